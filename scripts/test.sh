@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The whole test run: Debian packages, a sanitizer build, every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-debian.sh
+cmake --preset ci
+cmake --build --preset ci -j "$(nproc)"
+ctest --preset ci -j "$(nproc)"
