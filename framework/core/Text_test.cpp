@@ -1,0 +1,138 @@
+#include "framework/core/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "framework/core/Format.h"
+
+namespace fw {
+namespace {
+
+std::vector<std::string> Pieces(std::string_view text, std::string_view delimiter) {
+  return Split(text, delimiter).Items();
+}
+
+TEST(Text, SplitKeepsEveryPieceUntrimmed) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Pieces("a,b,c", ","), (V{"a", "b", "c"}));
+  EXPECT_EQ(Pieces("10:00:00,,x,", ","), (V{"10:00:00", "", "x", ""}));
+  EXPECT_EQ(Pieces(" a , b", ","), (V{" a ", " b"}));
+  EXPECT_EQ(Pieces("abc", ","), (V{"abc"}));
+  EXPECT_EQ(Pieces("", ","), (V{""}));
+  EXPECT_EQ(Pieces("a<>b", "<>"), (V{"a", "b"}));
+  EXPECT_THROW(Split("a,b", ",")[2], OutOfBoundsException);
+}
+
+TEST(Text, TrimRemovesBlanksAndTabsOnly) {
+  EXPECT_EQ(Trim(" \t a b \t"), "a b");
+  EXPECT_EQ(Trim("\r\n"), "\r\n");
+  EXPECT_EQ(LTrim("  x "), "x ");
+  EXPECT_EQ(RTrim("  x "), "  x");
+  EXPECT_EQ(Trim("   "), "");
+}
+
+TEST(Text, ValReadsTheNumberAtTheStart) {
+  struct Case { const char* text; double val; bool numeric; };
+  const Case cases[] = {
+      {"12", 12, true},        {" 0.980", 0.98, true},   {"-3.5e2x", -350, false},
+      {"7.05", 7.05, true},    {"abc", 0, false},        {"", 0, false},
+      {"+4", 4, true},         {".5", 0.5, true},        {"1e", 1, false},
+      {"00.0", 0, true},       {"&hFF", 255, true},      {"1,000", 1, false},
+      {"- 1", 0, false},       {" 12 ", 12, true},       {"1e999", INFINITY, true},
+      {"1e-999", 0, true},     {"inf", 0, false},        {"NaN", 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Val(c.text), c.val) << c.text;
+    EXPECT_EQ(CDbl(c.text), c.val) << c.text;
+    EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+  }
+}
+
+TEST(Text, NumbersIgnoreTheProcessLocale) {
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  }
+  EXPECT_EQ(CDbl("7.25"), 7.25);
+  EXPECT_EQ(Str(7.25), "7.25");
+  EXPECT_EQ(Format(7.25, "-###.####"), "7.25");
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(Text, ReplaceAllAndInStrIgnoreCase) {
+  EXPECT_EQ(ReplaceAll("2010-11-01t00:00:00z", "T", ","), "2010-11-01,00:00:00z");
+  EXPECT_EQ(ReplaceAll("aAa", "a", "b"), "bbb");
+  EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
+  EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+  EXPECT_EQ(ReplaceAllB("aAa", "a", "b"), "bAb");
+  EXPECT_EQ(Replace("x,y,z", ",", ";"), "x;y,z");
+  EXPECT_EQ(InStr("Hello", "LL"), 3);
+  EXPECT_EQ(InStr(4, "abcabc", "a"), 4);
+  EXPECT_EQ(InStr("abc", "d"), 0);
+  EXPECT_EQ(InStr(99, "abc", "a"), 0);
+  EXPECT_EQ(InStrB(1, "Hello", "LL"), 0);
+}
+
+TEST(Text, MidLeftRightClampToTheText) {
+  EXPECT_EQ(Mid("12:34:56", 1, 2), "12");
+  EXPECT_EQ(Mid("12:34:56", 7, 2), "56");
+  EXPECT_EQ(Mid("12:34:5", 7, 2), "5");
+  EXPECT_EQ(Mid("abc", 9, 2), "");
+  EXPECT_EQ(Mid("abc", 0, 2), "ab");
+  EXPECT_EQ(Mid("abc", 2), "bc");
+  EXPECT_EQ(Mid("abc", 1, -1), "");
+  EXPECT_EQ(Left("abc", 5), "abc");
+  EXPECT_EQ(Right("abc", 2), "bc");
+  EXPECT_EQ(Right("abc", -2), "");
+  EXPECT_EQ(Len("abc"), 3);
+}
+
+TEST(Text, ComparisonsAndCase) {
+  EXPECT_TRUE(TextEquals("Time", "TIME"));
+  EXPECT_FALSE(TextEquals("Time", "Times"));
+  EXPECT_EQ(StrComp("a", "B", 1), -1);
+  EXPECT_EQ(StrComp("a", "B", 0), 1);
+  EXPECT_NE(StrComp("pH1", "PH1", 1), 0);
+  EXPECT_EQ(StrComp("pH1", "pH1", 1), 0);
+  EXPECT_EQ(Uppercase("aZ1"), "AZ1");
+  EXPECT_EQ(Lowercase("aZ1"), "az1");
+}
+
+TEST(Text, StrWritesShortestDecimals) {
+  EXPECT_EQ(Str(3371414400.0), "3371414400");
+  EXPECT_EQ(Str(7.05), "7.05");
+  EXPECT_EQ(Str(-0.5), "-0.5");
+  EXPECT_EQ(Str(int32_t{42}), "42");
+  EXPECT_EQ(Str(1e300), "1e+300");
+  EXPECT_EQ(Str(NAN), "NaN");
+}
+
+TEST(Text, FormatFollowsItsPlaceholders) {
+  struct Case { double value; const char* spec; const char* text; };
+  const Case cases[] = {
+      {7.05, "-###.####", "7.05"},        {-7.123456, "-###.####", "-7.1235"},
+      {3371414400.0, "#", "3371414400"},  {0.5, "#.##", ".5"},
+      {0.5, "0.00", "0.50"},              {1234567.891, "#,###.##", "1,234,567.89"},
+      {0.256, "#%", "26%"},               {5, "+#", "+5"},
+      {-5, "#", "-5"},                    {-5, "#;(#)", "(5)"},
+      {0, "#;(#);zero", "zero"},          {-0.00001, "-#.##", ""},
+      {12, "\\##", "#12"},                {7, "000", "007"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Format(c.value, c.spec), c.text) << c.value << " " << c.spec;
+}
+
+TEST(Text, FieldsAndCharacters) {
+  EXPECT_EQ(CountFields("a|b|c", "|"), 3);
+  EXPECT_EQ(NthField("a|b|c", "|", 2), "b");
+  EXPECT_EQ(NthField("a|b|c", "|", 4), "");
+  EXPECT_EQ(Chr(65), "A");
+  EXPECT_EQ(Asc("A"), 65);
+  EXPECT_EQ(Hex(255), "FF");
+  EXPECT_EQ(Join(Split("a,b", ","), ";"), "a;b");
+}
+
+}  // namespace
+}  // namespace fw
