@@ -1,0 +1,175 @@
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include "framework/regex/RegEx.h"
+
+#include <pcre2.h>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/RuntimeException.h"
+
+namespace fw {
+
+namespace {
+
+using Spans = std::vector<std::pair<int64_t, int64_t>>;
+
+std::string ErrorText(int code) {
+  PCRE2_UCHAR buffer[256];
+  if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0) return "regular expression error " + std::to_string(code);
+  return reinterpret_cast<const char*>(buffer);
+}
+
+struct CompiledPattern {
+  explicit CompiledPattern(pcre2_code* c) : code(c) {}
+  ~CompiledPattern() { pcre2_code_free(code); }
+  CompiledPattern(const CompiledPattern&) = delete;
+  CompiledPattern& operator=(const CompiledPattern&) = delete;
+  pcre2_code* code;
+  uint32_t groups = 0;
+};
+
+uint32_t CompileFlags(const RegExOptions& options) {
+  uint32_t flags = 0;
+  if (!options.CaseSensitive) flags |= PCRE2_CASELESS;
+  if (options.DotMatchAll) flags |= PCRE2_DOTALL;
+  if (!options.Greedy) flags |= PCRE2_UNGREEDY;
+  if (!options.TreatTargetAsOneLine) flags |= PCRE2_MULTILINE;
+  return flags;
+}
+
+// Compiled patterns are kept per thread: the workbench makes a new
+// expression object for every line it classifies, and compiling each time
+// would dominate the import.
+std::shared_ptr<CompiledPattern> Compile(const std::string& pattern, uint32_t flags) {
+  thread_local std::unordered_map<std::string, std::shared_ptr<CompiledPattern>> cache;
+  std::string key = pattern;
+  key.push_back('\0');
+  key += std::to_string(flags);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+
+  thread_local std::unique_ptr<pcre2_compile_context, void (*)(pcre2_compile_context*)> context(
+      [] {
+        pcre2_compile_context* c = pcre2_compile_context_create(nullptr);
+        pcre2_set_newline(c, PCRE2_NEWLINE_LF);
+        return c;
+      }(),
+      pcre2_compile_context_free);
+  int error = 0;
+  PCRE2_SIZE errorOffset = 0;
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags,
+                                   &error, &errorOffset, context.get());
+  if (code == nullptr) {
+    throw RegExException(ErrorText(error) + " at offset " + std::to_string(errorOffset));
+  }
+  auto compiled = std::make_shared<CompiledPattern>(code);
+  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &compiled->groups);
+  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);  // the interpreter serves when JIT is unavailable
+  if (cache.size() >= 256) cache.clear();
+  cache.emplace(std::move(key), compiled);
+  return compiled;
+}
+
+// Matches pattern in text from offset; false when there is no match.
+bool MatchAt(const CompiledPattern& pattern, const RegExOptions& options, const std::string& text,
+             size_t offset, Spans& spans) {
+  thread_local std::unique_ptr<pcre2_match_context, void (*)(pcre2_match_context*)> context(
+      pcre2_match_context_create(nullptr), pcre2_match_context_free);
+  thread_local std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data(nullptr,
+                                                                                    pcre2_match_data_free);
+  thread_local uint32_t dataPairs = 0;
+  if (data == nullptr || dataPairs < pattern.groups + 1) {
+    dataPairs = std::max<uint32_t>(pattern.groups + 1, 16);
+    data.reset(pcre2_match_data_create(dataPairs, nullptr));
+  }
+  pcre2_set_match_limit(context.get(), options.MatchLimit);
+  const int rc = pcre2_match(pattern.code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), offset, 0,
+                             data.get(), context.get());
+  if (rc == PCRE2_ERROR_NOMATCH) return false;
+  if (rc < 0) throw RegExException(ErrorText(rc));
+  const PCRE2_SIZE* vector = pcre2_get_ovector_pointer(data.get());
+  spans.assign(pattern.groups + 1, {-1, -1});
+  const uint32_t set = rc == 0 ? dataPairs : static_cast<uint32_t>(rc);
+  for (uint32_t i = 0; i < set && i <= pattern.groups; ++i) {
+    if (vector[2 * i] == PCRE2_UNSET) continue;
+    spans[i] = {static_cast<int64_t>(vector[2 * i]), static_cast<int64_t>(vector[2 * i + 1])};
+  }
+  return true;
+}
+
+// The replacement text with "\0" .. "\9" expanded and "\\" as one backslash.
+std::string Expand(const std::string& replacement, const std::string& text, const Spans& spans) {
+  std::string out;
+  for (size_t i = 0; i < replacement.size(); ++i) {
+    const char c = replacement[i];
+    if (c == '\\' && i + 1 < replacement.size()) {
+      const char next = replacement[i + 1];
+      if (next >= '0' && next <= '9') {
+        const size_t n = static_cast<size_t>(next - '0');
+        if (n < spans.size() && spans[n].first >= 0) {
+          out.append(text, static_cast<size_t>(spans[n].first),
+                     static_cast<size_t>(spans[n].second - spans[n].first));
+        }
+        ++i;
+        continue;
+      }
+      if (next == '\\') {
+        out += '\\';
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+Ref<RegExMatch> RegEx::Search(const std::string& target) {
+  target_ = std::make_shared<const std::string>(target);
+  exhausted_ = false;
+  return SearchFrom(0);
+}
+
+Ref<RegExMatch> RegEx::Search() {
+  if (target_ == nullptr || exhausted_) return nullptr;
+  return SearchFrom(nextOffset_);
+}
+
+Ref<RegExMatch> RegEx::SearchFrom(size_t offset) {
+  const auto pattern = Compile(SearchPattern, CompileFlags(Options));
+  Spans spans;
+  if (offset > target_->size() || !MatchAt(*pattern, Options, *target_, offset, spans)) {
+    exhausted_ = true;
+    return nullptr;
+  }
+  const auto [start, end] = spans[0];
+  // After an empty match the next search starts one byte on, so it moves.
+  nextOffset_ = static_cast<size_t>(end == start ? end + 1 : end);
+  return New<RegExMatch>(target_, std::move(spans));
+}
+
+std::string RegEx::Replace(const std::string& target) {
+  const auto pattern = Compile(SearchPattern, CompileFlags(Options));
+  std::string out;
+  size_t copied = 0;
+  size_t offset = 0;
+  Spans spans;
+  while (offset <= target.size() && MatchAt(*pattern, Options, target, offset, spans)) {
+    const auto [start, end] = spans[0];
+    out.append(target, copied, static_cast<size_t>(start) - copied);
+    out += Expand(ReplacementPattern, target, spans);
+    copied = static_cast<size_t>(end);
+    if (!Options.ReplaceAllMatches) break;
+    offset = static_cast<size_t>(end == start ? end + 1 : end);
+  }
+  out.append(target, copied, std::string::npos);
+  return out;
+}
+
+std::string RegEx::Replace() { return target_ ? Replace(*target_) : std::string(); }
+
+}  // namespace fw

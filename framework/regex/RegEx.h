@@ -1,0 +1,41 @@
+#pragma once
+// Perl-compatible regular expressions (PCRE2, 8-bit, LF as the line end, no
+// UTF mode). Use:
+//   1. set SearchPattern (and ReplacementPattern, Options);
+//   2. Search(target) for the leftmost match, nil when there is none;
+//   3. Search() to continue in the same target after the previous match;
+//   Replace(target) replaces the first match (every match with
+//   Options.ReplaceAllMatches); "\0" .. "\9" in the replacement stand for the
+//   sub-expressions.
+// A pattern that cannot be compiled, or a search that exceeds the match
+// limit, raises RegExException with PCRE2's message.
+
+#include <memory>
+#include <string>
+
+#include "framework/core/Ref.h"
+#include "framework/regex/RegExMatch.h"
+#include "framework/regex/RegExOptions.h"
+
+namespace fw {
+
+class RegEx {
+ public:
+  std::string SearchPattern;
+  std::string ReplacementPattern;
+  RegExOptions Options;
+
+  Ref<RegExMatch> Search(const std::string& target);
+  Ref<RegExMatch> Search();
+  std::string Replace(const std::string& target);
+  std::string Replace();
+
+ private:
+  Ref<RegExMatch> SearchFrom(size_t offset);
+
+  std::shared_ptr<const std::string> target_;
+  size_t nextOffset_ = 0;
+  bool exhausted_ = true;
+};
+
+}  // namespace fw

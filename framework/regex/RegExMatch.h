@@ -1,0 +1,32 @@
+#pragma once
+// One match of a regular expression: sub-expression 0 is the whole match,
+// 1, 2 ... the groups in the order of their opening parentheses.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class RegExMatch {
+ public:
+  // Byte offsets (start, end) per sub-expression; a group that took no part
+  // in the match holds (-1, -1).
+  RegExMatch(std::shared_ptr<const std::string> target, std::vector<std::pair<int64_t, int64_t>> spans)
+      : target_(std::move(target)), spans_(std::move(spans)) {}
+
+  // The count includes sub-expression 0.
+  int32_t SubExpressionCount() const { return static_cast<int32_t>(spans_.size()); }
+  // The text of sub-expression n; "" for a group that did not take part.
+  // An n outside 0 .. count - 1 raises OutOfBoundsException.
+  std::string SubExpressionString(int32_t n) const;
+  // 0-based byte offset of sub-expression n in the target; -1 when unset.
+  int64_t SubExpressionStartB(int32_t n) const;
+
+ private:
+  std::shared_ptr<const std::string> target_;
+  std::vector<std::pair<int64_t, int64_t>> spans_;
+};
+
+}  // namespace fw
