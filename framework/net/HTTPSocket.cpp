@@ -1,0 +1,160 @@
+#include "framework/net/HTTPSocket.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <mutex>
+
+#include "framework/core/Yield.h"
+
+namespace fw {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long one wait for socket activity lasts, and so how often the yield
+// point runs while a Get waits.
+constexpr int kPollMilliseconds = 20;
+// curl's own connect limit, made long enough to leave the idle time-out in charge.
+constexpr long kConnectLimitSeconds = 365L * 24 * 3600;
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Splits "scheme://authority/target" into the origin curl connects to and the
+// request target sent as it is. False for a URL curl should not be given.
+bool SplitURL(const std::string& url, std::string& origin, std::string& target) {
+  std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return false;
+  std::size_t slash = url.find_first_of("/?", scheme + 3);
+  origin = url.substr(0, slash) + "/";
+  if (slash == std::string::npos) {
+    target = "/";
+  } else {
+    target = url[slash] == '?' ? "/" + url.substr(slash) : url.substr(slash);
+  }
+  // Blanks and control characters would break the request line.
+  for (unsigned char c : url) {
+    if (c <= ' ' || c == 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The state of one Get, reached from curl's callbacks.
+struct HTTPSocket::Transfer {
+  explicit Transfer(HTTPSocket* owner) : socket(owner) {}
+
+  HTTPSocket* socket;
+  std::string body;
+  Clock::time_point lastActivity = Clock::now();
+
+  static size_t OnBody(char* data, size_t size, size_t count, void* self) {
+    auto* t = static_cast<Transfer*>(self);
+    t->body.append(data, size * count);
+    t->lastActivity = Clock::now();
+    return size * count;
+  }
+  static size_t OnHeader(char*, size_t size, size_t count, void* self) {
+    static_cast<Transfer*>(self)->lastActivity = Clock::now();
+    return size * count;
+  }
+  static int OnConnected(void* self, char*, char*, int, int) {
+    auto* t = static_cast<Transfer*>(self);
+    t->socket->connected_ = true;
+    t->lastActivity = Clock::now();
+    return CURL_PREREQFUNC_OK;
+  }
+};
+
+HTTPSocket::HTTPSocket() { InitCurlOnce(); }
+
+HTTPSocket::~HTTPSocket() = default;
+
+void HTTPSocket::Abort() { Close(); }
+
+void HTTPSocket::Disconnect() { Close(); }
+
+void HTTPSocket::Close() {
+  // Only marks the request: the waiting Get notices it after the yield point
+  // returns and tears the transfer down itself.
+  if (busy_) closeRequested_ = true;
+}
+
+std::string HTTPSocket::Get(const std::string& url, int32_t timeoutSeconds) {
+  statusCode_ = 0;
+  lastError_ = kNoError;
+  std::string origin, target;
+  if (busy_ || !SplitURL(url, origin, target)) {
+    lastError_ = kInvalidURL;
+    return {};
+  }
+  busy_ = true;
+  closeRequested_ = false;
+
+  Transfer transfer(this);
+  CURL* easy = curl_easy_init();
+  CURLM* multi = curl_multi_init();
+  curl_easy_setopt(easy, CURLOPT_URL, origin.c_str());
+  curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, target.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_PROXY, "");  // never through a proxy of the environment
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectLimitSeconds);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::OnConnected);
+  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
+  curl_multi_add_handle(multi, easy);
+
+  const auto idleLimit = std::chrono::seconds(timeoutSeconds);
+  auto lastYield = Clock::now();
+  CURLcode result = CURLE_OK;
+  bool finished = false;
+  while (true) {
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+      if (msg->msg == CURLMSG_DONE) {
+        finished = true;
+        result = msg->data.result;
+      }
+    }
+    if (finished || running == 0) break;
+    if (closeRequested_) {
+      lastError_ = kClosed;
+      break;
+    }
+    if (timeoutSeconds >= 1 && Clock::now() - transfer.lastActivity >= idleLimit) {
+      lastError_ = kTimedOut;
+      break;
+    }
+    curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    if (Yield && Clock::now() - lastYield >= std::chrono::milliseconds(kPollMilliseconds)) {
+      lastYield = Clock::now();
+      YieldToNextThread();  // event handlers may Close this socket here
+    }
+  }
+  if ((finished && result != CURLE_OK) || (!finished && lastError_ == kNoError)) lastError_ = kLostConnection;
+
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  statusCode_ = static_cast<int32_t>(status);
+  curl_multi_remove_handle(multi, easy);
+  curl_easy_cleanup(easy);
+  curl_multi_cleanup(multi);
+  connected_ = false;
+  busy_ = false;
+  closeRequested_ = false;
+  return std::move(transfer.body);
+}
+
+}  // namespace fw

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace fw {
+
+// A synchronous HTTP client: Get blocks its caller until the reply is complete,
+// the connection fails, the idle time-out expires or the socket is closed.
+//
+// While a Get waits and Yield is true, the framework's yield point runs at a
+// steady pace, so the event loop (when a GUI installed one) keeps working and
+// its handlers may call Abort, Disconnect or Close on this socket; the waiting
+// Get then returns what it received so far. Each Get opens a new connection.
+class HTTPSocket {
+ public:
+  // LastErrorCode values.
+  static constexpr int32_t kNoError = 0;
+  static constexpr int32_t kLostConnection = 102;  // refused, closed early, reset
+  static constexpr int32_t kInvalidURL = 103;
+  static constexpr int32_t kTimedOut = 104;
+  static constexpr int32_t kClosed = 105;  // ended by Abort, Disconnect or Close
+
+  HTTPSocket();
+  ~HTTPSocket();
+  HTTPSocket(const HTTPSocket&) = delete;
+  HTTPSocket& operator=(const HTTPSocket&) = delete;
+
+  // Let the event loop run while a Get waits.
+  bool Yield = false;
+
+  // GETs the URL, sent byte for byte as given (nothing is percent-encoded).
+  // timeoutSeconds is an idle time-out: it restarts when the connection is
+  // made and whenever bytes arrive; below 1 it never expires. Returns the
+  // body received, complete or not.
+  std::string Get(const std::string& url, int32_t timeoutSeconds);
+
+  // Status of the last Get's reply; 0 when no status line arrived.
+  int32_t HTTPStatusCode() const { return statusCode_; }
+  // Why the last Get ended early, or kNoError when its reply came in full.
+  int32_t LastErrorCode() const { return lastError_; }
+
+  bool IsConnected() const { return connected_; }
+  // The three end a waiting Get; outside a Get they do nothing.
+  void Abort();
+  void Disconnect();
+  void Close();
+
+ private:
+  struct Transfer;
+
+  bool busy_ = false;
+  bool connected_ = false;
+  bool closeRequested_ = false;
+  int32_t statusCode_ = 0;
+  int32_t lastError_ = kNoError;
+};
+
+}  // namespace fw

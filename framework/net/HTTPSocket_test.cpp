@@ -1,0 +1,170 @@
+#include "framework/net/HTTPSocket.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/Yield.h"
+#include "framework/net/Network.h"
+#include "tools/orvexserver/SampleServer.h"
+
+namespace fw {
+namespace {
+
+using namespace std::chrono_literals;
+using orvexserver::SampleServer;
+using orvexserver::ScriptedReply;
+using Clock = std::chrono::steady_clock;
+
+// A loopback port on which nothing listens.
+uint16_t ClosedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+// Restores the yield hook a test installs.
+struct YieldHookScope {
+  explicit YieldHookScope(YieldHook hook) : saved(SetYieldHook(std::move(hook))) {}
+  ~YieldHookScope() { SetYieldHook(std::move(saved)); }
+  YieldHook saved;
+};
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+TEST(HTTPSocket, SendsTheURLByteForByte) {
+  SampleServer server;
+  server.Enqueue(ScriptedReply::Ok("a|b\r\nc\n"));
+  const std::string target =
+      "/servlet/MetadataAccessServlet?responseType=text&delimiter=|&p1Value=DataProducer|id=7"
+      "&fmt=yyyy-MM-dd+HH%3Amm%3Ass&x={}[]^~\"'<>\\";
+  HTTPSocket socket;
+  EXPECT_EQ("a|b\r\nc\n", socket.Get("http://" + server.Address() + target, 5));
+  EXPECT_EQ(200, socket.HTTPStatusCode());
+  EXPECT_EQ(HTTPSocket::kNoError, socket.LastErrorCode());
+  EXPECT_EQ(std::vector<std::string>{target}, server.RequestTargets());
+}
+
+TEST(HTTPSocket, ReportsStatusOrNoneForEachWayAReplyEnds) {
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+    int32_t timeout;
+    int32_t status;
+    int32_t error;
+    std::string body;
+    double minSeconds, maxSeconds;
+  };
+  const Case cases[] = {
+      {"server error", ScriptedReply::Status(500, "oops"), 5, 500, HTTPSocket::kNoError, "oops", 0, 3},
+      {"empty 200", ScriptedReply::Ok(""), 5, 200, HTTPSocket::kNoError, "", 0, 3},
+      {"close before status", ScriptedReply::Close(), 5, 0, HTTPSocket::kLostConnection, "", 0, 3},
+      {"silence times out", ScriptedReply::Silent(), 1, 0, HTTPSocket::kTimedOut, "", 0.9, 2.5},
+      {"slow trickle is not cut", ScriptedReply::Trickle("12345678", 1, 400ms), 1, 200, HTTPSocket::kNoError,
+       "12345678", 2.5, 5},
+      {"stall mid-body times out", ScriptedReply::Trickle("abcdef", 3, 4000ms), 1, 200, HTTPSocket::kTimedOut,
+       "abc", 0.9, 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleServer server;
+    server.Enqueue(c.reply);
+    HTTPSocket socket;
+    auto start = Clock::now();
+    std::string body = socket.Get("http://" + server.Address() + "/x", c.timeout);
+    double seconds = SecondsSince(start);
+    EXPECT_EQ(c.body, body);
+    EXPECT_EQ(c.status, socket.HTTPStatusCode());
+    EXPECT_EQ(c.error, socket.LastErrorCode());
+    EXPECT_GE(seconds, c.minSeconds);
+    EXPECT_LE(seconds, c.maxSeconds);
+    EXPECT_FALSE(socket.IsConnected());
+  }
+}
+
+TEST(HTTPSocket, RefusedConnectionGivesNoStatus) {
+  HTTPSocket socket;
+  EXPECT_EQ("", socket.Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", 5));
+  EXPECT_EQ(0, socket.HTTPStatusCode());
+  EXPECT_EQ(HTTPSocket::kLostConnection, socket.LastErrorCode());
+}
+
+TEST(HTTPSocket, RefusesURLsThatWouldBreakTheRequestLine) {
+  SampleServer server;
+  HTTPSocket socket;
+  for (const std::string& bad : std::vector<std::string>{"no-scheme/x", "http://" + server.Address() + "/a b",
+                          "http://" + server.Address() + "/a\r\nX-Injected: 1"}) {
+    EXPECT_EQ("", socket.Get(bad, 5));
+    EXPECT_EQ(0, socket.HTTPStatusCode());
+    EXPECT_EQ(HTTPSocket::kInvalidURL, socket.LastErrorCode());
+  }
+  EXPECT_TRUE(server.RequestTargets().empty());
+}
+
+TEST(HTTPSocket, CloseFromTheYieldPointEndsAWaitThatNeverTimesOut) {
+  SampleServer server;
+  server.Enqueue(ScriptedReply::Silent());
+  HTTPSocket socket;
+  socket.Yield = true;
+  auto start = Clock::now();
+  int yields = 0;
+  bool connectedWhileWaiting = false;
+  YieldHookScope scope([&] {
+    ++yields;
+    connectedWhileWaiting = connectedWhileWaiting || socket.IsConnected();
+    // Time-out 0 never expires: only the close ends this wait.
+    if (SecondsSince(start) > 1.5) {
+      socket.Disconnect();
+      socket.Close();
+    }
+  });
+  socket.Get("http://" + server.Address() + "/x", 0);
+  double seconds = SecondsSince(start);
+  EXPECT_GE(seconds, 1.5);
+  EXPECT_LT(seconds, 2.5);
+  EXPECT_EQ(0, socket.HTTPStatusCode());
+  EXPECT_EQ(HTTPSocket::kClosed, socket.LastErrorCode());
+  EXPECT_TRUE(connectedWhileWaiting);
+  EXPECT_GT(yields, 20);
+  EXPECT_FALSE(socket.IsConnected());
+
+  // The socket serves the next request on a new connection.
+  server.Enqueue(ScriptedReply::Ok("again"));
+  EXPECT_EQ("again", socket.Get("http://" + server.Address() + "/y", 5));
+}
+
+TEST(HTTPSocket, NoYieldWithoutYieldProperty) {
+  SampleServer server;
+  server.Enqueue(ScriptedReply::Trickle("abc", 1, 100ms));
+  int yields = 0;
+  YieldHookScope scope([&] { ++yields; });
+  HTTPSocket socket;
+  EXPECT_EQ("abc", socket.Get("http://" + server.Address() + "/x", 5));
+  EXPECT_EQ(0, yields);
+  socket.Abort();  // outside a Get: nothing to end
+  EXPECT_EQ(HTTPSocket::kNoError, socket.LastErrorCode());
+}
+
+TEST(Network, OverrideIsPinnedUntilCleared) {
+  System::Network::SetIsConnectedOverride(false);
+  EXPECT_FALSE(System::Network::IsConnected());
+  System::Network::SetIsConnectedOverride(true);
+  EXPECT_TRUE(System::Network::IsConnected());
+  System::Network::SetIsConnectedOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace fw

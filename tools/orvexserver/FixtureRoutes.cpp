@@ -1,0 +1,96 @@
+#include "tools/orvexserver/FixtureRoutes.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace orvexserver {
+
+namespace {
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// A reply file must stay inside the fixture folder.
+bool IsSafeRelativePath(const std::string& file) {
+  std::filesystem::path p(file);
+  if (file.empty() || p.is_absolute()) return false;
+  for (const auto& part : p) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+FixtureRoutes::FixtureRoutes(std::filesystem::path folder) : folder_(std::move(folder)) {
+  routes_ = Parse(ReadWholeFile(folder_ / "routes.txt"));
+}
+
+std::vector<FixtureRoutes::Route> FixtureRoutes::Parse(const std::string& text) {
+  std::vector<Route> routes;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    std::istringstream fields(line);
+    std::string kind;
+    if (!(fields >> kind) || kind[0] == '#') continue;
+    auto fail = [&](const std::string& why) {
+      throw std::runtime_error("routes.txt line " + std::to_string(number) + ": " + why);
+    };
+    Route route;
+    if (kind == "exact") {
+      route.exact = true;
+    } else if (kind == "prefix") {
+      route.exact = false;
+    } else {
+      fail("kind must be exact or prefix");
+    }
+    if (!(fields >> route.target >> route.file)) fail("needs a request target and a reply file");
+    if (!IsSafeRelativePath(route.file)) fail("reply file must be a relative path inside the folder");
+    std::string status;
+    if (fields >> status) {
+      try {
+        route.status = std::stoi(status);
+      } catch (const std::exception&) {
+        fail("status must be a number");
+      }
+      if (route.status < 100 || route.status > 999) fail("status must have three digits");
+    }
+    std::string extra;
+    if (fields >> extra) fail("too many fields");
+    routes.push_back(route);
+  }
+  return routes;
+}
+
+const FixtureRoutes::Route* FixtureRoutes::Find(const std::string& target) const {
+  const Route* best = nullptr;
+  for (const Route& r : routes_) {
+    if (r.exact) {
+      if (r.target == target) return &r;
+    } else if (target.compare(0, r.target.size(), r.target) == 0) {
+      if (best == nullptr || r.target.size() > best->target.size()) best = &r;
+    }
+  }
+  return best;
+}
+
+FixtureRoutes::Answer FixtureRoutes::AnswerFor(const std::string& target) const {
+  const Route* route = Find(target);
+  if (route == nullptr) return {404, "No fixture for this request"};
+  try {
+    return {route->status, ReadWholeFile(folder_ / route->file)};
+  } catch (const std::exception& e) {
+    return {500, e.what()};
+  }
+}
+
+}  // namespace orvexserver

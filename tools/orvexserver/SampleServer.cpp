@@ -1,0 +1,231 @@
+#include "tools/orvexserver/SampleServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace orvexserver {
+
+namespace {
+
+constexpr std::size_t kMaxRequestHead = 64 * 1024;
+constexpr auto kPollStep = std::chrono::milliseconds(20);
+
+const char* ReasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+  }
+}
+
+// The request target of a request line "GET <target> HTTP/1.1", or empty.
+std::string RequestTarget(const std::string& head) {
+  std::size_t lineEnd = head.find("\r\n");
+  std::string line = head.substr(0, lineEnd);
+  std::size_t first = line.find(' ');
+  std::size_t last = line.rfind(' ');
+  if (first == std::string::npos || last == first) return {};
+  return line.substr(first + 1, last - first - 1);
+}
+
+}  // namespace
+
+struct SampleServer::Connection {
+  int fd = -1;
+  std::thread thread;
+  std::atomic<bool> done{false};
+};
+
+SampleServer::SampleServer(std::uint16_t port) {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listenFd_ < 0) throw std::runtime_error("socket: " + std::string(std::strerror(errno)));
+  int yes = 1;
+  ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);  // loopback only, never a public interface
+  addr.sin_port = htons(port);
+  socklen_t len = sizeof addr;
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, 64) != 0 ||
+      ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
+      ::pipe2(wakePipe_, O_CLOEXEC) != 0) {
+    std::string why = std::strerror(errno);
+    ::close(listenFd_);
+    throw std::runtime_error("cannot listen on 127.0.0.1: " + why);
+  }
+  port_ = ntohs(addr.sin_port);
+  acceptThread_ = std::thread([this] { AcceptLoop(); });
+}
+
+SampleServer::~SampleServer() { Stop(); }
+
+std::string SampleServer::Address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+void SampleServer::SetFixtures(FixtureRoutes routes) {
+  std::lock_guard lock(mutex_);
+  routes_ = std::move(routes);
+}
+
+void SampleServer::Enqueue(ScriptedReply reply) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(reply));
+}
+
+std::vector<std::string> SampleServer::RequestTargets() const {
+  std::lock_guard lock(mutex_);
+  return targets_;
+}
+
+void SampleServer::SetRequestObserver(std::function<void(const std::string&)> observer) {
+  std::lock_guard lock(mutex_);
+  observer_ = std::move(observer);
+}
+
+void SampleServer::Stop() {
+  if (stopping_.exchange(true)) return;
+  char wake = 1;
+  [[maybe_unused]] ssize_t n = ::write(wakePipe_[1], &wake, 1);
+  if (acceptThread_.joinable()) acceptThread_.join();
+  std::vector<std::unique_ptr<Connection>> connections;
+  {
+    std::lock_guard lock(mutex_);
+    connections.swap(connections_);
+  }
+  for (auto& c : connections) ::shutdown(c->fd, SHUT_RDWR);
+  for (auto& c : connections) {
+    c->thread.join();
+    ::close(c->fd);
+  }
+  ::close(listenFd_);
+  ::close(wakePipe_[0]);
+  ::close(wakePipe_[1]);
+}
+
+void SampleServer::AcceptLoop() {
+  while (!stopping_) {
+    pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (stopping_ || (fds[1].revents & POLLIN)) return;
+    if (!(fds[0].revents & POLLIN)) continue;
+    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) continue;
+    auto connection = std::make_unique<Connection>();
+    connection->fd = fd;
+    Connection& ref = *connection;
+    std::lock_guard lock(mutex_);
+    // Reap finished connections so a long run does not pile up threads.
+    std::erase_if(connections_, [](std::unique_ptr<Connection>& c) {
+      if (!c->done) return false;
+      c->thread.join();
+      ::close(c->fd);
+      return true;
+    });
+    connection->thread = std::thread([this, &ref] {
+      Serve(ref);
+      ref.done = true;
+    });
+    connections_.push_back(std::move(connection));
+  }
+}
+
+ScriptedReply SampleServer::NextReply(const std::string& target) {
+  std::function<void(const std::string&)> observer;
+  ScriptedReply reply;
+  {
+    std::lock_guard lock(mutex_);
+    targets_.push_back(target);
+    observer = observer_;
+    if (!queue_.empty()) {
+      reply = std::move(queue_.front());
+      queue_.pop_front();
+    } else {
+      FixtureRoutes::Answer answer = routes_.AnswerFor(target);
+      reply = ScriptedReply::Status(answer.status, std::move(answer.body));
+    }
+  }
+  if (observer) observer(target);
+  return reply;
+}
+
+// Sleeps in small steps; false when the server stops meanwhile.
+bool SampleServer::Pause(std::chrono::milliseconds duration) {
+  auto end = std::chrono::steady_clock::now() + duration;
+  while (!stopping_) {
+    auto now = std::chrono::steady_clock::now();
+    if (now >= end) return true;
+    std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(kPollStep, end - now));
+  }
+  return false;
+}
+
+bool SampleServer::SendAll(int fd, const char* data, std::size_t size) {
+  while (size > 0 && !stopping_) {
+    ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return size == 0;
+}
+
+void SampleServer::Serve(Connection& connection) {
+  int fd = connection.fd;
+  std::string head;
+  char buffer[4096];
+  while (head.find("\r\n\r\n") == std::string::npos && head.size() < kMaxRequestHead) {
+    ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n <= 0) return;
+    head.append(buffer, static_cast<std::size_t>(n));
+  }
+  ScriptedReply reply = NextReply(RequestTarget(head));
+  if (!Pause(reply.delay)) return;
+  switch (reply.kind) {
+    case ScriptedReply::Kind::CloseWithoutReply:
+      ::shutdown(fd, SHUT_RDWR);
+      return;
+    case ScriptedReply::Kind::Silence:
+      // Wait until the client hangs up or the server stops.
+      while (!stopping_ && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
+      }
+      return;
+    case ScriptedReply::Kind::Reply:
+      break;
+  }
+  std::string header = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) +
+                       "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                       "\r\nConnection: close\r\n\r\n";
+  if (!SendAll(fd, header.data(), header.size())) return;
+  if (reply.trickleBytes == 0) {
+    SendAll(fd, reply.body.data(), reply.body.size());
+  } else {
+    for (std::size_t at = 0; at < reply.body.size(); at += reply.trickleBytes) {
+      if (at > 0 && !Pause(reply.trickleInterval)) return;
+      std::size_t size = std::min(reply.trickleBytes, reply.body.size() - at);
+      if (!SendAll(fd, reply.body.data() + at, size)) return;
+    }
+  }
+  ::shutdown(fd, SHUT_WR);
+  // Let the client read to the end before the socket is closed.
+  while (!stopping_ && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
+  }
+}
+
+}  // namespace orvexserver

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/orvexserver/FixtureRoutes.h"
+#include "tools/orvexserver/ScriptedReply.h"
+
+namespace orvexserver {
+
+// An HTTP server on 127.0.0.1 that plays the Orvex data system: it logs every
+// request target and answers from scripted replies, then from fixture routes.
+//
+// 1. Construct (binds 127.0.0.1 at the given port, 0 for an ephemeral one, and
+//    starts serving at once).
+// 2. Optionally SetFixtures and Enqueue replies; read Address() for the client.
+// 3. Stop() or destroy: closes every connection and joins every thread.
+class SampleServer {
+ public:
+  explicit SampleServer(std::uint16_t port = 0);
+  ~SampleServer();
+  SampleServer(const SampleServer&) = delete;
+  SampleServer& operator=(const SampleServer&) = delete;
+
+  std::uint16_t Port() const { return port_; }
+  // "127.0.0.1:<port>", the form the client's Server takes.
+  std::string Address() const;
+
+  void SetFixtures(FixtureRoutes routes);
+  // Queues the answer to the next request that has none yet.
+  void Enqueue(ScriptedReply reply);
+  // Every request target received so far, in order of arrival.
+  std::vector<std::string> RequestTargets() const;
+  // Called with each request target as it arrives (from a server thread).
+  void SetRequestObserver(std::function<void(const std::string&)> observer);
+
+  void Stop();
+
+ private:
+  struct Connection;
+
+  void AcceptLoop();
+  void Serve(Connection& connection);
+  ScriptedReply NextReply(const std::string& target);
+  bool SendAll(int fd, const char* data, std::size_t size);
+  bool Pause(std::chrono::milliseconds duration);
+
+  std::uint16_t port_ = 0;
+  int listenFd_ = -1;
+  int wakePipe_[2] = {-1, -1};
+  std::atomic<bool> stopping_{false};
+  std::thread acceptThread_;
+
+  mutable std::mutex mutex_;
+  std::deque<ScriptedReply> queue_;
+  FixtureRoutes routes_;
+  std::vector<std::string> targets_;
+  std::function<void(const std::string&)> observer_;
+  std::vector<std::unique_ptr<Connection>> connections_;
+};
+
+}  // namespace orvexserver

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace orvexserver {
+
+// One answer the sample server gives to one request, as a test scripts it.
+struct ScriptedReply {
+  enum class Kind {
+    Reply,              // status line, headers and body
+    CloseWithoutReply,  // read the request, then close the connection
+    Silence,            // read the request, then send nothing until the client leaves
+  };
+
+  Kind kind = Kind::Reply;
+  int status = 200;
+  std::string body;
+  // Wait this long before answering at all.
+  std::chrono::milliseconds delay{0};
+  // When trickleBytes > 0 the body goes out that many bytes at a time, with
+  // trickleInterval between the pieces (the status line and headers at once).
+  std::size_t trickleBytes = 0;
+  std::chrono::milliseconds trickleInterval{0};
+
+  static ScriptedReply Ok(std::string body) {
+    ScriptedReply r;
+    r.body = std::move(body);
+    return r;
+  }
+  static ScriptedReply Status(int status, std::string body = {}) {
+    ScriptedReply r;
+    r.status = status;
+    r.body = std::move(body);
+    return r;
+  }
+  static ScriptedReply Close() {
+    ScriptedReply r;
+    r.kind = Kind::CloseWithoutReply;
+    return r;
+  }
+  static ScriptedReply Silent() {
+    ScriptedReply r;
+    r.kind = Kind::Silence;
+    return r;
+  }
+  static ScriptedReply Trickle(std::string body, std::size_t bytes, std::chrono::milliseconds interval) {
+    ScriptedReply r;
+    r.body = std::move(body);
+    r.trickleBytes = bytes;
+    r.trickleInterval = interval;
+    return r;
+  }
+};
+
+}  // namespace orvexserver

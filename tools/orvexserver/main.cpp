@@ -1,0 +1,72 @@
+// orvexserver: serves a fixture folder as the Orvex data system on 127.0.0.1
+// until SIGINT or SIGTERM (see README.md).
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include "tools/orvexserver/SampleServer.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: orvexserver --fixtures DIR [--port N] [--port-file FILE] [--log FILE]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string fixtures, portFile, logFile;
+  unsigned long port = 0;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    std::string value = argv[++i];
+    if (arg == "--fixtures") {
+      fixtures = value;
+    } else if (arg == "--port") {
+      char* end = nullptr;
+      port = std::strtoul(value.c_str(), &end, 10);
+      if (*end != '\0' || port > 65535) return Usage();
+    } else if (arg == "--port-file") {
+      portFile = value;
+    } else if (arg == "--log") {
+      logFile = value;
+    } else {
+      return Usage();
+    }
+  }
+  if (fixtures.empty()) return Usage();
+
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  // Block before the server threads start so that only sigwait sees them.
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  try {
+    orvexserver::SampleServer server(static_cast<std::uint16_t>(port));
+    server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
+    std::ofstream log;
+    if (!logFile.empty()) log.open(logFile, std::ios::app);
+    std::mutex logMutex;
+    server.SetRequestObserver([&](const std::string& target) {
+      std::lock_guard lock(logMutex);
+      std::ostream& out = log.is_open() ? static_cast<std::ostream&>(log) : std::cout;
+      out << target << std::endl;
+    });
+    if (!portFile.empty()) std::ofstream(portFile) << server.Port() << "\n";
+    std::cout << "listening on " << server.Address() << std::endl;
+    int received = 0;
+    sigwait(&signals, &received);
+    server.Stop();
+  } catch (const std::exception& e) {
+    std::cerr << "orvexserver: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

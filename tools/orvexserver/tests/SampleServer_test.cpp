@@ -1,0 +1,133 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "tools/orvexserver/SampleServer.h"
+
+namespace orvexserver {
+namespace {
+
+// Sends one raw request and reads until the server closes (bounded by a receive time-out).
+std::string Fetch(std::uint16_t port, const std::string& target) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  timeval limit{5, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(port);
+  EXPECT_EQ(0, ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr));
+  std::string request = "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) reply.append(buffer, static_cast<std::size_t>(n));
+  ::close(fd);
+  return reply;
+}
+
+std::string Body(const std::string& reply) { return reply.substr(reply.find("\r\n\r\n") + 4); }
+
+TEST(FixtureRoutes, ParsesKindsStatusAndComments) {
+  auto routes = FixtureRoutes::Parse(
+      "# comment\n\n"
+      "exact /a?x=|1   a.txt\n"
+      "  prefix\t/b?   sub/b.txt 500\n");
+  ASSERT_EQ(2u, routes.size());
+  EXPECT_TRUE(routes[0].exact);
+  EXPECT_EQ("/a?x=|1", routes[0].target);
+  EXPECT_EQ(200, routes[0].status);
+  EXPECT_FALSE(routes[1].exact);
+  EXPECT_EQ("sub/b.txt", routes[1].file);
+  EXPECT_EQ(500, routes[1].status);
+}
+
+TEST(FixtureRoutes, RefusesBadLines) {
+  for (const char* bad : {"regex /a a.txt", "exact /a", "exact /a ../a.txt", "exact /a /etc/passwd",
+                          "exact /a a.txt abc", "exact /a a.txt 200 x", "exact /a a.txt 42"}) {
+    EXPECT_THROW(FixtureRoutes::Parse(bad), std::runtime_error) << bad;
+  }
+}
+
+class SampleServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(PV_BINARY_DIR) / "orvexserver_fixture" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(folder_);
+    Write("routes.txt",
+          "prefix /servlet/GetOriginalDataServlet?deviceID=1& short.txt\n"
+          "prefix /servlet/GetOriginalDataServlet?deviceID=1&vor long.txt\n"
+          "exact /servlet/GetOriginalDataServlet?deviceID=1&x exact.txt 503\n");
+    Write("short.txt", "short\n");
+    Write("long.txt", "long\r\n");
+    Write("exact.txt", "exact");
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(SampleServerTest, AnswersFromFixturesAndLogsRawTargets) {
+  SampleServer server;
+  server.SetFixtures(FixtureRoutes(folder_));
+  const std::string base = "/servlet/GetOriginalDataServlet?deviceID=1";
+  EXPECT_EQ("short\n", Body(Fetch(server.Port(), base + "&a=|+%3A")));
+  EXPECT_EQ("long\r\n", Body(Fetch(server.Port(), base + "&vor=1")));
+  std::string exact = Fetch(server.Port(), base + "&x");
+  EXPECT_EQ(0u, exact.rfind("HTTP/1.1 503", 0));
+  EXPECT_EQ("exact", Body(exact));
+  EXPECT_EQ(0u, Fetch(server.Port(), "/nothing").rfind("HTTP/1.1 404", 0));
+  std::vector<std::string> expected = {base + "&a=|+%3A", base + "&vor=1", base + "&x", "/nothing"};
+  EXPECT_EQ(expected, server.RequestTargets());
+  server.Stop();
+}
+
+TEST_F(SampleServerTest, ScriptedRepliesComeFirstInOrder) {
+  SampleServer server;
+  server.SetFixtures(FixtureRoutes(folder_));
+  server.Enqueue(ScriptedReply::Status(500, "boom"));
+  server.Enqueue(ScriptedReply::Close());
+  server.Enqueue(ScriptedReply::Trickle("abcdef", 2, std::chrono::milliseconds(10)));
+  const std::string target = "/servlet/GetOriginalDataServlet?deviceID=1&q";
+  std::string failed = Fetch(server.Port(), target);
+  EXPECT_EQ(0u, failed.rfind("HTTP/1.1 500", 0));
+  EXPECT_EQ("boom", Body(failed));
+  EXPECT_EQ("", Fetch(server.Port(), target));
+  EXPECT_EQ("abcdef", Body(Fetch(server.Port(), target)));
+  EXPECT_EQ("short\n", Body(Fetch(server.Port(), target)));
+}
+
+TEST_F(SampleServerTest, StopEndsASilentConnection) {
+  SampleServer server;
+  server.Enqueue(ScriptedReply::Silent());
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(server.Port());
+  ASSERT_EQ(0, ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr));
+  std::string request = "GET /x HTTP/1.1\r\n\r\n";
+  ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  for (int i = 0; i < 2000 && server.RequestTargets().empty(); ++i) usleep(1000);
+  ASSERT_EQ(1u, server.RequestTargets().size());
+  auto start = std::chrono::steady_clock::now();
+  server.Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  char c;
+  EXPECT_EQ(0, ::recv(fd, &c, 1, 0));
+  ::close(fd);
+}
+
+}  // namespace
+}  // namespace orvexserver
