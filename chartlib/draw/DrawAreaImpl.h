@@ -1,0 +1,137 @@
+#pragma once
+// DrawAreaImpl: the raster drawing surface. Owns its pixel store (one
+// contiguous array, row after row, of 32-bit cells), its settings, its
+// palette and dynamic-colour brushes, its coverage records and the memory
+// stream of its last output to memory.
+//
+// A cell below 0xFF800000 is a final colour 0xAARRGGBB; from 0xFF800000 up it
+// is the handle of a coverage record (CoverageRecords) until resolvePixels.
+// Operations that overwrite cells wholesale (setBgColor, drawPixels,
+// setPixels, resizing) drop the handles they overwrite; those records stay
+// allocated until the surface is deleted.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "chartlib/draw/ColorBrush.h"
+#include "chartlib/draw/ColorCodes.h"
+#include "chartlib/draw/CoverageRecords.h"
+#include "chartlib/draw/DrawArea.h"
+#include "chartlib/draw/OStrStream.h"
+
+namespace pv {
+
+// Text anti-alias modes.
+inline constexpr int kNoAntiAlias = 0;
+inline constexpr int kAntiAlias = 1;
+inline constexpr int kAutoAntiAlias = 2;
+// Palette modes and dither methods (defaults).
+inline constexpr int kTryPalette = 0;
+inline constexpr int kQuantize = 0;
+
+class DrawAreaImpl : public DrawArea {
+public:
+    DrawAreaImpl();
+    ~DrawAreaImpl() override;
+    DrawAreaImpl(const DrawAreaImpl&) = delete;
+    DrawAreaImpl& operator=(const DrawAreaImpl&) = delete;
+
+    void destroy() override;
+
+    void setSize(int width, int height, uint32_t bg) override;
+    int getWidth() const override { return width_; }
+    int getHeight() const override { return height_; }
+    void setClipRect(int left, int top, int right, int bottom) override;
+    ClipRect getClipRect() const override { return {clipLeft_, clipTop_, clipRight_, clipBottom_}; }
+    void setBgColor(uint32_t c) override;
+
+    void blendPixel(int x, int y, uint32_t c, double coverage) override;
+    void pixel(int x, int y, uint32_t c) override;
+    uint32_t getPixel(int x, int y) const override;
+    uint32_t samplePixel(double x, double y, int filter, double scaleX, double scaleY) override;
+    void resolvePixels() override;
+
+    void drawPixels(int count, const uint32_t pixels[], int rowWidth, int x, int y) override;
+    void setPixels(int count, const uint32_t pixels[], int rowWidth) override;
+
+    void setAntiAliasText(int mode) override { antiAliasText_ = mode; }
+    void setAntiAlias(bool shapes, int textMode) override;
+
+    DrawArea* createSubArea(int width, int height) override;
+    void drawOnParent(int, int, double) override {}
+
+    void setPaletteColors(int count, const uint32_t colours[], int index) override;
+    void setColorTable(const uint32_t colours[], int count, int index) override;
+    uint32_t resolveColorAt(uint32_t code, int x, int y) override;
+    uint32_t getARGBColor(uint32_t code) override;
+    bool isOpaqueColor(uint32_t code) override;
+    bool isSpecialColor(uint32_t code) override { return isSpecialColorCode(code); }
+    uint32_t halfColor(uint32_t code) override;
+    uint32_t adjustBrightness(uint32_t code, double factor) override;
+    uint32_t addDynamicColor(ColorBrush* brush) override;
+    void releaseDynamicColor(uint32_t code) override;
+
+    // Drawing primitives (lines, shapes, fills, brushes, arcs)
+
+    // Direct access to the pixel store: row y holds getWidth() cells.
+    uint32_t* row(int y) { return &cells_[static_cast<std::size_t>(y) * width_]; }
+    const uint32_t* row(int y) const { return &cells_[static_cast<std::size_t>(y) * width_]; }
+    bool insideClip(int x, int y) const
+    {
+        return x >= clipLeft_ && x <= clipRight_ && y >= clipTop_ && y <= clipBottom_;
+    }
+    bool antiAlias() const { return antiAlias_; }
+    int antiAliasText() const { return antiAliasText_; }
+    // Cell with code c (resolved at x, y) composited over it.
+    uint32_t blendAt(uint32_t cell, uint32_t code, int x, int y);
+
+    // Coverage records of shaded-triangle edges.
+    void paintCoverage(uint32_t& cell, uint32_t colour, uint32_t mask);
+    void updateCoverage(uint32_t& cell, uint32_t colour, uint32_t mask);
+    void addToCoverage(uint32_t handle, uint32_t colour) { coverage_.addToCoverage(handle, colour); }
+    uint32_t resolveCoverage(uint32_t handle) { return coverage_.resolveCoverage(handle); }
+    const CoverageRecords& coverageRecords() const { return coverage_; }
+
+    // Palette and brushes as stored.
+    const std::vector<uint32_t>& palette() const { return palette_; }
+    int dynamicColorCount() const { return static_cast<int>(dynamicColors_.size()); }
+
+    // Image transforms, resources and output
+
+protected:
+    // Resizes the store keeping the overlap; new cells get bg (see setSize).
+    void canvasStep(int w, int h, uint32_t bg);
+
+    struct DerivedColor {
+        uint32_t code, key, colour;
+    };
+    static constexpr uint32_t kBrightnessKey = 0x10000000u;
+    bool findDerived(uint32_t code, uint32_t key, uint32_t& colour) const;
+    uint32_t metalBaseColor(uint32_t code);
+    uint32_t makeMetalColor(uint32_t code);
+
+    std::vector<uint32_t> cells_;
+    int width_ = 0;
+    int height_ = 0;
+    int clipLeft_ = 0, clipTop_ = 0, clipRight_ = -1, clipBottom_ = -1;
+    // Corner radii of the rounded frame: top-left, top-right, bottom-right, bottom-left.
+    int frameRadii_[4] = {0, 0, 0, 0};
+    bool interlace_ = false;
+    uint32_t transparentColor_ = kTransparent;
+    int antiAliasText_ = kAutoAntiAlias;
+    bool antiAlias_ = true;
+    int paletteMode_ = kTryPalette;
+    int ditherMethod_ = kQuantize;
+    std::vector<uint32_t> palette_;
+    std::vector<std::unique_ptr<ColorBrush>> dynamicColors_;
+    std::vector<DerivedColor> derivedColors_;
+    CoverageRecords coverage_;
+    // Bytes of the last output to memory.
+    qtz::ostrstream outputStream_;
+};
+
+// A new 1 x 1 opaque white surface; the caller owns it (release with destroy).
+DrawAreaImpl* createDrawArea();
+
+}  // namespace pv
