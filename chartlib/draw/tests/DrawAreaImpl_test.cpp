@@ -188,8 +188,10 @@ TEST(DrawAreaImpl, SubAreaStartsTransparentAndSharesColours)
     parent->setSize(20, 10, 0x00FFFFFF);
     uint32_t pal[] = {0x00112233};
     parent->setPaletteColors(1, pal, 0);
+    parent->setSearchPath("/images;/more");
     std::unique_ptr<DrawArea> sub(parent->createSubArea(3, 2));
     auto* impl = static_cast<SubDrawArea*>(sub.get());
+    EXPECT_STREQ(impl->getSearchPath(), "/images;/more");
     EXPECT_EQ(impl->getPixel(1, 1), kTransparent);
     EXPECT_EQ(impl->getARGBColor(kPalette), 0x00112233u);
     impl->pixel(0, 0, kPalette);
