@@ -328,7 +328,9 @@ bool GifDecoderState::decode(int imageNumber, int& width, int& height,
                 return false;
             continue;
         }
-        if (!isLoadableSize(w, h))
+        // Codes are at least 2 bits and expand to at most 4096 pixels each.
+        constexpr int64_t kMaxGifPixelsPerByte = 4 * 4096;
+        if (!isLoadableSize(w, h) || !canHoldPixels(file_, int64_t(w) * h, kMaxGifPixelsPerByte))
             return false;
         pixels.assign(size_t(w) * size_t(h), 0xFF000000u);
         if (!readGifImageData(pixels.data(), w, h, interlace, table, tableSize))

@@ -187,7 +187,9 @@ bool readPngHeader(PngReader& r, std::FILE* file, int& width, int& height) {
     png_uint_32 w = 0, h = 0;
     int depth = 0, colourType = 0;
     png_get_IHDR(r.png, r.info, &w, &h, &depth, &colourType, nullptr, nullptr, nullptr);
-    if (!isLoadableSize(w, h))
+    // Deflate expands at most 1032:1; a pixel takes at least one bit.
+    constexpr int64_t kMaxPngPixelsPerByte = 1032 * 8;
+    if (!isLoadableSize(w, h) || !canHoldPixels(file, int64_t(w) * h, kMaxPngPixelsPerByte))
         return false;
     if (colourType == PNG_COLOR_TYPE_PALETTE)
         png_set_palette_to_rgb(r.png);

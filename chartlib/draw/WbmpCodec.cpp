@@ -141,10 +141,18 @@ int decodeWbmpStream(WbmpGetByte getByte, void* context, std::unique_ptr<WbmpIma
     int height = readWbmpInt(getByte, context);
     if (width < 0 || height < 0 || !isLoadableSize(width, height))
         return -1;
-    auto image = newWbmpImage(width, height, 1);
+    // Rows are added as their bytes arrive, so a short file announcing a
+    // huge image allocates only what it holds.
+    auto image = newWbmpImage(width, 0, 1);
     if (!image)
         return -1;
+    image->height = height;
     for (int y = 0; y < height; ++y) {
+        try {
+            image->pixels.resize(size_t(y + 1) * size_t(width));
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
         uint8_t* row = image->pixels.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; x += 8) {
             int byte = getByte(context);
