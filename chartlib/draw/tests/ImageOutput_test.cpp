@@ -86,12 +86,14 @@ TEST(ImageOutput, PngPassesPngcheckAndHasTheRightLayout) {
         SurfacePtr surface;
         uint32_t transparent;
         int bitDepth, colourType;
+        bool trns;
     };
     Case cases[] = {
-        {newSurface(1, 1, 0x00FFFFFF), kNoTransparentColor, 1, 3},  // one colour: palette, 1 bit
-        {fewColours(), kNoTransparentColor, 4, 3},
-        {manyColours(), kNoTransparentColor, 8, 2},                 // RGB, no tRNS
-        {manyColours(), kAlphaTransparentColor, 8, 6},              // RGBA
+        {newSurface(1, 1, 0x00FFFFFF), kNoTransparentColor, 1, 3, false},  // palette, 1 bit
+        {fewColours(), kNoTransparentColor, 4, 3, false},
+        {fewColours(), 0x00FF0000, 4, 3, true},                            // palette with tRNS
+        {manyColours(), kNoTransparentColor, 8, 2, false},                 // RGB
+        {manyColours(), kAlphaTransparentColor, 8, 6, false},              // RGBA
     };
     for (Case& c : cases) {
         c.surface->setTransparentColor(c.transparent);
@@ -103,8 +105,25 @@ TEST(ImageOutput, PngPassesPngcheckAndHasTheRightLayout) {
         EXPECT_EQ(bytes[24], c.bitDepth);
         EXPECT_EQ(bytes[25], c.colourType);
         std::string text(bytes.begin(), bytes.end());
-        EXPECT_EQ(text.find("tRNS") != std::string::npos, false);
+        EXPECT_EQ(text.find("tRNS") != std::string::npos, c.trns);
     }
+}
+
+TEST(ImageOutput, TrueColourPngWithTransparentColourWritesTrns) {
+    ScratchDir dir;
+    SurfacePtr s = manyColours();
+    s->setPaletteMode(kNoPalette);
+    s->setTransparentColor(s->getPixel(3, 2));
+    std::string path = dir.file("rgb-trns.png");
+    ASSERT_TRUE(s->outPNG(path.c_str()));
+    EXPECT_TRUE(run("pngcheck -v '" + path + "'"));
+    std::vector<uint8_t> bytes = test::readFile(path);
+    EXPECT_EQ(bytes[25], 2);
+    // netpbm leaves a true-colour tRNS aside; libpng expands it to alpha.
+    SurfacePtr back = newSurface(1, 1, 0);
+    ASSERT_TRUE(back->loadPNG(path.c_str()));
+    EXPECT_EQ(back->getPixel(3, 2), 0xFF000000u);
+    EXPECT_EQ(back->getPixel(4, 2), s->getPixel(4, 2));
 }
 
 TEST(ImageOutput, PngAlphaCarriesTransparency) {
