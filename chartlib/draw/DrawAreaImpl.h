@@ -73,6 +73,126 @@ public:
     void releaseDynamicColor(uint32_t code) override;
 
     // Drawing primitives (lines, shapes, fills, brushes, arcs)
+    // Lines (LineRuns.cpp, LineDrawing.cpp, LineJoin.cpp).
+    void hline(int x1, int x2, int y, uint32_t colour);
+    void vline(int y1, int y2, int x, uint32_t colour);
+    void line(double x1, double y1, double x2, double y2, uint32_t colour, int width = 1);
+    void setLineJoinState(double x1, double y1, double x2, double y2, int width);
+    void clearLineJoinState();
+    void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width);
+    // The line routine behind line, joinedLine and shape outlines.
+    void drawLineCore(double x1, double y1, double x2, double y2, uint32_t colour, int width);
+
+    // Scan conversion (PaintEdgeSpan.cpp, EllipseRunTable.cpp).
+    void paintEdgeSpan(int position, const struct EdgeSpan& left, const EdgeSpan& right,
+                       uint32_t colour, bool inset, bool vertical);
+    std::shared_ptr<const class EllipseRunTable> ellipseRunTable(int rx, int ry);
+
+    // Boxes, polygons, faces and flood fills (Box*.cpp, Polygons.cpp, FloodFill.cpp).
+    void rect(int x1, int y1, int x2, int y2, uint32_t edgeColor, uint32_t fillColor,
+              int raisedEffect = 0);
+    void roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
+                   uint32_t edgeColor, uint32_t fillColor, int raisedEffect);
+    void roundedFrame(int r1, int r2, int r3, int r4, uint32_t exteriorColor);
+    void drawRoundedBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
+                        uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
+                        uint32_t fill);
+    void drawRoundedBox1(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
+                         uint32_t edge, uint32_t fill);
+    // A box whose fill is shaded like a cylinder (code: a cylinder effect code).
+    void drawEffectBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
+                       uint32_t edge, uint32_t fill, int code);
+    void polygon(int xCount, const double x[], int yCount, const double y[], uint32_t edgeColor,
+                 uint32_t fillColor);
+    void polygon2(int xCount, const int x[], int yCount, const int y[], uint32_t edgeColor,
+                  uint32_t fillColor);
+    void polygonXY(const int x[], const int y[], int count, uint32_t edgeColor, uint32_t fillColor);
+    void transformedPolygon(int n, const int points[], double cx, double cy, double angle,
+                            double scaleX, double scaleY, uint32_t edgeColor, uint32_t fillColor);
+    void fillPolygon(int xCount, const double x[], int yCount, const double y[],
+                     uint32_t fillColor);
+    void surface(double x1, double y1, double x2, double y2, int depthX, int depthY,
+                 uint32_t edgeColor, uint32_t fillColor);
+    void transformedSurface(double x1, double y1, double x2, double y2, int depthX, int depthY,
+                            uint32_t edgeColor, uint32_t fillColor, bool followFace);
+    void triangle(double x0, double y0, double w0, double x1, double y1, double w1, double x2,
+                  double y2, double w2, uint32_t color);
+    void shadedTriangle(double x0, double y0, double w0, double x1, double y1, double w1,
+                        double x2, double y2, double w2, uint32_t color);
+    void fill(int x, int y, uint32_t color);
+    void fill2(int x, int y, uint32_t color, uint32_t borderColor);
+
+    // Arcs, sectors, rings, cylinders and curve bands (Ellipses.cpp, BorderedRing*.cpp, Curve.cpp).
+    void arc(int cx, int cy, int rx, int ry, double a1, double a2, uint32_t color);
+    void sector(int cx, int cy, int rx, int ry, double a1, double a2, uint32_t edgeColor,
+                uint32_t fillColor);
+    void cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY,
+                  uint32_t edgeColor, uint32_t fillColor);
+    void circle(int cx, int cy, int rx, int ry, uint32_t edgeColor, uint32_t fillColor);
+    void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2,
+                    uint32_t edgeColor, uint32_t fillColor);
+    void borderedRingSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2,
+                            uint32_t startSideColor, uint32_t endSideColor, uint32_t outerColor,
+                            uint32_t innerColor, int edgeWidth, uint32_t fillColor);
+    void ring(int cx, int cy, int rx, int ry, int rx2, int ry2, uint32_t edgeColor,
+              uint32_t fillColor);
+    void borderedRing(int cx, int cy, int rx, int ry, int rx2, int ry2, uint32_t outerColor,
+                      uint32_t innerColor, int edgeWidth, uint32_t fillColor, bool inset);
+    void curve(bool swapXY, class LineObj* sourceA, LineObj* sourceB, uint32_t color1,
+               uint32_t color2, uint32_t gapColor1, uint32_t gapColor2, int start, int offset,
+               int count, int extent);
+
+    // Colour brushes; each returns the new dynamic colour, or kTransparent
+    // (Brush*.cpp, GradientColors.cpp, LightingColors.cpp).
+    uint32_t dashLineColor(uint32_t color, int patternCode = 0x0505);
+    uint32_t patternColor(const uint32_t colors[], int count, int height, int startX = 0,
+                          int startY = 0);
+    uint32_t patternColorGrid(const uint32_t colors[], int width, int height, int startX,
+                              int startY);
+    uint32_t gradientColor(int startX, int startY, int endX, int endY, uint32_t startColor,
+                           uint32_t endColor);
+    uint32_t gradientColor2(const int stops[], int count, double angle = 90, double scale = 1.0,
+                            int startX = 0, int startY = 0);
+    uint32_t gradientColor2a(const int stops[], int count, double angle, double scale, int startX,
+                             int startY);
+    uint32_t linearGradientColor2(int startX, int startY, int endX, int endY, const int stops[],
+                                  int count, bool periodic = false);
+    uint32_t linearGradientColor(int startX, int startY, int endX, int endY, uint32_t startColor,
+                                 uint32_t endColor, bool periodic = false);
+    uint32_t radialGradientColor2(int cx, int cy, int rx, int ry, const int stops[], int count,
+                                  bool periodic = false);
+    uint32_t radialGradientColor(int cx, int cy, int rx, int ry, uint32_t startColor,
+                                 uint32_t endColor, bool periodic = false);
+    uint32_t lightingColor(const int profile[], int count, const int whiteness[], int count2,
+                           uint32_t baseColor, double angle, double scale, int startX, int startY);
+    uint32_t linearLightingColor(const int profile[], int count, const int whiteness[], int count2,
+                                 uint32_t baseColor, int startX, int startY, int endX, int endY);
+    uint32_t radialLightingColor(const int profile[], int count, const int whiteness[], int count2,
+                                 uint32_t baseColor, int cx, int cy, int rx, int ry);
+    // The brush takes ownership of boundary.
+    uint32_t zoneColor(class SplitLine* boundary, uint32_t colorA, uint32_t colorB);
+    // Register a chart's own brush; the surface owns it from then on.
+    uint32_t transformedZColor(ColorBrush* brush);
+    uint32_t zColor(ColorBrush* brush);
+
+private:
+    // Previous segment of a joined line; endX = kNoValue (1.7e308) when none.
+    struct LineJoinState {
+        double endX = 1.7e308, endY = 0, startX = 0, startY = 0;
+        int width = 0;
+    };
+    void fillLineCorner(double x2, double y2, uint32_t c, int width);
+    // A dynamic colour sheared by k for an extruded face; other colours stay.
+    uint32_t makeTransformedColor(uint32_t colour, const struct TransformCoefficients& k);
+    // Stop lists with their colours resolved (positions unchanged).
+    std::vector<int> resolvedStops(const int stops[], int count);
+    // Lays a corner mask of roundedFrame on the image corner of that keypad code.
+    void applyCornerMask(DrawAreaImpl& mask, int code, uint32_t exteriorColor);
+    LineJoinState lineJoin_;
+    // Outline runs of the last ellipse a plain shape asked for.
+    std::shared_ptr<const EllipseRunTable> ellipseRuns_;
+
+public:
 
     // Direct access to the pixel store: row y holds getWidth() cells.
     uint32_t* row(int y) { return &cells_[static_cast<std::size_t>(y) * width_]; }

@@ -1,0 +1,60 @@
+// Dash, pattern, zone and chart-made colours of the surface.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "chartlib/draw/DashLineBrush.h"
+#include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/PatternBrush.h"
+#include "chartlib/draw/XYZoneBrush.h"
+
+namespace pv {
+
+uint32_t DrawAreaImpl::dashLineColor(uint32_t color, int patternCode)
+{
+    // "Same as main colour" stays a palette code: it is resolved per pixel.
+    const uint32_t c = color == kSameAsMainColor ? color : getARGBColor(color);
+    return addDynamicColor(new DashLineBrush(c, static_cast<uint32_t>(patternCode)));
+}
+
+uint32_t DrawAreaImpl::patternColor(const uint32_t colors[], int count, int height, int startX,
+                                    int startY)
+{
+    if (colors == nullptr || count < 1 || height < 1) return kTransparent;
+    int width = count / height;
+    if (width < 1) {
+        width = 1;
+        height = count;
+    }
+    std::vector<uint32_t> resolved(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < resolved.size(); ++i) resolved[i] = getARGBColor(colors[i]);
+    return addDynamicColor(new PatternBrush(resolved.data(), width, height, startX, startY));
+}
+
+uint32_t DrawAreaImpl::patternColorGrid(const uint32_t colors[], int width, int height, int startX,
+                                        int startY)
+{
+    const int64_t count = int64_t{width} * height;
+    if (width < 1 || height < 1 || count > INT32_MAX) return kTransparent;
+    return patternColor(colors, static_cast<int>(count), height, startX, startY);
+}
+
+uint32_t DrawAreaImpl::zoneColor(SplitLine* boundary, uint32_t colorA, uint32_t colorB)
+{
+    std::unique_ptr<SplitLine> owned(boundary);
+    if (!owned) return kTransparent;
+    return addDynamicColor(new XYZoneBrush(std::move(owned), colorA, colorB));
+}
+
+uint32_t DrawAreaImpl::transformedZColor(ColorBrush* brush)
+{
+    return brush == nullptr ? kTransparent : addDynamicColor(brush);
+}
+
+uint32_t DrawAreaImpl::zColor(ColorBrush* brush)
+{
+    return brush == nullptr ? kTransparent : addDynamicColor(brush);
+}
+
+}  // namespace pv
