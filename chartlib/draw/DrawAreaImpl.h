@@ -288,6 +288,7 @@ public:
     MemBlock outBMPMem() override;
     bool outBMP2(const unsigned char*& data, int& length) override;
     bool outBMP(const char* path) override;
+    bool cacheOutput(const char* name) override;
     // The encoders; false when the stream dropped bytes or memory ran out.
     bool encodeGif(qtz::ostream& stream);
     bool encodePng(qtz::ostream& stream);

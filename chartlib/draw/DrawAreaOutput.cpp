@@ -2,6 +2,7 @@
 // format comes in (to a file, to memory with out-parameters, to a block).
 #include "chartlib/draw/BmpWriter.h"
 #include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/Engine.h"
 #include "chartlib/draw/FileExtension.h"
 #include "chartlib/draw/GifWriter.h"
 #include "chartlib/draw/JpegCodec.h"
@@ -122,6 +123,17 @@ bool DrawAreaImpl::outBMP(const char* path) { return outputToFile(path, &DrawAre
 bool DrawAreaImpl::outJPG(const char* path, int quality) {
     jpegQuality_ = quality;
     return outputToFile(path, &DrawAreaImpl::jpegQualityEncoder);
+}
+
+bool DrawAreaImpl::cacheOutput(const char* name) {
+    if (outputStream_.size() <= 0)
+        return false;
+    auto* data = const_cast<unsigned char*>(outputStream_.data());
+    if (!outputCache().insert(name, outputStream_.size(), data))
+        return false;
+    // The cache owns the buffer now; the next output to memory allocates anew.
+    outputStream_.release();
+    return true;
 }
 
 bool DrawAreaImpl::out(const char* path) {

@@ -1,6 +1,7 @@
 // Every output format is checked with an independent decoder, and every
 // loadable format is read back.
 #include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/Engine.h"
 #include "chartlib/draw/OutputPalette.h"
 #include "chartlib/draw/tests/ImageTestSupport.h"
 
@@ -345,6 +346,25 @@ TEST(ImageOutput, MemoryOutputsShareTheSurfaceStream) {
     EXPECT_EQ(std::memcmp(data, "GIF87a", 6), 0);
     for (auto block : {s->outBMPMem(), s->outWMPMem(), s->outJPGMem(50)})
         EXPECT_GT(block.length, 0);
+}
+
+TEST(ImageOutput, CacheOutputHandsTheBufferToTheCache) {
+    SurfacePtr s = fewColours();
+    EXPECT_FALSE(s->cacheOutput("images-test-none"));  // nothing written to memory yet
+    MemBlock first = s->outGIFMem();
+    ASSERT_NE(first.data, nullptr);
+    std::vector<uint8_t> bytes(first.data, first.data + first.length);
+    EXPECT_FALSE(s->cacheOutput(""));
+    ASSERT_TRUE(s->cacheOutput("images-test-gif"));
+    MemBlock cached = outputCache().getCache("images-test-gif");
+    EXPECT_EQ(cached.data, first.data);
+    EXPECT_EQ(std::vector<uint8_t>(cached.data, cached.data + cached.length), bytes);
+    outputCache().deRefCache("images-test-gif", 0);
+
+    MemBlock second = s->outGIFMem();
+    EXPECT_NE(second.data, first.data);  // a new buffer
+    EXPECT_FALSE(s->cacheOutput("images-test-gif"));  // name taken: the stream keeps its bytes
+    EXPECT_EQ(s->outGIFMem().data, second.data);
 }
 
 }  // namespace
