@@ -2,6 +2,7 @@
 // Pillow (python3 -c, Debian's python3-pil) save the same pixels at
 // comparable settings, and prints time and bytes side by side.
 #include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/OutputPalette.h"
 #include "chartlib/draw/tests/ImageTestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,14 @@ void encode(benchmark::State& state, const char* name, Encode encodeOnce) {
 void BM_EncodePng(benchmark::State& state) {
     encode(state, "PNG", [](pv::DrawAreaImpl& s) { return s.outPNGMem(); });
 }
+// The picture has few enough colours for a palette PNG; Pillow keeps RGB.
+// This row writes true colour too, for the like-for-like comparison.
+void BM_EncodePngRgb(benchmark::State& state) {
+    encode(state, "PNG-RGB", [](pv::DrawAreaImpl& s) {
+        s.setPaletteMode(pv::kNoPalette);
+        return s.outPNGMem();
+    });
+}
 void BM_EncodeGif(benchmark::State& state) {
     encode(state, "GIF", [](pv::DrawAreaImpl& s) { return s.outGIFMem(); });
 }
@@ -48,6 +57,7 @@ void BM_EncodeJpeg(benchmark::State& state) {
     encode(state, "JPEG", [](pv::DrawAreaImpl& s) { return s.outJPGMem(80); });
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePngRgb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeGif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeJpeg)->Unit(benchmark::kMillisecond);
 
@@ -57,9 +67,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             std::string name = run.benchmark_name();
-            const char* format = name.find("Png") != std::string::npos   ? "PNG"
-                                 : name.find("Gif") != std::string::npos ? "GIF"
-                                                                         : "JPEG";
+            const char* format = name.find("PngRgb") != std::string::npos ? "PNG-RGB"
+                                 : name.find("Png") != std::string::npos  ? "PNG"
+                                 : name.find("Gif") != std::string::npos  ? "GIF"
+                                                                          : "JPEG";
             ours[format].seconds = run.GetAdjustedCPUTime() / 1e3;
         }
         ConsoleReporter::ReportRuns(runs);
@@ -102,15 +113,20 @@ void compareWithPillow() {
         std::printf("Pillow comparison not available\n");
         return;
     }
-    std::printf("\n%-5s %12s %10s %12s %10s %8s %8s\n", "CPU", "ours ms", "bytes", "Pillow ms", "bytes",
+    std::printf("\n%-7s %10s %10s %12s %10s %8s %8s\n", "CPU", "ours ms", "bytes", "Pillow ms", "bytes",
                 "time x", "bytes x");
     char format[16];
     double seconds;
     int bytes;
-    while (std::fscanf(pipe, "%15s %lf %d", format, &seconds, &bytes) == 3) {
-        const Result& r = ours[format];
-        std::printf("%-5s %12.2f %10d %12.2f %10d %8.2f %8.2f\n", format, r.seconds * 1e3, r.bytes,
+    auto row = [&](const char* name) {
+        const Result& r = ours[name];
+        std::printf("%-7s %10.2f %10d %12.2f %10d %8.2f %8.2f\n", name, r.seconds * 1e3, r.bytes,
                     seconds * 1e3, bytes, r.seconds / seconds, double(r.bytes) / bytes);
+    };
+    while (std::fscanf(pipe, "%15s %lf %d", format, &seconds, &bytes) == 3) {
+        row(format);
+        if (std::string(format) == "PNG")
+            row("PNG-RGB");
     }
     if (pclose(pipe) != 0)
         std::printf("(Pillow run failed: is python3-pil installed?)\n");
