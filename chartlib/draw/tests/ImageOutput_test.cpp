@@ -367,5 +367,62 @@ TEST(ImageOutput, CacheOutputHandsTheBufferToTheCache) {
     EXPECT_EQ(s->outGIFMem().data, second.data);
 }
 
+// Files made by other encoders load with the pixels they hold.
+TEST(ImageOutput, LoadsFilesOfOtherEncoders) {
+    ScratchDir dir;
+    SurfacePtr source = fewColours();
+    std::string ppm = dir.file("source.ppm");
+    {
+        std::vector<uint8_t> bytes;
+        std::string header = "P6\n12 10\n255\n";
+        bytes.assign(header.begin(), header.end());
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x)
+                for (int shift : {16, 8, 0})
+                    bytes.push_back(uint8_t(source->getPixel(x, y) >> shift));
+        test::writeFile(ppm, bytes);
+    }
+    struct Case {
+        const char* command;
+        const char* name;
+    } cases[] = {{"pamtogif", "other.gif"}, {"pamtogif -interlace", "interlaced.gif"},
+                 {"pnmtopng", "other.png"}, {"pnmtopng -interlace", "adam7.png"},
+                 {"ppmtopgm | pgmtopbm -threshold | pbmtowbmp", "other.wbmp"}};
+    for (const Case& c : cases) {
+        std::string path = dir.file(c.name);
+        ASSERT_TRUE(run("cat '" + ppm + "' | " + c.command + " > '" + path + "'")) << c.command;
+        SurfacePtr loaded = newSurface(1, 1, 0);
+        ASSERT_TRUE(loaded->load(path.c_str())) << c.name;
+        ASSERT_EQ(loaded->getWidth(), 12) << c.name;
+        if (std::strstr(c.name, ".wbmp"))
+            continue;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x)
+                ASSERT_EQ(loaded->getPixel(x, y), source->getPixel(x, y)) << c.name << " " << x << "," << y;
+    }
+    std::string jpeg = dir.file("other.jpg");
+    ASSERT_TRUE(run("cjpeg -quality 95 -sample 1x1 < '" + ppm + "' > '" + jpeg + "'"));
+    SurfacePtr loaded = newSurface(1, 1, 0);
+    ASSERT_TRUE(loaded->loadJPG(jpeg.c_str()));
+    EXPECT_EQ(loaded->getHeight(), 10);
+}
+
+// A device that takes no bytes: every writer reports the failure.
+TEST(ImageOutput, WritersReportAFullDisk) {
+    std::FILE* probe = std::fopen("/dev/full", "wb");
+    if (!probe)
+        GTEST_SKIP() << "no /dev/full";
+    std::fclose(probe);
+    SurfacePtr s = newSurface(300, 200, 0x00FFFFFF);
+    test::paintChartLike(*s);
+    s->resolvePixels();
+    EXPECT_FALSE(s->outPNG("/dev/full"));
+    EXPECT_FALSE(s->outGIF("/dev/full"));
+    EXPECT_FALSE(s->outJPG("/dev/full", 80));
+    EXPECT_FALSE(s->outBMP("/dev/full"));
+    EXPECT_FALSE(s->outWMP("/dev/full"));
+    EXPECT_FALSE(s->out("/dev/full"));
+}
+
 }  // namespace
 }  // namespace pv
