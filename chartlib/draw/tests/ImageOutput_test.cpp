@@ -57,6 +57,7 @@ struct LosslessCase {
     const char* extension;
     const char* toPnm;  // command prefix that writes PNM to stdout
     bool manyColours;
+    bool interlace = false;
 };
 
 class LosslessOutput : public testing::TestWithParam<LosslessCase> {};
@@ -65,6 +66,7 @@ TEST_P(LosslessOutput, IndependentDecoderSeesTheSurfacePixels) {
     const LosslessCase& c = GetParam();
     ScratchDir dir;
     SurfacePtr s = c.manyColours ? manyColours() : fewColours();
+    s->setInterlace(c.interlace);
     std::string path = dir.file(std::string("image") + c.extension);
     ASSERT_TRUE(s->out(path.c_str()));
     std::string pnm = dir.file("decoded.pnm");
@@ -76,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, LosslessOutput,
     testing::Values(LosslessCase{"PalettePng", ".png", "pngtopam", false},
                     LosslessCase{"RgbPng", ".png", "pngtopam", true},
+                    LosslessCase{"Adam7PalettePng", ".png", "pngtopam", false, true},
+                    LosslessCase{"Adam7RgbPng", ".png", "pngtopam", true, true},
+                    LosslessCase{"InterlacedGif", ".gif", "giftopnm", false, true},
                     LosslessCase{"Gif", ".gif", "giftopnm", false},
                     LosslessCase{"PaletteBmp", ".bmp", "bmptopnm", false},
                     LosslessCase{"RgbBmp", ".bmp", "bmptopnm", true}),
