@@ -33,8 +33,8 @@ inline uint32_t blendOnto(uint32_t top, uint32_t bottom)
 // straight copy or blend loops.
 constexpr long long kPixelChunk = 64;
 
-// The blend loop gains most from wider vectors: where the processor has
-// them, a second copy of it uses them (chosen once at load).
+// Fill and blend loops gain from wider vectors: where the processor has
+// them, a second copy of each uses them (chosen once at load).
 #if defined(__x86_64__) && defined(__GNUC__)
 #define PV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -62,6 +62,11 @@ inline uint32_t overOpaque(uint32_t top, uint32_t cell)
     rb = (rb + 0x00010001 + (rb >> 8 & kRedBlue)) >> 8 & kRedBlue;
     g = (g + 1 + (g >> 8)) >> 8;
     return rb | g << 8;
+}
+
+PV_VECTOR_CLONES void fillCells(uint32_t* cells, int n, uint32_t colour)
+{
+    for (int i = 0; i < n; ++i) cells[i] = colour;
 }
 
 PV_VECTOR_CLONES void drawPixelChunk(const uint32_t* src, uint32_t* dst, int n)
@@ -145,7 +150,7 @@ void DrawAreaImpl::setBgColor(uint32_t c)
         if (isSpecialColorCode(r)) {
             for (int x = clipLeft_; x <= clipRight_; ++x) cells[x] = storable(resolveColorAt(c, x, y));
         } else if (clipLeft_ <= clipRight_) {
-            std::fill(cells + clipLeft_, cells + clipRight_ + 1, r);
+            fillCells(cells + clipLeft_, clipRight_ - clipLeft_ + 1, r);
         }
     }
 }
