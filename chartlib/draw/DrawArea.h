@@ -135,6 +135,9 @@ public:
     virtual struct MemBlock outBMPMem() = 0;
     virtual bool outBMP2(const unsigned char*& data, int& length) = 0;
     virtual bool outBMP(const char* path) = 0;
+    // Moves the bytes of the latest output to memory into the process-wide
+    // output cache under name; false for an empty stream or a taken name.
+    virtual bool cacheOutput(const char* name) = 0;
 
     // Colour codes, palette and dynamic colours.
     virtual void setPaletteColors(int count, const uint32_t colours[], int index) = 0;

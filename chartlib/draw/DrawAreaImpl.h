@@ -288,6 +288,7 @@ public:
     MemBlock outBMPMem() override;
     bool outBMP2(const unsigned char*& data, int& length) override;
     bool outBMP(const char* path) override;
+    bool cacheOutput(const char* name) override;
     // The encoders; false when the stream dropped bytes or memory ran out.
     bool encodeGif(qtz::ostream& stream);
     bool encodePng(qtz::ostream& stream);
@@ -304,10 +305,11 @@ private:
     void moveWholePixels(int a, int b, int c, int d, int e, int f, uint32_t bg);
     // Canvas step to w x h, then the cells are replaced by pixels.
     void replaceImage(int w, int h, const std::vector<uint32_t>& pixels);
-    using Encoder = bool (DrawAreaImpl::*)(qtz::ostream&);
-    bool outputToFile(const char* path, Encoder encoder);
-    MemBlock outputToMemory(Encoder encoder);
-    bool jpegQualityEncoder(qtz::ostream& stream);
+    // encode(stream) runs one encoder (defined with the outputs).
+    template <typename Encode>
+    bool outputToFile(const char* path, Encode encode);
+    template <typename Encode>
+    MemBlock outputToMemory(Encode encode);
 
     struct SurfaceDeleter {
         void operator()(DrawArea* area) const { area->destroy(); }
@@ -317,7 +319,6 @@ private:
     std::vector<std::string> fontTable_{"arial.ttf", "arialbd.ttf", "ariali.ttf", "arialbi.ttf"};
     std::vector<std::pair<std::string, OwnedSurface>> imageCache_;
     std::vector<OwnedSurface> registeredImages_;
-    int jpegQuality_ = 80;
 public:
 
 protected:

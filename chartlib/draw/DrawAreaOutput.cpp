@@ -2,6 +2,7 @@
 // format comes in (to a file, to memory with out-parameters, to a block).
 #include "chartlib/draw/BmpWriter.h"
 #include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/Engine.h"
 #include "chartlib/draw/FileExtension.h"
 #include "chartlib/draw/GifWriter.h"
 #include "chartlib/draw/JpegCodec.h"
@@ -45,10 +46,6 @@ bool DrawAreaImpl::encodeJpeg(qtz::ostream& stream, int quality) {
     return pv::encodeJpeg(stream, pixelRows(), quality, interlace_);
 }
 
-bool DrawAreaImpl::jpegQualityEncoder(qtz::ostream& stream) {
-    return encodeJpeg(stream, jpegQuality_);
-}
-
 bool DrawAreaImpl::encodeBmp(qtz::ostream& stream) {
     try {
         IndexedImage indexed;
@@ -69,21 +66,33 @@ bool DrawAreaImpl::encodeWbmp(qtz::ostream& stream) {
     return !stream.fail();
 }
 
-bool DrawAreaImpl::outputToFile(const char* path, Encoder encoder) {
+template <typename Encode>
+bool DrawAreaImpl::outputToFile(const char* path, Encode encode) {
     std::FILE* file = path ? std::fopen(path, "wb") : nullptr;
     if (!file)
         return false;
     qtz::ofstream stream(file);
-    bool ok = (this->*encoder)(stream);
+    bool ok = encode(stream);
     return stream.close() && ok;
 }
 
-MemBlock DrawAreaImpl::outputToMemory(Encoder encoder) {
+template <typename Encode>
+MemBlock DrawAreaImpl::outputToMemory(Encode encode) {
     outputStream_.reset();
-    if (!(this->*encoder)(outputStream_) || outputStream_.fail())
+    if (!encode(outputStream_) || outputStream_.fail())
         return {};
     return {outputStream_.size(), outputStream_.data()};
 }
+
+namespace {
+
+// The encoder member as a callable of one stream.
+template <bool (DrawAreaImpl::*encoder)(qtz::ostream&)>
+auto member(DrawAreaImpl* surface) {
+    return [surface](qtz::ostream& stream) { return (surface->*encoder)(stream); };
+}
+
+}  // namespace
 
 namespace {
 
@@ -95,14 +104,13 @@ bool fromBlock(const MemBlock& block, const unsigned char*& data, int& length) {
 
 }  // namespace
 
-MemBlock DrawAreaImpl::outGIFMem() { return outputToMemory(&DrawAreaImpl::encodeGif); }
-MemBlock DrawAreaImpl::outPNGMem() { return outputToMemory(&DrawAreaImpl::encodePng); }
-MemBlock DrawAreaImpl::outWMPMem() { return outputToMemory(&DrawAreaImpl::encodeWbmp); }
-MemBlock DrawAreaImpl::outBMPMem() { return outputToMemory(&DrawAreaImpl::encodeBmp); }
+MemBlock DrawAreaImpl::outGIFMem() { return outputToMemory(member<&DrawAreaImpl::encodeGif>(this)); }
+MemBlock DrawAreaImpl::outPNGMem() { return outputToMemory(member<&DrawAreaImpl::encodePng>(this)); }
+MemBlock DrawAreaImpl::outWMPMem() { return outputToMemory(member<&DrawAreaImpl::encodeWbmp>(this)); }
+MemBlock DrawAreaImpl::outBMPMem() { return outputToMemory(member<&DrawAreaImpl::encodeBmp>(this)); }
 
 MemBlock DrawAreaImpl::outJPGMem(int quality) {
-    jpegQuality_ = quality;
-    return outputToMemory(&DrawAreaImpl::jpegQualityEncoder);
+    return outputToMemory([this, quality](qtz::ostream& stream) { return encodeJpeg(stream, quality); });
 }
 
 bool DrawAreaImpl::outGIF2(const unsigned char*& data, int& length) { return fromBlock(outGIFMem(), data, length); }
@@ -114,14 +122,24 @@ bool DrawAreaImpl::outJPG2(const unsigned char*& data, int& length, int quality)
     return fromBlock(outJPGMem(quality), data, length);
 }
 
-bool DrawAreaImpl::outGIF(const char* path) { return outputToFile(path, &DrawAreaImpl::encodeGif); }
-bool DrawAreaImpl::outPNG(const char* path) { return outputToFile(path, &DrawAreaImpl::encodePng); }
-bool DrawAreaImpl::outWMP(const char* path) { return outputToFile(path, &DrawAreaImpl::encodeWbmp); }
-bool DrawAreaImpl::outBMP(const char* path) { return outputToFile(path, &DrawAreaImpl::encodeBmp); }
+bool DrawAreaImpl::outGIF(const char* path) { return outputToFile(path, member<&DrawAreaImpl::encodeGif>(this)); }
+bool DrawAreaImpl::outPNG(const char* path) { return outputToFile(path, member<&DrawAreaImpl::encodePng>(this)); }
+bool DrawAreaImpl::outWMP(const char* path) { return outputToFile(path, member<&DrawAreaImpl::encodeWbmp>(this)); }
+bool DrawAreaImpl::outBMP(const char* path) { return outputToFile(path, member<&DrawAreaImpl::encodeBmp>(this)); }
 
 bool DrawAreaImpl::outJPG(const char* path, int quality) {
-    jpegQuality_ = quality;
-    return outputToFile(path, &DrawAreaImpl::jpegQualityEncoder);
+    return outputToFile(path, [this, quality](qtz::ostream& stream) { return encodeJpeg(stream, quality); });
+}
+
+bool DrawAreaImpl::cacheOutput(const char* name) {
+    if (outputStream_.size() <= 0)
+        return false;
+    auto* data = const_cast<unsigned char*>(outputStream_.data());
+    if (!outputCache().insert(name, outputStream_.size(), data))
+        return false;
+    // The cache owns the buffer now; the next output to memory allocates anew.
+    outputStream_.release();
+    return true;
 }
 
 bool DrawAreaImpl::out(const char* path) {

@@ -103,18 +103,31 @@ bool encodeJpeg(qtz::ostream& stream, const PixelRows& pixels, int quality, bool
     installDestination(&cinfo, stream);
     cinfo.image_width = JDIMENSION(pixels.width);
     cinfo.image_height = JDIMENSION(pixels.height);
+#ifdef JCS_EXTENSIONS
+    // The cells in memory are blue, green, red, transparency: the library
+    // reads them as they are, the fourth byte ignored.
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_EXT_BGRX;
+#else
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
+#endif
     jpeg_set_defaults(&cinfo);
     if (quality >= 0)
         jpeg_set_quality(&cinfo, quality, TRUE);
     if (progressive)
         jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
+#ifndef JCS_EXTENSIONS
     JSAMPARRAY line = (*cinfo.mem->alloc_sarray)(j_common_ptr(&cinfo), JPOOL_IMAGE,
                                                  JDIMENSION(3 * pixels.width), 1);
+#endif
     while (cinfo.next_scanline < cinfo.image_height) {
         const uint32_t* source = pixels.row(int(cinfo.next_scanline));
+#ifdef JCS_EXTENSIONS
+        JSAMPROW row = const_cast<JSAMPLE*>(reinterpret_cast<const JSAMPLE*>(source));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+#else
         JSAMPLE* rgb = line[0];
         for (int x = 0; x < pixels.width; ++x) {
             uint32_t c = source[x];
@@ -123,6 +136,7 @@ bool encodeJpeg(qtz::ostream& stream, const PixelRows& pixels, int quality, bool
             rgb[3 * x + 2] = JSAMPLE(c & 0xFF);
         }
         jpeg_write_scanlines(&cinfo, line, 1);
+#endif
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);

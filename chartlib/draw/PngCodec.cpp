@@ -25,7 +25,11 @@ void pngFlushStream(png_structp png) {
     static_cast<qtz::ostream*>(png_get_io_ptr(png))->flush();
 }
 
-// Library warnings are not the caller's business.
+// Library errors and warnings are not the caller's business: an error
+// jumps back into the adapter, which reports false.
+[[noreturn]] void pngSilentError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 void pngIgnoreWarning(png_structp, png_const_charp) {}
 
 // Owns the write structures; survives the library's long jump because it
@@ -34,7 +38,7 @@ struct PngWriter {
     png_structp png = nullptr;
     png_infop info = nullptr;
     PngWriter() {
-        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, pngIgnoreWarning);
+        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngSilentError, pngIgnoreWarning);
         if (png)
             info = png_create_info_struct(png);
     }
@@ -46,7 +50,7 @@ struct PngReader {
     png_structp png = nullptr;
     png_infop info = nullptr;
     PngReader() {
-        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, pngIgnoreWarning);
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngSilentError, pngIgnoreWarning);
         if (png)
             info = png_create_info_struct(png);
     }

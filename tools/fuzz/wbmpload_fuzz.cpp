@@ -2,23 +2,17 @@
 // produce a complete image, never read out of bounds or hang.
 #include "chartlib/draw/DrawAreaImpl.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
+#include "tools/fuzz/FuzzInput.h"
+
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0)
-        return 0;
-    std::FILE* file = fmemopen(const_cast<uint8_t*>(data), size, "rb");
-    if (!file)
-        return 0;
-    // Through the surface: a failed load must leave it as it was.
-    pv::DrawAreaImpl* surface = pv::createDrawArea();
-    surface->setSize(3, 2, 0x00ABCDEF);
-    if (!surface->decodeWbmp(file) && (surface->getWidth() != 3 || surface->getPixel(2, 1) != 0x00ABCDEFu))
-        __builtin_trap();
-    surface->destroy();
-    std::fclose(file);
-    return 0;
+    return withFuzzFile(data, size, [](std::FILE* file) {
+        // Through the surface: a failed load must leave it as it was.
+        pv::DrawAreaImpl* surface = pv::createDrawArea();
+        surface->setSize(3, 2, 0x00ABCDEF);
+        if (!surface->decodeWbmp(file) && (surface->getWidth() != 3 || surface->getPixel(2, 1) != 0x00ABCDEFu))
+            __builtin_trap();
+        surface->destroy();
+    });
 }

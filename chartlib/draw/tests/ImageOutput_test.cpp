@@ -1,6 +1,7 @@
 // Every output format is checked with an independent decoder, and every
 // loadable format is read back.
 #include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/Engine.h"
 #include "chartlib/draw/OutputPalette.h"
 #include "chartlib/draw/tests/ImageTestSupport.h"
 
@@ -56,6 +57,7 @@ struct LosslessCase {
     const char* extension;
     const char* toPnm;  // command prefix that writes PNM to stdout
     bool manyColours;
+    bool interlace = false;
 };
 
 class LosslessOutput : public testing::TestWithParam<LosslessCase> {};
@@ -64,6 +66,7 @@ TEST_P(LosslessOutput, IndependentDecoderSeesTheSurfacePixels) {
     const LosslessCase& c = GetParam();
     ScratchDir dir;
     SurfacePtr s = c.manyColours ? manyColours() : fewColours();
+    s->setInterlace(c.interlace);
     std::string path = dir.file(std::string("image") + c.extension);
     ASSERT_TRUE(s->out(path.c_str()));
     std::string pnm = dir.file("decoded.pnm");
@@ -75,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, LosslessOutput,
     testing::Values(LosslessCase{"PalettePng", ".png", "pngtopam", false},
                     LosslessCase{"RgbPng", ".png", "pngtopam", true},
+                    LosslessCase{"Adam7PalettePng", ".png", "pngtopam", false, true},
+                    LosslessCase{"Adam7RgbPng", ".png", "pngtopam", true, true},
+                    LosslessCase{"InterlacedGif", ".gif", "giftopnm", false, true},
                     LosslessCase{"Gif", ".gif", "giftopnm", false},
                     LosslessCase{"PaletteBmp", ".bmp", "bmptopnm", false},
                     LosslessCase{"RgbBmp", ".bmp", "bmptopnm", true}),
@@ -86,12 +92,14 @@ TEST(ImageOutput, PngPassesPngcheckAndHasTheRightLayout) {
         SurfacePtr surface;
         uint32_t transparent;
         int bitDepth, colourType;
+        bool trns;
     };
     Case cases[] = {
-        {newSurface(1, 1, 0x00FFFFFF), kNoTransparentColor, 1, 3},  // one colour: palette, 1 bit
-        {fewColours(), kNoTransparentColor, 4, 3},
-        {manyColours(), kNoTransparentColor, 8, 2},                 // RGB, no tRNS
-        {manyColours(), kAlphaTransparentColor, 8, 6},              // RGBA
+        {newSurface(1, 1, 0x00FFFFFF), kNoTransparentColor, 1, 3, false},  // palette, 1 bit
+        {fewColours(), kNoTransparentColor, 4, 3, false},
+        {fewColours(), 0x00FF0000, 4, 3, true},                            // palette with tRNS
+        {manyColours(), kNoTransparentColor, 8, 2, false},                 // RGB
+        {manyColours(), kAlphaTransparentColor, 8, 6, false},              // RGBA
     };
     for (Case& c : cases) {
         c.surface->setTransparentColor(c.transparent);
@@ -103,8 +111,25 @@ TEST(ImageOutput, PngPassesPngcheckAndHasTheRightLayout) {
         EXPECT_EQ(bytes[24], c.bitDepth);
         EXPECT_EQ(bytes[25], c.colourType);
         std::string text(bytes.begin(), bytes.end());
-        EXPECT_EQ(text.find("tRNS") != std::string::npos, false);
+        EXPECT_EQ(text.find("tRNS") != std::string::npos, c.trns);
     }
+}
+
+TEST(ImageOutput, TrueColourPngWithTransparentColourWritesTrns) {
+    ScratchDir dir;
+    SurfacePtr s = manyColours();
+    s->setPaletteMode(kNoPalette);
+    s->setTransparentColor(s->getPixel(3, 2));
+    std::string path = dir.file("rgb-trns.png");
+    ASSERT_TRUE(s->outPNG(path.c_str()));
+    EXPECT_TRUE(run("pngcheck -v '" + path + "'"));
+    std::vector<uint8_t> bytes = test::readFile(path);
+    EXPECT_EQ(bytes[25], 2);
+    // netpbm leaves a true-colour tRNS aside; libpng expands it to alpha.
+    SurfacePtr back = newSurface(1, 1, 0);
+    ASSERT_TRUE(back->loadPNG(path.c_str()));
+    EXPECT_EQ(back->getPixel(3, 2), 0xFF000000u);
+    EXPECT_EQ(back->getPixel(4, 2), s->getPixel(4, 2));
 }
 
 TEST(ImageOutput, PngAlphaCarriesTransparency) {
@@ -326,6 +351,82 @@ TEST(ImageOutput, MemoryOutputsShareTheSurfaceStream) {
     EXPECT_EQ(std::memcmp(data, "GIF87a", 6), 0);
     for (auto block : {s->outBMPMem(), s->outWMPMem(), s->outJPGMem(50)})
         EXPECT_GT(block.length, 0);
+}
+
+TEST(ImageOutput, CacheOutputHandsTheBufferToTheCache) {
+    SurfacePtr s = fewColours();
+    EXPECT_FALSE(s->cacheOutput("images-test-none"));  // nothing written to memory yet
+    MemBlock first = s->outGIFMem();
+    ASSERT_NE(first.data, nullptr);
+    std::vector<uint8_t> bytes(first.data, first.data + first.length);
+    EXPECT_FALSE(s->cacheOutput(""));
+    ASSERT_TRUE(s->cacheOutput("images-test-gif"));
+    MemBlock cached = outputCache().getCache("images-test-gif");
+    EXPECT_EQ(cached.data, first.data);
+    EXPECT_EQ(std::vector<uint8_t>(cached.data, cached.data + cached.length), bytes);
+    outputCache().deRefCache("images-test-gif", 0);
+
+    MemBlock second = s->outGIFMem();
+    EXPECT_NE(second.data, first.data);  // a new buffer
+    EXPECT_FALSE(s->cacheOutput("images-test-gif"));  // name taken: the stream keeps its bytes
+    EXPECT_EQ(s->outGIFMem().data, second.data);
+}
+
+// Files made by other encoders load with the pixels they hold.
+TEST(ImageOutput, LoadsFilesOfOtherEncoders) {
+    ScratchDir dir;
+    SurfacePtr source = fewColours();
+    std::string ppm = dir.file("source.ppm");
+    {
+        std::vector<uint8_t> bytes;
+        std::string header = "P6\n12 10\n255\n";
+        bytes.assign(header.begin(), header.end());
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x)
+                for (int shift : {16, 8, 0})
+                    bytes.push_back(uint8_t(source->getPixel(x, y) >> shift));
+        test::writeFile(ppm, bytes);
+    }
+    struct Case {
+        const char* command;
+        const char* name;
+    } cases[] = {{"pamtogif", "other.gif"}, {"pamtogif -interlace", "interlaced.gif"},
+                 {"pnmtopng", "other.png"}, {"pnmtopng -interlace", "adam7.png"},
+                 {"ppmtopgm | pgmtopbm -threshold | pbmtowbmp", "other.wbmp"}};
+    for (const Case& c : cases) {
+        std::string path = dir.file(c.name);
+        ASSERT_TRUE(run("cat '" + ppm + "' | " + c.command + " > '" + path + "'")) << c.command;
+        SurfacePtr loaded = newSurface(1, 1, 0);
+        ASSERT_TRUE(loaded->load(path.c_str())) << c.name;
+        ASSERT_EQ(loaded->getWidth(), 12) << c.name;
+        if (std::strstr(c.name, ".wbmp"))
+            continue;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x)
+                ASSERT_EQ(loaded->getPixel(x, y), source->getPixel(x, y)) << c.name << " " << x << "," << y;
+    }
+    std::string jpeg = dir.file("other.jpg");
+    ASSERT_TRUE(run("cjpeg -quality 95 -sample 1x1 < '" + ppm + "' > '" + jpeg + "'"));
+    SurfacePtr loaded = newSurface(1, 1, 0);
+    ASSERT_TRUE(loaded->loadJPG(jpeg.c_str()));
+    EXPECT_EQ(loaded->getHeight(), 10);
+}
+
+// A device that takes no bytes: every writer reports the failure.
+TEST(ImageOutput, WritersReportAFullDisk) {
+    std::FILE* probe = std::fopen("/dev/full", "wb");
+    if (!probe)
+        GTEST_SKIP() << "no /dev/full";
+    std::fclose(probe);
+    SurfacePtr s = newSurface(300, 200, 0x00FFFFFF);
+    test::paintChartLike(*s);
+    s->resolvePixels();
+    EXPECT_FALSE(s->outPNG("/dev/full"));
+    EXPECT_FALSE(s->outGIF("/dev/full"));
+    EXPECT_FALSE(s->outJPG("/dev/full", 80));
+    EXPECT_FALSE(s->outBMP("/dev/full"));
+    EXPECT_FALSE(s->outWMP("/dev/full"));
+    EXPECT_FALSE(s->out("/dev/full"));
 }
 
 }  // namespace
