@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dataset/BlockList.h"
+#include "app/dataset/SecondsList.h"
 #include "app/dataset/TextList.h"
 #include "framework/core/Array.h"
 #include "framework/core/Date.h"
@@ -49,6 +49,6 @@ class pHFileRecord {
   bool Holds(int32_t index) const { return index >= 0 && index < GetLength(); }
 
   TextList values_;
-  BlockList<int64_t> seconds_;  // since 1904-01-01, GMT
+  SecondsList seconds_;  // since 1904-01-01, GMT
   std::vector<fw::Ref<fw::Date>> handedOut_;    // dates given out by GetDate
 };
