@@ -120,7 +120,7 @@ TEST(pHRecordAdapter, ViewsAColumnOrAFetchedSeries) {
   fetched->Append("7.5", fw::New<fw::Date>(2010, 11, 1));
   fetched->Append("", fw::New<fw::Date>(2010, 11, 1, 0, 0, 1));
   fetched->Append("abc", fw::New<fw::Date>(2010, 11, 1, 0, 0, 2));
-  pHRecordAdapter series(fw::Ref<DataSeries>(fetched), Type::AdcpVelocityX);
+  pHRecordAdapter series(fetched, Type::AdcpVelocityX);  // a derived series converts
   EXPECT_EQ(series.GetLongName(), "ADCP Velocity X");
   EXPECT_EQ(series.GetLength(), 3);
   EXPECT_EQ(series.GetValue(3), "");
