@@ -62,8 +62,8 @@ void BM_LoggerImport(benchmark::State& state) {
   const std::string path = LoggerFile(state.range(0));
   const double fileMB = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
   for (auto _ : state) {
-    fw::Ref<pHDataset> ds = fw::New<pHDataset>();
-    pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
+    fw::Ref<marvist::pHDataset> ds = fw::New<marvist::pHDataset>();
+    marvist::pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
     benchmark::DoNotOptimize(ds->GetRecordAdapter(9)->GetLength());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

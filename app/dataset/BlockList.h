@@ -12,6 +12,8 @@
 
 #include "app/dataset/LargeBlock.h"
 
+namespace marvist {
+
 template <class T>
 class BlockList {
   static_assert(std::is_trivially_copyable_v<T>, "BlockList holds plain values");
@@ -48,3 +50,5 @@ class BlockList {
   size_t size_ = 0;
   size_t capacity_ = 0;
 };
+
+}  // namespace marvist

@@ -4,6 +4,8 @@
 
 #include <new>
 
+namespace marvist {
+
 void* AllocateLargeBlock(size_t bytes) {
   if (bytes < kLargeBlockBytes) {
     void* block = std::malloc(bytes > 0 ? bytes : 1);
@@ -17,3 +19,5 @@ void* AllocateLargeBlock(size_t bytes) {
   madvise(block, rounded, MADV_HUGEPAGE);
   return block;
 }
+
+}  // namespace marvist

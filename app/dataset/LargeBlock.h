@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace marvist {
+
 constexpr size_t kLargeBlockBytes = size_t{2} << 20;
 
 struct LargeBlockFree {
@@ -24,3 +26,5 @@ template <class T>
 LargeBlockPtr<T> MakeLargeBlock(size_t count) {
   return LargeBlockPtr<T>(static_cast<T*>(AllocateLargeBlock(count * sizeof(T))));
 }
+
+}  // namespace marvist

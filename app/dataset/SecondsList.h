@@ -9,6 +9,8 @@
 
 #include "app/dataset/BlockList.h"
 
+namespace marvist {
+
 class SecondsList {
  public:
   size_t size() const { return wide_ ? wideValues_.size() : deltas_.size(); }
@@ -43,3 +45,5 @@ class SecondsList {
   BlockList<int32_t> deltas_;
   BlockList<int64_t> wideValues_;
 };
+
+}  // namespace marvist

@@ -5,6 +5,8 @@
 
 #include "framework/core/RuntimeException.h"
 
+namespace marvist {
+
 namespace {
 // Shared blocks: 16 kB, 256 kB, then 2 MB large blocks.
 constexpr size_t kFirstBlockBytes = 16 * 1024;
@@ -71,3 +73,5 @@ void TextList::Repack() {
   for (size_t i = 0; i < size(); ++i) packed.push_back((*this)[i]);
   *this = std::move(packed);
 }
+
+}  // namespace marvist

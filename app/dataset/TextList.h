@@ -17,6 +17,8 @@
 #include "app/dataset/BlockList.h"
 #include "app/dataset/LargeBlock.h"
 
+namespace marvist {
+
 class TextList {
  public:
   size_t size() const { return lengths_.size(); }
@@ -40,3 +42,5 @@ class TextList {
   size_t liveBytes_ = 0;
   size_t deadBytes_ = 0;
 };
+
+}  // namespace marvist

@@ -17,6 +17,8 @@
 #include "framework/core/Array.h"
 #include "framework/core/Date.h"
 
+namespace marvist {
+
 class pHFileRecord {
  public:
   // LongName is the name without blanks and tabs around it.
@@ -52,3 +54,5 @@ class pHFileRecord {
   SecondsList seconds_;  // since 1904-01-01, GMT
   std::vector<fw::Ref<fw::Date>> handedOut_;    // dates given out by GetDate
 };
+
+}  // namespace marvist

@@ -4,6 +4,8 @@
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
 
+namespace marvist {
+
 void pHRecordAdapter::Add(const std::string& value, const fw::Ref<fw::Date>& date) {
   if (f != nullptr) f->Add(value, date);
 }
@@ -76,3 +78,5 @@ void pHRecordAdapter::SetValue(int32_t index, const std::string& value) {
   if (f != nullptr) f->SetValue(index, value);
   if (d != nullptr) d->SetValue(index, value);
 }
+
+}  // namespace marvist

@@ -2,6 +2,8 @@
 
 #include "framework/core/Yield.h"
 
+namespace marvist {
+
 namespace {
 
 constexpr int32_t kPHSeries = 6;
@@ -91,3 +93,5 @@ void phDataSetDouble::initialize(const fw::Ref<pHDataset>& dataset) {
     dataADCPVelocityZ = z;
   }
 }
+
+}  // namespace marvist

@@ -36,13 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int fd = std::stoi(path.substr(path.rfind('/') + 1));
   if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) __builtin_trap();
 
-  fw::Ref<pHDataset> ds = fw::New<pHDataset>();
+  fw::Ref<marvist::pHDataset> ds = fw::New<marvist::pHDataset>();
   try {
-    pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
-    phDataSetDouble arrays;
+    marvist::pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
+    marvist::phDataSetDouble arrays;
     arrays.initialize(ds);
     for (int32_t i = 0; i < ds->GetNumRecordAdapters(); ++i) {
-      const fw::Ref<pHRecordAdapter> series = ds->GetRecordAdapter(i);
+      const fw::Ref<marvist::pHRecordAdapter> series = ds->GetRecordAdapter(i);
       for (int32_t j = 0; j < series->GetLength(); ++j) (void)series->GetDate(j)->SQLDateTime();
     }
     for (int32_t i = 0; i < ds->GetNumProbes(); ++i) (void)ds->GetProbe(i)->Spline1DCalc(0);

@@ -4,6 +4,7 @@
 
 #include "app/dataset/SecondsList.h"
 
+namespace marvist {
 namespace {
 
 TEST(BlockList, HoldsValuesAcrossEveryBlockSize) {
@@ -33,3 +34,4 @@ TEST(SecondsList, PacksNearbyTimesAndWidensForFarOnes) {
 }
 
 }  // namespace
+}  // namespace marvist

@@ -4,6 +4,7 @@
 
 #include <string>
 
+namespace marvist {
 namespace {
 
 TEST(TextList, KeepsTextsThroughAppendsAndReplacements) {
@@ -27,3 +28,4 @@ TEST(TextList, KeepsTextsThroughAppendsAndReplacements) {
 }
 
 }  // namespace
+}  // namespace marvist

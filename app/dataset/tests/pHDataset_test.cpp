@@ -6,6 +6,7 @@
 #include "app/dataset/tests/MemorySeries.h"
 #include "framework/core/Clock.h"
 
+namespace marvist {
 namespace {
 
 using Type = pHRecordAdapter::Type;
@@ -114,6 +115,32 @@ TEST(pHFileRecord, ColumnKeepsCopiesOfDatesInGMT) {
   EXPECT_EQ(values.Count(), 0);
 }
 
+// The shape of the data-system client's series: samples and a variable.
+struct Variable {
+  std::string GetLongName() const { return "CTD Temperature"; }
+};
+struct FetchedSeries {
+  int32_t GetNumSamples() const { return 1; }
+  fw::Ref<fw::Date> GetDate(int32_t) const { return date; }
+  std::string GetValue(int32_t) const { return value; }
+  void SetValue(int32_t, const std::string& v) { value = v; }
+  fw::Ref<Variable> GetRecordVariable() const { return fw::New<Variable>(); }
+  fw::Ref<fw::Date> date = fw::New<fw::Date>(2010, 11, 1);
+  std::string value = "12.5";
+};
+
+TEST(pHRecordAdapter, WrapsTheDataSystemsSeries) {
+  fw::Ref<FetchedSeries> fetched = fw::New<FetchedSeries>();
+  pHRecordAdapter series(fetched, Type::CtdTemperature);
+  EXPECT_EQ(series.GetLongName(), "CTD Temperature");
+  EXPECT_EQ(series.GetDate(0).get(), fetched->date.get());
+  series.SetValue(0, "13");
+  EXPECT_EQ(fetched->value, "13");
+  pHRecordAdapter none(fw::Ref<FetchedSeries>(), Type::PH);
+  EXPECT_EQ(none.d, nullptr);
+  EXPECT_EQ(none.GetLength(), 0);
+}
+
 TEST(pHRecordAdapter, ViewsAColumnOrAFetchedSeries) {
   const fw::ScopedClock clock(1293885296.0);
   fw::Ref<MemorySeries> fetched = fw::New<MemorySeries>("ADCP Velocity X");
@@ -150,3 +177,4 @@ TEST(pHRecordAdapter, ViewsAColumnOrAFetchedSeries) {
 }
 
 }  // namespace
+}  // namespace marvist
