@@ -4,6 +4,8 @@
 
 #include "framework/core/Yield.h"
 
+namespace marvist {
+
 void Spline1D::APPeriodicMap(double& x, double a, double b, double& k) const {
   const double p = b - a;
   k = std::floor((x - a) / p);
@@ -74,3 +76,5 @@ double Spline1D::Spline1DCalc(const fw::Ref<Spline1DInterpolant>& c, double t) c
   const int64_t m = 4 * l;
   return s.C[m] + d * (s.C[m + 1] + d * (s.C[m + 2] + d * s.C[m + 3]));
 }
+
+}  // namespace marvist

@@ -11,6 +11,8 @@
 #include "app/dataset/Spline1DInterpolant.h"
 #include "framework/core/Ref.h"
 
+namespace marvist {
+
 class Spline1D {
  public:
   // Maps x into [a, b] by whole periods b − a; k receives the periods removed.
@@ -21,3 +23,5 @@ class Spline1D {
   // The interpolant's value at t; outside the knots the end lines go on.
   double Spline1DCalc(const fw::Ref<Spline1DInterpolant>& c, double t) const;
 };
+
+}  // namespace marvist

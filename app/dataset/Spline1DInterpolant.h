@@ -7,6 +7,8 @@
 
 #include "framework/core/Array.h"
 
+namespace marvist {
+
 struct Spline1DInterpolant {
   fw::Array<double> C;
   int64_t K = 0;  // degree the layout of C provides for
@@ -14,3 +16,5 @@ struct Spline1DInterpolant {
   bool Periodic = false;
   fw::Array<double> X;
 };
+
+}  // namespace marvist

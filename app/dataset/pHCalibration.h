@@ -5,6 +5,8 @@
 
 #include "framework/core/Date.h"
 
+namespace marvist {
+
 struct pHCalibration {
   std::string Calibration;             // free text kept with the calibration
   fw::Ref<fw::Date> CalibrationDate;   // the caller's own Date, not a copy
@@ -12,3 +14,5 @@ struct pHCalibration {
   double Offset = 0;                   // electrode offset in volts
   double Slope = 1.0;                  // factor on the electrode's ideal slope
 };
+
+}  // namespace marvist

@@ -3,6 +3,8 @@
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
 
+namespace marvist {
+
 void pHDataset::Constructor() {
   pHProbes_.clear();
   RecordAdapters_.clear();
@@ -56,3 +58,5 @@ std::string pHDataset::GetRecordVariablesDesc() const {
   if (!desc.empty() && desc.back() == ',') desc.pop_back();
   return desc;
 }
+
+}  // namespace marvist

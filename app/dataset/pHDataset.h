@@ -12,6 +12,8 @@
 #include "app/dataset/pHProbe.h"
 #include "app/dataset/pHRecordAdapter.h"
 
+namespace marvist {
+
 class pHDataset {
  public:
   pHDataset() { Constructor(); }
@@ -42,3 +44,5 @@ class pHDataset {
   std::vector<fw::Ref<pHProbe>> pHProbes_;
   std::vector<fw::Ref<pHRecordAdapter>> RecordAdapters_;
 };
+
+}  // namespace marvist

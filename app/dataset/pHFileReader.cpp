@@ -6,6 +6,8 @@
 #include "framework/core/TextInputStream.h"
 #include "framework/core/Yield.h"
 
+namespace marvist {
+
 namespace {
 
 using Type = pHRecordAdapter::Type;
@@ -187,3 +189,5 @@ void pHFileReader::Import::ProbeCalibrationDate(pHProbe& probe) {
   }
   if (date != nullptr) probe.GetCalibration(0)->CalibrationDate = date;
 }
+
+}  // namespace marvist

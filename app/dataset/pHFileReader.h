@@ -18,6 +18,8 @@
 #include "framework/core/Array.h"
 #include "framework/core/FolderItem.h"
 
+namespace marvist {
+
 class pHFileReader {
  public:
   enum class LineKind : int32_t {
@@ -62,3 +64,5 @@ class pHFileReader {
   int32_t Length = 0;
   int32_t Offset = 0;
 };
+
+}  // namespace marvist

@@ -7,6 +7,8 @@
 #include "framework/core/Yield.h"
 #include "framework/regex/RegEx.h"
 
+namespace marvist {
+
 namespace {
 
 // What a recognised line leaves in the field array.
@@ -122,3 +124,5 @@ int32_t pHFileReader::ParseLine(const std::string& line, int32_t lineNumber, fw:
   }
   return static_cast<int32_t>(LineKind::Other);
 }
+
+}  // namespace marvist

@@ -2,6 +2,8 @@
 
 #include "framework/core/Yield.h"
 
+namespace marvist {
+
 void pHProbe::AddCalibration(double slope, double offset, double correction, const fw::Ref<fw::Date>& date) {
   const double key = date->TotalSeconds();
   fw::Ref<pHCalibration> calibration = fw::New<pHCalibration>();
@@ -55,3 +57,5 @@ void pHProbe::Update(int32_t index, double slope, double offset, double correcti
     // No calibration at that index: nothing to edit.
   }
 }
+
+}  // namespace marvist

@@ -13,6 +13,8 @@
 #include "framework/core/Array.h"
 #include "framework/core/Dictionary.h"
 
+namespace marvist {
+
 class pHProbe {
  public:
   explicit pHProbe(std::string name) : Name(std::move(name)) {}
@@ -44,3 +46,5 @@ class pHProbe {
   fw::Ref<fw::Array<double>> X = fw::New<fw::Array<double>>();
   fw::Ref<fw::Array<double>> Y = fw::New<fw::Array<double>>();
 };
+
+}  // namespace marvist

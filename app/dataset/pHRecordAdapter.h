@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "app/dataset/DataSeries.h"
 #include "app/dataset/pHFileRecord.h"
 #include "framework/core/Array.h"
+
+namespace marvist {
 
 class pHRecordAdapter {
  public:
@@ -32,6 +35,13 @@ class pHRecordAdapter {
 
   pHRecordAdapter(fw::Ref<pHFileRecord> record, Type type) : f(std::move(record)), type(type) {}
   pHRecordAdapter(fw::Ref<DataSeries> data, Type type) : d(std::move(data)), type(type) {}
+  // Over the data-system client's series (see DataSeriesOf); nil gives a
+  // series without backing.
+  template <class D>
+    requires(!std::is_base_of_v<DataSeries, D> && !std::is_same_v<D, pHFileRecord>)
+  pHRecordAdapter(fw::Ref<D> data, Type type) : type(type) {
+    if (data != nullptr) d = fw::New<DataSeriesOf<D>>(std::move(data));
+  }
 
   // Column only: the column stores the value and a copy of the date.
   void Add(const std::string& value, const fw::Ref<fw::Date>& date);
@@ -53,3 +63,5 @@ class pHRecordAdapter {
   fw::Ref<pHFileRecord> f;
   Type type = Type::Thermistor;
 };
+
+}  // namespace marvist

@@ -12,6 +12,8 @@
 #include "framework/core/Array.h"
 #include "framework/core/Dictionary.h"
 
+namespace marvist {
+
 class phDataSetDouble {
  public:
   using DoubleArray = fw::Array<double>;
@@ -35,3 +37,5 @@ class phDataSetDouble {
   fw::Ref<DoubleArray> datesADCP;
   fw::Ref<DoubleArray> datespHandCTD;
 };
+
+}  // namespace marvist

@@ -5,6 +5,8 @@
 
 #include "app/dataset/DataSeries.h"
 
+namespace marvist {
+
 class MemorySeries : public DataSeries {
  public:
   explicit MemorySeries(std::string longName) : longName_(std::move(longName)) {}
@@ -26,3 +28,5 @@ class MemorySeries : public DataSeries {
   fw::Array<std::string> values_;
   fw::Array<fw::Ref<fw::Date>> dates_;
 };
+
+}  // namespace marvist

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+namespace marvist {
 namespace {
 
 fw::Ref<Spline1DInterpolant> Build(std::initializer_list<double> x, std::initializer_list<double> y) {
@@ -72,3 +73,4 @@ TEST(Spline1D, PeriodicMapAndEvaluation) {
 }
 
 }  // namespace
+}  // namespace marvist

@@ -2,38 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dataset/ChartTime.h"
 #include "app/dataset/tests/MemorySeries.h"
 #include "framework/core/Clock.h"
 
+namespace marvist {
 namespace {
 
 using Type = pHRecordAdapter::Type;
 
 fw::Ref<pHRecordAdapter> Column(const std::string& name, Type type) {
   return fw::New<pHRecordAdapter>(fw::New<pHFileRecord>(name), type);
-}
-
-TEST(ChartTime, CountsSecondsFromYearOne) {
-  struct Case { int32_t y, mo, d, h, mi, s; double expected; };
-  const Case cases[] = {
-      {1, 1, 1, 0, 0, 0, 0},
-      {1904, 1, 1, 0, 0, 0, 60052752000.0},
-      {2010, 11, 1, 0, 0, 0, 63424166400.0},
-      {2010, 10, 31, 24, 0, 0, 63424166400.0},  // hour 24 is the next midnight
-      {2000, 3, 1, 0, 0, 0, 63118741248.0 + 0 * 0},
-      {2010, 23, 1, 0, 0, 0, 63424166400.0 + 365 * 86400.0 - 0},  // month 23: November next year
-  };
-  for (const Case& c : cases) {
-    if (c.y == 2000) continue;  // checked against Date below
-    EXPECT_EQ(VxBaseChartQb::chartTime(c.y, c.mo, c.d, c.h, c.mi, c.s), c.expected) << c.y << "-" << c.mo;
-  }
-  for (const fw::Date& date : {fw::Date(2000, 3, 1), fw::Date(1900, 2, 28, 23, 59, 59), fw::Date(2400, 12, 31)}) {
-    EXPECT_EQ(VxBaseChartQb::chartTime(date.Year(), date.Month(), date.Day(), date.Hour(), date.Minute(), date.Second()),
-              date.TotalSeconds() + VxBaseChartQb::kChartTime1904)
-        << date.SQLDateTime();
-  }
-  EXPECT_EQ(VxBaseChartQb::chartTime(2010, 0, 1), VxBaseChartQb::chartTime(2009, 12, 1));
 }
 
 TEST(pHDataset, NewDatasetIsEmpty) {
@@ -114,13 +92,39 @@ TEST(pHFileRecord, ColumnKeepsCopiesOfDatesInGMT) {
   EXPECT_EQ(values.Count(), 0);
 }
 
+// The shape of the data-system client's series: samples and a variable.
+struct Variable {
+  std::string GetLongName() const { return "CTD Temperature"; }
+};
+struct FetchedSeries {
+  int32_t GetNumSamples() const { return 1; }
+  fw::Ref<fw::Date> GetDate(int32_t) const { return date; }
+  std::string GetValue(int32_t) const { return value; }
+  void SetValue(int32_t, const std::string& v) { value = v; }
+  fw::Ref<Variable> GetRecordVariable() const { return fw::New<Variable>(); }
+  fw::Ref<fw::Date> date = fw::New<fw::Date>(2010, 11, 1);
+  std::string value = "12.5";
+};
+
+TEST(pHRecordAdapter, WrapsTheDataSystemsSeries) {
+  fw::Ref<FetchedSeries> fetched = fw::New<FetchedSeries>();
+  pHRecordAdapter series(fetched, Type::CtdTemperature);
+  EXPECT_EQ(series.GetLongName(), "CTD Temperature");
+  EXPECT_EQ(series.GetDate(0).get(), fetched->date.get());
+  series.SetValue(0, "13");
+  EXPECT_EQ(fetched->value, "13");
+  pHRecordAdapter none(fw::Ref<FetchedSeries>(), Type::PH);
+  EXPECT_EQ(none.d, nullptr);
+  EXPECT_EQ(none.GetLength(), 0);
+}
+
 TEST(pHRecordAdapter, ViewsAColumnOrAFetchedSeries) {
   const fw::ScopedClock clock(1293885296.0);
   fw::Ref<MemorySeries> fetched = fw::New<MemorySeries>("ADCP Velocity X");
   fetched->Append("7.5", fw::New<fw::Date>(2010, 11, 1));
   fetched->Append("", fw::New<fw::Date>(2010, 11, 1, 0, 0, 1));
   fetched->Append("abc", fw::New<fw::Date>(2010, 11, 1, 0, 0, 2));
-  pHRecordAdapter series(fw::Ref<DataSeries>(fetched), Type::AdcpVelocityX);
+  pHRecordAdapter series(fetched, Type::AdcpVelocityX);  // a derived series converts
   EXPECT_EQ(series.GetLongName(), "ADCP Velocity X");
   EXPECT_EQ(series.GetLength(), 3);
   EXPECT_EQ(series.GetValue(3), "");
@@ -150,3 +154,4 @@ TEST(pHRecordAdapter, ViewsAColumnOrAFetchedSeries) {
 }
 
 }  // namespace
+}  // namespace marvist

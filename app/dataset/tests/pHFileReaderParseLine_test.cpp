@@ -3,6 +3,7 @@
 #include "app/dataset/pHFileReader.h"
 #include "framework/core/MsgBox.h"
 
+namespace marvist {
 namespace {
 
 using Fields = std::vector<std::string>;
@@ -86,3 +87,4 @@ TEST(ParseLine, HugeAndBinaryLinesClassifyWithoutHarm) {
 }
 
 }  // namespace
+}  // namespace marvist

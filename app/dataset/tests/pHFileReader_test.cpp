@@ -7,6 +7,7 @@
 #include "framework/core/Clock.h"
 #include "framework/core/MsgBox.h"
 
+namespace marvist {
 namespace {
 
 using Type = pHRecordAdapter::Type;
@@ -231,3 +232,4 @@ TEST_F(LoggerImport, HostileInputEndsCleanly) {
 }
 
 }  // namespace
+}  // namespace marvist

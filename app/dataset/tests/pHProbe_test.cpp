@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+namespace marvist {
 namespace {
 
 fw::Ref<fw::Date> At(double seconds) {
@@ -84,3 +85,4 @@ TEST(pHProbe, KnotsTakeTheCalibrationDateAtBuildTime) {
 }
 
 }  // namespace
+}  // namespace marvist

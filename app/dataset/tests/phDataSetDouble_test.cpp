@@ -4,6 +4,7 @@
 
 #include "app/dataset/tests/MemorySeries.h"
 
+namespace marvist {
 namespace {
 
 using Type = pHRecordAdapter::Type;
@@ -101,3 +102,4 @@ TEST(phDataSetDouble, PHLoopRunsOverTheProbes) {
 }
 
 }  // namespace
+}  // namespace marvist
