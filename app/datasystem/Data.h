@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/datasystem/RecordVariable.h"
+#include "framework/core/Array.h"
+#include "framework/core/Date.h"
+#include "framework/core/Ref.h"
+
+namespace marvist {
+
+// One fetched series: the values of one record variable over time, each a
+// text with its GMT date. Sample i is (value i, date i); both lists always
+// have the same length. Dates are stored as the caller's own objects.
+class Data {
+ public:
+  explicit Data(const fw::Ref<RecordVariable>& variable) { Constructor(variable); }
+  virtual ~Data() = default;
+
+  virtual void Add(const std::string& value, const fw::Ref<fw::Date>& date);
+  // Binds the series to its variable (nil is accepted) and empties it.
+  virtual void Constructor(const fw::Ref<RecordVariable>& variable);
+  // The stored date object; fw::OutOfBoundsException outside the series.
+  virtual fw::Ref<fw::Date> GetDate(int32_t index) const { return Dates[index]; }
+  virtual int32_t GetNumSamples() const { return static_cast<int32_t>(Values.Count()); }
+  virtual fw::Ref<RecordVariable> GetRecordVariable() const { return rv; }
+  // The empty text outside the series.
+  virtual std::string GetValue(int32_t index) const;
+  // fw::OutOfBoundsException outside the series; the date stays.
+  virtual void SetValue(int32_t index, const std::string& value) { Values[index] = value; }
+
+ private:
+  fw::Array<fw::Ref<fw::Date>> Dates;
+  fw::Ref<RecordVariable> rv;
+  fw::Array<std::string> Values;
+};
+
+}  // namespace marvist

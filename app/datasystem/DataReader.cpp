@@ -1,0 +1,66 @@
+#include "app/datasystem/DataReader.h"
+
+#include "app/datasystem/DataSystemFault.h"
+#include "app/datasystem/RawDataParser.h"
+#include "app/datasystem/Utility.h"
+#include "app/shell/MainWindowServices.h"
+#include "framework/core/Numeric.h"
+#include "framework/core/Text.h"
+
+namespace marvist {
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+constexpr double kTimeoutSecondsPerDay = 10;
+
+}  // namespace
+
+fw::Ref<fw::Date> DataReader::ConvertSQLDateStringToZtDate(const std::string& text) {
+  return Utility::CreateDateFromSQLDateTime(text);
+}
+
+fw::Array<fw::Ref<Data>> DataReader::GetDataByDeviceId(int32_t deviceId, const fw::Ref<RecordDescription>& description,
+                                                       const fw::Ref<fw::Date>& startDate,
+                                                       const fw::Ref<fw::Date>& endDate) {
+  std::string url = "http://" + Server + "/servlet/GetOriginalDataServlet?" + "deviceID=" + std::to_string(deviceId) +
+                    "&startDateTime=" + Utility::CreateGMT8601StringFromDate(*startDate) +
+                    "&endDateTime=" + Utility::CreateGMT8601StringFromDate(*endDate) + "&vor=1" +
+                    "&responseType=text&delimiter=|";
+  double span = endDate->TotalSeconds() - startDate->TotalSeconds();
+  if (span > kSecondsPerDay) Timeout = fw::ToInt32(span * kTimeoutSecondsPerDay / kSecondsPerDay);
+  if (fw::TextEquals(description->GetBufferStyle(), "ascii")) return GetDataAscii(url, deviceId, *description);
+  return GetDataBin(url + "&convertTo=hex", deviceId, *description);
+}
+
+std::string DataReader::RequestRecords(const std::string& url, RecordDescription& description, bool hex) {
+  if (description.GetRecordVariables().Count() == 0) {
+    DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "No record variables to populate data into");
+  }
+  RequestOptions options;
+  options.resetBeforeNetworkCheck = hex;
+  options.beforeGet = [this] {
+    MainWindow().SetProgressMessage("Waiting for " + Server + " up to " + std::to_string(Timeout) + " seconds ...");
+  };
+  return Request(url, options);
+}
+
+fw::Array<fw::Ref<Data>> DataReader::GetDataAscii(const std::string& url, int32_t deviceId,
+                                                  RecordDescription& description) {
+  std::string reply = RequestRecords(url, description, false);
+  fw::Array<fw::Ref<Data>> series = RawDataParser::NewSeries(description);
+  RawDataParser::ReadAsciiRecords(reply, deviceId, description, series);
+  NResults = 1;
+  return series;
+}
+
+fw::Array<fw::Ref<Data>> DataReader::GetDataBin(const std::string& url, int32_t deviceId,
+                                                RecordDescription& description) {
+  std::string reply = RequestRecords(url, description, true);
+  fw::Array<fw::Ref<Data>> series = RawDataParser::NewSeries(description);
+  RawDataParser::ReadHexRecords(reply, deviceId, series);
+  NResults = 1;
+  return series;
+}
+
+}  // namespace marvist

@@ -1,0 +1,85 @@
+#include "app/datasystem/MetadataReplyParser.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/datasystem/DataSystemFault.h"
+#include "app/datasystem/ReplyChecks.h"
+#include "framework/core/Text.h"
+#include "framework/core/Yield.h"
+
+namespace marvist::MetadataReplyParser {
+
+namespace {
+
+using Entry = std::pair<fw::Variant, fw::Variant>;
+
+// A field "key=value": key before the first "=", value after it, both at
+// least one byte (the field pattern "^([^=]+)=([^\|]+)").
+bool SplitField(std::string_view field, Entry& entry) {
+  size_t equals = field.find('=');
+  if (equals == std::string_view::npos || equals == 0 || equals + 1 == field.size()) return false;
+  entry = {std::string(field.substr(0, equals)), std::string(field.substr(equals + 1))};
+  return true;
+}
+
+// A dictionary of the entries, a later entry with an equal key winning. The
+// entries go in in the dictionary's own key order, so that a line of many
+// thousand fields costs n log n, not n squared.
+fw::Ref<fw::Dictionary> DictionaryOf(std::vector<Entry>& entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return fw::Variant::Compare(a.first, b.first) < 0; });
+  auto dictionary = fw::New<fw::Dictionary>();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    bool laterTwin = i + 1 < entries.size() && fw::Variant::Compare(entries[i].first, entries[i + 1].first) == 0;
+    if (!laterTwin) dictionary->SetValue(entries[i].first, std::move(entries[i].second));
+  }
+  return dictionary;
+}
+
+// The dictionary of one object line, or nil when it has no usable field.
+fw::Ref<fw::Dictionary> ParseLine(std::string_view line, const std::string& typeName) {
+  std::vector<Entry> entries;
+  entries.emplace_back(std::string("OrvexDataContainerTypeName"), typeName);
+  size_t start = line.find('|') + 1;  // the type name and its "|" come first
+  while (true) {
+    size_t end = line.find('|', start);
+    std::string_view field = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    Entry entry;
+    if (SplitField(field, entry)) entries.push_back(std::move(entry));
+    fw::YieldToNextThread();
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (entries.size() < 2) return nullptr;
+  return DictionaryOf(entries);
+}
+
+}  // namespace
+
+fw::Array<fw::Ref<fw::Dictionary>> Parse(const std::string& reply, int32_t& nResults) {
+  const std::string typeName = ReplyChecks::FirstField(reply);
+  if (fw::InStr("DataProducer DataContainer RecordDescription RecordVariable", typeName) == 0) {
+    DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "Invalid container type.");
+  }
+  const std::string linePrefix = typeName + "|";
+  fw::Array<fw::Ref<fw::Dictionary>> result;
+  std::string_view text(reply);
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (line.size() >= linePrefix.size() && fw::TextEquals(line.substr(0, linePrefix.size()), linePrefix)) {
+      if (fw::Ref<fw::Dictionary> dictionary = ParseLine(line, typeName)) result.Append(dictionary);
+    }
+    fw::YieldToNextThread();
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  nResults = static_cast<int32_t>(result.Ubound());
+  return result;
+}
+
+}  // namespace marvist::MetadataReplyParser

@@ -1,0 +1,91 @@
+#include "app/datasystem/RawDataParser.h"
+
+#include "app/datasystem/DataSystemFault.h"
+#include "app/datasystem/Utility.h"
+#include "framework/core/Text.h"
+#include "framework/core/Yield.h"
+
+namespace marvist::RawDataParser {
+
+namespace {
+
+// Splits a line into exactly four "|"-separated fields; false for any other count.
+bool FourFields(std::string_view line, std::string_view (&fields)[4]) {
+  size_t start = 0;
+  for (int i = 0; i < 3; ++i) {
+    size_t bar = line.find('|', start);
+    if (bar == std::string_view::npos) return false;
+    fields[i] = line.substr(start, bar - start);
+    start = bar + 1;
+  }
+  fields[3] = line.substr(start);
+  return fields[3].find('|') == std::string_view::npos;
+}
+
+}  // namespace
+
+fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description) {
+  fw::Array<fw::Ref<Data>> series;
+  for (const fw::Ref<RecordVariable>& variable : description.GetRecordVariables()) {
+    series.Append(fw::New<Data>(variable));
+  }
+  return series;
+}
+
+void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
+                     const std::string_view (&fields)[4], fw::RegEx& pattern) {
+  std::string recordPattern = description.GetRecordParseRegExp();
+  if (recordPattern.empty()) {
+    DataSystemFault::Raise(DataSystemFault::TIMEOUTFAULT, "Undefined Regex Search Pattern");
+  }
+  fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1]);
+  pattern.SearchPattern = std::move(recordPattern);
+  fw::Ref<fw::RegExMatch> match = pattern.Search(std::string(fields[3]));
+  if (!match || match->SubExpressionCount() <= series.Count()) return;
+  for (int32_t k = 0; k < series.Count(); ++k) {
+    series[k]->Add(match->SubExpressionString(k + 1), time);
+    fw::YieldToNextThread();
+  }
+}
+
+void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
+                      fw::Array<fw::Ref<Data>>& series) {
+  // A line of the device begins with its id and "|" (the pattern "^id\|"),
+  // so an id never takes the lines of a longer id with the same first digits.
+  const std::string linePrefix = std::to_string(deviceId) + "|";
+  fw::RegEx pattern;
+  std::string_view text(reply);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view fields[4];
+    if (line.substr(0, linePrefix.size()) == linePrefix && FourFields(line, fields)) {
+      createAsciiData(description, series, fields, pattern);
+    }
+    fw::YieldToNextThread();
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+}
+
+void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series) {
+  fw::RegEx pattern;
+  // "[^\n]+\n" keeps a record within its line: a record line whose record
+  // field is empty must not run on and take the next line as its record.
+  pattern.SearchPattern = "^" + std::to_string(deviceId) +
+                          "[|]\\d+ \\w\\w\\w \\d\\d\\d\\d \\d\\d:\\d\\d:\\d\\d GMT[|]\\d*[|][^\\n]+\\n";
+  pattern.Options.DotMatchAll = true;
+  fw::Ref<fw::RegExMatch> match = pattern.Search(reply);
+  if (!match) {
+    DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "Results parser could not find raw metadata record.");
+  }
+  for (; match; match = pattern.Search()) {
+    fw::Array<std::string> fields = fw::Split(match->SubExpressionString(0), "|");
+    fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1]);
+    if (series.Count() > 0) series[0]->Add(fields[3], time);
+    fw::YieldToNextThread();
+  }
+}
+
+}  // namespace marvist::RawDataParser

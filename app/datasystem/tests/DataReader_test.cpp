@@ -1,0 +1,173 @@
+#include "app/datasystem/DataReader.h"
+
+#include <gtest/gtest.h>
+
+#include "app/datasystem/tests/OrvexTestServer.h"
+#include "app/shell/MainWindowServices.h"
+
+namespace marvist {
+namespace {
+
+using orvexserver::ScriptedReply;
+using testing::ExpectFault;
+using testing::OrvexTestServer;
+
+fw::Ref<RecordDescription> Description(const std::string& style, int variables, const std::string& pattern = "") {
+  auto d = fw::New<RecordDescription>();
+  d->SetBufferStyle(style);
+  d->SetRecordParseRegExp(pattern);
+  for (int i = 0; i < variables; ++i) d->AddRecordVariable(fw::New<RecordVariable>());
+  return d;
+}
+
+fw::Ref<fw::Date> At(int day, int hour = 0, int minute = 0, int second = 0) {
+  return fw::New<fw::Date>(2010, 11, day, hour, minute, second);
+}
+
+TEST(DataReader, RequestTargetsAndTheTimeoutRule) {
+  struct Case {
+    const char* name;
+    fw::Ref<fw::Date> start, end;
+    const char* style;
+    int32_t timeout;
+    std::string target;
+  };
+  const std::string servlet = "/servlet/GetOriginalDataServlet?deviceID=1051";
+  const Case cases[] = {
+      {"one day keeps 60 s", At(1), At(2), "ascii", 60,
+       servlet + "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-02T00:00:00Z&vor=1"
+                 "&responseType=text&delimiter=|"},
+      {"one day and a second", At(1), At(2, 0, 0, 1), "ascii", 10,
+       servlet + "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-02T00:00:01Z&vor=1"
+                 "&responseType=text&delimiter=|"},
+      {"two days", At(1), At(3), "binary", 20,
+       servlet + "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-03T00:00:00Z&vor=1"
+                 "&responseType=text&delimiter=|&convertTo=hex"},
+      {"seven days, no style is binary", At(1), At(8), "", 70,
+       servlet + "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-08T00:00:00Z&vor=1"
+                 "&responseType=text&delimiter=|&convertTo=hex"},
+      {"end before start", At(8), At(1), "ascii", 60,
+       servlet + "&startDateTime=2010-11-08T00:00:00Z&endDateTime=2010-11-01T00:00:00Z&vor=1"
+                 "&responseType=text&delimiter=|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrvexTestServer orvex;
+    DataReader reader;
+    orvex.Serve(reader);
+    orvex.server.Enqueue(ScriptedReply::Ok("1051|1 Nov 2010 00:00:00 GMT|1|00ff\n"));
+    reader.GetDataByDeviceId(1051, Description(c.style, 1, "(.*)"), c.start, c.end);
+    EXPECT_EQ(c.target, orvex.LastTarget());
+    EXPECT_EQ(c.timeout, reader.GetTimeout());
+    EXPECT_EQ("Waiting for " + reader.Server + " up to " + std::to_string(c.timeout) + " seconds ...",
+              MainWindow().ProgressMessage());
+    EXPECT_EQ(1, reader.NResults);
+  }
+}
+
+TEST(DataReader, ALongerTimeoutStaysForLaterRequests) {
+  OrvexTestServer orvex;
+  DataReader reader;
+  orvex.Serve(reader);
+  orvex.server.Enqueue(ScriptedReply::Ok("1|1 Nov 2010 00:00:00 GMT|1|x\n"));
+  orvex.server.Enqueue(ScriptedReply::Ok("1|1 Nov 2010 00:00:00 GMT|1|x\n"));
+  reader.GetDataByDeviceId(1, Description("ascii", 1, "(x)"), At(1), At(11));
+  EXPECT_EQ(100, reader.GetTimeout());
+  reader.GetDataByDeviceId(1, Description("ascii", 1, "(x)"), At(1), At(1, 1));
+  EXPECT_EQ(100, reader.GetTimeout());
+  EXPECT_EQ("Waiting for " + reader.Server + " up to 100 seconds ...", MainWindow().ProgressMessage());
+}
+
+TEST(DataReader, TextRecordsAreSplitIntoOneSeriesPerVariable) {
+  OrvexTestServer orvex;
+  DataReader reader;
+  orvex.Serve(reader);
+  orvex.server.Enqueue(ScriptedReply::Ok(
+      "105|1 Nov 2010 00:00:00 GMT|1|7.01,12.5\n"       // the device
+      "1051|1 Nov 2010 00:00:01 GMT|2|9.99,9.9\n"      // a longer id with the same digits
+      "105|1 Nov 2010 00:00:02 GMT|3\n"                 // three fields
+      "105|1 Nov 2010 00:00:03 GMT|4|7.02,1|2\n"        // five fields
+      "105|1 Nov 2010 00:00:04 GMT|5|no match\n"        // the pattern does not match
+      "105|01 Nov 2010 00:00:05 GMT||7.03,\r\n"          // empty sequence; CR stays in the record
+      "105|1 Nov 2010 00:00:06 GMT|7|7.04,13"));        // last line without LF
+  auto description = Description("ascii", 2, "^([0-9.]+),([0-9.]*)");
+  auto series = reader.GetDataByDeviceId(105, description, At(1), At(1, 1));
+  ASSERT_EQ(2, series.Count());
+  EXPECT_EQ(description->GetRecordVariables()[1].get(), series[1]->GetRecordVariable().get());
+  ASSERT_EQ(3, series[0]->GetNumSamples());
+  EXPECT_EQ("7.01", series[0]->GetValue(0));
+  EXPECT_EQ("12.5", series[1]->GetValue(0));
+  EXPECT_EQ("7.03", series[0]->GetValue(1));
+  EXPECT_EQ("", series[1]->GetValue(1));
+  EXPECT_EQ("13", series[1]->GetValue(2));
+  EXPECT_EQ(5, series[0]->GetDate(1)->Second());
+  EXPECT_EQ(series[0]->GetDate(2).get(), series[1]->GetDate(2).get());  // one date object per record
+}
+
+TEST(DataReader, TextRecordEdgeCases) {
+  struct Case {
+    const char* name;
+    std::string reply;
+    int variables;
+    std::string pattern;
+    int32_t number;  // 0: no fault
+    std::string message;
+    int samples;
+  };
+  const Case cases[] = {
+      {"no line of the device", "9|1 Nov 2010 00:00:00 GMT|1|1\n", 1, "(1)", 0, "", 0},
+      {"fewer groups than series", "5|1 Nov 2010 00:00:00 GMT|1|1,2\n", 3, "(1),(2)", 0, "", 0},
+      {"empty pattern with a record line", "5|1 Nov 2010 00:00:00 GMT|1|1\n", 1, "", -1,
+       "Undefined Regex Search Pattern", 0},
+      {"empty pattern without record lines", "5|1 Nov 2010 00:00:00 GMT|1\n", 1, "", 0, "", 0},
+      {"unreadable time fails even without a match", "5|1 Foo 2010 00:00:00 GMT|1|zzz\n", 1, "(1)", 3, "", 0},
+      {"no variables fails before any request", "", 0, "(1)", -5, "No record variables to populate data into", 0},
+      {"empty reply", "", 1, "(1)", -5, "Results parser could not determine container type.", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrvexTestServer orvex;
+    DataReader reader;
+    orvex.Serve(reader);
+    orvex.server.Enqueue(ScriptedReply::Ok(c.reply));
+    auto query = [&] { return reader.GetDataByDeviceId(5, Description("ascii", c.variables, c.pattern), At(1), At(2)); };
+    if (c.number == 0) {
+      auto series = query();
+      ASSERT_EQ(c.variables, series.Count());
+      for (auto& s : series) EXPECT_EQ(c.samples, s->GetNumSamples());
+    } else {
+      ExpectFault(query, c.number, c.message);
+    }
+    if (c.variables == 0) {
+      EXPECT_TRUE(orvex.server.RequestTargets().empty());
+    }
+  }
+}
+
+TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {
+  OrvexTestServer orvex;
+  DataReader reader;
+  orvex.Serve(reader);
+  orvex.server.Enqueue(ScriptedReply::Ok(
+      "header line\n"
+      "77|1 Nov 2010 00:00:00 GMT|1|7f7f0001\n"
+      "77|1 Nov 2010 00:00:01 GMT||\n"               // empty record field: adds nothing
+      "77|1 Nov 2010 00:00:02 GMT|3|7f7f0002\r\n"    // kept, not swallowed by the line before
+      "770|1 Nov 2010 00:00:03 GMT|4|ffff\n"         // another device
+      "77|1 Nov 2010 00:00:04 GMT|5|7f7f0003"));      // last line without LF is not read
+  auto series = reader.GetDataByDeviceId(77, Description("binary", 3), At(1), At(2));
+  ASSERT_EQ(3, series.Count());
+  ASSERT_EQ(2, series[0]->GetNumSamples());
+  EXPECT_EQ("7f7f0001\n", series[0]->GetValue(0));
+  EXPECT_EQ("7f7f0002\r\n", series[0]->GetValue(1));
+  EXPECT_EQ(2, series[0]->GetDate(1)->Second());
+  EXPECT_EQ(0, series[1]->GetNumSamples());
+  EXPECT_EQ(0, series[2]->GetNumSamples());
+
+  orvex.server.Enqueue(ScriptedReply::Ok("77|1 Nov 2010 00:00:00 GMT|1|\n78|1 Nov 2010 00:00:00 GMT|1|00\n"));
+  ExpectFault([&] { reader.GetDataByDeviceId(77, Description("binary", 1), At(1), At(2)); }, -5,
+              "Results parser could not find raw metadata record.");
+}
+
+}  // namespace
+}  // namespace marvist

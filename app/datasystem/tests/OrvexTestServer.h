@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/RuntimeException.h"
+#include "framework/net/Network.h"
+#include "tools/orvexserver/SampleServer.h"
+
+namespace marvist::testing {
+
+// A sample data-system server for one test, with the network check pinned to
+// "connected" while it lives.
+class OrvexTestServer {
+ public:
+  OrvexTestServer() { fw::System::Network::SetIsConnectedOverride(true); }
+  ~OrvexTestServer() {
+    server.Stop();
+    fw::System::Network::SetIsConnectedOverride(std::nullopt);
+  }
+  // Points a reader at this server.
+  template <class Reader>
+  Reader& Serve(Reader& reader) {
+    reader.Server = server.Address();
+    return reader;
+  }
+  std::string LastTarget() const {
+    auto targets = server.RequestTargets();
+    return targets.empty() ? std::string() : targets.back();
+  }
+
+  orvexserver::SampleServer server;
+};
+
+// Runs f and expects a fault with this number and message (any message when
+// the expected one is empty).
+template <class F>
+void ExpectFault(F f, int32_t number, const std::string& message) {
+  try {
+    f();
+    ADD_FAILURE() << "no fault; expected " << number << " " << message;
+  } catch (const fw::RuntimeException& e) {
+    EXPECT_EQ(number, e.ErrorNumber) << e.Message;
+    if (!message.empty()) {
+      EXPECT_EQ(message, e.Message);
+    }
+  }
+}
+
+}  // namespace marvist::testing

@@ -1,0 +1,93 @@
+#include "app/datasystem/Utility.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/Clock.h"
+#include "framework/core/RuntimeException.h"
+
+namespace marvist {
+namespace {
+
+using namespace Utility;
+
+constexpr double kNov1st2010 = 3371414400.0;  // 2010-11-01 00:00:00 GMT in framework seconds
+
+struct Expected {
+  int32_t year, month, day, hour, minute, second;
+};
+
+void ExpectDate(const fw::Ref<fw::Date>& d, Expected e) {
+  ASSERT_TRUE(d);
+  EXPECT_EQ(e.year, d->Year());
+  EXPECT_EQ(e.month, d->Month());
+  EXPECT_EQ(e.day, d->Day());
+  EXPECT_EQ(e.hour, d->Hour());
+  EXPECT_EQ(e.minute, d->Minute());
+  EXPECT_EQ(e.second, d->Second());
+  EXPECT_EQ(0.0, d->GMTOffset());
+}
+
+TEST(DateTexts, AllThreeFormsReadTheSameMoment) {
+  struct Case {
+    const char* text;
+    fw::Ref<fw::Date> (*reader)(std::string_view);
+  };
+  const Case cases[] = {
+      {"2010-11-01T00:00:00Z", CreateDateFromGMT8601String},
+      {"2010-11-01T00:00:00", CreateDateFromGMT8601String},
+      {"2010-11-01t00:00:00z", CreateDateFromGMT8601String},
+      {"2010-11-01,00:00:00", CreateDateFromGMT8601String},
+      {"1 Nov 2010 00:00:00 GMT", CreateDateFromOrvexDateTime},
+      {"01 Nov 2010 00:00:00 GMT", CreateDateFromOrvexDateTime},
+      {"1 NOV 2010 00:00:00", CreateDateFromOrvexDateTime},
+      {"2010-11-01 00:00:00", CreateDateFromSQLDateTime},
+      {"2010-11-01,00:00:00", CreateDateFromSQLDateTime},
+      {"2010-11-01 00:00:00.0", CreateDateFromSQLDateTime},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    fw::Ref<fw::Date> d = c.reader(c.text);
+    ExpectDate(d, {2010, 11, 1, 0, 0, 0});
+    EXPECT_EQ(kNov1st2010, d->TotalSeconds());
+  }
+}
+
+TEST(DateTexts, NowNeverLeaksIntoAParsedDate) {
+  // On 31 March setting month 2 on a "now" date would give 3 March; on
+  // 29 February setting the year 2010 would give 1 March.
+  for (double now : {1301529600.0 /* 2011-03-31 */, 1330473600.0 /* 2012-02-29 */}) {
+    fw::ScopedClock clock(now);
+    ExpectDate(CreateDateFromOrvexDateTime("28 Feb 2010 23:59:59 GMT"), {2010, 2, 28, 23, 59, 59});
+    ExpectDate(CreateDateFromGMT8601String("2010-02-28T12:00:00Z"), {2010, 2, 28, 12, 0, 0});
+    ExpectDate(CreateDateFromSQLDateTime("2011-04-30 01:02:03"), {2011, 4, 30, 1, 2, 3});
+    ExpectDate(CreateDateFromOrvexDateTime("31 Jan 2010 23:59:59 GMT"), {2010, 1, 31, 23, 59, 59});
+  }
+}
+
+TEST(DateTexts, MissingPiecesAndUnknownMonthsRaise) {
+  EXPECT_THROW(CreateDateFromGMT8601String("2010-11-01 00:00:00"), fw::OutOfBoundsException);
+  EXPECT_THROW(CreateDateFromGMT8601String(""), fw::OutOfBoundsException);
+  EXPECT_THROW(CreateDateFromGMT8601String("2010-11T00:00:00Z"), fw::OutOfBoundsException);
+  EXPECT_THROW(CreateDateFromSQLDateTime("2010-11-01 00:00"), fw::OutOfBoundsException);
+  EXPECT_THROW(CreateDateFromOrvexDateTime("1 Nov 2010"), fw::OutOfBoundsException);
+  EXPECT_THROW(CreateDateFromOrvexDateTime("1 Foo 2010 00:00:00 GMT"), fw::KeyNotFoundException);
+}
+
+TEST(DateTexts, FieldsThatAreNoNumbersReadAsZeroAndHugeOnesSaturate) {
+  fw::Ref<fw::Date> d = CreateDateFromSQLDateTime("2010-11-01 xx:05:yy");
+  EXPECT_EQ(0, d->Hour());
+  EXPECT_EQ(5, d->Minute());
+  EXPECT_EQ(0, d->Second());
+  // Far beyond Int32: converted with saturation, never undefined behaviour.
+  EXPECT_NO_THROW(CreateDateFromSQLDateTime("2010-11-01 00:00:1e300"));
+  EXPECT_NO_THROW(CreateDateFromOrvexDateTime("1e300 Nov -1e300 00:00:00 GMT"));
+}
+
+TEST(DateTexts, RangeEndsAreWrittenInTheirOwnOffset) {
+  EXPECT_EQ("2010-11-01T00:00:00Z", CreateGMT8601StringFromDate(fw::Date(2010, 11, 1)));
+  EXPECT_EQ("2010-11-01T01:23:20Z", CreateGMT8601StringFromDate(fw::Date(2010, 11, 1, 1, 23, 20)));
+  EXPECT_EQ("2010-11-01T02:00:00Z", CreateGMT8601StringFromDate(fw::Date(2010, 11, 1, 2, 0, 0, 2.0)));
+}
+
+}  // namespace
+}  // namespace marvist
