@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "app/datasystem/tests/OrvexImportRun.h"
 #include "app/datasystem/tests/PD0TestEnsemble.h"
@@ -211,6 +213,51 @@ TEST(pHOrvexReader, FailingInstrumentsAreSkippedAndSensorsAndAdcpLogged) {
       "Error getting data for Probe 1645Packet not a recognized Workhorse format",
   };
   EXPECT_EQ(out.logMessages, log);
+}
+
+// Variants of the second CTD's replies: what it adds, and never a log line.
+TEST(pHOrvexReader, ACtdAddsTheSeriesItGetsAndFailsSilently) {
+  struct Case {
+    const char* name;
+    std::function<void(const Fixtures&)> change;
+    std::vector<int> ctdTypes;  // adapters after the first CTD's four
+  };
+  const Case cases[] = {
+      {"one producer", [](const Fixtures& f) { f.Write("producers-1733.txt", "DataProducer|id=17331|name=CTD\n"); }, {}},
+      {"two containers", [](const Fixtures& f) {
+         f.Write("containers-1733.txt", f.Read("containers-1733.txt") + "DataContainer|id=999|name=other\n");
+       }, {9, 8, 10, 11}},
+      {"two variables", [](const Fixtures& f) {
+         const Strings lines = Lines(f.Read("variables-1733.txt"));
+         f.Write("variables-1733.txt", lines[0] + "\n" + lines[1] + "\n");
+       }, {9, 8}},
+      {"server error", [](const Fixtures& f) { f.SetStatus("raw-1733.txt", 500); }, {}},
+      {"null page", [](const Fixtures& f) { f.Write("description-1733.txt", "null\n"); }, {}},
+  };
+  for (const Case& c : cases) {
+    Fixtures fixtures("ctd");
+    c.change(fixtures);
+    const Outcome out = RunImport(fixtures);
+    std::vector<int> types = AdapterTypes(*out.dataset);
+    ASSERT_GE(types.size(), 4u) << c.name;
+    const auto firstSensor = std::find(types.begin() + 4, types.end(), 1);
+    EXPECT_EQ(std::vector<int>(types.begin() + 4, firstSensor), c.ctdTypes) << c.name;
+    EXPECT_EQ(out.dataset->GetNumProbes(), 6) << c.name;
+    EXPECT_EQ(out.logMessages[2], "Getting data for Ostrel Kelvo sensor VOR-ID 1724") << c.name;
+  }
+}
+
+TEST(pHOrvexReader, ASensorNeedsFourSeriesAndAllThreeCalibrationKeys) {
+  Fixtures fixtures("sensor");
+  const Strings variables = Lines(fixtures.Read("variables-1724.txt"));
+  fixtures.Write("variables-1724.txt", variables[0] + "\n" + variables[1] + "\n" + variables[2] + "\n");
+  fixtures.Write("srvc-1735.txt", "2010-11-01 00:00:00 1 <SRVC_MD>\nslope=1.0\noffset=0.3\n</SRVC_MD>\n");
+  const Outcome out = RunImport(fixtures);
+  EXPECT_EQ(out.dataset->GetNumRecordAdaptersByType(pHRecordAdapter::Type::PH), 5);
+  ASSERT_EQ(out.dataset->GetNumProbes(), 5);
+  EXPECT_EQ(out.dataset->GetProbe(0)->Name, "Kelvo pH 1735");
+  EXPECT_EQ(out.dataset->GetProbe(0)->Calibrations.Count(), 0);
+  EXPECT_EQ(out.logMessages[3], "Getting data for Ostrel Kelvo sensor VOR-ID 1735");
 }
 
 TEST(pHOrvexReader, AQueryThatBringsNothingReturnsFalse) {
