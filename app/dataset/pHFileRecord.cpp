@@ -60,9 +60,9 @@ void pHFileRecord::GetDoubleValue(fw::Array<double>& values) {
 }
 
 std::string pHFileRecord::GetValue(int32_t index) const {
-  return Holds(index) ? values_[static_cast<size_t>(index)] : std::string();
+  return Holds(index) ? std::string(values_[static_cast<size_t>(index)]) : std::string();
 }
 
 void pHFileRecord::SetValue(int32_t index, const std::string& value) {
-  if (Holds(index)) values_[static_cast<size_t>(index)] = value;
+  if (Holds(index)) values_.Replace(static_cast<size_t>(index), value);
 }

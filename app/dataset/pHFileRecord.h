@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dataset/SecondsList.h"
+#include "app/dataset/TextList.h"
 #include "framework/core/Array.h"
 #include "framework/core/Date.h"
 
@@ -46,7 +48,7 @@ class pHFileRecord {
  private:
   bool Holds(int32_t index) const { return index >= 0 && index < GetLength(); }
 
-  std::vector<std::string> values_;
-  std::vector<int64_t> seconds_;                // since 1904-01-01, GMT
+  TextList values_;
+  SecondsList seconds_;  // since 1904-01-01, GMT
   std::vector<fw::Ref<fw::Date>> handedOut_;    // dates given out by GetDate
 };

@@ -14,29 +14,39 @@ fw::Ref<fw::Date> pHRecordAdapter::GetDate(int32_t index) {
   return fw::New<fw::Date>();
 }
 
+namespace {
+
+// Resizes values to the fetched series' length and sets element i to
+// convert(i), yielding once per sample.
+template <class Convert>
+void FillFromSeries(const DataSeries& series, fw::Array<double>& values, Convert convert) {
+  const int32_t m = series.GetNumSamples();
+  values.Resize(m > 0 ? m : 0);
+  for (int32_t i = 0; i < m; ++i) {
+    values[i] = convert(i);
+    fw::YieldToNextThread();
+  }
+}
+
+}  // namespace
+
 void pHRecordAdapter::GetDoubleDate(fw::Array<double>& values) {
   if (f != nullptr) f->GetDoubleDate(values);
   if (d != nullptr) {
-    const int32_t m = d->GetNumSamples();
-    values.Resize(m > 0 ? m : 0);
-    for (int32_t i = 0; i < m; ++i) {
-      const fw::Ref<fw::Date> date = d->GetDate(i);
-      values[i] = VxBaseChartQb::chartTime(date->Year(), date->Month(), date->Day(), date->Hour(),
-                                           date->Minute(), date->Second());
-      fw::YieldToNextThread();
-    }
+    const DataSeries& series = *d;
+    FillFromSeries(series, values, [&series](int32_t i) {
+      const fw::Ref<fw::Date> date = series.GetDate(i);
+      return VxBaseChartQb::chartTime(date->Year(), date->Month(), date->Day(), date->Hour(), date->Minute(),
+                                      date->Second());
+    });
   }
 }
 
 void pHRecordAdapter::GetDoubleValue(fw::Array<double>& values) {
   if (f != nullptr) f->GetDoubleValue(values);
   if (d != nullptr) {
-    const int32_t m = d->GetNumSamples();
-    values.Resize(m > 0 ? m : 0);
-    for (int32_t i = 0; i < m; ++i) {
-      values[i] = fw::CDbl(d->GetValue(i));
-      fw::YieldToNextThread();
-    }
+    const DataSeries& series = *d;
+    FillFromSeries(series, values, [&series](int32_t i) { return fw::CDbl(series.GetValue(i)); });
   }
 }
 

@@ -15,6 +15,20 @@ fw::Ref<phDataSetDouble::DoubleArray> OneZero() {
   return fw::New<phDataSetDouble::DoubleArray>(std::initializer_list<double>{0.0});
 }
 
+// For i from 0 up to and including last: the values of the i-th series of
+// the type fill the working array under key i, which then goes to target.
+void RefillValues(const pHDataset& ds, pHRecordAdapter::Type type, int32_t last, const fw::Dictionary& work,
+                  fw::Dictionary& target) {
+  for (int32_t i = 0; i <= last; ++i) {
+    if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(i, type)) {
+      fw::Ref<phDataSetDouble::DoubleArray> values = phDataSetDouble::ArrayAt(work, i);
+      series->GetDoubleValue(*values);
+      target.SetValue(i, values);
+    }
+    fw::YieldToNextThread();
+  }
+}
+
 }  // namespace
 
 phDataSetDouble::phDataSetDouble()
@@ -53,26 +67,9 @@ void phDataSetDouble::initialize(const fw::Ref<pHDataset>& dataset) {
   }
 
   // 3. CTD temperatures; the last pass finds no series.
-  const int32_t ctdCount = ds.GetNumRecordAdaptersByType(Type::CtdTemperature);
-  for (int32_t i = 0; i <= ctdCount; ++i) {
-    if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(i, Type::CtdTemperature)) {
-      fw::Ref<DoubleArray> values = ArrayAt(ctdWork, i);
-      series->GetDoubleValue(*values);
-      dataCTDTemp.SetValue(i, values);
-    }
-    fw::YieldToNextThread();
-  }
-
+  RefillValues(ds, Type::CtdTemperature, ds.GetNumRecordAdaptersByType(Type::CtdTemperature), ctdWork, dataCTDTemp);
   // 4. pH of each probe.
-  const int32_t probes = ds.GetNumProbes();
-  for (int32_t i = 0; i <= probes; ++i) {
-    if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(i, Type::PH)) {
-      fw::Ref<DoubleArray> values = ArrayAt(pHWork, i);
-      series->GetDoubleValue(*values);
-      datapHcorrected.SetValue(i, values);
-    }
-    fw::YieldToNextThread();
-  }
+  RefillValues(ds, Type::PH, ds.GetNumProbes(), pHWork, datapHcorrected);
 
   // 5. ADCP dates and velocities.
   fw::Ref<DoubleArray> adcpDates = fw::New<DoubleArray>();
