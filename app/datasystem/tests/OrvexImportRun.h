@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/dataset/pHDataset.h"
 #include "app/datasystem/pHOrvexReader.h"
 #include "app/shell/AppServices.h"
