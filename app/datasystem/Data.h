@@ -30,6 +30,10 @@ class Data {
   // fw::OutOfBoundsException outside the series; the date stays.
   virtual void SetValue(int32_t index, const std::string& value) { Values[index] = value; }
 
+  // Makes room for count samples in all, so that a reader that knows the
+  // size of its reply grows the series without copying it again and again.
+  void Reserve(int32_t count);
+
  private:
   fw::Array<fw::Ref<fw::Date>> Dates;
   fw::Ref<RecordVariable> rv;

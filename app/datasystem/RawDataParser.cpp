@@ -1,5 +1,7 @@
 #include "app/datasystem/RawDataParser.h"
 
+#include <cstdint>
+
 #include "app/datasystem/DataSystemFault.h"
 #include "app/datasystem/Utility.h"
 #include "framework/core/Text.h"
@@ -53,28 +55,35 @@ void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescript
   // A line of the device begins with its id and "|" (the pattern "^id\|"),
   // so an id never takes the lines of a longer id with the same first digits.
   const std::string linePrefix = std::to_string(deviceId) + "|";
-  fw::RegEx pattern;
   std::string_view text(reply);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    std::string_view fields[4];
-    if (line.substr(0, linePrefix.size()) == linePrefix && FourFields(line, fields)) {
-      createAsciiData(description, series, fields, pattern);
+  auto forEachRecordLine = [&](bool yieldPerLine, auto visit) {
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      std::string_view fields[4];
+      if (line.substr(0, linePrefix.size()) == linePrefix && FourFields(line, fields)) visit(fields);
+      if (yieldPerLine) fw::YieldToNextThread();
+      if (end == std::string_view::npos) break;
+      start = end + 1;
     }
-    fw::YieldToNextThread();
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+  };
+  // Room for one sample per record line, so that a long reply does not copy
+  // its series over and over while they grow.
+  int32_t records = 0;
+  forEachRecordLine(false, [&](const std::string_view(&)[4]) { records += records < INT32_MAX ? 1 : 0; });
+  for (const fw::Ref<Data>& s : series) s->Reserve(records);
+  fw::RegEx pattern;
+  forEachRecordLine(true, [&](const std::string_view(&fields)[4]) { createAsciiData(description, series, fields, pattern); });
 }
 
 void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series) {
   fw::RegEx pattern;
   // "[^\n]+\n" keeps a record within its line: a record line whose record
   // field is empty must not run on and take the next line as its record.
-  pattern.SearchPattern = "^" + std::to_string(deviceId) +
-                          "[|]\\d+ \\w\\w\\w \\d\\d\\d\\d \\d\\d:\\d\\d:\\d\\d GMT[|]\\d*[|][^\\n]+\\n";
+  pattern.SearchPattern = "^";
+  pattern.SearchPattern += std::to_string(deviceId);
+  pattern.SearchPattern += "[|]\\d+ \\w\\w\\w \\d\\d\\d\\d \\d\\d:\\d\\d:\\d\\d GMT[|]\\d*[|][^\\n]+\\n";
   pattern.Options.DotMatchAll = true;
   fw::Ref<fw::RegExMatch> match = pattern.Search(reply);
   if (!match) {

@@ -1,57 +1,74 @@
 #include "app/datasystem/Utility.h"
 
-#include "framework/core/Array.h"
-#include "framework/core/Dictionary.h"
 #include "framework/core/Numeric.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/core/Text.h"
 
 namespace marvist::Utility {
 
 namespace {
 
+// Piece `index` (from 0) of the text split at every `delimiter`, as the
+// framework's Split would give it; a piece that is not there raises
+// fw::OutOfBoundsException. Reads in place: a raw-data reply has a date text
+// on every one of its lines.
+std::string_view Piece(std::string_view text, char delimiter, int index) {
+  size_t start = 0;
+  for (int i = 0; i < index; ++i) {
+    size_t at = text.find(delimiter, start);
+    if (at == std::string_view::npos) {
+      throw fw::OutOfBoundsException("Index " + std::to_string(index) + " outside 0.." + std::to_string(i));
+    }
+    start = at + 1;
+  }
+  return text.substr(start, text.find(delimiter, start) - start);
+}
+
 int32_t Field(std::string_view text) { return fw::ToInt32(fw::Val(text)); }
 
-const fw::Dictionary& MonthTable() {
-  static const fw::Dictionary table = [] {
-    fw::Dictionary t;
-    const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    for (int i = 0; i < 12; ++i) t.SetValue(names[i], i + 1);
-    return t;
-  }();
-  return table;
+// The month of an English abbreviation in any case; others raise
+// fw::KeyNotFoundException, as a look-up in the month table does.
+int32_t Month(std::string_view name) {
+  static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (int32_t i = 0; i < 12; ++i) {
+    if (fw::TextEquals(name, names[i])) return i + 1;
+  }
+  throw fw::KeyNotFoundException("Key not found: " + std::string(name));
 }
 
-// The date of "year-month-day" and "hours:minutes:seconds" pieces, at GMT.
-fw::Ref<fw::Date> DateOfPieces(int32_t year, int32_t month, int32_t day, const std::string& time) {
-  fw::Array<std::string> hms = fw::Split(time, ":");
-  return fw::New<fw::Date>(year, month, day, Field(hms[0]), Field(hms[1]), Field(hms[2]), 0.0);
+// The date of the given day and an "hours:minutes:seconds" piece, at GMT.
+fw::Ref<fw::Date> DateAt(int32_t year, int32_t month, int32_t day, std::string_view time) {
+  int32_t hour = Field(Piece(time, ':', 0)), minute = Field(Piece(time, ':', 1)), second = Field(Piece(time, ':', 2));
+  return fw::New<fw::Date>(year, month, day, hour, minute, second, 0.0);
 }
 
-fw::Ref<fw::Date> DateOfDateAndTime(const std::string& datePart, const std::string& timePart) {
-  fw::Array<std::string> ymd = fw::Split(datePart, "-");
-  int32_t year = Field(ymd[0]), month = Field(ymd[1]), day = Field(ymd[2]);
-  return DateOfPieces(year, month, day, timePart);
+// "year-month-day" and "hours:minutes:seconds".
+fw::Ref<fw::Date> DateOfDateAndTime(std::string_view datePart, std::string_view timePart) {
+  int32_t year = Field(Piece(datePart, '-', 0)), month = Field(Piece(datePart, '-', 1));
+  int32_t day = Field(Piece(datePart, '-', 2));
+  return DateAt(year, month, day, timePart);
 }
 
 }  // namespace
 
 fw::Ref<fw::Date> CreateDateFromGMT8601String(std::string_view text) {
   std::string commas = fw::ReplaceAll(fw::ReplaceAll(text, "T", ","), "Z", ",");
-  fw::Array<std::string> pieces = fw::Split(commas, ",");
-  return DateOfDateAndTime(pieces[0], pieces[1]);
+  std::string_view pieces(commas);
+  return DateOfDateAndTime(Piece(pieces, ',', 0), Piece(pieces, ',', 1));
 }
 
 fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text) {
-  fw::Array<std::string> pieces = fw::Split(text, " ");
-  int32_t year = fw::ToInt32(fw::CDbl(pieces[2]));
-  int32_t day = fw::ToInt32(fw::CDbl(pieces[0]));
-  int32_t month = MonthTable().Value(pieces[1]).IntegerValue();
-  return DateOfPieces(year, month, day, pieces[3]);
+  int32_t year = fw::ToInt32(fw::CDbl(Piece(text, ' ', 2)));
+  int32_t day = fw::ToInt32(fw::CDbl(Piece(text, ' ', 0)));
+  int32_t month = Month(Piece(text, ' ', 1));
+  return DateAt(year, month, day, Piece(text, ' ', 3));
 }
 
 fw::Ref<fw::Date> CreateDateFromSQLDateTime(std::string_view text) {
-  fw::Array<std::string> pieces = fw::Split(fw::ReplaceAll(text, " ", ","), ",");
-  return DateOfDateAndTime(pieces[0], pieces[1]);
+  std::string commas = fw::ReplaceAll(text, " ", ",");
+  std::string_view pieces(commas);
+  return DateOfDateAndTime(Piece(pieces, ',', 0), Piece(pieces, ',', 1));
 }
 
 std::string CreateGMT8601StringFromDate(const fw::Date& date) {

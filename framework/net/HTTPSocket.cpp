@@ -18,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPollMilliseconds = 20;
 // curl's own connect limit, made long enough to leave the idle time-out in charge.
 constexpr long kConnectLimitSeconds = 365L * 24 * 3600;
+// A Content-Length beyond this is not trusted for reserving memory up front.
+constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -30,12 +32,12 @@ bool SplitURL(const std::string& url, std::string& origin, std::string& target) 
   std::size_t scheme = url.find("://");
   if (scheme == std::string::npos) return false;
   std::size_t slash = url.find_first_of("/?", scheme + 3);
-  origin = url.substr(0, slash) + "/";
-  if (slash == std::string::npos) {
-    target = "/";
-  } else {
-    target = url[slash] == '?' ? "/" + url.substr(slash) : url.substr(slash);
-  }
+  if (slash == std::string::npos) slash = url.size();
+  origin.assign(url, 0, slash);
+  origin.push_back('/');
+  target.clear();
+  if (slash == url.size() || url[slash] == '?') target.push_back('/');
+  target.append(url, slash, std::string::npos);
   // Blanks and control characters would break the request line.
   for (unsigned char c : url) {
     if (c <= ' ' || c == 0x7F) return false;
@@ -50,11 +52,13 @@ struct HTTPSocket::Transfer {
   explicit Transfer(HTTPSocket* owner) : socket(owner) {}
 
   HTTPSocket* socket;
+  CURL* easy = nullptr;
   std::string body;
   Clock::time_point lastActivity = Clock::now();
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<Transfer*>(self);
+    if (t->body.empty()) t->ReserveForContentLength();
     t->body.append(data, size * count);
     t->lastActivity = Clock::now();
     return size * count;
@@ -62,6 +66,14 @@ struct HTTPSocket::Transfer {
   static size_t OnHeader(char*, size_t size, size_t count, void* self) {
     static_cast<Transfer*>(self)->lastActivity = Clock::now();
     return size * count;
+  }
+  // A large reply is received into one allocation instead of a doubling series.
+  void ReserveForContentLength() {
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
+        length <= kMaxReserve) {
+      body.reserve(static_cast<size_t>(length));
+    }
   }
   static int OnConnected(void* self, char*, char*, int, int) {
     auto* t = static_cast<Transfer*>(self);
@@ -98,6 +110,7 @@ std::string HTTPSocket::Get(const std::string& url, int32_t timeoutSeconds) {
 
   Transfer transfer(this);
   CURL* easy = curl_easy_init();
+  transfer.easy = easy;
   CURLM* multi = curl_multi_init();
   curl_easy_setopt(easy, CURLOPT_URL, origin.c_str());
   curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, target.c_str());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dataset/pHRecordAdapter.h"
+#include "app/datasystem/FetchedSeries.h"
 #include "framework/core/RuntimeException.h"
 
 namespace {
@@ -57,6 +59,19 @@ TEST(SensorResampling, MeansAreWrittenWithFourDecimalsAndNoLeadingZero) {
       {{{kTen, -0.25}, {kTen + 40, 0}}, "-.2500"},
   };
   for (const Case& c : cases) EXPECT_EQ(Average(grid, c.samples), Texts{c.text}) << c.text;
+}
+
+TEST(SensorResampling, TextsWithoutLeadingZeroReadBackThroughTheDataset) {
+  const Texts texts = Average({kTen, kTen + 60}, {{kTen, 0.5}, {kTen + 60, -0.25}, {kTen + 95, 0}});
+  ASSERT_EQ(texts, (Texts{".5000", "-.2500"}));
+  auto data = fw::New<marvist::Data>(fw::New<marvist::RecordVariable>());
+  for (const std::string& text : texts) data->Add(text, fw::New<fw::Date>());
+  pHRecordAdapter adapter(fw::Ref<DataSeries>(fw::New<marvist::FetchedSeries>(data)), pHRecordAdapter::Type::PH);
+  fw::Array<double> values;
+  adapter.GetDoubleValue(values);
+  ASSERT_EQ(values.Count(), 2);
+  EXPECT_DOUBLE_EQ(values[0], 0.5);
+  EXPECT_DOUBLE_EQ(values[1], -0.25);
 }
 
 TEST(SensorResampling, OffsetIsSubtractedFromEveryValueTaken) {

@@ -1,0 +1,122 @@
+// The ADCP import of pHOrvexReader: every record is a hex-encoded PD0
+// ensemble, decoded into the first depth cell's velocities of beams 1 to 3.
+#include "app/datasystem/WorkhorsePacketParser.h"
+#include "app/datasystem/pHOrvexReader.h"
+#include "app/shell/AppServices.h"
+#include "app/shell/MainWindowServices.h"
+#include "framework/core/Format.h"
+#include "framework/core/MsgBox.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/core/Text.h"
+#include "framework/core/Yield.h"
+
+namespace marvist {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Pairs of hexadecimal digits to bytes. Other characters (the line feed that
+// ends every stored record) are passed over; an odd last digit is dropped.
+ADCP::PD0DataStructure::Bytes DecodeHex(const std::string& text) {
+  ADCP::PD0DataStructure::Bytes bytes;
+  int high = -1;
+  for (const char c : text) {
+    const int digit = HexDigit(c);
+    if (digit < 0) continue;
+    if (high < 0) {
+      high = digit;
+    } else {
+      bytes.push_back(static_cast<std::uint8_t>(high * 16 + digit));
+      high = -1;
+    }
+  }
+  return bytes;
+}
+
+std::string VelocityText(double velocity) {
+  return fw::Format(velocity, "-0.0###");
+}
+
+fw::Ref<Data> VelocitySeries(const char* name) {
+  fw::Ref<RecordVariable> variable = fw::New<RecordVariable>();
+  variable->SetDescription(name);
+  variable->SetLongName(name);
+  return fw::New<Data>(variable);
+}
+
+}  // namespace
+
+void pHOrvexReader::AddADCP(fw::Ref<pHDataset>& dataset, int32_t deviceId,
+                            const fw::Ref<fw::Date>& start, const fw::Ref<fw::Date>& end) {
+  try {
+    const fw::Array<fw::Ref<DataProducer>> producers = GetDataProducers(deviceId);
+    if (producers.Ubound() <= 0) return;
+    // Unlike the other instruments, a missing container or description is an
+    // error (index past the end) and is logged.
+    const fw::Ref<DataContainer> container =
+        GetDataContainersByProducerId(Low32(producers[0]->GetId()))[0];
+    const fw::Ref<RecordDescription> description =
+        GetRecordDescriptionByContainerId(Low32(container->GetId()))[0];
+    AttachDescription(container, description);
+    const fw::Array<fw::Ref<Data>> data = GetDataByDeviceId(deviceId, description, start, end);
+    ADCP::WorkhorsePacketParser parser;
+    if (data.Count() < 1) return;
+    const fw::Ref<Data> records = data[0];
+
+    const fw::Ref<Data> series[] = {VelocitySeries("ADCP Velocity X"),
+                                    VelocitySeries("ADCP Velocity Y"),
+                                    VelocitySeries("ADCP Velocity Z")};
+    const std::string count = fw::Str(records->GetNumSamples());
+    const std::string id = fw::Str(deviceId);
+    App().WriteLog("Getting" + count + " records" + " for ADCP VOR-ID" + id);
+    MainWindow().SetProgressMessage("Getting" + count + " records for ADCP  VOR-ID" + id);
+    TestAbort();
+    for (int32_t i = 0; i < records->GetNumSamples(); ++i) {
+      TestAbort();
+      const ADCP::Data sample = parser.parseFields(DecodeHex(records->GetValue(i)));
+      const fw::Ref<fw::Date> date = records->GetDate(i);
+      series[0]->Add(VelocityText(sample.x), date);
+      series[1]->Add(VelocityText(sample.y), date);
+      series[2]->Add(VelocityText(sample.z), date);
+      fw::YieldToNextThread();
+    }
+    // Added only once every record is decoded: a failure part-way adds nothing.
+    static const pHRecordAdapter::Type kTypes[] = {pHRecordAdapter::Type::AdcpVelocityX,
+                                                   pHRecordAdapter::Type::AdcpVelocityY,
+                                                   pHRecordAdapter::Type::AdcpVelocityZ};
+    for (int i = 0; i < 3; ++i) {
+      if (series[i]->GetNumSamples() > 0) {
+        dataset->AddRecordAdapter(NewAdapter(series[i], kTypes[i]));
+      }
+    }
+  } catch (const fw::RuntimeException& e) {
+    App().WriteLog("Error getting data for Probe " + fw::Str(deviceId) + e.Message);
+    if (e.ErrorNumber == kUserAbortNumber) throw;
+  }
+}
+
+void pHOrvexReader::AddVelocimeter(fw::Ref<pHDataset>& /*dataset*/, int32_t deviceId,
+                                   const fw::Ref<fw::Date>& start, const fw::Ref<fw::Date>& end) {
+  try {
+    const fw::Array<fw::Ref<DataProducer>> producers = GetDataProducers(deviceId);
+    if (producers.Ubound() <= 0) return;
+    const fw::Array<fw::Ref<DataContainer>> containers =
+        GetDataContainersByProducerId(Low32(producers[0]->GetId()));
+    if (containers.Ubound() <= 0) return;
+    const fw::Ref<RecordDescription> description =
+        GetRecordDescriptionByContainerId(Low32(containers[0]->GetId()))[0];
+    AttachDescription(containers[0], description);
+    const fw::Array<fw::Ref<Data>> data = GetDataByDeviceId(deviceId, description, start, end);
+    if (data.Ubound() > 0 && bAbort) throw fw::RuntimeException(kUserAbortNumber, "Aborted");
+  } catch (const fw::RuntimeException& e) {
+    fw::MsgBox(e.Message + " Error No.: " + fw::Str(e.ErrorNumber));
+  }
+}
+
+}  // namespace marvist

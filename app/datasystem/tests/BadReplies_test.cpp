@@ -1,0 +1,172 @@
+// Replies no data system should send: random bytes, huge replies, absurdly
+// long lines and record patterns that cannot be used. Each must end in a
+// result or a numbered fault, never a crash or a hang.
+#include <chrono>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "app/datasystem/DataReader.h"
+#include "app/datasystem/MetadataReader.h"
+#include "app/datasystem/MetadataReplyParser.h"
+#include "app/datasystem/RawDataParser.h"
+#include "app/datasystem/ServiceMetadataParser.h"
+#include "app/datasystem/tests/OrvexTestServer.h"
+#include "framework/core/RuntimeException.h"
+
+namespace marvist {
+namespace {
+
+using orvexserver::ScriptedReply;
+using testing::OrvexTestServer;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+fw::Ref<RecordDescription> Description(const std::string& style, int variables, const std::string& pattern) {
+  auto d = fw::New<RecordDescription>();
+  d->SetBufferStyle(style);
+  d->SetRecordParseRegExp(pattern);
+  for (int i = 0; i < variables; ++i) d->AddRecordVariable(fw::New<RecordVariable>());
+  return d;
+}
+
+// Random bytes biased towards the characters the parsers look for.
+std::string RandomReply(std::mt19937& random, size_t size) {
+  static const std::string alphabet = "|=\n\r:- 0123456789<>/SRVC_MD GMTNovnullFault:Detail:DataProducer";
+  std::string text(size, '\0');
+  for (char& c : text) {
+    c = random() % 4 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+  }
+  return text;
+}
+
+// Runs f; a fault is fine, anything else that escapes is not.
+template <class F>
+void ResultOrFault(F f) {
+  try {
+    f();
+  } catch (const fw::RuntimeException& e) {
+    EXPECT_NE(0, e.ErrorNumber) << e.Message;
+  }
+}
+
+TEST(BadReplies, RandomBytesGiveAResultOrAFault) {
+  std::mt19937 random(20101101);
+  for (int i = 0; i < 300; ++i) {
+    std::string reply = RandomReply(random, random() % 2000);
+    int32_t n = 0;
+    ResultOrFault([&] { MetadataReplyParser::Parse(reply, n); });
+    ResultOrFault([&] { ServiceMetadataParser::Parse(reply); });
+    auto description = Description("ascii", 2, "([0-9]+)\\|?([a-z]*)");
+    auto series = RawDataParser::NewSeries(*description);
+    ResultOrFault([&] { RawDataParser::ReadAsciiRecords(reply, 1, *description, series); });
+    ResultOrFault([&] { RawDataParser::ReadHexRecords(reply, 1, series); });
+  }
+}
+
+TEST(BadReplies, RandomBytesOverTheWire) {
+  std::mt19937 random(42);
+  OrvexTestServer orvex;
+  MetadataReader metadata;
+  DataReader data;
+  orvex.Serve(metadata);
+  orvex.Serve(data);
+  auto start = fw::New<fw::Date>(2010, 11, 1), end = fw::New<fw::Date>(2010, 11, 2);
+  for (int i = 0; i < 10; ++i) {
+    for (int query = 0; query < 4; ++query) {
+      orvex.server.Enqueue(ScriptedReply::Ok(RandomReply(random, 64 * 1024)));
+      ResultOrFault([&] {
+        switch (query) {
+          case 0: metadata.FindDataProducersByDeviceId(1); break;
+          case 1: metadata.GetMetaDataByDeviceId(1, fw::New<DataContainer>(), start, end); break;
+          case 2: data.GetDataByDeviceId(1, Description("ascii", 1, "(.+)"), start, end); break;
+          default: data.GetDataByDeviceId(1, Description("binary", 1, ""), start, end); break;
+        }
+      });
+    }
+  }
+}
+
+TEST(BadReplies, FiftyMegabyteRepliesAreReadWhole) {
+  OrvexTestServer orvex;
+  MetadataReader metadata;
+  DataReader data;
+  orvex.Serve(metadata);
+  orvex.Serve(data);
+  const size_t target = 50u << 20;
+  // A full-graph reply: one object of the reply's type, then megabytes of
+  // lines of another type, then one more object at the very end.
+  std::string graph = "DataProducer|id=1\n";
+  const std::string other = "RecordVariable|id=2|name=" + std::string(200, 'v') + "\n";
+  while (graph.size() < target) graph += other;
+  graph += "DataProducer|id=3";
+  orvex.server.Enqueue(ScriptedReply::Ok(graph));
+  auto list = metadata.FindDataProducersByDeviceId(1);
+  ASSERT_EQ(2, list.Count());
+  EXPECT_EQ("3", list[1]->Value("id").StringValue());
+
+  std::string hex = "2|1 Nov 2010 00:00:00 GMT|1|" + std::string(target, 'a') + "\n";
+  orvex.server.Enqueue(ScriptedReply::Ok(hex));
+  auto series = data.GetDataByDeviceId(2, Description("binary", 1, ""), fw::New<fw::Date>(), fw::New<fw::Date>());
+  ASSERT_EQ(1, series[0]->GetNumSamples());
+  EXPECT_EQ(target + 1, series[0]->GetValue(0).size());
+
+  // Date lines that never close, each a record start the search must not
+  // rescan to the end of the reply.
+  std::string unclosed = "2010-11-01 00:00:00 1 <SRVC_MD>\nslope=1\n</SRVC_MD>\n";
+  while (unclosed.size() < target) unclosed += "2010-11-01 00:00:01 2 <SRVC_MD>\nslope=2\n";
+  orvex.server.Enqueue(ScriptedReply::Ok(unclosed));
+  auto start = Clock::now();
+  auto records = metadata.GetMetaDataByDeviceId(1, fw::New<DataContainer>(), fw::New<fw::Date>(), fw::New<fw::Date>());
+  EXPECT_EQ(1, records->Count());
+  EXPECT_LT(SecondsSince(start), 30.0);
+}
+
+TEST(BadReplies, AHundredThousandFieldsOnOneLine) {
+  // Keys in an order far from sorted, one of them twice.
+  std::string line = "RecordVariable";
+  for (int i = 0; i < 100000; ++i) line += "|k" + std::to_string((i * 7919) % 100000) + "=" + std::to_string(i);
+  line += "|K5=last|||=|x=\n";
+  int32_t n = 0;
+  auto start = Clock::now();
+  auto list = MetadataReplyParser::Parse(line, n);
+  EXPECT_LT(SecondsSince(start), 10.0);
+  ASSERT_EQ(1, list.Count());
+  EXPECT_EQ(100001, list[0]->Count());
+  EXPECT_EQ("last", list[0]->Value("k5").StringValue());
+}
+
+TEST(BadReplies, UnusableRecordPatternsFailWithANumberInBoundedTime) {
+  struct Case {
+    const char* name;
+    std::string pattern;
+    std::string record;
+  };
+  const Case cases[] = {
+      {"does not compile", "([0-9]+", "123"},
+      {"catastrophic backtracking", "^(a+)+$", std::string(40, 'a') + "!"},
+      {"words and blanks", "^(\\w+\\s?)*$", std::string(60, 'a') + "!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrvexTestServer orvex;
+    DataReader data;
+    orvex.Serve(data);
+    std::string reply;
+    for (int i = 0; i < 1000; ++i) reply += "9|1 Nov 2010 00:00:00 GMT|1|" + c.record + "\n";
+    orvex.server.Enqueue(ScriptedReply::Ok(reply));
+    auto start = Clock::now();
+    try {
+      data.GetDataByDeviceId(9, Description("ascii", 1, c.pattern), fw::New<fw::Date>(), fw::New<fw::Date>());
+      ADD_FAILURE() << "no fault";
+    } catch (const fw::RegExException& e) {
+      EXPECT_NE(0, e.ErrorNumber);
+      EXPECT_FALSE(e.Message.empty());
+    }
+    EXPECT_LT(SecondsSince(start), 10.0);
+  }
+}
+
+}  // namespace
+}  // namespace marvist

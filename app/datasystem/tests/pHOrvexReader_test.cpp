@@ -1,0 +1,360 @@
+#include "app/datasystem/pHOrvexReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "app/datasystem/tests/OrvexImportRun.h"
+#include "app/datasystem/tests/PD0TestEnsemble.h"
+#include "framework/core/MsgBox.h"
+
+namespace {
+
+using importtest::AdapterTypes;
+using importtest::Fixtures;
+using importtest::Lines;
+using importtest::Outcome;
+using importtest::RunImport;
+using Strings = std::vector<std::string>;
+
+const int kDevices[] = {1642, 1733, 1724, 1735, 1722, 1749, 1734, 1751, 1645};
+const int kSensors[] = {1724, 1735, 1722, 1749, 1734, 1751};
+
+// The record field of every line of a raw-data fixture, split at commas.
+std::vector<std::vector<double>> RawValues(const Fixtures& fixtures, int device) {
+  std::vector<std::vector<double>> rows;
+  for (const std::string& line : Lines(fixtures.Read("raw-" + std::to_string(device) + ".txt"))) {
+    std::vector<double> row;
+    for (const std::string& field : fw::Split(fw::NthField(line, "|", 4), ",")) row.push_back(fw::CDbl(field));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string FourDecimals(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  std::string out = text;
+  return out.rfind("0.", 0) == 0 ? out.substr(1) : out;
+}
+
+Strings InstrumentLog(int device) {
+  if (device == 1642 || device == 1733) return {"Getting data for CTD " + std::to_string(device)};
+  if (device == 1645) return {"Getting data for ADCP 1645"};
+  return {"Getting data for Ostrel Kelvo sensor VOR-ID " + std::to_string(device)};
+}
+
+TEST(pHOrvexReader, ImportsTheDemoDataOfAllNineInstruments) {
+  Fixtures fixtures("full");
+  const Outcome out = RunImport(fixtures);
+  ASSERT_FALSE(out.raised) << out.errorMessage;
+  ASSERT_TRUE(out.result);
+  const pHDataset& ds = *out.dataset;
+
+  std::vector<int> types = {9, 8, 10, 11, 9, 8, 10, 11};
+  for (int i = 0; i < 6; ++i) types.insert(types.end(), {1, 2, 6, 7});
+  types.insert(types.end(), {12, 13, 14});
+  EXPECT_EQ(AdapterTypes(ds), types);
+  for (int32_t i = 0; i < ds.GetNumRecordAdapters(); ++i) {
+    EXPECT_EQ(ds.GetRecordAdapter(i)->GetLength(), i < 32 ? 167 : 84) << i;
+  }
+  EXPECT_TRUE(ds.HeaderInitialized && ds.DatasetInitialized && ds.DateInitialized);
+  EXPECT_EQ(ds.StartDate->SQLDateTime(), "2010-11-01 00:00:00");
+
+  // CTD values stay the fetched texts; the first CTD's temperature is the grid.
+  const auto grid = ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::CtdTemperature);
+  EXPECT_EQ(grid, ds.GetRecordAdapter(1));
+  EXPECT_EQ(grid->GetDate(166)->SQLDateTime(), "2010-11-01 01:23:00");
+  EXPECT_EQ(grid->GetValue(0), fw::Trim(fw::NthField(fw::NthField(fixtures.Read("raw-1642.txt"), "|", 4), ",", 2)));
+  EXPECT_EQ(grid->GetLongName(), "Temperature vor_id=1642");
+
+  // Sensor 1724: means of the records within 30 s of each grid time, the
+  // last grid time included; temperature in Celsius.
+  const auto raw = RawValues(fixtures, 1724);
+  ASSERT_EQ(raw.size(), 500u);
+  const auto mean = [&](std::size_t first, std::size_t count, int column, double offset) {
+    double sum = 0;
+    for (std::size_t k = first; k < first + count; ++k) sum += raw[k][column] - offset;
+    return FourDecimals(sum / count);
+  };
+  const auto voltage = ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::SensorVoltage);
+  const auto ph = ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::PH);
+  const auto temperature = ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::SensorTemperature);
+  EXPECT_EQ(voltage->GetValue(0), mean(0, 3, 0, 0));
+  EXPECT_EQ(ph->GetValue(0), mean(0, 3, 1, 0));
+  EXPECT_EQ(temperature->GetValue(0), mean(0, 3, 2, 273.15));
+  EXPECT_EQ(ph->GetValue(166), mean(498, 2, 1, 0));  // 4980 and 4990: no later sample closes it
+  EXPECT_EQ(ph->GetDate(20), grid->GetDate(20));
+  EXPECT_EQ(ph->GetLongName(), "pH vor_id=1724");
+
+  // Probes in sensor order, each with the two calibration records of its
+  // service metadata (the status record between them has no calibration).
+  ASSERT_EQ(ds.GetNumProbes(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const auto probe = ds.GetProbe(i);
+    EXPECT_EQ(probe->Name, "Kelvo pH " + std::to_string(kSensors[i]));
+    ASSERT_EQ(probe->Calibrations.Count(), 2) << i;
+  }
+  const auto first = ds.GetProbe(0)->Calibrations.Value(ds.StartDate->TotalSeconds()).ObjectValue<pHCalibration>();
+  EXPECT_DOUBLE_EQ(first->Slope, 0.985);
+  EXPECT_DOUBLE_EQ(first->Offset, 0.35);
+  EXPECT_EQ(first->CalibrationDate->SQLDateTime(), "2010-11-01 00:00:00");
+
+  // ADCP: beam 1 of the first depth cell times 0.1, from the first ensemble.
+  const auto hex = fw::NthField(fixtures.Read("raw-1645.txt"), "|", 4);
+  const int velocityAt = 2 * (18 + 59 + 65 + 2);  // hex digits before beam 1 of cell 0
+  const auto x = ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::AdcpVelocityX);
+  const int16_t raw0 = static_cast<int16_t>(std::stoi(hex.substr(velocityAt + 2, 2) + hex.substr(velocityAt, 2), nullptr, 16));
+  EXPECT_NEAR(fw::CDbl(x->GetValue(0)), raw0 * 0.1, 1e-9);
+  EXPECT_EQ(x->GetLongName(), "ADCP Velocity X");
+  EXPECT_EQ(x->GetDate(83)->SQLDateTime(), "2010-11-01 01:23:00");
+
+  Strings log;
+  for (int device : kDevices) {
+    for (const std::string& line : InstrumentLog(device)) log.push_back(line);
+    if (device == 1645) log.push_back("Getting84 records for ADCP VOR-ID1645");
+    if (device != 1645 && device != 1642 && device != 1733) {
+      log.push_back("Getting500 records for Ostrel Kelvo sensor VOR-ID " + std::to_string(device));
+    }
+  }
+  EXPECT_EQ(out.logMessages, log);
+}
+
+TEST(pHOrvexReader, ShowsEveryStepInTheMainWindow) {
+  Fixtures fixtures("progress");
+  const Outcome out = RunImport(fixtures);
+  Strings bars, labels;
+  for (const std::string& e : out.window) {
+    if (e.rfind("bar ", 0) == 0) bars.push_back(e.substr(4));
+    if (e.rfind("label Getting", 0) == 0) labels.push_back(e.substr(6));
+  }
+  EXPECT_EQ(bars, (Strings{"0", "10", "20", "30", "40", "50", "60", "90", "90", "100"}));
+  EXPECT_EQ(out.window.front(), "show");
+  EXPECT_EQ(out.window.back(), "hide");
+  EXPECT_FALSE(out.progressVisible);
+  Strings expected = {"Getting data for Seabird CTD VOR-ID 1642", "Getting data for Seabird CTD VOR-ID  1733"};
+  for (int sensor : kSensors) {
+    expected.push_back("Getting data for Ostrel Kelvo sensor VOR-ID " + std::to_string(sensor));
+    expected.push_back("Getting 500 records for Ostrel Kelvo sensor VOR-ID " + std::to_string(sensor));
+  }
+  expected.push_back("Getting data for WH Sentinel ADCP 1645");
+  expected.push_back("Getting84 records for ADCP  VOR-ID1645");
+  EXPECT_EQ(labels, expected);
+}
+
+TEST(pHOrvexReader, SendsTheExactRequestTargets) {
+  Fixtures fixtures("targets");
+  const Outcome out = RunImport(fixtures);
+  const std::string meta = "/servlet/MetadataAccessServlet?responseType=text&delimiter=|";
+  const std::string range = "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-01T01:23:20Z";
+  const Strings ctd = {
+      meta + "&objectToInvokeOn=DataProducerAccess&method=findByDeviceId&p1Type=Long&p1Value=1642"
+             "&p2Type=String&p2Value=id&p3Type=String&p3Value=false&p4Type=boolean&p4Value=false",
+      meta + "&objectToInvokeOn=DataContainerAccess&method=findOutputsByDataProducer"
+             "&p1Type=DataProducer&p1Value=DataProducer|id=16421&p2Type=String&p2Value=name"
+             "&p3Type=String&p3Value=false&p4Type=boolean&p4Value=false",
+      meta + "&objectToInvokeOn=DataContainer|id=16422&method=getRecordDescription&fullGraph=true",
+      meta + "&objectToInvokeOn=DataContainer|id=16422&method=getRecordVariables&fullGraph=true",
+      "/servlet/GetOriginalDataServlet?deviceID=1642" + range + "&vor=1&responseType=text&delimiter=|",
+  };
+  ASSERT_EQ(out.requests.size(), 2 * 5 + 6 * 6 + 5u);
+  EXPECT_EQ(Strings(out.requests.begin(), out.requests.begin() + 5), ctd);
+  EXPECT_EQ(out.requests[15],
+            "/orvex/veskRawDataStep2.jsp?deviceID=1724&showDate=true&displaySequenceNumber=true"
+            "&displayDataBuffer=true&recordType=0&tsORseq=timestamp&timezone=gmt"
+            "&dateTimeConversionFormat=yyyy-MM-dd+HH%3Amm%3Ass&htmlFormat=no&outputDelimiter=+"
+            "&convertTo=nothing&convertSecondaryToHex=no&tryToGraph=no" + range);
+  EXPECT_EQ(out.requests.back(), "/servlet/GetOriginalDataServlet?deviceID=1645" + range +
+                                     "&vor=1&responseType=text&delimiter=|&convertTo=hex");
+}
+
+TEST(pHOrvexReader, FailingInstrumentsAreSkippedAndSensorsAndAdcpLogged) {
+  Fixtures fixtures("failures");
+  // One producer only: CTD 1733 is not imported, silently.
+  fixtures.Write("producers-1733.txt", "DataProducer|id=17331|name=Seabird CTD 1733\n");
+  fixtures.SetStatus("raw-1735.txt", 500);
+  fixtures.Write("raw-1722.txt", "Fault: servlet\nDetail:E1:sensor offline:x\n");
+  // A failing calibration query keeps the sensor's series but adds no probe.
+  fixtures.Write("srvc-1749.txt", "null\n");
+  // A foreign ensemble drops the whole ADCP import, good records included.
+  Strings adcp = Lines(fixtures.Read("raw-1645.txt"));
+  adcp[1].replace(adcp[1].find("|7F7F") + 1, 4, "7F7E");
+  std::string body;
+  for (const std::string& line : adcp) body += line + "\n";
+  fixtures.Write("raw-1645.txt", body);
+
+  const Outcome out = RunImport(fixtures);
+  ASSERT_TRUE(out.result);
+  std::vector<int> types = {9, 8, 10, 11};
+  for (int i = 0; i < 4; ++i) types.insert(types.end(), {1, 2, 6, 7});
+  EXPECT_EQ(AdapterTypes(*out.dataset), types);
+  ASSERT_EQ(out.dataset->GetNumProbes(), 3);
+  EXPECT_EQ(out.dataset->GetProbe(1)->Name, "Kelvo pH 1734");
+  const Strings log = {
+      "Getting data for CTD 1642",
+      "Getting data for CTD 1733",
+      "Getting data for Ostrel Kelvo sensor VOR-ID 1724",
+      "Getting500 records for Ostrel Kelvo sensor VOR-ID 1724",
+      "Getting data for Ostrel Kelvo sensor VOR-ID 1735",
+      "Error getting data for Probe 1735Unexpected HTTP Status Code:500",
+      "Getting data for Ostrel Kelvo sensor VOR-ID 1722",
+      "Error getting data for Probe 1722Servlet fault response: sensor offline",
+      "Getting data for Ostrel Kelvo sensor VOR-ID 1749",
+      "Getting500 records for Ostrel Kelvo sensor VOR-ID 1749",
+      "Error getting data for Probe 1749Servlet responded:null",
+      "Getting data for Ostrel Kelvo sensor VOR-ID 1734",
+      "Getting500 records for Ostrel Kelvo sensor VOR-ID 1734",
+      "Getting data for Ostrel Kelvo sensor VOR-ID 1751",
+      "Getting500 records for Ostrel Kelvo sensor VOR-ID 1751",
+      "Getting data for ADCP 1645",
+      "Getting84 records for ADCP VOR-ID1645",
+      "Error getting data for Probe 1645Packet not a recognized Workhorse format",
+  };
+  EXPECT_EQ(out.logMessages, log);
+}
+
+// Variants of the second CTD's replies: what it adds, and never a log line.
+TEST(pHOrvexReader, ACtdAddsTheSeriesItGetsAndFailsSilently) {
+  struct Case {
+    const char* name;
+    std::function<void(const Fixtures&)> change;
+    std::vector<int> ctdTypes;  // adapters after the first CTD's four
+  };
+  const Case cases[] = {
+      {"one producer", [](const Fixtures& f) { f.Write("producers-1733.txt", "DataProducer|id=17331|name=CTD\n"); }, {}},
+      {"two containers", [](const Fixtures& f) {
+         f.Write("containers-1733.txt", f.Read("containers-1733.txt") + "DataContainer|id=999|name=other\n");
+       }, {9, 8, 10, 11}},
+      {"two variables", [](const Fixtures& f) {
+         const Strings lines = Lines(f.Read("variables-1733.txt"));
+         f.Write("variables-1733.txt", lines[0] + "\n" + lines[1] + "\n");
+       }, {9, 8}},
+      {"server error", [](const Fixtures& f) { f.SetStatus("raw-1733.txt", 500); }, {}},
+      {"null page", [](const Fixtures& f) { f.Write("description-1733.txt", "null\n"); }, {}},
+  };
+  for (const Case& c : cases) {
+    Fixtures fixtures("ctd");
+    c.change(fixtures);
+    const Outcome out = RunImport(fixtures);
+    std::vector<int> types = AdapterTypes(*out.dataset);
+    ASSERT_GE(types.size(), 4u) << c.name;
+    const auto firstSensor = std::find(types.begin() + 4, types.end(), 1);
+    EXPECT_EQ(std::vector<int>(types.begin() + 4, firstSensor), c.ctdTypes) << c.name;
+    EXPECT_EQ(out.dataset->GetNumProbes(), 6) << c.name;
+    EXPECT_EQ(out.logMessages[2], "Getting data for Ostrel Kelvo sensor VOR-ID 1724") << c.name;
+  }
+}
+
+TEST(pHOrvexReader, ASensorNeedsFourSeriesAndAllThreeCalibrationKeys) {
+  Fixtures fixtures("sensor");
+  const Strings variables = Lines(fixtures.Read("variables-1724.txt"));
+  fixtures.Write("variables-1724.txt", variables[0] + "\n" + variables[1] + "\n" + variables[2] + "\n");
+  fixtures.Write("srvc-1735.txt", "2010-11-01 00:00:00 1 <SRVC_MD>\nslope=1.0\noffset=0.3\n</SRVC_MD>\n");
+  const Outcome out = RunImport(fixtures);
+  EXPECT_EQ(out.dataset->GetNumRecordAdaptersByType(pHRecordAdapter::Type::PH), 5);
+  ASSERT_EQ(out.dataset->GetNumProbes(), 5);
+  EXPECT_EQ(out.dataset->GetProbe(0)->Name, "Kelvo pH 1735");
+  EXPECT_EQ(out.dataset->GetProbe(0)->Calibrations.Count(), 0);
+  EXPECT_EQ(out.logMessages[3], "Getting data for Ostrel Kelvo sensor VOR-ID 1735");
+}
+
+TEST(pHOrvexReader, AQueryThatBringsNothingReturnsFalse) {
+  Fixtures fixtures("nothing");
+  fixtures.Empty();
+  const Outcome out = RunImport(fixtures);
+  EXPECT_FALSE(out.raised);
+  EXPECT_FALSE(out.result);
+  EXPECT_EQ(out.dataset->GetNumRecordAdapters(), 0);
+  EXPECT_FALSE(out.dataset->DatasetInitialized);
+  EXPECT_FALSE(out.progressVisible);
+  Strings log;
+  for (int device : kDevices) {
+    log.push_back(InstrumentLog(device)[0]);
+    if (device == 1645) {
+      log.push_back("Error getting data for Probe 1645Unexpected HTTP Status Code:404");
+    } else if (device != 1642 && device != 1733) {
+      log.push_back("Error getting data for Probe " + std::to_string(device) +
+                    "Need to query CTD data before pH probe data");
+    }
+  }
+  EXPECT_EQ(out.logMessages, log);
+}
+
+TEST(pHOrvexReader, StartDateComesFromTheFirstSeriesThatHoldsASample) {
+  Fixtures fixtures("emptyfirst");
+  // CTD 1642 answers without a record of its own: four empty series, an
+  // empty grid, so every sensor series is empty too.
+  fixtures.Write("raw-1642.txt", "1643|1 Nov 2010 00:00:00 GMT|1|  3.1,  12.1,  18.1,  33.1\n");
+  const Outcome out = RunImport(fixtures);
+  ASSERT_TRUE(out.result);
+  const pHDataset& ds = *out.dataset;
+  EXPECT_EQ(ds.GetRecordAdapter(0)->GetLength(), 0);
+  EXPECT_EQ(ds.StartDate, ds.GetRecordAdapter(4)->GetDate(0));
+  EXPECT_EQ(ds.GetRecordAdapterByType(5, pHRecordAdapter::Type::PH)->GetLength(), 0);
+  EXPECT_EQ(ds.GetNumProbes(), 6);
+  EXPECT_EQ(ds.GetProbe(5)->Calibrations.Count(), 2);
+}
+
+TEST(pHOrvexReader, StopEndsTheImportWithUserAbort) {
+  Fixtures fixtures("stop");
+  const Outcome out = RunImport(fixtures, [](importtest::RecordingWindow& window, marvist::pHOrvexReader& reader) {
+    if (!window.bAbort && window.ProgressMessage().find("1722") != std::string::npos) {
+      window.bAbort = true;  // the Stop button's handler
+      reader.Abort();
+    }
+  });
+  ASSERT_TRUE(out.raised);
+  EXPECT_EQ(out.errorNumber, 100);
+  EXPECT_EQ(out.errorMessage, "User abort");
+  EXPECT_FALSE(out.progressVisible);
+  ASSERT_FALSE(out.logMessages.empty());
+  EXPECT_EQ(out.logMessages.back().rfind("Error getting data for Probe 1722", 0), 0u) << out.logMessages.back();
+  for (const std::string& target : out.requests) {
+    EXPECT_EQ(target.find("1749"), std::string::npos) << target;
+  }
+}
+
+TEST(pHOrvexReader, AStopLeftFromAnEarlierImportDoesNotEndTheNext) {
+  Fixtures fixtures("stale");
+  const Outcome out = RunImport(fixtures, {}, /*abortFlagBefore=*/true);
+  EXPECT_FALSE(out.raised);
+  EXPECT_TRUE(out.result);
+  EXPECT_EQ(out.dataset->GetNumRecordAdapters(), 35);
+}
+
+TEST(pHOrvexReader, AdcpEnsemblesDecodeOneByOne) {
+  pd0test::Ensemble good;
+  pd0test::Ensemble zeroFirmware;
+  zeroFirmware.firmware = 0;
+  const std::string records[] = {pd0test::Hex(good.Build()), pd0test::Hex(zeroFirmware.Build()),
+                                 pd0test::Hex(good.Build())};
+  std::string body;
+  for (int i = 0; i < 3; ++i) {
+    body += "1645|1 Nov 2010 00:0" + std::to_string(i) + ":00 GMT|" + std::to_string(i + 1) + "|" + records[i] + "\n";
+  }
+  Fixtures fixtures("adcp");
+  fixtures.Write("raw-1645.txt", body);
+  fw::MsgBoxRecorder boxes;
+  const Outcome out = RunImport(fixtures);
+  EXPECT_EQ(boxes.Texts, Strings{"Error: Not a a valid workhorse data ensemble"});
+  const auto y = out.dataset->GetRecordAdapterByType(0, pHRecordAdapter::Type::AdcpVelocityY);
+  ASSERT_EQ(y->GetLength(), 3);
+  EXPECT_DOUBLE_EQ(fw::CDbl(y->GetValue(0)), 0.2);
+  EXPECT_DOUBLE_EQ(fw::CDbl(y->GetValue(1)), 0.0);
+  EXPECT_DOUBLE_EQ(fw::CDbl(y->GetValue(2)), 0.2);
+  EXPECT_EQ(y->GetDate(2)->SQLDateTime(), "2010-11-01 00:02:00");
+  EXPECT_EQ(out.logMessages.back(), "Getting3 records for ADCP VOR-ID1645");
+}
+
+TEST(pHOrvexReader, AnAdcpWithoutContainerIsLogged) {
+  Fixtures fixtures("adcpcontainer");
+  fixtures.Write("containers-1645.txt", "DataContainer|\n");
+  const Outcome out = RunImport(fixtures);
+  EXPECT_TRUE(out.result);
+  EXPECT_EQ(out.dataset->GetNumRecordAdaptersByType(pHRecordAdapter::Type::AdcpVelocityX), 0);
+  EXPECT_EQ(out.logMessages.back().rfind("Error getting data for Probe 1645", 0), 0u) << out.logMessages.back();
+}
+
+}  // namespace

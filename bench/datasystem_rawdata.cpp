@@ -1,0 +1,172 @@
+// Raw-data query of N text records (4 values each) served by the sample
+// server: time from the request to the last Data filled and peak memory, side
+// by side with `curl -s -o /dev/null` fetching the same reply and with curl
+// plus Python's str.split('|') over every line of the saved reply.
+//
+// Run: build/release/bench/bench_datasystem_rawdata
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/datasystem/DataReader.h"
+#include "framework/net/Network.h"
+#include "tools/orvexserver/SampleServer.h"
+
+namespace {
+
+using orvexserver::SampleServer;
+using orvexserver::ScriptedReply;
+using Clock = std::chrono::steady_clock;
+
+constexpr int32_t kDevice = 1051;
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// N record lines one second apart from 1 Nov 2010 on.
+const std::string& Reply(int64_t lines) {
+  static std::map<int64_t, std::string> replies;
+  std::string& reply = replies[lines];
+  if (!reply.empty()) return reply;
+  reply.reserve(static_cast<size_t>(lines) * 72);
+  char line[160];
+  for (int64_t i = 0; i < lines; ++i) {
+    int64_t t = i;
+    int day = 1 + static_cast<int>(t / 86400), hour = static_cast<int>(t / 3600 % 24);
+    int minute = static_cast<int>(t / 60 % 60), second = static_cast<int>(t % 60);
+    int month = 10 + (day - 1) / 30;  // stays within the year for a million seconds
+    day = (day - 1) % 30 + 1;
+    std::snprintf(line, sizeof line, "%d|%d %s 2010 %02d:%02d:%02d GMT|%lld|%.4f,%.4f,%.4f,%.2f\n", kDevice, day,
+                  kMonths[month], hour, minute, second, static_cast<long long>(i), 7.0 + (i % 1000) * 1e-4,
+                  10.0 + (i % 97) * 0.01, 35.0 + (i % 13) * 0.001, 1500.0 + (i % 7));
+    reply += line;
+  }
+  return reply;
+}
+
+fw::Ref<marvist::RecordDescription> Description() {
+  auto d = fw::New<marvist::RecordDescription>();
+  d->SetBufferStyle("ascii");
+  d->SetRecordParseRegExp("^([^,]+),([^,]+),([^,]+),([^,]+)");
+  for (int i = 0; i < 4; ++i) d->AddRecordVariable(fw::New<marvist::RecordVariable>());
+  return d;
+}
+
+// Peak resident memory of the process, in MB; ResetPeak starts a new peak.
+double PeakMB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kb = 0;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      status >> kb;
+      break;
+    }
+  }
+  return kb / 1024.0;
+}
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::map<std::string, std::map<int64_t, double>> seconds;  // kind -> lines -> seconds per query
+
+void Record(benchmark::State& state, const char* kind, double total) {
+  seconds[kind][state.range(0)] = total / static_cast<double>(state.iterations());
+}
+
+void BM_DataReaderQuery(benchmark::State& state) {
+  fw::System::Network::SetIsConnectedOverride(true);
+  SampleServer server;
+  const std::string& reply = Reply(state.range(0));
+  double total = 0, peak = 0;
+  for (auto _ : state) {
+    server.Enqueue(ScriptedReply::Ok(reply));
+    marvist::DataReader reader;
+    reader.Server = server.Address();
+    ResetPeak();
+    double before = PeakMB();
+    auto start = Clock::now();
+    auto series = reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
+                                           fw::New<fw::Date>(2010, 11, 1, 1));
+    total += std::chrono::duration<double>(Clock::now() - start).count();
+    peak = std::max(peak, PeakMB() - before);
+    if (series[3]->GetNumSamples() != state.range(0)) state.SkipWithError("samples lost");
+  }
+  state.counters["peak_MB_above_start"] = peak;
+  state.counters["reply_MB"] = static_cast<double>(reply.size()) / (1 << 20);
+  state.counters["lines/s"] = benchmark::Counter(static_cast<double>(state.range(0)) * state.iterations(),
+                                                 benchmark::Counter::kIsRate);
+  Record(state, "DataReader query", total);
+}
+
+// Runs a shell command and returns its wall-clock seconds.
+double Timed(const std::string& command) {
+  auto start = Clock::now();
+  if (std::system(command.c_str()) != 0) return -1;
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_CurlFetch(benchmark::State& state) {
+  SampleServer server;
+  const std::string& reply = Reply(state.range(0));
+  double total = 0;
+  for (auto _ : state) {
+    server.Enqueue(ScriptedReply::Ok(reply));
+    double s = Timed("curl -s -o /dev/null 'http://" + server.Address() + "/servlet/GetOriginalDataServlet?x'");
+    if (s < 0) state.SkipWithError("curl failed");
+    total += s;
+    state.SetIterationTime(s);
+  }
+  Record(state, "curl", total);
+}
+
+void BM_CurlPlusPythonSplit(benchmark::State& state) {
+  SampleServer server;
+  const std::string& reply = Reply(state.range(0));
+  auto file = std::filesystem::temp_directory_path() / ("orvex_rawdata_" + std::to_string(state.range(0)) + ".txt");
+  double total = 0;
+  for (auto _ : state) {
+    server.Enqueue(ScriptedReply::Ok(reply));
+    double s = Timed("curl -s -o '" + file.string() + "' 'http://" + server.Address() +
+                     "/servlet/GetOriginalDataServlet?x' && python3 -c \"import sys\n"
+                     "for line in open(sys.argv[1]): line.split('|')\" '" + file.string() + "'");
+    if (s < 0) state.SkipWithError("curl or python failed");
+    total += s;
+    state.SetIterationTime(s);
+  }
+  std::filesystem::remove(file);
+  Record(state, "curl + python split", total);
+}
+
+BENCHMARK(BM_DataReaderQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_CurlFetch)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_CurlPlusPythonSplit)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  // The targets: linear growth, and at most 3 times curl plus Python's split.
+  auto& query = seconds["DataReader query"];
+  auto& baseline = seconds["curl + python split"];
+  if (query.count(100000) && query.count(1000000)) {
+    std::printf("\nDataReader 1M / 100k lines: %.2f (10 means linear)\n", query[1000000] / query[100000]);
+  }
+  for (auto [lines, s] : query) {
+    if (baseline.count(lines)) {
+      std::printf("%lld lines: query %.3f s, curl + python split %.3f s, ratio %.2f (target <= 3)\n",
+                  static_cast<long long>(lines), s, baseline[lines], s / baseline[lines]);
+    }
+  }
+  return 0;
+}
