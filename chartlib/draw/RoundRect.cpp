@@ -11,6 +11,7 @@
 #include "chartlib/draw/EngineMath.h"
 #include "chartlib/draw/GlassHighlight.h"
 #include "chartlib/draw/SegmentClip.h"
+#include "chartlib/draw/ShapeGeometry.h"
 
 namespace pv {
 
@@ -52,6 +53,24 @@ int ringTransparency(int i, int n, bool fading)
 
 }  // namespace
 
+void limitCornerRadii(int w, int h, int radii[4])
+{
+    auto limit = [&](int r, int neighbourX, int neighbourY) {
+        const int a = neighbourX > 0 ? w / 2 : w;
+        const int b = neighbourY > 0 ? h / 2 : h;
+        return std::clamp(r, 0, std::max(std::min(a, b), 0));
+    };
+    int& r1 = radii[0];
+    int& r2 = radii[1];
+    int& r3 = radii[2];
+    int& r4 = radii[3];
+    const int given3 = r3, given4 = r4;
+    r1 = limit(r1, r2, given4);
+    r2 = limit(r2, r1, given3);
+    r3 = limit(r3, given4, r2);
+    r4 = limit(r4, r3, r1);
+}
+
 void DrawAreaImpl::rect(int x1, int y1, int x2, int y2, uint32_t edgeColor, uint32_t fillColor,
                         int raisedEffect)
 {
@@ -73,16 +92,12 @@ void DrawAreaImpl::roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int
     y2 = std::min(y2, far);
 
     const int w = x2 - x1, h = y2 - y1;
-    auto limit = [&](int r, int neighbourX, int neighbourY) {
-        const int a = neighbourX > 0 ? w / 2 : w;
-        const int b = neighbourY > 0 ? h / 2 : h;
-        return std::clamp(r, 0, std::min(a, b));
-    };
-    const int o3 = r3, o4 = r4;
-    r1 = limit(r1, r2, o4);
-    r2 = limit(r2, r1, o3);
-    r3 = limit(r3, o4, r2);
-    r4 = limit(r4, r3, r1);
+    int radii[4] = {r1, r2, r3, r4};
+    limitCornerRadii(w, h, radii);
+    r1 = radii[0];
+    r2 = radii[1];
+    r3 = radii[2];
+    r4 = radii[3];
 
     const uint32_t edge = getARGBColor(edgeColor);
     uint32_t fill = getARGBColor(fillColor);
