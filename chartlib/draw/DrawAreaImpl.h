@@ -186,6 +186,7 @@ private:
     uint32_t makeTransformedColor(uint32_t colour, const struct TransformCoefficients& k);
     // Stop lists with their colours resolved (positions unchanged).
     std::vector<int> resolvedStops(const int stops[], int count);
+    void clampBoxToSurface(int& x1, int& y1, int& x2, int& y2) const;
     // Lays a corner mask of roundedFrame on the image corner of that keypad code.
     void applyCornerMask(DrawAreaImpl& mask, int code, uint32_t exteriorColor);
     LineJoinState lineJoin_;

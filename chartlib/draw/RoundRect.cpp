@@ -10,7 +10,6 @@
 #include "chartlib/draw/EffectCodes.h"
 #include "chartlib/draw/EngineMath.h"
 #include "chartlib/draw/GlassHighlight.h"
-#include "chartlib/draw/SegmentClip.h"
 #include "chartlib/draw/ShapeGeometry.h"
 
 namespace pv {
@@ -83,13 +82,7 @@ void DrawAreaImpl::roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (x2 < clipLeft_ || x1 > clipRight_ || y2 < clipTop_ || y1 > clipBottom_) return;
-    // Boxes reaching far beyond the surface are cut back where their rounded
-    // corners and insets stay out of sight.
-    const int far = static_cast<int>(kSafeCoordinate);
-    x1 = std::max(x1, -far);
-    y1 = std::max(y1, -far);
-    x2 = std::min(x2, far);
-    y2 = std::min(y2, far);
+    clampBoxToSurface(x1, y1, x2, y2);
 
     const int w = x2 - x1, h = y2 - y1;
     int radii[4] = {r1, r2, r3, r4};
