@@ -28,6 +28,68 @@ inline uint32_t blendOnto(uint32_t top, uint32_t bottom)
     return t << 24 | detail::weightedChannels(top, wTop, bottom, wBottom, wTop + wBottom);
 }
 
+// drawPixels works in chunks small enough to stay in the first-level cache,
+// so that the common cases (all opaque pixels, or all opaque cells) run as
+// straight copy or blend loops.
+constexpr long long kPixelChunk = 64;
+
+// Fill and blend loops gain from wider vectors: where the processor has
+// them, a second copy of each uses them (chosen once at load).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PV_VECTOR_CLONES
+#endif
+
+bool allOpaque(const uint32_t* p, int n)
+{
+    uint32_t bits = 0;
+    for (int i = 0; i < n; ++i) bits |= p[i];
+    return (bits >> 24) == 0;
+}
+
+// A pixel over an opaque cell: the weights of blendOnto reduce to
+// (top x (255 - t) + cell x t) / 255 per channel, which also gives the top
+// for t = 0 and the cell for t = 255 (a clear pixel, skipped). Red and blue
+// share one multiply in the two 16-bit halves of a word (255 x 255 fits), and
+// x / 255 is (x + 1 + (x >> 8)) >> 8, exact up to 255 x 255.
+inline uint32_t overOpaque(uint32_t top, uint32_t cell)
+{
+    constexpr uint32_t kRedBlue = 0x00FF00FF;
+    const uint32_t t = top >> 24, o = 255 - t;
+    uint32_t rb = (top & kRedBlue) * o + (cell & kRedBlue) * t;
+    uint32_t g = (top >> 8 & 0xFF) * o + (cell >> 8 & 0xFF) * t;
+    rb = (rb + 0x00010001 + (rb >> 8 & kRedBlue)) >> 8 & kRedBlue;
+    g = (g + 1 + (g >> 8)) >> 8;
+    return rb | g << 8;
+}
+
+PV_VECTOR_CLONES void fillCells(uint32_t* cells, int n, uint32_t colour)
+{
+    for (int i = 0; i < n; ++i) cells[i] = colour;
+}
+
+PV_VECTOR_CLONES void drawPixelChunk(const uint32_t* src, uint32_t* dst, int n)
+{
+    if (allOpaque(src, n)) {
+        std::copy_n(src, n, dst);
+        return;
+    }
+    if (allOpaque(dst, n)) {
+        for (int i = 0; i < n; ++i) dst[i] = overOpaque(src[i], dst[i]);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        uint32_t p = src[i];
+        if (p >= kTransparent) continue;
+        uint32_t& cell = dst[i];
+        if (isOpaque(p) || cell >= kTransparent)  // handles count as clear
+            cell = p;
+        else
+            cell = blendOnto(p, cell);
+    }
+}
+
 }  // namespace
 
 DrawAreaImpl::DrawAreaImpl() { canvasStep(1, 1, 0x00FFFFFF); }
@@ -88,7 +150,7 @@ void DrawAreaImpl::setBgColor(uint32_t c)
         if (isSpecialColorCode(r)) {
             for (int x = clipLeft_; x <= clipRight_; ++x) cells[x] = storable(resolveColorAt(c, x, y));
         } else if (clipLeft_ <= clipRight_) {
-            std::fill(cells + clipLeft_, cells + clipRight_ + 1, r);
+            fillCells(cells + clipLeft_, clipRight_ - clipLeft_ + 1, r);
         }
     }
 }
@@ -169,16 +231,12 @@ void DrawAreaImpl::drawPixels(int count, const uint32_t pixels[], int rowWidth, 
     const long long r1 = std::min<long long>(static_cast<long long>(clipBottom_) - y + 1, rows);
     if (r0 >= r1 || c0 >= c1) return;
     for (long long r = r0; r < r1; ++r) {
-        const uint32_t* src = pixels + r * rowWidth;
-        uint32_t* dst = row(static_cast<int>(y + r)) + x;
-        for (long long c = c0; c < c1; ++c) {
-            uint32_t p = src[c];
-            if (p >= kTransparent) continue;
-            uint32_t& cell = dst[c];
-            if (isOpaque(p) || cell >= kTransparent)  // handles count as clear
-                cell = p;
-            else
-                cell = blendOnto(p, cell);
+        const uint32_t* src = pixels + r * rowWidth + c0;
+        uint32_t* dst = row(static_cast<int>(y + r)) + x + c0;
+        long long n = c1 - c0;
+        for (long long done = 0; done < n; done += kPixelChunk) {
+            int chunk = static_cast<int>(std::min<long long>(kPixelChunk, n - done));
+            drawPixelChunk(src + done, dst + done, chunk);
         }
     }
 }

@@ -219,6 +219,108 @@ public:
     int dynamicColorCount() const { return static_cast<int>(dynamicColors_.size()); }
 
     // Image transforms, resources and output
+    void resize(int width, int height, int filter, double blur) override;
+    void dropShadow(uint32_t shadow, int dx, int dy, int radius, uint32_t exterior) override;
+    void move(double dx, double dy, uint32_t bg, int filter, double blur) override;
+    void rotate(double angle, uint32_t bg, double cx, double cy, int filter, double blur) override;
+    void hFlip() override;
+    void vFlip() override;
+    void clone(DrawArea* target, int x, int y, int align, int width, int height, int filter,
+               double blur) override;
+    void merge(DrawArea* source, int x, int y, int align, int transparency) override;
+    void tile(DrawArea* source, int transparency) override;
+    void rAffineTransform(double a, double b, double c, double d, double e, double f, uint32_t bg,
+                          int filter, double blur) override;
+    void affineTransform(double a, double b, double c, double d, double e, double f, uint32_t bg,
+                         int filter, double blur) override;
+    void sphereTransform(int xDiameter, int yDiameter, uint32_t bg, int filter, double blur) override;
+    void hCylinderTransform(int diameter, uint32_t bg, int filter, double blur) override;
+    void vCylinderTransform(int diameter, uint32_t bg, int filter, double blur) override;
+    void vTriangleTransform(int t, uint32_t bg, int filter, double blur) override;
+    void hTriangleTransform(int t, uint32_t bg, int filter, double blur) override;
+    void shearTransform(double xShear, double yShear, uint32_t bg, int filter, double blur) override;
+    void waveTransform(int period, double amplitude, double direction, double phase, bool flag,
+                       uint32_t bg, int filter, double blur) override;
+    // Paints this surface scaled to w x h (negative: own size) into target at (x, y).
+    void resampleImage(DrawArea* target, int x, int y, int w, int h, int filter, double blur);
+    // Replaces the clip rectangle's cells by filtered samples at the warped points.
+    void warpImage(class XYTransform& transform, uint32_t bg, int filter, double blur);
+
+    void setSearchPath(const char* path) override;
+    const char* getSearchPath() const override;
+    // Opens a file along the search path; the caller closes it. Null when none opens.
+    std::FILE* openFile(const char* name, const char* mode);
+    void setDefaultFonts(const char* normal, const char* bold, const char* italic,
+                         const char* boldItalic) override;
+    void setFontTable(int index, const char* file) override;
+    const char* resolveFont(const char* name) override;
+    DrawArea* findCachedImage(const char* key) override;
+    void cacheImage(const char* key, DrawArea* image) override;
+    int registerImage(DrawArea* object) override;
+    DrawArea* getRegisteredImage(int number) override;
+    // Font files by table number: 0-3 normal, bold, italic, bold italic.
+    const std::vector<std::string>& fontTable() const { return fontTable_; }
+
+    void setPaletteMode(int mode) override { paletteMode_ = mode; }
+    void setDitherMethod(int method) override { ditherMethod_ = method; }
+    void setTransparentColor(uint32_t colour) override;
+    void setInterlace(bool interlace) override { interlace_ = interlace; }
+    int reduceColors(int colorCount, bool greyscale) override;
+
+    bool loadGIF(const char* path) override;
+    bool loadPNG(const char* path) override;
+    bool loadJPG(const char* path) override;
+    bool loadWMP(const char* path) override;
+    bool load(const char* path) override;
+
+    bool out(const char* path) override;
+    MemBlock outGIFMem() override;
+    bool outGIF2(const unsigned char*& data, int& length) override;
+    bool outGIF(const char* path) override;
+    MemBlock outPNGMem() override;
+    bool outPNG2(const unsigned char*& data, int& length) override;
+    bool outPNG(const char* path) override;
+    MemBlock outJPGMem(int quality) override;
+    bool outJPG2(const unsigned char*& data, int& length, int quality) override;
+    bool outJPG(const char* path, int quality) override;
+    MemBlock outWMPMem() override;
+    bool outWMP2(const unsigned char*& data, int& length) override;
+    bool outWMP(const char* path) override;
+    MemBlock outBMPMem() override;
+    bool outBMP2(const unsigned char*& data, int& length) override;
+    bool outBMP(const char* path) override;
+    bool cacheOutput(const char* name) override;
+    // The encoders; false when the stream dropped bytes or memory ran out.
+    bool encodeGif(qtz::ostream& stream);
+    bool encodePng(qtz::ostream& stream);
+    bool encodeJpeg(qtz::ostream& stream, int quality);
+    bool encodeBmp(qtz::ostream& stream);
+    bool encodeWbmp(qtz::ostream& stream);
+    bool decodeWbmp(std::FILE* file);
+
+private:
+    // Views for the encoders (OutputPalette.h).
+    struct PixelRows pixelRows() const;
+    struct PaletteSettings paletteSettings() const;
+    void replaceClipCells(const std::vector<uint32_t>& buffer);
+    void moveWholePixels(int a, int b, int c, int d, int e, int f, uint32_t bg);
+    // Canvas step to w x h, then the cells are replaced by pixels.
+    void replaceImage(int w, int h, const std::vector<uint32_t>& pixels);
+    // encode(stream) runs one encoder (defined with the outputs).
+    template <typename Encode>
+    bool outputToFile(const char* path, Encode encode);
+    template <typename Encode>
+    MemBlock outputToMemory(Encode encode);
+
+    struct SurfaceDeleter {
+        void operator()(DrawArea* area) const { area->destroy(); }
+    };
+    using OwnedSurface = std::unique_ptr<DrawArea, SurfaceDeleter>;
+    std::string searchPath_;
+    std::vector<std::string> fontTable_{"arial.ttf", "arialbd.ttf", "ariali.ttf", "arialbi.ttf"};
+    std::vector<std::pair<std::string, OwnedSurface>> imageCache_;
+    std::vector<OwnedSurface> registeredImages_;
+public:
 
 protected:
     // Resizes the store keeping the overlap; new cells get bg (see setSize).

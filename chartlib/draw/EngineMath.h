@@ -19,8 +19,9 @@ inline double positiveFmod(double a, double b)
     return r < 0 ? r + b : r;
 }
 
-// Pointer to whichever of three doubles holds the median value.
-inline const double* median3(const double* p, const double* q, const double* r)
+namespace detail {
+template <typename T>
+const T* median3Of(const T* p, const T* q, const T* r)
 {
     if (*p < *q) {
         if (*q < *r) return q;
@@ -29,15 +30,13 @@ inline const double* median3(const double* p, const double* q, const double* r)
     if (*p < *r) return p;
     return *q < *r ? r : q;
 }
+}  // namespace detail
 
+// Pointer to whichever of three values holds the median.
+inline const double* median3(const double* p, const double* q, const double* r) { return detail::median3Of(p, q, r); }
 inline const int32_t* median3Int(const int32_t* p, const int32_t* q, const int32_t* r)
 {
-    if (*p < *q) {
-        if (*q < *r) return q;
-        return *p < *r ? r : p;
-    }
-    if (*p < *r) return p;
-    return *q < *r ? r : q;
+    return detail::median3Of(p, q, r);
 }
 
 inline double safeSqrt(double x) { return x <= 0 ? 0.0 : std::sqrt(x); }

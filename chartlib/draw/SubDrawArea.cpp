@@ -20,6 +20,7 @@ bool near(double a, double target) { return std::fabs(a - target) <= kRightAngle
 SubDrawArea::SubDrawArea(DrawAreaImpl* parent, int width, int height) : parent_(parent)
 {
     canvasStep(width, height, kTransparent);
+    setSearchPath(parent->getSearchPath());  // "" when the parent has none
 }
 
 void SubDrawArea::drawOnParent(int x, int y, double angle)

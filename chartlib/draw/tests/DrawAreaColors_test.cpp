@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -147,6 +148,36 @@ TEST(DrawAreaColors, TooManyDynamicColoursAreRefused)
     EXPECT_EQ(s->addDynamicColor(new FixedBrush(1, &deleted)), kTransparent);
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(s->dynamicColorCount(), static_cast<int>(kMaxDynamicColors));
+}
+
+TEST(DrawAreaColors, MetalColoursAreShadedOnceAndCached)
+{
+    std::unique_ptr<DrawAreaImpl> s(createDrawArea());
+    s->setSize(100, 100, 0x00FFFFFF);
+    const uint32_t grey = 0xFF820888;  // 0x00888888 at 90 degrees, no texture
+    const uint32_t shaded = s->getARGBColor(grey);
+    EXPECT_EQ(shaded, 0xFFFE0000u);
+    EXPECT_EQ(s->getARGBColor(grey), shaded);
+    EXPECT_EQ(s->dynamicColorCount(), 1);
+    // The light runs from the base colour toward white and back.
+    uint32_t brightest = 0;
+    for (int x = 0; x < 100; ++x) {
+        uint32_t c = s->resolveColorAt(grey, x, 50);
+        ASSERT_TRUE(isOpaque(c)) << std::hex << c;
+        ASSERT_GE(c & 0xFF, 0x88u);
+        brightest = std::max(brightest, c & 0xFF);
+    }
+    EXPECT_GT(brightest, 0xC0u);
+    // Bits 16-19 all set: 135 degrees and a 48-pixel texture over the shading.
+    EXPECT_EQ(s->getARGBColor(0xFF8F0888), 0xFFFE0002u);
+    EXPECT_EQ(s->dynamicColorCount(), 3);
+    // A palette reference is resolved now; a sub-surface uses the parent's brushes.
+    uint32_t pal[] = {0x00445566};
+    s->setPaletteColors(1, pal, 0);
+    std::unique_ptr<DrawArea> sub(s->createSubArea(10, 10));
+    EXPECT_TRUE(isDynamicCode(sub->getARGBColor(0xFF80F800)));
+    EXPECT_EQ(s->dynamicColorCount(), 4);
+    EXPECT_EQ(sub->getARGBColor(0xFF80F800), s->getARGBColor(0xFF80F800));
 }
 
 TEST(DrawAreaColors, BackgroundOfADynamicColourIsResolvedPerPixel)

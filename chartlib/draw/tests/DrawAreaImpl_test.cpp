@@ -124,6 +124,32 @@ TEST(DrawAreaImpl, DrawPixelsCopiesTheClippedBlock)
     s->drawPixels(8, block.data(), 4, 0x7FFFFFF0, 0x7FFFFFF0);  // far away
 }
 
+// The copy and blend fast paths give what blending pixel by pixel gives.
+TEST(DrawAreaImpl, DrawPixelsAgreesWithBlendAt)
+{
+    std::vector<uint32_t> cells(400), pixels(400);
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const uint32_t transparencies[] = {0, 0x80, 0xFF, 0x01, 0xFE};
+    for (int i = 0; i < 400; ++i) {
+        uint32_t t = (i / 64) % 2 ? transparencies[next() % 5] : next() >> 24;
+        pixels[i] = (i < 64 ? 0 : t) << 24 | (next() & 0xFFFFFF);
+        uint32_t ct = i < 128 || i >= 256 ? 0 : transparencies[next() % 5];
+        cells[i] = ct << 24 | (next() & 0xFFFFFF);
+    }
+    Surface s;
+    s->setPixels(400, cells.data(), 400);
+    for (int i = 0; i < 400; ++i) cells[i] = s->getPixel(i, 0);  // as stored
+    s->drawPixels(400, pixels.data(), 400, 0, 0);
+    Surface reference;
+    reference->setSize(1, 1, 0);
+    for (int i = 0; i < 400; ++i) {
+        uint32_t p = pixels[i];
+        uint32_t expected = p >= kTransparent ? cells[i] : reference->blendAt(cells[i], p, 0, 0);
+        ASSERT_EQ(s->getPixel(i, 0), expected) << "pixel " << i << std::hex << " " << p << " over " << cells[i];
+    }
+}
+
 TEST(DrawAreaImpl, SetPixelsReplacesTheCanvas)
 {
     Surface s;
@@ -162,8 +188,10 @@ TEST(DrawAreaImpl, SubAreaStartsTransparentAndSharesColours)
     parent->setSize(20, 10, 0x00FFFFFF);
     uint32_t pal[] = {0x00112233};
     parent->setPaletteColors(1, pal, 0);
+    parent->setSearchPath("/images;/more");
     std::unique_ptr<DrawArea> sub(parent->createSubArea(3, 2));
     auto* impl = static_cast<SubDrawArea*>(sub.get());
+    EXPECT_STREQ(impl->getSearchPath(), "/images;/more");
     EXPECT_EQ(impl->getPixel(1, 1), kTransparent);
     EXPECT_EQ(impl->getARGBColor(kPalette), 0x00112233u);
     impl->pixel(0, 0, kPalette);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace pv {
+
+// Largest image a loader accepts, in pixels (128 MB of cells). Files
+// announcing more are refused before anything is allocated.
+constexpr int64_t kMaxLoadedPixels = int64_t(1) << 25;
+
+inline bool isLoadableSize(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width * height <= kMaxLoadedPixels;
+}
+
+// Bytes left in a seekable file from the current position, or -1.
+inline int64_t remainingBytes(std::FILE* file) {
+    long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return -1;
+    long end = std::ftell(file);
+    if (std::fseek(file, here, SEEK_SET) != 0 || end < here)
+        return -1;
+    return end - here;
+}
+
+// False when a file of the given remaining size cannot hold an image of
+// pixelCount pixels at the format's best compression (pixels per byte),
+// so that a short file announcing a huge image allocates nothing.
+inline bool canHoldPixels(std::FILE* file, int64_t pixelCount, int64_t pixelsPerByte) {
+    int64_t remaining = remainingBytes(file);
+    return remaining < 0 || pixelCount <= remaining * pixelsPerByte;
+}
+
+}  // namespace pv
