@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "chartlib/draw/ArcGeometry.h"
@@ -133,6 +134,19 @@ TEST(Brushes, PatternTiles)
     // Width below 1: one column of count rows.
     const uint32_t column = c.s.patternColor(colours, 3, 5);
     EXPECT_EQ(c.s.resolveColorAt(column, 9, 2), 2u);
+}
+
+TEST(Brushes, PatternFromAnImageFile)
+{
+    Canvas c(4, 4);
+    EXPECT_EQ(c.s.patternColor2("/nonexistent/tile.png"), kTransparent);
+    EXPECT_EQ(c.s.patternColor2(nullptr), kTransparent);
+    // A reviewed gallery image serves as a tile.
+    const std::string path =
+        std::string(PV_SOURCE_DIR) + "/chartlib/draw/testdata/raster/frames.png";
+    const uint32_t tile = c.s.patternColor2(path.c_str(), 0, 0);
+    ASSERT_NE(tile, kTransparent);
+    EXPECT_EQ(c.s.resolveColorAt(tile, 100, 199), c.s.resolveColorAt(tile, 100 + 320, 199 - 210));
 }
 
 class FixedSplit : public SplitLine {
