@@ -48,7 +48,8 @@ std::vector<Point> randomPolygons(int count)
     std::uniform_real_distribution<double> unit(0, 1);
     std::vector<Point> points;
     for (int n = 0; n < count; ++n) {
-        const double cx = 40 + (kWidth - 80) * unit(random), cy = 40 + (kHeight - 80) * unit(random);
+        const double cx = 40 + (kWidth - 80) * unit(random),
+                     cy = 40 + (kHeight - 80) * unit(random);
         const double size = 5 + 25 * unit(random);
         for (int i = 0; i < kPolygonPoints; ++i) {
             const double a = 2 * kPi * (i + 0.7 * unit(random)) / kPolygonPoints;
@@ -109,8 +110,9 @@ struct Cairo {
     }
 };
 
-// Each segment stroked on its own, as the engine draws it.
-double cairoLinesEach(const std::vector<Point>& walk)
+// Separate segments, stroked every strokeEvery segments (1: each on its own,
+// as the engine draws them).
+double cairoLines(const std::vector<Point>& walk, size_t strokeEvery)
 {
     Cairo c;
     cairo_set_source_rgb(c.cr, 0.125, 0.19, 0.375);
@@ -119,23 +121,7 @@ double cairoLinesEach(const std::vector<Point>& walk)
         for (size_t i = 1; i < walk.size(); ++i) {
             cairo_move_to(c.cr, walk[i - 1].x, walk[i - 1].y);
             cairo_line_to(c.cr, walk[i].x, walk[i].y);
-            cairo_stroke(c.cr);
-        }
-        cairo_surface_flush(c.surface);
-    });
-}
-
-// The whole walk as one path of separate segments, stroked once per 1000.
-double cairoLinesBatched(const std::vector<Point>& walk)
-{
-    Cairo c;
-    cairo_set_source_rgb(c.cr, 0.125, 0.19, 0.375);
-    cairo_set_line_width(c.cr, 1);
-    return seconds([&] {
-        for (size_t i = 1; i < walk.size(); ++i) {
-            cairo_move_to(c.cr, walk[i - 1].x, walk[i - 1].y);
-            cairo_line_to(c.cr, walk[i].x, walk[i].y);
-            if (i % 1000 == 0) cairo_stroke(c.cr);
+            if (i % strokeEvery == 0) cairo_stroke(c.cr);
         }
         cairo_stroke(c.cr);
         cairo_surface_flush(c.surface);
@@ -150,7 +136,8 @@ double cairoPolygons(const std::vector<Point>& points)
     return seconds([&] {
         for (size_t p = 0; p < points.size(); p += kPolygonPoints) {
             cairo_move_to(c.cr, points[p].x, points[p].y);
-            for (int i = 1; i < kPolygonPoints; ++i) cairo_line_to(c.cr, points[p + i].x, points[p + i].y);
+            for (int i = 1; i < kPolygonPoints; ++i)
+                cairo_line_to(c.cr, points[p + i].x, points[p + i].y);
             cairo_close_path(c.cr);
             cairo_fill(c.cr);
         }
@@ -168,14 +155,14 @@ int main(int argc, char** argv)
     const auto shapes = randomPolygons(polygons);
 
     const double lines = engineLines(walk);
-    const double cairoEach = cairoLinesEach(walk);
-    const double cairoBatch = cairoLinesBatched(walk);
+    const double cairoEach = cairoLines(walk, 1);
+    const double cairoBatch = cairoLines(walk, 1000);
     const double fills = enginePolygons(shapes);
     const double cairoFills = cairoPolygons(shapes);
 
     std::printf("%-44s %10s %14s %10s\n", "", "seconds", "per second", "vs cairo");
-    std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA segments, width 1", lines, segments / lines,
-                lines / cairoEach);
+    std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA segments, width 1", lines,
+                segments / lines, lines / cairoEach);
     std::printf("%-44s %10.3f %14.0f\n", "cairo: segments, one stroke each", cairoEach,
                 segments / cairoEach);
     std::printf("%-44s %10.3f %14.0f\n", "cairo: segments, stroked 1000 at a time", cairoBatch,
