@@ -152,7 +152,10 @@ void gradients(DrawAreaImpl& s)
     const int metal[] = {0, 1024, 48, 2048, 128, 4096, 208, 2048, 256, 1024};
     const uint32_t shade = s.linearLightingColor(metal, 10, nullptr, 0, 0x00808890, 0, 270, 0, 330);
     const uint32_t brushed = s.addDynamicColor(new pv::MetalTextureBrush(&s, shade, 36));
-    s.rect(10, 270, 480, 330, kBlack, brushed);
+    s.rect(10, 270, 240, 330, kBlack, brushed);
+    // Brushed gold as a metal colour code: lighting and texture made by the surface.
+    const uint32_t gold = pv::metalColor(0xFFEE44, 0) | 2u << 18;
+    s.rect(250, 270, 480, 330, kBlack, gold);
 }
 
 // A boundary at a fixed pixel column for the zone colour.
