@@ -71,6 +71,46 @@ ArcOffset sideMeetsEllipse(double r, double k, double w, double a, double sideSi
                          (s * std::cos(a) - sideSign * w * std::sin(a)) * k);
 }
 
+// A sector with a thick border: its geometry in radians and the border's
+// half-angle distance n (where the sides, moved in by w, meet).
+struct ThickBorder {
+    int cx, cy, rx, ry, rx2, ry2, w;
+    double t1, t2, m, n, sweep;
+    uint32_t colour;
+};
+
+// The inner outline of the border band: the sides moved inwards by w and the
+// arcs shrunk by it; pointed where the moved-in sides meet before the hole.
+void addInnerBorderOutline(EdgeShape& shape, const ThickBorder& b)
+{
+    const int cx = b.cx, cy = b.cy, w = b.w;
+    const int r = b.rx - w;
+    const int ryInner = shrunkRadius(b.rx, b.ry, w);
+    const double k = static_cast<double>(ryInner) / r;
+    const ArcOffset p1 = sideMeetsEllipse(r, k, w, b.t1, 1),
+                    p2 = sideMeetsEllipse(r, k, w, b.t2, -1);
+    shape.addArc(cx, cy, r, ryInner, directionAngle(p1.x, p1.y), directionAngle(p2.x, p2.y), p1.x,
+                 p1.y, p2.x, p2.y, b.colour, false);
+    if ((b.rx2 == 0 && b.sweep <= 300 && b.rx > b.n) ||
+        (b.rx2 >= 1 && b.sweep < 180 && double(w) + b.rx2 <= b.n)) {
+        const ArcOffset apex = snappedOffset(b.n * std::sin(b.m), b.n * std::cos(b.m) * k);
+        shape.addLine(cx + p2.x, cy - p2.y, cx + apex.x, cy - apex.y, b.colour, true);
+        shape.addLine(cx + apex.x, cy - apex.y, cx + p1.x, cy - p1.y, b.colour, true);
+        return;
+    }
+    // Otherwise the band also runs along the hole, grown by w.
+    const double q = b.rx2 == 0 ? k : static_cast<double>(b.ry2) / b.rx2;
+    const int ri = b.rx2 + w;
+    const int riy = b.ry2 + static_cast<int>(std::floor(w * q + 0.5));
+    const double k2 = static_cast<double>(riy) / ri;
+    const ArcOffset q1 = sideMeetsEllipse(ri, k2, w, b.t1, 1),
+                    q2 = sideMeetsEllipse(ri, k2, w, b.t2, -1);
+    shape.addLine(cx + p2.x, cy - p2.y, cx + q2.x, cy - q2.y, b.colour, true);
+    shape.addArc(cx, cy, ri, riy, directionAngle(q1.x, q1.y), directionAngle(q2.x, q2.y), q1.x,
+                 q1.y, q2.x, q2.y, b.colour, true);
+    shape.addLine(cx + q1.x, cy - q1.y, cx + p1.x, cy - p1.y, b.colour, true);
+}
+
 }  // namespace
 
 void DrawAreaImpl::borderedRingSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1,
@@ -110,30 +150,7 @@ void DrawAreaImpl::borderedRingSector(int cx, int cy, int rx, int ry, int rx2, i
         return;
     }
 
-    // The inner outline: the sides moved inwards by w and the arcs shrunk by it.
-    const int r = rx - w;
-    const int ryInner = shrunkRadius(rx, ry, w);
-    const double k = static_cast<double>(ryInner) / r;
-    const ArcOffset p1 = sideMeetsEllipse(r, k, w, t1, 1), p2 = sideMeetsEllipse(r, k, w, t2, -1);
-    shape->addArc(cx, cy, r, ryInner, directionAngle(p1.x, p1.y), directionAngle(p2.x, p2.y), p1.x,
-                  p1.y, p2.x, p2.y, c.outer, false);
-    if ((rx2 == 0 && sweep <= 300 && rx > n) || (rx2 >= 1 && sweep < 180 && double(w) + rx2 <= n)) {
-        // The moved-in sides meet before the hole: a pointed inner outline.
-        const ArcOffset apex = snappedOffset(n * std::sin(m), n * std::cos(m) * k);
-        shape->addLine(cx + p2.x, cy - p2.y, cx + apex.x, cy - apex.y, c.outer, true);
-        shape->addLine(cx + apex.x, cy - apex.y, cx + p1.x, cy - p1.y, c.outer, true);
-    } else {
-        const double q = rx2 == 0 ? k : static_cast<double>(ry2) / rx2;
-        const int ri = rx2 + w;
-        const int riy = ry2 + static_cast<int>(std::floor(w * q + 0.5));
-        const double k2 = static_cast<double>(riy) / ri;
-        const ArcOffset q1 = sideMeetsEllipse(ri, k2, w, t1, 1);
-        const ArcOffset q2 = sideMeetsEllipse(ri, k2, w, t2, -1);
-        shape->addLine(cx + p2.x, cy - p2.y, cx + q2.x, cy - q2.y, c.outer, true);
-        shape->addArc(cx, cy, ri, riy, directionAngle(q1.x, q1.y), directionAngle(q2.x, q2.y), q1.x,
-                      q1.y, q2.x, q2.y, c.outer, true);
-        shape->addLine(cx + q1.x, cy - q1.y, cx + p1.x, cy - p1.y, c.outer, true);
-    }
+    addInnerBorderOutline(*shape, {cx, cy, rx, ry, rx2, ry2, w, t1, t2, m, n, sweep, c.outer});
     if (isOpaque(c.outer)) shape->rasterize(fill, false, true);
     addSectorOutline(*shape, cx, cy, rx, ry, rx2, ry2, a1, a2, band);
     shape->rasterize(c.outer, false, false);
