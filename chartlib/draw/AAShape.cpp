@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chartlib/draw/ActiveEdges.h"
 #include "chartlib/draw/DrawAreaImpl.h"
 
 namespace pv {
@@ -53,32 +54,18 @@ void AAShape::rasterize(uint32_t fillColour, bool inset, bool noOutline)
 
 void AAShape::fill(uint32_t colour, bool inset)
 {
-    std::vector<const AAEdge*> order;
-    order.reserve(edges_.size());
-    for (const auto& edge : edges_) order.push_back(edge.get());
-    std::sort(order.begin(), order.end(),
-              [](const AAEdge* a, const AAEdge* b) { return a->top() < b->top(); });
-    double minTop = order.front()->top(), maxBottom = order.front()->bottom();
-    for (const AAEdge* edge : order) maxBottom = std::max(maxBottom, edge->bottom());
-
+    ActiveEdges<AAEdge> edges(edges_);
     const ClipRect clip = surface_.getClipRect();
-    const double firstRow = std::max<double>(clip.top, std::ceil(minTop) + (inset ? 1 : 0));
-    const double lastRow = std::min<double>(clip.bottom, std::floor(maxBottom));
+    const double firstRow = std::max<double>(clip.top, std::ceil(edges.top()) + (inset ? 1 : 0));
+    const double lastRow = std::min<double>(clip.bottom, std::floor(edges.bottom()));
     if (!(firstRow <= lastRow)) return;
-
-    // Edges enter the active list by their top row and leave after their last.
-    std::vector<const AAEdge*> active;
     std::vector<EdgeSpan> spans;
-    size_t next = 0;
     for (int row = static_cast<int>(firstRow); row <= static_cast<int>(lastRow); ++row) {
-        while (next < order.size() && order[next]->top() <= row) active.push_back(order[next++]);
-        std::erase_if(active, [row](const AAEdge* e) { return e->bottom() <= row; });
         spans.clear();
-        for (const AAEdge* edge : active) {
-            if (!edge->covers(row)) continue;
-            const EdgeSpan span = edge->spanAt(row);
+        edges.forEachCovering(row, [&](const AAEdge& edge) {
+            const EdgeSpan span = edge.spanAt(row);
             if (!std::isnan(span.x)) spans.push_back(span);
-        }
+        });
         if (spans.size() < 2) continue;
         std::sort(spans.begin(), spans.end(),
                   [](const EdgeSpan& a, const EdgeSpan& b) { return a.x < b.x; });

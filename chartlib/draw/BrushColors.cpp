@@ -32,6 +32,20 @@ uint32_t DrawAreaImpl::patternColor(const uint32_t colors[], int count, int heig
     return addDynamicColor(new PatternBrush(resolved.data(), width, height, startX, startY));
 }
 
+uint32_t DrawAreaImpl::patternColor2(const char* path, int startX, int startY)
+{
+    if (path == nullptr) return kTransparent;
+    std::unique_ptr<DrawArea, void (*)(DrawArea*)> image(createSubArea(1, 1),
+                                                         [](DrawArea* a) { a->destroy(); });
+    if (!image->load(path)) return kTransparent;
+    const int width = image->getWidth(), height = image->getHeight();
+    std::vector<uint32_t> colors;
+    colors.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) colors.push_back(image->getPixel(x, y));
+    return addDynamicColor(new PatternBrush(colors.data(), width, height, startX, startY));
+}
+
 uint32_t DrawAreaImpl::patternColorGrid(const uint32_t colors[], int width, int height, int startX,
                                         int startY)
 {

@@ -145,6 +145,8 @@ public:
     // Colour brushes; each returns the new dynamic colour, or kTransparent
     // (Brush*.cpp, GradientColors.cpp, LightingColors.cpp).
     uint32_t dashLineColor(uint32_t color, int patternCode = 0x0505);
+    // A tile of the image in the file at path; kTransparent when it cannot be loaded.
+    uint32_t patternColor2(const char* path, int startX = 0, int startY = 0);
     uint32_t patternColor(const uint32_t colors[], int count, int height, int startX = 0,
                           int startY = 0);
     uint32_t patternColorGrid(const uint32_t colors[], int width, int height, int startX,
@@ -186,6 +188,7 @@ private:
     uint32_t makeTransformedColor(uint32_t colour, const struct TransformCoefficients& k);
     // Stop lists with their colours resolved (positions unchanged).
     std::vector<int> resolvedStops(const int stops[], int count);
+    void clampBoxToSurface(int& x1, int& y1, int& x2, int& y2) const;
     // Lays a corner mask of roundedFrame on the image corner of that keypad code.
     void applyCornerMask(DrawAreaImpl& mask, int code, uint32_t exteriorColor);
     LineJoinState lineJoin_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chartlib/draw/ActiveEdges.h"
 #include "chartlib/draw/DrawAreaImpl.h"
 #include "chartlib/draw/SegmentClip.h"
 
@@ -71,27 +72,14 @@ void IShape::rasterize(uint32_t fillColour, bool inset, bool noOutline)
 
 void IShape::fill(uint32_t colour, bool inset)
 {
-    std::vector<const Edge*> order;
-    order.reserve(edges_.size());
-    for (const auto& edge : edges_) order.push_back(edge.get());
-    std::sort(order.begin(), order.end(),
-              [](const Edge* a, const Edge* b) { return a->top() < b->top(); });
-    int maxBottom = order.front()->bottom();
-    for (const Edge* edge : order) maxBottom = std::max(maxBottom, edge->bottom());
-
+    ActiveEdges<Edge> edges(edges_);
     const ClipRect clip = surface_.getClipRect();
-    const int firstRow = std::max(clip.top, order.front()->top() + (inset ? 1 : 0));
-    const int lastRow = std::min(clip.bottom, maxBottom);
-
-    std::vector<const Edge*> active;
+    const int firstRow = std::max(clip.top, edges.top() + (inset ? 1 : 0));
+    const int lastRow = std::min(clip.bottom, edges.bottom());
     std::vector<PixelRun> runs;
-    size_t next = 0;
     for (int row = firstRow; row <= lastRow; ++row) {
-        while (next < order.size() && order[next]->top() <= row) active.push_back(order[next++]);
-        std::erase_if(active, [row](const Edge* e) { return e->bottom() <= row; });
         runs.clear();
-        for (const Edge* edge : active)
-            if (edge->covers(row)) runs.push_back(edge->spanAt(row));
+        edges.forEachCovering(row, [&](const Edge& edge) { runs.push_back(edge.spanAt(row)); });
         std::sort(runs.begin(), runs.end(), [](const PixelRun& a, const PixelRun& b) {
             return a.first != b.first ? a.first < b.first : a.last < b.last;
         });

@@ -23,8 +23,11 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
 
     const int clipStart = vertical ? clipTop_ : clipLeft_;
     const int clipEnd = vertical ? clipBottom_ : clipRight_;
-    const double lo = std::max<double>(clipStart, std::ceil(l.minX));
-    const double hi = std::min<double>(clipEnd, std::floor(r.maxX));
+    // Fringes stay within the pixels the edges' extents reach. (Bounding them
+    // by ceil(minX) and floor(maxX) would drop the pixel an edge at a
+    // fractional x crosses, and with it a sub-pixel sliver altogether.)
+    const double lo = std::max<double>(clipStart, std::floor(l.minX + 0.5));
+    const double hi = std::min<double>(clipEnd, std::floor(r.maxX + 0.5));
     double i0 = std::floor(leftLimit + f);
     double i1 = std::ceil(rightLimit);
     if (i1 <= i0) i1 = i0 + 1;

@@ -7,6 +7,7 @@
 
 #include "chartlib/draw/DrawAreaImpl.h"
 #include "chartlib/draw/EdgeShape.h"
+#include "chartlib/draw/ShapeGeometry.h"
 #include "chartlib/draw/TransformedBrush.h"
 
 namespace pv {
@@ -15,7 +16,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Points within 0.1 of a whole pixel land on it.
+int64_t truncated(double v)
+{
+    return std::isfinite(v) ? static_cast<int64_t>(std::clamp(v, -9e18, 9e18)) : 0;
+}
+
+}  // namespace
+
 double snapNearWhole(double v)
 {
     const double down = std::floor(v), up = std::ceil(v);
@@ -23,13 +30,6 @@ double snapNearWhole(double v)
     if (up - v <= 0.1) return up;
     return v;
 }
-
-int64_t truncated(double v)
-{
-    return std::isfinite(v) ? static_cast<int64_t>(std::clamp(v, -9e18, 9e18)) : 0;
-}
-
-}  // namespace
 
 void DrawAreaImpl::polygon(int xCount, const double x[], int yCount, const double y[],
                            uint32_t edgeColor, uint32_t fillColor)

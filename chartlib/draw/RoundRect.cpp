@@ -10,7 +10,7 @@
 #include "chartlib/draw/EffectCodes.h"
 #include "chartlib/draw/EngineMath.h"
 #include "chartlib/draw/GlassHighlight.h"
-#include "chartlib/draw/SegmentClip.h"
+#include "chartlib/draw/ShapeGeometry.h"
 
 namespace pv {
 
@@ -50,7 +50,49 @@ int ringTransparency(int i, int n, bool fading)
     return static_cast<int>(std::floor((q - k) * kFade[k + 1] + (k + 1 - q) * kFade[k] + 0.5));
 }
 
+// Bevel rings inside the border: highlight on the left and top, shadow on the
+// right and bottom (exchanged when sunken), each ring one pixel further in.
+void drawBevelRings(DrawAreaImpl& s, int x1, int y1, int x2, int y2, const int radii[4], int64_t m,
+                    bool sunken)
+{
+    const int w = x2 - x1, h = y2 - y1;
+    int n = static_cast<int>(m & kBorderWidthMask);
+    if (m & kWidthInPercent) n = n <= 50 ? std::max(0, (n * std::min(w, h) + 50) / 100) : n - 50;
+    const uint32_t highlight = sunken ? kShadow : kHighlight;
+    const uint32_t shadow = sunken ? kHighlight : kShadow;
+    const uint32_t left = m & kLeftShadow ? shadow : highlight;
+    const uint32_t top = m & kNoTopBevel ? kTransparent : highlight;
+    const uint32_t right = m & kRightHighlight ? highlight : shadow;
+    const uint32_t bottom = m & kBottomHighlight ? highlight : shadow;
+    for (int i = 0; i < n; ++i) {
+        const int d = i + 1;
+        if (x1 + d >= x2 - d || y1 + d >= y2 - d) break;
+        const int t = ringTransparency(i, n, (m & kFadingBevel) != 0);
+        s.drawRoundedBox(x1 + d, y1 + d, x2 - d, y2 - d, radii[0] - d, radii[1] - d, radii[2] - d,
+                         radii[3] - d, withTransparency(left, t), withTransparency(top, t),
+                         withTransparency(right, t), withTransparency(bottom, t), kTransparent);
+    }
+}
+
 }  // namespace
+
+void limitCornerRadii(int w, int h, int radii[4])
+{
+    auto limit = [&](int r, int neighbourX, int neighbourY) {
+        const int a = neighbourX > 0 ? w / 2 : w;
+        const int b = neighbourY > 0 ? h / 2 : h;
+        return std::clamp(r, 0, std::max(std::min(a, b), 0));
+    };
+    int& r1 = radii[0];
+    int& r2 = radii[1];
+    int& r3 = radii[2];
+    int& r4 = radii[3];
+    const int given3 = r3, given4 = r4;
+    r1 = limit(r1, r2, given4);
+    r2 = limit(r2, r1, given3);
+    r3 = limit(r3, given4, r2);
+    r4 = limit(r4, r3, r1);
+}
 
 void DrawAreaImpl::rect(int x1, int y1, int x2, int y2, uint32_t edgeColor, uint32_t fillColor,
                         int raisedEffect)
@@ -64,25 +106,15 @@ void DrawAreaImpl::roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (x2 < clipLeft_ || x1 > clipRight_ || y2 < clipTop_ || y1 > clipBottom_) return;
-    // Boxes reaching far beyond the surface are cut back where their rounded
-    // corners and insets stay out of sight.
-    const int far = static_cast<int>(kSafeCoordinate);
-    x1 = std::max(x1, -far);
-    y1 = std::max(y1, -far);
-    x2 = std::min(x2, far);
-    y2 = std::min(y2, far);
+    clampBoxToSurface(x1, y1, x2, y2);
 
     const int w = x2 - x1, h = y2 - y1;
-    auto limit = [&](int r, int neighbourX, int neighbourY) {
-        const int a = neighbourX > 0 ? w / 2 : w;
-        const int b = neighbourY > 0 ? h / 2 : h;
-        return std::clamp(r, 0, std::min(a, b));
-    };
-    const int o3 = r3, o4 = r4;
-    r1 = limit(r1, r2, o4);
-    r2 = limit(r2, r1, o3);
-    r3 = limit(r3, o4, r2);
-    r4 = limit(r4, r3, r1);
+    int radii[4] = {r1, r2, r3, r4};
+    limitCornerRadii(w, h, radii);
+    r1 = radii[0];
+    r2 = radii[1];
+    r3 = radii[2];
+    r4 = radii[3];
 
     const uint32_t edge = getARGBColor(edgeColor);
     uint32_t fill = getARGBColor(fillColor);
@@ -121,27 +153,12 @@ void DrawAreaImpl::roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int
                 a = 64;
         }
         static constexpr int kSides[4] = {kSideTop, kSideLeft, kSideBottom, kSideRight};
-        const int radii[4][2] = {{r1, r2}, {r4, r1}, {r3, r4}, {r2, r3}};
-        drawGlassHighlight(*this, x1, y1, x2, y2, radii[direction][0], radii[direction][1],
+        const int litRadii[4][2] = {{r1, r2}, {r4, r1}, {r3, r4}, {r2, r3}};
+        drawGlassHighlight(*this, x1, y1, x2, y2, litRadii[direction][0], litRadii[direction][1],
                            edge != kTransparent, a, light == 2 ? 35 : 48, kSides[direction]);
     }
 
-    int n = static_cast<int>(m & kBorderWidthMask);
-    if (m & kWidthInPercent) n = n <= 50 ? std::max(0, (n * std::min(w, h) + 50) / 100) : n - 50;
-    const uint32_t highlight = sunken ? kShadow : kHighlight;
-    const uint32_t shadow = sunken ? kHighlight : kShadow;
-    const uint32_t left = m & kLeftShadow ? shadow : highlight;
-    const uint32_t top = m & kNoTopBevel ? kTransparent : highlight;
-    const uint32_t right = m & kRightHighlight ? highlight : shadow;
-    const uint32_t bottom = m & kBottomHighlight ? highlight : shadow;
-    for (int i = 0; i < n; ++i) {
-        const int d = i + 1;
-        if (x1 + d >= x2 - d || y1 + d >= y2 - d) break;
-        const int t = ringTransparency(i, n, (m & kFadingBevel) != 0);
-        drawRoundedBox(x1 + d, y1 + d, x2 - d, y2 - d, r1 - d, r2 - d, r3 - d, r4 - d,
-                       withTransparency(left, t), withTransparency(top, t),
-                       withTransparency(right, t), withTransparency(bottom, t), kTransparent);
-    }
+    drawBevelRings(*this, x1, y1, x2, y2, radii, m, sunken);
 }
 
 void DrawAreaImpl::drawEffectBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,

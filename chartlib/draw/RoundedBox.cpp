@@ -3,19 +3,29 @@
 
 #include <algorithm>
 
+#include "chartlib/draw/ArcGeometry.h"
 #include "chartlib/draw/DrawAreaImpl.h"
 #include "chartlib/draw/EdgeShape.h"
 
 namespace pv {
 
+// Boxes reaching far beyond the surface are cut back to a margin around it:
+// their corners and insets stay out of sight, and their arithmetic in range.
+void DrawAreaImpl::clampBoxToSurface(int& x1, int& y1, int& x2, int& y2) const
+{
+    constexpr int kMargin = 1 << 16;
+    x1 = std::max(x1, -kMargin);
+    y1 = std::max(y1, -kMargin);
+    x2 = std::min(x2, width_ + kMargin);
+    y2 = std::min(y2, height_ + kMargin);
+}
+
 void DrawAreaImpl::drawRoundedBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
                                   uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
                                   uint32_t fill)
 {
-    r1 = std::max(r1, 0);
-    r2 = std::max(r2, 0);
-    r3 = std::max(r3, 0);
-    r4 = std::max(r4, 0);
+    clampBoxToSurface(x1, y1, x2, y2);
+    for (int* r : {&r1, &r2, &r3, &r4}) *r = std::clamp(*r, 0, kMaxEllipseRadius);
     if (r1 == 0 && r2 == 0 && r3 == 0 && r4 == 0) {
         // Square boxes: four runs and direct row writes.
         if (y1 + 1 < y2) vline(y1 + 1, y2 - 1, x1, left);

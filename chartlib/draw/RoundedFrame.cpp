@@ -2,6 +2,7 @@
 // covered by the exterior colour, with an anti-aliased transition.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "chartlib/draw/DrawAreaImpl.h"
@@ -45,11 +46,15 @@ void DrawAreaImpl::roundedFrame(int r1, int r2, int r3, int r4, uint32_t exterio
             auto mask = std::make_unique<DrawAreaImpl>();
             mask->setSize(std::min(r, width_), std::min(r, height_), kMaskOutside);
             mask->setAntiAlias(antiAlias_, antiAliasText_);
-            auto shape = createShape(*mask, 3);
-            shape->addEllipseEdge(r, r, r, r, -r, 0, 0, r, 0);
-            shape->addLine(r, 0, r, r, 0, false);
-            shape->addLine(r, r, 0, r, 0, false);
-            shape->rasterize(0, false, false);
+            // A disc so large that it misses the whole image leaves the
+            // mask all exterior, and need not be traced.
+            if (int64_t{r} <= 2 * (int64_t{width_} + height_) + 2) {
+                auto shape = createShape(*mask, 3);
+                shape->addEllipseEdge(r, r, r, r, -r, 0, 0, r, 0);
+                shape->addLine(r, 0, r, r, 0, false);
+                shape->addLine(r, r, 0, r, 0, false);
+                shape->rasterize(0, false, false);
+            }
             masks[corner] = std::move(mask);
         }
         applyCornerMask(*masks[same], kCornerCodes[corner], exteriorColor);

@@ -6,19 +6,12 @@ namespace pv {
 
 namespace {
 
-// One boundary of Liang-Barsky: p * t <= q.
-bool clipBoundary(double p, double q, double& t0, double& t1)
+constexpr unsigned kLeft = 1, kRight = 2, kAbove = 4, kBelow = 8;
+
+unsigned outcode(double x, double y, double xMin, double yMin, double xMax, double yMax)
 {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-        if (r > t1) return false;
-        if (r > t0) t0 = r;
-    } else {
-        if (r < t0) return false;
-        if (r < t1) t1 = r;
-    }
-    return true;
+    return (x < xMin ? kLeft : 0) | (x > xMax ? kRight : 0) | (y < yMin ? kAbove : 0) |
+           (y > yMax ? kBelow : 0);
 }
 
 }  // namespace
@@ -28,10 +21,8 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, do
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return false;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    if (!std::isfinite(dx) || !std::isfinite(dy)) {
-        // The span overflows a double: halve toward the middle first.
+    if (!std::isfinite(x2 - x1) || !std::isfinite(y2 - y1)) {
+        // The span overflows a double: clip each half on its own.
         const double mx = x1 / 2 + x2 / 2, my = y1 / 2 + y2 / 2;
         double ax = x1, ay = y1, bx = mx, by = my;
         double cx = mx, cy = my, ex = x2, ey = y2;
@@ -44,19 +35,38 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, do
         y2 = second ? ey : by;
         return true;
     }
-    double t0 = 0, t1 = 1;
-    if (!clipBoundary(-dx, x1 - xMin, t0, t1) || !clipBoundary(dx, xMax - x1, t0, t1) ||
-        !clipBoundary(-dy, y1 - yMin, t0, t1) || !clipBoundary(dy, yMax - y1, t0, t1))
-        return false;
-    if (t1 < 1) {
-        x2 = x1 + t1 * dx;
-        y2 = y1 + t1 * dy;
+    // Cohen-Sutherland: each crossing is computed from the segment's own
+    // ratio, so far-away end points lose no precision near the box.
+    for (int round = 0; round < 8; ++round) {
+        const unsigned c1 = outcode(x1, y1, xMin, yMin, xMax, yMax);
+        const unsigned c2 = outcode(x2, y2, xMin, yMin, xMax, yMax);
+        if ((c1 | c2) == 0) return true;
+        if ((c1 & c2) != 0) return false;
+        const unsigned c = c1 != 0 ? c1 : c2;
+        double x, y;
+        if (c & kAbove) {
+            x = x1 + (x2 - x1) * ((yMin - y1) / (y2 - y1));
+            y = yMin;
+        } else if (c & kBelow) {
+            x = x1 + (x2 - x1) * ((yMax - y1) / (y2 - y1));
+            y = yMax;
+        } else if (c & kLeft) {
+            y = y1 + (y2 - y1) * ((xMin - x1) / (x2 - x1));
+            x = xMin;
+        } else {
+            y = y1 + (y2 - y1) * ((xMax - x1) / (x2 - x1));
+            x = xMax;
+        }
+        if (c == c1) {
+            x1 = x;
+            y1 = y;
+        } else {
+            x2 = x;
+            y2 = y;
+        }
     }
-    if (t0 > 0) {
-        x1 = x1 + t0 * dx;
-        y1 = y1 + t0 * dy;
-    }
-    return true;
+    return outcode(x1, y1, xMin, yMin, xMax, yMax) == 0 &&
+           outcode(x2, y2, xMin, yMin, xMax, yMax) == 0;
 }
 
 bool clipToSafeRange(double& x1, double& y1, double& x2, double& y2, int width, int height)

@@ -9,7 +9,7 @@ namespace pv {
 // nothing so far away can reach a surface.
 inline constexpr double kSafeCoordinate = 16777216.0;  // 2^24
 
-// Cuts the segment to the box [xMin, xMax] x [yMin, yMax] (Liang-Barsky).
+// Cuts the segment to the box [xMin, xMax] x [yMin, yMax] (Cohen-Sutherland).
 // Returns false when no part of it lies in the box or a coordinate is not a
 // finite number; the end points keep their order.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, double yMin,
