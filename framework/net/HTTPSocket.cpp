@@ -18,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPollMilliseconds = 20;
 // curl's own connect limit, made long enough to leave the idle time-out in charge.
 constexpr long kConnectLimitSeconds = 365L * 24 * 3600;
+// Bytes curl reads per call: large replies come in fewer, larger pieces.
+constexpr long kReceiveBufferBytes = 256L * 1024;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 
@@ -119,6 +121,7 @@ std::string HTTPSocket::Get(const std::string& url, int32_t timeoutSeconds) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectLimitSeconds);
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
