@@ -146,6 +146,20 @@ TEST(HTTPSocket, CloseFromTheYieldPointEndsAWaitThatNeverTimesOut) {
   EXPECT_EQ("again", socket.Get("http://" + server.Address() + "/y", 5));
 }
 
+TEST(HTTPSocket, AnExceptionFromAnEventHandlerLeavesTheSocketUsable) {
+  SampleServer server;
+  server.Enqueue(ScriptedReply::Silent());
+  HTTPSocket socket;
+  socket.Yield = true;
+  {
+    YieldHookScope scope([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(socket.Get("http://" + server.Address() + "/x", 5), std::runtime_error);
+  }
+  EXPECT_FALSE(socket.IsConnected());
+  server.Enqueue(ScriptedReply::Ok("fine"));
+  EXPECT_EQ("fine", socket.Get("http://" + server.Address() + "/y", 5));
+}
+
 TEST(HTTPSocket, NoYieldWithoutYieldProperty) {
   SampleServer server;
   server.Enqueue(ScriptedReply::Trickle("abc", 1, 100ms));
