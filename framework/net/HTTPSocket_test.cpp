@@ -41,6 +41,11 @@ struct YieldHookScope {
   YieldHook saved;
 };
 
+ScriptedReply Delayed(ScriptedReply reply, std::chrono::milliseconds delay) {
+  reply.delay = delay;
+  return reply;
+}
+
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -75,6 +80,10 @@ TEST(HTTPSocket, ReportsStatusOrNoneForEachWayAReplyEnds) {
       {"silence times out", ScriptedReply::Silent(), 1, 0, HTTPSocket::kTimedOut, "", 0.9, 2.5},
       {"slow trickle is not cut", ScriptedReply::Trickle("12345678", 1, 400ms), 1, 200, HTTPSocket::kNoError,
        "12345678", 2.5, 5},
+      {"answer after a short delay", Delayed(ScriptedReply::Ok("late"), 300ms), 1, 200, HTTPSocket::kNoError,
+       "late", 0.25, 2},
+      {"answer after a delay past the time-out", Delayed(ScriptedReply::Ok("late"), 2500ms), 1, 0,
+       HTTPSocket::kTimedOut, "", 0.9, 2.3},
       {"stall mid-body times out", ScriptedReply::Trickle("abcdef", 3, 4000ms), 1, 200, HTTPSocket::kTimedOut,
        "abc", 0.9, 2.5},
   };

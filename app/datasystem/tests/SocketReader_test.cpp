@@ -53,6 +53,7 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
        "Servlet fault response: Fault: no detail\n"},
       {"null page", ScriptedReply::Ok("null"), 60, -4, "Servlet responded:null"},
       {"null on a later line", ScriptedReply::Ok("DataProducer|id=1\nNULL\n"), 60, -4, "Servlet responded:null"},
+      {"null with CR is no null page", ScriptedReply::Ok("null\r\n"), 60, -5, "Invalid container type."},
       {"empty 200", ScriptedReply::Ok(""), 60, -5, "Results parser could not determine container type."},
       {"only bar lines", ScriptedReply::Ok("|a=b\n|c=d\n"), 60, -5,
        "Results parser could not determine container type."},
