@@ -176,4 +176,11 @@ Ref<Date> ParseDate(std::string_view text) {
   return date;
 }
 
+bool ParseDate(std::string_view text, Ref<Date>& date) {
+  Ref<Date> parsed = ParseDate(text);
+  if (parsed == nullptr) return false;
+  date = parsed;
+  return true;
+}
+
 }  // namespace fw

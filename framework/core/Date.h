@@ -71,5 +71,7 @@ class Date {
 // Reads a date text as SetSQLDateTime does into a new date; nil when the
 // text is no date.
 Ref<Date> ParseDate(std::string_view text);
+// The same, telling whether it succeeded; date is set only then.
+bool ParseDate(std::string_view text, Ref<Date>& date);
 
 }  // namespace fw

@@ -98,6 +98,11 @@ TEST(Date, ParseDateReadsSQLTextsAndRefusesOthers) {
   EXPECT_EQ(ParseDate("2010-11-01 12:34:56")->SQLDateTime(), "2010-11-01 12:34:56");
   EXPECT_EQ(ParseDate("2010-11-01T12:34")->SQLDateTime(), "2010-11-01 12:34:00");
   EXPECT_EQ(ParseDate(" 2010-11-01 ")->SQLDateTime(), "2010-11-01 00:00:00");
+  Ref<Date> date;
+  EXPECT_TRUE(ParseDate("2010-11-01", date));
+  EXPECT_EQ(date->SQLDate(), "2010-11-01");
+  EXPECT_FALSE(ParseDate("2010-11-32", date));
+  EXPECT_EQ(date->SQLDate(), "2010-11-01");
   for (const char* bad : {"", "2010-13-01", "2010-11-01 24:00:00", "2010/11/01", "2010-11-01 12", "x"}) {
     EXPECT_EQ(ParseDate(bad), nullptr) << bad;
   }

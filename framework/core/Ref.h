@@ -5,6 +5,7 @@
 // method of nil does in the framework.
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "framework/core/RuntimeException.h"
@@ -18,8 +19,10 @@ class Ref : public std::shared_ptr<T> {
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: nil converts implicitly, as in the framework
   template <class U>
+    requires std::is_convertible_v<U*, T*>
   Ref(const std::shared_ptr<U>& other) : std::shared_ptr<T>(other) {}  // NOLINT
   template <class U>
+    requires std::is_convertible_v<U*, T*>
   Ref(std::shared_ptr<U>&& other) : std::shared_ptr<T>(std::move(other)) {}  // NOLINT
 
   T* operator->() const { return &Checked(); }

@@ -264,8 +264,6 @@ std::string Str(double value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string Str(int64_t value) { return std::to_string(value); }
-std::string Str(int32_t value) { return std::to_string(value); }
 
 std::string Chr(int32_t code) { return std::string(1, static_cast<char>(code)); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "framework/core/Array.h"
 
@@ -65,11 +66,17 @@ bool IsNumeric(std::string_view text);
 // Shortest decimal text that reads back as the same value; whole numbers
 // without a point.
 std::string Str(double value);
-std::string Str(int64_t value);
-std::string Str(int32_t value);
+template <class I>
+  requires std::is_integral_v<I>
+std::string Str(I value) {
+  return std::to_string(value);
+}
 inline std::string CStr(double value) { return Str(value); }
-inline std::string CStr(int64_t value) { return Str(value); }
-inline std::string CStr(int32_t value) { return Str(value); }
+template <class I>
+  requires std::is_integral_v<I>
+std::string CStr(I value) {
+  return Str(value);
+}
 
 std::string Chr(int32_t code);
 int32_t Asc(std::string_view text);

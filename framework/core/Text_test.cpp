@@ -106,6 +106,8 @@ TEST(Text, StrWritesShortestDecimals) {
   EXPECT_EQ(Str(7.05), "7.05");
   EXPECT_EQ(Str(-0.5), "-0.5");
   EXPECT_EQ(Str(int32_t{42}), "42");
+  EXPECT_EQ(Str(size_t{7}), "7");
+  EXPECT_EQ(CStr(int64_t{-9000000000}), "-9000000000");
   EXPECT_EQ(Str(1e300), "1e+300");
   EXPECT_EQ(Str(NAN), "NaN");
 }

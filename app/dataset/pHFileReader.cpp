@@ -1,0 +1,189 @@
+#include "app/dataset/pHFileReader.h"
+
+#include "framework/core/MsgBox.h"
+#include "framework/core/Numeric.h"
+#include "framework/core/Text.h"
+#include "framework/core/TextInputStream.h"
+#include "framework/core/Yield.h"
+
+namespace {
+
+using Type = pHRecordAdapter::Type;
+
+// Series kind of header field k (1 to 10); field 0 is the time column.
+constexpr Type kColumnTypes[] = {Type::Thermistor,    Type::Thermistor,    Type::Thermistor,
+                                 Type::SensorVoltage, Type::SensorVoltage, Type::PH,
+                                 Type::PH,            Type::LoggerColumn8, Type::LoggerColumn9,
+                                 Type::LoggerColumn10};
+constexpr int64_t kLastSeriesColumn = 10;
+
+int32_t IntVal(const std::string& text) { return fw::ToInt32(fw::Val(text)); }
+
+// Midnight at the start of the date's day.
+void SetToMidnightOf(fw::Date& running, const fw::Date& date) {
+  running.SetTotalSeconds(date.TotalSeconds());
+  running.SetSecond(0);
+  running.SetMinute(0);
+  running.SetHour(0);
+}
+
+}  // namespace
+
+// The working state of one import and what each line kind does.
+struct pHFileReader::Import {
+  pHFileReader& reader;
+  pHDataset& ds;
+  fw::Ref<fw::TextInputStream> stream;
+  fw::Array<std::string> fields{"", ""};
+  int32_t lineNumber = 0;
+  fw::Ref<fw::Date> running = fw::New<fw::Date>();
+  fw::Ref<fw::Date> previous = fw::New<fw::Date>();
+  fw::Ref<pHProbe> pH1 = fw::New<pHProbe>("pH1");
+  fw::Ref<pHProbe> pH2 = fw::New<pHProbe>("pH2");
+
+  // False when the import stops (a repeated header of other columns).
+  bool Dispatch(LineKind kind);
+  bool Header();
+  void DataLine();
+  void StartDateLine();
+  void Vsn1CalibrationDate();
+  void ProbeCalibrationDate(pHProbe& probe);
+  void Stop(const std::string& message);
+};
+
+pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pHDataset>& ds) {
+  Import work{*this, *ds, nullptr};
+  work.stream = file->OpenAsTextFile();
+  if (work.stream == nullptr) {
+    fw::MsgBox("The file could not be opened.");
+    return;
+  }
+  if (!ds->DateInitialized) {
+    ds->StartDate = fw::New<fw::Date>();
+    work.pH1->AddCalibration(0, 0, 0, ds->StartDate);
+    work.pH2->AddCalibration(0, 0, 0, ds->StartDate);
+    SetToMidnightOf(*work.running, *ds->StartDate);
+    work.previous->SetTotalSeconds(work.running->TotalSeconds());
+  }
+  while (!work.stream->IsEOF()) {
+    ++work.lineNumber;
+    Data = work.stream->ReadLine();
+    const int32_t code = ParseLine(Data, work.lineNumber, work.fields);
+    if (!work.Dispatch(static_cast<LineKind>(code))) return;
+    fw::YieldToNextThread();
+  }
+  ds->AddProbe(work.pH1);
+  ds->AddProbe(work.pH2);
+  work.stream->Close();
+}
+
+bool pHFileReader::Import::Dispatch(LineKind kind) {
+  switch (kind) {
+    case LineKind::Other:
+    case LineKind::Empty: break;
+    case LineKind::Header: return Header();
+    case LineKind::StartDate: StartDateLine(); break;
+    case LineKind::Data: DataLine(); break;
+    case LineKind::VersionInfo: ds.Version = fields[0] + "." + fields[1]; break;
+    case LineKind::Probe1Slope: pH1->GetCalibration(0)->Slope = fw::CDbl(fields[0]); break;
+    case LineKind::Probe2Slope: pH2->GetCalibration(0)->Slope = fw::CDbl(fields[0]); break;
+    case LineKind::Probe1Offset: pH1->GetCalibration(0)->Offset = fw::CDbl(fields[0]); break;
+    case LineKind::Probe2Offset: pH2->GetCalibration(0)->Offset = fw::CDbl(fields[0]); break;
+    case LineKind::Probe1SerialNumber: pH1->SerialNumber = fields[0]; break;
+    case LineKind::Probe2SerialNumber: pH2->SerialNumber = fields[0]; break;
+    case LineKind::Probe1CalibrationDate: ProbeCalibrationDate(*pH1); break;
+    case LineKind::Probe2CalibrationDate: ProbeCalibrationDate(*pH2); break;
+    case LineKind::Vsn1ProbeSlope:
+      pH1->GetCalibration(0)->Slope = fw::CDbl(fields[1]);
+      pH2->GetCalibration(0)->Slope = fw::CDbl(fields[3]);
+      break;
+    case LineKind::Vsn1ProbeOffset:
+      pH1->GetCalibration(0)->Offset = fw::CDbl(fields[1]);
+      pH2->GetCalibration(0)->Offset = fw::CDbl(fields[3]);
+      break;
+    case LineKind::Vsn1ProbeSerialNumber:
+      pH1->SerialNumber = fields[1];
+      pH2->SerialNumber = fields[3];
+      break;
+    case LineKind::Vsn1ProbeCalibrationDate: Vsn1CalibrationDate(); break;
+  }
+  return true;
+}
+
+bool pHFileReader::Import::Header() {
+  const int64_t n = fields.Ubound();
+  if (!ds.HeaderInitialized) {
+    for (int64_t k = 0; k <= n; ++k) {
+      if (k >= 1 && k <= kLastSeriesColumn) {
+        fw::Ref<pHFileRecord> column = fw::New<pHFileRecord>(fields[k]);
+        ds.AddRecordAdapter(fw::New<pHRecordAdapter>(column, kColumnTypes[k - 1]));
+      }
+      fw::YieldToNextThread();
+    }
+    ds.HeaderInitialized = true;
+    return true;
+  }
+  if (n != ds.GetNumRecordAdapters()) {
+    Stop("pHReader: multiple headers of different lengths encountered at line:");
+    return false;
+  }
+  for (int64_t k = 1; k <= n; ++k) {
+    const std::string name = ds.GetRecordAdapter(static_cast<int32_t>(k - 1))->GetLongName();
+    if (fw::StrComp(fw::Trim(fields[k]), name, 1) != 0) {
+      Stop("pHReader: multiple headers of different texts encountered at line:");
+      return false;
+    }
+    fw::YieldToNextThread();
+  }
+  fw::MsgBox("pHReader:duplicate header encountered at line:" + fw::Str(lineNumber) + fw::EndOfLine() + "Ignore");
+  return true;
+}
+
+void pHFileReader::Import::Stop(const std::string& message) {
+  fw::MsgBox(message + fw::Str(lineNumber) + fw::EndOfLine() + "Abort");
+  stream->Close();
+}
+
+void pHFileReader::Import::DataLine() {
+  const std::string& time = fields[0];
+  running->SetHour(IntVal(fw::Mid(time, 1, 2)));
+  running->SetMinute(IntVal(fw::Mid(time, 4, 2)));
+  running->SetSecond(IntVal(fw::Mid(time, 7, 2)));
+  // A clock time earlier than the line before means the next day.
+  if (running->TotalSeconds() < previous->TotalSeconds()) running->SetDay(running->Day() + 1);
+  previous->SetTotalSeconds(running->TotalSeconds());
+  const int64_t n = fields.Ubound();
+  for (int64_t k = 1; k <= n - 1; ++k) {
+    // Past the header's series there is none: the nil raises and ends the import.
+    ds.GetRecordAdapter(static_cast<int32_t>(k - 1))->Add(fields[k], running);
+    fw::YieldToNextThread();
+  }
+}
+
+void pHFileReader::Import::StartDateLine() {
+  ds.StartDate = fw::New<fw::Date>(IntVal(fields[0]), IntVal(fields[1]), IntVal(fields[2]));
+  SetToMidnightOf(*running, *ds.StartDate);
+  previous->SetTotalSeconds(running->TotalSeconds());
+  ds.DateInitialized = true;
+}
+
+void pHFileReader::Import::Vsn1CalibrationDate() {
+  const fw::Array<std::string> parts = fw::Split(fields[0], "/");
+  const fw::Ref<fw::Date> date = fw::New<fw::Date>(IntVal(parts[2]), IntVal(parts[0]), IntVal(parts[1]));
+  pH1->GetCalibration(0)->CalibrationDate = date;
+  pH2->GetCalibration(0)->CalibrationDate = date;
+}
+
+// A probe's own calibration-date line: month/day/year as the version-1 line
+// writes it, or a year-month-day date. Any other text leaves the date.
+void pHFileReader::Import::ProbeCalibrationDate(pHProbe& probe) {
+  const std::string& text = fields[0];
+  fw::Ref<fw::Date> date;
+  const fw::Array<std::string> parts = fw::Split(text, "/");
+  if (parts.Count() >= 3) {
+    date = fw::New<fw::Date>(IntVal(parts[2]), IntVal(parts[0]), IntVal(parts[1]));
+  } else {
+    date = fw::ParseDate(text);
+  }
+  if (date != nullptr) probe.GetCalibration(0)->CalibrationDate = date;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Reads a pH logger file into a pHDataset. Constructing a reader with a file
+// and a dataset runs the whole import; ParseLine classifies one line.
+//
+// The logger file is comma-separated text: data lines stamped with a time of
+// day, a header line naming the columns, a start-date line, a version line,
+// and calibration lines of the two probes (per-probe "Probe 1 Slope:" lines
+// and version-1 lines without a probe number). The import makes one typed
+// series per header column 1 to 10 and adds the probes "pH1" and "pH2" at the
+// end of the file. Repeated header lines are reported in message boxes; data
+// lines reaching past the header's series and short version-1 calibration
+// lines end the import with a framework run-time error.
+
+#include <cstdint>
+#include <string>
+
+#include "app/dataset/pHDataset.h"
+#include "framework/core/Array.h"
+#include "framework/core/FolderItem.h"
+
+class pHFileReader {
+ public:
+  enum class LineKind : int32_t {
+    Other = 0,
+    Empty = 1,
+    Header = 2,
+    StartDate = 3,
+    Data = 4,
+    VersionInfo = 6,
+    Probe1Slope = 10,
+    Probe2Slope = 11,
+    Probe1Offset = 20,
+    Probe2Offset = 21,
+    Probe1SerialNumber = 30,
+    Probe2SerialNumber = 31,
+    Probe1CalibrationDate = 40,
+    Probe2CalibrationDate = 41,
+    Vsn1ProbeSlope = 50,
+    Vsn1ProbeOffset = 51,
+    Vsn1ProbeSerialNumber = 52,
+    Vsn1ProbeCalibrationDate = 53,
+  };
+
+  // A reader that imports nothing (for classifying lines).
+  pHFileReader() = default;
+  // Reads the whole file into ds.
+  pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pHDataset>& ds);
+
+  // The reader's EOF flag, which nothing sets.
+  bool IsEOF() const { return EOF_; }
+
+  // The kind code of the line (a LineKind value). fields belongs to the
+  // caller, holds at least one element, and carries over from line to line:
+  // a recognised line rewrites it in its own shape, other lines leave it.
+  int32_t ParseLine(const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields);
+
+ private:
+  struct Import;
+
+  std::string Data;  // the line being classified, as read
+  bool EOF_ = false;
+  int32_t Length = 0;
+  int32_t Offset = 0;
+};

@@ -1,0 +1,124 @@
+// pHFileReader::ParseLine: the logger file's line kinds and their fields.
+#include <string_view>
+
+#include "app/dataset/pHFileReader.h"
+#include "framework/core/MsgBox.h"
+#include "framework/core/Text.h"
+#include "framework/core/Yield.h"
+#include "framework/regex/RegEx.h"
+
+namespace {
+
+// What a recognised line leaves in the field array.
+enum class FieldShape {
+  CommaCells,      // the line split at every ","
+  LabelValue,      // element 0 only: the line without the label, trimmed
+  ColonCells,      // ":" read as ",", then comma cells
+  DateParts,       // year, month, day of the "#" date
+  VersionNumbers,  // major, minor
+};
+
+struct LineTest {
+  const char* pattern;
+  pHFileReader::LineKind kind;
+  FieldShape shape;
+  const char* messagePrefix;  // typos kept: users and their notes know these texts
+};
+
+using Kind = pHFileReader::LineKind;
+
+// In the order tried; the first that matches decides.
+constexpr LineTest kLineTests[] = {
+    {"^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]", Kind::Data, FieldShape::CommaCells, "TestIfData: "},
+    {"^Time", Kind::Header, FieldShape::CommaCells, "TestIfHeader: "},
+    {"#[12][09][0-9][0-9]-[0-9]+-[0-9]+#", Kind::StartDate, FieldShape::DateParts, "TestIfStartDate: "},
+    {"Version:[ \\t]*(\\d+).(\\d+)", Kind::VersionInfo, FieldShape::VersionNumbers, "TestIfVersionIfno: "},
+    {"Probe 1 Slope:", Kind::Probe1Slope, FieldShape::LabelValue, "TestIfProbe1Slope: "},
+    {"Probe 1 Offset:", Kind::Probe1Offset, FieldShape::LabelValue, "TestIfProbe1Offset: "},
+    {"Probe 1 Serial Number:", Kind::Probe1SerialNumber, FieldShape::LabelValue, "TestIfProbe1SerialNumber: "},
+    {"Probe 1 Calibration Date:", Kind::Probe1CalibrationDate, FieldShape::LabelValue,
+     "TestIProbe1CalibrationDate: "},
+    {"Probe 2 Slope:", Kind::Probe2Slope, FieldShape::LabelValue, "TestIProbe2Slope: "},
+    {"Probe 2 Offset:", Kind::Probe2Offset, FieldShape::LabelValue, "TestIfProbe2Offset: "},
+    {"Probe 2 Serial Number:", Kind::Probe2SerialNumber, FieldShape::LabelValue, "TestIfProbe2SerialNumber: "},
+    {"Probe 2 Calibration Date:", Kind::Probe2CalibrationDate, FieldShape::LabelValue,
+     "TestIfProbeCalibarationDate: "},
+    {"^Calibration Date:", Kind::Vsn1ProbeCalibrationDate, FieldShape::LabelValue,
+     "TestIfVsn1ProbeCalibrationDate: "},
+    {"^Slope:", Kind::Vsn1ProbeSlope, FieldShape::ColonCells, "TestIfVsn1ProbeSlope: "},
+    {"^Offset:", Kind::Vsn1ProbeOffset, FieldShape::ColonCells, "TestIfVsn1ProbeOffset: "},
+    {"^Serial Number:", Kind::Vsn1ProbeSerialNumber, FieldShape::ColonCells, "TestIfVsn1ProbeSerialNumber: "},
+};
+
+// Copies the cells of text split at "," into fields, reusing its elements.
+void StoreCommaCells(std::string_view text, fw::Array<std::string>& fields) {
+  size_t cells = 1;
+  for (char c : text) cells += c == ',' ? 1 : 0;
+  fields.Resize(static_cast<int64_t>(cells));
+  std::vector<std::string>& out = fields.Items();
+  size_t start = 0;
+  for (size_t i = 0; i < cells; ++i) {
+    size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    out[i].assign(text.substr(start, end - start));
+    start = end + 1;
+    fw::YieldToNextThread();
+  }
+}
+
+void StoreFields(const LineTest& test, fw::RegEx& re, const fw::RegExMatch& match, const std::string& line,
+                 fw::Array<std::string>& fields) {
+  switch (test.shape) {
+    case FieldShape::CommaCells:
+      StoreCommaCells(line, fields);
+      break;
+    case FieldShape::ColonCells:
+      StoreCommaCells(fw::ReplaceAll(line, ":", ","), fields);
+      break;
+    case FieldShape::LabelValue:
+      re.ReplacementPattern = "";
+      fields[0] = fw::Trim(re.Replace(line));
+      break;
+    case FieldShape::DateParts: {
+      const fw::Array<std::string> parts = fw::Split(fw::ReplaceAll(match.SubExpressionString(0), "#", ""), "-");
+      fields.Resize(parts.Count());
+      for (int64_t i = 0; i < parts.Count(); ++i) {
+        fields[i] = parts[i];
+        fw::YieldToNextThread();
+      }
+      break;
+    }
+    case FieldShape::VersionNumbers:
+      fields.Redim(match.SubExpressionCount() - 2);
+      for (int64_t i = 0; i <= fields.Ubound(); ++i) {
+        fields[i] = match.SubExpressionString(static_cast<int32_t>(i + 1));
+      }
+      break;
+  }
+}
+
+// One line test: true when the line is of the test's kind, fields then filled.
+bool RunTest(const LineTest& test, const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields) {
+  try {
+    fw::RegEx re;
+    re.SearchPattern = test.pattern;
+    const fw::Ref<fw::RegExMatch> match = re.Search(line);
+    if (match == nullptr) return false;
+    StoreFields(test, re, *match, line, fields);
+    return true;
+  } catch (const fw::RegExException& e) {
+    fw::MsgBox(test.messagePrefix + e.Message + "  at line:" + fw::Str(lineNumber));
+    return false;
+  }
+}
+
+}  // namespace
+
+int32_t pHFileReader::ParseLine(const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields) {
+  const std::string unquoted = line.find('"') == std::string::npos ? line : fw::ReplaceAllB(line, "\"", "");
+  if (unquoted.find_first_not_of(" \t") == std::string::npos) return static_cast<int32_t>(LineKind::Empty);
+  for (const LineTest& test : kLineTests) {
+    if (RunTest(test, unquoted, lineNumber, fields)) return static_cast<int32_t>(test.kind);
+  }
+  return static_cast<int32_t>(LineKind::Other);
+}

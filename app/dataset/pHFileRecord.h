@@ -1,0 +1,54 @@
+#pragma once
+// One column of a pH logger file: the value texts of the column in file
+// order, each with the moment of its data line, and the column's name from
+// the header line.
+//
+// Samples are held compactly (a text and whole GMT seconds each): a logger
+// file has millions of them. GetDate hands out one Date object per sample,
+// made on first request and kept, so the same object comes back every time
+// and a change made to it is the stored date's change.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/dataset/SecondsList.h"
+#include "app/dataset/TextList.h"
+#include "framework/core/Array.h"
+#include "framework/core/Date.h"
+
+class pHFileRecord {
+ public:
+  // LongName is the name without blanks and tabs around it.
+  explicit pHFileRecord(const std::string& name);
+
+  // Appends the value and a copy of the date: its calendar fields, taken as
+  // GMT (offset 0). A nil date raises fw::NilObjectException, nothing added.
+  void Add(const std::string& value, const fw::Ref<fw::Date>& date);
+  // The stored date of the sample; outside the column a new Date holding the
+  // current moment.
+  fw::Ref<fw::Date> GetDate(int32_t index);
+  // Resized to the column's length and filled with chart times.
+  void GetDoubleDate(fw::Array<double>& values);
+  // Resized to the column's length and filled with the values through CDbl.
+  void GetDoubleValue(fw::Array<double>& values);
+  int32_t GetLength() const { return static_cast<int32_t>(values_.size()); }
+  // The value text; "" outside the column.
+  std::string GetValue(int32_t index) const;
+  // Replaces the value; outside the column nothing happens.
+  void SetValue(int32_t index, const std::string& value);
+
+  std::string Format;
+  std::string LongName;
+  std::string MissingValue;
+  std::string ShortName;
+  int32_t Type = 0;
+  std::string Units;
+
+ private:
+  bool Holds(int32_t index) const { return index >= 0 && index < GetLength(); }
+
+  TextList values_;
+  SecondsList seconds_;  // since 1904-01-01, GMT
+  std::vector<fw::Ref<fw::Date>> handedOut_;    // dates given out by GetDate
+};

@@ -1,0 +1,78 @@
+#include "app/dataset/pHRecordAdapter.h"
+
+#include "app/dataset/ChartTime.h"
+#include "framework/core/Text.h"
+#include "framework/core/Yield.h"
+
+void pHRecordAdapter::Add(const std::string& value, const fw::Ref<fw::Date>& date) {
+  if (f != nullptr) f->Add(value, date);
+}
+
+fw::Ref<fw::Date> pHRecordAdapter::GetDate(int32_t index) {
+  if (f != nullptr) return f->GetDate(index);
+  if (d != nullptr) return d->GetDate(index);
+  return fw::New<fw::Date>();
+}
+
+namespace {
+
+// Resizes values to the fetched series' length and sets element i to
+// convert(i), yielding once per sample.
+template <class Convert>
+void FillFromSeries(const DataSeries& series, fw::Array<double>& values, Convert convert) {
+  const int32_t m = series.GetNumSamples();
+  values.Resize(m > 0 ? m : 0);
+  for (int32_t i = 0; i < m; ++i) {
+    values[i] = convert(i);
+    fw::YieldToNextThread();
+  }
+}
+
+}  // namespace
+
+void pHRecordAdapter::GetDoubleDate(fw::Array<double>& values) {
+  if (f != nullptr) f->GetDoubleDate(values);
+  if (d != nullptr) {
+    const DataSeries& series = *d;
+    FillFromSeries(series, values, [&series](int32_t i) {
+      const fw::Ref<fw::Date> date = series.GetDate(i);
+      return VxBaseChartQb::chartTime(date->Year(), date->Month(), date->Day(), date->Hour(), date->Minute(),
+                                      date->Second());
+    });
+  }
+}
+
+void pHRecordAdapter::GetDoubleValue(fw::Array<double>& values) {
+  if (f != nullptr) f->GetDoubleValue(values);
+  if (d != nullptr) {
+    const DataSeries& series = *d;
+    FillFromSeries(series, values, [&series](int32_t i) { return fw::CDbl(series.GetValue(i)); });
+  }
+}
+
+int32_t pHRecordAdapter::GetLength() const {
+  if (f != nullptr) return f->GetLength();
+  if (d != nullptr) return d->GetNumSamples();
+  return 0;
+}
+
+std::string pHRecordAdapter::GetLongName() const {
+  if (f != nullptr) return f->LongName;
+  if (d != nullptr) return d->GetLongName();
+  return std::string();
+}
+
+std::string pHRecordAdapter::GetValue(int32_t index) const {
+  try {
+    if (f != nullptr) return f->GetValue(index);
+    if (d != nullptr) return d->GetValue(index);
+  } catch (...) {
+    // Readers (the data lists) ask past the end of shorter series.
+  }
+  return std::string();
+}
+
+void pHRecordAdapter::SetValue(int32_t index, const std::string& value) {
+  if (f != nullptr) f->SetValue(index, value);
+  if (d != nullptr) d->SetValue(index, value);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The series of a pHDataset as plain Double arrays for the charts: the pH of
+// up to six probes and the temperature of up to two CTDs over one date array,
+// and the three ADCP velocities over another; dates in chart time.
+//
+// A new object holds placeholders (two 0.0 in every array). A refill replaces
+// only what the dataset provides, with new array objects; every other field
+// and entry keeps what it held. The dictionaries keep their keys (pH 0 to 5,
+// CTD 0 and 1) for the object's whole life.
+
+#include "app/dataset/pHDataset.h"
+#include "framework/core/Array.h"
+#include "framework/core/Dictionary.h"
+
+class phDataSetDouble {
+ public:
+  using DoubleArray = fw::Array<double>;
+
+  phDataSetDouble();
+
+  // Refills from the dataset and rebuilds the correction splines of its first
+  // six probes. A third CTD-temperature series, or a pH series with ordinal 6
+  // or more that the pH pass reaches, raises fw::KeyNotFoundException; what
+  // was stored before stays.
+  void initialize(const fw::Ref<pHDataset>& dataset);
+
+  // The array under key i of datapHcorrected or dataCTDTemp.
+  static fw::Ref<DoubleArray> ArrayAt(const fw::Dictionary& arrays, int32_t key);
+
+  fw::Ref<DoubleArray> dataADCPVelocityX;
+  fw::Ref<DoubleArray> dataADCPVelocityY;
+  fw::Ref<DoubleArray> dataADCPVelocityZ;
+  fw::Dictionary dataCTDTemp;
+  fw::Dictionary datapHcorrected;
+  fw::Ref<DoubleArray> datesADCP;
+  fw::Ref<DoubleArray> datespHandCTD;
+};

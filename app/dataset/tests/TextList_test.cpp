@@ -1,0 +1,29 @@
+#include "app/dataset/TextList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(TextList, KeepsTextsThroughAppendsAndReplacements) {
+  TextList list;
+  std::vector<std::string> expected;
+  const std::string longText(40000, 'L');  // a block of its own
+  for (int i = 0; i < 50000; ++i) {
+    const std::string text = i % 1000 == 8 ? longText : (i % 3 == 0 ? "" : std::to_string(i * 7919));
+    list.push_back(text);
+    expected.push_back(text);
+  }
+  // Shorter in place, longer at the end, many times over: dead bytes get repacked.
+  for (int round = 0; round < 6; ++round) {
+    for (size_t i = 0; i < expected.size(); i += 2) {
+      expected[i] = round % 2 == 0 ? "7.0000-" + std::to_string(round) : "x";
+      list.Replace(i, expected[i]);
+    }
+  }
+  ASSERT_EQ(list.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list[i], expected[i]) << i;
+}
+
+}  // namespace

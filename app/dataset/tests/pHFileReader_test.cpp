@@ -1,0 +1,233 @@
+#include "app/dataset/pHFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "framework/core/Clock.h"
+#include "framework/core/MsgBox.h"
+
+namespace {
+
+using Type = pHRecordAdapter::Type;
+using Texts = std::vector<std::string>;
+
+// 2011-01-01 12:34:56 GMT, the moment of every import here.
+constexpr double kImportUnix = 1293885296.0;
+constexpr double kImportSeconds = kImportUnix + 2082844800.0;
+
+class LoggerImport : public ::testing::Test {
+ protected:
+  // Imports the text as a logger file into a new dataset.
+  fw::Ref<pHDataset> Import(const std::string& text) {
+    const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
+    std::ofstream(path, std::ios::binary) << text;
+    return ImportFile(path);
+  }
+  fw::Ref<pHDataset> ImportFile(const std::string& path) {
+    fw::Ref<pHDataset> ds = fw::New<pHDataset>();
+    pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
+    return ds;
+  }
+  static Texts Values(const fw::Ref<pHRecordAdapter>& series) {
+    Texts values;
+    for (int32_t i = 0; i < series->GetLength(); ++i) values.push_back(series->GetValue(i));
+    return values;
+  }
+  static Texts Dates(const fw::Ref<pHRecordAdapter>& series) {
+    Texts dates;
+    for (int32_t i = 0; i < series->GetLength(); ++i) dates.push_back(series->GetDate(i)->SQLDateTime());
+    return dates;
+  }
+
+  fw::ScopedClock clock_{kImportUnix};
+  fw::MsgBoxRecorder boxes_;
+};
+
+TEST_F(LoggerImport, FixtureGivesItsFullDataset) {
+  fw::Ref<pHDataset> ds = ImportFile(std::string(PV_SOURCE_DIR) + "/app/dataset/testdata/logger_all_kinds.txt");
+
+  EXPECT_EQ(boxes_.Texts, Texts{"pHReader:duplicate header encountered at line:20\nIgnore"});
+  EXPECT_EQ(ds->Version, "2.1");
+  EXPECT_TRUE(ds->DateInitialized);
+  EXPECT_TRUE(ds->HeaderInitialized);
+  EXPECT_FALSE(ds->DatasetInitialized);
+  EXPECT_EQ(ds->StartDate->SQLDateTime(), "2010-11-01 00:00:00");
+
+  const Texts names{"Therm1", "Therm2", "Therm3", "mV1", "mV2", "pH1", "pH2", "Col8", "Col9", "Col10"};
+  const Type types[] = {Type::Thermistor,    Type::Thermistor, Type::Thermistor,    Type::SensorVoltage,
+                        Type::SensorVoltage, Type::PH,         Type::PH,            Type::LoggerColumn8,
+                        Type::LoggerColumn9, Type::LoggerColumn10};
+  const Texts values[] = {
+      {"10.1", "10.4", "10.7", "11.0", "11.3"}, {"10.2", "10.5", "10.8", "11.1"}, {"10.3", "10.6", "10.9", "11.2"},
+      {"-50.1", "-50.2", "-50.3", "-50.4"},     {"-51.2", "-51.3", "-51.4", "-51.5"},
+      {"7.91", "7.93", "7.95", "7.97"},         {"7.92", "7.94", "7.96", "7.98"},
+      {"8a", "8b", "8c", "8d"},                 {"9a", "9b", "9c", "9d"},
+      {"10a", "10b", "10c"},
+  };
+  const Texts dates{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00", "2010-11-02 12:00:00",
+                    "2010-11-03 11:00:00"};
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
+  for (int32_t i = 0; i < 10; ++i) {
+    const fw::Ref<pHRecordAdapter> series = ds->GetRecordAdapter(i);
+    EXPECT_EQ(series->GetLongName(), names[i]);
+    EXPECT_EQ(series->GetType(), types[i]);
+    EXPECT_EQ(Values(series), values[i]) << names[i];
+    EXPECT_EQ(Dates(series), Texts(dates.begin(), dates.begin() + static_cast<long>(values[i].size()))) << names[i];
+  }
+
+  struct ProbeExpectation { const char* name; double slope, offset; const char* serial; const char* calibrated; };
+  const ProbeExpectation probes[] = {{"pH1", 0.980, -0.012, " A-1", "2010-10-27 00:00:00"},
+                                     {"pH2", 1.010, 0.004, " B-2", "2010-10-29 00:00:00"}};
+  ASSERT_EQ(ds->GetNumProbes(), 2);
+  for (int32_t i = 0; i < 2; ++i) {
+    const fw::Ref<pHProbe> probe = ds->GetProbe(i);
+    const ProbeExpectation& e = probes[i];
+    EXPECT_EQ(probe->Name, e.name);
+    EXPECT_EQ(probe->SerialNumber, e.serial);
+    ASSERT_EQ(probe->Calibrations.Count(), 1);
+    EXPECT_EQ(probe->Calibrations.Key(0).DoubleValue(), kImportSeconds);  // keys never move
+    const fw::Ref<pHCalibration> calibration = probe->GetCalibration(0);
+    EXPECT_EQ(calibration->Slope, e.slope);
+    EXPECT_EQ(calibration->Offset, e.offset);
+    EXPECT_EQ(calibration->Correction, 0);
+    EXPECT_EQ(calibration->CalibrationDate->SQLDateTime(), e.calibrated);
+  }
+}
+
+TEST_F(LoggerImport, EmptyFileGivesTwoDefaultProbesAtTheImportMoment) {
+  fw::Ref<pHDataset> ds = Import("");
+  EXPECT_EQ(ds->GetNumRecordAdapters(), 0);
+  ASSERT_EQ(ds->GetNumProbes(), 2);
+  EXPECT_EQ(ds->StartDate->TotalSeconds(), kImportSeconds);
+  EXPECT_FALSE(ds->DateInitialized);
+  for (int32_t i = 0; i < 2; ++i) {
+    const fw::Ref<pHProbe> probe = ds->GetProbe(i);
+    EXPECT_EQ(probe->Name, i == 0 ? "pH1" : "pH2");
+    const fw::Ref<pHCalibration> calibration = probe->GetCalibration(0);
+    EXPECT_EQ(calibration->Slope, 0);  // not the calibration default 1.0
+    EXPECT_EQ(calibration->Offset, 0);
+    EXPECT_EQ(calibration->CalibrationDate.get(), ds->StartDate.get());
+  }
+  EXPECT_TRUE(boxes_.Texts.empty());
+}
+
+TEST_F(LoggerImport, FileThatCannotBeOpenedLeavesTheDatasetAlone) {
+  fw::Ref<pHDataset> ds = ImportFile(std::string(PV_BINARY_DIR) + "/no-such-logger-file.txt");
+  EXPECT_EQ(boxes_.Texts, Texts{"The file could not be opened."});
+  EXPECT_EQ(ds->GetNumProbes(), 0);
+  EXPECT_EQ(ds->StartDate, nullptr);
+  ImportFile(PV_BINARY_DIR);  // a folder
+  EXPECT_EQ(boxes_.Texts.size(), 2u);
+}
+
+TEST_F(LoggerImport, SampleTimesRollOverToTheNextDay) {
+  fw::Ref<pHDataset> ds = Import(
+      "Time,a,b\n#2010-11-01#\n23:59:58,1,\n23:59:59,2,\n00:00:00,3,\n00:00:00,4,\n"
+      "12:00:00,5,\n11:00:00,6,\n11:00:00,7,\n24:00:00,8,\n");
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
+            (Texts{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00", "2010-11-02 00:00:00",
+                   "2010-11-02 12:00:00", "2010-11-03 11:00:00", "2010-11-03 11:00:00", "2010-11-04 00:00:00"}));
+}
+
+TEST_F(LoggerImport, LinesBeforeTheStartDateAreDatedOnTheImportDay) {
+  fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,\n#2010-11-01#\n09:00:00,2,\n08:00:00,3\n07:00:00,4,\n");
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
+            (Texts{"2011-01-01 10:00:00", "2010-11-01 09:00:00", "2010-11-03 07:00:00"}));  // 08:00 moved it once already
+}
+
+TEST_F(LoggerImport, DataLinesStoreAllButTheirLastField) {
+  fw::Ref<pHDataset> ds = Import("Time,a,b,c\n10:00:00,1,2,3\n10:00:01\n10:00:02,9\n");
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), Texts{"1"});
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
+  EXPECT_EQ(Values(ds->GetRecordAdapter(2)), Texts{});
+  EXPECT_EQ(ds->GetNumProbes(), 2);
+}
+
+TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {
+  const std::string header = "Time,1,2,3,4,5,6,7,8,9,10,11,12\n";
+  fw::Ref<pHDataset> ds = fw::New<pHDataset>();
+  const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
+  std::ofstream(path, std::ios::binary) << header << "10:00:00,1,2,3,4,5,6,7,8,9,10,11\n";
+  pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(9)), Texts{"10"});
+
+  std::ofstream(path, std::ios::binary) << header << "10:00:00,1,2,3,4,5,6,7,8,9,10,11\n"
+                                        << "10:00:01,1,2,3,4,5,6,7,8,9,10,11,12\n";
+  fw::Ref<pHDataset> failed = fw::New<pHDataset>();
+  EXPECT_THROW(pHFileReader(fw::New<fw::FolderItem>(path), failed), fw::NilObjectException);
+  EXPECT_EQ(failed->GetRecordAdapter(9)->GetLength(), 2);  // the line's values up to the failure stay
+  EXPECT_EQ(failed->GetNumProbes(), 0);
+}
+
+TEST_F(LoggerImport, RunTimeErrorsEndTheImport) {
+  struct Case { const char* name; const char* text; };
+  const Case nilCases[] = {{"data before any header", "10:00:00,1,2\n"}};
+  for (const Case& c : nilCases) {
+    fw::Ref<pHDataset> ds = fw::New<pHDataset>();
+    const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
+    std::ofstream(path, std::ios::binary) << c.text;
+    EXPECT_THROW(pHFileReader(fw::New<fw::FolderItem>(path), ds), fw::NilObjectException) << c.name;
+  }
+  const Case boundsCases[] = {{"version-1 slope with one value", "Slope: 0.98\n"},
+                              {"version-1 date without year", "Calibration Date: 11/01\n"}};
+  for (const Case& c : boundsCases) {
+    fw::Ref<pHDataset> ds = fw::New<pHDataset>();
+    const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
+    std::ofstream(path, std::ios::binary) << c.text;
+    EXPECT_THROW(pHFileReader(fw::New<fw::FolderItem>(path), ds), fw::OutOfBoundsException) << c.name;
+    EXPECT_EQ(ds->GetNumProbes(), 0);
+  }
+  fw::Ref<pHDataset> ds = Import("10:00:00\n10:00:01,1\n");  // nothing to store: no error
+  EXPECT_EQ(ds->GetNumProbes(), 2);
+}
+
+TEST_F(LoggerImport, RepeatedHeadersAreIgnoredOrStopTheImport) {
+  struct Case { const char* name; const char* second; const char* message; int32_t probes; size_t values; };
+  const Case cases[] = {
+      {"same columns", "Time , a , b \n", "pHReader:duplicate header encountered at line:4\nIgnore", 2, 2},
+      {"one more column", "Time,a,b,c\n", "pHReader: multiple headers of different lengths encountered at line:4\nAbort", 0, 1},
+      {"trailing comma", "Time,a,b,\n", "pHReader: multiple headers of different lengths encountered at line:4\nAbort", 0, 1},
+      {"other name", "Time,a,B\n", "pHReader: multiple headers of different texts encountered at line:4\nAbort", 0, 1},
+  };
+  for (const Case& c : cases) {
+    boxes_.Texts.clear();
+    fw::Ref<pHDataset> ds = Import(std::string("Time,a,b\n\n10:00:00,1,2,\n") + c.second + "10:00:01,3,4,\n");
+    EXPECT_EQ(boxes_.Texts, Texts{c.message}) << c.name;
+    EXPECT_EQ(ds->GetNumProbes(), c.probes) << c.name;
+    EXPECT_EQ(ds->GetRecordAdapter(0)->GetLength(), static_cast<int32_t>(c.values)) << c.name;
+    EXPECT_EQ(ds->GetNumRecordAdapters(), 2) << c.name;
+  }
+}
+
+TEST_F(LoggerImport, CalibrationLinesEditTheOneCalibration) {
+  fw::Ref<pHDataset> ds = Import(
+      "Probe 1 Slope: 0.5\nProbe 1 Slope:  0.75\nCalibration Date: 11/01/2010\nVersion: 3.2\n"
+      "Offset: 0.1, Offset: 0.2\nProbe 2 Calibration Date: nonsense\n");
+  const fw::Ref<pHCalibration> first = ds->GetProbe(0)->GetCalibration(0);
+  const fw::Ref<pHCalibration> second = ds->GetProbe(1)->GetCalibration(0);
+  EXPECT_EQ(first->Slope, 0.75);
+  EXPECT_EQ(first->Offset, 0.1);
+  EXPECT_EQ(second->Offset, 0.2);
+  EXPECT_EQ(ds->Version, "3.2");
+  EXPECT_EQ(first->CalibrationDate->SQLDateTime(), "2010-11-01 00:00:00");
+  EXPECT_EQ(first->CalibrationDate.get(), second->CalibrationDate.get());
+  EXPECT_EQ(ds->GetProbe(0)->Calibrations.Key(0).DoubleValue(), kImportSeconds);
+}
+
+TEST_F(LoggerImport, HostileInputEndsCleanly) {
+  struct Case { const char* name; std::string text; };
+  const Case cases[] = {
+      {"binary garbage", std::string("\x00\x01\xff\xfe,,::##\r\r\n\x7f", 14)},
+      {"one 10 MB line", std::string(10 * 1024 * 1024, 'x')},
+      {"thousands of header fields", "Time" + std::string(20000, ',') + "\n"},
+      {"CR line ends", "Time,a,b\r10:00:00,1,\r"},
+  };
+  for (const Case& c : cases) {
+    fw::Ref<pHDataset> ds = Import(c.text);
+    EXPECT_EQ(ds->GetNumProbes(), 2) << c.name;
+  }
+}
+
+}  // namespace

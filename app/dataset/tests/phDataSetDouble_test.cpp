@@ -1,0 +1,103 @@
+#include "app/dataset/phDataSetDouble.h"
+
+#include <gtest/gtest.h>
+
+#include "app/dataset/tests/MemorySeries.h"
+
+namespace {
+
+using Type = pHRecordAdapter::Type;
+using Doubles = std::vector<double>;
+
+const Doubles kPlaceholder{0.0, 0.0};
+
+Doubles At(const fw::Dictionary& arrays, int32_t key) { return phDataSetDouble::ArrayAt(arrays, key)->Items(); }
+
+// A fetched series of the given values at 2010-11-01 00:00:00, +1 s, ...
+fw::Ref<pHRecordAdapter> Series(Type type, std::initializer_list<const char*> values) {
+  fw::Ref<MemorySeries> data = fw::New<MemorySeries>("series");
+  int32_t second = 0;
+  for (const char* value : values) data->Append(value, fw::New<fw::Date>(2010, 11, 1, 0, 0, second++));
+  return fw::New<pHRecordAdapter>(fw::Ref<DataSeries>(data), type);
+}
+
+fw::Ref<pHProbe> CalibratedProbe(const char* name) {
+  fw::Ref<pHProbe> probe = fw::New<pHProbe>(name);
+  probe->AddCalibration(1, 0, 0.5, fw::New<fw::Date>(2010, 11, 1));
+  return probe;
+}
+
+TEST(phDataSetDouble, NewObjectHoldsPlaceholders) {
+  const phDataSetDouble arrays;
+  for (const auto& a : {arrays.datespHandCTD, arrays.datesADCP, arrays.dataADCPVelocityX, arrays.dataADCPVelocityY,
+                        arrays.dataADCPVelocityZ}) {
+    EXPECT_EQ(a->Items(), kPlaceholder);
+  }
+  ASSERT_EQ(arrays.datapHcorrected.Count(), 6);
+  ASSERT_EQ(arrays.dataCTDTemp.Count(), 2);
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(At(arrays.datapHcorrected, i), kPlaceholder);
+  for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(At(arrays.dataCTDTemp, i), kPlaceholder);
+}
+
+TEST(phDataSetDouble, RefillReplacesOnlyWhatTheDatasetHas) {
+  fw::Ref<pHDataset> ds = fw::New<pHDataset>();
+  ds->AddRecordAdapter(Series(Type::PH, {"7.05", "7.1"}));
+  ds->AddRecordAdapter(Series(Type::PH, {"8", "x", "9"}));
+  ds->AddRecordAdapter(Series(Type::AdcpVelocityX, {"1"}));
+  ds->AddRecordAdapter(Series(Type::AdcpVelocityY, {"2"}));
+  ds->AddProbe(CalibratedProbe("pH1"));
+  ds->AddProbe(CalibratedProbe("pH2"));
+
+  phDataSetDouble arrays;
+  const fw::Ref<fw::Array<double>> oldZ = arrays.dataADCPVelocityZ;
+  arrays.initialize(ds);
+  EXPECT_EQ(arrays.datespHandCTD->Items(), (Doubles{63424166400.0, 63424166401.0}));
+  EXPECT_EQ(At(arrays.datapHcorrected, 0), (Doubles{7.05, 7.1}));
+  EXPECT_EQ(At(arrays.datapHcorrected, 1), (Doubles{8, 0, 9}));
+  for (int32_t i = 2; i < 6; ++i) EXPECT_EQ(At(arrays.datapHcorrected, i), kPlaceholder);
+  EXPECT_EQ(At(arrays.dataCTDTemp, 0), kPlaceholder);
+  EXPECT_EQ(arrays.datesADCP->Items(), Doubles{63424166400.0});
+  EXPECT_EQ(arrays.dataADCPVelocityX->Items(), Doubles{1});
+  EXPECT_EQ(arrays.dataADCPVelocityY->Items(), Doubles{2});
+  EXPECT_EQ(arrays.dataADCPVelocityZ.get(), oldZ.get());
+  EXPECT_EQ(ds->GetProbe(1)->Spline1DCalc(0), 0.5);  // splines rebuilt
+
+  const fw::Ref<fw::Array<double>> firstDates = arrays.datespHandCTD;
+  arrays.initialize(ds);
+  EXPECT_NE(arrays.datespHandCTD.get(), firstDates.get());
+  EXPECT_EQ(arrays.datespHandCTD->Items(), firstDates->Items());
+
+  // A dataset without pH series leaves the pH and CTD dates as they were.
+  fw::Ref<pHDataset> ctdOnly = fw::New<pHDataset>();
+  ctdOnly->AddRecordAdapter(Series(Type::CtdTemperature, {"12.5"}));
+  const fw::Ref<fw::Array<double>> before = arrays.datespHandCTD;
+  arrays.initialize(ctdOnly);
+  EXPECT_EQ(arrays.datespHandCTD.get(), before.get());
+  EXPECT_EQ(arrays.datespHandCTD->Items(), firstDates->Items());
+  EXPECT_EQ(At(arrays.dataCTDTemp, 0), Doubles{12.5});
+  EXPECT_EQ(At(arrays.datapHcorrected, 0), (Doubles{7.05, 7.1}));
+}
+
+TEST(phDataSetDouble, PHLoopRunsOverTheProbes) {
+  fw::Ref<pHDataset> noProbes = fw::New<pHDataset>();
+  noProbes->AddRecordAdapter(Series(Type::PH, {"1"}));
+  noProbes->AddRecordAdapter(Series(Type::PH, {"2"}));
+  phDataSetDouble arrays;
+  arrays.initialize(noProbes);
+  EXPECT_EQ(At(arrays.datapHcorrected, 0), Doubles{1});
+  EXPECT_EQ(At(arrays.datapHcorrected, 1), kPlaceholder);  // only i = 0 with no probes
+
+  fw::Ref<pHDataset> seven = fw::New<pHDataset>();
+  for (int32_t i = 0; i < 7; ++i) seven->AddProbe(CalibratedProbe("p"));
+  arrays.initialize(seven);
+  EXPECT_EQ(seven->GetProbe(5)->Spline1DCalc(0), 0.5);
+  EXPECT_EQ(seven->GetProbe(6)->S, nullptr);  // the seventh is not rebuilt
+
+  fw::Ref<pHDataset> threeCtd = fw::New<pHDataset>();
+  for (int32_t i = 0; i < 3; ++i) threeCtd->AddRecordAdapter(Series(Type::CtdTemperature, {"3"}));
+  EXPECT_THROW(arrays.initialize(threeCtd), fw::KeyNotFoundException);
+  EXPECT_EQ(At(arrays.dataCTDTemp, 1), Doubles{3});
+  EXPECT_EQ(arrays.dataCTDTemp.Count(), 2);
+}
+
+}  // namespace
