@@ -1,27 +1,39 @@
 #include "app/datasystem/Data.h"
 
+#include "framework/core/RuntimeException.h"
+
 namespace marvist {
 
 void Data::Add(const std::string& value, const fw::Ref<fw::Date>& date) {
-  Values.Append(value);
-  Dates.Append(date);
+  Values.push_back(value);
+  Dates.push_back(date);
 }
 
 void Data::Constructor(const fw::Ref<RecordVariable>& variable) {
   rv = variable;
-  Values.Redim(-1);
-  Dates.Redim(-1);
+  Values = TextList();
+  Dates.clear();
 }
 
-void Data::Reserve(int32_t count) {
-  if (count <= 0) return;
-  Values.Items().reserve(static_cast<size_t>(count));
-  Dates.Items().reserve(static_cast<size_t>(count));
+size_t Data::Checked(int32_t index) const {
+  if (index < 0 || index >= GetNumSamples()) {
+    throw fw::OutOfBoundsException("Index " + std::to_string(index) + " outside 0.." +
+                                   std::to_string(GetNumSamples() - 1));
+  }
+  return static_cast<size_t>(index);
 }
+
+fw::Ref<fw::Date> Data::GetDate(int32_t index) const { return Dates[Checked(index)]; }
 
 std::string Data::GetValue(int32_t index) const {
   if (index < 0 || index >= GetNumSamples()) return {};
-  return Values[index];
+  return std::string(Values[static_cast<size_t>(index)]);
+}
+
+void Data::SetValue(int32_t index, const std::string& value) { Values.Replace(Checked(index), value); }
+
+void Data::Reserve(int32_t count) {
+  if (count > 0) Dates.reserve(static_cast<size_t>(count));
 }
 
 }  // namespace marvist

@@ -18,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPollMilliseconds = 20;
 // curl's own connect limit, made long enough to leave the idle time-out in charge.
 constexpr long kConnectLimitSeconds = 365L * 24 * 3600;
+// Bytes curl reads per call: large replies come in fewer, larger pieces.
+constexpr long kReceiveBufferBytes = 256L * 1024;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 
@@ -47,14 +49,77 @@ bool SplitURL(const std::string& url, std::string& origin, std::string& target) 
 
 }  // namespace
 
-// The state of one Get, reached from curl's callbacks.
+// One Get: its curl handles (released however the Get ends, an exception
+// from an event handler included), the body so far and the time of the last
+// sign of progress, reached from curl's callbacks.
 struct HTTPSocket::Transfer {
-  explicit Transfer(HTTPSocket* owner) : socket(owner) {}
+  Transfer(HTTPSocket* owner, const std::string& origin, const std::string& target)
+      : socket(owner), easy(curl_easy_init()), multi(curl_multi_init()) {
+    socket->busy_ = true;
+    socket->closeRequested_ = false;
+    curl_easy_setopt(easy, CURLOPT_URL, origin.c_str());
+    curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, target.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");  // never through a proxy of the environment
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectLimitSeconds);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::OnConnected);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
+    curl_multi_add_handle(multi, easy);
+  }
+  ~Transfer() {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_multi_cleanup(multi);
+    socket->connected_ = false;
+    socket->busy_ = false;
+    socket->closeRequested_ = false;
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
 
-  HTTPSocket* socket;
-  CURL* easy = nullptr;
-  std::string body;
-  Clock::time_point lastActivity = Clock::now();
+  // Runs the transfer until it ends; returns why (kNoError: the whole reply).
+  int32_t Run(int32_t timeoutSeconds) {
+    const auto idleLimit = std::chrono::seconds(timeoutSeconds);
+    auto lastYield = Clock::now();
+    while (true) {
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int queued = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+        if (msg->msg == CURLMSG_DONE) return msg->data.result == CURLE_OK ? kNoError : kLostConnection;
+      }
+      if (running == 0) return kLostConnection;
+      if (socket->closeRequested_) return kClosed;
+      if (timeoutSeconds >= 1 && Clock::now() - lastActivity >= idleLimit) return kTimedOut;
+      curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+      if (socket->Yield && Clock::now() - lastYield >= std::chrono::milliseconds(kPollMilliseconds)) {
+        lastYield = Clock::now();
+        YieldToNextThread();  // event handlers may Close this socket here
+      }
+    }
+  }
+
+  int32_t StatusCode() const {
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int32_t>(status);
+  }
+
+  // A large reply is received into one allocation instead of a doubling series.
+  void ReserveForContentLength() {
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
+        length <= kMaxReserve) {
+      body.reserve(static_cast<size_t>(length));
+    }
+  }
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<Transfer*>(self);
@@ -67,20 +132,18 @@ struct HTTPSocket::Transfer {
     static_cast<Transfer*>(self)->lastActivity = Clock::now();
     return size * count;
   }
-  // A large reply is received into one allocation instead of a doubling series.
-  void ReserveForContentLength() {
-    curl_off_t length = -1;
-    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
-        length <= kMaxReserve) {
-      body.reserve(static_cast<size_t>(length));
-    }
-  }
   static int OnConnected(void* self, char*, char*, int, int) {
     auto* t = static_cast<Transfer*>(self);
     t->socket->connected_ = true;
     t->lastActivity = Clock::now();
     return CURL_PREREQFUNC_OK;
   }
+
+  HTTPSocket* socket;
+  CURL* easy;
+  CURLM* multi;
+  std::string body;
+  Clock::time_point lastActivity = Clock::now();
 };
 
 HTTPSocket::HTTPSocket() { InitCurlOnce(); }
@@ -105,68 +168,9 @@ std::string HTTPSocket::Get(const std::string& url, int32_t timeoutSeconds) {
     lastError_ = kInvalidURL;
     return {};
   }
-  busy_ = true;
-  closeRequested_ = false;
-
-  Transfer transfer(this);
-  CURL* easy = curl_easy_init();
-  transfer.easy = easy;
-  CURLM* multi = curl_multi_init();
-  curl_easy_setopt(easy, CURLOPT_URL, origin.c_str());
-  curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, target.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_PROXY, "");  // never through a proxy of the environment
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectLimitSeconds);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::OnConnected);
-  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
-  curl_multi_add_handle(multi, easy);
-
-  const auto idleLimit = std::chrono::seconds(timeoutSeconds);
-  auto lastYield = Clock::now();
-  CURLcode result = CURLE_OK;
-  bool finished = false;
-  while (true) {
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-      if (msg->msg == CURLMSG_DONE) {
-        finished = true;
-        result = msg->data.result;
-      }
-    }
-    if (finished || running == 0) break;
-    if (closeRequested_) {
-      lastError_ = kClosed;
-      break;
-    }
-    if (timeoutSeconds >= 1 && Clock::now() - transfer.lastActivity >= idleLimit) {
-      lastError_ = kTimedOut;
-      break;
-    }
-    curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
-    if (Yield && Clock::now() - lastYield >= std::chrono::milliseconds(kPollMilliseconds)) {
-      lastYield = Clock::now();
-      YieldToNextThread();  // event handlers may Close this socket here
-    }
-  }
-  if ((finished && result != CURLE_OK) || (!finished && lastError_ == kNoError)) lastError_ = kLostConnection;
-
-  long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-  statusCode_ = static_cast<int32_t>(status);
-  curl_multi_remove_handle(multi, easy);
-  curl_easy_cleanup(easy);
-  curl_multi_cleanup(multi);
-  connected_ = false;
-  busy_ = false;
-  closeRequested_ = false;
+  Transfer transfer(this, origin, target);
+  lastError_ = transfer.Run(timeoutSeconds);
+  statusCode_ = transfer.StatusCode();
   return std::move(transfer.body);
 }
 

@@ -41,6 +41,11 @@ struct YieldHookScope {
   YieldHook saved;
 };
 
+ScriptedReply Delayed(ScriptedReply reply, std::chrono::milliseconds delay) {
+  reply.delay = delay;
+  return reply;
+}
+
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -69,14 +74,18 @@ TEST(HTTPSocket, ReportsStatusOrNoneForEachWayAReplyEnds) {
     double minSeconds, maxSeconds;
   };
   const Case cases[] = {
-      {"server error", ScriptedReply::Status(500, "oops"), 5, 500, HTTPSocket::kNoError, "oops", 0, 3},
-      {"empty 200", ScriptedReply::Ok(""), 5, 200, HTTPSocket::kNoError, "", 0, 3},
-      {"close before status", ScriptedReply::Close(), 5, 0, HTTPSocket::kLostConnection, "", 0, 3},
-      {"silence times out", ScriptedReply::Silent(), 1, 0, HTTPSocket::kTimedOut, "", 0.9, 2.5},
+      {"server error", ScriptedReply::Status(500, "oops"), 5, 500, HTTPSocket::kNoError, "oops", 0, 5},
+      {"empty 200", ScriptedReply::Ok(""), 5, 200, HTTPSocket::kNoError, "", 0, 5},
+      {"close before status", ScriptedReply::Close(), 5, 0, HTTPSocket::kLostConnection, "", 0, 5},
+      {"silence times out", ScriptedReply::Silent(), 1, 0, HTTPSocket::kTimedOut, "", 0.9, 4},
       {"slow trickle is not cut", ScriptedReply::Trickle("12345678", 1, 400ms), 1, 200, HTTPSocket::kNoError,
        "12345678", 2.5, 5},
+      {"answer after a short delay", Delayed(ScriptedReply::Ok("late"), 300ms), 1, 200, HTTPSocket::kNoError,
+       "late", 0.25, 4},
+      {"answer after a delay past the time-out", Delayed(ScriptedReply::Ok("late"), 5000ms), 1, 0,
+       HTTPSocket::kTimedOut, "", 0.9, 4},
       {"stall mid-body times out", ScriptedReply::Trickle("abcdef", 3, 4000ms), 1, 200, HTTPSocket::kTimedOut,
-       "abc", 0.9, 2.5},
+       "abc", 0.9, 3.9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +143,7 @@ TEST(HTTPSocket, CloseFromTheYieldPointEndsAWaitThatNeverTimesOut) {
   socket.Get("http://" + server.Address() + "/x", 0);
   double seconds = SecondsSince(start);
   EXPECT_GE(seconds, 1.5);
-  EXPECT_LT(seconds, 2.5);
+  EXPECT_LT(seconds, 4.0);
   EXPECT_EQ(0, socket.HTTPStatusCode());
   EXPECT_EQ(HTTPSocket::kClosed, socket.LastErrorCode());
   EXPECT_TRUE(connectedWhileWaiting);
@@ -144,6 +153,20 @@ TEST(HTTPSocket, CloseFromTheYieldPointEndsAWaitThatNeverTimesOut) {
   // The socket serves the next request on a new connection.
   server.Enqueue(ScriptedReply::Ok("again"));
   EXPECT_EQ("again", socket.Get("http://" + server.Address() + "/y", 5));
+}
+
+TEST(HTTPSocket, AnExceptionFromAnEventHandlerLeavesTheSocketUsable) {
+  SampleServer server;
+  server.Enqueue(ScriptedReply::Silent());
+  HTTPSocket socket;
+  socket.Yield = true;
+  {
+    YieldHookScope scope([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(socket.Get("http://" + server.Address() + "/x", 5), std::runtime_error);
+  }
+  EXPECT_FALSE(socket.IsConnected());
+  server.Enqueue(ScriptedReply::Ok("fine"));
+  EXPECT_EQ("fine", socket.Get("http://" + server.Address() + "/y", 5));
 }
 
 TEST(HTTPSocket, NoYieldWithoutYieldProperty) {

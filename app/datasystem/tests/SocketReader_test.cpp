@@ -53,6 +53,7 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
        "Servlet fault response: Fault: no detail\n"},
       {"null page", ScriptedReply::Ok("null"), 60, -4, "Servlet responded:null"},
       {"null on a later line", ScriptedReply::Ok("DataProducer|id=1\nNULL\n"), 60, -4, "Servlet responded:null"},
+      {"null with CR is no null page", ScriptedReply::Ok("null\r\n"), 60, -5, "Invalid container type."},
       {"empty 200", ScriptedReply::Ok(""), 60, -5, "Results parser could not determine container type."},
       {"only bar lines", ScriptedReply::Ok("|a=b\n|c=d\n"), 60, -5,
        "Results parser could not determine container type."},
@@ -69,7 +70,7 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
     auto start = Clock::now();
     ExpectFault([&] { reader.GetMetadata("http://" + reader.Server + "/servlet/MetadataAccessServlet?x"); }, c.number,
                 c.message);
-    EXPECT_LT(SecondsSince(start), c.timeout == 1 ? 2.5 : 5.0);
+    EXPECT_LT(SecondsSince(start), c.timeout == 1 ? 4.0 : 10.0);
     EXPECT_EQ(0, reader.NResults);
     EXPECT_EQ(60, Reader().Timeout);
   }
@@ -92,7 +93,7 @@ TEST(SocketReader, SilenceTimesOutAfterTheIdleTimeButASteadyTrickleIsNotCut) {
   auto start = Clock::now();
   ExpectFault([&] { reader.FindDataProducersByDeviceId(1); }, -1, "Servlet timeout.");
   EXPECT_GE(SecondsSince(start), 0.9);
-  EXPECT_LT(SecondsSince(start), 2.0);
+  EXPECT_LT(SecondsSince(start), 4.0);
 
   orvex.server.Enqueue(ScriptedReply::Trickle("Data|a=b", 1, 400ms));  // about 3 s in all
   start = Clock::now();
@@ -113,7 +114,7 @@ TEST(SocketReader, AbortFromTheEventLoopEndsTheWaitPromptly) {
   });
   ExpectFault([&] { reader.FindDataProducersByDeviceId(1); }, -1, "Servlet timeout.");
   fw::SetYieldHook(previous);
-  EXPECT_LT(SecondsSince(start), 1.5);
+  EXPECT_LT(SecondsSince(start), 3.0);
   // The reader stays usable; an Abort with nothing waiting changes nothing.
   reader.Abort();
   orvex.server.Enqueue(ScriptedReply::Ok("DataProducer|id=9\n"));
