@@ -38,7 +38,10 @@ class DataSeriesOf final : public DataSeries {
   fw::Ref<fw::Date> GetDate(int32_t index) const override { return data_->GetDate(index); }
   std::string GetValue(int32_t index) const override { return data_->GetValue(index); }
   void SetValue(int32_t index, const std::string& value) override { data_->SetValue(index, value); }
-  std::string GetLongName() const override { return data_->GetRecordVariable()->GetLongName(); }
+  std::string GetLongName() const override {
+    const auto variable = data_->GetRecordVariable();
+    return variable == nullptr ? std::string() : variable->GetLongName();
+  }
 
   // The series itself.
   const fw::Ref<D>& Series() const { return data_; }

@@ -1,6 +1,5 @@
 #include "app/datasystem/pHOrvexReader.h"
 
-#include "app/datasystem/FetchedSeries.h"
 
 #include "app/shell/AppServices.h"
 #include "app/shell/MainWindowServices.h"
@@ -73,7 +72,7 @@ int32_t pHOrvexReader::Low32(int64_t id) {
 
 fw::Ref<pHRecordAdapter> pHOrvexReader::NewAdapter(const fw::Ref<Data>& series,
                                                    pHRecordAdapter::Type type) {
-  return fw::New<pHRecordAdapter>(fw::Ref<DataSeries>(fw::New<FetchedSeries>(series)), type);
+  return fw::New<pHRecordAdapter>(series, type);
 }
 
 void pHOrvexReader::Constructor() {

@@ -26,6 +26,8 @@
 namespace importtest {
 
 namespace fs = std::filesystem;
+using marvist::pHDataset;
+using marvist::pHRecordAdapter;
 
 inline std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

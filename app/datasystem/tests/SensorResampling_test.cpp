@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/dataset/pHRecordAdapter.h"
-#include "app/datasystem/FetchedSeries.h"
+#include "app/datasystem/Data.h"
+#include "app/datasystem/RecordVariable.h"
 #include "framework/core/RuntimeException.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using SensorResampling::AverageOntoGrid;
 using SensorResampling::Sample;
 using Texts = std::vector<std::string>;
+using marvist::pHRecordAdapter;
 
 constexpr double kTen = 36000;  // 10:00:00 as seconds of some day
 
@@ -66,7 +68,7 @@ TEST(SensorResampling, TextsWithoutLeadingZeroReadBackThroughTheDataset) {
   ASSERT_EQ(texts, (Texts{".5000", "-.2500"}));
   auto data = fw::New<marvist::Data>(fw::New<marvist::RecordVariable>());
   for (const std::string& text : texts) data->Add(text, fw::New<fw::Date>());
-  pHRecordAdapter adapter(fw::Ref<DataSeries>(fw::New<marvist::FetchedSeries>(data)), pHRecordAdapter::Type::PH);
+  pHRecordAdapter adapter(data, pHRecordAdapter::Type::PH);
   fw::Array<double> values;
   adapter.GetDoubleValue(values);
   ASSERT_EQ(values.Count(), 2);

@@ -18,6 +18,9 @@ using importtest::Lines;
 using importtest::Outcome;
 using importtest::RunImport;
 using Strings = std::vector<std::string>;
+using marvist::pHCalibration;
+using marvist::pHDataset;
+using marvist::pHRecordAdapter;
 
 const int kDevices[] = {1642, 1733, 1724, 1735, 1722, 1749, 1734, 1751, 1645};
 const int kSensors[] = {1724, 1735, 1722, 1749, 1734, 1751};
