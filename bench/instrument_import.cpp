@@ -26,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using marvist::pHDataset;
 
 // The fixture folder of n days, generated once per run.
 const fs::path& DaysOfData(int days) {
