@@ -230,6 +230,25 @@ TEST(DrawAreaImpl, DrawOnParentAtRightAngles)
     }
 }
 
+// Edge pixels of shaded triangles reach the parent as their final colour.
+TEST(DrawAreaImpl, DrawOnParentResolvesCoverageFirst)
+{
+    for (double angle : {0.0, 30.0}) {
+        Surface parent;
+        parent->setSize(10, 10, 0x00FFFFFF);
+        std::unique_ptr<DrawArea> sub(parent->createSubArea(1, 1));
+        auto* impl = static_cast<SubDrawArea*>(sub.get());
+        impl->paintCoverage(impl->row(0)[0], 0x00000000, 0x00FF);  // half black over clear
+        impl->drawOnParent(2, 2, angle);
+        EXPECT_EQ(impl->getPixel(0, 0), 0x80000000u);
+        EXPECT_EQ(parent->dynamicColorCount(), 0) << "angle " << angle;
+        if (angle == 0)
+            EXPECT_EQ(parent->getPixel(2, 2), parent->blendAt(0x00FFFFFF, 0x80000000, 0, 0));
+        else
+            EXPECT_NE(parent->getPixel(2, 2), 0x00FFFFFFu);  // a sample of the grey, not of a clear cell
+    }
+}
+
 TEST(DrawAreaImpl, DrawOnParentAtOtherAnglesSamplesTheBox)
 {
     Surface parent;
