@@ -44,6 +44,9 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
     const double fx0 = std::ceil(x - radius * sx), fx1 = std::floor(x + radius * sx);
     const double fy0 = std::ceil(y - radius * sy), fy1 = std::floor(y + radius * sy);
     if (!(fx0 < width_) || !(fy0 < height_) || !(fx1 >= 0) || !(fy1 >= 0)) return kTransparent;
+    // An empty window weighs nothing; checking it first keeps the other side's
+    // bounds (however far out) from reaching the int conversions below.
+    if (!(fx1 >= fx0) || !(fy1 >= fy0)) return kTransparent;
     if ((fx1 - fx0 + 1) * (fy1 - fy0 + 1) > kMaxWindowCells) return kTransparent;
     const int x0 = static_cast<int>(fx0), x1 = static_cast<int>(fx1);
     const int y0 = static_cast<int>(fy0), y1 = static_cast<int>(fy1);

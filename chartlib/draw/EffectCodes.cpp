@@ -50,8 +50,10 @@ double decodeIntensity(int b)
 
 uint32_t glassEffect(int glareSize, int glareDirection, int raisedEffect)
 {
-    int width = raisedEffect > 0 ? std::min(raisedEffect + 50, kMaxBorderWidth)
-                                 : std::min(-static_cast<long long>(raisedEffect), static_cast<long long>(kMaxPercentWidth));
+    // In 64 bits: r + 50 must not overflow for the largest r.
+    const long long r = raisedEffect;
+    const long long width = r > 0 ? std::min(r + 50, static_cast<long long>(kMaxBorderWidth))
+                                  : std::min(-r, static_cast<long long>(kMaxPercentWidth));
     uint32_t glare = static_cast<uint32_t>(std::clamp(glareSize, 0, 3));
     uint32_t direction = static_cast<uint32_t>(glareDirectionField(glareDirection));
     return kRaisedEffectTag | (glare + 4 * direction) << 16 | static_cast<uint32_t>(width);

@@ -25,7 +25,10 @@ void putLittleEndian32(unsigned char* p, uint32_t v)
 
 int gzipBound(int n)
 {
-    return static_cast<int>((n * 101.0 + 99) / 100 + 12 + 18 + 0.49);
+    double bound = (n * 101.0 + 99) / 100 + 12 + 18 + 0.49;
+    // Past the int range the conversion would be undefined; the largest
+    // capacity makes gzipCompress fail cleanly if the data needs more.
+    return bound >= 2147483647.0 ? 2147483647 : static_cast<int>(bound);
 }
 
 int gzipCompress(unsigned char* destination, int capacity, const unsigned char* source, int sourceLength, int level)

@@ -25,6 +25,9 @@ SubDrawArea::SubDrawArea(DrawAreaImpl* parent, int width, int height) : parent_(
 
 void SubDrawArea::drawOnParent(int x, int y, double angle)
 {
+    // Coverage handles are no colours: the parent would read them as metal
+    // codes, and samples would take them for clear pixels.
+    resolvePixels();
     double a = std::fmod(angle, 360.0);
     if (a < 0) a += 360.0;
     const int W = width_, H = height_;

@@ -174,6 +174,8 @@ TEST(DrawAreaImpl, SamplePixel)
     EXPECT_EQ(s->samplePixel(1.5, 1.5, 1, 1, 1), 0x00204060u);  // uniform window
     EXPECT_EQ(s->samplePixel(10, 1, 1, 1, 1), kTransparent);
     EXPECT_EQ(s->samplePixel(1, 1, 1, 0, 1), kTransparent);
+    // No column in the window, and rows reaching far past the int range.
+    EXPECT_EQ(s->samplePixel(1.5, -1499999950.0, 1, 1e-12, 1500000050.0), kTransparent);
     s->row(1)[2] = 0x00FFFFFF;
     uint32_t half = s->samplePixel(1.5, 1, 1, 1, 1);
     EXPECT_EQ(half, 0x0090A0B0u);
@@ -225,6 +227,25 @@ TEST(DrawAreaImpl, DrawOnParentAtRightAngles)
             for (int i = 0; i < 3; ++i)
                 EXPECT_EQ(parent->getPixel(c.px(i, j, c.x), c.py(i, j, c.y)), static_cast<uint32_t>(1 + i + 3 * j))
                     << "angle " << c.angle << " cell " << i << "," << j;
+    }
+}
+
+// Edge pixels of shaded triangles reach the parent as their final colour.
+TEST(DrawAreaImpl, DrawOnParentResolvesCoverageFirst)
+{
+    for (double angle : {0.0, 30.0}) {
+        Surface parent;
+        parent->setSize(10, 10, 0x00FFFFFF);
+        std::unique_ptr<DrawArea> sub(parent->createSubArea(1, 1));
+        auto* impl = static_cast<SubDrawArea*>(sub.get());
+        impl->paintCoverage(impl->row(0)[0], 0x00000000, 0x00FF);  // half black over clear
+        impl->drawOnParent(2, 2, angle);
+        EXPECT_EQ(impl->getPixel(0, 0), 0x80000000u);
+        EXPECT_EQ(parent->dynamicColorCount(), 0) << "angle " << angle;
+        if (angle == 0)
+            EXPECT_EQ(parent->getPixel(2, 2), parent->blendAt(0x00FFFFFF, 0x80000000, 0, 0));
+        else
+            EXPECT_NE(parent->getPixel(2, 2), 0x00FFFFFFu);  // a sample of the grey, not of a clear cell
     }
 }
 

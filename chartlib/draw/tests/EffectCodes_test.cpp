@@ -18,6 +18,7 @@ TEST(EffectCodes, WorkedExamples)
         {"softLighting()", softLighting(), 0x00993036},
         {"glassEffect(3, 8, -10)", glassEffect(3, 8, -10), 0x0093300A},
         {"glassEffect(3, 8, 5000)", glassEffect(3, 8, 5000), 0x00933FFF},
+        {"glassEffect(3, 8, INT_MAX)", glassEffect(3, 8, 2147483647), 0x00933FFF},
         {"glassEffect(9, 4, -90)", glassEffect(9, 4, -90), 0x00973032},
         {"softLighting(4, 4)", softLighting(4, 4), 0x009D3036},
         {"softLighting(2, 4)", softLighting(2, 4), 0x00913036},

@@ -47,7 +47,11 @@ std::vector<unsigned char> compress(const std::string& text)
     return out;
 }
 
-TEST(Gzip, Bound) { EXPECT_EQ(gzipBound(1000), 1041); }
+TEST(Gzip, Bound)
+{
+    EXPECT_EQ(gzipBound(1000), 1041);
+    EXPECT_EQ(gzipBound(2147483647), 2147483647);  // held to the int range
+}
 
 TEST(Gzip, MembersPassGzipAndRoundTrip)
 {
