@@ -319,6 +319,37 @@ TEST(pHOrvexReader, StopEndsTheImportWithUserAbort) {
   }
 }
 
+// The import's own flag, without the main window's: each sensor after it logs
+// "Aborted" and keeps nothing; the ADCP passes its abort on, and ReadData
+// returns false with the progress still shown.
+TEST(pHOrvexReader, TheImportFlagAbortsTheSampleLoopsAndTheAdcpPassesItOn) {
+  Fixtures fixtures("importflag");
+  const Outcome out = RunImport(fixtures, [](importtest::RecordingWindow& window, marvist::pHOrvexReader& reader) {
+    if (window.ProgressMessage().find("1749") != std::string::npos) reader.bAbort = true;
+  });
+  EXPECT_FALSE(out.raised) << out.errorMessage;
+  EXPECT_FALSE(out.result);
+  EXPECT_TRUE(out.progressVisible);
+  EXPECT_FALSE(out.dataset->DatasetInitialized);
+  EXPECT_EQ(out.dataset->GetNumProbes(), 3);
+  EXPECT_EQ(out.dataset->GetNumRecordAdapters(), 8 + 3 * 4);
+  ASSERT_GE(out.logMessages.size(), 11u);
+  const Strings tail(out.logMessages.end() - 11, out.logMessages.end());
+  EXPECT_EQ(tail, (Strings{
+                      "Getting500 records for Ostrel Kelvo sensor VOR-ID 1749",
+                      "Error getting data for Probe 1749Aborted",
+                      "Getting data for Ostrel Kelvo sensor VOR-ID 1734",
+                      "Getting500 records for Ostrel Kelvo sensor VOR-ID 1734",
+                      "Error getting data for Probe 1734Aborted",
+                      "Getting data for Ostrel Kelvo sensor VOR-ID 1751",
+                      "Getting500 records for Ostrel Kelvo sensor VOR-ID 1751",
+                      "Error getting data for Probe 1751Aborted",
+                      "Getting data for ADCP 1645",
+                      "Getting84 records for ADCP VOR-ID1645",
+                      "Error getting data for Probe 1645Aborted",
+                  }));
+}
+
 TEST(pHOrvexReader, AStopLeftFromAnEarlierImportDoesNotEndTheNext) {
   Fixtures fixtures("stale");
   const Outcome out = RunImport(fixtures, {}, /*abortFlagBefore=*/true);
