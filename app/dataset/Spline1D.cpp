@@ -10,17 +10,33 @@ void Spline1D::APPeriodicMap(double& x, double a, double b, double& k) const {
   const double p = b - a;
   k = std::floor((x - a) / p);
   if (std::isfinite(k)) x -= k * p;
-  // Each step must move x, or the loop would never end (no period, or a
-  // period lost in x's precision); the clamp below then settles it.
-  while (x < a && x + p != x) {
-    x += p;
-    k -= 1;
-    fw::YieldToNextThread();
-  }
-  while (x > b && x - p != x) {
-    x -= p;
-    k += 1;
-    fw::YieldToNextThread();
+  // Each step must move x toward [a, b], or the loop would never end (no
+  // period, a negative one, or a period lost in x's precision); the clamp
+  // below then settles it. For a huge x the rounding of k·p can leave x very
+  // many periods off: then the division is repeated instead of stepping.
+  if (p > 0) {
+    while (x < a && x + p != x) {
+      if (a - x > 4 * p) {
+        const double j = std::floor((x - a) / p);
+        x -= j * p;
+        k += j;
+      } else {
+        x += p;
+        k -= 1;
+      }
+      fw::YieldToNextThread();
+    }
+    while (x > b && x - p != x) {
+      if (x - b > 4 * p) {
+        const double j = std::floor((x - a) / p);
+        x -= j * p;
+        k += j;
+      } else {
+        x -= p;
+        k += 1;
+      }
+      fw::YieldToNextThread();
+    }
   }
   if (x < a) x = a;
   if (x > b) x = b;

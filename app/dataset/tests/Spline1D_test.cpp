@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+#include "framework/core/Yield.h"
 
 namespace marvist {
 namespace {
@@ -70,6 +74,31 @@ TEST(Spline1D, PeriodicMapAndEvaluation) {
   const fw::Ref<Spline1DInterpolant> line = Build({0, 10}, {0, 10});
   line->Periodic = true;
   EXPECT_EQ(Spline1D().Spline1DCalc(line, 23), 3);
+}
+
+TEST(Spline1D, PeriodicMapOfHugeArgumentsEndsQuickly) {
+  // Every loop pass yields: count the passes and give up long before a hang.
+  int64_t passes = 0;
+  const fw::YieldHook previous = fw::SetYieldHook([&passes] {
+    if (++passes > 100000) throw std::runtime_error("periodic map does not end");
+  });
+  struct Case { double x, a, b; };
+  // The rounding of k·p leaves 1.2345e27 some 4.6e11 periods of 0.3 off;
+  // a > b has no period that brings x nearer.
+  for (const Case& c : {Case{1.2345e27, 0, 0.3}, Case{-1.2345e27, 0, 0.3}, Case{1.2345e22, 0, 0.3},
+                        Case{5, 10, 0}, Case{-5, 10, 0}}) {
+    passes = 0;
+    double x = c.x;
+    double k = 0;
+    EXPECT_NO_THROW(Spline1D().APPeriodicMap(x, c.a, c.b, k)) << c.x;
+    EXPECT_GE(x, std::min(c.a, c.b)) << c.x;
+    EXPECT_LE(x, std::max(c.a, c.b)) << c.x;
+  }
+  const fw::Ref<Spline1DInterpolant> line = Build({0, 0.3}, {0, 3});
+  line->Periodic = true;
+  passes = 0;
+  EXPECT_NO_THROW(Spline1D().Spline1DCalc(line, 1.2345e27));
+  fw::SetYieldHook(previous);
 }
 
 }  // namespace
