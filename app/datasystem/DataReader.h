@@ -8,6 +8,7 @@
 #include "app/datasystem/SocketReader.h"
 #include "framework/core/Array.h"
 #include "framework/core/Date.h"
+#include "framework/core/Dictionary.h"
 #include "framework/core/Ref.h"
 
 namespace marvist {
@@ -32,6 +33,9 @@ class DataReader : public SocketReader {
   fw::Array<fw::Ref<Data>> GetDataBin(const std::string& url, int32_t deviceId, RecordDescription& description);
   // The checks before the request, then the request with its progress text.
   std::string RequestRecords(const std::string& url, RecordDescription& description, bool hex);
+
+  // Declared for the device's metadata; no query reads or fills it.
+  fw::Array<fw::Ref<fw::Dictionary>> Device;
 };
 
 }  // namespace marvist

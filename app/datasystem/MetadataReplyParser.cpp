@@ -54,7 +54,9 @@ fw::Ref<fw::Dictionary> ParseLine(std::string_view line, const std::string& type
     start = end + 1;
   }
   if (entries.size() < 2) return nullptr;
-  return DictionaryOf(entries);
+  // A field named like the type-name key replaces it, and one entry is no object.
+  fw::Ref<fw::Dictionary> dictionary = DictionaryOf(entries);
+  return dictionary->Count() > 1 ? dictionary : nullptr;
 }
 
 }  // namespace

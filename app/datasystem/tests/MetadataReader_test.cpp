@@ -81,7 +81,11 @@ TEST(MetadataReplyParser, ReadsObjectLinesOfTheReplysType) {
 
 TEST(MetadataReplyParser, RepliesWithoutObjectsGiveAnEmptyList) {
   int32_t n = 0;
-  EXPECT_EQ(0, MetadataReplyParser::Parse("DataProducer|\nDataProducer|=|x\n", n).Count());
+  // The last line's one field only replaces the type name: one entry is no object.
+  EXPECT_EQ(0, MetadataReplyParser::Parse("DataProducer|\nDataProducer|=|x\n"
+                                          "DataProducer|orvexDataContainerTypeName=y\n",
+                                          n)
+                   .Count());
   EXPECT_EQ(-1, n);
   // The type name only has to occur within the list of type names.
   EXPECT_EQ(1, MetadataReplyParser::Parse("Producer|id=1", n).Count());
