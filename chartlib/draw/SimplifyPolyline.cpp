@@ -54,7 +54,20 @@ void reduce(const double* xs, double* ys, int from, int to, double tolSquared)
             if (b == a + 1) ys[b] = kNoValue;
             continue;
         }
-        const int middle = a + (b - a) / 2;
+        // The part boundary must be a point that is there: an absent middle
+        // gives way to the nearest present one, and with none between there
+        // is nothing to reduce (splitting again at the same place never ends).
+        int middle = a + (b - a) / 2;
+        for (int d = 0; ys[middle] == kNoValue; ++d) {
+            if (middle - d > a && ys[middle - d] != kNoValue) {
+                middle -= d;
+            } else if (middle + d < b && ys[middle + d] != kNoValue) {
+                middle += d;
+            } else if (middle - d <= a && middle + d >= b) {
+                break;
+            }
+        }
+        if (ys[middle] == kNoValue) continue;
         pending.push_back({middle, b, a});
         pending.push_back({a, middle, -1});
     }

@@ -52,6 +52,11 @@ TEST(SimplifyPolyline, CoincidingPoints)
     // Three coinciding points: the later ones go, the rest still reduces.
     Line three{{4, 4, 4, 8}, {4, 4, 4, 4}};
     EXPECT_EQ(three.simplify(0.3), 2);
+    // A closed outline whose middle point is missing splits at a present one.
+    Line gapped{{0, 10, 10, 10, 0, 0, 0}, {0, 0, 10, kNoValue, 10, 5, 0}};
+    EXPECT_EQ(gapped.simplify(0.3), 5);
+    Line hollow{{3, 5, 5, 3}, {3, kNoValue, kNoValue, 3}};
+    EXPECT_EQ(hollow.simplify(0.3), 2);
 }
 
 TEST(SimplifyPolyline, RangesAndLongLines)
