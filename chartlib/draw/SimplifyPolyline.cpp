@@ -78,7 +78,12 @@ void reduce(const double* xs, double* ys, int from, int to, double tolSquared)
 int simplifyPolyline(double* xs, double* ys, int first, int last, double tolerance)
 {
     if (xs == nullptr || ys == nullptr || first < 0 || last < first) return first < 0 ? 0 : first;
-    reduce(xs, ys, first, last, tolerance * tolerance);
+    // Missing points at either end cannot anchor a chord: the reduction runs
+    // between the first and the last point that are there.
+    int from = first, to = last;
+    while (from <= to && ys[from] == kNoValue) ++from;
+    while (to >= from && ys[to] == kNoValue) --to;
+    reduce(xs, ys, from, to, tolerance * tolerance);
     int next = first;
     for (int i = first; i <= last; ++i) {
         if (ys[i] == kNoValue) continue;
