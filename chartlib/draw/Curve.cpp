@@ -102,7 +102,7 @@ void DrawAreaImpl::curve(bool swapXY, LineObj* sourceA, LineObj* sourceB, uint32
         double a = s.a, b = s.b;
         auto clampToExtent = [extent](double& v, double& slope) {
             if (v >= 1 && v <= extent - 1) return;
-            v = v < 1 ? 0.5 : extent - 0.5;
+            v = std::min(std::max(v, 0.5), extent - 0.5);
             slope = 0;
         };
         clampToExtent(a, slopeA);

@@ -45,6 +45,101 @@ public:
     // Drawing primitives (lines, shapes, fills, brushes, arcs)
     // (interface declarations of the raster operations; implementations are
     // declared in the matching block of DrawAreaImpl.h)
+    // Lines; widths below 1 draw nothing.
+    virtual void hline(int x1, int x2, int y, uint32_t colour) = 0;
+    virtual void vline(int y1, int y2, int x, uint32_t colour) = 0;
+    virtual void line(double x1, double y1, double x2, double y2, uint32_t colour,
+                      int width = 1) = 0;
+    virtual void setLineJoinState(double x1, double y1, double x2, double y2, int width) = 0;
+    virtual void clearLineJoinState() = 0;
+    virtual void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour,
+                            int width) = 0;
+    // Boxes, polygons, faces, triangles and flood fills.
+    virtual void rect(int x1, int y1, int x2, int y2, uint32_t edgeColor, uint32_t fillColor,
+                      int raisedEffect = 0) = 0;
+    virtual void roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
+                           uint32_t edgeColor, uint32_t fillColor, int raisedEffect) = 0;
+    virtual void roundedFrame(int r1, int r2, int r3, int r4, uint32_t exteriorColor) = 0;
+    virtual void polygon(int xCount, const double x[], int yCount, const double y[],
+                         uint32_t edgeColor, uint32_t fillColor) = 0;
+    virtual void polygon2(int xCount, const int x[], int yCount, const int y[],
+                          uint32_t edgeColor, uint32_t fillColor) = 0;
+    virtual void polygonXY(const int x[], const int y[], int count, uint32_t edgeColor,
+                           uint32_t fillColor) = 0;
+    virtual void transformedPolygon(int n, const int points[], double cx, double cy,
+                                    double angle, double scaleX, double scaleY,
+                                    uint32_t edgeColor, uint32_t fillColor) = 0;
+    virtual void fillPolygon(int xCount, const double x[], int yCount, const double y[],
+                             uint32_t fillColor) = 0;
+    virtual void surface(double x1, double y1, double x2, double y2, int depthX, int depthY,
+                         uint32_t edgeColor, uint32_t fillColor) = 0;
+    virtual void transformedSurface(double x1, double y1, double x2, double y2, int depthX,
+                                    int depthY, uint32_t edgeColor, uint32_t fillColor,
+                                    bool followFace) = 0;
+    virtual void triangle(double x0, double y0, double w0, double x1, double y1, double w1,
+                          double x2, double y2, double w2, uint32_t color) = 0;
+    virtual void fill(int x, int y, uint32_t color) = 0;
+    virtual void fill2(int x, int y, uint32_t color, uint32_t borderColor) = 0;
+    // Arcs, sectors, rings, cylinders (angles in degrees, 0 at the top,
+    // clockwise) and the band between two curves.
+    virtual void arc(int cx, int cy, int rx, int ry, double a1, double a2, uint32_t color) = 0;
+    virtual void sector(int cx, int cy, int rx, int ry, double a1, double a2, uint32_t edgeColor,
+                        uint32_t fillColor) = 0;
+    virtual void cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX,
+                          int depthY, uint32_t edgeColor, uint32_t fillColor) = 0;
+    virtual void circle(int cx, int cy, int rx, int ry, uint32_t edgeColor,
+                        uint32_t fillColor) = 0;
+    virtual void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1,
+                            double a2, uint32_t edgeColor, uint32_t fillColor) = 0;
+    virtual void borderedRingSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1,
+                                    double a2, uint32_t startSideColor, uint32_t endSideColor,
+                                    uint32_t outerColor, uint32_t innerColor, int edgeWidth,
+                                    uint32_t fillColor) = 0;
+    virtual void ring(int cx, int cy, int rx, int ry, int rx2, int ry2, uint32_t edgeColor,
+                      uint32_t fillColor) = 0;
+    virtual void borderedRing(int cx, int cy, int rx, int ry, int rx2, int ry2,
+                              uint32_t outerColor, uint32_t innerColor, int edgeWidth,
+                              uint32_t fillColor, bool inset) = 0;
+    virtual void curve(bool swapXY, class LineObj* sourceA, LineObj* sourceB, uint32_t color1,
+                       uint32_t color2, uint32_t gapColor1, uint32_t gapColor2, int start,
+                       int offset, int count, int extent) = 0;
+    // Colour brushes: each returns the new dynamic colour, or kTransparent.
+    virtual uint32_t dashLineColor(uint32_t color, int patternCode = 0x0505) = 0;
+    virtual uint32_t patternColor2(const char* path, int startX = 0, int startY = 0) = 0;
+    virtual uint32_t patternColor(const uint32_t colors[], int count, int height, int startX = 0,
+                                  int startY = 0) = 0;
+    virtual uint32_t patternColorGrid(const uint32_t colors[], int width, int height, int startX,
+                                      int startY) = 0;
+    virtual uint32_t gradientColor(int startX, int startY, int endX, int endY,
+                                   uint32_t startColor, uint32_t endColor) = 0;
+    virtual uint32_t gradientColor2(const int stops[], int count, double angle = 90,
+                                    double scale = 1.0, int startX = 0, int startY = 0) = 0;
+    virtual uint32_t gradientColor2a(const int stops[], int count, double angle, double scale,
+                                     int startX, int startY) = 0;
+    virtual uint32_t linearGradientColor2(int startX, int startY, int endX, int endY,
+                                          const int stops[], int count,
+                                          bool periodic = false) = 0;
+    virtual uint32_t linearGradientColor(int startX, int startY, int endX, int endY,
+                                         uint32_t startColor, uint32_t endColor,
+                                         bool periodic = false) = 0;
+    virtual uint32_t radialGradientColor2(int cx, int cy, int rx, int ry, const int stops[],
+                                          int count, bool periodic = false) = 0;
+    virtual uint32_t radialGradientColor(int cx, int cy, int rx, int ry, uint32_t startColor,
+                                         uint32_t endColor, bool periodic = false) = 0;
+    virtual uint32_t lightingColor(const int profile[], int count, const int whiteness[],
+                                   int count2, uint32_t baseColor, double angle, double scale,
+                                   int startX, int startY) = 0;
+    virtual uint32_t linearLightingColor(const int profile[], int count, const int whiteness[],
+                                         int count2, uint32_t baseColor, int startX, int startY,
+                                         int endX, int endY) = 0;
+    virtual uint32_t radialLightingColor(const int profile[], int count, const int whiteness[],
+                                         int count2, uint32_t baseColor, int cx, int cy, int rx,
+                                         int ry) = 0;
+    // The brush takes ownership of boundary.
+    virtual uint32_t zoneColor(class SplitLine* boundary, uint32_t colorA, uint32_t colorB) = 0;
+    // Register a chart's own brush; the surface owns it from then on.
+    virtual uint32_t transformedZColor(ColorBrush* brush) = 0;
+    virtual uint32_t zColor(ColorBrush* brush) = 0;
 
     // Pixel arrays.
     virtual void drawPixels(int count, const uint32_t pixels[], int rowWidth, int x, int y) = 0;

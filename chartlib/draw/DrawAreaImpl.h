@@ -74,12 +74,13 @@ public:
 
     // Drawing primitives (lines, shapes, fills, brushes, arcs)
     // Lines (LineRuns.cpp, LineDrawing.cpp, LineJoin.cpp).
-    void hline(int x1, int x2, int y, uint32_t colour);
-    void vline(int y1, int y2, int x, uint32_t colour);
-    void line(double x1, double y1, double x2, double y2, uint32_t colour, int width = 1);
-    void setLineJoinState(double x1, double y1, double x2, double y2, int width);
-    void clearLineJoinState();
-    void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width);
+    void hline(int x1, int x2, int y, uint32_t colour) override;
+    void vline(int y1, int y2, int x, uint32_t colour) override;
+    void line(double x1, double y1, double x2, double y2, uint32_t colour, int width = 1) override;
+    void setLineJoinState(double x1, double y1, double x2, double y2, int width) override;
+    void clearLineJoinState() override;
+    void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour,
+                    int width) override;
     // The line routine behind line, joinedLine and shape outlines.
     void drawLineCore(double x1, double y1, double x2, double y2, uint32_t colour, int width);
 
@@ -90,10 +91,10 @@ public:
 
     // Boxes, polygons, faces and flood fills (Box*.cpp, Polygons.cpp, FloodFill.cpp).
     void rect(int x1, int y1, int x2, int y2, uint32_t edgeColor, uint32_t fillColor,
-              int raisedEffect = 0);
+              int raisedEffect = 0) override;
     void roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
-                   uint32_t edgeColor, uint32_t fillColor, int raisedEffect);
-    void roundedFrame(int r1, int r2, int r3, int r4, uint32_t exteriorColor);
+                   uint32_t edgeColor, uint32_t fillColor, int raisedEffect) override;
+    void roundedFrame(int r1, int r2, int r3, int r4, uint32_t exteriorColor) override;
     void drawRoundedBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
                         uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
                         uint32_t fill);
@@ -103,79 +104,83 @@ public:
     void drawEffectBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
                        uint32_t edge, uint32_t fill, int code);
     void polygon(int xCount, const double x[], int yCount, const double y[], uint32_t edgeColor,
-                 uint32_t fillColor);
+                 uint32_t fillColor) override;
     void polygon2(int xCount, const int x[], int yCount, const int y[], uint32_t edgeColor,
-                  uint32_t fillColor);
-    void polygonXY(const int x[], const int y[], int count, uint32_t edgeColor, uint32_t fillColor);
+                  uint32_t fillColor) override;
+    void polygonXY(const int x[], const int y[], int count, uint32_t edgeColor,
+                   uint32_t fillColor) override;
     void transformedPolygon(int n, const int points[], double cx, double cy, double angle,
-                            double scaleX, double scaleY, uint32_t edgeColor, uint32_t fillColor);
+                            double scaleX, double scaleY, uint32_t edgeColor,
+                            uint32_t fillColor) override;
     void fillPolygon(int xCount, const double x[], int yCount, const double y[],
-                     uint32_t fillColor);
+                     uint32_t fillColor) override;
     void surface(double x1, double y1, double x2, double y2, int depthX, int depthY,
-                 uint32_t edgeColor, uint32_t fillColor);
+                 uint32_t edgeColor, uint32_t fillColor) override;
     void transformedSurface(double x1, double y1, double x2, double y2, int depthX, int depthY,
-                            uint32_t edgeColor, uint32_t fillColor, bool followFace);
+                            uint32_t edgeColor, uint32_t fillColor, bool followFace) override;
     void triangle(double x0, double y0, double w0, double x1, double y1, double w1, double x2,
-                  double y2, double w2, uint32_t color);
+                  double y2, double w2, uint32_t color) override;
     void shadedTriangle(double x0, double y0, double w0, double x1, double y1, double w1,
                         double x2, double y2, double w2, uint32_t color);
-    void fill(int x, int y, uint32_t color);
-    void fill2(int x, int y, uint32_t color, uint32_t borderColor);
+    void fill(int x, int y, uint32_t color) override;
+    void fill2(int x, int y, uint32_t color, uint32_t borderColor) override;
 
     // Arcs, sectors, rings, cylinders and curve bands (Ellipses.cpp, BorderedRing*.cpp, Curve.cpp).
-    void arc(int cx, int cy, int rx, int ry, double a1, double a2, uint32_t color);
+    void arc(int cx, int cy, int rx, int ry, double a1, double a2, uint32_t color) override;
     void sector(int cx, int cy, int rx, int ry, double a1, double a2, uint32_t edgeColor,
-                uint32_t fillColor);
+                uint32_t fillColor) override;
     void cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY,
-                  uint32_t edgeColor, uint32_t fillColor);
-    void circle(int cx, int cy, int rx, int ry, uint32_t edgeColor, uint32_t fillColor);
+                  uint32_t edgeColor, uint32_t fillColor) override;
+    void circle(int cx, int cy, int rx, int ry, uint32_t edgeColor, uint32_t fillColor) override;
     void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2,
-                    uint32_t edgeColor, uint32_t fillColor);
+                    uint32_t edgeColor, uint32_t fillColor) override;
     void borderedRingSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2,
                             uint32_t startSideColor, uint32_t endSideColor, uint32_t outerColor,
-                            uint32_t innerColor, int edgeWidth, uint32_t fillColor);
+                            uint32_t innerColor, int edgeWidth, uint32_t fillColor) override;
     void ring(int cx, int cy, int rx, int ry, int rx2, int ry2, uint32_t edgeColor,
-              uint32_t fillColor);
+              uint32_t fillColor) override;
     void borderedRing(int cx, int cy, int rx, int ry, int rx2, int ry2, uint32_t outerColor,
-                      uint32_t innerColor, int edgeWidth, uint32_t fillColor, bool inset);
+                      uint32_t innerColor, int edgeWidth, uint32_t fillColor, bool inset) override;
     void curve(bool swapXY, class LineObj* sourceA, LineObj* sourceB, uint32_t color1,
                uint32_t color2, uint32_t gapColor1, uint32_t gapColor2, int start, int offset,
-               int count, int extent);
+               int count, int extent) override;
 
     // Colour brushes; each returns the new dynamic colour, or kTransparent
     // (Brush*.cpp, GradientColors.cpp, LightingColors.cpp).
-    uint32_t dashLineColor(uint32_t color, int patternCode = 0x0505);
+    uint32_t dashLineColor(uint32_t color, int patternCode = 0x0505) override;
     // A tile of the image in the file at path; kTransparent when it cannot be loaded.
-    uint32_t patternColor2(const char* path, int startX = 0, int startY = 0);
+    uint32_t patternColor2(const char* path, int startX = 0, int startY = 0) override;
     uint32_t patternColor(const uint32_t colors[], int count, int height, int startX = 0,
-                          int startY = 0);
+                          int startY = 0) override;
     uint32_t patternColorGrid(const uint32_t colors[], int width, int height, int startX,
-                              int startY);
+                              int startY) override;
     uint32_t gradientColor(int startX, int startY, int endX, int endY, uint32_t startColor,
-                           uint32_t endColor);
+                           uint32_t endColor) override;
     uint32_t gradientColor2(const int stops[], int count, double angle = 90, double scale = 1.0,
-                            int startX = 0, int startY = 0);
+                            int startX = 0, int startY = 0) override;
     uint32_t gradientColor2a(const int stops[], int count, double angle, double scale, int startX,
-                             int startY);
+                             int startY) override;
     uint32_t linearGradientColor2(int startX, int startY, int endX, int endY, const int stops[],
-                                  int count, bool periodic = false);
+                                  int count, bool periodic = false) override;
     uint32_t linearGradientColor(int startX, int startY, int endX, int endY, uint32_t startColor,
-                                 uint32_t endColor, bool periodic = false);
+                                 uint32_t endColor, bool periodic = false) override;
     uint32_t radialGradientColor2(int cx, int cy, int rx, int ry, const int stops[], int count,
-                                  bool periodic = false);
+                                  bool periodic = false) override;
     uint32_t radialGradientColor(int cx, int cy, int rx, int ry, uint32_t startColor,
-                                 uint32_t endColor, bool periodic = false);
+                                 uint32_t endColor, bool periodic = false) override;
     uint32_t lightingColor(const int profile[], int count, const int whiteness[], int count2,
-                           uint32_t baseColor, double angle, double scale, int startX, int startY);
+                           uint32_t baseColor, double angle, double scale, int startX,
+                           int startY) override;
     uint32_t linearLightingColor(const int profile[], int count, const int whiteness[], int count2,
-                                 uint32_t baseColor, int startX, int startY, int endX, int endY);
+                                 uint32_t baseColor, int startX, int startY, int endX,
+                                 int endY) override;
     uint32_t radialLightingColor(const int profile[], int count, const int whiteness[], int count2,
-                                 uint32_t baseColor, int cx, int cy, int rx, int ry);
+                                 uint32_t baseColor, int cx, int cy, int rx, int ry) override;
     // The brush takes ownership of boundary.
-    uint32_t zoneColor(class SplitLine* boundary, uint32_t colorA, uint32_t colorB);
+    uint32_t zoneColor(class SplitLine* boundary, uint32_t colorA, uint32_t colorB) override;
     // Register a chart's own brush; the surface owns it from then on.
-    uint32_t transformedZColor(ColorBrush* brush);
-    uint32_t zColor(ColorBrush* brush);
+    uint32_t transformedZColor(ColorBrush* brush) override;
+    uint32_t zColor(ColorBrush* brush) override;
 
 private:
     // Previous segment of a joined line; endX = kNoValue (1.7e308) when none.

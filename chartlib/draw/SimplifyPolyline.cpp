@@ -54,7 +54,20 @@ void reduce(const double* xs, double* ys, int from, int to, double tolSquared)
             if (b == a + 1) ys[b] = kNoValue;
             continue;
         }
-        const int middle = a + (b - a) / 2;
+        // The part boundary must be a point that is there: an absent middle
+        // gives way to the nearest present one, and with none between there
+        // is nothing to reduce (splitting again at the same place never ends).
+        int middle = a + (b - a) / 2;
+        for (int d = 0; ys[middle] == kNoValue; ++d) {
+            if (middle - d > a && ys[middle - d] != kNoValue) {
+                middle -= d;
+            } else if (middle + d < b && ys[middle + d] != kNoValue) {
+                middle += d;
+            } else if (middle - d <= a && middle + d >= b) {
+                break;
+            }
+        }
+        if (ys[middle] == kNoValue) continue;
         pending.push_back({middle, b, a});
         pending.push_back({a, middle, -1});
     }
@@ -65,7 +78,12 @@ void reduce(const double* xs, double* ys, int from, int to, double tolSquared)
 int simplifyPolyline(double* xs, double* ys, int first, int last, double tolerance)
 {
     if (xs == nullptr || ys == nullptr || first < 0 || last < first) return first < 0 ? 0 : first;
-    reduce(xs, ys, first, last, tolerance * tolerance);
+    // Missing points at either end cannot anchor a chord: the reduction runs
+    // between the first and the last point that are there.
+    int from = first, to = last;
+    while (from <= to && ys[from] == kNoValue) ++from;
+    while (to >= from && ys[to] == kNoValue) --to;
+    reduce(xs, ys, from, to, tolerance * tolerance);
     int next = first;
     for (int i = first; i <= last; ++i) {
         if (ys[i] == kNoValue) continue;

@@ -159,6 +159,21 @@ TEST(Curve, CrossingsGapsAndMissingValues)
     EXPECT_EQ(s.at(7, 5), kWhite);
 }
 
+TEST(Curve, ValuesNearTheEdgesAreClampedNotMoved)
+{
+    // Both values lie below 1: clamped into [0.5, extent - 0.5] they keep
+    // their sliver of a band in pixel 1.
+    Canvas c(20, 20);
+    TableLine a({0.6, 0.6}), b({0.9, 0.9});
+    c.s.curve(false, &a, &b, kRed, kBlue, kRed, kBlue, 5, 0, 2, 20);
+    EXPECT_NE(c.at(6, 1), kWhite);
+    // Far outside, both sit at the edge: nothing to paint.
+    Canvas far(20, 20);
+    TableLine fa({-7, -7}), fb({-3, -3});
+    far.s.curve(false, &fa, &fb, kRed, kBlue, kRed, kBlue, 5, 0, 2, 20);
+    EXPECT_EQ(far.countNot(kWhite), 0);
+}
+
 TEST(CurveSources, MultiLineAndAreaLine)
 {
     MultiLine path({{0, 10, false}, {10, 20, true}, {20, 0, false}}, 1);

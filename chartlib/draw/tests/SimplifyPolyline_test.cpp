@@ -40,6 +40,11 @@ TEST(SimplifyPolyline, MissingPointsCloseUp)
     ASSERT_EQ(l.simplify(0.3), 3);
     EXPECT_EQ((std::vector<double>(l.x.begin(), l.x.begin() + 3)), (std::vector<double>{0, 2, 4}));
     EXPECT_EQ((std::vector<double>(l.y.begin(), l.y.begin() + 3)), (std::vector<double>{0, 5, 0}));
+    // Missing ends: the present points in between are still reduced, not lost.
+    Line ends{{0, 1, 2, 3, 4, 5}, {kNoValue, 0, 5, 6, 0, kNoValue}};
+    ASSERT_EQ(ends.simplify(0.3), 4);
+    EXPECT_EQ((std::vector<double>(ends.x.begin(), ends.x.begin() + 4)),
+              (std::vector<double>{1, 2, 3, 4}));
 }
 
 TEST(SimplifyPolyline, CoincidingPoints)
@@ -52,6 +57,11 @@ TEST(SimplifyPolyline, CoincidingPoints)
     // Three coinciding points: the later ones go, the rest still reduces.
     Line three{{4, 4, 4, 8}, {4, 4, 4, 4}};
     EXPECT_EQ(three.simplify(0.3), 2);
+    // A closed outline whose middle point is missing splits at a present one.
+    Line gapped{{0, 10, 10, 10, 0, 0, 0}, {0, 0, 10, kNoValue, 10, 5, 0}};
+    EXPECT_EQ(gapped.simplify(0.3), 5);
+    Line hollow{{3, 5, 5, 3}, {3, kNoValue, kNoValue, 3}};
+    EXPECT_EQ(hollow.simplify(0.3), 2);
 }
 
 TEST(SimplifyPolyline, RangesAndLongLines)
