@@ -52,11 +52,15 @@ Ref<TextOutputStream> FolderItem::AppendToTextFile() const {
 }
 
 Ref<FolderItem> DesktopFolder() {
+  std::string path;
   if (const char* xdg = std::getenv("XDG_DESKTOP_DIR"); xdg != nullptr && *xdg != '\0') {
-    return New<FolderItem>(xdg);
+    path = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    path = std::string(home != nullptr ? home : ".") + "/Desktop";
   }
-  const char* home = std::getenv("HOME");
-  return New<FolderItem>(std::string(home != nullptr ? home : ".") + "/Desktop");
+  mkdir(path.c_str(), 0755);  // fails harmlessly when it exists or cannot be made
+  return New<FolderItem>(path);
 }
 
 }  // namespace fw

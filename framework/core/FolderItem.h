@@ -34,7 +34,9 @@ class FolderItem {
   std::string path_;
 };
 
-// The user's desktop folder: $XDG_DESKTOP_DIR, else ~/Desktop.
+// The user's desktop folder: $XDG_DESKTOP_DIR, else ~/Desktop. A desktop
+// always exists where the workbench comes from, and files such as its log are
+// written there without asking, so a missing one is made (a folder only).
 Ref<FolderItem> DesktopFolder();
 
 }  // namespace fw
