@@ -59,8 +59,10 @@ TEST(DrawAreaResources, OpenFileWalksTheSearchPath) {
     s->setSearchPath((";" + first + ";;" + second + "/").c_str());
     EXPECT_STREQ(s->getSearchPath(), (";" + first + ";;" + second + "/").c_str());
 
+    // Through the interface, as the rest of the library reaches it.
+    DrawArea& area = *s;
     auto firstByte = [&](const std::string& name) {
-        std::FILE* f = s->openFile(name.c_str(), "rb");
+        std::FILE* f = area.openFile(name.c_str(), "rb");
         if (!f)
             return -1;
         int c = std::fgetc(f);
