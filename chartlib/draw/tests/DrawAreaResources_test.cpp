@@ -43,6 +43,10 @@ TEST(DrawAreaResources, DefaultFontsAndTableEntries) {
     EXPECT_STREQ(s->resolveFont("font10"), "cour.ttf");
     s->setFontTable(12, nullptr);
     EXPECT_STREQ(s->resolveFont("font12"), "");
+    // Style entries that are table references are followed, "normal" too.
+    s->setDefaultFonts("font10", "font10", nullptr, nullptr);
+    EXPECT_STREQ(s->resolveFont("normal"), "cour.ttf");
+    EXPECT_STREQ(s->resolveFont("bold"), "cour.ttf");
 }
 
 TEST(DrawAreaResources, OpenFileWalksTheSearchPath) {
