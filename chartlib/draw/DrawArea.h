@@ -11,6 +11,7 @@
 // Coordinates: x right, y down; rectangles are inclusive corner pixels.
 
 #include <cstdint>
+#include <cstdio>
 
 namespace pv {
 
@@ -185,6 +186,8 @@ public:
     virtual void setSearchPath(const char* path) = 0;
     // Null while the path is empty.
     virtual const char* getSearchPath() const = 0;
+    // Opens a file along the search path; the caller closes it. Null when none opens.
+    virtual std::FILE* openFile(const char* name, const char* mode) = 0;
     virtual void setDefaultFonts(const char* normal, const char* bold, const char* italic,
                                  const char* boldItalic) = 0;
     virtual void setFontTable(int index, const char* file) = 0;

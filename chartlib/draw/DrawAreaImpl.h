@@ -255,8 +255,7 @@ public:
 
     void setSearchPath(const char* path) override;
     const char* getSearchPath() const override;
-    // Opens a file along the search path; the caller closes it. Null when none opens.
-    std::FILE* openFile(const char* name, const char* mode);
+    std::FILE* openFile(const char* name, const char* mode) override;
     void setDefaultFonts(const char* normal, const char* bold, const char* italic,
                          const char* boldItalic) override;
     void setFontTable(int index, const char* file) override;

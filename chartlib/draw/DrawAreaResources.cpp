@@ -90,16 +90,19 @@ const char* DrawAreaImpl::resolveFont(const char* name) {
         return fontTable_[0].c_str();
     if (std::strchr(name, '.'))
         return name;
-    if (std::strcmp(name, "normal") == 0)
-        return fontTable_[0].c_str();
-    // Each comparison works on the result of the one before.
+    // Each comparison works on the result of the one before; a style's entry
+    // may itself be a table reference ("font" + n).
     const char* result = name;
-    if (std::strcmp(result, "bold") == 0)
-        result = fontTable_[1].c_str();
-    if (std::strcmp(result, "italic") == 0)
-        result = fontTable_[2].c_str();
-    if (std::strcmp(result, "boldItalic") == 0)
-        result = fontTable_[3].c_str();
+    if (std::strcmp(result, "normal") == 0) {
+        result = fontTable_[0].c_str();
+    } else {
+        if (std::strcmp(result, "bold") == 0)
+            result = fontTable_[1].c_str();
+        if (std::strcmp(result, "italic") == 0)
+            result = fontTable_[2].c_str();
+        if (std::strcmp(result, "boldItalic") == 0)
+            result = fontTable_[3].c_str();
+    }
     if (std::strncmp(result, "font", 4) != 0)
         return result;
     long n = readNumber(result + 4);

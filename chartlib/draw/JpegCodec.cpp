@@ -167,7 +167,9 @@ bool readJpeg(JpegDecoder& d, std::FILE* file, std::vector<uint32_t>& cells, int
         return false;
     width = int(d.cinfo.output_width);
     height = int(d.cinfo.output_height);
-    progressive = jpeg_has_multiple_scans(&d.cinfo) != 0;
+    // A sequential file may have several scans (one a component); only a
+    // progressive one counts as interlaced.
+    progressive = d.cinfo.progressive_mode != 0;
     try {
         cells.resize(size_t(width) * size_t(height));
     } catch (const std::bad_alloc&) {

@@ -43,6 +43,10 @@ TEST(DrawAreaResources, DefaultFontsAndTableEntries) {
     EXPECT_STREQ(s->resolveFont("font10"), "cour.ttf");
     s->setFontTable(12, nullptr);
     EXPECT_STREQ(s->resolveFont("font12"), "");
+    // Style entries that are table references are followed, "normal" too.
+    s->setDefaultFonts("font10", "font10", nullptr, nullptr);
+    EXPECT_STREQ(s->resolveFont("normal"), "cour.ttf");
+    EXPECT_STREQ(s->resolveFont("bold"), "cour.ttf");
 }
 
 TEST(DrawAreaResources, OpenFileWalksTheSearchPath) {
@@ -59,8 +63,10 @@ TEST(DrawAreaResources, OpenFileWalksTheSearchPath) {
     s->setSearchPath((";" + first + ";;" + second + "/").c_str());
     EXPECT_STREQ(s->getSearchPath(), (";" + first + ";;" + second + "/").c_str());
 
+    // Through the interface, as the rest of the library reaches it.
+    DrawArea& area = *s;
     auto firstByte = [&](const std::string& name) {
-        std::FILE* f = s->openFile(name.c_str(), "rb");
+        std::FILE* f = area.openFile(name.c_str(), "rb");
         if (!f)
             return -1;
         int c = std::fgetc(f);

@@ -410,6 +410,17 @@ TEST(ImageOutput, LoadsFilesOfOtherEncoders) {
     SurfacePtr loaded = newSurface(1, 1, 0);
     ASSERT_TRUE(loaded->loadJPG(jpeg.c_str()));
     EXPECT_EQ(loaded->getHeight(), 10);
+    // One sequential scan a component is several scans but not progressive:
+    // the load clears the interlace flag.
+    std::string script = dir.file("scans.txt"), multiScan = dir.file("multiscan.jpg");
+    ASSERT_TRUE(run("printf '0;\\n1;\\n2;\\n' > '" + script + "' && cjpeg -scans '" + script +
+                    "' < '" + ppm + "' > '" + multiScan + "'"));
+    loaded->setInterlace(true);
+    ASSERT_TRUE(loaded->loadJPG(multiScan.c_str()));
+    const MemBlock again = loaded->outJPGMem(80);
+    ASSERT_NE(again.data, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(again.data), size_t(again.length)).find("\xFF\xC2"),
+              std::string::npos);
 }
 
 // A device that takes no bytes: every writer reports the failure.
