@@ -20,6 +20,7 @@
 #include "app/datasystem/pHOrvexReader.h"
 #include "app/shell/AppServices.h"
 #include "framework/core/Date.h"
+#include "framework/net/Network.h"
 #include "tools/orvexserver/SampleServer.h"
 
 namespace {
@@ -94,6 +95,7 @@ void BM_InstrumentImport(benchmark::State& state) {
   orvexserver::SampleServer server;
   server.SetFixtures(orvexserver::FixtureRoutes(folder));
   ::setenv("MARVIST_ORVEX_SERVER", server.Address().c_str(), 1);
+  fw::System::Network::SetIsConnectedOverride(true);  // the server is on loopback
   marvist::App().logFile = (fs::temp_directory_path() / "marvist_bench.log").string();
 
   const auto start = fw::New<fw::Date>(2010, 11, 1, 0, 0, 0);

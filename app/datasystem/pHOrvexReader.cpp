@@ -70,11 +70,6 @@ int32_t pHOrvexReader::Low32(int64_t id) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(id) & 0xFFFFFFFFu));
 }
 
-fw::Ref<pHRecordAdapter> pHOrvexReader::NewAdapter(const fw::Ref<Data>& series,
-                                                   pHRecordAdapter::Type type) {
-  return fw::New<pHRecordAdapter>(series, type);
-}
-
 void pHOrvexReader::Constructor() {
   orvexMetadataReader = fw::New<MetadataReader>();
   orvexDataReader = fw::New<DataReader>();
@@ -122,7 +117,7 @@ void pHOrvexReader::AddCTD(fw::Ref<pHDataset>& dataset, int32_t deviceId,
     // A reply with two or three series keeps the adapters made before the
     // missing one raises.
     for (int i = 0; i < 4; ++i) {
-      dataset->AddRecordAdapter(NewAdapter(device.data[i], kTypes[i]));
+      dataset->AddRecordAdapter(fw::New<pHRecordAdapter>(device.data[i], kTypes[i]));
     }
   } catch (const fw::RuntimeException&) {
     // A CTD that fails is skipped without a word.

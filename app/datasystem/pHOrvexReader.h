@@ -73,8 +73,6 @@ class pHOrvexReader {
   static constexpr int32_t kUserAbortNumber = 100;
   // Identifiers are 64-bit in the record model; the queries take the low 32 bits.
   static int32_t Low32(int64_t id);
-  // A typed series of the dataset over a fetched series.
-  static fw::Ref<pHRecordAdapter> NewAdapter(const fw::Ref<Data>& series, pHRecordAdapter::Type type);
   // What the device lookup found: the container, its description and the
   // fetched series (one per record variable).
   struct Device {

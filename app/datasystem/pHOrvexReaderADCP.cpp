@@ -92,7 +92,7 @@ void pHOrvexReader::AddADCP(fw::Ref<pHDataset>& dataset, int32_t deviceId,
                                                    pHRecordAdapter::Type::AdcpVelocityZ};
     for (int i = 0; i < 3; ++i) {
       if (series[i]->GetNumSamples() > 0) {
-        dataset->AddRecordAdapter(NewAdapter(series[i], kTypes[i]));
+        dataset->AddRecordAdapter(fw::New<pHRecordAdapter>(series[i], kTypes[i]));
       }
     }
   } catch (const fw::RuntimeException& e) {

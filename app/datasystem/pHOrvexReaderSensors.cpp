@@ -90,7 +90,7 @@ void pHOrvexReader::AddProbe(fw::Ref<pHDataset>& dataset, int32_t deviceId,
       averaged[i] = AverageOntoGrid(*device.data[i], *grid, offset, step);
     }
     for (int i = 0; i < kSensorSeries; ++i) {
-      dataset->AddRecordAdapter(NewAdapter(averaged[i], kTypes[i]));
+      dataset->AddRecordAdapter(fw::New<pHRecordAdapter>(averaged[i], kTypes[i]));
     }
     fw::Ref<pHProbe> probe = fw::New<pHProbe>(device.container->GetDescription());
     AddCalibrations(*probe, GetMetaDataByDeviceId(deviceId, device.container, start, end));

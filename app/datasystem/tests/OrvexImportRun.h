@@ -21,7 +21,7 @@
 #include "framework/core/Date.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
-#include "tools/orvexserver/SampleServer.h"
+#include "app/datasystem/tests/OrvexTestServer.h"
 
 namespace importtest {
 
@@ -112,7 +112,10 @@ struct Outcome {
 inline Outcome RunImport(const Fixtures& fixtures,
                          const std::function<void(RecordingWindow&, marvist::pHOrvexReader&)>& onYield = {},
                          bool abortFlagBefore = false) {
-  orvexserver::SampleServer server;
+  // The reader makes its own socket readers, so the server is named through
+  // the environment rather than through Serve().
+  marvist::testing::OrvexTestServer orvex;
+  orvexserver::SampleServer& server = orvex.server;
   server.SetFixtures(orvexserver::FixtureRoutes(fixtures.Folder()));
   ::setenv("MARVIST_ORVEX_SERVER", server.Address().c_str(), 1);
 
