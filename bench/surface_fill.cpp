@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Encodes an 800 x 600 chart-like picture as PNG, GIF and JPEG, then has
 // Pillow (python3 -c, Debian's python3-pil) save the same pixels at
 // comparable settings, and prints time and bytes side by side.
-#include "chartlib/draw/DrawAreaImpl.h"
-#include "chartlib/draw/OutputPalette.h"
-#include "chartlib/draw/tests/ImageTestSupport.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/image/OutputPalette.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 
 namespace {
 

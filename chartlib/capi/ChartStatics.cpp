@@ -1,9 +1,9 @@
 // The static functions of the C interface (the CChart_ family).
 #include "chartlib/capi/PlotvaneApi.h"
 
-#include "chartlib/draw/ChartTime.h"
-#include "chartlib/draw/EffectCodes.h"
-#include "chartlib/draw/Engine.h"
+#include "chartlib/engine/ChartTime.h"
+#include "chartlib/draw/surface/EffectCodes.h"
+#include "chartlib/engine/Engine.h"
 
 namespace {
 int asInt(uint32_t code) { return static_cast<int>(code); }

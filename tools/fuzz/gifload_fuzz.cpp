@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the GIF loader: it must fail cleanly or
 // produce a complete image, never read out of bounds or hang.
-#include "chartlib/draw/GifReader.h"
+#include "chartlib/draw/image/GifReader.h"
 
 #include "tools/fuzz/FuzzInput.h"
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the JPEG loader: it must fail cleanly or
 // produce a complete image, never read out of bounds or hang.
-#include "chartlib/draw/JpegCodec.h"
+#include "chartlib/draw/image/JpegCodec.h"
 
 #include "tools/fuzz/FuzzInput.h"
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the PNG loader: it must fail cleanly or
 // produce a complete image, never read out of bounds or hang.
-#include "chartlib/draw/PngCodec.h"
+#include "chartlib/draw/image/PngCodec.h"
 
 #include "tools/fuzz/FuzzInput.h"
 

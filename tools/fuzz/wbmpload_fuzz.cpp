@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the WBMP loader: it must fail cleanly or
 // produce a complete image, never read out of bounds or hang.
-#include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 
 #include "tools/fuzz/FuzzInput.h"
 

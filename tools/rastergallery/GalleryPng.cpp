@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 
 namespace gallery {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "chartlib/draw/DrawAreaImpl.h"
-#include "chartlib/draw/EffectCodes.h"
-#include "chartlib/draw/LineObj.h"
-#include "chartlib/draw/MetalTextureBrush.h"
-#include "chartlib/draw/SplitLine.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/surface/EffectCodes.h"
+#include "chartlib/draw/raster/LineObj.h"
+#include "chartlib/draw/brush/MetalTextureBrush.h"
+#include "chartlib/draw/raster/SplitLine.h"
 
 namespace gallery {
 

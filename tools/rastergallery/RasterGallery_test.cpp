@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "chartlib/draw/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "tools/rastergallery/GalleryPng.h"
 #include "tools/rastergallery/GalleryScenes.h"
 

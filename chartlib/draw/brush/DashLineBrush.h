@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "chartlib/draw/surface/ColorBrush.h"
+
+namespace pv {
+
+// Dashes a line along its own pixels: the colour on on-steps, nothing on
+// off-steps. The position advances once per new pixel and restarts at every
+// jump of more than one pixel, so each separate line starts with a dash.
+class DashLineBrush : public ColorBrush {
+public:
+    // Bytes of patternCode from the top: on, off, on, off steps (0 = 0x0505).
+    DashLineBrush(uint32_t colour, uint32_t patternCode);
+    uint32_t getColor(int x, int y) override;
+
+private:
+    uint32_t colour_;
+    int steps_[4];
+    int length_;
+    int position_ = 0x7FFF0000;
+    int lastX_ = 0, lastY_ = 0;
+};
+
+}  // namespace pv

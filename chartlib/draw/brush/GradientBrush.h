@@ -1,0 +1,44 @@
+#pragma once
+// Gradient brushes: a table of 256 colours looked up by a ramp.
+
+#include <cstdint>
+
+#include "chartlib/draw/surface/ColorBrush.h"
+#include "chartlib/draw/brush/GradientRamp.h"
+#include "chartlib/draw/brush/GradientTable.h"
+
+namespace pv {
+
+template <class Ramp>
+class TableBrush : public ColorBrush {
+public:
+    TableBrush(const GradientTable& table, Ramp ramp) : table_(table), ramp_(ramp) {}
+    uint32_t getColor(int x, int y) override
+    {
+        return table_[static_cast<std::size_t>(ramp_.entry(x, y))];
+    }
+
+private:
+    GradientTable table_;
+    Ramp ramp_;
+};
+
+// Linear gradient, periodic or not.
+class GradientBrush : public TableBrush<LinearRamp> {
+public:
+    using TableBrush::TableBrush;
+};
+
+// Periodic gradient across the whole surface, made by lightingColor when no
+// start point is given.
+class RGradientBrush : public TableBrush<SurfaceRamp> {
+public:
+    using TableBrush::TableBrush;
+};
+
+class RadialGradientBrush : public TableBrush<RadialRamp> {
+public:
+    using TableBrush::TableBrush;
+};
+
+}  // namespace pv

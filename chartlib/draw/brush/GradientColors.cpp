@@ -1,0 +1,95 @@
+// Linear and radial gradient colours of the surface.
+
+#include <algorithm>
+#include <vector>
+
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/brush/GradientBrush.h"
+
+namespace pv {
+
+namespace {
+
+constexpr double kDegrees = 3.14159265358979323846 / 180;
+// Stop lists end at the first position from here on.
+constexpr int kStopListEnd = 256;
+
+}  // namespace
+
+// Stop colours resolved as the surface sees them now; positions unchanged.
+std::vector<int> DrawAreaImpl::resolvedStops(const int stops[], int count)
+{
+    std::vector<int> resolved(stops, stops + count);
+    for (int i = 1; i < count; i += 2)
+        resolved[static_cast<std::size_t>(i)] =
+            static_cast<int>(getARGBColor(static_cast<uint32_t>(stops[i])));
+    return resolved;
+}
+
+uint32_t DrawAreaImpl::gradientColor(int startX, int startY, int endX, int endY,
+                                     uint32_t startColor, uint32_t endColor)
+{
+    const auto table = twoColorGradientTable(getARGBColor(startColor), getARGBColor(endColor));
+    const LinearRamp ramp(stepsBetween(startX, startY, endX, endY), startX, startY, true);
+    return addDynamicColor(new GradientBrush(table, ramp));
+}
+
+uint32_t DrawAreaImpl::gradientColor2(const int stops[], int count, double angle, double scale,
+                                      int startX, int startY)
+{
+    if (stops == nullptr || count < 4) return kTransparent;
+    const auto resolved = resolvedStops(stops, count);
+    const LinearRamp ramp(stepsAlong(-angle * kDegrees, scale), startX, startY, true);
+    return addDynamicColor(new GradientBrush(stopsGradientTable(resolved.data(), count), ramp));
+}
+
+uint32_t DrawAreaImpl::gradientColor2a(const int stops[], int count, double angle, double scale,
+                                       int startX, int startY)
+{
+    if (stops == nullptr) return kTransparent;
+    // The list ends with its first position of 256 or more, or at count.
+    int used = 0;
+    while (used + 1 < count) {
+        used += 2;
+        if (stops[used - 2] >= kStopListEnd) break;
+    }
+    return gradientColor2(stops, used, angle, scale, startX, startY);
+}
+
+uint32_t DrawAreaImpl::linearGradientColor2(int startX, int startY, int endX, int endY,
+                                            const int stops[], int count, bool periodic)
+{
+    if (stops == nullptr || count < 4) return kTransparent;
+    const auto resolved = resolvedStops(stops, count);
+    const LinearRamp ramp(stepsBetween(startX, startY, endX, endY), startX, startY, periodic);
+    return addDynamicColor(new GradientBrush(stopsGradientTable(resolved.data(), count), ramp));
+}
+
+uint32_t DrawAreaImpl::linearGradientColor(int startX, int startY, int endX, int endY,
+                                           uint32_t startColor, uint32_t endColor, bool periodic)
+{
+    const auto table = twoColorGradientTable(getARGBColor(startColor), getARGBColor(endColor));
+    const LinearRamp ramp(stepsBetween(startX, startY, endX, endY), startX, startY, periodic);
+    return addDynamicColor(new GradientBrush(table, ramp));
+}
+
+uint32_t DrawAreaImpl::radialGradientColor2(int cx, int cy, int rx, int ry, const int stops[],
+                                            int count, bool periodic)
+{
+    if (stops == nullptr || count < 4 || rx <= 0) return kTransparent;
+    if (ry <= 0) ry = rx;
+    const auto resolved = resolvedStops(stops, count);
+    return addDynamicColor(new RadialGradientBrush(stopsGradientTable(resolved.data(), count),
+                                                   RadialRamp(cx, cy, rx, ry, periodic)));
+}
+
+uint32_t DrawAreaImpl::radialGradientColor(int cx, int cy, int rx, int ry, uint32_t startColor,
+                                           uint32_t endColor, bool periodic)
+{
+    if (rx <= 0) return kTransparent;
+    if (ry <= 0) ry = rx;
+    const auto table = twoColorGradientTable(getARGBColor(startColor), getARGBColor(endColor));
+    return addDynamicColor(new RadialGradientBrush(table, RadialRamp(cx, cy, rx, ry, periodic)));
+}
+
+}  // namespace pv

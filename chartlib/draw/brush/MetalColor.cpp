@@ -1,0 +1,47 @@
+// Metal colours: a base colour packed in 16 bits under the 0xFF8 prefix,
+// with a shading direction and a texture size.
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/brush/MetalTextureBrush.h"
+
+namespace pv {
+
+namespace {
+
+constexpr uint32_t kShortFormMask = 0xFFFF;
+constexpr uint32_t kShortFormIndirect = 0xF000;
+constexpr uint32_t kShortFormPalette = 0x0800;
+constexpr uint32_t kShortFormIndex = 0x07FF;
+constexpr int kDirectionShift = 16;
+constexpr int kTextureShift = 18;
+constexpr int kTextureSizes[4] = {0, 24, 36, 48};
+// Light across the shape: (position 0-256, brightness x 1024).
+constexpr int kMetalProfile[] = {0, 1024, 48, 2048, 128, 4096, 208, 2048, 256, 1024};
+constexpr int kMetalProfileCount = 10;
+// A surface-wide shading without a start point.
+constexpr int kUnsetStart = static_cast<int>(0x80000001u);
+
+}  // namespace
+
+uint32_t DrawAreaImpl::metalBaseColor(uint32_t code)
+{
+    uint32_t base = code & kShortFormMask;
+    if ((base & kShortFormIndirect) == kShortFormIndirect) {
+        if (base & kShortFormPalette) return getARGBColor(kPalette + (base & kShortFormIndex));
+        return kDynamicColor + (base & kShortFormIndex);
+    }
+    uint32_t a = base >> 12 & 0xF, r = base >> 8 & 0xF, g = base >> 4 & 0xF, b = base & 0xF;
+    return makeColor(a * 0x11, r * 0x11, g * 0x11, b * 0x11);
+}
+
+uint32_t DrawAreaImpl::makeMetalColor(uint32_t code)
+{
+    const uint32_t base = metalBaseColor(code);
+    const double angle = 45.0 * (code >> kDirectionShift & 3);
+    uint32_t colour = lightingColor(kMetalProfile, kMetalProfileCount, nullptr, 0, base, angle, 1.0,
+                                    kUnsetStart, 0);
+    const int size = kTextureSizes[code >> kTextureShift & 3];
+    if (size > 0 && isDynamicCode(colour)) colour = addDynamicColor(new MetalTextureBrush(this, colour, size));
+    return colour;
+}
+
+}  // namespace pv

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartlib/draw/raster/ArcGeometry.h"
+#include "chartlib/draw/brush/DashLineBrush.h"
+#include "chartlib/draw/brush/GradientTable.h"
+#include "chartlib/draw/brush/MetalTextureBrush.h"
+#include "chartlib/draw/brush/PatternBrush.h"
+#include "chartlib/draw/raster/SplitLine.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
+
+namespace pv {
+namespace {
+
+using testing::Canvas;
+using testing::kBlack;
+using testing::kBlue;
+using testing::kRed;
+using testing::kWhite;
+
+TEST(Gradient, LinearTwoColours)
+{
+    Canvas c(10, 10);
+    const uint32_t g = c.s.linearGradientColor(0, 0, 255, 0, kBlack, kWhite);
+    EXPECT_EQ(c.s.resolveColorAt(g, 128, 0), 0x00808080u);
+    EXPECT_EQ(c.s.resolveColorAt(g, -5, 0), kBlack);
+    EXPECT_EQ(c.s.resolveColorAt(g, 300, 0), kWhite);
+    const uint32_t p = c.s.linearGradientColor(0, 0, 255, 0, kBlack, kWhite, true);
+    EXPECT_EQ(c.s.resolveColorAt(p, 300, 0), 0x002C2C2Cu);  // entry 44
+    // gradientColor is always periodic: one entry past the end starts again.
+    const uint32_t q = c.s.gradientColor(0, 0, 255, 0, kBlack, kWhite);
+    EXPECT_EQ(c.s.resolveColorAt(q, 255, 0), kWhite);
+    EXPECT_EQ(c.s.resolveColorAt(q, 256, 0), kBlack);
+}
+
+TEST(Gradient, TablesFromColoursAndStops)
+{
+    const GradientTable two = twoColorGradientTable(0x00000000, 0x00FF00FF);
+    EXPECT_EQ(two[0], 0x00000000u);
+    EXPECT_EQ(two[255], 0x00FF00FFu);
+    EXPECT_EQ(two[128], 0x00800080u);
+    // A transparent end takes the other colour, fully transparent.
+    const GradientTable fade = twoColorGradientTable(kTransparent, 0x00FF0000);
+    EXPECT_EQ(fade[0], 0xFFFF0000u);
+    // Two stops at one position make a sharp change.
+    const int stops[] = {0,   static_cast<int>(kRed),  128, static_cast<int>(kRed),
+                         128, static_cast<int>(kBlue), 256, static_cast<int>(kBlue)};
+    const GradientTable sharp = stopsGradientTable(stops, 8);
+    EXPECT_EQ(sharp[128], kRed);
+    EXPECT_EQ(sharp[129], kBlue);
+}
+
+TEST(Gradient, AngleFormAndStopListEnds)
+{
+    Canvas c(10, 10);
+    const int stops[] = {0, static_cast<int>(kBlack), 256, static_cast<int>(kWhite)};
+    // Angle 270 runs left to right, one entry per pixel at scale 1.
+    const uint32_t g = c.s.gradientColor2(stops, 4, 270, 1, 0, 0);
+    EXPECT_EQ(c.s.resolveColorAt(g, 0, 5), kBlack);
+    EXPECT_EQ(c.s.resolveColorAt(g, 64, 5), c.s.resolveColorAt(g, 64, 77));
+    EXPECT_LT(c.s.resolveColorAt(g, 64, 5), c.s.resolveColorAt(g, 128, 5));
+    // Angle 90 runs the other way (periodic: x = 64 is entry 192).
+    const uint32_t back = c.s.gradientColor2(stops, 4, 90, 1, 0, 0);
+    EXPECT_EQ(c.s.resolveColorAt(back, 64, 5), c.s.resolveColorAt(g, 192, 5));
+    EXPECT_EQ(c.s.gradientColor2(stops, 3, 90, 1, 0, 0), kTransparent);
+    // Without an end marker the list stops at its count.
+    const int open[] = {0, static_cast<int>(kBlack), 200, static_cast<int>(kWhite)};
+    const uint32_t a = c.s.gradientColor2a(open, 4, 270, 1, 0, 0);
+    EXPECT_NE(a, kTransparent);
+    EXPECT_EQ(c.s.resolveColorAt(a, 200, 0), kWhite);
+    const int marked[] = {0, static_cast<int>(kBlack), 256, static_cast<int>(kWhite), 7, 7};
+    EXPECT_NE(c.s.gradientColor2a(marked, 6, 90, 1, 0, 0), kTransparent);
+}
+
+TEST(Gradient, Radial)
+{
+    Canvas c(10, 10);
+    const uint32_t r = c.s.radialGradientColor(100, 100, 50, 0, kRed, kBlue);
+    EXPECT_EQ(c.s.resolveColorAt(r, 100, 100), kRed);
+    EXPECT_EQ(c.s.resolveColorAt(r, 150, 100), kBlue);  // ry became 50
+    EXPECT_EQ(c.s.resolveColorAt(r, 100, 160), kBlue);
+    EXPECT_EQ(c.s.resolveColorAt(r, 136, 136), kBlue);
+    EXPECT_NE(c.s.resolveColorAt(r, 125, 100), kRed);
+    EXPECT_EQ(c.s.radialGradientColor(0, 0, 0, 5, kRed, kBlue), kTransparent);
+}
+
+TEST(Brushes, DashPattern)
+{
+    DashLineBrush dash(kBlack, 0x0505);
+    std::vector<bool> on;
+    for (int x = 10; x < 22; ++x) on.push_back(dash.getColor(x, 3) == kBlack);
+    EXPECT_EQ(on, (std::vector<bool>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1}));
+    // Asking the same pixel again does not advance.
+    DashLineBrush again(kBlack, 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(again.getColor(4, 4), kBlack);
+    // A jump of two pixels restarts the pattern.
+    DashLineBrush jump(kBlack, 0x0505);
+    for (int x = 0; x < 7; ++x) jump.getColor(x, 0);
+    EXPECT_EQ(jump.getColor(6, 0), kTransparent);
+    EXPECT_EQ(jump.getColor(8, 0), kBlack);
+    // Four fields: 5 on, 5 off, 2 on, 5 off.
+    DashLineBrush four(kBlack, 0x05050205);
+    std::vector<bool> f;
+    for (int x = 0; x < 18; ++x) f.push_back(four.getColor(x, 0) == kBlack);
+    EXPECT_EQ(f, (std::vector<bool>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST(Brushes, DashedLineOnTheSurface)
+{
+    Canvas c(40, 10, false);
+    c.s.line(2, 5, 13, 5, c.s.dashLineColor(kBlack, 0x0505), 1);
+    std::vector<bool> on;
+    for (int x = 2; x <= 13; ++x) on.push_back(c.at(x, 5) == kBlack);
+    EXPECT_EQ(on, (std::vector<bool>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1}));
+}
+
+TEST(Brushes, PatternTiles)
+{
+    const uint32_t colours[] = {0, 1, 2, 3};
+    PatternBrush p(colours, 2, 2, 0, 0);
+    EXPECT_EQ(p.getColor(2, 3), 2u);
+    PatternBrush shifted(colours, 2, 2, 1, 0);
+    EXPECT_EQ(shifted.getColor(0, 1), 3u);
+    EXPECT_EQ(shifted.getColor(0, 0), 1u);
+    EXPECT_EQ(shifted.getColor(-7, -9), 2u);
+    PatternBrush empty(colours, 0, 2, 0, 0);
+    EXPECT_EQ(empty.getColor(1, 1), kTransparent);
+    Canvas c(4, 4);
+    EXPECT_EQ(c.s.patternColor(colours, 0, 2), kTransparent);
+    EXPECT_EQ(c.s.patternColor(colours, 4, 0), kTransparent);
+    // Width below 1: one column of count rows.
+    const uint32_t column = c.s.patternColor(colours, 3, 5);
+    EXPECT_EQ(c.s.resolveColorAt(column, 9, 2), 2u);
+}
+
+TEST(Brushes, PatternFromAnImageFile)
+{
+    Canvas c(4, 4);
+    EXPECT_EQ(c.s.patternColor2("/nonexistent/tile.png"), kTransparent);
+    EXPECT_EQ(c.s.patternColor2(nullptr), kTransparent);
+    // A reviewed gallery image serves as a tile.
+    const std::string path =
+        std::string(PV_SOURCE_DIR) + "/chartlib/draw/testdata/raster/frames.png";
+    const uint32_t tile = c.s.patternColor2(path.c_str(), 0, 0);
+    ASSERT_NE(tile, kTransparent);
+    EXPECT_EQ(c.s.resolveColorAt(tile, 100, 199), c.s.resolveColorAt(tile, 100 + 320, 199 - 210));
+}
+
+class FixedSplit : public SplitLine {
+public:
+    FixedSplit(bool vertical, bool keepsOrder, double at, int* destroyed)
+        : vertical_(vertical), keeps_(keepsOrder), at_(at), destroyed_(destroyed)
+    {
+    }
+    ~FixedSplit() override { ++*destroyed_; }
+    bool isVertical() override { return vertical_; }
+    bool keepsOrder() override { return keeps_; }
+    double splitPosition() override { return at_; }
+
+private:
+    bool vertical_, keeps_;
+    double at_;
+    int* destroyed_;
+};
+
+TEST(Brushes, ZoneColours)
+{
+    int destroyed = 0;
+    {
+        Canvas c(4, 4);
+        const uint32_t z =
+            c.s.zoneColor(new FixedSplit(false, true, 10.7, &destroyed), kRed, kBlue);
+        EXPECT_EQ(c.s.resolveColorAt(z, 11, 0), kRed);
+        EXPECT_EQ(c.s.resolveColorAt(z, 10, 0), kBlue);
+        const uint32_t v = c.s.zoneColor(new FixedSplit(true, false, 5, &destroyed), kRed, kBlue);
+        EXPECT_EQ(c.s.resolveColorAt(v, 0, 6), kBlue);  // reversed order swaps the sides
+        EXPECT_EQ(c.s.resolveColorAt(v, 0, 5), kRed);
+    }
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST(Lighting, PlainBaseBecomesAGradientOfItsShades)
+{
+    Canvas c(300, 10);
+    const int profile[] = {0, 1024, 256, 2048};
+    const uint32_t l = c.s.lightingColor(profile, 4, nullptr, 0, 0x00804020, 90, 1, 0, 0);
+    EXPECT_EQ(c.s.resolveColorAt(l, 0, 0), 0x00804020u);
+    // Brightness 2048: halfway to white.
+    EXPECT_EQ(c.s.resolveColorAt(l, 280, 0), 0x00C0A090u);
+    // Fewer than two points: the base colour itself.
+    EXPECT_EQ(c.s.lightingColor(profile, 2, nullptr, 0, 0x00804020, 90, 1, 0, 0), 0x00804020u);
+}
+
+TEST(Lighting, DynamicBaseIsShadedPerPixel)
+{
+    Canvas c(300, 10);
+    const uint32_t stripes[] = {kRed, kBlue};
+    const uint32_t base = c.s.patternColor(stripes, 2, 1);
+    const int profile[] = {0, 512, 256, 512};
+    const uint32_t l = c.s.linearLightingColor(profile, 4, nullptr, 0, base, 0, 0, 255, 0);
+    EXPECT_EQ(c.s.resolveColorAt(l, 10, 0), 0x007F0000u);
+    EXPECT_EQ(c.s.resolveColorAt(l, 11, 0), 0x0000007Fu);
+    const int white[] = {0, 1024, 256, 1024};
+    const uint32_t w = c.s.linearLightingColor(profile, 4, white, 4, base, 0, 0, 255, 0);
+    EXPECT_EQ(c.s.resolveColorAt(w, 10, 0), kWhite);
+    EXPECT_EQ(c.s.radialLightingColor(profile, 4, nullptr, 0, base, 5, 5, 0, 0), base);
+}
+
+TEST(Metal, DivisorsAndWrapping)
+{
+    Canvas c(4, 4);
+    EXPECT_EQ(MetalTextureBrush(&c.s, kRed, 24).divisor(), 41660);
+    EXPECT_EQ(MetalTextureBrush(&c.s, kRed, 36).divisor(), 27770);
+    EXPECT_EQ(MetalTextureBrush(&c.s, kRed, 48).divisor(), 20830);
+    EXPECT_EQ(MetalTextureBrush(&c.s, kRed, 0).divisor(), INT_MAX);
+    EXPECT_EQ(MetalTextureBrush(&c.s, kRed, 200000).divisor(), INT_MAX);
+    // Sliding along a row gives what a fresh window gives, left of 0 as well.
+    MetalTextureBrush slide(&c.s, 0x00808080, 24);
+    for (int x = -130; x <= 60; x += 7) {
+        const uint32_t walked = slide.getColor(x, 3);
+        MetalTextureBrush fresh(&c.s, 0x00808080, 24);
+        EXPECT_EQ(walked, fresh.getColor(x, 3)) << x;
+    }
+    for (int x = 60; x >= -130; x -= 13) {
+        const uint32_t walked = slide.getColor(x, 3);
+        MetalTextureBrush fresh(&c.s, 0x00808080, 24);
+        EXPECT_EQ(walked, fresh.getColor(x, 3)) << x;
+    }
+}
+
+TEST(Angles, DirectionAndBisector)
+{
+    EXPECT_EQ(directionAngle(0, 1), 0);
+    EXPECT_EQ(directionAngle(1, 0), 90);
+    EXPECT_EQ(directionAngle(0, -1), 180);
+    EXPECT_EQ(directionAngle(-1, 0), 270);
+    EXPECT_NEAR(directionAngle(1, 1), 45, 1e-12);
+    EXPECT_NEAR(directionAngle(-1, 1), 315, 1e-12);
+    const double pi = 3.14159265358979323846;
+    EXPECT_NEAR(bisectorAngle(0, pi / 2), pi / 4, 1e-12);
+    EXPECT_NEAR(bisectorAngle(350 * pi / 180, 10 * pi / 180), 0, 1e-12);
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,88 @@
+// Drop shadow of the drawing surface: a blurred copy of the picture's
+// opacity painted in the shadow colour behind it.
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/image/ResampleFilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace pv {
+
+namespace {
+
+// Separable Gaussian blur of a byte buffer, rows then columns, with weights
+// in units of 1/10000 and edge bytes repeated past the ends.
+void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int radius) {
+    std::vector<int64_t> weights;
+    double s = radius / 2.0;
+    int64_t weightSum = 0;
+    for (int i = -radius; i <= radius; ++i) {
+        weights.push_back(int64_t(std::floor(std::exp(-double(i) * i / (2 * s * s)) * 10000 + 0.5)));
+        weightSum += weights.back();
+    }
+    auto pass = [&](int count, int length, auto at) {
+        std::vector<uint8_t> line(static_cast<size_t>(length));
+        for (int n = 0; n < count; ++n) {
+            for (int k = 0; k < length; ++k)
+                line[size_t(k)] = at(n, k);
+            for (int k = 0; k < length; ++k) {
+                int64_t sum = 0;
+                for (int i = -radius; i <= radius; ++i) {
+                    int src = std::clamp(k + i, 0, length - 1);
+                    sum += weights[size_t(i + radius)] * line[size_t(src)];
+                }
+                at(n, k) = uint8_t(sum / weightSum);
+            }
+        }
+    };
+    pass(h, w, [&](int y, int x) -> uint8_t& { return alpha[size_t(y) * size_t(w) + size_t(x)]; });
+    pass(w, h, [&](int x, int y) -> uint8_t& { return alpha[size_t(y) * size_t(w) + size_t(x)]; });
+}
+
+// The colour with its transparency raised by b; a full result is kTransparent.
+uint32_t fadeColor(uint32_t b, uint32_t colour) {
+    uint32_t t = colour >> 24;
+    uint32_t faded = 255 - (255 - t) * (255 - b) / 255;
+    if (faded == 255)
+        return kTransparent;
+    return (colour & 0xFFFFFF) | faded << 24;
+}
+
+}  // namespace
+
+void DrawAreaImpl::dropShadow(uint32_t shadow, int dx, int dy, int radius, uint32_t exterior) {
+    int d = std::max(radius, 0);
+    int aw = width_ + 2 * d, ah = height_ + 2 * d;
+    std::vector<uint8_t> alpha(size_t(aw) * size_t(ah), 255);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            alpha[size_t(y + d) * size_t(aw) + size_t(x + d)] = uint8_t(row(y)[x] >> 24);
+    if (d > 0)
+        blurAlpha(alpha, aw, ah, d);
+
+    int left = std::max(d - dx, 0), top = std::max(d - dy, 0);
+    int right = std::max(dx + d, 0), bottom = std::max(dy + d, 0);
+    canvasStep(width_ + left + right, height_ + top + bottom, kTransparent);
+    move(-left, top, kTransparent, kLinearFilter, 1);
+
+    uint32_t shadowColor = resolveColorAt(shadow, -left, -top);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            uint32_t& cell = row(y)[x];
+            if (isOpaque(cell))
+                continue;
+            int px = x - left, py = y - top;
+            uint32_t colour = resolveColorAt(exterior, px, py);
+            int ax = px - dx + d, ay = py - dy + d;
+            if (ax >= 0 && ax < aw && ay >= 0 && ay < ah) {
+                uint32_t b = alpha[size_t(ay) * size_t(aw) + size_t(ax)];
+                if (b != 255)
+                    colour = blendAt(colour, fadeColor(b, shadowColor), px, py);
+            }
+            cell = blendAt(colour, cell, px, py);
+        }
+    }
+}
+
+}  // namespace pv

@@ -1,0 +1,188 @@
+#include "chartlib/draw/image/ResampleFilter.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace pv {
+namespace {
+
+using test::newSurface;
+using test::SurfacePtr;
+
+constexpr uint32_t kBg = 0x00102030;
+
+// Cell (x, y) holds a colour made of its coordinates.
+SurfacePtr numbered(int w, int h) {
+    SurfacePtr s = newSurface(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            s->pixel(x, y, uint32_t(x) << 16 | uint32_t(y) << 8 | 0x80);
+    return s;
+}
+
+std::vector<uint32_t> cellsOf(DrawAreaImpl& s) {
+    std::vector<uint32_t> cells;
+    for (int y = 0; y < s.getHeight(); ++y)
+        for (int x = 0; x < s.getWidth(); ++x)
+            cells.push_back(s.getPixel(x, y));
+    return cells;
+}
+
+TEST(DrawAreaTransform, ResizeToTheSameSizeCopiesEveryFilter) {
+    for (int filter = 0; filter < 14; ++filter) {
+        SurfacePtr s = numbered(9, 7);
+        std::vector<uint32_t> before = cellsOf(*s);
+        s->resize(9, 7, filter, 1);
+        EXPECT_EQ(cellsOf(*s), before) << filter;
+    }
+}
+
+TEST(DrawAreaTransform, BoxFilterHalvingAndDoubling) {
+    SurfacePtr board = newSurface(4, 4, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            board->pixel(x, y, (x + y) % 2 ? 0x00FFFFFF : 0x00000000);
+    board->resize(2, 2, kBoxFilter, 1);
+    for (uint32_t c : cellsOf(*board))
+        EXPECT_TRUE(c != 0 && c != 0x00FFFFFF && (c & 0xFF) == ((c >> 8) & 0xFF)) << std::hex << c;
+
+    SurfacePtr row = numbered(5, 1);
+    row->resize(10, 1, kBoxFilter, 1);
+    for (int X = 0; X < 10; ++X)
+        EXPECT_EQ(row->getPixel(X, 0) >> 16, uint32_t(std::min((X + 1) / 2, 4))) << X;
+    EXPECT_EQ(row->getWidth(), 10);
+    EXPECT_EQ(row->getClipRect().right, 9);
+}
+
+TEST(DrawAreaTransform, MoveByWholeAndFractionalPixels) {
+    SurfacePtr s = numbered(6, 5);
+    s->move(1, 0, kBg, kBoxFilter, 1);  // one pixel left
+    EXPECT_EQ(s->getPixel(0, 2), numbered(6, 5)->getPixel(1, 2));
+    EXPECT_EQ(s->getPixel(5, 2), kBg);
+
+    s = numbered(6, 5);
+    s->move(0, 1, kBg, kBoxFilter, 1);  // one pixel down
+    EXPECT_EQ(s->getPixel(3, 0), kBg);
+    EXPECT_EQ(s->getPixel(3, 1), numbered(6, 5)->getPixel(3, 0));
+
+    // Half a pixel goes through the warp: a linear sample between columns.
+    s = newSurface(4, 1, 0x00000000);
+    s->pixel(1, 0, 0x00C8C8C8);
+    s->move(0.5, 0, kBg, kLinearFilter, 1);
+    EXPECT_EQ(s->getPixel(0, 0), 0x00646464u);
+    EXPECT_EQ(s->getPixel(1, 0), 0x00646464u);
+}
+
+TEST(DrawAreaTransform, RotationsAgree) {
+    SurfacePtr zero = numbered(7, 7), full = numbered(7, 7);
+    zero->rotate(0, kBg, -1, -1, kBoxFilter, 1);
+    full->rotate(360, kBg, -1, -1, kBoxFilter, 1);
+    EXPECT_EQ(cellsOf(*zero), cellsOf(*numbered(7, 7)));
+    EXPECT_EQ(cellsOf(*full), cellsOf(*zero));
+
+    SurfacePtr minus = numbered(7, 7), plus = numbered(7, 7);
+    minus->rotate(-90, kBg, -1, -1, kBoxFilter, 1);
+    plus->rotate(270, kBg, -1, -1, kBoxFilter, 1);
+    EXPECT_EQ(cellsOf(*minus), cellsOf(*plus));
+
+    // 90 degrees turns counter-clockwise on screen: the top-right corner
+    // goes to the top-left. The filtered path gives the same cells.
+    SurfacePtr fast = numbered(7, 7), filtered = numbered(7, 7);
+    fast->rotate(90, kBg, -1, -1, kBoxFilter, 1);
+    EXPECT_EQ(fast->getPixel(0, 0), numbered(7, 7)->getPixel(6, 0));
+    filtered->rotate(90, kBg, -1, -1, kBoxFilter, 1.5);
+    EXPECT_EQ(cellsOf(*filtered), cellsOf(*fast));
+}
+
+TEST(DrawAreaTransform, AffineIsTheInverseMap) {
+    SurfacePtr forward = numbered(40, 30), reverse = numbered(40, 30);
+    forward->affineTransform(2, 0, 10, 0, 2, 20, kBg, kLinearFilter, 1);
+    reverse->rAffineTransform(0.5, 0, -5, 0, 0.5, -10, kBg, kLinearFilter, 1);
+    EXPECT_EQ(cellsOf(*forward), cellsOf(*reverse));
+    SurfacePtr singular = numbered(4, 4);
+    singular->affineTransform(1, 2, 0, 2, 4, 0, kBg, kLinearFilter, 1);
+    EXPECT_EQ(cellsOf(*singular), cellsOf(*numbered(4, 4)));
+}
+
+TEST(DrawAreaTransform, CloneMergeAndTilePlacement) {
+    SurfacePtr target = newSurface(400, 200, kBg);
+    SurfacePtr image = newSurface(100, 50, 0x00FF0000);
+    image->clone(target.get(), 200, 100, 5, -1, -1, kBoxFilter, 1);
+    EXPECT_EQ(target->getPixel(150, 75), 0x00FF0000u);
+    EXPECT_EQ(target->getPixel(149, 75), kBg);
+    EXPECT_EQ(target->getPixel(249, 124), 0x00FF0000u);
+    EXPECT_EQ(target->getPixel(250, 124), kBg);
+
+    SurfacePtr tiled = newSurface(100, 70, kBg);
+    SurfacePtr tileImage = newSurface(30, 30, 0x00000000);
+    tileImage->pixel(0, 0, 0x000000FF);
+    tiled->tile(tileImage.get(), 0);
+    for (int y : {0, 30, 60})
+        for (int x : {0, 30, 60, 90})
+            EXPECT_EQ(tiled->getPixel(x, y), 0x000000FFu) << x << "," << y;
+    EXPECT_EQ(tiled->getPixel(99, 69), 0u);
+
+    SurfacePtr merged = newSurface(10, 10, 0x00FFFFFF);
+    SurfacePtr dot = newSurface(1, 1, 0x00000000);
+    merged->merge(dot.get(), 5, 5, 7, 255);  // transparency above 254: nothing
+    EXPECT_EQ(merged->getPixel(5, 5), 0x00FFFFFFu);
+    merged->merge(dot.get(), 5, 5, 7, 128);  // half transparent black over white
+    EXPECT_EQ(merged->getPixel(5, 5), 0x00808080u);
+}
+
+TEST(DrawAreaTransform, WarpsLeaveBackgroundWhereNothingMaps) {
+    SurfacePtr cylinder = newSurface(20, 40, 0x00FF0000);
+    cylinder->hCylinderTransform(20, kBg, kLinearFilter, 1);
+    EXPECT_EQ(cylinder->getPixel(10, 0), kBg);
+    EXPECT_EQ(cylinder->getPixel(10, 39), kBg);
+    EXPECT_EQ(cylinder->getPixel(10, 20), 0x00FF0000u);
+
+    SurfacePtr triangle = numbered(100, 100);
+    triangle->vTriangleTransform(-1, kBg, kBoxFilter, 1);
+    // Top row: one colour, a sample at column 50 stretched over the width;
+    // bottom row nearly full width.
+    EXPECT_EQ((triangle->getPixel(0, 0) >> 16) & 0xFF, 50u);
+    EXPECT_EQ(triangle->getPixel(99, 0), triangle->getPixel(0, 0));
+    EXPECT_NE(triangle->getPixel(1, 99), kBg);
+
+    for (auto warp : {+[](DrawAreaImpl& s) { s.sphereTransform(30, 30, kBg, kLinearFilter, 1); },
+                      +[](DrawAreaImpl& s) { s.vCylinderTransform(30, kBg, kLinearFilter, 1); },
+                      +[](DrawAreaImpl& s) { s.shearTransform(0.2, 0.1, kBg, kLinearFilter, 1); },
+                      +[](DrawAreaImpl& s) { s.waveTransform(10, 3, 30, 0, false, kBg, kLinearFilter, 1); },
+                      +[](DrawAreaImpl& s) { s.waveTransform(10, 3, 30, 0, true, kBg, kLinearFilter, 1); },
+                      +[](DrawAreaImpl& s) { s.waveTransform(0, 3, 30, 0, true, kBg, kLinearFilter, 1); },
+                      +[](DrawAreaImpl& s) { s.hTriangleTransform(-40, kBg, kLinearFilter, 1); }}) {
+        SurfacePtr s = newSurface(40, 40, 0x0000FF00);
+        warp(*s);
+        EXPECT_EQ(s->getPixel(20, 20), 0x0000FF00u);
+    }
+}
+
+TEST(DrawAreaTransform, FlipsReverseRowsAndColumns) {
+    SurfacePtr s = numbered(5, 3);
+    s->hFlip();
+    EXPECT_EQ(s->getPixel(0, 1), numbered(5, 3)->getPixel(4, 1));
+    s->vFlip();
+    EXPECT_EQ(s->getPixel(0, 0), numbered(5, 3)->getPixel(4, 2));
+}
+
+TEST(DrawAreaTransform, DropShadowGrowsTheCanvas) {
+    SurfacePtr s = newSurface(20, 10, 0x00FFFFFF);
+    s->setClipRect(0, 0, 19, 9);
+    s->dropShadow(0x00000000, 5, 5, 0, kTransparent);
+    EXPECT_EQ(s->getWidth(), 25);
+    EXPECT_EQ(s->getHeight(), 15);
+    EXPECT_EQ(s->getPixel(0, 0), 0x00FFFFFFu);
+    EXPECT_EQ(s->getPixel(24, 14), 0x00000000u);  // hard shadow
+    EXPECT_EQ(s->getPixel(24, 0), kTransparent);
+
+    SurfacePtr soft = newSurface(20, 10, 0x00FFFFFF);
+    soft->dropShadow(0x00000000, 0, 0, 4, 0x00FFFFFF);
+    EXPECT_EQ(soft->getWidth(), 28);
+    EXPECT_EQ(soft->getHeight(), 18);
+    uint32_t edge = soft->getPixel(1, 9);
+    EXPECT_TRUE(edge != 0x00FFFFFF && edge != 0) << std::hex << edge;  // blurred
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,91 @@
+// Broken PNG, JPEG, GIF and WBMP files: every load fails and leaves the
+// surface as it was.
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+namespace pv {
+namespace {
+
+using test::newSurface;
+using test::SurfacePtr;
+
+std::vector<uint8_t> encoded(MemBlock block) {
+    return {block.data, block.data + block.length};
+}
+
+void expectLoadFails(const char* extension, const std::vector<uint8_t>& bytes, const std::string& what) {
+    test::ScratchDir dir;
+    std::string path = dir.file(std::string("bad") + extension);
+    test::writeFile(path, bytes);
+    SurfacePtr s = newSurface(3, 2, 0x00ABCDEF);
+    s->setInterlace(true);
+    EXPECT_FALSE(s->load(path.c_str())) << extension << " " << what;
+    EXPECT_EQ(s->getWidth(), 3) << what;
+    EXPECT_EQ(s->getHeight(), 2) << what;
+    EXPECT_EQ(s->getPixel(1, 1), 0x00ABCDEFu) << what;
+    // A failed JPEG load keeps the interlace flag too: written as JPEG the
+    // surface is still progressive.
+    std::vector<uint8_t> jpeg = encoded(s->outJPGMem(50));
+    EXPECT_NE(std::string(jpeg.begin(), jpeg.end()).find("\xFF\xC2"), std::string::npos) << what;
+}
+
+void putBe32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
+}
+
+// Sets the IHDR size and mends its CRC so that only the size is wrong.
+std::vector<uint8_t> pngWithSize(std::vector<uint8_t> png, uint32_t w, uint32_t h) {
+    putBe32(png, 16, w);
+    putBe32(png, 20, h);
+    putBe32(png, 29, uint32_t(crc32(0, png.data() + 12, 17)));
+    return png;
+}
+
+TEST(LoaderBadInput, TruncatedFilesOfEveryFormat) {
+    SurfacePtr s = newSurface(40, 30, 0x00FFFFFF);
+    test::paintChartLike(*s);
+    s->resolvePixels();
+    struct Case {
+        const char* extension;
+        std::vector<uint8_t> bytes;
+    } cases[] = {{".png", encoded(s->outPNGMem())}, {".jpg", encoded(s->outJPGMem(80))},
+                 {".gif", encoded(s->outGIFMem())}, {".wbmp", encoded(s->outWMPMem())}};
+    for (const Case& c : cases) {
+        size_t step = std::max<size_t>(1, c.bytes.size() / 40);
+        // The last two bytes of a JPEG (its end marker) and a GIF (terminator
+        // and trailer) carry no pixels.
+        for (size_t n = 0; n + 2 < c.bytes.size(); n += step)
+            expectLoadFails(c.extension, std::vector<uint8_t>(c.bytes.begin(), c.bytes.begin() + long(n)),
+                            "cut at " + std::to_string(n));
+    }
+}
+
+TEST(LoaderBadInput, PngSizesAndChecksums) {
+    SurfacePtr s = newSurface(5, 4, 0x00FF0000);
+    std::vector<uint8_t> png = encoded(s->outPNGMem());
+    expectLoadFails(".png", pngWithSize(png, 0, 4), "zero width");
+    expectLoadFails(".png", pngWithSize(png, 65535, 65535), "65535 x 65535");
+    std::vector<uint8_t> crc = png;
+    crc[30] ^= 0xFF;
+    expectLoadFails(".png", crc, "IHDR checksum");
+    std::vector<uint8_t> signature = png;
+    signature[1] = 'Q';
+    expectLoadFails(".png", signature, "signature");
+}
+
+TEST(LoaderBadInput, JpegHeaderDamage) {
+    SurfacePtr s = newSurface(16, 16, 0x00336699);
+    std::vector<uint8_t> jpeg = encoded(s->outJPGMem(80));
+    std::vector<uint8_t> noMarker = jpeg;
+    noMarker[0] = 0;
+    expectLoadFails(".jpg", noMarker, "no start marker");
+    std::vector<uint8_t> garbage(200, 0xFF);
+    expectLoadFails(".jpg", garbage, "only fill bytes");
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,221 @@
+// Straight lines of any width: the plain (Bresenham) routine with a
+// perpendicular run per step, and the anti-aliased distance-weighted routine.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/draw/raster/SegmentClip.h"
+
+namespace pv {
+
+namespace {
+
+// Anti-aliased coverage is looked up in 16 steps.
+constexpr int kCoverageLevels = 16;
+
+// A line in its own frame: u is the major axis, v the minor one.
+struct LineFrame {
+    bool steep;
+    double u1, v1, u2, v2;
+
+    LineFrame(double x1, double y1, double x2, double y2)
+        : steep(std::fabs(x2 - x1) < std::fabs(y2 - y1)),
+          u1(steep ? y1 : x1),
+          v1(steep ? x1 : y1),
+          u2(steep ? y2 : x2),
+          v2(steep ? x2 : y2)
+    {
+    }
+    int pixelX(int64_t u, int64_t v) const { return static_cast<int>(steep ? v : u); }
+    int pixelY(int64_t u, int64_t v) const { return static_cast<int>(steep ? u : v); }
+    // +1 or -1: the minor direction on the right-hand side of travel from the
+    // first point to the second (y points down on the screen).
+    int rightSide() const
+    {
+        const int travel = u2 >= u1 ? 1 : -1;
+        return steep ? -travel : travel;
+    }
+};
+
+// Pixels of a perpendicular run of width w on either side of the centre pixel:
+// the smaller half on the right-hand side of travel.
+struct RunSplit {
+    int minus;  // pixels toward smaller minor coordinates
+    int plus;   // pixels toward larger minor coordinates
+
+    RunSplit(int width, int rightSide)
+    {
+        const int right = (width - 1) / 2;
+        const int left = width - 1 - right;
+        minus = rightSide > 0 ? left : right;
+        plus = rightSide > 0 ? right : left;
+    }
+};
+
+int64_t floorDiv(int64_t a, int64_t b)
+{
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c,
+                   int width)
+{
+    const LineFrame f(x1, y1, x2, y2);
+    const auto u1 = static_cast<int64_t>(f.u1), v1 = static_cast<int64_t>(f.v1);
+    const auto u2 = static_cast<int64_t>(f.u2), v2 = static_cast<int64_t>(f.v2);
+    // The walk is defined from the end with the smaller major coordinate.
+    const bool firstIsBase = u1 <= u2;
+    const int64_t uBase = firstIsBase ? u1 : u2, vBase = firstIsBase ? v1 : v2;
+    const int64_t du = std::abs(u2 - u1);
+    const int64_t dv = std::abs(v2 - v1);
+    const int64_t vStep = (firstIsBase ? v2 - v1 : v1 - v2) >= 0 ? 1 : -1;
+
+    // End points off the surface move along the line to its border.
+    double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+    if (!clipSegment(cx1, cy1, cx2, cy2, 0, 0, s.getWidth() - 1, s.getHeight() - 1)) return;
+    const double cu1 = f.steep ? cy1 : cx1;
+    const double cu2 = f.steep ? cy2 : cx2;
+    const auto uFrom = static_cast<int64_t>(roundHalfUp(cu1));
+    const auto uTo = static_cast<int64_t>(roundHalfUp(cu2));
+
+    const RunSplit split(width, f.rightSide());
+    const int64_t step = uTo >= uFrom ? 1 : -1;
+    for (int64_t u = uFrom;; u += step) {
+        // Bresenham's minor coordinate in closed form, as if walked from the base.
+        const int64_t k = u - uBase;
+        const int64_t v = du == 0 ? vBase : vBase + vStep * floorDiv(2 * dv * k + du, 2 * du);
+        const uint32_t colour = s.resolveColorAt(c, f.pixelX(u, v), f.pixelY(u, v));
+        for (int64_t m = v - split.minus; m <= v + split.plus; ++m)
+            s.pixel(f.pixelX(u, m), f.pixelY(u, m), colour);
+        if (u == uTo) break;
+    }
+}
+
+// Transparency for a coverage given as a distance from the ideal line: 16
+// steps, nothing at all from one pixel away on.
+int coveredTransparency(double distance, int transparency)
+{
+    const double index = std::floor(kCoverageLevels * std::fabs(distance) + 0.5);
+    if (!(index < kCoverageLevels)) return 255;
+    const double coverage = 1 - index / kCoverageLevels;
+    return static_cast<int>(255 - coverage * (255 - transparency));
+}
+
+struct AAColumn {
+    DrawAreaImpl& surface;
+    const LineFrame& frame;
+    uint32_t code;
+    RunSplit split;
+    int width;
+    double k;
+
+    void paint(int64_t u, int64_t v, double t, bool lineEnd) const
+    {
+        const uint32_t colour =
+            surface.resolveColorAt(code, frame.pixelX(u, v), frame.pixelY(u, v));
+        const int a = static_cast<int>(colour >> 24);
+        auto put = [&](int64_t m, int transparency) {
+            if (lineEnd) transparency = static_cast<int>(16 * std::sqrt(transparency));
+            if (transparency >= 255) return;
+            surface.pixel(frame.pixelX(u, m), frame.pixelY(u, m),
+                          (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24);
+        };
+        const int64_t top = v - split.minus, bottom = v + split.plus;
+        if (width == 1) {
+            put(v, coveredTransparency(t, a));
+        } else {
+            const bool g = t * k >= 0;
+            put(top, g ? coveredTransparency(t, a) : a);
+            for (int64_t m = top + 1; m < bottom; ++m) put(m, a);
+            put(bottom, g ? a : coveredTransparency(t, a));
+        }
+        put(top - 1, coveredTransparency(k + t, a));
+        put(bottom + 1, coveredTransparency(k - t, a));
+    }
+};
+
+void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c, int width)
+{
+    const LineFrame f(x1, y1, x2, y2);
+    const bool firstIsLeft = f.u1 <= f.u2;
+    const double uL = firstIsLeft ? f.u1 : f.u2, vL = firstIsLeft ? f.v1 : f.v2;
+    const double vR = firstIsLeft ? f.v2 : f.v1;
+    double dx = std::fabs(f.u2 - f.u1);
+    const double dy = std::fabs(f.v2 - f.v1);
+    if (dx == 0 && dy == 0) dx = 1;
+    const double sy = vR > vL ? 1 : -1;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double k = dx * sy / length;
+
+    double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+    if (!clipSegment(cx1, cy1, cx2, cy2, 0, 0, s.getWidth() - 1, s.getHeight() - 1)) return;
+    const double su = f.steep ? cy1 : cx1, sv = f.steep ? cx1 : cy1;
+    const double eu = f.steep ? cy2 : cx2;
+    auto X = static_cast<int64_t>(roundHalfUp(su));
+    auto Y = static_cast<int64_t>(roundHalfUp(sv));
+    const auto lastX = static_cast<int64_t>(roundHalfUp(eu));
+    double d =
+        2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) -
+        dx;
+
+    const AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k};
+    const int64_t iy = static_cast<int64_t>(sy);
+    for (bool first = true;; first = false) {
+        if (!first) {
+            if (firstIsLeft) {
+                if (d < 0) {
+                    d += 2 * dy;
+                } else {
+                    Y += iy;
+                    d += 2 * (dy - dx);
+                }
+                ++X;
+            } else {
+                if (2 * dy > d - 2 * (dy - dx)) {
+                    Y -= iy;
+                    d -= 2 * (dy - dx);
+                } else {
+                    d -= 2 * dy;
+                }
+                --X;
+            }
+        }
+        const double t = (d + dx - 2 * dy) / (2 * length);
+        column.paint(X, Y, t, first || X == lastX);
+        if (X == lastX || (firstIsLeft ? X > lastX : X < lastX)) break;
+    }
+}
+
+}  // namespace
+
+void DrawAreaImpl::drawLineCore(double x1, double y1, double x2, double y2, uint32_t colour,
+                                int width)
+{
+    const uint32_t c = getARGBColor(colour);
+    if (c == kTransparent || width < 1) return;
+    width = std::min(width, std::max(width_, height_));
+    if ((x1 < 0 && x2 < 0) || (x1 > width_ - 1 && x2 > width_ - 1) || (y1 < 0 && y2 < 0) ||
+        (y1 > height_ - 1 && y2 > height_ - 1))
+        return;
+    if (!clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
+    const bool wholeDiagonal = std::fabs(y2 - y1) == std::fabs(x2 - x1) && x1 == std::floor(x1) &&
+                               x2 == std::floor(x2) && y1 == std::floor(y1);
+    if (antiAlias_ && !wholeDiagonal) {
+        drawAALine(*this, x1, y1, x2, y2, c, width);
+        return;
+    }
+    drawPlainLine(*this, roundHalfUp(x1), roundHalfUp(y1), roundHalfUp(x2), roundHalfUp(y2), c,
+                  width);
+}
+
+void DrawAreaImpl::line(double x1, double y1, double x2, double y2, uint32_t colour, int width)
+{
+    drawLineCore(x1, y1, x2, y2, colour, width);
+}
+
+}  // namespace pv

@@ -1,0 +1,69 @@
+// One anti-aliased span of a shape between two edge crossings: fringe pixels
+// get 0.5 plus their centre's distance from the edge line (less the part
+// beyond the opposite edge), the interior is one solid run.
+
+#include <algorithm>
+#include <cmath>
+
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/raster/EdgeSpan.h"
+#include "chartlib/engine/EngineMath.h"
+
+namespace pv {
+
+void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, uint32_t colour,
+                                 bool inset, bool vertical)
+{
+    const double f = inset ? 0.5 : 0;
+    const double kL = l.cosine, kR = r.cosine;
+    const double leftA = l.minX, leftB = l.maxX + f, leftC = l.x + 0.5 / kL;
+    const double leftLimit = *median3(&leftA, &leftB, &leftC);
+    const double rightA = r.x - 0.5 / kR, rightB = r.minX - f, rightC = r.maxX;
+    const double rightLimit = *median3(&rightA, &rightB, &rightC) - f;
+
+    const int clipStart = vertical ? clipTop_ : clipLeft_;
+    const int clipEnd = vertical ? clipBottom_ : clipRight_;
+    // Fringes stay within the pixels the edges' extents reach. (Bounding them
+    // by ceil(minX) and floor(maxX) would drop the pixel an edge at a
+    // fractional x crosses, and with it a sub-pixel sliver altogether.)
+    const double lo = std::max<double>(clipStart, std::floor(l.minX + 0.5));
+    const double hi = std::min<double>(clipEnd, std::floor(r.maxX + 0.5));
+    double i0 = std::floor(leftLimit + f);
+    double i1 = std::ceil(rightLimit);
+    if (i1 <= i0) i1 = i0 + 1;
+    // Far-away ends are held just outside the clip range: every pixel they
+    // could paint beyond it would be dropped anyway.
+    i0 = std::clamp(i0, clipStart - 2.0, clipEnd + 2.0);
+    i1 = std::clamp(i1, clipStart - 2.0, clipEnd + 2.0);
+
+    auto blend = [&](double k, double coverage) {
+        const int at = static_cast<int>(k);
+        if (vertical)
+            blendPixel(p, at, colour, coverage);
+        else
+            blendPixel(at, p, colour, coverage);
+    };
+    double cL = (i0 - l.x - f) * kL + 0.5;
+    double cR = (i0 - r.x + f) * kR + 0.5;
+    for (double k = i0; cL > 0 && k >= lo; --k) {
+        blend(k, cL - std::max(cR, 0.0));
+        cL -= kL;
+        cR -= kR;
+    }
+    cR = (r.x - f - i1) * kR + 0.5;
+    cL = (l.x + f - i1) * kL + 0.5;
+    for (double k = i1; cR > 0 && k <= hi; ++k) {
+        blend(k, cR - std::max(cL, 0.0));
+        cR -= kR;
+        cL -= kL;
+    }
+    if (i0 + 1 <= i1 - 1) {
+        const int from = static_cast<int>(i0) + 1, to = static_cast<int>(i1) - 1;
+        if (vertical)
+            vline(from, to, p, colour);
+        else
+            hline(from, to, p, colour);
+    }
+}
+
+}  // namespace pv

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
+
+namespace pv {
+namespace {
+
+using testing::Canvas;
+using testing::kBlack;
+using testing::kRed;
+using testing::kWhite;
+
+TEST(LineRuns, HlineOrdersClipsAndComposites)
+{
+    Canvas c(20, 10);
+    c.s.hline(10, 5, 3, kBlack);
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(c.at(x, 3), x >= 5 && x <= 10 ? kBlack : kWhite) << x;
+    c.s.setClipRect(0, 0, 19, 5);
+    c.s.hline(0, 19, 6, kBlack);
+    EXPECT_EQ(c.at(0, 6), kWhite);
+    // A translucent colour composites once per cell.
+    c.s.hline(0, 2, 1, 0x80000000);
+    EXPECT_EQ(c.at(1, 1), 0x00808080u);
+    c.s.vline(8, 0, 15, 0x80000000);
+    EXPECT_EQ(c.at(15, 2), 0x00808080u);
+    EXPECT_EQ(c.at(15, 6), kWhite);  // clipped
+}
+
+// Rows painted in column x by a plain line of width w.
+std::vector<int> paintedRows(const Canvas& c, int x)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < c.s.getHeight(); ++y)
+        if (c.at(x, y) != kWhite) rows.push_back(y);
+    return rows;
+}
+
+TEST(PlainLine, WideRunLiesMostlyOnTheLeftOfTravel)
+{
+    struct Case {
+        double x1, y1, x2, y2;
+        std::vector<int> rows;
+    } cases[] = {
+        {2, 8, 15, 8, {6, 7, 8, 9}},   // left to right: two above, one below
+        {15, 8, 2, 8, {7, 8, 9, 10}},  // right to left: two below, one above
+    };
+    for (const Case& k : cases) {
+        Canvas c(20, 16, false);
+        c.s.line(k.x1, k.y1, k.x2, k.y2, kBlack, 4);
+        EXPECT_EQ(paintedRows(c, 8), k.rows);
+    }
+    // Travelling down, the left of travel is to the right on the screen.
+    Canvas c(20, 16, false);
+    c.s.line(8, 2, 8, 12, kBlack, 4);
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(c.at(x, 6) == kBlack, x >= 7 && x <= 10) << x;
+}
+
+TEST(PlainLine, BresenhamPixelsAndOffSurfaceEnds)
+{
+    Canvas a(30, 20, false), b(30, 20, false);
+    a.s.line(1, 2, 25, 13, kBlack, 1);
+    // The same line from far outside paints the same pixels on the surface.
+    const double t = -1000.0 / 24;
+    b.s.line(1 + 24 * t, 2 + 11 * t, 25, 13, kBlack, 1);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 1; x < 30; ++x) EXPECT_EQ(a.at(x, y), b.at(x, y)) << x << "," << y;
+    EXPECT_EQ(a.count([](int, int, uint32_t c) { return c == kBlack; }), 25);
+}
+
+TEST(AALine, ExactDiagonalsStayCrisp)
+{
+    Canvas crisp(16, 16), soft(16, 16);
+    crisp.s.line(0, 0, 10, 10, kBlack, 1);
+    EXPECT_EQ(crisp.count([](int x, int y, uint32_t c) { return c != kWhite && x != y; }), 0);
+    EXPECT_EQ(crisp.count([](int x, int y, uint32_t c) { return c == kBlack && x == y; }), 11);
+    soft.s.line(0, 0, 10.5, 10.5, kBlack, 1);
+    EXPECT_GT(soft.count([](int x, int y, uint32_t c) { return c != kWhite && x != y; }), 0);
+}
+
+TEST(AALine, WidthOneThroughPixelCentresLeavesNeighbours)
+{
+    Canvas c(20, 10);
+    c.s.line(2, 5, 12, 5, kBlack, 1);
+    for (int x = 2; x <= 12; ++x) {
+        EXPECT_EQ(c.at(x, 5), kBlack);
+        EXPECT_EQ(c.at(x, 4), kWhite);
+        EXPECT_EQ(c.at(x, 6), kWhite);
+    }
+    EXPECT_EQ(c.countNot(kWhite), 11);
+}
+
+TEST(AALine, TranslucentEndsAreFainter)
+{
+    Canvas c(20, 10);
+    c.s.line(2, 5, 12, 5, 0x80000000, 1);
+    // Transparency 128 becomes trunc(16 sqrt(128)) = 181 on the end columns.
+    EXPECT_EQ(c.at(2, 5), 0x00B5B5B5u);
+    EXPECT_EQ(c.at(12, 5), 0x00B5B5B5u);
+    EXPECT_EQ(c.at(7, 5), 0x00808080u);
+}
+
+TEST(AALine, HalfPixelOffsetSplitsCoverage)
+{
+    Canvas c(20, 10);
+    // Centre line at y = 4.5: pixels of rows 4 and 5 each get half.
+    c.s.line(2, 4.5, 12, 4.5, kBlack, 1);
+    EXPECT_EQ(c.at(6, 4), c.at(6, 5));
+    EXPECT_NE(c.at(6, 4), kWhite);
+    EXPECT_EQ(c.at(6, 3), kWhite);
+    EXPECT_EQ(c.at(6, 6), kWhite);
+}
+
+TEST(AALine, CoverageFollowsLength)
+{
+    // The darkness of a long thin line is about its length.
+    Canvas c(200, 200);
+    c.s.line(10.3, 20.7, 180.1, 150.2, kBlack, 1);
+    const double length = std::hypot(180.1 - 10.3, 150.2 - 20.7);
+    EXPECT_NEAR(c.darkness(), length, 0.08 * length);
+}
+
+// The corner wedge of a joined line, seen in a clip window where neither
+// segment paints.
+int wedgePixels(int width, double x2, double y2, int clipLeft, int clipTop, int clipRight,
+                int clipBottom, bool joined)
+{
+    Canvas c(30, 30, false);
+    c.s.setClipRect(clipLeft, clipTop, clipRight, clipBottom);
+    c.s.joinedLine(2, 10, 10, 10, kBlack, width);
+    if (!joined) c.s.clearLineJoinState();
+    c.s.joinedLine(10, 10, x2, y2, kBlack, width);
+    return c.count([](int, int, uint32_t p) { return p == kBlack; });
+}
+
+TEST(LineJoin, CornerWedgeFillsTheOuterNotch)
+{
+    // Right then down, width 5: r = 2, the wedge rises above the corner row.
+    EXPECT_EQ(wedgePixels(5, 10, 18, 11, 0, 29, 9, true), 1);
+    EXPECT_EQ(wedgePixels(5, 10, 18, 11, 0, 29, 9, false), 0);
+    // Right then up, width 6: the width drops to 5, so r = 2 (not 3).
+    EXPECT_EQ(wedgePixels(6, 10, 2, 11, 11, 29, 29, true), 1);
+    EXPECT_EQ(wedgePixels(6, 10, 2, 11, 11, 29, 29, false), 0);
+}
+
+TEST(LineJoin, NoCornerWithoutAMatchingPreviousSegment)
+{
+    auto painted = [](auto draw) {
+        Canvas c(30, 30, false);
+        c.s.setClipRect(11, 0, 29, 9);
+        draw(c.s);
+        return c.count([](int, int, uint32_t p) { return p != kWhite; });
+    };
+    // Start differs from the previous end.
+    EXPECT_EQ(painted([](DrawAreaImpl& s) {
+                  s.joinedLine(2, 10, 10, 10, kBlack, 5);
+                  s.joinedLine(10, 11, 10, 18, kBlack, 5);
+              }),
+              0);
+    // Width differs.
+    EXPECT_EQ(painted([](DrawAreaImpl& s) {
+                  s.joinedLine(2, 10, 10, 10, kBlack, 5);
+                  s.joinedLine(10, 10, 10, 18, kBlack, 4);
+              }),
+              0);
+    // A transparent segment keeps the earlier state: the next one still joins.
+    EXPECT_EQ(painted([](DrawAreaImpl& s) {
+                  s.joinedLine(2, 10, 10, 10, kBlack, 5);
+                  s.joinedLine(10, 10, 20, 20, kTransparent, 5);
+                  s.joinedLine(10, 10, 10, 18, kBlack, 5);
+              }),
+              1);
+    // setLineJoinState installs a previous segment.
+    EXPECT_EQ(painted([](DrawAreaImpl& s) {
+                  s.setLineJoinState(2, 10, 10, 10, 5);
+                  s.joinedLine(10, 10, 10, 18, kBlack, 5);
+              }),
+              1);
+}
+
+TEST(Lines, BadCoordinatesDrawNothingOutsideTheSurface)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cases[][4] = {
+        {nan, 1, 5, 5},        {1, 1, inf, 5},        {-inf, -inf, inf, inf},
+        {1e300, 5, -1e300, 5}, {5, 1e300, 5, -1e300}, {-1e300, -1e300, 1e300, 1e300},
+        {1e308, 3, -1e308, 4},
+    };
+    for (bool aa : {true, false}) {
+        for (const auto& k : cases) {
+            Canvas c(40, 30, aa);
+            c.s.setClipRect(10, 10, 29, 19);
+            c.s.line(k[0], k[1], k[2], k[3], kRed, 3);
+            c.s.joinedLine(k[0], k[1], k[2], k[3], kRed, 7);
+            c.s.joinedLine(k[2], k[3], k[0], k[1], kRed, 7);
+            c.s.line(k[0], k[1], k[2], k[3], kRed, 1 << 30);
+            EXPECT_EQ(c.count([](int x, int y, uint32_t p) {
+                return p != kWhite && (x < 10 || x > 29 || y < 10 || y > 19);
+            }),
+                      0);
+        }
+    }
+    // A huge line through the surface still shows its visible part.
+    Canvas c(40, 30);
+    c.s.line(-1e300, 15, 1e300, 15, kBlack, 1);
+    EXPECT_EQ(c.at(20, 15), kBlack);
+}
+
+}  // namespace
+}  // namespace pv

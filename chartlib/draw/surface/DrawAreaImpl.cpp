@@ -1,0 +1,269 @@
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "chartlib/draw/surface/Blend.h"
+#include "chartlib/draw/image/ResampleFilter.h"
+#include "chartlib/draw/surface/SubDrawArea.h"
+
+namespace pv {
+
+namespace {
+
+// Codes from 0xFF800000 up would read as coverage handles in a cell; as
+// colours they are fully transparent, so they are stored as kTransparent.
+inline uint32_t storable(uint32_t c) { return c >= CoverageRecords::kHandleBase ? kTransparent : c; }
+
+// "Over" with the result transparency tTop x tBottom / 255. An opaque bottom
+// (the common case) has the constant weight sum 65025.
+inline uint32_t blendOnto(uint32_t top, uint32_t bottom)
+{
+    uint32_t tTop = top >> 24, tBottom = bottom >> 24;
+    uint32_t wTop = 255 * (255 - tTop);
+    if (tBottom == 0) return detail::weightedChannels(top, wTop, bottom, 255 * tTop, 65025);
+    uint32_t wBottom = (255 - tBottom) * tTop;
+    uint32_t t = tTop * tBottom / 255;
+    return t << 24 | detail::weightedChannels(top, wTop, bottom, wBottom, wTop + wBottom);
+}
+
+// drawPixels works in chunks small enough to stay in the first-level cache,
+// so that the common cases (all opaque pixels, or all opaque cells) run as
+// straight copy or blend loops.
+constexpr long long kPixelChunk = 64;
+
+// Fill and blend loops gain from wider vectors: where the processor has
+// them, a second copy of each uses them (chosen once at load).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PV_VECTOR_CLONES
+#endif
+
+bool allOpaque(const uint32_t* p, int n)
+{
+    uint32_t bits = 0;
+    for (int i = 0; i < n; ++i) bits |= p[i];
+    return (bits >> 24) == 0;
+}
+
+// A pixel over an opaque cell: the weights of blendOnto reduce to
+// (top x (255 - t) + cell x t) / 255 per channel, which also gives the top
+// for t = 0 and the cell for t = 255 (a clear pixel, skipped). Red and blue
+// share one multiply in the two 16-bit halves of a word (255 x 255 fits), and
+// x / 255 is (x + 1 + (x >> 8)) >> 8, exact up to 255 x 255.
+inline uint32_t overOpaque(uint32_t top, uint32_t cell)
+{
+    constexpr uint32_t kRedBlue = 0x00FF00FF;
+    const uint32_t t = top >> 24, o = 255 - t;
+    uint32_t rb = (top & kRedBlue) * o + (cell & kRedBlue) * t;
+    uint32_t g = (top >> 8 & 0xFF) * o + (cell >> 8 & 0xFF) * t;
+    rb = (rb + 0x00010001 + (rb >> 8 & kRedBlue)) >> 8 & kRedBlue;
+    g = (g + 1 + (g >> 8)) >> 8;
+    return rb | g << 8;
+}
+
+PV_VECTOR_CLONES void fillCells(uint32_t* cells, int n, uint32_t colour)
+{
+    for (int i = 0; i < n; ++i) cells[i] = colour;
+}
+
+PV_VECTOR_CLONES void drawPixelChunk(const uint32_t* src, uint32_t* dst, int n)
+{
+    if (allOpaque(src, n)) {
+        std::copy_n(src, n, dst);
+        return;
+    }
+    if (allOpaque(dst, n)) {
+        for (int i = 0; i < n; ++i) dst[i] = overOpaque(src[i], dst[i]);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        uint32_t p = src[i];
+        if (p >= kTransparent) continue;
+        uint32_t& cell = dst[i];
+        if (isOpaque(p) || cell >= kTransparent)  // handles count as clear
+            cell = p;
+        else
+            cell = blendOnto(p, cell);
+    }
+}
+
+}  // namespace
+
+DrawAreaImpl::DrawAreaImpl() { canvasStep(1, 1, 0x00FFFFFF); }
+
+DrawAreaImpl::~DrawAreaImpl() = default;
+
+DrawAreaImpl* createDrawArea() { return new DrawAreaImpl(); }
+
+void DrawAreaImpl::destroy() { delete this; }
+
+void DrawAreaImpl::setSize(int width, int height, uint32_t bg) { canvasStep(width, height, bg); }
+
+void DrawAreaImpl::canvasStep(int w, int h, uint32_t bg)
+{
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    const bool wasOneCell = width_ == 1 && height_ == 1;
+    const int oldW = width_, oldH = height_;
+    if (w != oldW || h != oldH) {
+        std::vector<uint32_t> next(static_cast<std::size_t>(w) * h, 0);
+        const int keepW = std::min(oldW, w);
+        for (int y = 0; y < std::min(oldH, h); ++y)
+            std::copy_n(&cells_[static_cast<std::size_t>(y) * oldW], keepW, &next[static_cast<std::size_t>(y) * w]);
+        cells_.swap(next);
+    }
+    clipLeft_ = 0;
+    clipTop_ = 0;
+    clipRight_ = w - 1;
+    clipBottom_ = h - 1;
+    if (wasOneCell) {
+        width_ = w;
+        height_ = h;
+        setBgColor(bg);
+        return;
+    }
+    // The old image stays in the top-left corner; new cells get the colour.
+    for (int y = 0; y < h; ++y) {
+        uint32_t* cells = &cells_[static_cast<std::size_t>(y) * w];
+        for (int x = y < oldH ? oldW : 0; x < w; ++x) cells[x] = storable(resolveColorAt(bg, x, y));
+    }
+    width_ = w;
+    height_ = h;
+}
+
+void DrawAreaImpl::setClipRect(int left, int top, int right, int bottom)
+{
+    clipLeft_ = std::max(left, 0);
+    clipTop_ = std::max(top, 0);
+    clipRight_ = std::min(right, width_ - 1);
+    clipBottom_ = std::min(bottom, height_ - 1);
+}
+
+void DrawAreaImpl::setBgColor(uint32_t c)
+{
+    uint32_t r = getARGBColor(c);
+    for (int y = clipTop_; y <= clipBottom_; ++y) {
+        uint32_t* cells = row(y);
+        if (isSpecialColorCode(r)) {
+            for (int x = clipLeft_; x <= clipRight_; ++x) cells[x] = storable(resolveColorAt(c, x, y));
+        } else if (clipLeft_ <= clipRight_) {
+            fillCells(cells + clipLeft_, clipRight_ - clipLeft_ + 1, r);
+        }
+    }
+}
+
+uint32_t DrawAreaImpl::blendAt(uint32_t cell, uint32_t code, int x, int y)
+{
+    uint32_t r = code < kTransparent ? code : resolveColorAt(code, x, y);
+    uint32_t tTop = r >> 24;
+    if ((cell >> 24) == 255 || tTop == 0) return storable(r);
+    if (tTop == 255) return cell;
+    return blendOnto(r, cell);
+}
+
+void DrawAreaImpl::blendPixel(int x, int y, uint32_t c, double coverage)
+{
+    if (!insideClip(x, y)) return;
+    if (!antiAlias_) {
+        if (coverage >= 0.5) pixel(x, y, c);
+        return;
+    }
+    uint32_t r = resolveColorAt(c, x, y);
+    double levels = std::floor(coverage * 16 + 0.5);
+    // Coverage above 1 counts as full; below 0 (or not a number) as none.
+    int m = levels >= 16 ? 16 : (levels > 0 ? static_cast<int>(levels) : 0);
+    int opacity = m * (255 - static_cast<int>(r >> 24)) / 16;
+    if (opacity > 0) pixel(x, y, (r & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24);
+}
+
+void DrawAreaImpl::pixel(int x, int y, uint32_t c)
+{
+    if (!insideClip(x, y)) return;
+    if (getARGBColor(c) == kTransparent) return;
+    uint32_t& cell = row(y)[x];
+    if (!CoverageRecords::isHandle(cell)) {
+        cell = blendAt(cell, c, x, y);
+        return;
+    }
+    uint32_t v = resolveColorAt(c, x, y);
+    if (isOpaque(v)) {
+        coverage_.release(cell);
+        cell = v;
+    } else {
+        coverage_.addToCoverage(cell, v);
+    }
+}
+
+uint32_t DrawAreaImpl::getPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFFFFFFFF;
+    return row(y)[x];
+}
+
+void DrawAreaImpl::resolvePixels()
+{
+    for (uint32_t& cell : cells_)
+        if (CoverageRecords::isHandle(cell)) cell = coverage_.resolveCoverage(cell);
+}
+
+void DrawAreaImpl::paintCoverage(uint32_t& cell, uint32_t colour, uint32_t mask)
+{
+    coverage_.paintCoverage(cell, colour, mask, static_cast<long>(width_) * height_);
+}
+
+void DrawAreaImpl::updateCoverage(uint32_t& cell, uint32_t colour, uint32_t mask)
+{
+    coverage_.updateCoverage(cell, colour, mask, static_cast<long>(width_) * height_);
+}
+
+void DrawAreaImpl::drawPixels(int count, const uint32_t pixels[], int rowWidth, int x, int y)
+{
+    if (rowWidth <= 0 || !pixels) return;
+    const int rows = count / rowWidth;
+    if (rows <= 0) return;
+    // 64-bit: far-away positions must not overflow the clip arithmetic.
+    const long long c0 = std::max<long long>(static_cast<long long>(clipLeft_) - x, 0);
+    const long long c1 = std::min<long long>(static_cast<long long>(clipRight_) - x + 1, rowWidth);
+    const long long r0 = std::max<long long>(static_cast<long long>(clipTop_) - y, 0);
+    const long long r1 = std::min<long long>(static_cast<long long>(clipBottom_) - y + 1, rows);
+    if (r0 >= r1 || c0 >= c1) return;
+    for (long long r = r0; r < r1; ++r) {
+        const uint32_t* src = pixels + r * rowWidth + c0;
+        uint32_t* dst = row(static_cast<int>(y + r)) + x + c0;
+        long long n = c1 - c0;
+        for (long long done = 0; done < n; done += kPixelChunk) {
+            int chunk = static_cast<int>(std::min<long long>(kPixelChunk, n - done));
+            drawPixelChunk(src + done, dst + done, chunk);
+        }
+    }
+}
+
+void DrawAreaImpl::setPixels(int count, const uint32_t pixels[], int rowWidth)
+{
+    if (rowWidth < 1 || !pixels) return;
+    const int rows = count / rowWidth;
+    canvasStep(rowWidth, rows, kTransparent);
+    for (int r = 0; r < rows; ++r) {
+        const uint32_t* src = pixels + static_cast<std::size_t>(r) * rowWidth;
+        uint32_t* dst = row(r);
+        for (int j = 0; j < rowWidth; ++j) dst[j] = storable(src[j]);
+    }
+}
+
+void DrawAreaImpl::setAntiAlias(bool shapes, int textMode)
+{
+    antiAlias_ = shapes;
+    antiAliasText_ = textMode;
+}
+
+DrawArea* DrawAreaImpl::createSubArea(int width, int height)
+{
+    auto* sub = new SubDrawArea(this, width, height);
+    sub->setAntiAlias(antiAlias_, antiAliasText_);
+    return sub;
+}
+
+}  // namespace pv

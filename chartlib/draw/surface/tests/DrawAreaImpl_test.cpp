@@ -1,0 +1,266 @@
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "chartlib/draw/surface/SubDrawArea.h"
+
+namespace pv {
+namespace {
+
+struct Surface {
+    std::unique_ptr<DrawAreaImpl> s{createDrawArea()};
+    DrawAreaImpl* operator->() { return s.get(); }
+};
+
+TEST(DrawAreaImpl, FreshSurfaceIsOneWhiteCell)
+{
+    Surface s;
+    EXPECT_EQ(s->getWidth(), 1);
+    EXPECT_EQ(s->getHeight(), 1);
+    EXPECT_EQ(s->getPixel(0, 0), 0x00FFFFFFu);
+}
+
+TEST(DrawAreaImpl, SetSizeFillsFirstThenKeepsTheOldImage)
+{
+    Surface s;
+    s->setSize(200, 100, 0x00FF0000);
+    EXPECT_EQ(s->getPixel(0, 0), 0x00FF0000u);
+    EXPECT_EQ(s->getPixel(199, 99), 0x00FF0000u);
+    s->setSize(300, 100, 0x000000FF);
+    EXPECT_EQ(s->getPixel(199, 50), 0x00FF0000u);
+    EXPECT_EQ(s->getPixel(200, 50), 0x000000FFu);
+    EXPECT_EQ(s->getPixel(299, 99), 0x000000FFu);
+    s->setSize(300, 120, 0x0000FF00);
+    EXPECT_EQ(s->getPixel(10, 110), 0x0000FF00u);
+    EXPECT_EQ(s->getPixel(10, 99), 0x00FF0000u);
+    s->setSize(0, -5, 0);
+    EXPECT_EQ(s->getWidth(), 1);
+    EXPECT_EQ(s->getHeight(), 1);
+}
+
+TEST(DrawAreaImpl, ClipRectIsClampedToTheCanvas)
+{
+    Surface s;
+    s->setSize(100, 50, 0);
+    s->setClipRect(-10, -10, 5000, 5000);
+    ClipRect c = s->getClipRect();
+    EXPECT_EQ(c.left, 0);
+    EXPECT_EQ(c.top, 0);
+    EXPECT_EQ(c.right, 99);
+    EXPECT_EQ(c.bottom, 49);
+    s->setClipRect(10, 10, 19, 19);
+    s->setBgColor(0x00123456);
+    EXPECT_EQ(s->getPixel(10, 10), 0x00123456u);
+    EXPECT_EQ(s->getPixel(9, 10), 0u);
+    s->pixel(25, 25, 0x00FFFFFF);
+    EXPECT_EQ(s->getPixel(25, 25), 0u);
+}
+
+TEST(DrawAreaImpl, PixelBlendsOver)
+{
+    Surface s;
+    s->setSize(4, 4, 0x00FFFFFF);
+    s->pixel(0, 0, kTransparent);
+    EXPECT_EQ(s->getPixel(0, 0), 0x00FFFFFFu);
+    s->pixel(1, 0, 0x80FF0000);
+    EXPECT_EQ(s->getPixel(1, 0), 0x00FF8080u);
+    s->pixel(2, 0, 0x00000000);
+    EXPECT_EQ(s->getPixel(2, 0), 0u);
+    s->setSize(4, 4, kTransparent);  // no effect on existing cells
+    s->setBgColor(kTransparent);
+    s->pixel(3, 3, 0x80FF0000);
+    EXPECT_EQ(s->getPixel(3, 3), 0x80FF0000u);
+    s->pixel(3, 3, 0x80FF0000);  // half over half: transparency 128 x 128 / 255
+    EXPECT_EQ(s->getPixel(3, 3) >> 24, 64u);
+}
+
+TEST(DrawAreaImpl, BlendPixelQuantisesCoverage)
+{
+    Surface s;
+    s->setSize(4, 1, 0x00FFFFFF);
+    s->setAntiAlias(false, kAutoAntiAlias);
+    s->blendPixel(0, 0, 0, 0.49);
+    EXPECT_EQ(s->getPixel(0, 0), 0x00FFFFFFu);
+    s->blendPixel(1, 0, 0, 0.5);
+    EXPECT_EQ(s->getPixel(1, 0), 0u);
+    s->setAntiAlias(true, kAutoAntiAlias);
+    s->setBgColor(kTransparent);
+    s->blendPixel(2, 0, 0x00102030, 1.0 / 32);  // m = 1: opacity 255 / 16 = 15
+    EXPECT_EQ(s->getPixel(2, 0), 0xF0102030u);
+    s->blendPixel(3, 0, 0x00102030, 7.0);  // coverage above 1 counts as full
+    EXPECT_EQ(s->getPixel(3, 0), 0x00102030u);
+}
+
+TEST(DrawAreaImpl, GetPixelOutsideAndCoverageHandles)
+{
+    Surface s;
+    s->setSize(2, 2, 0);
+    EXPECT_EQ(s->getPixel(-1, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(s->getPixel(0, 2), 0xFFFFFFFFu);
+    s->paintCoverage(s->row(0)[0], 0x00FFFFFF, 0x00FF);
+    EXPECT_GE(s->getPixel(0, 0), 0xFF800000u);
+    s->resolvePixels();
+    EXPECT_EQ(s->getPixel(0, 0), 0x00808080u);
+}
+
+TEST(DrawAreaImpl, DrawPixelsCopiesTheClippedBlock)
+{
+    Surface s;
+    s->setSize(4, 4, 0x00FFFFFF);
+    std::vector<uint32_t> block = {0x00000001, 0x80FF0000, kTransparent, 0x00000004,
+                                   0x00000005, 0x00000006, 0x00000007, 0x00000008};
+    s->drawPixels(8, block.data(), 0, 0, 0);
+    s->drawPixels(3, block.data(), 4, 0, 0);  // no whole row
+    EXPECT_EQ(s->getPixel(0, 0), 0x00FFFFFFu);
+    s->setClipRect(0, 0, 3, 2);
+    s->drawPixels(8, block.data(), 4, -1, 2);
+    EXPECT_EQ(s->getPixel(0, 2), 0x00FF8080u);
+    EXPECT_EQ(s->getPixel(1, 2), 0x00FFFFFFu);  // clear pixel skipped
+    EXPECT_EQ(s->getPixel(2, 2), 0x00000004u);
+    EXPECT_EQ(s->getPixel(0, 3), 0x00FFFFFFu);  // row below the clip
+    s->drawPixels(8, block.data(), 4, 0x7FFFFFF0, 0x7FFFFFF0);  // far away
+}
+
+// The copy and blend fast paths give what blending pixel by pixel gives.
+TEST(DrawAreaImpl, DrawPixelsAgreesWithBlendAt)
+{
+    std::vector<uint32_t> cells(400), pixels(400);
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const uint32_t transparencies[] = {0, 0x80, 0xFF, 0x01, 0xFE};
+    for (int i = 0; i < 400; ++i) {
+        uint32_t t = (i / 64) % 2 ? transparencies[next() % 5] : next() >> 24;
+        pixels[i] = (i < 64 ? 0 : t) << 24 | (next() & 0xFFFFFF);
+        uint32_t ct = i < 128 || i >= 256 ? 0 : transparencies[next() % 5];
+        cells[i] = ct << 24 | (next() & 0xFFFFFF);
+    }
+    Surface s;
+    s->setPixels(400, cells.data(), 400);
+    for (int i = 0; i < 400; ++i) cells[i] = s->getPixel(i, 0);  // as stored
+    s->drawPixels(400, pixels.data(), 400, 0, 0);
+    Surface reference;
+    reference->setSize(1, 1, 0);
+    for (int i = 0; i < 400; ++i) {
+        uint32_t p = pixels[i];
+        uint32_t expected = p >= kTransparent ? cells[i] : reference->blendAt(cells[i], p, 0, 0);
+        ASSERT_EQ(s->getPixel(i, 0), expected) << "pixel " << i << std::hex << " " << p << " over " << cells[i];
+    }
+}
+
+TEST(DrawAreaImpl, SetPixelsReplacesTheCanvas)
+{
+    Surface s;
+    std::vector<uint32_t> px = {1, 2, 3, 4, 5, 6, 0xFF900000};
+    s->setPixels(7, px.data(), 3);
+    EXPECT_EQ(s->getWidth(), 3);
+    EXPECT_EQ(s->getHeight(), 2);
+    EXPECT_EQ(s->getPixel(2, 1), 6u);
+    s->setPixels(7, px.data(), 0);
+    EXPECT_EQ(s->getWidth(), 3);
+    // A stored colour never poses as a coverage handle.
+    std::vector<uint32_t> odd = {0xFFC00005, 0xFF800001};
+    s->setPixels(2, odd.data(), 2);
+    s->resolvePixels();
+    EXPECT_EQ(s->getPixel(0, 0), kTransparent);
+}
+
+TEST(DrawAreaImpl, SamplePixel)
+{
+    Surface s;
+    s->setSize(4, 4, 0x00204060);
+    EXPECT_EQ(s->samplePixel(1.5, 1.5, 1, 1, 1), 0x00204060u);  // uniform window
+    EXPECT_EQ(s->samplePixel(10, 1, 1, 1, 1), kTransparent);
+    EXPECT_EQ(s->samplePixel(1, 1, 1, 0, 1), kTransparent);
+    // No column in the window, and rows reaching far past the int range.
+    EXPECT_EQ(s->samplePixel(1.5, -1499999950.0, 1, 1e-12, 1500000050.0), kTransparent);
+    s->row(1)[2] = 0x00FFFFFF;
+    uint32_t half = s->samplePixel(1.5, 1, 1, 1, 1);
+    EXPECT_EQ(half, 0x0090A0B0u);
+    // Half the bilinear window outside the canvas: half transparent.
+    s->setBgColor(0x00000000);
+    EXPECT_EQ(s->samplePixel(3.5, 1, 1, 1, 1), 0x80000000u);
+}
+
+TEST(DrawAreaImpl, SubAreaStartsTransparentAndSharesColours)
+{
+    Surface parent;
+    parent->setSize(20, 10, 0x00FFFFFF);
+    uint32_t pal[] = {0x00112233};
+    parent->setPaletteColors(1, pal, 0);
+    parent->setSearchPath("/images;/more");
+    std::unique_ptr<DrawArea> sub(parent->createSubArea(3, 2));
+    auto* impl = static_cast<SubDrawArea*>(sub.get());
+    EXPECT_STREQ(impl->getSearchPath(), "/images;/more");
+    EXPECT_EQ(impl->getPixel(1, 1), kTransparent);
+    EXPECT_EQ(impl->getARGBColor(kPalette), 0x00112233u);
+    impl->pixel(0, 0, kPalette);
+    EXPECT_EQ(impl->getPixel(0, 0), 0x00112233u);
+}
+
+// Sub-image 3 x 2 with distinct pixels 1..6; each right angle puts
+// cell (i, j) where the mapping says.
+TEST(DrawAreaImpl, DrawOnParentAtRightAngles)
+{
+    struct Case {
+        double angle;
+        int x, y;
+        int (*px)(int i, int j, int x);
+        int (*py)(int i, int j, int y);
+    };
+    const Case cases[] = {
+        {0, 2, 3, [](int i, int, int x) { return x + i; }, [](int, int j, int y) { return y + j; }},
+        {90.05, 2, 3, [](int, int j, int x) { return x + j; }, [](int i, int, int y) { return y + 3 - i; }},
+        {180, 2, 3, [](int i, int, int x) { return x + 3 - i; }, [](int, int j, int y) { return y + 2 - j; }},
+        {-90, 2, 3, [](int, int j, int x) { return x + 2 - j; }, [](int i, int, int y) { return y + i; }},
+    };
+    for (const Case& c : cases) {
+        Surface parent;
+        parent->setSize(20, 10, 0x00FFFFFF);
+        std::unique_ptr<DrawArea> sub(parent->createSubArea(3, 2));
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 3; ++i) sub->pixel(i, j, static_cast<uint32_t>(1 + i + 3 * j));
+        sub->drawOnParent(c.x, c.y, c.angle);
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(parent->getPixel(c.px(i, j, c.x), c.py(i, j, c.y)), static_cast<uint32_t>(1 + i + 3 * j))
+                    << "angle " << c.angle << " cell " << i << "," << j;
+    }
+}
+
+// Edge pixels of shaded triangles reach the parent as their final colour.
+TEST(DrawAreaImpl, DrawOnParentResolvesCoverageFirst)
+{
+    for (double angle : {0.0, 30.0}) {
+        Surface parent;
+        parent->setSize(10, 10, 0x00FFFFFF);
+        std::unique_ptr<DrawArea> sub(parent->createSubArea(1, 1));
+        auto* impl = static_cast<SubDrawArea*>(sub.get());
+        impl->paintCoverage(impl->row(0)[0], 0x00000000, 0x00FF);  // half black over clear
+        impl->drawOnParent(2, 2, angle);
+        EXPECT_EQ(impl->getPixel(0, 0), 0x80000000u);
+        EXPECT_EQ(parent->dynamicColorCount(), 0) << "angle " << angle;
+        if (angle == 0)
+            EXPECT_EQ(parent->getPixel(2, 2), parent->blendAt(0x00FFFFFF, 0x80000000, 0, 0));
+        else
+            EXPECT_NE(parent->getPixel(2, 2), 0x00FFFFFFu);  // a sample of the grey, not of a clear cell
+    }
+}
+
+TEST(DrawAreaImpl, DrawOnParentAtOtherAnglesSamplesTheBox)
+{
+    Surface parent;
+    parent->setSize(40, 40, 0x00FFFFFF);
+    std::unique_ptr<DrawArea> sub(parent->createSubArea(10, 10));
+    sub->setBgColor(0x00000000);
+    sub->drawOnParent(5, 5, 45);
+    // The centre of the turned square is black, the box corners stay white.
+    EXPECT_EQ(parent->getPixel(12, 12), 0u);
+    EXPECT_EQ(parent->getPixel(5, 5), 0x00FFFFFFu);
+    sub->drawOnParent(-2000000000, -2000000000, 30);  // far away: nothing
+}
+
+}  // namespace
+}  // namespace pv
