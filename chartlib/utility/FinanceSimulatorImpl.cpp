@@ -102,9 +102,13 @@ int64_t nextTradingTime(int64_t t)
     else if (m > kSessionClose)
         t = t - m + kDay + kSessionOpen;
     const int weekDay = weekDayOfChartTime(t);
-    if (weekDay == 6) t += 2 * kDay;
-    if (weekDay == 0) t += kDay;
-    return t;
+    if (weekDay != 6 && weekDay != 0) return t;
+    // A weekend time inside the session hours would keep its hour on Monday;
+    // the session opens at 09:30, so that is the next trading time.
+    t += weekDay == 6 ? 2 * kDay : kDay;
+    int64_t dayStart = t - t % kDay;
+    if (t % kDay < 0) dayStart -= kDay;
+    return dayStart + kSessionOpen;
 }
 
 int seedFromText(const char* text)
