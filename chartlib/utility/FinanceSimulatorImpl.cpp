@@ -17,7 +17,7 @@ constexpr int64_t kSessionOpen = 34200;   // 09:30
 constexpr int64_t kSessionClose = 57600;  // 16:00
 // The stamps of a simulator: more would be no chart anyone can read, and a
 // small resolution over centuries must not exhaust memory.
-constexpr std::size_t kMaxStamps = 10000000;
+constexpr std::size_t kMaxStamps = std::size_t{1} << 20;
 
 int64_t wholeSeconds(double t)
 {

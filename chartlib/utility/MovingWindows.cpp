@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace pv {
@@ -13,7 +14,7 @@ namespace {
 
 // A window longer than the array never fills: every valid item is missing.
 // Returning true tells the caller that it has nothing left to do.
-bool windowNeverFills(double* items, int count, int window)
+bool windowNeverFills(double* items, int count, int64_t window)
 {
     if (window <= count) return false;
     for (int i = 0; i < count; ++i)
@@ -95,17 +96,17 @@ void movingPercentile(double* items, int count, int window, double p)
 void movingDelta(double* items, int count, int offset)
 {
     if (offset <= 0) return;
-    const int window = offset + 1;
+    const int64_t window = int64_t{offset} + 1;
     if (windowNeverFills(items, count, window)) return;
-    walkWindow(items, count, window, [](double x, double earlier, bool) { return x - earlier; });
+    walkWindow(items, count, static_cast<int>(window), [](double x, double earlier, bool) { return x - earlier; });
 }
 
 void movingRate(double* items, int count, int offset)
 {
     if (offset <= 0) return;
-    const int window = offset + 1;
+    const int64_t window = int64_t{offset} + 1;
     if (windowNeverFills(items, count, window)) return;
-    walkWindow(items, count, window, [](double x, double earlier, bool) {
+    walkWindow(items, count, static_cast<int>(window), [](double x, double earlier, bool) {
         if (earlier == 0) return x == 0 ? 1.0 : kNoValue;
         return x / earlier;
     });
@@ -115,9 +116,9 @@ void movingShift(double* items, int count, int offset, double fillValue)
 {
     if (offset <= 0) return;
     fillValue = noValueForNaN(fillValue);
-    const int window = offset + 1;
+    const int64_t window = int64_t{offset} + 1;
     if (!windowNeverFills(items, count, window))
-        walkWindow(items, count, window, [](double, double earlier, bool) { return earlier; });
+        walkWindow(items, count, static_cast<int>(window), [](double, double earlier, bool) { return earlier; });
     std::fill(items, items + std::min(count, offset), fillValue);
 }
 
