@@ -13,7 +13,9 @@ struct Neighbourhood {
 };
 
 // Fitted value at x[i] from the points around [left, right]; false when no
-// point has weight. w is scratch of n doubles.
+// point has weight. w is scratch of n doubles. The weighted line is the
+// published one, its sums gathered in two passes: the weighted mean of x
+// and y with the weights, then the spread and the co-spread about that mean.
 bool fitPoint(const double* x, const double* y, int n, int i, Neighbourhood nb, const double* robustness,
               double* w, double& out)
 {
@@ -21,45 +23,50 @@ bool fitPoint(const double* x, const double* y, int n, int i, Neighbourhood nb, 
     const double range = x[n - 1] - x[0];
     const double h = std::max(xs - x[nb.left], x[nb.right] - xs);
     const double h9 = 0.999 * h, h1 = 0.001 * h;
+    const double inverseH = 1 / h;
 
-    double total = 0;
+    double total = 0, sumX = 0, sumY = 0;
     int j = nb.left;
     for (; j < n; ++j) {
-        w[j] = 0;
         const double r = std::fabs(x[j] - xs);
+        double weight = 0;
         if (r <= h9) {
             if (r <= h1) {
-                w[j] = 1;
+                weight = 1;
             } else {
-                const double q = r / h;
+                const double q = r * inverseH;
                 const double t = 1 - q * q * q;
-                w[j] = t * t * t;
+                weight = t * t * t;
             }
-            if (robustness) w[j] *= robustness[j];
-            total += w[j];
+            if (robustness) weight *= robustness[j];
         } else if (x[j] > xs) {
             break;
         }
+        w[j] = weight;
+        total += weight;
+        sumX += weight * x[j];
+        sumY += weight * y[j];
     }
     const int last = j - 1;
     if (total <= 0) return false;
 
-    for (j = nb.left; j <= last; ++j) w[j] /= total;
+    const double meanY = sumY / total;
     if (h > 0) {
-        double mean = 0;
-        for (j = nb.left; j <= last; ++j) mean += w[j] * x[j];
-        double slope = xs - mean;
-        double spread = 0;
-        for (j = nb.left; j <= last; ++j) spread += w[j] * (x[j] - mean) * (x[j] - mean);
+        const double mean = sumX / total;
+        double spread = 0, coSpread = 0;
+        for (j = nb.left; j <= last; ++j) {
+            const double d = x[j] - mean;
+            spread += w[j] * d * d;
+            coSpread += w[j] * d * y[j];
+        }
+        spread /= total;
         // A neighbourhood too narrow for a line falls back to the weighted mean.
         if (std::sqrt(spread) > 0.001 * range) {
-            slope /= spread;
-            for (j = nb.left; j <= last; ++j) w[j] *= slope * (x[j] - mean) + 1;
+            out = meanY + (xs - mean) / spread * (coSpread / total);
+            return true;
         }
     }
-    double fit = 0;
-    for (j = nb.left; j <= last; ++j) fit += w[j] * y[j];
-    out = fit;
+    out = meanY;
     return true;
 }
 

@@ -75,18 +75,40 @@ void movingStdDev(double* items, int count, int window)
     });
 }
 
+namespace {
+
+// Replaces one occurrence of `leaving` by `entering` in an ascending array,
+// moving only the items between their two places.
+void replaceSorted(std::vector<double>& sorted, double leaving, double entering)
+{
+    auto out = std::lower_bound(sorted.begin(), sorted.end(), leaving);
+    if (entering > leaving) {
+        auto in = std::upper_bound(out, sorted.end(), entering);
+        std::move(out + 1, in, out);
+        *(in - 1) = entering;
+    } else {
+        auto in = std::upper_bound(sorted.begin(), out, entering);
+        std::move_backward(in, out, out + 1);
+        *in = entering;
+    }
+}
+
+}  // namespace
+
 void movingPercentile(double* items, int count, int window, double p)
 {
     if (window <= 1 || windowNeverFills(items, count, window)) return;
-    // The window's items kept in ascending order: one binary search and one
+    // The window's items kept in ascending order: two binary searches and one
     // short move per item instead of a selection over the whole window.
     std::vector<double> sorted;
-    sorted.reserve(static_cast<std::size_t>(window) + 1);
+    sorted.reserve(static_cast<std::size_t>(window));
     bool leaving = false;
     double previousOldest = 0;
     walkWindow(items, count, window, [&](double x, double oldest, bool full) {
-        if (leaving) sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), previousOldest));
-        sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), x), x);
+        if (leaving)
+            replaceSorted(sorted, previousOldest, x);
+        else
+            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), x), x);
         leaving = full;
         previousOldest = oldest;
         return full ? percentileOfSorted(sorted.data(), sorted.size(), p) : 0.0;
