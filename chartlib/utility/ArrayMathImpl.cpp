@@ -355,8 +355,7 @@ double ArrayMathImpl::stdDev() { return populationStdDev(validItems(items_.data(
 double ArrayMathImpl::percentile(double p)
 {
     if (count() == 1) return items_[0];
-    std::vector<double> v = validItems(items_.data(), count());
-    return percentileInPlace(v.data(), v.size(), p);
+    return percentileOfValidItems(items_.data(), items_.size(), p);
 }
 
 int ArrayMathImpl::maxIndex()

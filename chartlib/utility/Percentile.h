@@ -16,4 +16,8 @@ double percentileOfSorted(const double* sorted, std::size_t n, double p);
 // Percentile of n items in any order; reorders them (partial selection).
 double percentileInPlace(double* items, std::size_t n, double p);
 
+// Percentile of the valid items (not kNoValue, not NaN) among n, leaving
+// them as they are; 0 for none.
+double percentileOfValidItems(const double* items, std::size_t n, double p);
+
 }  // namespace pv

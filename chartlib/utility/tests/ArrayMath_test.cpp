@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -102,6 +103,32 @@ TEST(ArrayMath, ReductionsByHand)
     EXPECT_EQ(findMaxValue(4, items), 5);
     EXPECT_EQ(findMinValue(-1, items), 1.7e308);
     EXPECT_EQ(findMaxValue(0, items), -1.7e308);
+}
+
+TEST(ArrayMath, PercentilesOfLargeArrays)
+{
+    // 0 .. n-1 in a scrambled order with missing items between: percentile p
+    // is (n - 1) * p / 100 exactly.
+    const int n = 200003;
+    std::vector<double> items;
+    for (int i = 0; i < n; ++i) {
+        items.push_back(static_cast<double>((int64_t{i} * 7919) % n));
+        if (i % 5 == 0) items.push_back(i % 2 ? NV : kNaN);
+    }
+    ArrayMath* a = createArrayMath(static_cast<int>(items.size()), items.data());
+    for (double p : {0.0, 0.001, 10.0, 50.0, 99.99, 100.0}) EXPECT_DOUBLE_EQ(a->percentile(p), (n - 1) * p / 100) << p;
+    a->destroy();
+
+    // Nearly all equal, the rest at both ends: the sample cannot bracket by
+    // value, the answer must still be exact.
+    std::vector<double> ties(300000, 5.0);
+    for (int i = 0; i < 1000; ++i) ties[static_cast<std::size_t>(i) * 300] = i % 2 ? 1e9 : -1e9;
+    a = createArrayMath(static_cast<int>(ties.size()), ties.data());
+    EXPECT_EQ(a->percentile(0), -1e9);
+    EXPECT_EQ(a->percentile(50), 5);
+    EXPECT_EQ(a->percentile(100), 1e9);
+    EXPECT_EQ(a->med(), 5);
+    a->destroy();
 }
 
 std::vector<double> hourly(int days, int fromDay = 0)
