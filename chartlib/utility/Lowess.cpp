@@ -12,10 +12,26 @@ struct Neighbourhood {
     int left, right;
 };
 
+// Tricube weight of a distance r for the half-width h (inverseH = 1 / h).
+inline double tricube(double r, double h1, double h9, double inverseH)
+{
+    const double q = r * inverseH;
+    const double t = 1 - q * q * q;
+    const double w = t * t * t;
+    return r <= h1 ? 1.0 : (r <= h9 ? w : 0.0);
+}
+
+// Four running totals summed pairwise at the end: the additions of
+// neighbouring points need not wait for one another.
+struct Sum4 {
+    double lane[4] = {};
+    double value() const { return (lane[0] + lane[1]) + (lane[2] + lane[3]); }
+};
+
 // Fitted value at x[i] from the points around [left, right]; false when no
 // point has weight. w is scratch of n doubles. The weighted line is the
 // published one, its sums gathered in two passes: the weighted mean of x
-// and y with the weights, then the spread and the co-spread about that mean.
+// and y, then the spread and the co-spread about that mean.
 bool fitPoint(const double* x, const double* y, int n, int i, Neighbourhood nb, const double* robustness,
               double* w, double& out)
 {
@@ -23,46 +39,55 @@ bool fitPoint(const double* x, const double* y, int n, int i, Neighbourhood nb, 
     const double range = x[n - 1] - x[0];
     const double h = std::max(xs - x[nb.left], x[nb.right] - xs);
     const double h9 = 0.999 * h, h1 = 0.001 * h;
-    const double inverseH = 1 / h;
+    const double inverseH = h > 0 ? 1 / h : 0;
 
-    double total = 0, sumX = 0, sumY = 0;
-    int j = nb.left;
-    for (; j < n; ++j) {
-        const double r = std::fabs(x[j] - xs);
-        double weight = 0;
-        if (r <= h9) {
-            if (r <= h1) {
-                weight = 1;
-            } else {
-                const double q = r * inverseH;
-                const double t = 1 - q * q * q;
-                weight = t * t * t;
-            }
-            if (robustness) weight *= robustness[j];
-        } else if (x[j] > xs) {
-            break;
-        }
+    // x ascends: the points to the right stop counting at the first one
+    // farther than h9; those to the left of the neighbourhood weigh 0.
+    const int end = static_cast<int>(
+        std::upper_bound(x + std::max(i, nb.left), x + n, h9, [xs](double limit, double v) { return v - xs > limit; }) -
+        x);
+
+    Sum4 total, sumX, sumY;
+    auto addPoint = [&](int j, int lane) {
+        double weight = tricube(std::fabs(x[j] - xs), h1, h9, inverseH);
+        if (robustness) weight *= robustness[j];
         w[j] = weight;
-        total += weight;
-        sumX += weight * x[j];
-        sumY += weight * y[j];
+        total.lane[lane] += weight;
+        sumX.lane[lane] += weight * x[j];
+        sumY.lane[lane] += weight * y[j];
+    };
+    int j = nb.left;
+    for (; j + 4 <= end; j += 4) {
+        addPoint(j, 0);
+        addPoint(j + 1, 1);
+        addPoint(j + 2, 2);
+        addPoint(j + 3, 3);
     }
-    const int last = j - 1;
-    if (total <= 0) return false;
+    for (; j < end; ++j) addPoint(j, 0);
+    const double weights = total.value();
+    if (weights <= 0) return false;
 
-    const double meanY = sumY / total;
+    const double meanY = sumY.value() / weights;
     if (h > 0) {
-        const double mean = sumX / total;
-        double spread = 0, coSpread = 0;
-        for (j = nb.left; j <= last; ++j) {
-            const double d = x[j] - mean;
-            spread += w[j] * d * d;
-            coSpread += w[j] * d * y[j];
+        const double mean = sumX.value() / weights;
+        Sum4 spread, coSpread;
+        auto addSpread = [&](int k, int lane) {
+            const double d = x[k] - mean;
+            spread.lane[lane] += w[k] * d * d;
+            coSpread.lane[lane] += w[k] * d * y[k];
+        };
+        for (j = nb.left; j + 4 <= end; j += 4) {
+            addSpread(j, 0);
+            addSpread(j + 1, 1);
+            addSpread(j + 2, 2);
+            addSpread(j + 3, 3);
         }
-        spread /= total;
+        for (; j < end; ++j) addSpread(j, 0);
+        const double s = spread.value() / weights;
+        const double c = coSpread.value() / weights;
         // A neighbourhood too narrow for a line falls back to the weighted mean.
-        if (std::sqrt(spread) > 0.001 * range) {
-            out = meanY + (xs - mean) / spread * (coSpread / total);
+        if (std::sqrt(s) > 0.001 * range) {
+            out = meanY + (xs - mean) / s * c;
             return true;
         }
     }
