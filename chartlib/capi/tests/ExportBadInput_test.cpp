@@ -64,6 +64,34 @@ TEST(ExportBadInput, NullObjectsGiveNeutralResults)
     CViewPortManager_destroy(nullptr);
 }
 
+TEST(ExportBadInput, StaticFunctions)
+{
+    CChart_putBootLog(nullptr);
+    CChart_getBootLog(nullptr);
+    const char* data = "x";
+    int length = 5;
+    CChart_getCache(nullptr, &data, &length);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(length, 0);
+    CChart_getCache("no such entry", nullptr, nullptr);
+    CChart_deRefCache(nullptr, INT_MIN);
+    EXPECT_NE(CChart_listCache(), nullptr);
+    EXPECT_EQ(CChart_encodeFilter(1, 3, kNaN) & 0x0FFF0000, 0) << "a NaN margin counts as 0";
+    CChart_getChartYMD(kNaN);
+    CChart_getChartYMD(-kInf);
+    CChart_getChartYMD(1e300);
+    for (int v : {INT_MIN, -1, INT_MAX}) {
+        CChart_metalColor(v, v);
+        CChart_glassEffect(v, v, v);
+        CChart_softLighting(v, v);
+        CChart_cylinderEffect(v, kNaN, kInf, -kInf, v);
+        CChart_chartTime(v, v, v, v, v, v);
+        CChart_chartTime2(v);
+    }
+    CChart_barLighting(kNaN, -kInf);
+    CChart_setFontSearchPath(nullptr);
+}
+
 TEST(ExportBadInput, ArraysWithBadCounts)
 {
     EXPECT_EQ(CArrayMath_create(nullptr, 5), nullptr);
