@@ -12,6 +12,8 @@ int asInt(uint32_t code) { return static_cast<int>(code); }
 extern "C" {
 
 int CChart_getVersion(void) { return pv::getVersion(); }
+const char* CChart_getDescription(void) { return "Plotvane"; }
+const char* CChart_getCopyright(void) { return "Plotvane charting engine. All rights reserved by its authors."; }
 void CChart_putBootLog(const char* text) { pv::putBootLog(text); }
 void CChart_getBootLog(char* buffer) { pv::getBootLog(buffer); }
 

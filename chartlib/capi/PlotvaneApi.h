@@ -2,10 +2,34 @@
 /* The engine's C interface. Every name here is listed in exports.txt, which
  * the build turns into the shared library's export list and a test checks.
  * Ownership: objects made by a factory are released by their destroy
- * function; objects and texts returned by an object belong to that object. */
+ * function; objects, texts and arrays returned by an object belong to that
+ * object.
+ * Arrays go in as (pointer, count) and come back through two trailing
+ * out-parameters, the data pointer first, then the count. A null object, or
+ * a null array with a non-zero count, makes a function do nothing and return
+ * 0, false or null (an operation that returns its object returns it). */
 
 #ifdef __cplusplus
+namespace pv {
+class ArrayMath;
+class RanTable;
+class FinanceSimulator;
+class ImageMapHandler;
+class ViewPortManager;
+}  // namespace pv
+typedef pv::ArrayMath ArrayMath;
+typedef pv::RanTable RanTable;
+typedef pv::FinanceSimulator FinanceSimulator;
+typedef pv::ImageMapHandler ImageMapHandler;
+typedef pv::ViewPortManager ViewPortManager;
 extern "C" {
+#else
+#include <stdbool.h>
+typedef struct ArrayMath ArrayMath;
+typedef struct RanTable RanTable;
+typedef struct FinanceSimulator FinanceSimulator;
+typedef struct ImageMapHandler ImageMapHandler;
+typedef struct ViewPortManager ViewPortManager;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -13,6 +37,8 @@ extern "C" {
 /* Static functions: version, boot log, output cache, font search path,
  * chart time and effect codes. */
 PV_EXPORT int CChart_getVersion(void);
+PV_EXPORT const char* CChart_getDescription(void);
+PV_EXPORT const char* CChart_getCopyright(void);
 PV_EXPORT void CChart_putBootLog(const char* text);
 /* buffer must hold 2048 bytes. */
 PV_EXPORT void CChart_getBootLog(char* buffer);
@@ -32,6 +58,135 @@ PV_EXPORT int CChart_softLighting(int direction, int raisedEffect);
 PV_EXPORT int CChart_barLighting(double startBrightness, double endBrightness);
 PV_EXPORT int CChart_cylinderEffect(int orientation, double ambientIntensity, double diffuseIntensity,
                                     double specularIntensity, int shininess);
+
+/* ArrayMath: a private copy of an array of doubles, transformed in place
+ * (1.7e308 marks a missing item). Modifying functions return the object. */
+PV_EXPORT ArrayMath* CArrayMath_create(const double* data, int len);
+PV_EXPORT void CArrayMath_destroy(ArrayMath* self);
+PV_EXPORT ArrayMath* CArrayMath_add2(ArrayMath* self, double value);
+PV_EXPORT ArrayMath* CArrayMath_add(ArrayMath* self, const double* values, int len);
+PV_EXPORT ArrayMath* CArrayMath_sub2(ArrayMath* self, double value);
+PV_EXPORT ArrayMath* CArrayMath_sub(ArrayMath* self, const double* values, int len);
+PV_EXPORT ArrayMath* CArrayMath_mul2(ArrayMath* self, double value);
+PV_EXPORT ArrayMath* CArrayMath_mul(ArrayMath* self, const double* values, int len);
+PV_EXPORT ArrayMath* CArrayMath_div2(ArrayMath* self, double value);
+PV_EXPORT ArrayMath* CArrayMath_div(ArrayMath* self, const double* values, int len);
+PV_EXPORT ArrayMath* CArrayMath_financeDiv(ArrayMath* self, const double* values, int len, double zeroByZeroValue);
+PV_EXPORT ArrayMath* CArrayMath_shift(ArrayMath* self, int offset, double fillValue);
+PV_EXPORT ArrayMath* CArrayMath_delta(ArrayMath* self, int offset);
+PV_EXPORT ArrayMath* CArrayMath_rate(ArrayMath* self, int offset);
+PV_EXPORT ArrayMath* CArrayMath_abs(ArrayMath* self);
+PV_EXPORT ArrayMath* CArrayMath_acc(ArrayMath* self);
+PV_EXPORT ArrayMath* CArrayMath_selectGTZ(ArrayMath* self, const double* decision, int len, double fillValue);
+PV_EXPORT ArrayMath* CArrayMath_selectGEZ(ArrayMath* self, const double* decision, int len, double fillValue);
+PV_EXPORT ArrayMath* CArrayMath_selectLTZ(ArrayMath* self, const double* decision, int len, double fillValue);
+PV_EXPORT ArrayMath* CArrayMath_selectLEZ(ArrayMath* self, const double* decision, int len, double fillValue);
+PV_EXPORT ArrayMath* CArrayMath_selectEQZ(ArrayMath* self, const double* decision, int len, double fillValue);
+PV_EXPORT ArrayMath* CArrayMath_selectNEZ(ArrayMath* self, const double* decision, int len, double fillValue);
+PV_EXPORT ArrayMath* CArrayMath_selectStartOfHour(ArrayMath* self, int majorTickStep, double initialMargin);
+PV_EXPORT ArrayMath* CArrayMath_selectStartOfDay(ArrayMath* self, int majorTickStep, double initialMargin);
+PV_EXPORT ArrayMath* CArrayMath_selectStartOfWeek(ArrayMath* self, int majorTickStep, double initialMargin);
+PV_EXPORT ArrayMath* CArrayMath_selectStartOfMonth(ArrayMath* self, int majorTickStep, double initialMargin);
+PV_EXPORT ArrayMath* CArrayMath_selectStartOfYear(ArrayMath* self, int majorTickStep, double initialMargin);
+PV_EXPORT ArrayMath* CArrayMath_selectRegularSpacing(ArrayMath* self, int majorTickStep, int minorTickStep,
+                                                     int initialMargin);
+PV_EXPORT ArrayMath* CArrayMath_trim(ArrayMath* self, int startIndex, int len);
+PV_EXPORT ArrayMath* CArrayMath_insert2(ArrayMath* self, double value, int len, int insertPoint);
+PV_EXPORT ArrayMath* CArrayMath_insert(ArrayMath* self, const double* values, int len, int insertPoint);
+PV_EXPORT ArrayMath* CArrayMath_replace(ArrayMath* self, double a, double b);
+PV_EXPORT ArrayMath* CArrayMath_movAvg(ArrayMath* self, int interval);
+PV_EXPORT ArrayMath* CArrayMath_expAvg(ArrayMath* self, double smoothingFactor);
+PV_EXPORT ArrayMath* CArrayMath_movMed(ArrayMath* self, int interval);
+PV_EXPORT ArrayMath* CArrayMath_movPercentile(ArrayMath* self, int interval, double percentile);
+PV_EXPORT ArrayMath* CArrayMath_movMax(ArrayMath* self, int interval);
+PV_EXPORT ArrayMath* CArrayMath_movMin(ArrayMath* self, int interval);
+PV_EXPORT ArrayMath* CArrayMath_movStdDev(ArrayMath* self, int interval);
+PV_EXPORT ArrayMath* CArrayMath_movCorr(ArrayMath* self, int interval, const double* values, int len);
+PV_EXPORT ArrayMath* CArrayMath_lowess2(ArrayMath* self, const double* xValues, int len, double smoothness,
+                                        int iteration);
+PV_EXPORT ArrayMath* CArrayMath_lowess(ArrayMath* self, double smoothness, int iteration);
+/* The object's own data, valid until it next changes. */
+PV_EXPORT void CArrayMath_result(ArrayMath* self, const double** data, int* len);
+PV_EXPORT double CArrayMath_max(ArrayMath* self);
+PV_EXPORT double CArrayMath_min(ArrayMath* self);
+PV_EXPORT double CArrayMath_avg(ArrayMath* self);
+PV_EXPORT double CArrayMath_sum(ArrayMath* self);
+PV_EXPORT double CArrayMath_med(ArrayMath* self);
+PV_EXPORT double CArrayMath_stdDev(ArrayMath* self);
+PV_EXPORT double CArrayMath_percentile(ArrayMath* self, double p);
+PV_EXPORT int CArrayMath_maxIndex(ArrayMath* self);
+PV_EXPORT int CArrayMath_minIndex(ArrayMath* self);
+/* Groups srcArray by the object's items; the results overwrite srcArray,
+ * which the out-parameters then describe. */
+PV_EXPORT void CArrayMath_aggregate(ArrayMath* self, double* srcArray, int len, int aggregateMethod, double param,
+                                    double** data, int* count);
+
+/* RanTable: columns of pseudo-random numbers; the same seed gives the same table. */
+PV_EXPORT RanTable* CRanTable_create(int seed, int noOfCols, int noOfRows);
+PV_EXPORT void CRanTable_destroy(RanTable* self);
+PV_EXPORT int CRanTable_selectDate(RanTable* self, int colNo, double minDate, double maxDate);
+PV_EXPORT void CRanTable_setCol2(RanTable* self, int colNo, double startValue, double minDelta, double maxDelta,
+                                 double lowerLimit, double upperLimit);
+PV_EXPORT void CRanTable_setCol(RanTable* self, int colNo, double minValue, double maxValue);
+PV_EXPORT void CRanTable_setDateCol(RanTable* self, int i, double startTime, double tickInc, bool weekDayOnly);
+PV_EXPORT void CRanTable_setHLOCCols(RanTable* self, int i, double startValue, double minDelta, double maxDelta,
+                                     double lowerLimit, double upperLimit);
+PV_EXPORT void CRanTable_getCol(RanTable* self, int colNo, const double** data, int* len);
+
+/* FinanceSimulator: trading time stamps and a table of prices and volumes. */
+PV_EXPORT FinanceSimulator* CFinanceSimulator_create(int seed, double startTime, double endTime, int resolution);
+PV_EXPORT FinanceSimulator* CFinanceSimulator_create2(const char* seed, double startTime, double endTime,
+                                                      int resolution);
+PV_EXPORT void CFinanceSimulator_destroy(FinanceSimulator* self);
+PV_EXPORT void CFinanceSimulator_getTimeStamps(FinanceSimulator* self, const double** data, int* len);
+PV_EXPORT void CFinanceSimulator_getHighData(FinanceSimulator* self, const double** data, int* len);
+PV_EXPORT void CFinanceSimulator_getLowData(FinanceSimulator* self, const double** data, int* len);
+PV_EXPORT void CFinanceSimulator_getOpenData(FinanceSimulator* self, const double** data, int* len);
+PV_EXPORT void CFinanceSimulator_getCloseData(FinanceSimulator* self, const double** data, int* len);
+PV_EXPORT void CFinanceSimulator_getVolData(FinanceSimulator* self, const double** data, int* len);
+
+/* ImageMapHandler: hit tests on an image-map text. The getters read the
+ * area hit last; their texts stay valid until another area is read. */
+PV_EXPORT ImageMapHandler* CImageMapHandler_create(const char* imageMap);
+PV_EXPORT void CImageMapHandler_destroy(ImageMapHandler* self);
+PV_EXPORT int CImageMapHandler_getHotSpot(ImageMapHandler* self, int x, int y);
+PV_EXPORT const char* CImageMapHandler_getValue2(ImageMapHandler* self, int i);
+PV_EXPORT const char* CImageMapHandler_getValue(ImageMapHandler* self, const char* key);
+PV_EXPORT const char* CImageMapHandler_getKey(ImageMapHandler* self, int i);
+
+/* ViewPortManager: zoom and scroll state of an interactive chart. Directions:
+ * 0 horizontal, 1 vertical, any other value both. */
+PV_EXPORT ViewPortManager* CViewPortManager_create(void);
+PV_EXPORT void CViewPortManager_destroy(ViewPortManager* self);
+PV_EXPORT void CViewPortManager_setChartMetrics(ViewPortManager* self, const char* metrics);
+PV_EXPORT int CViewPortManager_getPlotAreaLeft(ViewPortManager* self);
+PV_EXPORT int CViewPortManager_getPlotAreaTop(ViewPortManager* self);
+PV_EXPORT int CViewPortManager_getPlotAreaWidth(ViewPortManager* self);
+PV_EXPORT int CViewPortManager_getPlotAreaHeight(ViewPortManager* self);
+PV_EXPORT double CViewPortManager_getViewPortLeft(ViewPortManager* self);
+PV_EXPORT double CViewPortManager_getViewPortTop(ViewPortManager* self);
+PV_EXPORT double CViewPortManager_getViewPortWidth(ViewPortManager* self);
+PV_EXPORT double CViewPortManager_getViewPortHeight(ViewPortManager* self);
+PV_EXPORT void CViewPortManager_setViewPortLeft(ViewPortManager* self, double value);
+PV_EXPORT void CViewPortManager_setViewPortTop(ViewPortManager* self, double value);
+PV_EXPORT void CViewPortManager_setViewPortWidth(ViewPortManager* self, double value);
+PV_EXPORT void CViewPortManager_setViewPortHeight(ViewPortManager* self, double value);
+PV_EXPORT void CViewPortManager_validateViewPort(ViewPortManager* self);
+PV_EXPORT double CViewPortManager_getZoomInWidthLimit(ViewPortManager* self);
+PV_EXPORT double CViewPortManager_getZoomOutWidthLimit(ViewPortManager* self);
+PV_EXPORT double CViewPortManager_getZoomInHeightLimit(ViewPortManager* self);
+PV_EXPORT double CViewPortManager_getZoomOutHeightLimit(ViewPortManager* self);
+PV_EXPORT void CViewPortManager_setZoomInWidthLimit(ViewPortManager* self, double value);
+PV_EXPORT void CViewPortManager_setZoomOutWidthLimit(ViewPortManager* self, double value);
+PV_EXPORT void CViewPortManager_setZoomInHeightLimit(ViewPortManager* self, double value);
+PV_EXPORT void CViewPortManager_setZoomOutHeightLimit(ViewPortManager* self, double value);
+PV_EXPORT bool CViewPortManager_inPlotArea(ViewPortManager* self, int x, int y);
+PV_EXPORT bool CViewPortManager_canZoomIn(ViewPortManager* self, int zoomDirection);
+PV_EXPORT bool CViewPortManager_canZoomOut(ViewPortManager* self, int zoomDirection);
+PV_EXPORT void CViewPortManager_startDrag(ViewPortManager* self);
+PV_EXPORT bool CViewPortManager_dragTo(ViewPortManager* self, int scrollDirection, int x, int y);
+PV_EXPORT bool CViewPortManager_zoomAt(ViewPortManager* self, int zoomDirection, int x, int y, double zoomRatio);
+PV_EXPORT bool CViewPortManager_zoomTo(ViewPortManager* self, int zoomDirection, int x1, int y1, int x2, int y2);
 
 #ifdef __cplusplus
 }

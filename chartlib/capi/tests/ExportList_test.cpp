@@ -1,4 +1,5 @@
-// The shared library exports exactly the names of the export list.
+// The shared library exports exactly the listed names, except those whose
+// engine classes are still pending, and none of those.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,10 +10,10 @@
 
 namespace {
 
-std::set<std::string> listedNames()
+std::set<std::string> namesIn(const char* path)
 {
     std::set<std::string> names;
-    std::ifstream in(PV_EXPORT_LIST);
+    std::ifstream in(path);
     std::string line;
     while (std::getline(in, line))
         if (!line.empty() && line[0] != '#') names.insert(line);
@@ -35,12 +36,15 @@ std::set<std::string> exportedNames()
     return names;
 }
 
-TEST(ExportList, SharedLibraryExportsExactlyTheList)
+TEST(ExportList, SharedLibraryExportsTheListMinusThePending)
 {
-    const std::set<std::string> listed = listedNames();
+    const std::set<std::string> listed = namesIn(PV_EXPORT_LIST);
+    const std::set<std::string> pending = namesIn(PV_EXPORT_PENDING);
     const std::set<std::string> exported = exportedNames();
-    ASSERT_FALSE(listed.empty());
-    for (const std::string& name : listed) EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
+    EXPECT_EQ(listed.size(), 751u);
+    for (const std::string& name : pending) EXPECT_TRUE(listed.count(name)) << "pending but not listed: " << name;
+    for (const std::string& name : listed)
+        EXPECT_EQ(exported.count(name), pending.count(name) ? 0u : 1u) << name;
     for (const std::string& name : exported) EXPECT_TRUE(listed.count(name)) << "exported but not listed: " << name;
 }
 

@@ -1,0 +1,278 @@
+/* Every function the C header declares, assigned to a function pointer of
+ * the type a C caller expects; built as C11 with incompatible pointer types
+ * as errors, so a declaration that changes its signature breaks the build.
+ * Run, it checks that the shared library resolves every one of them. */
+#include "chartlib/capi/PlotvaneApi.h"
+
+#include <stdio.h>
+
+struct Export {
+    const char* name;
+    void (*function)(void);
+};
+
+int main(void)
+{
+    int (*p_CChart_getVersion)(void) = CChart_getVersion;
+    const char* (*p_CChart_getDescription)(void) = CChart_getDescription;
+    const char* (*p_CChart_getCopyright)(void) = CChart_getCopyright;
+    void (*p_CChart_putBootLog)(const char*) = CChart_putBootLog;
+    void (*p_CChart_getBootLog)(char*) = CChart_getBootLog;
+    void (*p_CChart_getCache)(const char*, const char**, int*) = CChart_getCache;
+    void (*p_CChart_deRefCache)(const char*, int) = CChart_deRefCache;
+    const char* (*p_CChart_listCache)(void) = CChart_listCache;
+    void (*p_CChart_setFontSearchPath)(const char*) = CChart_setFontSearchPath;
+    double (*p_CChart_chartTime)(int, int, int, int, int, int) = CChart_chartTime;
+    double (*p_CChart_chartTime2)(int) = CChart_chartTime2;
+    int (*p_CChart_getChartYMD)(double) = CChart_getChartYMD;
+    int (*p_CChart_metalColor)(int, int) = CChart_metalColor;
+    int (*p_CChart_encodeFilter)(int, int, double) = CChart_encodeFilter;
+    int (*p_CChart_glassEffect)(int, int, int) = CChart_glassEffect;
+    int (*p_CChart_softLighting)(int, int) = CChart_softLighting;
+    int (*p_CChart_barLighting)(double, double) = CChart_barLighting;
+    int (*p_CChart_cylinderEffect)(int, double, double, double, int) = CChart_cylinderEffect;
+    ArrayMath* (*p_CArrayMath_create)(const double*, int) = CArrayMath_create;
+    void (*p_CArrayMath_destroy)(ArrayMath*) = CArrayMath_destroy;
+    ArrayMath* (*p_CArrayMath_add2)(ArrayMath*, double) = CArrayMath_add2;
+    ArrayMath* (*p_CArrayMath_add)(ArrayMath*, const double*, int) = CArrayMath_add;
+    ArrayMath* (*p_CArrayMath_sub2)(ArrayMath*, double) = CArrayMath_sub2;
+    ArrayMath* (*p_CArrayMath_sub)(ArrayMath*, const double*, int) = CArrayMath_sub;
+    ArrayMath* (*p_CArrayMath_mul2)(ArrayMath*, double) = CArrayMath_mul2;
+    ArrayMath* (*p_CArrayMath_mul)(ArrayMath*, const double*, int) = CArrayMath_mul;
+    ArrayMath* (*p_CArrayMath_div2)(ArrayMath*, double) = CArrayMath_div2;
+    ArrayMath* (*p_CArrayMath_div)(ArrayMath*, const double*, int) = CArrayMath_div;
+    ArrayMath* (*p_CArrayMath_financeDiv)(ArrayMath*, const double*, int, double) = CArrayMath_financeDiv;
+    ArrayMath* (*p_CArrayMath_shift)(ArrayMath*, int, double) = CArrayMath_shift;
+    ArrayMath* (*p_CArrayMath_delta)(ArrayMath*, int) = CArrayMath_delta;
+    ArrayMath* (*p_CArrayMath_rate)(ArrayMath*, int) = CArrayMath_rate;
+    ArrayMath* (*p_CArrayMath_abs)(ArrayMath*) = CArrayMath_abs;
+    ArrayMath* (*p_CArrayMath_acc)(ArrayMath*) = CArrayMath_acc;
+    ArrayMath* (*p_CArrayMath_selectGTZ)(ArrayMath*, const double*, int, double) = CArrayMath_selectGTZ;
+    ArrayMath* (*p_CArrayMath_selectGEZ)(ArrayMath*, const double*, int, double) = CArrayMath_selectGEZ;
+    ArrayMath* (*p_CArrayMath_selectLTZ)(ArrayMath*, const double*, int, double) = CArrayMath_selectLTZ;
+    ArrayMath* (*p_CArrayMath_selectLEZ)(ArrayMath*, const double*, int, double) = CArrayMath_selectLEZ;
+    ArrayMath* (*p_CArrayMath_selectEQZ)(ArrayMath*, const double*, int, double) = CArrayMath_selectEQZ;
+    ArrayMath* (*p_CArrayMath_selectNEZ)(ArrayMath*, const double*, int, double) = CArrayMath_selectNEZ;
+    ArrayMath* (*p_CArrayMath_selectStartOfHour)(ArrayMath*, int, double) = CArrayMath_selectStartOfHour;
+    ArrayMath* (*p_CArrayMath_selectStartOfDay)(ArrayMath*, int, double) = CArrayMath_selectStartOfDay;
+    ArrayMath* (*p_CArrayMath_selectStartOfWeek)(ArrayMath*, int, double) = CArrayMath_selectStartOfWeek;
+    ArrayMath* (*p_CArrayMath_selectStartOfMonth)(ArrayMath*, int, double) = CArrayMath_selectStartOfMonth;
+    ArrayMath* (*p_CArrayMath_selectStartOfYear)(ArrayMath*, int, double) = CArrayMath_selectStartOfYear;
+    ArrayMath* (*p_CArrayMath_selectRegularSpacing)(ArrayMath*, int, int, int) = CArrayMath_selectRegularSpacing;
+    ArrayMath* (*p_CArrayMath_trim)(ArrayMath*, int, int) = CArrayMath_trim;
+    ArrayMath* (*p_CArrayMath_insert2)(ArrayMath*, double, int, int) = CArrayMath_insert2;
+    ArrayMath* (*p_CArrayMath_insert)(ArrayMath*, const double*, int, int) = CArrayMath_insert;
+    ArrayMath* (*p_CArrayMath_replace)(ArrayMath*, double, double) = CArrayMath_replace;
+    ArrayMath* (*p_CArrayMath_movAvg)(ArrayMath*, int) = CArrayMath_movAvg;
+    ArrayMath* (*p_CArrayMath_expAvg)(ArrayMath*, double) = CArrayMath_expAvg;
+    ArrayMath* (*p_CArrayMath_movMed)(ArrayMath*, int) = CArrayMath_movMed;
+    ArrayMath* (*p_CArrayMath_movPercentile)(ArrayMath*, int, double) = CArrayMath_movPercentile;
+    ArrayMath* (*p_CArrayMath_movMax)(ArrayMath*, int) = CArrayMath_movMax;
+    ArrayMath* (*p_CArrayMath_movMin)(ArrayMath*, int) = CArrayMath_movMin;
+    ArrayMath* (*p_CArrayMath_movStdDev)(ArrayMath*, int) = CArrayMath_movStdDev;
+    ArrayMath* (*p_CArrayMath_movCorr)(ArrayMath*, int, const double*, int) = CArrayMath_movCorr;
+    ArrayMath* (*p_CArrayMath_lowess2)(ArrayMath*, const double*, int, double, int) = CArrayMath_lowess2;
+    ArrayMath* (*p_CArrayMath_lowess)(ArrayMath*, double, int) = CArrayMath_lowess;
+    void (*p_CArrayMath_result)(ArrayMath*, const double**, int*) = CArrayMath_result;
+    double (*p_CArrayMath_max)(ArrayMath*) = CArrayMath_max;
+    double (*p_CArrayMath_min)(ArrayMath*) = CArrayMath_min;
+    double (*p_CArrayMath_avg)(ArrayMath*) = CArrayMath_avg;
+    double (*p_CArrayMath_sum)(ArrayMath*) = CArrayMath_sum;
+    double (*p_CArrayMath_med)(ArrayMath*) = CArrayMath_med;
+    double (*p_CArrayMath_stdDev)(ArrayMath*) = CArrayMath_stdDev;
+    double (*p_CArrayMath_percentile)(ArrayMath*, double) = CArrayMath_percentile;
+    int (*p_CArrayMath_maxIndex)(ArrayMath*) = CArrayMath_maxIndex;
+    int (*p_CArrayMath_minIndex)(ArrayMath*) = CArrayMath_minIndex;
+    void (*p_CArrayMath_aggregate)(ArrayMath*, double*, int, int, double, double**, int*) = CArrayMath_aggregate;
+    RanTable* (*p_CRanTable_create)(int, int, int) = CRanTable_create;
+    void (*p_CRanTable_destroy)(RanTable*) = CRanTable_destroy;
+    int (*p_CRanTable_selectDate)(RanTable*, int, double, double) = CRanTable_selectDate;
+    void (*p_CRanTable_setCol2)(RanTable*, int, double, double, double, double, double) = CRanTable_setCol2;
+    void (*p_CRanTable_setCol)(RanTable*, int, double, double) = CRanTable_setCol;
+    void (*p_CRanTable_setDateCol)(RanTable*, int, double, double, bool) = CRanTable_setDateCol;
+    void (*p_CRanTable_setHLOCCols)(RanTable*, int, double, double, double, double, double) = CRanTable_setHLOCCols;
+    void (*p_CRanTable_getCol)(RanTable*, int, const double**, int*) = CRanTable_getCol;
+    FinanceSimulator* (*p_CFinanceSimulator_create)(int, double, double, int) = CFinanceSimulator_create;
+    FinanceSimulator* (*p_CFinanceSimulator_create2)(const char*, double, double, int) = CFinanceSimulator_create2;
+    void (*p_CFinanceSimulator_destroy)(FinanceSimulator*) = CFinanceSimulator_destroy;
+    void (*p_CFinanceSimulator_getTimeStamps)(FinanceSimulator*, const double**, int*) = CFinanceSimulator_getTimeStamps;
+    void (*p_CFinanceSimulator_getHighData)(FinanceSimulator*, const double**, int*) = CFinanceSimulator_getHighData;
+    void (*p_CFinanceSimulator_getLowData)(FinanceSimulator*, const double**, int*) = CFinanceSimulator_getLowData;
+    void (*p_CFinanceSimulator_getOpenData)(FinanceSimulator*, const double**, int*) = CFinanceSimulator_getOpenData;
+    void (*p_CFinanceSimulator_getCloseData)(FinanceSimulator*, const double**, int*) = CFinanceSimulator_getCloseData;
+    void (*p_CFinanceSimulator_getVolData)(FinanceSimulator*, const double**, int*) = CFinanceSimulator_getVolData;
+    ImageMapHandler* (*p_CImageMapHandler_create)(const char*) = CImageMapHandler_create;
+    void (*p_CImageMapHandler_destroy)(ImageMapHandler*) = CImageMapHandler_destroy;
+    int (*p_CImageMapHandler_getHotSpot)(ImageMapHandler*, int, int) = CImageMapHandler_getHotSpot;
+    const char* (*p_CImageMapHandler_getValue2)(ImageMapHandler*, int) = CImageMapHandler_getValue2;
+    const char* (*p_CImageMapHandler_getValue)(ImageMapHandler*, const char*) = CImageMapHandler_getValue;
+    const char* (*p_CImageMapHandler_getKey)(ImageMapHandler*, int) = CImageMapHandler_getKey;
+    ViewPortManager* (*p_CViewPortManager_create)(void) = CViewPortManager_create;
+    void (*p_CViewPortManager_destroy)(ViewPortManager*) = CViewPortManager_destroy;
+    void (*p_CViewPortManager_setChartMetrics)(ViewPortManager*, const char*) = CViewPortManager_setChartMetrics;
+    int (*p_CViewPortManager_getPlotAreaLeft)(ViewPortManager*) = CViewPortManager_getPlotAreaLeft;
+    int (*p_CViewPortManager_getPlotAreaTop)(ViewPortManager*) = CViewPortManager_getPlotAreaTop;
+    int (*p_CViewPortManager_getPlotAreaWidth)(ViewPortManager*) = CViewPortManager_getPlotAreaWidth;
+    int (*p_CViewPortManager_getPlotAreaHeight)(ViewPortManager*) = CViewPortManager_getPlotAreaHeight;
+    double (*p_CViewPortManager_getViewPortLeft)(ViewPortManager*) = CViewPortManager_getViewPortLeft;
+    double (*p_CViewPortManager_getViewPortTop)(ViewPortManager*) = CViewPortManager_getViewPortTop;
+    double (*p_CViewPortManager_getViewPortWidth)(ViewPortManager*) = CViewPortManager_getViewPortWidth;
+    double (*p_CViewPortManager_getViewPortHeight)(ViewPortManager*) = CViewPortManager_getViewPortHeight;
+    void (*p_CViewPortManager_setViewPortLeft)(ViewPortManager*, double) = CViewPortManager_setViewPortLeft;
+    void (*p_CViewPortManager_setViewPortTop)(ViewPortManager*, double) = CViewPortManager_setViewPortTop;
+    void (*p_CViewPortManager_setViewPortWidth)(ViewPortManager*, double) = CViewPortManager_setViewPortWidth;
+    void (*p_CViewPortManager_setViewPortHeight)(ViewPortManager*, double) = CViewPortManager_setViewPortHeight;
+    void (*p_CViewPortManager_validateViewPort)(ViewPortManager*) = CViewPortManager_validateViewPort;
+    double (*p_CViewPortManager_getZoomInWidthLimit)(ViewPortManager*) = CViewPortManager_getZoomInWidthLimit;
+    double (*p_CViewPortManager_getZoomOutWidthLimit)(ViewPortManager*) = CViewPortManager_getZoomOutWidthLimit;
+    double (*p_CViewPortManager_getZoomInHeightLimit)(ViewPortManager*) = CViewPortManager_getZoomInHeightLimit;
+    double (*p_CViewPortManager_getZoomOutHeightLimit)(ViewPortManager*) = CViewPortManager_getZoomOutHeightLimit;
+    void (*p_CViewPortManager_setZoomInWidthLimit)(ViewPortManager*, double) = CViewPortManager_setZoomInWidthLimit;
+    void (*p_CViewPortManager_setZoomOutWidthLimit)(ViewPortManager*, double) = CViewPortManager_setZoomOutWidthLimit;
+    void (*p_CViewPortManager_setZoomInHeightLimit)(ViewPortManager*, double) = CViewPortManager_setZoomInHeightLimit;
+    void (*p_CViewPortManager_setZoomOutHeightLimit)(ViewPortManager*, double) = CViewPortManager_setZoomOutHeightLimit;
+    bool (*p_CViewPortManager_inPlotArea)(ViewPortManager*, int, int) = CViewPortManager_inPlotArea;
+    bool (*p_CViewPortManager_canZoomIn)(ViewPortManager*, int) = CViewPortManager_canZoomIn;
+    bool (*p_CViewPortManager_canZoomOut)(ViewPortManager*, int) = CViewPortManager_canZoomOut;
+    void (*p_CViewPortManager_startDrag)(ViewPortManager*) = CViewPortManager_startDrag;
+    bool (*p_CViewPortManager_dragTo)(ViewPortManager*, int, int, int) = CViewPortManager_dragTo;
+    bool (*p_CViewPortManager_zoomAt)(ViewPortManager*, int, int, int, double) = CViewPortManager_zoomAt;
+    bool (*p_CViewPortManager_zoomTo)(ViewPortManager*, int, int, int, int, int) = CViewPortManager_zoomTo;
+
+    const struct Export exports[] = {
+        {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
+        {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
+        {"CChart_getCopyright", (void (*)(void))p_CChart_getCopyright},
+        {"CChart_putBootLog", (void (*)(void))p_CChart_putBootLog},
+        {"CChart_getBootLog", (void (*)(void))p_CChart_getBootLog},
+        {"CChart_getCache", (void (*)(void))p_CChart_getCache},
+        {"CChart_deRefCache", (void (*)(void))p_CChart_deRefCache},
+        {"CChart_listCache", (void (*)(void))p_CChart_listCache},
+        {"CChart_setFontSearchPath", (void (*)(void))p_CChart_setFontSearchPath},
+        {"CChart_chartTime", (void (*)(void))p_CChart_chartTime},
+        {"CChart_chartTime2", (void (*)(void))p_CChart_chartTime2},
+        {"CChart_getChartYMD", (void (*)(void))p_CChart_getChartYMD},
+        {"CChart_metalColor", (void (*)(void))p_CChart_metalColor},
+        {"CChart_encodeFilter", (void (*)(void))p_CChart_encodeFilter},
+        {"CChart_glassEffect", (void (*)(void))p_CChart_glassEffect},
+        {"CChart_softLighting", (void (*)(void))p_CChart_softLighting},
+        {"CChart_barLighting", (void (*)(void))p_CChart_barLighting},
+        {"CChart_cylinderEffect", (void (*)(void))p_CChart_cylinderEffect},
+        {"CArrayMath_create", (void (*)(void))p_CArrayMath_create},
+        {"CArrayMath_destroy", (void (*)(void))p_CArrayMath_destroy},
+        {"CArrayMath_add2", (void (*)(void))p_CArrayMath_add2},
+        {"CArrayMath_add", (void (*)(void))p_CArrayMath_add},
+        {"CArrayMath_sub2", (void (*)(void))p_CArrayMath_sub2},
+        {"CArrayMath_sub", (void (*)(void))p_CArrayMath_sub},
+        {"CArrayMath_mul2", (void (*)(void))p_CArrayMath_mul2},
+        {"CArrayMath_mul", (void (*)(void))p_CArrayMath_mul},
+        {"CArrayMath_div2", (void (*)(void))p_CArrayMath_div2},
+        {"CArrayMath_div", (void (*)(void))p_CArrayMath_div},
+        {"CArrayMath_financeDiv", (void (*)(void))p_CArrayMath_financeDiv},
+        {"CArrayMath_shift", (void (*)(void))p_CArrayMath_shift},
+        {"CArrayMath_delta", (void (*)(void))p_CArrayMath_delta},
+        {"CArrayMath_rate", (void (*)(void))p_CArrayMath_rate},
+        {"CArrayMath_abs", (void (*)(void))p_CArrayMath_abs},
+        {"CArrayMath_acc", (void (*)(void))p_CArrayMath_acc},
+        {"CArrayMath_selectGTZ", (void (*)(void))p_CArrayMath_selectGTZ},
+        {"CArrayMath_selectGEZ", (void (*)(void))p_CArrayMath_selectGEZ},
+        {"CArrayMath_selectLTZ", (void (*)(void))p_CArrayMath_selectLTZ},
+        {"CArrayMath_selectLEZ", (void (*)(void))p_CArrayMath_selectLEZ},
+        {"CArrayMath_selectEQZ", (void (*)(void))p_CArrayMath_selectEQZ},
+        {"CArrayMath_selectNEZ", (void (*)(void))p_CArrayMath_selectNEZ},
+        {"CArrayMath_selectStartOfHour", (void (*)(void))p_CArrayMath_selectStartOfHour},
+        {"CArrayMath_selectStartOfDay", (void (*)(void))p_CArrayMath_selectStartOfDay},
+        {"CArrayMath_selectStartOfWeek", (void (*)(void))p_CArrayMath_selectStartOfWeek},
+        {"CArrayMath_selectStartOfMonth", (void (*)(void))p_CArrayMath_selectStartOfMonth},
+        {"CArrayMath_selectStartOfYear", (void (*)(void))p_CArrayMath_selectStartOfYear},
+        {"CArrayMath_selectRegularSpacing", (void (*)(void))p_CArrayMath_selectRegularSpacing},
+        {"CArrayMath_trim", (void (*)(void))p_CArrayMath_trim},
+        {"CArrayMath_insert2", (void (*)(void))p_CArrayMath_insert2},
+        {"CArrayMath_insert", (void (*)(void))p_CArrayMath_insert},
+        {"CArrayMath_replace", (void (*)(void))p_CArrayMath_replace},
+        {"CArrayMath_movAvg", (void (*)(void))p_CArrayMath_movAvg},
+        {"CArrayMath_expAvg", (void (*)(void))p_CArrayMath_expAvg},
+        {"CArrayMath_movMed", (void (*)(void))p_CArrayMath_movMed},
+        {"CArrayMath_movPercentile", (void (*)(void))p_CArrayMath_movPercentile},
+        {"CArrayMath_movMax", (void (*)(void))p_CArrayMath_movMax},
+        {"CArrayMath_movMin", (void (*)(void))p_CArrayMath_movMin},
+        {"CArrayMath_movStdDev", (void (*)(void))p_CArrayMath_movStdDev},
+        {"CArrayMath_movCorr", (void (*)(void))p_CArrayMath_movCorr},
+        {"CArrayMath_lowess2", (void (*)(void))p_CArrayMath_lowess2},
+        {"CArrayMath_lowess", (void (*)(void))p_CArrayMath_lowess},
+        {"CArrayMath_result", (void (*)(void))p_CArrayMath_result},
+        {"CArrayMath_max", (void (*)(void))p_CArrayMath_max},
+        {"CArrayMath_min", (void (*)(void))p_CArrayMath_min},
+        {"CArrayMath_avg", (void (*)(void))p_CArrayMath_avg},
+        {"CArrayMath_sum", (void (*)(void))p_CArrayMath_sum},
+        {"CArrayMath_med", (void (*)(void))p_CArrayMath_med},
+        {"CArrayMath_stdDev", (void (*)(void))p_CArrayMath_stdDev},
+        {"CArrayMath_percentile", (void (*)(void))p_CArrayMath_percentile},
+        {"CArrayMath_maxIndex", (void (*)(void))p_CArrayMath_maxIndex},
+        {"CArrayMath_minIndex", (void (*)(void))p_CArrayMath_minIndex},
+        {"CArrayMath_aggregate", (void (*)(void))p_CArrayMath_aggregate},
+        {"CRanTable_create", (void (*)(void))p_CRanTable_create},
+        {"CRanTable_destroy", (void (*)(void))p_CRanTable_destroy},
+        {"CRanTable_selectDate", (void (*)(void))p_CRanTable_selectDate},
+        {"CRanTable_setCol2", (void (*)(void))p_CRanTable_setCol2},
+        {"CRanTable_setCol", (void (*)(void))p_CRanTable_setCol},
+        {"CRanTable_setDateCol", (void (*)(void))p_CRanTable_setDateCol},
+        {"CRanTable_setHLOCCols", (void (*)(void))p_CRanTable_setHLOCCols},
+        {"CRanTable_getCol", (void (*)(void))p_CRanTable_getCol},
+        {"CFinanceSimulator_create", (void (*)(void))p_CFinanceSimulator_create},
+        {"CFinanceSimulator_create2", (void (*)(void))p_CFinanceSimulator_create2},
+        {"CFinanceSimulator_destroy", (void (*)(void))p_CFinanceSimulator_destroy},
+        {"CFinanceSimulator_getTimeStamps", (void (*)(void))p_CFinanceSimulator_getTimeStamps},
+        {"CFinanceSimulator_getHighData", (void (*)(void))p_CFinanceSimulator_getHighData},
+        {"CFinanceSimulator_getLowData", (void (*)(void))p_CFinanceSimulator_getLowData},
+        {"CFinanceSimulator_getOpenData", (void (*)(void))p_CFinanceSimulator_getOpenData},
+        {"CFinanceSimulator_getCloseData", (void (*)(void))p_CFinanceSimulator_getCloseData},
+        {"CFinanceSimulator_getVolData", (void (*)(void))p_CFinanceSimulator_getVolData},
+        {"CImageMapHandler_create", (void (*)(void))p_CImageMapHandler_create},
+        {"CImageMapHandler_destroy", (void (*)(void))p_CImageMapHandler_destroy},
+        {"CImageMapHandler_getHotSpot", (void (*)(void))p_CImageMapHandler_getHotSpot},
+        {"CImageMapHandler_getValue2", (void (*)(void))p_CImageMapHandler_getValue2},
+        {"CImageMapHandler_getValue", (void (*)(void))p_CImageMapHandler_getValue},
+        {"CImageMapHandler_getKey", (void (*)(void))p_CImageMapHandler_getKey},
+        {"CViewPortManager_create", (void (*)(void))p_CViewPortManager_create},
+        {"CViewPortManager_destroy", (void (*)(void))p_CViewPortManager_destroy},
+        {"CViewPortManager_setChartMetrics", (void (*)(void))p_CViewPortManager_setChartMetrics},
+        {"CViewPortManager_getPlotAreaLeft", (void (*)(void))p_CViewPortManager_getPlotAreaLeft},
+        {"CViewPortManager_getPlotAreaTop", (void (*)(void))p_CViewPortManager_getPlotAreaTop},
+        {"CViewPortManager_getPlotAreaWidth", (void (*)(void))p_CViewPortManager_getPlotAreaWidth},
+        {"CViewPortManager_getPlotAreaHeight", (void (*)(void))p_CViewPortManager_getPlotAreaHeight},
+        {"CViewPortManager_getViewPortLeft", (void (*)(void))p_CViewPortManager_getViewPortLeft},
+        {"CViewPortManager_getViewPortTop", (void (*)(void))p_CViewPortManager_getViewPortTop},
+        {"CViewPortManager_getViewPortWidth", (void (*)(void))p_CViewPortManager_getViewPortWidth},
+        {"CViewPortManager_getViewPortHeight", (void (*)(void))p_CViewPortManager_getViewPortHeight},
+        {"CViewPortManager_setViewPortLeft", (void (*)(void))p_CViewPortManager_setViewPortLeft},
+        {"CViewPortManager_setViewPortTop", (void (*)(void))p_CViewPortManager_setViewPortTop},
+        {"CViewPortManager_setViewPortWidth", (void (*)(void))p_CViewPortManager_setViewPortWidth},
+        {"CViewPortManager_setViewPortHeight", (void (*)(void))p_CViewPortManager_setViewPortHeight},
+        {"CViewPortManager_validateViewPort", (void (*)(void))p_CViewPortManager_validateViewPort},
+        {"CViewPortManager_getZoomInWidthLimit", (void (*)(void))p_CViewPortManager_getZoomInWidthLimit},
+        {"CViewPortManager_getZoomOutWidthLimit", (void (*)(void))p_CViewPortManager_getZoomOutWidthLimit},
+        {"CViewPortManager_getZoomInHeightLimit", (void (*)(void))p_CViewPortManager_getZoomInHeightLimit},
+        {"CViewPortManager_getZoomOutHeightLimit", (void (*)(void))p_CViewPortManager_getZoomOutHeightLimit},
+        {"CViewPortManager_setZoomInWidthLimit", (void (*)(void))p_CViewPortManager_setZoomInWidthLimit},
+        {"CViewPortManager_setZoomOutWidthLimit", (void (*)(void))p_CViewPortManager_setZoomOutWidthLimit},
+        {"CViewPortManager_setZoomInHeightLimit", (void (*)(void))p_CViewPortManager_setZoomInHeightLimit},
+        {"CViewPortManager_setZoomOutHeightLimit", (void (*)(void))p_CViewPortManager_setZoomOutHeightLimit},
+        {"CViewPortManager_inPlotArea", (void (*)(void))p_CViewPortManager_inPlotArea},
+        {"CViewPortManager_canZoomIn", (void (*)(void))p_CViewPortManager_canZoomIn},
+        {"CViewPortManager_canZoomOut", (void (*)(void))p_CViewPortManager_canZoomOut},
+        {"CViewPortManager_startDrag", (void (*)(void))p_CViewPortManager_startDrag},
+        {"CViewPortManager_dragTo", (void (*)(void))p_CViewPortManager_dragTo},
+        {"CViewPortManager_zoomAt", (void (*)(void))p_CViewPortManager_zoomAt},
+        {"CViewPortManager_zoomTo", (void (*)(void))p_CViewPortManager_zoomTo},
+    };
+    int missing = 0;
+    for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
+        if (!exports[i].function) {
+            fprintf(stderr, "unresolved: %s\n", exports[i].name);
+            ++missing;
+        }
+    }
+    printf("%zu exports\n", sizeof exports / sizeof exports[0]);
+    return missing != 0;
+}

@@ -1,0 +1,190 @@
+#include "chartlib/utility/MovingWindows.h"
+
+#include "chartlib/utility/DataItems.h"
+#include "chartlib/utility/Percentile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace pv {
+
+namespace {
+
+// A window longer than the array never fills: every valid item is missing.
+// Returning true tells the caller that it has nothing left to do.
+bool windowNeverFills(double* items, int count, int64_t window)
+{
+    if (window <= count) return false;
+    for (int i = 0; i < count; ++i)
+        if (isValidItem(items[i])) items[i] = kNoValue;
+    return true;
+}
+
+// Walks the valid items through a ring of `window` slots and calls
+// step(x, oldest, full) for each: `full` once `window` valid items have been
+// seen, `oldest` then being the item window - 1 places earlier (the one that
+// leaves next). The item becomes step's result when full, kNoValue before.
+template <typename Step>
+void walkWindow(double* items, int count, int window, Step step)
+{
+    std::vector<double> ring(static_cast<std::size_t>(window));
+    int pos = 0;
+    int seen = 0;
+    for (int i = 0; i < count; ++i) {
+        const double x = items[i];
+        if (!isValidItem(x)) continue;
+        ring[static_cast<std::size_t>(pos)] = x;
+        if (++pos == window) pos = 0;
+        if (seen < window) ++seen;
+        const bool full = seen == window;
+        const double out = step(x, ring[static_cast<std::size_t>(pos)], full);
+        items[i] = full ? out : kNoValue;
+    }
+}
+
+}  // namespace
+
+void movingAverage(double* items, int count, int window)
+{
+    if (window <= 1 || windowNeverFills(items, count, window)) return;
+    double sum = 0;
+    walkWindow(items, count, window, [&](double x, double oldest, bool full) {
+        sum += x;
+        if (!full) return 0.0;
+        const double out = sum / window;
+        sum -= oldest;
+        return out;
+    });
+}
+
+void movingStdDev(double* items, int count, int window)
+{
+    if (window <= 1 || windowNeverFills(items, count, window)) return;
+    double sum = 0, sumSquares = 0;
+    const double n = window;
+    walkWindow(items, count, window, [&](double x, double oldest, bool full) {
+        sum += x;
+        sumSquares += x * x;
+        if (!full) return 0.0;
+        const double out = safeSqrt(n * sumSquares - sum * sum) / n;
+        sum -= oldest;
+        sumSquares -= oldest * oldest;
+        return out;
+    });
+}
+
+namespace {
+
+// Replaces one occurrence of `leaving` by `entering` in an ascending array,
+// moving only the items between their two places.
+void replaceSorted(std::vector<double>& sorted, double leaving, double entering)
+{
+    auto out = std::lower_bound(sorted.begin(), sorted.end(), leaving);
+    if (entering > leaving) {
+        auto in = std::upper_bound(out, sorted.end(), entering);
+        std::move(out + 1, in, out);
+        *(in - 1) = entering;
+    } else {
+        auto in = std::upper_bound(sorted.begin(), out, entering);
+        std::move_backward(in, out, out + 1);
+        *in = entering;
+    }
+}
+
+}  // namespace
+
+void movingPercentile(double* items, int count, int window, double p)
+{
+    if (window <= 1 || windowNeverFills(items, count, window)) return;
+    // The window's items kept in ascending order: two binary searches and one
+    // short move per item instead of a selection over the whole window.
+    std::vector<double> sorted;
+    sorted.reserve(static_cast<std::size_t>(window));
+    bool leaving = false;
+    double previousOldest = 0;
+    walkWindow(items, count, window, [&](double x, double oldest, bool full) {
+        if (leaving)
+            replaceSorted(sorted, previousOldest, x);
+        else
+            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), x), x);
+        leaving = full;
+        previousOldest = oldest;
+        return full ? percentileOfSorted(sorted.data(), sorted.size(), p) : 0.0;
+    });
+}
+
+void movingDelta(double* items, int count, int offset)
+{
+    if (offset <= 0) return;
+    const int64_t window = int64_t{offset} + 1;
+    if (windowNeverFills(items, count, window)) return;
+    walkWindow(items, count, static_cast<int>(window), [](double x, double earlier, bool) { return x - earlier; });
+}
+
+void movingRate(double* items, int count, int offset)
+{
+    if (offset <= 0) return;
+    const int64_t window = int64_t{offset} + 1;
+    if (windowNeverFills(items, count, window)) return;
+    walkWindow(items, count, static_cast<int>(window), [](double x, double earlier, bool) {
+        if (earlier == 0) return x == 0 ? 1.0 : kNoValue;
+        return x / earlier;
+    });
+}
+
+void movingShift(double* items, int count, int offset, double fillValue)
+{
+    if (offset <= 0) return;
+    fillValue = noValueForNaN(fillValue);
+    const int64_t window = int64_t{offset} + 1;
+    if (!windowNeverFills(items, count, window))
+        walkWindow(items, count, static_cast<int>(window), [](double, double earlier, bool) { return earlier; });
+    std::fill(items, items + std::min(count, offset), fillValue);
+}
+
+void movingCorrelation(double* items, int count, int window, const double* y, int yCount)
+{
+    const bool indexAsY = !y || yCount <= 0;
+    const int m = indexAsY ? count : std::min(count, yCount);
+    std::fill(items + std::max(m, 0), items + count, kNoValue);
+    if (window <= 1) {
+        std::fill(items, items + m, 1.0);
+        return;
+    }
+    if (windowNeverFills(items, m, window)) return;
+
+    struct Pair {
+        double x, y;
+    };
+    std::vector<Pair> ring(static_cast<std::size_t>(window));
+    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    const double n = window;
+    int pos = 0, seen = 0;
+    for (int i = 0; i < m; ++i) {
+        const double xv = items[i];
+        const double yv = indexAsY ? i : y[i];
+        if (!isValidItem(xv) || !isValidItem(yv)) {
+            items[i] = kNoValue;
+            continue;
+        }
+        sx += xv, sy += yv, sxx += xv * xv, syy += yv * yv, sxy += xv * yv;
+        ring[static_cast<std::size_t>(pos)] = {xv, yv};
+        if (++pos == window) pos = 0;
+        if (seen < window) ++seen;
+        if (seen < window) {
+            items[i] = kNoValue;
+            continue;
+        }
+        // A window in which one series is constant has no correlation.
+        const double denominator = (n * syy - sy * sy) * (n * sxx - sx * sx);
+        const double r = (n * sxy - sy * sx) / std::sqrt(denominator);
+        items[i] = denominator > 0 && std::isfinite(r) ? r : kNoValue;
+        const Pair& oldest = ring[static_cast<std::size_t>(pos)];
+        sx -= oldest.x, sy -= oldest.y, sxx -= oldest.x * oldest.x, syy -= oldest.y * oldest.y,
+            sxy -= oldest.x * oldest.y;
+    }
+}
+
+}  // namespace pv
