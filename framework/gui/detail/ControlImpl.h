@@ -1,0 +1,54 @@
+#pragma once
+// The toolkit's side of a control: its widget, where its children go (for a
+// group box or a tab panel), and the filter that turns the widget's events
+// into the control's events.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace fw {
+class Control;
+}
+
+namespace fw::detail {
+
+class ControlEvents : public QObject {
+ public:
+  explicit ControlEvents(Control& control) : control_(control) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Control& control_;
+  bool pressTaken_ = false;
+};
+
+struct ControlImpl {
+  explicit ControlImpl(QWidget* w) : widget(w) {}
+  ~ControlImpl() { delete widget.data(); }
+
+  QPointer<QWidget> widget;
+  // The widget that holds children placed on page `page`; empty for a
+  // control that holds none.
+  std::function<QWidget*(int page)> childArea;
+  // The focus widget when it differs from `widget` (a list's view).
+  QPointer<QWidget> focusWidget;
+  std::unique_ptr<ControlEvents> events;
+
+  QWidget* FocusWidget() const { return focusWidget ? focusWidget.data() : widget.data(); }
+  template <class W>
+  W* As() const {
+    return static_cast<W*>(widget.data());
+  }
+};
+
+// Focus changes that a field's refusal causes are not the user's: while a
+// control takes the focus back, the other controls see neither GotFocus nor
+// LostFocus.
+void TakeFocusBack(Control& control);
+// True while the control is handling the loss of its focus.
+bool InFocusOut(const Control& control);
+bool FocusBeingTakenBack();
+
+}  // namespace fw::detail
