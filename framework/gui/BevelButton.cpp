@@ -7,7 +7,7 @@
 
 namespace fw {
 
-BevelButton::BevelButton() : Control(std::make_unique<detail::ControlImpl>(new QToolButton)) {
+BevelButton::BevelButton() : Control(detail::MakeControlImpl<QToolButton>()) {
   auto* button = Impl().As<QToolButton>();
   button->setFocusPolicy(Qt::NoFocus);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -34,7 +34,7 @@ struct Canvas::State {
 };
 
 Canvas::Canvas()
-    : Control(std::make_unique<detail::ControlImpl>(new CanvasWidget)), canvas_(std::make_unique<State>()) {
+    : Control(detail::MakeControlImpl<CanvasWidget>()), canvas_(std::make_unique<State>()) {
   auto* widget = Impl().As<CanvasWidget>();
   widget->setFocusPolicy(Qt::NoFocus);
   widget->setAutoFillBackground(false);

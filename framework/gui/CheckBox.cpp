@@ -7,7 +7,7 @@
 
 namespace fw {
 
-CheckBox::CheckBox() : Control(std::make_unique<detail::ControlImpl>(new QCheckBox)) {
+CheckBox::CheckBox() : Control(detail::MakeControlImpl<QCheckBox>()) {
   auto* box = Impl().As<QCheckBox>();
   box->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(box, &QCheckBox::toggled, box, [this] {

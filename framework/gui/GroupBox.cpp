@@ -6,7 +6,7 @@
 
 namespace fw {
 
-GroupBox::GroupBox() : Control(std::make_unique<detail::ControlImpl>(new QGroupBox)) {
+GroupBox::GroupBox() : Control(detail::MakeControlImpl<QGroupBox>()) {
   auto* box = Impl().As<QGroupBox>();
   box->setFocusPolicy(Qt::NoFocus);
   QWidget* area = box;

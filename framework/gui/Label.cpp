@@ -6,7 +6,7 @@
 
 namespace fw {
 
-Label::Label() : Control(std::make_unique<detail::ControlImpl>(new QLabel)) {
+Label::Label() : Control(detail::MakeControlImpl<QLabel>()) {
   auto* label = Impl().As<QLabel>();
   label->setFocusPolicy(Qt::NoFocus);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -7,7 +7,7 @@
 
 namespace fw {
 
-PopupMenu::PopupMenu() : Control(std::make_unique<detail::ControlImpl>(new QComboBox)) {
+PopupMenu::PopupMenu() : Control(detail::MakeControlImpl<QComboBox>()) {
   auto* box = Impl().As<QComboBox>();
   box->setEditable(false);
   box->setFocusPolicy(Qt::StrongFocus);

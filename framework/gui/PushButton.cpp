@@ -7,7 +7,7 @@
 
 namespace fw {
 
-PushButton::PushButton() : Control(std::make_unique<detail::ControlImpl>(new QPushButton)) {
+PushButton::PushButton() : Control(detail::MakeControlImpl<QPushButton>()) {
   auto* button = Impl().As<QPushButton>();
   button->setAutoDefault(false);
   button->setDefault(false);

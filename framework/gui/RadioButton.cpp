@@ -9,7 +9,7 @@ namespace fw {
 
 // The toolkit groups auto-exclusive radio buttons by their parent widget,
 // which is the framework's rule.
-RadioButton::RadioButton() : Control(std::make_unique<detail::ControlImpl>(new QRadioButton)) {
+RadioButton::RadioButton() : Control(detail::MakeControlImpl<QRadioButton>()) {
   auto* button = Impl().As<QRadioButton>();
   button->setAutoExclusive(true);
   button->setFocusPolicy(Qt::StrongFocus);

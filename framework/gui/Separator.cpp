@@ -6,7 +6,7 @@
 
 namespace fw {
 
-Separator::Separator() : Control(std::make_unique<detail::ControlImpl>(new QFrame)) {
+Separator::Separator() : Control(detail::MakeControlImpl<QFrame>()) {
   auto* frame = Impl().As<QFrame>();
   frame->setFocusPolicy(Qt::NoFocus);
   frame->setFrameShape(QFrame::HLine);

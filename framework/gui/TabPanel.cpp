@@ -43,7 +43,7 @@ class PanelWidget : public QWidget {
 
 }  // namespace
 
-TabPanel::TabPanel() : Control(std::make_unique<detail::ControlImpl>(new PanelWidget)) {
+TabPanel::TabPanel() : Control(detail::MakeControlImpl<PanelWidget>()) {
   auto* panel = Impl().As<PanelWidget>();
   panel->setFocusPolicy(Qt::NoFocus);
   Impl().childArea = [panel](int page) { return panel->Page(page); };

@@ -7,7 +7,7 @@
 
 namespace fw {
 
-TextField::TextField() : Control(std::make_unique<detail::ControlImpl>(new QLineEdit)) {
+TextField::TextField() : Control(detail::MakeControlImpl<QLineEdit>()) {
   auto* edit = Impl().As<QLineEdit>();
   edit->setFocusPolicy(Qt::StrongFocus);
   edit->setFrame(true);

@@ -7,6 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <utility>
+
+#include "framework/gui/Application.h"
 
 namespace fw {
 class Control;
@@ -42,6 +46,14 @@ struct ControlImpl {
     return static_cast<W*>(widget.data());
   }
 };
+
+// A control's toolkit side around a new widget of class W; the application
+// object exists before the first widget.
+template <class W>
+std::unique_ptr<ControlImpl> MakeControlImpl() {
+  EnsureApplication();
+  return std::make_unique<ControlImpl>(new W);
+}
 
 // Focus changes that a field's refusal causes are not the user's: while a
 // control takes the focus back, the other controls see neither GotFocus nor
