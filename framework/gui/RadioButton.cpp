@@ -7,14 +7,30 @@
 
 namespace fw {
 
-// The toolkit groups auto-exclusive radio buttons by their parent widget,
-// which is the framework's rule.
-RadioButton::RadioButton() : Control(detail::MakeControlImpl<QRadioButton>()) {
+namespace {
+// A click turns the button on; only another button of its group turns it off.
+class RadioWidget : public QRadioButton {
+ protected:
+  void nextCheckState() override {
+    if (!isChecked()) setChecked(true);
+  }
+};
+}  // namespace
+
+// The group is the radio buttons of one parent widget (the window, a group box
+// or a tab page). It is kept here rather than by the toolkit's auto-exclusive
+// buttons, which also count a button as unchecked-able or not by visibility.
+RadioButton::RadioButton() : Control(detail::MakeControlImpl<RadioWidget>()) {
   auto* button = Impl().As<QRadioButton>();
-  button->setAutoExclusive(true);
+  button->setAutoExclusive(false);
   button->setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(button, &QRadioButton::toggled, button, [this](bool on) {
+  QObject::connect(button, &QRadioButton::toggled, button, [this, button](bool on) {
     if (!on) return;
+    if (QWidget* parent = button->parentWidget()) {
+      for (auto* other : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (other != button) other->setChecked(false);
+      }
+    }
     Guarded(Describe("Action"), [this] {
       if (Action) Action();
     });
