@@ -81,7 +81,7 @@ class ListModel : public QAbstractTableModel {
 
 class CellDelegate : public QStyledItemDelegate {
  public:
-  explicit CellDelegate(Listbox& list) : list_(list) {}
+  CellDelegate(Listbox& list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (list_.CellBackgroundPaint) {
@@ -128,7 +128,7 @@ Listbox::Listbox() : Control(detail::MakeControlImpl<QTableView>()), list_(std::
   list_->model = new ListModel;
   list_->model->setParent(view);
   view->setModel(list_->model);
-  view->setItemDelegate(new CellDelegate(*this));
+  view->setItemDelegate(new CellDelegate(*this, view));
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -238,6 +238,7 @@ int32_t Listbox::ScrollPosition() const {
 void Listbox::SetScrollPosition(int32_t row) {
   list_->Publish();
   if (row < 0 || row >= ListCount()) return;
+  list_->view->doItemsLayout();  // the scroll range must know of rows added this turn
   list_->view->scrollTo(list_->model->index(row, 0), QAbstractItemView::PositionAtTop);
 }
 

@@ -70,7 +70,15 @@ void PasteText(const std::string& bytes) {
 }
 
 void Click(Control& control, int32_t x, int32_t y) {
-  QTest::mouseClick(control.Impl().widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  // As the toolkit delivers a real press: to the innermost widget at the point
+  // (a list's cells lie in a child of the list).
+  QWidget* widget = control.Impl().widget;
+  QPoint point(x, y);
+  if (QWidget* child = widget->childAt(point)) {
+    point = child->mapFrom(widget, point);
+    widget = child;
+  }
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void Click(Control& control) { Click(control, control.Width() / 2, control.Height() / 2); }
