@@ -276,7 +276,7 @@ void Control::Event_MouseMove(int32_t x, int32_t y) {
 
 std::string Control::Describe(const std::string& event) const {
   std::string name = name_.empty() ? "control" : name_;
-  if (index_ >= 0) name += "(" + std::to_string(index_) + ")";
+  if (index_ >= 0) name.append(1, '(').append(std::to_string(index_)).append(1, ')');
   return name + "." + event;
 }
 

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <deque>
 
 #include "framework/core/RuntimeException.h"
 #include "framework/gui/Graphics.h"
@@ -25,7 +26,9 @@ QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_ca
 // view updates.
 class ListModel : public QAbstractTableModel {
  public:
-  std::vector<std::vector<std::string>> rows;
+  // A deque: appending never moves the rows already there, so a long fill has
+  // no step that copies the whole list.
+  std::deque<std::vector<std::string>> rows;
   std::vector<std::string> headings{""};
   int columns = 1;
   int published = 0;
@@ -179,6 +182,7 @@ void Listbox::AddRow(const std::string& firstCell) { AddRow(std::vector<std::str
 void Listbox::AddRow(const Array<std::string>& cells) { AddRow(cells.Items()); }
 
 void Listbox::AddRow(std::vector<std::string> cells) {
+  cells.reserve(static_cast<size_t>(std::max(1, list_->model->columns)));
   list_->model->rows.push_back(std::move(cells));
   lastIndex_ = static_cast<int32_t>(list_->model->rows.size()) - 1;
   list_->model->PublishSoon();
