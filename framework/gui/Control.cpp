@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "framework/gui/Application.h"
+#include "framework/gui/ContainerControl.h"
 #include "framework/gui/UnhandledException.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/detail/ControlImpl.h"
@@ -16,6 +17,14 @@
 namespace fw {
 
 namespace detail {
+
+Control* ControlOf(QWidget* widget) {
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    const QVariant v = w->property(kControlProperty);
+    if (v.isValid()) return static_cast<Control*>(v.value<void*>());
+  }
+  return nullptr;
+}
 
 namespace {
 
@@ -143,9 +152,11 @@ Control::Control(std::unique_ptr<detail::ControlImpl> impl) : impl_(std::move(im
   impl_->events = std::make_unique<detail::ControlEvents>(*this);
   impl_->widget->installEventFilter(impl_->events.get());
   impl_->widget->setMouseTracking(true);
+  impl_->widget->setProperty(detail::kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   if (impl_->focusWidget && impl_->focusWidget != impl_->widget) {
     impl_->focusWidget->installEventFilter(impl_->events.get());
     impl_->focusWidget->setMouseTracking(true);
+    impl_->focusWidget->setProperty(detail::kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   }
 }
 
@@ -161,15 +172,29 @@ void Control::Attach(Window& window, std::string name, int32_t index) {
   Place();
 }
 
+void Control::Attach(ContainerControl& container, std::string name, int32_t index) {
+  container_ = &container;
+  name_ = std::move(name);
+  index_ = index;
+  Place();
+}
+
+Window* Control::TrueWindow() const {
+  if (window_ != nullptr) return window_;
+  return container_ != nullptr ? container_->TrueWindow() : nullptr;
+}
+
 void Control::Place() {
   QWidget* w = impl_->widget;
-  if (w == nullptr || window_ == nullptr) return;
+  if (w == nullptr || !Placed()) return;
   QWidget* area = nullptr;
   int originX = 0, originY = 0;
   if (parent_ != nullptr && parent_->impl_->childArea) {
     area = parent_->impl_->childArea(page_);
     originX = parent_->left_;
     originY = parent_->top_;
+  } else if (container_ != nullptr) {
+    area = container_->Impl().widget;
   } else {
     area = window_->ContentWidget();
   }
@@ -184,7 +209,7 @@ void Control::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height
   top_ = top;
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  if (window_ != nullptr) {
+  if (Placed()) {
     Place();
   } else if (impl_->widget) {
     impl_->widget->resize(width_, height_);
@@ -205,7 +230,7 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetVisible(bool visible) {
   visible_ = visible;
-  if (impl_->widget && window_ != nullptr) impl_->widget->setVisible(visible);
+  if (impl_->widget && Placed()) impl_->widget->setVisible(visible);
 }
 
 std::string Control::HelpTag() const { return impl_->widget ? impl_->widget->toolTip().toStdString() : ""; }

@@ -18,6 +18,7 @@
 namespace fw {
 
 class Window;
+class ContainerControl;
 namespace detail {
 struct ControlImpl;
 class ControlEvents;
@@ -33,7 +34,9 @@ class Control {
   // control array (-1 for a single control).
   const std::string& Name() const { return name_; }
   int32_t Index() const { return index_; }
-  Window* TrueWindow() const { return window_; }
+  // The window that shows the control, also through a container control; nil
+  // while its container is not embedded in a window.
+  Window* TrueWindow() const;
   // The group box or tab panel that holds the control; nil for the window.
   Control* Parent() const { return parent_; }
 
@@ -114,12 +117,16 @@ class Control {
 
  private:
   friend class Window;
+  friend class ContainerControl;
   friend class detail::ControlEvents;
   void Attach(Window& window, std::string name, int32_t index);
+  void Attach(ContainerControl& container, std::string name, int32_t index);
+  bool Placed() const { return window_ != nullptr || container_ != nullptr; }
   void Place();
 
   std::unique_ptr<detail::ControlImpl> impl_;
   Window* window_ = nullptr;
+  ContainerControl* container_ = nullptr;
   Control* parent_ = nullptr;
   int32_t page_ = 0;
   std::string name_;

@@ -139,12 +139,8 @@ void Window::SetMouseCursor(MouseCursor cursor) {
 void Window::Refresh() { impl_->widget->update(); }
 
 Control* Window::Focus() const {
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr) return nullptr;
-  for (const auto& c : controls_) {
-    if (c->Impl().FocusWidget() == focus || c->Impl().widget == focus) return c.get();
-  }
-  return nullptr;
+  Control* control = detail::ControlOf(QApplication::focusWidget());
+  return control != nullptr && control->TrueWindow() == this ? control : nullptr;
 }
 
 Control* Window::ControlNamed(const std::string& name, int32_t index) const {

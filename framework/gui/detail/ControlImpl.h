@@ -55,6 +55,11 @@ std::unique_ptr<ControlImpl> MakeControlImpl() {
   return std::make_unique<ControlImpl>(new W);
 }
 
+// The property by which a widget names the control it belongs to.
+inline constexpr const char* kControlProperty = "fwControl";
+// The control that a widget (or its nearest ancestor with one) belongs to.
+Control* ControlOf(QWidget* widget);
+
 // Focus changes that a field's refusal causes are not the user's: while a
 // control takes the focus back, the other controls see neither GotFocus nor
 // LostFocus.
