@@ -16,9 +16,11 @@
 #include "framework/gui/Beep.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/CheckBox.h"
+#include "framework/gui/ComboBox.h"
 #include "framework/gui/GroupBox.h"
 #include "framework/gui/MouseCursor.h"
 #include "framework/gui/PopupMenu.h"
+#include "framework/gui/ProgressBar.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/RadioButton.h"
 #include "framework/gui/TabPanel.h"
@@ -230,6 +232,33 @@ TEST(Framework, PopupAndTabPanelRaiseChangeForCodeAndUser) {
   p.tabs->SetValue(1);
   EXPECT_EQ(p.tabs->Value(), 1);
   EXPECT_EQ(tabChanges, 1);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST(Framework, ComboBoxTakesTypedTextAndProgressBarStaysInRange) {
+  Panel p;
+  ComboBox* combo = p.Add<ComboBox>("cbThermPH1", -1);
+  combo->SetBounds(10, 10, 60, 25);
+  for (const char* t : {"T1", "T2", "T3"}) combo->AddRow(t);
+  combo->SetAutoComplete(false);
+  EXPECT_EQ(combo->ListIndex(), 0);
+  EXPECT_EQ(combo->Text(), "T1");
+  int texts = 0;
+  combo->TextChange = [&] { ++texts; };
+  combo->SetText("T9");
+  EXPECT_EQ(combo->Text(), "T9");
+  EXPECT_EQ(texts, 1);
+  ProgressBar* bar = p.Add<ProgressBar>("pbTimeSecs", -1);
+  EXPECT_EQ(bar->Maximum(), 100);
+  bar->SetValue(140);
+  EXPECT_EQ(bar->Value(), 100);
+  bar->SetValue(-3);
+  EXPECT_EQ(bar->Value(), 0);
 }
 
 }  // namespace
