@@ -98,7 +98,8 @@ void Window::SetFrame(bool resizeable, bool closeButton, bool minimizeButton, bo
 
 void Window::Show() {
   impl_->widget->show();
-  impl_->widget->raise();
+  // The off-screen platform has no stacking order and says so on every raise.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) impl_->widget->raise();
   impl_->widget->activateWindow();
 }
 
