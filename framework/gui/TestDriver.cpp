@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <utility>
 #include <QPixmap>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -69,16 +71,27 @@ void PasteText(const std::string& bytes) {
   }
 }
 
-void Click(Control& control, int32_t x, int32_t y) {
-  // As the toolkit delivers a real press: to the innermost widget at the point
-  // (a list's cells lie in a child of the list).
+// As the toolkit delivers real mouse events: to the innermost widget at the
+// point (a list's cells lie in a child of the list).
+std::pair<QWidget*, QPoint> InnermostAt(Control& control, int32_t x, int32_t y) {
   QWidget* widget = control.Impl().widget;
   QPoint point(x, y);
   if (QWidget* child = widget->childAt(point)) {
     point = child->mapFrom(widget, point);
     widget = child;
   }
+  return {widget, point};
+}
+
+void Click(Control& control, int32_t x, int32_t y) {
+  const auto [widget, point] = InnermostAt(control, x, y);
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void MouseMove(Control& control, int32_t x, int32_t y) {
+  const auto [widget, point] = InnermostAt(control, x, y);
+  QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
 }
 
 void Click(Control& control) { Click(control, control.Width() / 2, control.Height() / 2); }

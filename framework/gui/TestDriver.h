@@ -32,6 +32,8 @@ void PasteText(const std::string& bytes);
 
 // A click of the left button at (x, y) of the control's own pixels.
 void Click(Control& control, int32_t x, int32_t y);
+// The pointer moved to (x, y) of the control's own pixels, no button down.
+void MouseMove(Control& control, int32_t x, int32_t y);
 // A click in the control's middle (a button's press).
 void Click(Control& control);
 // Gives the control the focus as a mouse click into it does.

@@ -95,6 +95,16 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   const auto shot = test::Grab(w);
   EXPECT_EQ(shot->Pixel(300, y), row > 0 ? RGB(255, 0, 0) : RGB(255, 255, 255));
 
+  // The help tag repeats the cell under the pointer; none below the rows.
+  l.MouseMove = [&](int32_t x, int32_t mouseY) {
+    const int32_t r = l.RowFromXY(x, mouseY), c = l.ColumnFromXY(x, mouseY);
+    l.SetHelpTag(r >= 0 && c >= 0 ? l.Cell(r, c) : "");
+  };
+  test::MouseMove(l, 5, y);
+  EXPECT_EQ(l.HelpTag(), "r" + std::to_string(row));
+  test::MouseMove(l, 300, y);
+  EXPECT_EQ(l.HelpTag(), "v");
+
   l.CellClick = [](int32_t, int32_t, int32_t, int32_t) { return true; };  // takes the click
   test::Click(l, 5, y + 20);
   EXPECT_EQ(l.ListIndex(), row);
@@ -103,6 +113,8 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   l.AddRow("only");
   test::ProcessEvents(10);
   EXPECT_EQ(l.RowFromXY(5, 250), -1);  // below the last row
+  test::MouseMove(l, 5, 250);
+  EXPECT_EQ(l.HelpTag(), "");
   for (int r = 0; r < 99; ++r) l.AddRow("more");
   l.SetScrollPosition(50);
   test::ProcessEvents(10);
