@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "app/ui/daterange/DateValidator.h"
 #include "app/ui/daterange/NumericValidator.h"
 #include "app/ui/daterange/ValidatingTextField.h"
+#include "app/ui/daterange/winCalendar.h"
 
 namespace marvist {
 namespace {
@@ -43,6 +45,42 @@ TEST(DateValidator, AcceptsADateTimeAnywhereInTheText) {
   EXPECT_FALSE(validator.IsValid(std::string(10000, 'x')));
   EXPECT_TRUE(validator.IsValid(std::string(10000, 'x') + "2010-10-14 00:00:00"));
   EXPECT_TRUE(validator.IsValid(std::string("2010-10-14 00:00:00\xff\xfe", 21)));
+}
+
+// Whatever bytes a field holds: the check never throws, and every text it
+// accepts names a date that the dialog can build, in GMT.
+TEST(DateValidator, RandomBytesNeverBreakTheCheckOrTheDateBuilt) {
+  std::mt19937 random(20101014);
+  DateValidator validator;
+  const std::string pieces[] = {"2010", "-", "/", "10", "31", "02", "29", " ", "T", "\t", ":", "59", "23", "24", "x"};
+  int accepted = 0;
+  for (int i = 0; i < 3000; ++i) {
+    // A date-time with a few bytes changed, pieces put in or taken out, and
+    // random text around it.
+    std::string text = "2099-12-31 23:59:59";
+    for (int k = static_cast<int>(random() % 4); k > 0; --k) {
+      const size_t at = random() % (text.size() + 1);
+      switch (random() % 3) {
+        case 0: if (at < text.size()) text[at] = static_cast<char>(random() % 256); break;
+        case 1: text.insert(at, pieces[random() % std::size(pieces)]); break;
+        default: if (at < text.size()) text.erase(at, 1); break;
+      }
+    }
+    for (int k = static_cast<int>(random() % 3); k > 0; --k) {
+      text = pieces[random() % std::size(pieces)] + text + static_cast<char>(random() % 256);
+    }
+    const bool valid = validator.IsValid(text);
+    const fw::Ref<fw::Date> date = DateFromFieldText(text);
+    EXPECT_EQ(valid, date != nullptr) << text;
+    if (date) {
+      ++accepted;
+      EXPECT_EQ(date->GMTOffset(), 0);
+      EXPECT_GE(date->Year(), 2000);
+      EXPECT_LE(date->Year(), 2100);  // 2099-12-31 carries at most into 2100
+    }
+  }
+  EXPECT_GT(accepted, 300);  // both outcomes are well represented
+  EXPECT_LT(accepted, 2700);
 }
 
 TEST(Validators, MessagesStartAsTheirDefaultsAndCanBeReplaced) {
