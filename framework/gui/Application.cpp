@@ -1,0 +1,92 @@
+#include "framework/gui/Application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+#include <cstdlib>
+#include <utility>
+
+#include "framework/gui/detail/ModalRuns.h"
+
+namespace fw {
+
+namespace {
+
+struct QuitState {
+  bool requested = false;
+  int32_t exitCode = 0;
+  std::function<void(int32_t)> observer;
+};
+
+QuitState& State() {
+  static QuitState state;
+  return state;
+}
+
+}  // namespace
+
+void EnsureApplication() {
+  if (QApplication::instance() != nullptr) return;
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  static int argc = 1;
+  static char name[] = "marvist";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  // One look on every platform plugin, so that screenshots taken off-screen
+  // and under X agree; the "System" font is the free Liberation Sans.
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QFont font("Liberation Sans");
+  font.setPixelSize(12);
+  QApplication::setFont(font);
+  (void)app;
+}
+
+int32_t RunEventLoop() {
+  EnsureApplication();
+  if (State().requested) return State().exitCode;
+  return QApplication::exec();
+}
+
+void DoEvents() {
+  EnsureApplication();
+  QApplication::processEvents(QEventLoop::AllEvents);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Quit(int32_t exitCode) {
+  QuitState& state = State();
+  state.requested = true;
+  state.exitCode = exitCode;
+  if (state.observer) state.observer(exitCode);
+  detail::EndAllModalRuns();
+  if (QApplication::instance() != nullptr) QApplication::exit(exitCode);
+}
+
+bool QuitRequested() { return State().requested; }
+int32_t ExitCode() { return State().exitCode; }
+
+namespace detail {
+void SetQuitObserver(std::function<void(int32_t)> observer) { State().observer = std::move(observer); }
+void ResetQuit() {
+  State().requested = false;
+  State().exitCode = 0;
+}
+}  // namespace detail
+
+QuitRecorder::QuitRecorder() {
+  detail::SetQuitObserver([this](int32_t code) { ExitCodes.push_back(code); });
+}
+
+QuitRecorder::~QuitRecorder() {
+  detail::SetQuitObserver(nullptr);
+  detail::ResetQuit();
+}
+
+}  // namespace fw
+
+// Fontconfig keeps its caches for the life of the process; the leak checker of
+// sanitizer builds would take them for leaks of every GUI program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

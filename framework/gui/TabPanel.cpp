@@ -1,0 +1,95 @@
+#include "framework/gui/TabPanel.h"
+
+#include <QTabBar>
+#include <QWidget>
+#include <vector>
+
+#include "framework/gui/UnhandledException.h"
+#include "framework/gui/detail/ControlImpl.h"
+
+namespace fw {
+
+namespace {
+
+// The tabs on top and one page widget per tab; each page covers the whole
+// panel, so that a control keeps its stored place relative to the panel.
+class PanelWidget : public QWidget {
+ public:
+  PanelWidget() : bar(new QTabBar(this)) {
+    bar->setDrawBase(true);
+    bar->setExpanding(false);
+  }
+
+  QWidget* Page(int index) {
+    if (index < 0 || index >= static_cast<int>(pages.size())) return pages.empty() ? this : pages.back();
+    return pages[static_cast<size_t>(index)];
+  }
+
+  void Layout() {
+    for (QWidget* page : pages) page->setGeometry(0, 0, width(), height());
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    bar->raise();
+  }
+
+  void ShowCurrent() {
+    const int current = bar->currentIndex();
+    for (size_t i = 0; i < pages.size(); ++i) pages[i]->setVisible(static_cast<int>(i) == current);
+    bar->raise();
+  }
+
+  QTabBar* bar;
+  std::vector<QWidget*> pages;
+};
+
+}  // namespace
+
+TabPanel::TabPanel() : Control(detail::MakeControlImpl<PanelWidget>()) {
+  auto* panel = Impl().As<PanelWidget>();
+  panel->setFocusPolicy(Qt::NoFocus);
+  Impl().childArea = [panel](int page) { return panel->Page(page); };
+  QObject::connect(panel->bar, &QTabBar::currentChanged, panel, [this, panel] {
+    panel->ShowCurrent();
+    Guarded(Describe("Change"), [this] {
+      if (Change) Change();
+    });
+  });
+}
+
+int32_t TabPanel::PanelCount() const { return Impl().As<PanelWidget>()->bar->count(); }
+
+void TabPanel::Append(const std::string& caption) { Insert(PanelCount(), caption); }
+
+void TabPanel::Insert(int32_t index, const std::string& caption) {
+  auto* panel = Impl().As<PanelWidget>();
+  index = std::clamp<int32_t>(index, 0, PanelCount());
+  auto* page = new QWidget(panel);
+  panel->pages.insert(panel->pages.begin() + index, page);
+  panel->Layout();
+  panel->bar->insertTab(index, QString::fromStdString(caption));
+  panel->ShowCurrent();
+}
+
+void TabPanel::Remove(int32_t index) {
+  auto* panel = Impl().As<PanelWidget>();
+  if (index < 0 || index >= PanelCount()) return;
+  QWidget* page = panel->pages[static_cast<size_t>(index)];
+  panel->pages.erase(panel->pages.begin() + index);
+  panel->bar->removeTab(index);
+  page->hide();
+  page->deleteLater();
+  panel->ShowCurrent();
+}
+
+std::string TabPanel::Caption(int32_t index) const {
+  return Impl().As<PanelWidget>()->bar->tabText(index).toStdString();
+}
+void TabPanel::SetCaption(int32_t index, const std::string& caption) {
+  Impl().As<PanelWidget>()->bar->setTabText(index, QString::fromStdString(caption));
+}
+
+int32_t TabPanel::Value() const { return Impl().As<PanelWidget>()->bar->currentIndex(); }
+void TabPanel::SetValue(int32_t index) { Impl().As<PanelWidget>()->bar->setCurrentIndex(index); }
+
+void TabPanel::Resized() { Impl().As<PanelWidget>()->Layout(); }
+
+}  // namespace fw

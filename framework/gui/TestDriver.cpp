@@ -1,0 +1,142 @@
+#include "framework/gui/TestDriver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <utility>
+#include <QPixmap>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "framework/gui/Application.h"
+#include "framework/gui/Control.h"
+#include "framework/gui/Picture.h"
+#include "framework/gui/Window.h"
+#include "framework/gui/detail/ControlImpl.h"
+#include "framework/gui/detail/PictureData.h"
+
+namespace fw::test {
+
+namespace {
+
+QWidget* Target() {
+  QWidget* w = QApplication::focusWidget();
+  if (w == nullptr) w = QApplication::activeWindow();
+  return w;
+}
+
+Ref<Picture> FromPixmap(const QPixmap& pixmap) {
+  QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  auto picture = New<Picture>(image.width(), image.height());
+  picture->Data().surface.image = image;
+  return picture;
+}
+
+}  // namespace
+
+bool ShowAndActivate(Window& window) {
+  window.Show();
+  QWidget* w = window.ContentWidget();
+  QApplication::setActiveWindow(w);
+  return QTest::qWaitForWindowActive(w, 3000);
+}
+
+void KeyClick(const std::string& key) {
+  QWidget* w = Target();
+  if (w == nullptr) return;
+  if (key == "\r") {
+    QTest::keyClick(w, Qt::Key_Return);
+  } else if (key == "\t") {
+    QTest::keyClick(w, Qt::Key_Tab);
+  } else if (key == "\x1b") {
+    QTest::keyClick(w, Qt::Key_Escape);
+  } else if (key == "\x08") {
+    QTest::keyClick(w, Qt::Key_Backspace);
+  } else if (!key.empty()) {
+    QTest::keyClick(w, key[0]);
+  }
+}
+
+void TypeText(const std::string& text) {
+  for (char c : text) KeyClick(std::string(1, c));
+}
+
+void PasteText(const std::string& bytes) {
+  QApplication::clipboard()->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    edit->selectAll();
+    edit->paste();
+  }
+}
+
+// As the toolkit delivers real mouse events: to the innermost widget at the
+// point (a list's cells lie in a child of the list).
+std::pair<QWidget*, QPoint> InnermostAt(Control& control, int32_t x, int32_t y) {
+  QWidget* widget = control.Impl().widget;
+  QPoint point(x, y);
+  if (QWidget* child = widget->childAt(point)) {
+    point = child->mapFrom(widget, point);
+    widget = child;
+  }
+  return {widget, point};
+}
+
+void Click(Control& control, int32_t x, int32_t y) {
+  const auto [widget, point] = InnermostAt(control, x, y);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void MouseMove(Control& control, int32_t x, int32_t y) {
+  const auto [widget, point] = InnermostAt(control, x, y);
+  QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+void Click(Control& control) { Click(control, control.Width() / 2, control.Height() / 2); }
+
+void FocusByClick(Control& control) {
+  if (QWidget* w = control.Impl().FocusWidget()) w->setFocus(Qt::MouseFocusReason);
+}
+
+void ProcessEvents(int32_t ms) {
+  EnsureApplication();
+  QApplication::processEvents();
+  if (ms > 0) QTest::qWait(ms);
+}
+
+bool RunUntil(const std::function<bool()>& done, int32_t timeoutMs) {
+  EnsureApplication();
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
+
+void WhenModal(Window& window, std::function<void()> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  Window* w = &window;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, w, action = std::move(action)] {
+    if (!w->IsModalRunning()) return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
+
+Ref<Picture> Grab(Window& window) { return FromPixmap(window.ContentWidget()->grab()); }
+Ref<Picture> Grab(Control& control) { return FromPixmap(control.Impl().widget->grab()); }
+
+std::string PlatformName() {
+  EnsureApplication();
+  return QGuiApplication::platformName().toStdString();
+}
+
+}  // namespace fw::test

@@ -1,0 +1,57 @@
+#pragma once
+// Drives windows as a user would, for tests and screenshots: real key and
+// mouse events through the toolkit, the focus, and pictures of what a window
+// shows. Workbench tests use it instead of the toolkit's own test library.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/core/Ref.h"
+
+namespace fw {
+class Control;
+class Picture;
+class Window;
+}  // namespace fw
+
+namespace fw::test {
+
+// Shows the window and waits until it is the active window, so that focus
+// changes raise their events.
+bool ShowAndActivate(Window& window);
+
+// One key to the widget with the keyboard focus: "\r" Return, "\t" Tab,
+// "\x1b" Escape, "\x08" backspace, or a single printable character.
+void KeyClick(const std::string& key);
+// Every character of the text as a key press, to the focus widget.
+void TypeText(const std::string& text);
+// Selects the focus widget's whole text and pastes the bytes from the
+// clipboard, as a user's paste does.
+void PasteText(const std::string& bytes);
+
+// A click of the left button at (x, y) of the control's own pixels.
+void Click(Control& control, int32_t x, int32_t y);
+// The pointer moved to (x, y) of the control's own pixels, no button down.
+void MouseMove(Control& control, int32_t x, int32_t y);
+// A click in the control's middle (a button's press).
+void Click(Control& control);
+// Gives the control the focus as a mouse click into it does.
+void FocusByClick(Control& control);
+
+// Handles waiting events (and timers) for about ms milliseconds.
+void ProcessEvents(int32_t ms = 0);
+// Handles events until done() or the time-out; true when done.
+bool RunUntil(const std::function<bool()>& done, int32_t timeoutMs = 5000);
+// Runs action from inside the event loop once a modal run has started, so
+// that a test can drive a window while ShowModal waits.
+void WhenModal(Window& window, std::function<void()> action);
+
+// What the window or the control shows now, at its size.
+Ref<Picture> Grab(Window& window);
+Ref<Picture> Grab(Control& control);
+
+// "offscreen", "xcb", ...
+std::string PlatformName();
+
+}  // namespace fw::test

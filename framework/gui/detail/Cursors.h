@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QCursor>
+
+#include "framework/gui/MouseCursor.h"
+
+namespace fw::detail {
+
+QCursor ToQCursor(MouseCursor cursor);
+
+}  // namespace fw::detail

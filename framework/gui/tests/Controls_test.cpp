@@ -1,0 +1,265 @@
+// What the workbench relies on of windows and controls: Open order, events
+// only for enabled controls, exceptions caught at the handler boundary, radio
+// groups per parent, window coordinates inside containers, modal runs, Quit,
+// Beep and cursors.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/core/RuntimeException.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/Beep.h"
+#include "framework/gui/Canvas.h"
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/ComboBox.h"
+#include "framework/gui/GroupBox.h"
+#include "framework/gui/MouseCursor.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/ProgressBar.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/RadioButton.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TestDriver.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/UnhandledException.h"
+#include "framework/gui/Window.h"
+#include "framework/gui/detail/ControlImpl.h"
+
+namespace fw {
+namespace {
+
+class Panel : public Window {
+ public:
+  Panel() {
+    SetSize(400, 300);
+    button = Add<PushButton>("button", -1);
+    button->SetBounds(10, 10, 80, 22);
+    field = Add<TextField>("field", -1);
+    field->SetBounds(100, 10, 120, 22);
+    canvas = Add<Canvas>("canvas", -1);
+    canvas->SetBounds(10, 40, 100, 60);
+    group = Add<GroupBox>("group", -1);
+    group->SetBounds(150, 100, 200, 120);
+    for (int i = 0; i < 2; ++i) {
+      outer[i] = Add<RadioButton>("outer", i);
+      outer[i]->SetBounds(10, 120 + 25 * i, 100, 20);
+      inner[i] = Add<RadioButton>("inner", i);
+      inner[i]->SetBounds(160, 130 + 25 * i, 100, 20);
+      inner[i]->SetParent(*group);
+    }
+    tabs = Add<TabPanel>("tabs", -1);
+    tabs->SetBounds(10, 230, 300, 60);
+    tabs->Append("one");
+    tabs->Append("two");
+    onPage = Add<CheckBox>("onPage", -1);
+    onPage->SetBounds(20, 262, 100, 20);
+    onPage->SetParent(*tabs, 1);
+    for (Control* c : std::vector<Control*>{button, field, canvas, group, tabs, onPage}) {
+      c->Open = [this, c] { log.push_back(c->Name() + ".Open"); };
+    }
+    FinishCreation();
+  }
+  void Event_Open() override { log.push_back("window.Open"); }
+
+  PushButton* button;
+  TextField* field;
+  Canvas* canvas;
+  GroupBox* group;
+  RadioButton* outer[2];
+  RadioButton* inner[2];
+  TabPanel* tabs;
+  CheckBox* onPage;
+  std::vector<std::string> log;
+};
+
+QPoint WindowPosition(Control& c, Window& w) { return c.Impl().widget->mapTo(w.ContentWidget(), QPoint(0, 0)); }
+
+TEST(Window, OpensControlsInCreationOrderThenItself) {
+  Panel p;
+  EXPECT_EQ(p.log, (std::vector<std::string>{"button.Open", "field.Open", "canvas.Open", "group.Open",
+                                             "tabs.Open", "onPage.Open", "window.Open"}));
+}
+
+TEST(Window, StoredCoordinatesAreWindowCoordinatesInsideContainers) {
+  Panel p;
+  EXPECT_EQ(p.inner[1]->Left(), 160);
+  EXPECT_EQ(p.inner[1]->Top(), 155);
+  EXPECT_EQ(WindowPosition(*p.inner[1], p), QPoint(160, 155));
+  EXPECT_EQ(WindowPosition(*p.onPage, p), QPoint(20, 262));
+  EXPECT_EQ(p.ControlNamed("inner", 1), p.inner[1]);
+  EXPECT_EQ(p.ControlNamed("inner"), nullptr);
+}
+
+TEST(Window, RadioButtonsFormOneGroupPerParent) {
+  Panel p;
+  int actions = 0;
+  p.outer[1]->Action = [&] { ++actions; };
+  p.outer[0]->SetValue(true);
+  p.inner[0]->SetValue(true);
+  p.outer[1]->SetValue(true);
+  EXPECT_FALSE(p.outer[0]->Value());
+  EXPECT_TRUE(p.inner[0]->Value());  // the group box's group is apart
+  EXPECT_EQ(actions, 1);
+  ASSERT_TRUE(test::ShowAndActivate(p));
+  test::Click(*p.outer[1], 8, 10);  // a click on the button that is on keeps it on
+  EXPECT_TRUE(p.outer[1]->Value());
+  test::Click(*p.outer[0], 8, 10);
+  EXPECT_TRUE(p.outer[0]->Value());
+  EXPECT_FALSE(p.outer[1]->Value());
+}
+
+TEST(Window, DisabledControlsGetNoUserEvents) {
+  Panel p;
+  ASSERT_TRUE(test::ShowAndActivate(p));
+  int actions = 0, presses = 0;
+  p.button->Action = [&] { ++actions; };
+  p.canvas->MouseDown = [&](int32_t, int32_t) { return ++presses > 0; };
+  p.button->SetEnabled(false);
+  p.canvas->SetEnabled(false);
+  test::Click(*p.button);
+  test::Click(*p.canvas, 5, 5);
+  EXPECT_EQ(actions, 0);
+  EXPECT_EQ(presses, 0);
+  p.button->SetEnabled(true);
+  p.canvas->SetEnabled(true);
+  test::Click(*p.button);
+  test::Click(*p.canvas, 5, 5);
+  EXPECT_EQ(actions, 1);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(Window, ThrowingHandlersAreReportedAndTheWindowStaysUsable) {
+  UnhandledExceptionRecorder errors;
+  Panel p;
+  ASSERT_TRUE(test::ShowAndActivate(p));
+  p.button->Action = [] { throw NilObjectException(); };
+  p.field->TextChange = [] { throw std::runtime_error("bad text"); };
+  p.canvas->Paint = [](Graphics&) { throw OutOfBoundsException(); };
+  p.field->KeyDown = [](const std::string&) -> bool { throw KeyNotFoundException(); };
+  test::Click(*p.button);
+  p.field->SetText("x");
+  p.canvas->Refresh();
+  test::ProcessEvents(30);
+  p.field->SetFocus();
+  test::KeyClick("a");
+  ASSERT_EQ(errors.Messages.size(), 5u);
+  EXPECT_EQ(errors.Messages[0], "button.Action: RuntimeException 1: Nil object");
+  EXPECT_EQ(errors.Messages[1], "field.TextChange: bad text");
+  EXPECT_EQ(errors.Messages[2], "canvas.Paint: RuntimeException 2: Index out of bounds");
+  EXPECT_EQ(errors.Messages[3], "field.KeyDown: RuntimeException 3: Key not found");
+  // The key that the throwing handler did not take reached the field.
+  EXPECT_EQ(errors.Messages[4], "field.TextChange: bad text");
+  EXPECT_EQ(p.field->Text(), "xa");
+  int actions = 0;
+  p.button->Action = [&] { ++actions; };
+  test::Click(*p.button);
+  EXPECT_EQ(actions, 1);
+}
+
+TEST(Window, ModalRunEndsOnHideAndQuitEndsItToo) {
+  QuitRecorder quits;
+  Panel p;
+  test::WhenModal(p, [&] { p.Hide(); });
+  p.ShowModal();
+  EXPECT_FALSE(p.Visible());
+  EXPECT_TRUE(quits.ExitCodes.empty());
+  test::WhenModal(p, [] { Quit(3); });
+  p.ShowModal();
+  EXPECT_EQ(quits.ExitCodes, std::vector<int32_t>{3});
+  EXPECT_TRUE(QuitRequested());
+  p.ShowModal();  // after Quit a modal run returns at once
+}
+
+TEST(Window, CloseAsksCancelCloseThenRunsClose) {
+  struct Closing : Window {
+    bool refuse = true;
+    int closes = 0;
+    bool Event_CancelClose() override { return refuse; }
+    void Event_Close() override { ++closes; }
+  } w;
+  w.Show();
+  w.Close();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(w.closes, 0);
+  w.refuse = false;
+  w.Close();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.closes, 1);
+}
+
+TEST(Framework, BeepsAreCountedAndCursorsSet) {
+  {
+    BeepRecorder beeps;
+    Beep();
+    Beep();
+    EXPECT_EQ(beeps.Count, 2);
+  }
+  Panel p;
+  for (MouseCursor c : {MouseCursor::Wait, MouseCursor::HandOpen, MouseCursor::HandClosed,
+                        MouseCursor::MagnifyLarger, MouseCursor::MagnifySmaller, MouseCursor::StandardPointer}) {
+    p.canvas->SetMouseCursor(c);
+    EXPECT_EQ(p.canvas->GetMouseCursor(), c);
+  }
+  EXPECT_EQ(p.canvas->Impl().widget->cursor().shape(), Qt::ArrowCursor);
+  p.canvas->SetMouseCursor(MouseCursor::MagnifyLarger);
+  EXPECT_EQ(p.canvas->Impl().widget->cursor().shape(), Qt::BitmapCursor);
+  SetAppMouseCursor(MouseCursor::Wait);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  SetAppMouseCursor(MouseCursor::StandardPointer);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Framework, PopupAndTabPanelRaiseChangeForCodeAndUser) {
+  Panel p;
+  PopupMenu* popup = p.Add<PopupMenu>("popup", -1);
+  int changes = 0;
+  popup->Change = [&] { ++changes; };
+  popup->AddRow("a");  // the first row becomes selected
+  popup->AddRow("b");
+  popup->SetListIndex(1);
+  EXPECT_EQ(popup->Text(), "b");
+  popup->SetListIndex(7);
+  EXPECT_EQ(popup->ListIndex(), -1);
+  EXPECT_EQ(popup->Text(), "");
+  EXPECT_EQ(changes, 3);
+  int tabChanges = 0;
+  p.tabs->Change = [&] { ++tabChanges; };
+  p.tabs->SetValue(1);
+  EXPECT_EQ(p.tabs->Value(), 1);
+  EXPECT_EQ(tabChanges, 1);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST(Framework, ComboBoxTakesTypedTextAndProgressBarStaysInRange) {
+  Panel p;
+  ComboBox* combo = p.Add<ComboBox>("cbThermPH1", -1);
+  combo->SetBounds(10, 10, 60, 25);
+  for (const char* t : {"T1", "T2", "T3"}) combo->AddRow(t);
+  combo->SetAutoComplete(false);
+  EXPECT_EQ(combo->ListIndex(), 0);
+  EXPECT_EQ(combo->Text(), "T1");
+  int texts = 0;
+  combo->TextChange = [&] { ++texts; };
+  combo->SetText("T9");
+  EXPECT_EQ(combo->Text(), "T9");
+  EXPECT_EQ(texts, 1);
+  ProgressBar* bar = p.Add<ProgressBar>("pbTimeSecs", -1);
+  EXPECT_EQ(bar->Maximum(), 100);
+  bar->SetValue(140);
+  EXPECT_EQ(bar->Value(), 100);
+  bar->SetValue(-3);
+  EXPECT_EQ(bar->Value(), 0);
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,125 @@
+// The list box: rows and cells, headings, selection, positions, clicks on
+// cells and owner-painted cell backgrounds.
+
+#include "framework/gui/Listbox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/RuntimeException.h"
+#include "framework/gui/Graphics.h"
+#include "framework/gui/Picture.h"
+#include "framework/gui/TestDriver.h"
+#include "framework/gui/Window.h"
+
+namespace fw {
+namespace {
+
+struct ListWindow : Window {
+  ListWindow() {
+    SetSize(400, 300);
+    list = Add<Listbox>("list", -1);
+    list->SetBounds(0, 0, 400, 300);
+    FinishCreation();
+  }
+  Listbox* list;
+};
+
+TEST(Listbox, RowsCellsAndHeadings) {
+  ListWindow w;
+  Listbox& l = *w.list;
+  EXPECT_EQ(l.ColumnCount(), 1);
+  EXPECT_EQ(l.LastIndex(), -1);
+  l.SetColumnCount(3);
+  l.SetHeading(0, "Date Time");
+  l.SetHeading(2, "pH2");
+  EXPECT_THROW(l.SetHeading(3, "x"), OutOfBoundsException);
+  for (int r = 0; r < 1000; ++r) {
+    l.AddRow("row " + std::to_string(r));
+    l.SetCell(l.LastIndex(), 2, std::to_string(r * 2));
+  }
+  EXPECT_EQ(l.ListCount(), 1000);
+  EXPECT_EQ(l.LastIndex(), 999);
+  EXPECT_EQ(l.Cell(7, 0), "row 7");
+  EXPECT_EQ(l.Cell(7, 1), "");  // never written
+  EXPECT_EQ(l.Cell(7, 2), "14");
+  EXPECT_EQ(l.Heading(0), "Date Time");
+  EXPECT_THROW(l.Cell(1000, 0), OutOfBoundsException);
+  EXPECT_THROW(l.Cell(0, 3), OutOfBoundsException);
+  l.RemoveRow(0);
+  EXPECT_EQ(l.Cell(0, 0), "row 1");
+  l.DeleteAllRows();
+  EXPECT_EQ(l.ListCount(), 0);
+  EXPECT_EQ(l.LastIndex(), -1);
+  l.SetColumnCount(0);
+  EXPECT_EQ(l.ColumnCount(), 0);
+}
+
+TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
+  ListWindow w;
+  Listbox& l = *w.list;
+  l.SetColumnCount(2);
+  for (int r = 0; r < 100; ++r) l.AddRow(std::vector<std::string>{"r" + std::to_string(r), "v"});
+  int changes = 0;
+  l.Change = [&] { ++changes; };
+  l.SetListIndex(3);
+  EXPECT_EQ(l.ListIndex(), 3);
+  EXPECT_TRUE(l.Selected(3));
+  EXPECT_FALSE(l.Selected(2));
+  EXPECT_EQ(changes, 1);
+  l.SetListIndex(-1);
+  EXPECT_EQ(l.ListIndex(), -1);
+
+  ASSERT_TRUE(test::ShowAndActivate(w));
+  l.CellBackgroundPaint = [&](Graphics& g, int32_t row, int32_t) {
+    g.ForeColor = l.Selected(row) && row > 0 ? RGB(255, 0, 0) : RGB(255, 255, 255);
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return true;
+  };
+  std::vector<int> clicked;
+  l.CellClick = [&](int32_t row, int32_t column, int32_t, int32_t) {
+    clicked.push_back(row * 10 + column);
+    return false;
+  };
+  test::ProcessEvents(20);
+  const int y = 40;  // below the heading row
+  const int row = l.RowFromXY(5, y);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(l.ColumnFromXY(5, y), 0);
+  test::Click(l, 5, y);
+  EXPECT_EQ(clicked, std::vector<int>{row * 10});
+  EXPECT_EQ(l.ListIndex(), row);  // the click went on to select
+  test::ProcessEvents(30);
+  const auto shot = test::Grab(w);
+  EXPECT_EQ(shot->Pixel(300, y), row > 0 ? RGB(255, 0, 0) : RGB(255, 255, 255));
+
+  // The help tag repeats the cell under the pointer; none below the rows.
+  l.MouseMove = [&](int32_t x, int32_t mouseY) {
+    const int32_t r = l.RowFromXY(x, mouseY), c = l.ColumnFromXY(x, mouseY);
+    l.SetHelpTag(r >= 0 && c >= 0 ? l.Cell(r, c) : "");
+  };
+  test::MouseMove(l, 5, y);
+  EXPECT_EQ(l.HelpTag(), "r" + std::to_string(row));
+  test::MouseMove(l, 300, y);
+  EXPECT_EQ(l.HelpTag(), "v");
+
+  l.CellClick = [](int32_t, int32_t, int32_t, int32_t) { return true; };  // takes the click
+  test::Click(l, 5, y + 20);
+  EXPECT_EQ(l.ListIndex(), row);
+
+  l.DeleteAllRows();
+  l.AddRow("only");
+  test::ProcessEvents(10);
+  EXPECT_EQ(l.RowFromXY(5, 250), -1);  // below the last row
+  test::MouseMove(l, 5, 250);
+  EXPECT_EQ(l.HelpTag(), "");
+  for (int r = 0; r < 99; ++r) l.AddRow("more");
+  l.SetScrollPosition(50);
+  test::ProcessEvents(10);
+  EXPECT_EQ(l.ScrollPosition(), 50);
+}
+
+}  // namespace
+}  // namespace fw
