@@ -50,21 +50,24 @@ void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& s
   }
 }
 
-void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
+bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
                       fw::Array<fw::Ref<Data>>& series) {
   // A line of the device begins with its id and "|" (the pattern "^id\|"),
   // so an id never takes the lines of a longer id with the same first digits.
   const std::string linePrefix = std::to_string(deviceId) + "|";
   std::string_view text(reply);
+  // Only lines that end in a line feed are records: a reply cut off inside
+  // its last line would otherwise store the first digits of a number.
+  const size_t lastLineEnd = text.rfind('\n');
+  const size_t complete = lastLineEnd == std::string_view::npos ? 0 : lastLineEnd + 1;
   auto forEachRecordLine = [&](bool yieldPerLine, auto visit) {
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < complete) {
       size_t end = text.find('\n', start);
-      std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      std::string_view line = text.substr(start, end - start);
       std::string_view fields[4];
       if (line.substr(0, linePrefix.size()) == linePrefix && FourFields(line, fields)) visit(fields);
       if (yieldPerLine) fw::YieldToNextThread();
-      if (end == std::string_view::npos) break;
       start = end + 1;
     }
   };
@@ -75,6 +78,7 @@ void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescript
   for (const fw::Ref<Data>& s : series) s->Reserve(records);
   fw::RegEx pattern;
   forEachRecordLine(true, [&](const std::string_view(&fields)[4]) { createAsciiData(description, series, fields, pattern); });
+  return complete < text.size();
 }
 
 void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series) {

@@ -18,7 +18,9 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description);
 
 // Text records: every line of the device with exactly four fields is cut by
 // the description's record pattern, sub-expression k + 1 going to series k.
-void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
+// A line is complete only with its line feed: text after the last one is not
+// read, and the result is true when there was such text.
+bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
                       fw::Array<fw::Ref<Data>>& series);
 
 // One text record line, given as its four fields. An empty record pattern

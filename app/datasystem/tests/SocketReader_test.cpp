@@ -84,7 +84,7 @@ TEST(SocketReader, RefusedConnectionIsATimeoutFault) {
   ExpectFault([&] { reader.FindDataProducersByDeviceId(1); }, -1, "Servlet timeout.");
 }
 
-TEST(SocketReader, SilenceTimesOutAfterTheIdleTimeButASteadyTrickleIsNotCut) {
+TEST(SocketReader, SilenceAndADripTimeOutButATrickleWithinTheTimeoutIsRead) {
   OrvexTestServer orvex;
   Reader reader;
   orvex.Serve(reader);
@@ -95,6 +95,15 @@ TEST(SocketReader, SilenceTimesOutAfterTheIdleTimeButASteadyTrickleIsNotCut) {
   EXPECT_GE(SecondsSince(start), 0.9);
   EXPECT_LT(SecondsSince(start), 4.0);
 
+  // A byte every 0.4 s never lets the 1 s idle time-out expire, but the
+  // reply is not complete within the promised second.
+  orvex.server.Enqueue(ScriptedReply::Trickle("Data|a=b", 1, 400ms));
+  start = Clock::now();
+  ExpectFault([&] { reader.FindDataProducersByDeviceId(1); }, -1, "Servlet timeout.");
+  EXPECT_GE(SecondsSince(start), 0.9);
+  EXPECT_LT(SecondsSince(start), 2.5);
+
+  reader.Timeout = 5;
   orvex.server.Enqueue(ScriptedReply::Trickle("Data|a=b", 1, 400ms));  // about 3 s in all
   start = Clock::now();
   auto list = reader.FindDataProducersByDeviceId(1);
