@@ -35,13 +35,13 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description) {
 }
 
 void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
-                     const std::string_view (&fields)[4], fw::RegEx& pattern) {
+                     const std::string_view (&fields)[4], fw::RegEx& pattern, DateArena& dates) {
   std::string recordPattern = description.GetRecordParseRegExp();
   if (recordPattern.empty()) {
     DataSystemFault::Raise(DataSystemFault::TIMEOUTFAULT, "Undefined Regex Search Pattern");
   }
-  fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1]);
-  pattern.SearchPattern = std::move(recordPattern);
+  fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1], dates);
+  if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = std::move(recordPattern);
   fw::Ref<fw::RegExMatch> match = pattern.Search(std::string(fields[3]));
   if (!match || match->SubExpressionCount() <= series.Count()) return;
   for (int32_t k = 0; k < series.Count(); ++k) {
@@ -77,7 +77,10 @@ bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescript
   forEachRecordLine(false, [&](const std::string_view(&)[4]) { records += records < INT32_MAX ? 1 : 0; });
   for (const fw::Ref<Data>& s : series) s->Reserve(records);
   fw::RegEx pattern;
-  forEachRecordLine(true, [&](const std::string_view(&fields)[4]) { createAsciiData(description, series, fields, pattern); });
+  DateArena dates;
+  forEachRecordLine(true, [&](const std::string_view(&fields)[4]) {
+    createAsciiData(description, series, fields, pattern, dates);
+  });
   return complete < text.size();
 }
 
@@ -90,12 +93,13 @@ void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Re
   pattern.SearchPattern += "[|]\\d+ \\w\\w\\w \\d\\d\\d\\d \\d\\d:\\d\\d:\\d\\d GMT[|]\\d*[|][^\\n]+\\n";
   pattern.Options.DotMatchAll = true;
   fw::Ref<fw::RegExMatch> match = pattern.Search(reply);
+  DateArena dates;
   if (!match) {
     DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "Results parser could not find raw metadata record.");
   }
   for (; match; match = pattern.Search()) {
     fw::Array<std::string> fields = fw::Split(match->SubExpressionString(0), "|");
-    fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1]);
+    fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1], dates);
     if (series.Count() > 0) series[0]->Add(fields[3], time);
     fw::YieldToNextThread();
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/datasystem/Data.h"
+#include "app/datasystem/DateArena.h"
 #include "app/datasystem/RecordDescription.h"
 #include "framework/core/Array.h"
 #include "framework/core/Ref.h"
@@ -28,9 +29,9 @@ bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescript
 // the pattern runs, so a time that cannot be read fails even when the record
 // would not match; a record the pattern does not match, or matches with fewer
 // groups than there are series, adds nothing. `pattern` is the query's one
-// expression object, reused line after line.
+// expression object and `dates` the arena of its dates, reused line after line.
 void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
-                     const std::string_view (&fields)[4], fw::RegEx& pattern);
+                     const std::string_view (&fields)[4], fw::RegEx& pattern, DateArena& dates);
 
 // Hexadecimal records: each record line of the device goes whole (with its
 // line feed) to the first series. A record line with an empty record field

@@ -1,9 +1,11 @@
 #include "framework/net/HTTPSocket.h"
 
 #include <curl/curl.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,19 @@ constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 // size and joined once at the end: growing one buffer by doubling would hold
 // the old and the new copy at once, three times the bytes received.
 constexpr size_t kPieceBytes = size_t{4} << 20;
+
+// Offers the reserved room of a large text to the kernel for transparent
+// huge pages: a reply of hundreds of megabytes then costs a few hundred page
+// faults instead of one every 4 KB, which on a virtual machine dominate the
+// time of a large reply. Only advice; the text works the same without it.
+void AdviseHugePages(std::string& text) {
+  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+  if (text.capacity() < 2 * kHugePage) return;
+  const auto begin = reinterpret_cast<uintptr_t>(text.data());
+  const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -133,6 +148,7 @@ struct HTTPSocket::Transfer {
     if (pieces.size() == 1) return std::move(pieces.front());
     std::string body;
     body.reserve(received);
+    AdviseHugePages(body);
     for (std::string& piece : pieces) {
       body += piece;
       std::string().swap(piece);
@@ -155,6 +171,7 @@ struct HTTPSocket::Transfer {
       if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
           length <= kMaxReserve) {
         pieces.back().reserve(static_cast<size_t>(length));
+        AdviseHugePages(pieces.back());
         return pieces.back();
       }
       pieces.back().reserve(kPieceBytes);
