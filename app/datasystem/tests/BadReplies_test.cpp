@@ -83,35 +83,37 @@ TEST(BadReplies, RandomBytesGiveAResultOrTheirParsersFault) {
   }
 }
 
-TEST(BadReplies, RandomBytesOverTheWire) {
-  std::mt19937 random(42);
+// A metadata reader and a raw-data reader on one test server, and the four
+// queries the replies are tried with.
+struct Queries {
+  Queries() {
+    orvex.Serve(metadata);
+    orvex.Serve(data);
+  }
+  void Metadata() { metadata.FindDataProducersByDeviceId(1); }
+  void Service() { metadata.GetMetaDataByDeviceId(1, fw::New<DataContainer>(), start, end); }
+  void Ascii() { data.GetDataByDeviceId(1, Description("ascii", 1, "(.+)"), start, end); }
+  void Hex() { data.GetDataByDeviceId(1, Description("binary", 1, ""), start, end); }
+
   OrvexTestServer orvex;
   MetadataReader metadata;
   DataReader data;
-  orvex.Serve(metadata);
-  orvex.Serve(data);
-  auto start = fw::New<fw::Date>(2010, 11, 1), end = fw::New<fw::Date>(2010, 11, 2);
+  fw::Ref<fw::Date> start = fw::New<fw::Date>(2010, 11, 1), end = fw::New<fw::Date>(2010, 11, 2);
+};
+
+TEST(BadReplies, RandomBytesOverTheWire) {
+  std::mt19937 random(42);
+  Queries q;
+  auto next = [&] { q.orvex.server.Enqueue(ScriptedReply::Ok(RandomReply(random, 64 * 1024))); };
   for (int i = 0; i < 10; ++i) {
-    for (int query = 0; query < 4; ++query) {
-      orvex.server.Enqueue(ScriptedReply::Ok(RandomReply(random, 64 * 1024)));
-      switch (query) {
-        case 0:
-          ResultOrFault([&] { metadata.FindDataProducersByDeviceId(1); }, Joined(kReplyCheckFaults, kMetadataFaults));
-          break;
-        case 1:
-          ResultOrFault([&] { metadata.GetMetaDataByDeviceId(1, fw::New<DataContainer>(), start, end); },
-                        Joined(kReplyCheckFaults, kServiceFaults));
-          break;
-        case 2:
-          ResultOrFault([&] { data.GetDataByDeviceId(1, Description("ascii", 1, "(.+)"), start, end); },
-                        Joined(kReplyCheckFaults, kAsciiFaults));
-          break;
-        default:
-          ResultOrFault([&] { data.GetDataByDeviceId(1, Description("binary", 1, ""), start, end); },
-                        Joined(kReplyCheckFaults, kHexFaults));
-          break;
-      }
-    }
+    next();
+    ResultOrFault([&] { q.Metadata(); }, Joined(kReplyCheckFaults, kMetadataFaults));
+    next();
+    ResultOrFault([&] { q.Service(); }, Joined(kReplyCheckFaults, kServiceFaults));
+    next();
+    ResultOrFault([&] { q.Ascii(); }, Joined(kReplyCheckFaults, kAsciiFaults));
+    next();
+    ResultOrFault([&] { q.Hex(); }, Joined(kReplyCheckFaults, kHexFaults));
   }
 }
 
@@ -145,24 +147,19 @@ TEST(BadReplies, EachBadReplyGivesItsFaultInEveryQuery) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OrvexTestServer orvex;
-    MetadataReader metadata;
-    DataReader data;
-    orvex.Serve(metadata);
-    orvex.Serve(data);
-    auto start = fw::New<fw::Date>(2010, 11, 1), end = fw::New<fw::Date>(2010, 11, 2);
+    Queries q;
     auto check = [&](auto query, const Expected& expected) {
-      orvex.server.Enqueue(ScriptedReply::Ok(c.reply));
+      q.orvex.server.Enqueue(ScriptedReply::Ok(c.reply));
       if (expected.number == 0) {
         EXPECT_NO_THROW(query());
       } else {
         ExpectFault(query, expected.number, expected.message);
       }
     };
-    check([&] { metadata.FindDataProducersByDeviceId(1); }, c.metadata);
-    check([&] { metadata.GetMetaDataByDeviceId(1, fw::New<DataContainer>(), start, end); }, c.service);
-    check([&] { data.GetDataByDeviceId(1, Description("ascii", 1, "(.+)"), start, end); }, c.ascii);
-    check([&] { data.GetDataByDeviceId(1, Description("binary", 1, ""), start, end); }, c.hex);
+    check([&] { q.Metadata(); }, c.metadata);
+    check([&] { q.Service(); }, c.service);
+    check([&] { q.Ascii(); }, c.ascii);
+    check([&] { q.Hex(); }, c.hex);
   }
 }
 

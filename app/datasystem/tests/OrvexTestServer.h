@@ -14,10 +14,12 @@ namespace marvist::testing {
 
 // A sample data-system server for one test, with the network check pinned to
 // "connected" while it lives, and a deadline: a server kept longer than the
-// limit means a request that hangs, and the test program ends as failed.
+// limit means a request that hangs, and the test program ends as failed. The
+// default leaves room for the large-reply tests on a loaded machine; tests of
+// time-outs give a limit of a few seconds.
 class OrvexTestServer {
  public:
-  explicit OrvexTestServer(std::chrono::milliseconds limit = std::chrono::seconds(60))
+  explicit OrvexTestServer(std::chrono::milliseconds limit = std::chrono::seconds(180))
       : deadline(limit, CurrentTestName()) {
     fw::System::Network::SetIsConnectedOverride(true);
   }
