@@ -61,7 +61,7 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OrvexTestServer orvex;
+    OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
     orvex.server.Enqueue(c.reply);
     Reader reader;
     orvex.Serve(reader);
@@ -77,7 +77,7 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
 }
 
 TEST(SocketReader, RefusedConnectionIsATimeoutFault) {
-  OrvexTestServer orvex;
+  OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
   Reader reader;
   orvex.Serve(reader);
   orvex.server.Stop();  // nothing listens on its port any more
@@ -85,7 +85,7 @@ TEST(SocketReader, RefusedConnectionIsATimeoutFault) {
 }
 
 TEST(SocketReader, SilenceAndADripTimeOutButATrickleWithinTheTimeoutIsRead) {
-  OrvexTestServer orvex;
+  OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
   Reader reader;
   orvex.Serve(reader);
   reader.Timeout = 1;
@@ -113,7 +113,7 @@ TEST(SocketReader, SilenceAndADripTimeOutButATrickleWithinTheTimeoutIsRead) {
 }
 
 TEST(SocketReader, AbortFromTheEventLoopEndsTheWaitPromptly) {
-  OrvexTestServer orvex;
+  OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
   Reader reader;
   orvex.Serve(reader);
   orvex.server.Enqueue(ScriptedReply::Silent());
@@ -131,7 +131,7 @@ TEST(SocketReader, AbortFromTheEventLoopEndsTheWaitPromptly) {
 }
 
 TEST(SocketReader, NoNetworkFailsBeforeAnyConnection) {
-  OrvexTestServer orvex;
+  OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
   Reader reader;
   orvex.Serve(reader);
   reader.NResults = 3;
