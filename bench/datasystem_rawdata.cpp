@@ -98,6 +98,16 @@ void BM_DataReaderQuery(benchmark::State& state) {
   fw::System::Network::SetIsConnectedOverride(true);
   SampleServer server;
   const std::string& reply = Reply(state.range(0));
+  // One untimed query first, so that each size is timed with the program's
+  // code and libraries warm, as the import runs it after its metadata queries.
+  auto query = [&] {
+    server.Enqueue(ScriptedReply::Ok(reply));
+    marvist::DataReader reader;
+    reader.Server = server.Address();
+    return reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
+                                    fw::New<fw::Date>(2010, 11, 1, 1))[3]->GetNumSamples();
+  };
+  if (query() != state.range(0)) state.SkipWithError("samples lost");
   double total = 0, peak = 0, cpu = 0;
   long faults = 0;
   for (auto _ : state) {
