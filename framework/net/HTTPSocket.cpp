@@ -138,8 +138,8 @@ struct HTTPSocket::Transfer {
   // come so far; unbounded when no minimum rate is set.
   Clock::duration FlowAllowance() const {
     if (socket->MinimumBytesPerSecond <= 0) return Clock::duration::max() / 2;
-    return std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(static_cast<double>(received) / static_cast<double>(socket->MinimumBytesPerSecond)));
+    const double seconds = static_cast<double>(received) / static_cast<double>(socket->MinimumBytesPerSecond);
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   }
 
   // The body as one text; the pieces are released while they are joined.
