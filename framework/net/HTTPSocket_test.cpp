@@ -158,7 +158,9 @@ TEST(HTTPSocket, CloseFromTheYieldPointEndsAWaitThatNeverTimesOut) {
   EXPECT_GT(yields, 20);
   EXPECT_FALSE(socket.IsConnected());
 
-  // The socket serves the next request on a new connection.
+  // The socket serves the next request on a new connection (with the
+  // closing handler gone, which would end any wait that reaches a yield).
+  SetYieldHook(nullptr);
   server.Enqueue(ScriptedReply::Ok("again"));
   EXPECT_EQ("again", socket.Get("http://" + server.Address() + "/y", 5));
 }
@@ -170,7 +172,10 @@ TEST(HTTPSocket, AnExceptionFromAnEventHandlerLeavesTheSocketUsable) {
   HTTPSocket socket;
   socket.Yield = true;
   {
-    YieldHookScope scope([] { throw std::runtime_error("handler failed"); });
+    // Once the request is in, so that the silent reply is not left queued for the next one.
+    YieldHookScope scope([&] {
+      if (!server.RequestTargets().empty()) throw std::runtime_error("handler failed");
+    });
     EXPECT_THROW(socket.Get("http://" + server.Address() + "/x", 5), std::runtime_error);
   }
   EXPECT_FALSE(socket.IsConnected());
