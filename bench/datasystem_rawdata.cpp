@@ -1,10 +1,14 @@
 // Raw-data query of N text records (4 values each) served by the sample
 // server: time from the request to the last Data filled and peak memory, side
 // by side with `curl -s -o /dev/null` fetching the same reply and with curl
-// plus Python's str.split('|') over every line of the saved reply.
+// plus Python's str.split('|') over every line of the saved reply (Debian's
+// /usr/bin/python3, so that no shim on PATH is timed). The query is timed
+// from the request to the result freed again.
 //
 // Run: build/release/bench/bench_datasystem_rawdata
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -71,6 +75,19 @@ double PeakMB() {
 }
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// CPU seconds of the calling thread, and the process's minor page faults: a
+// loaded machine moves wall-clock figures, these much less.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 std::map<std::string, std::map<int64_t, double>> seconds;  // kind -> lines -> seconds per query
 
 void Record(benchmark::State& state, const char* kind, double total) {
@@ -81,20 +98,40 @@ void BM_DataReaderQuery(benchmark::State& state) {
   fw::System::Network::SetIsConnectedOverride(true);
   SampleServer server;
   const std::string& reply = Reply(state.range(0));
-  double total = 0, peak = 0;
+  // One untimed query first, so that each size is timed with the program's
+  // code and libraries warm, as the import runs it after its metadata queries.
+  auto query = [&] {
+    server.Enqueue(ScriptedReply::Ok(reply));
+    marvist::DataReader reader;
+    reader.Server = server.Address();
+    return reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
+                                    fw::New<fw::Date>(2010, 11, 1, 1))[3]->GetNumSamples();
+  };
+  if (query() != state.range(0)) state.SkipWithError("samples lost");
+  double total = 0, peak = 0, cpu = 0;
+  long faults = 0;
   for (auto _ : state) {
     server.Enqueue(ScriptedReply::Ok(reply));
     marvist::DataReader reader;
     reader.Server = server.Address();
     ResetPeak();
     double before = PeakMB();
+    const double cpuStart = ThreadCpuSeconds();
+    const long faultsStart = MinorFaults();
     auto start = Clock::now();
-    auto series = reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
-                                           fw::New<fw::Date>(2010, 11, 1, 1));
+    {
+      auto series = reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
+                                             fw::New<fw::Date>(2010, 11, 1, 1));
+      if (series[3]->GetNumSamples() != state.range(0)) state.SkipWithError("samples lost");
+    }
     total += std::chrono::duration<double>(Clock::now() - start).count();
+    cpu += ThreadCpuSeconds() - cpuStart;
+    faults += MinorFaults() - faultsStart;
     peak = std::max(peak, PeakMB() - before);
-    if (series[3]->GetNumSamples() != state.range(0)) state.SkipWithError("samples lost");
   }
+  const double lines = static_cast<double>(state.range(0)) * static_cast<double>(state.iterations());
+  state.counters["cpu_us/line"] = cpu / lines * 1e6;
+  state.counters["faults/1k_lines"] = static_cast<double>(faults) / lines * 1000;
   state.counters["peak_MB_above_start"] = peak;
   state.counters["reply_MB"] = static_cast<double>(reply.size()) / (1 << 20);
   state.counters["lines/s"] = benchmark::Counter(static_cast<double>(state.range(0)) * state.iterations(),
@@ -131,7 +168,7 @@ void BM_CurlPlusPythonSplit(benchmark::State& state) {
   for (auto _ : state) {
     server.Enqueue(ScriptedReply::Ok(reply));
     double s = Timed("curl -s -o '" + file.string() + "' 'http://" + server.Address() +
-                     "/servlet/GetOriginalDataServlet?x' && python3 -c \"import sys\n"
+                     "/servlet/GetOriginalDataServlet?x' && /usr/bin/python3 -c \"import sys\n"
                      "for line in open(sys.argv[1]): line.split('|')\" '" + file.string() + "'");
     if (s < 0) state.SkipWithError("curl or python failed");
     total += s;
@@ -141,14 +178,14 @@ void BM_CurlPlusPythonSplit(benchmark::State& state) {
   Record(state, "curl + python split", total);
 }
 
-BENCHMARK(BM_DataReaderQuery)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_CurlFetch)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_CurlPlusPythonSplit)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+// Line counts a factor of four apart, from 62,500 to 4,000,000.
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int64_t lines = 62500; lines <= 4000000; lines *= 4) b->Arg(lines);
+}
+
+BENCHMARK(BM_DataReaderQuery)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_CurlFetch)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_CurlPlusPythonSplit)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 
@@ -156,17 +193,23 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  // The targets: linear growth, and at most 3 times curl plus Python's split.
+  // The targets: a per-line cost that does not grow with the reply (within
+  // 20 % from the smallest to the largest), and at most 1.5 times curl plus
+  // Python's split at a million lines.
   auto& query = seconds["DataReader query"];
   auto& baseline = seconds["curl + python split"];
-  if (query.count(100000) && query.count(1000000)) {
-    std::printf("\nDataReader 1M / 100k lines: %.2f (10 means linear)\n", query[1000000] / query[100000]);
-  }
+  std::printf("\n%10s %12s %12s %14s %14s %7s\n", "lines", "query s", "us/line", "curl+split s", "us/line", "ratio");
   for (auto [lines, s] : query) {
-    if (baseline.count(lines)) {
-      std::printf("%lld lines: query %.3f s, curl + python split %.3f s, ratio %.2f (target <= 3)\n",
-                  static_cast<long long>(lines), s, baseline[lines], s / baseline[lines]);
-    }
+    double base = baseline.count(lines) ? baseline[lines] : 0;
+    double n = static_cast<double>(lines);
+    std::printf("%10lld %12.3f %12.3f %14.3f %14.3f %7.2f\n", static_cast<long long>(lines), s, s / n * 1e6, base,
+                base / n * 1e6, base > 0 ? s / base : 0.0);
+  }
+  if (query.size() >= 2) {
+    auto first = *query.begin(), last = *query.rbegin();
+    double growth = (last.second / static_cast<double>(last.first)) / (first.second / static_cast<double>(first.first));
+    std::printf("per-line cost %lld -> %lld lines: x%.2f (target <= 1.20)\n", static_cast<long long>(first.first),
+                static_cast<long long>(last.first), growth);
   }
   return 0;
 }

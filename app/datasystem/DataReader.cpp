@@ -3,7 +3,9 @@
 #include "app/datasystem/DataSystemFault.h"
 #include "app/datasystem/RawDataParser.h"
 #include "app/datasystem/Utility.h"
+#include "app/shell/AppServices.h"
 #include "app/shell/MainWindowServices.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
 
@@ -13,6 +15,17 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 constexpr double kTimeoutSecondsPerDay = 10;
+
+// A reply cut inside its last line loses that line; the log says so, since
+// the request itself succeeded. A log that cannot be written loses the note,
+// not the import.
+void LogDroppedLastLine(int32_t deviceId) {
+  try {
+    App().WriteLog("Raw data of device " + std::to_string(deviceId) +
+                   ": the reply ends inside a line; that last line was dropped");
+  } catch (const fw::NilObjectException&) {
+  }
+}
 
 }  // namespace
 
@@ -49,7 +62,9 @@ fw::Array<fw::Ref<Data>> DataReader::GetDataAscii(const std::string& url, int32_
                                                   RecordDescription& description) {
   std::string reply = RequestRecords(url, description, false);
   fw::Array<fw::Ref<Data>> series = RawDataParser::NewSeries(description);
-  RawDataParser::ReadAsciiRecords(reply, deviceId, description, series);
+  if (RawDataParser::ReadAsciiRecords(reply, deviceId, description, series)) {
+    LogDroppedLastLine(deviceId);
+  }
   NResults = 1;
   return series;
 }

@@ -62,8 +62,11 @@ fw::Ref<fw::Dictionary> ParseLine(std::string_view line, const std::string& type
 }  // namespace
 
 fw::Array<fw::Ref<fw::Dictionary>> Parse(const std::string& reply, int32_t& nResults) {
-  const std::string typeName = ReplyChecks::FirstField(reply);
-  if (fw::InStr("DataProducer DataContainer RecordDescription RecordVariable", typeName) == 0) {
+  static constexpr std::string_view kTypeNames = "DataProducer DataContainer RecordDescription RecordVariable";
+  const std::string_view field = ReplyChecks::FirstField(reply);
+  // A field longer than the list cannot occur in it; it is not copied.
+  const std::string typeName(field.size() <= kTypeNames.size() ? field : std::string_view());
+  if (typeName.empty() || fw::InStr(kTypeNames, typeName) == 0) {
     DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "Invalid container type.");
   }
   const std::string linePrefix = typeName + "|";

@@ -35,13 +35,13 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description) {
 }
 
 void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
-                     const std::string_view (&fields)[4], fw::RegEx& pattern) {
+                     const std::string_view (&fields)[4], fw::RegEx& pattern, DateArena& dates) {
   std::string recordPattern = description.GetRecordParseRegExp();
   if (recordPattern.empty()) {
     DataSystemFault::Raise(DataSystemFault::TIMEOUTFAULT, "Undefined Regex Search Pattern");
   }
-  fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1]);
-  pattern.SearchPattern = std::move(recordPattern);
+  fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1], dates);
+  if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = std::move(recordPattern);
   fw::Ref<fw::RegExMatch> match = pattern.Search(std::string(fields[3]));
   if (!match || match->SubExpressionCount() <= series.Count()) return;
   for (int32_t k = 0; k < series.Count(); ++k) {
@@ -50,21 +50,24 @@ void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& s
   }
 }
 
-void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
+bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
                       fw::Array<fw::Ref<Data>>& series) {
   // A line of the device begins with its id and "|" (the pattern "^id\|"),
   // so an id never takes the lines of a longer id with the same first digits.
   const std::string linePrefix = std::to_string(deviceId) + "|";
   std::string_view text(reply);
+  // Only lines that end in a line feed are records: a reply cut off inside
+  // its last line would otherwise store the first digits of a number.
+  const size_t lastLineEnd = text.rfind('\n');
+  const size_t complete = lastLineEnd == std::string_view::npos ? 0 : lastLineEnd + 1;
   auto forEachRecordLine = [&](bool yieldPerLine, auto visit) {
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < complete) {
       size_t end = text.find('\n', start);
-      std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      std::string_view line = text.substr(start, end - start);
       std::string_view fields[4];
       if (line.substr(0, linePrefix.size()) == linePrefix && FourFields(line, fields)) visit(fields);
       if (yieldPerLine) fw::YieldToNextThread();
-      if (end == std::string_view::npos) break;
       start = end + 1;
     }
   };
@@ -74,7 +77,11 @@ void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescript
   forEachRecordLine(false, [&](const std::string_view(&)[4]) { records += records < INT32_MAX ? 1 : 0; });
   for (const fw::Ref<Data>& s : series) s->Reserve(records);
   fw::RegEx pattern;
-  forEachRecordLine(true, [&](const std::string_view(&fields)[4]) { createAsciiData(description, series, fields, pattern); });
+  DateArena dates;
+  forEachRecordLine(true, [&](const std::string_view(&fields)[4]) {
+    createAsciiData(description, series, fields, pattern, dates);
+  });
+  return complete < text.size();
 }
 
 void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series) {
@@ -86,12 +93,13 @@ void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Re
   pattern.SearchPattern += "[|]\\d+ \\w\\w\\w \\d\\d\\d\\d \\d\\d:\\d\\d:\\d\\d GMT[|]\\d*[|][^\\n]+\\n";
   pattern.Options.DotMatchAll = true;
   fw::Ref<fw::RegExMatch> match = pattern.Search(reply);
+  DateArena dates;
   if (!match) {
     DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "Results parser could not find raw metadata record.");
   }
   for (; match; match = pattern.Search()) {
     fw::Array<std::string> fields = fw::Split(match->SubExpressionString(0), "|");
-    fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1]);
+    fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1], dates);
     if (series.Count() > 0) series[0]->Add(fields[3], time);
     fw::YieldToNextThread();
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/datasystem/Data.h"
+#include "app/datasystem/DateArena.h"
 #include "app/datasystem/RecordDescription.h"
 #include "framework/core/Array.h"
 #include "framework/core/Ref.h"
@@ -18,7 +19,9 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description);
 
 // Text records: every line of the device with exactly four fields is cut by
 // the description's record pattern, sub-expression k + 1 going to series k.
-void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
+// A line is complete only with its line feed: text after the last one is not
+// read, and the result is true when there was such text.
+bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
                       fw::Array<fw::Ref<Data>>& series);
 
 // One text record line, given as its four fields. An empty record pattern
@@ -26,9 +29,9 @@ void ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescript
 // the pattern runs, so a time that cannot be read fails even when the record
 // would not match; a record the pattern does not match, or matches with fewer
 // groups than there are series, adds nothing. `pattern` is the query's one
-// expression object, reused line after line.
+// expression object and `dates` the arena of its dates, reused line after line.
 void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
-                     const std::string_view (&fields)[4], fw::RegEx& pattern);
+                     const std::string_view (&fields)[4], fw::RegEx& pattern, DateArena& dates);
 
 // Hexadecimal records: each record line of the device goes whole (with its
 // line feed) to the first series. A record line with an empty record field

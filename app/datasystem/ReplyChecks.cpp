@@ -44,12 +44,11 @@ void CheckServletReply(const std::string& reply) {
   if (nullPage) DataSystemFault::Raise(DataSystemFault::SERVLETNULLPAGE, "Servlet responded:null");
 }
 
-std::string FirstField(const std::string& reply) {
-  std::string_view text(reply);
-  std::string field;
+std::string_view FirstField(std::string_view text) {
+  std::string_view field;
   AnyLine(text, [&](size_t start, size_t) {
     if (start >= text.size() || text[start] == '|') return false;
-    field = std::string(text.substr(start, text.find('|', start) - start));
+    field = text.substr(start, text.find('|', start) - start);
     return true;
   });
   if (field.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The checks every data-system reply passes before its parser reads it. The
 // reply's lines end in LF; "line start" is the text's start or the byte after
@@ -17,6 +18,7 @@ void CheckServletReply(const std::string& reply);
 // The first field of the reply: from the first line start whose byte is not
 // "|", the run of bytes up to the next "|" (it may span lines). Raises -5
 // "Results parser could not determine container type." when there is none.
-std::string FirstField(const std::string& reply);
+// The field is a view into the reply, which may be megabytes long.
+std::string_view FirstField(std::string_view reply);
 
 }  // namespace marvist::ReplyChecks

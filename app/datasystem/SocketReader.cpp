@@ -45,8 +45,14 @@ std::string SocketReader::Request(const std::string& url, const RequestOptions& 
   NResults = 0;
   Socket->Yield = true;
   if (options.beforeGet) options.beforeGet();
+  Socket->MaxReplyBytes = MaxReplyBytes;
+  Socket->MinimumBytesPerSecond = kMinimumBytesPerSecond;
   std::string reply = Socket->Get(url, Timeout);
   int32_t status = Socket->HTTPStatusCode();
+  if (Socket->LastErrorCode() == fw::HTTPSocket::kReplyTooLarge) {
+    DataSystemFault::Raise(DataSystemFault::PARSERFAULT,
+                           "Servlet reply larger than " + std::to_string(MaxReplyBytes) + " bytes.");
+  }
   // A reply cut short (idle time-out, lost connection, Abort) counts as no
   // reply even when its status line came: its records would be silently lost.
   if (status == 0 || Socket->LastErrorCode() != fw::HTTPSocket::kNoError) {

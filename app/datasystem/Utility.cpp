@@ -1,5 +1,7 @@
 #include "app/datasystem/Utility.h"
 
+#include <utility>
+
 #include "framework/core/Numeric.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Text.h"
@@ -37,10 +39,27 @@ int32_t Month(std::string_view name) {
   throw fw::KeyNotFoundException("Key not found: " + std::string(name));
 }
 
+// Makes dates on the heap, one by one.
+struct HeapDates {
+  template <class... Args>
+  fw::Ref<fw::Date> New(Args&&... args) {
+    return fw::New<fw::Date>(std::forward<Args>(args)...);
+  }
+};
+
 // The date of the given day and an "hours:minutes:seconds" piece, at GMT.
-fw::Ref<fw::Date> DateAt(int32_t year, int32_t month, int32_t day, std::string_view time) {
+template <class Maker = HeapDates>
+fw::Ref<fw::Date> DateAt(int32_t year, int32_t month, int32_t day, std::string_view time, Maker&& maker = {}) {
   int32_t hour = Field(Piece(time, ':', 0)), minute = Field(Piece(time, ':', 1)), second = Field(Piece(time, ':', 2));
-  return fw::New<fw::Date>(year, month, day, hour, minute, second, 0.0);
+  return maker.New(year, month, day, hour, minute, second, 0.0);
+}
+
+template <class Maker>
+fw::Ref<fw::Date> OrvexDateTime(std::string_view text, Maker&& maker) {
+  int32_t year = fw::ToInt32(fw::CDbl(Piece(text, ' ', 2)));
+  int32_t day = fw::ToInt32(fw::CDbl(Piece(text, ' ', 0)));
+  int32_t month = Month(Piece(text, ' ', 1));
+  return DateAt(year, month, day, Piece(text, ' ', 3), maker);
 }
 
 // "year-month-day" and "hours:minutes:seconds".
@@ -58,11 +77,10 @@ fw::Ref<fw::Date> CreateDateFromGMT8601String(std::string_view text) {
   return DateOfDateAndTime(Piece(pieces, ',', 0), Piece(pieces, ',', 1));
 }
 
-fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text) {
-  int32_t year = fw::ToInt32(fw::CDbl(Piece(text, ' ', 2)));
-  int32_t day = fw::ToInt32(fw::CDbl(Piece(text, ' ', 0)));
-  int32_t month = Month(Piece(text, ' ', 1));
-  return DateAt(year, month, day, Piece(text, ' ', 3));
+fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text) { return OrvexDateTime(text, HeapDates()); }
+
+fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text, DateArena& arena) {
+  return OrvexDateTime(text, arena);
 }
 
 fw::Ref<fw::Date> CreateDateFromSQLDateTime(std::string_view text) {

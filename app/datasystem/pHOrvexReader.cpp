@@ -138,7 +138,8 @@ bool pHOrvexReader::LookUpDevice(int32_t deviceId, const std::string& defaultReg
   if (descriptions.Count() == 0) return false;
   device.description = descriptions[0];
   const std::string regExp = device.description->GetRecordParseRegExp();
-  if (regExp == "null" || regExp.empty()) device.description->SetRecordParseRegExp(defaultRegExp);
+  // The framework's text equality ignores case: "NULL" asks for the default too.
+  if (fw::TextEquals(regExp, "null") || regExp.empty()) device.description->SetRecordParseRegExp(defaultRegExp);
   AttachDescription(device.container, device.description);
   for (const fw::Ref<RecordVariable>& variable : device.description->GetRecordVariables()) {
     variable->SetLongName(variable->GetLongName() + " vor_id=" + fw::Str(deviceId));

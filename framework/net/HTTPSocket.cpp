@@ -1,9 +1,14 @@
 #include "framework/net/HTTPSocket.h"
 
 #include <curl/curl.h>
+#include <sys/mman.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "framework/core/Yield.h"
 
@@ -22,6 +27,23 @@ constexpr long kConnectLimitSeconds = 365L * 24 * 3600;
 constexpr long kReceiveBufferBytes = 256L * 1024;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
+// Without a trusted Content-Length the body is gathered in pieces of this
+// size and joined once at the end: growing one buffer by doubling would hold
+// the old and the new copy at once, three times the bytes received.
+constexpr size_t kPieceBytes = size_t{4} << 20;
+
+// Offers the reserved room of a large text to the kernel for transparent
+// huge pages: a reply of hundreds of megabytes then costs a few hundred page
+// faults instead of one every 4 KB, which on a virtual machine dominate the
+// time of a large reply. Only advice; the text works the same without it.
+void AdviseHugePages(std::string& text) {
+  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+  if (text.capacity() < 2 * kHugePage) return;
+  const auto begin = reinterpret_cast<uintptr_t>(text.data());
+  const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -87,17 +109,23 @@ struct HTTPSocket::Transfer {
   // Runs the transfer until it ends; returns why (kNoError: the whole reply).
   int32_t Run(int32_t timeoutSeconds) {
     const auto idleLimit = std::chrono::seconds(timeoutSeconds);
-    auto lastYield = Clock::now();
+    const auto start = Clock::now();
+    auto lastYield = start;
     while (true) {
       int running = 0;
       curl_multi_perform(multi, &running);
       int queued = 0;
       while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-        if (msg->msg == CURLMSG_DONE) return msg->data.result == CURLE_OK ? kNoError : kLostConnection;
+        if (msg->msg != CURLMSG_DONE) continue;
+        if (tooLarge) return kReplyTooLarge;
+        return msg->data.result == CURLE_OK && headersComplete ? kNoError : kLostConnection;
       }
       if (running == 0) return kLostConnection;
       if (socket->closeRequested_) return kClosed;
-      if (timeoutSeconds >= 1 && Clock::now() - lastActivity >= idleLimit) return kTimedOut;
+      if (timeoutSeconds >= 1) {
+        auto now = Clock::now();
+        if (now - lastActivity >= idleLimit || now - start >= idleLimit + FlowAllowance()) return kTimedOut;
+      }
       curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
       if (socket->Yield && Clock::now() - lastYield >= std::chrono::milliseconds(kPollMilliseconds)) {
         lastYield = Clock::now();
@@ -106,30 +134,89 @@ struct HTTPSocket::Transfer {
     }
   }
 
+  // The time a reply flowing at the socket's minimum rate needs for what has
+  // come so far; unbounded when no minimum rate is set.
+  Clock::duration FlowAllowance() const {
+    if (socket->MinimumBytesPerSecond <= 0) return Clock::duration::max() / 2;
+    const double seconds = static_cast<double>(received) / static_cast<double>(socket->MinimumBytesPerSecond);
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  }
+
+  // The body as one text; the pieces are released while they are joined.
+  std::string TakeBody() {
+    if (tooLarge) return {};
+    if (pieces.size() == 1) return std::move(pieces.front());
+    std::string body;
+    body.reserve(received);
+    AdviseHugePages(body);
+    for (std::string& piece : pieces) {
+      body += piece;
+      std::string().swap(piece);
+    }
+    return body;
+  }
+
   int32_t StatusCode() const {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int32_t>(status);
   }
 
-  // A large reply is received into one allocation instead of a doubling series.
-  void ReserveForContentLength() {
-    curl_off_t length = -1;
-    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
-        length <= kMaxReserve) {
-      body.reserve(static_cast<size_t>(length));
+  // Room for the next bytes: the whole announced body at once when its
+  // Content-Length can be trusted, else a piece of kPieceBytes.
+  std::string& PieceFor(size_t bytes) {
+    if (pieces.empty()) {
+      curl_off_t length = -1;
+      pieces.emplace_back();
+      if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
+          length <= kMaxReserve) {
+        pieces.back().reserve(static_cast<size_t>(length));
+        AdviseHugePages(pieces.back());
+        return pieces.back();
+      }
+      pieces.back().reserve(kPieceBytes);
     }
+    std::string& last = pieces.back();
+    if (last.capacity() - last.size() >= bytes) return last;
+    pieces.emplace_back().reserve(std::max(kPieceBytes, bytes));
+    return pieces.back();
+  }
+
+  // False when the reply, announced or received, outgrows the socket's bound.
+  bool WithinBound(size_t more) const {
+    const int64_t bound = socket->MaxReplyBytes;
+    if (bound <= 0) return true;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > bound) {
+      return false;
+    }
+    return received + more <= static_cast<uint64_t>(bound);
   }
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<Transfer*>(self);
-    if (t->body.empty()) t->ReserveForContentLength();
-    t->body.append(data, size * count);
+    const size_t bytes = size * count;
+    if (!t->WithinBound(bytes)) {
+      t->tooLarge = true;
+      t->pieces.clear();
+      return CURL_WRITEFUNC_ERROR;
+    }
+    t->PieceFor(bytes).append(data, bytes);
+    t->received += bytes;
     t->lastActivity = Clock::now();
-    return size * count;
+    return bytes;
   }
-  static size_t OnHeader(char*, size_t size, size_t count, void* self) {
-    static_cast<Transfer*>(self)->lastActivity = Clock::now();
+  // A header block is complete with its empty line; a new status line (an
+  // interim 1xx reply) starts another.
+  static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
+    auto* t = static_cast<Transfer*>(self);
+    const std::string_view line(data, size * count);
+    if (line == "\r\n" || line == "\n") {
+      t->headersComplete = true;
+    } else if (line.starts_with("HTTP/")) {
+      t->headersComplete = false;
+    }
+    t->lastActivity = Clock::now();
     return size * count;
   }
   static int OnConnected(void* self, char*, char*, int, int) {
@@ -142,7 +229,10 @@ struct HTTPSocket::Transfer {
   HTTPSocket* socket;
   CURL* easy;
   CURLM* multi;
-  std::string body;
+  std::vector<std::string> pieces;
+  uint64_t received = 0;
+  bool headersComplete = false;
+  bool tooLarge = false;
   Clock::time_point lastActivity = Clock::now();
 };
 
@@ -171,7 +261,7 @@ std::string HTTPSocket::Get(const std::string& url, int32_t timeoutSeconds) {
   Transfer transfer(this, origin, target);
   lastError_ = transfer.Run(timeoutSeconds);
   statusCode_ = transfer.StatusCode();
-  return std::move(transfer.body);
+  return transfer.TakeBody();
 }
 
 }  // namespace fw

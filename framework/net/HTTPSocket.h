@@ -20,6 +20,7 @@ class HTTPSocket {
   static constexpr int32_t kInvalidURL = 103;
   static constexpr int32_t kTimedOut = 104;
   static constexpr int32_t kClosed = 105;  // ended by Abort, Disconnect or Close
+  static constexpr int32_t kReplyTooLarge = 106;  // more than MaxReplyBytes
 
   HTTPSocket();
   ~HTTPSocket();
@@ -28,11 +29,22 @@ class HTTPSocket {
 
   // Let the event loop run while a Get waits.
   bool Yield = false;
+  // A reply whose body would grow beyond this many bytes (or announces a
+  // Content-Length beyond it) ends the Get with kReplyTooLarge and an empty
+  // result; 0 sets no bound.
+  int64_t MaxReplyBytes = 0;
+  // With a time-out of 1 second or more, a reply must also be complete within
+  // the time-out plus one second for every MinimumBytesPerSecond received, or
+  // the Get ends with kTimedOut: a server that drips a byte now and then
+  // keeps the idle time-out from expiring, a reply that really flows is
+  // granted the time it needs. 0 leaves the idle time-out alone in charge.
+  int64_t MinimumBytesPerSecond = 0;
 
   // GETs the URL, sent byte for byte as given (nothing is percent-encoded).
   // timeoutSeconds is an idle time-out: it restarts when the connection is
   // made and whenever bytes arrive; below 1 it never expires. Returns the
-  // body received, complete or not.
+  // body received, complete or not (nothing for kReplyTooLarge). A reply
+  // whose header block is cut off counts as a lost connection.
   std::string Get(const std::string& url, int32_t timeoutSeconds);
 
   // Status of the last Get's reply; 0 when no status line arrived.

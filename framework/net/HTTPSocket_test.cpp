@@ -12,6 +12,7 @@
 #include "framework/core/Yield.h"
 #include "framework/net/Network.h"
 #include "tools/orvexserver/SampleServer.h"
+#include "tools/orvexserver/TestDeadline.h"
 
 namespace fw {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using orvexserver::SampleServer;
 using orvexserver::ScriptedReply;
+using orvexserver::TestDeadline;
 using Clock = std::chrono::steady_clock;
 
 // A loopback port on which nothing listens.
@@ -51,6 +53,7 @@ double SecondsSince(Clock::time_point start) {
 }
 
 TEST(HTTPSocket, SendsTheURLByteForByte) {
+  TestDeadline deadline(15s, "HTTPSocket.SendsTheURLByteForByte");
   SampleServer server;
   server.Enqueue(ScriptedReply::Ok("a|b\r\nc\n"));
   const std::string target =
@@ -90,6 +93,7 @@ TEST(HTTPSocket, ReportsStatusOrNoneForEachWayAReplyEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    TestDeadline deadline(15s, std::string("HTTPSocket case: ") + c.name);
     SampleServer server;
     server.Enqueue(c.reply);
     HTTPSocket socket;
@@ -106,6 +110,7 @@ TEST(HTTPSocket, ReportsStatusOrNoneForEachWayAReplyEnds) {
 }
 
 TEST(HTTPSocket, RefusedConnectionGivesNoStatus) {
+  TestDeadline deadline(15s, "HTTPSocket.RefusedConnectionGivesNoStatus");
   HTTPSocket socket;
   EXPECT_EQ("", socket.Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", 5));
   EXPECT_EQ(0, socket.HTTPStatusCode());
@@ -113,6 +118,7 @@ TEST(HTTPSocket, RefusedConnectionGivesNoStatus) {
 }
 
 TEST(HTTPSocket, RefusesURLsThatWouldBreakTheRequestLine) {
+  TestDeadline deadline(15s, "HTTPSocket.RefusesURLsThatWouldBreakTheRequestLine");
   SampleServer server;
   HTTPSocket socket;
   for (const std::string& bad : std::vector<std::string>{"no-scheme/x", "http://" + server.Address() + "/a b",
@@ -125,6 +131,7 @@ TEST(HTTPSocket, RefusesURLsThatWouldBreakTheRequestLine) {
 }
 
 TEST(HTTPSocket, CloseFromTheYieldPointEndsAWaitThatNeverTimesOut) {
+  TestDeadline deadline(15s, "HTTPSocket.CloseFromTheYieldPointEndsAWaitThatNeverTimesOut");
   SampleServer server;
   server.Enqueue(ScriptedReply::Silent());
   HTTPSocket socket;
@@ -151,18 +158,24 @@ TEST(HTTPSocket, CloseFromTheYieldPointEndsAWaitThatNeverTimesOut) {
   EXPECT_GT(yields, 20);
   EXPECT_FALSE(socket.IsConnected());
 
-  // The socket serves the next request on a new connection.
+  // The socket serves the next request on a new connection (with the
+  // closing handler gone, which would end any wait that reaches a yield).
+  SetYieldHook(nullptr);
   server.Enqueue(ScriptedReply::Ok("again"));
   EXPECT_EQ("again", socket.Get("http://" + server.Address() + "/y", 5));
 }
 
 TEST(HTTPSocket, AnExceptionFromAnEventHandlerLeavesTheSocketUsable) {
+  TestDeadline deadline(15s, "HTTPSocket.AnExceptionFromAnEventHandlerLeavesTheSocketUsable");
   SampleServer server;
   server.Enqueue(ScriptedReply::Silent());
   HTTPSocket socket;
   socket.Yield = true;
   {
-    YieldHookScope scope([] { throw std::runtime_error("handler failed"); });
+    // Once the request is in, so that the silent reply is not left queued for the next one.
+    YieldHookScope scope([&] {
+      if (!server.RequestTargets().empty()) throw std::runtime_error("handler failed");
+    });
     EXPECT_THROW(socket.Get("http://" + server.Address() + "/x", 5), std::runtime_error);
   }
   EXPECT_FALSE(socket.IsConnected());
@@ -171,6 +184,7 @@ TEST(HTTPSocket, AnExceptionFromAnEventHandlerLeavesTheSocketUsable) {
 }
 
 TEST(HTTPSocket, NoYieldWithoutYieldProperty) {
+  TestDeadline deadline(15s, "HTTPSocket.NoYieldWithoutYieldProperty");
   SampleServer server;
   server.Enqueue(ScriptedReply::Trickle("abc", 1, 100ms));
   int yields = 0;
@@ -180,6 +194,63 @@ TEST(HTTPSocket, NoYieldWithoutYieldProperty) {
   EXPECT_EQ(0, yields);
   socket.Abort();  // outside a Get: nothing to end
   EXPECT_EQ(HTTPSocket::kNoError, socket.LastErrorCode());
+}
+
+TEST(HTTPSocket, ADripIsCutAfterTheTimeoutPlusItsFlowAllowance) {
+  TestDeadline deadline(15s, "HTTPSocket.ADripIsCutAfterTheTimeoutPlusItsFlowAllowance");
+  SampleServer server;
+  // A byte every 0.45 s keeps the 1 s idle time-out from ever expiring.
+  server.Enqueue(ScriptedReply::Trickle("12345678", 1, 450ms));
+  HTTPSocket socket;
+  socket.MinimumBytesPerSecond = 64 * 1024;
+  auto start = Clock::now();
+  std::string body = socket.Get("http://" + server.Address() + "/x", 1);
+  double seconds = SecondsSince(start);
+  EXPECT_EQ(HTTPSocket::kTimedOut, socket.LastErrorCode());
+  EXPECT_EQ(200, socket.HTTPStatusCode());
+  EXPECT_EQ(0u, std::string("12345678").find(body));  // what came, in order
+  EXPECT_LT(body.size(), 8u);
+  EXPECT_GE(seconds, 0.95);
+  EXPECT_LT(seconds, 2.5);
+
+  // A large reply that flows is not cut, although it takes longer than the
+  // time-out: 3 MB at about 0.75 MB/s.
+  std::string large(3 << 20, 'x');
+  server.Enqueue(ScriptedReply::Trickle(large, 64 << 10, 80ms));
+  start = Clock::now();
+  EXPECT_EQ(large.size(), socket.Get("http://" + server.Address() + "/y", 1).size());
+  EXPECT_EQ(HTTPSocket::kNoError, socket.LastErrorCode());
+  EXPECT_GT(SecondsSince(start), 1.5);
+}
+
+TEST(HTTPSocket, RepliesBeyondTheBoundEndEmptyAndCutHeadersAreALostConnection) {
+  TestDeadline deadline(15s, "HTTPSocket.RepliesBeyondTheBoundEndEmptyAndCutHeadersAreALostConnection");
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+    int64_t maxBytes;
+    int32_t error;
+    std::string body;
+  };
+  const std::string hundred(100, 'a');
+  const Case cases[] = {
+      {"at the bound", ScriptedReply::Ok(hundred), 100, HTTPSocket::kNoError, hundred},
+      {"announced beyond the bound", ScriptedReply::Ok(hundred), 99, HTTPSocket::kReplyTooLarge, ""},
+      {"unannounced beyond the bound", ScriptedReply::Unframed(hundred), 99, HTTPSocket::kReplyTooLarge, ""},
+      {"unannounced at the bound", ScriptedReply::Unframed(hundred), 100, HTTPSocket::kNoError, hundred},
+      {"header cut mid-line", ScriptedReply::Raw("HTTP/1.1 200 OK\r\nContent-Ty"), 0, HTTPSocket::kLostConnection, ""},
+      {"header block without its end", ScriptedReply::Raw("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"), 0,
+       HTTPSocket::kLostConnection, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleServer server;
+    server.Enqueue(c.reply);
+    HTTPSocket socket;
+    socket.MaxReplyBytes = c.maxBytes;
+    EXPECT_EQ(c.body, socket.Get("http://" + server.Address() + "/x", 5));
+    EXPECT_EQ(c.error, socket.LastErrorCode());
+  }
 }
 
 TEST(Network, OverrideIsPinnedUntilCleared) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kMaxRequestHead = 64 * 1024;
 constexpr auto kPollStep = std::chrono::milliseconds(20);
+constexpr std::size_t kFloodBlock = std::size_t{1} << 20;
 
 const char* ReasonPhrase(int status) {
   switch (status) {
@@ -186,6 +187,20 @@ bool SampleServer::SendAll(int fd, const char* data, std::size_t size) {
   return size == 0;
 }
 
+// Sends `bytes` bytes of the unit repeated, a megabyte-sized block at a time.
+bool SampleServer::SendFlood(int fd, const std::string& unit, std::uint64_t bytes) {
+  if (unit.empty()) return bytes == 0;
+  std::string block;
+  while (block.size() < kFloodBlock) block += unit;
+  block.resize(block.size() - block.size() % unit.size());  // whole units only
+  for (std::uint64_t left = bytes; left > 0;) {
+    std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(left, block.size()));
+    if (!SendAll(fd, block.data(), size)) return false;
+    left -= size;
+  }
+  return true;
+}
+
 void SampleServer::Serve(Connection& connection) {
   int fd = connection.fd;
   std::string head;
@@ -206,14 +221,25 @@ void SampleServer::Serve(Connection& connection) {
       while (!stopping_ && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
       }
       return;
+    case ScriptedReply::Kind::Raw:
+      SendAll(fd, reply.body.data(), reply.body.size());
+      ::shutdown(fd, SHUT_RDWR);
+      return;
+    case ScriptedReply::Kind::Flood:
     case ScriptedReply::Kind::Reply:
       break;
   }
+  const bool flood = reply.kind == ScriptedReply::Kind::Flood;
   std::string header = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) +
-                       "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                       "\r\nConnection: close\r\n\r\n";
+                       "\r\nContent-Type: text/plain\r\n";
+  if (reply.contentLength) {
+    header += "Content-Length: " + std::to_string(flood ? reply.floodBytes : reply.body.size()) + "\r\n";
+  }
+  header += "Connection: close\r\n\r\n";
   if (!SendAll(fd, header.data(), header.size())) return;
-  if (reply.trickleBytes == 0) {
+  if (flood) {
+    if (!SendFlood(fd, reply.body, reply.floodBytes)) return;
+  } else if (reply.trickleBytes == 0) {
     SendAll(fd, reply.body.data(), reply.body.size());
   } else {
     for (std::size_t at = 0; at < reply.body.size(); at += reply.trickleBytes) {

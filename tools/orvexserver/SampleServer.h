@@ -49,6 +49,7 @@ class SampleServer {
   void Serve(Connection& connection);
   ScriptedReply NextReply(const std::string& target);
   bool SendAll(int fd, const char* data, std::size_t size);
+  bool SendFlood(int fd, const std::string& unit, std::uint64_t bytes);
   bool Pause(std::chrono::milliseconds duration);
 
   std::uint16_t port_ = 0;

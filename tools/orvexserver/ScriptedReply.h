@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace orvexserver {
@@ -12,6 +13,8 @@ struct ScriptedReply {
     Reply,              // status line, headers and body
     CloseWithoutReply,  // read the request, then close the connection
     Silence,            // read the request, then send nothing until the client leaves
+    Raw,                // send body as the whole answer, status line and headers included, then close
+    Flood,              // a 200 reply of floodBytes: body repeated, made while sending
   };
 
   Kind kind = Kind::Reply;
@@ -23,6 +26,10 @@ struct ScriptedReply {
   // trickleInterval between the pieces (the status line and headers at once).
   std::size_t trickleBytes = 0;
   std::chrono::milliseconds trickleInterval{0};
+  // Without Content-Length the body ends where the connection closes.
+  bool contentLength = true;
+  // Kind::Flood: the size of the body, which is never held whole in memory.
+  std::uint64_t floodBytes = 0;
 
   static ScriptedReply Ok(std::string body) {
     ScriptedReply r;
@@ -50,6 +57,25 @@ struct ScriptedReply {
     r.body = std::move(body);
     r.trickleBytes = bytes;
     r.trickleInterval = interval;
+    return r;
+  }
+  static ScriptedReply Unframed(std::string body) {
+    ScriptedReply r;
+    r.body = std::move(body);
+    r.contentLength = false;
+    return r;
+  }
+  static ScriptedReply Raw(std::string bytes) {
+    ScriptedReply r;
+    r.kind = Kind::Raw;
+    r.body = std::move(bytes);
+    return r;
+  }
+  static ScriptedReply Flood(std::string unit, std::uint64_t bytes) {
+    ScriptedReply r;
+    r.kind = Kind::Flood;
+    r.body = std::move(unit);
+    r.floodBytes = bytes;
     return r;
   }
 };

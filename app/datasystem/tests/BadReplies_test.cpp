@@ -3,6 +3,7 @@
 // result or a numbered fault, never a crash or a hang.
 #include <chrono>
 #include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace marvist {
 namespace {
 
 using orvexserver::ScriptedReply;
+using testing::ExpectFault;
 using testing::OrvexTestServer;
 using Clock = std::chrono::steady_clock;
 
@@ -41,50 +43,123 @@ std::string RandomReply(std::mt19937& random, size_t size) {
   return text;
 }
 
-// Runs f; a fault is fine, anything else that escapes is not.
+// Fault numbers a reply can give besides the data system's own: the date
+// readers' missing piece (2) and unknown month (3).
+constexpr int32_t kMissingPiece = 2, kUnknownMonth = 3;
+
+// Runs f; a fault is fine when its number is one this parser may raise,
+// anything else that escapes is not.
 template <class F>
-void ResultOrFault(F f) {
+void ResultOrFault(F f, std::set<int32_t> allowed) {
   try {
     f();
   } catch (const fw::RuntimeException& e) {
-    EXPECT_NE(0, e.ErrorNumber) << e.Message;
+    EXPECT_EQ(1u, allowed.count(e.ErrorNumber)) << e.ErrorNumber << " " << e.Message;
   }
 }
 
-TEST(BadReplies, RandomBytesGiveAResultOrAFault) {
+const std::set<int32_t> kMetadataFaults = {-5};
+const std::set<int32_t> kServiceFaults = {-5, kMissingPiece};
+const std::set<int32_t> kAsciiFaults = {kMissingPiece, kUnknownMonth};
+const std::set<int32_t> kHexFaults = {-5, kMissingPiece, kUnknownMonth};
+const std::set<int32_t> kReplyCheckFaults = {-2, -4, -5};
+
+std::set<int32_t> Joined(std::set<int32_t> a, const std::set<int32_t>& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+TEST(BadReplies, RandomBytesGiveAResultOrTheirParsersFault) {
   std::mt19937 random(20101101);
   for (int i = 0; i < 300; ++i) {
     std::string reply = RandomReply(random, random() % 2000);
     int32_t n = 0;
-    ResultOrFault([&] { MetadataReplyParser::Parse(reply, n); });
-    ResultOrFault([&] { ServiceMetadataParser::Parse(reply); });
+    ResultOrFault([&] { MetadataReplyParser::Parse(reply, n); }, kMetadataFaults);
+    ResultOrFault([&] { ServiceMetadataParser::Parse(reply); }, kServiceFaults);
     auto description = Description("ascii", 2, "([0-9]+)\\|?([a-z]*)");
     auto series = RawDataParser::NewSeries(*description);
-    ResultOrFault([&] { RawDataParser::ReadAsciiRecords(reply, 1, *description, series); });
-    ResultOrFault([&] { RawDataParser::ReadHexRecords(reply, 1, series); });
+    ResultOrFault([&] { RawDataParser::ReadAsciiRecords(reply, 1, *description, series); }, kAsciiFaults);
+    ResultOrFault([&] { RawDataParser::ReadHexRecords(reply, 1, series); }, kHexFaults);
   }
 }
 
-TEST(BadReplies, RandomBytesOverTheWire) {
-  std::mt19937 random(42);
+// A metadata reader and a raw-data reader on one test server, and the four
+// queries the replies are tried with.
+struct Queries {
+  Queries() {
+    orvex.Serve(metadata);
+    orvex.Serve(data);
+  }
+  void Metadata() { metadata.FindDataProducersByDeviceId(1); }
+  void Service() { metadata.GetMetaDataByDeviceId(1, fw::New<DataContainer>(), start, end); }
+  void Ascii() { data.GetDataByDeviceId(1, Description("ascii", 1, "(.+)"), start, end); }
+  void Hex() { data.GetDataByDeviceId(1, Description("binary", 1, ""), start, end); }
+
   OrvexTestServer orvex;
   MetadataReader metadata;
   DataReader data;
-  orvex.Serve(metadata);
-  orvex.Serve(data);
-  auto start = fw::New<fw::Date>(2010, 11, 1), end = fw::New<fw::Date>(2010, 11, 2);
+  fw::Ref<fw::Date> start = fw::New<fw::Date>(2010, 11, 1), end = fw::New<fw::Date>(2010, 11, 2);
+};
+
+TEST(BadReplies, RandomBytesOverTheWire) {
+  std::mt19937 random(42);
+  Queries q;
+  auto next = [&] { q.orvex.server.Enqueue(ScriptedReply::Ok(RandomReply(random, 64 * 1024))); };
   for (int i = 0; i < 10; ++i) {
-    for (int query = 0; query < 4; ++query) {
-      orvex.server.Enqueue(ScriptedReply::Ok(RandomReply(random, 64 * 1024)));
-      ResultOrFault([&] {
-        switch (query) {
-          case 0: metadata.FindDataProducersByDeviceId(1); break;
-          case 1: metadata.GetMetaDataByDeviceId(1, fw::New<DataContainer>(), start, end); break;
-          case 2: data.GetDataByDeviceId(1, Description("ascii", 1, "(.+)"), start, end); break;
-          default: data.GetDataByDeviceId(1, Description("binary", 1, ""), start, end); break;
-        }
-      });
-    }
+    next();
+    ResultOrFault([&] { q.Metadata(); }, Joined(kReplyCheckFaults, kMetadataFaults));
+    next();
+    ResultOrFault([&] { q.Service(); }, Joined(kReplyCheckFaults, kServiceFaults));
+    next();
+    ResultOrFault([&] { q.Ascii(); }, Joined(kReplyCheckFaults, kAsciiFaults));
+    next();
+    ResultOrFault([&] { q.Hex(); }, Joined(kReplyCheckFaults, kHexFaults));
+  }
+}
+
+// Each bad reply and the fault every query must give for it (0: a result).
+TEST(BadReplies, EachBadReplyGivesItsFaultInEveryQuery) {
+  struct Expected {
+    int32_t number;
+    std::string message;
+  };
+  struct Case {
+    const char* name;
+    std::string reply;
+    Expected metadata, service, ascii, hex;
+  };
+  const Expected noContainer = {-5, "Results parser could not determine container type."};
+  const Expected noRecord = {-5, "Results parser could not find raw metadata record."};
+  const Expected fine = {0, ""};
+  const Case cases[] = {
+      {"servlet fault", "Fault: busy\nDetail:a:b", {-2, "Servlet fault response: b"}, {-2, "Servlet fault response: b"},
+       {-2, "Servlet fault response: b"}, {-2, "Servlet fault response: b"}},
+      {"null page", "x|y\nNULL\n", {-4, "Servlet responded:null"}, {-4, "Servlet responded:null"},
+       {-4, "Servlet responded:null"}, {-4, "Servlet responded:null"}},
+      {"only bar lines", "|a\n|b\n", noContainer, noRecord, noContainer, noContainer},
+      {"unknown object type", "Foo|id=1\n", {-5, "Invalid container type."}, noRecord, fine, noRecord},
+      {"unknown month", "1|1 Foo 2010 00:00:00 GMT|1|0a\n", {-5, "Invalid container type."}, noRecord,
+       {kUnknownMonth, "Key not found: Foo"}, {kUnknownMonth, "Key not found: Foo"}},
+      {"date without its time", "1|1 Nov 2010|1|0a\n", {-5, "Invalid container type."}, noRecord,
+       {kMissingPiece, "Index 3 outside 0..2"}, noRecord},
+      {"NUL bytes and invalid UTF-8", std::string("1|1 Nov 2010 00:00:00 GMT|1|\xff") + '\0' + "\xfe\n",
+       {-5, "Invalid container type."}, noRecord, fine, fine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Queries q;
+    auto check = [&](auto query, const Expected& expected) {
+      q.orvex.server.Enqueue(ScriptedReply::Ok(c.reply));
+      if (expected.number == 0) {
+        EXPECT_NO_THROW(query());
+      } else {
+        ExpectFault(query, expected.number, expected.message);
+      }
+    };
+    check([&] { q.Metadata(); }, c.metadata);
+    check([&] { q.Service(); }, c.service);
+    check([&] { q.Ascii(); }, c.ascii);
+    check([&] { q.Hex(); }, c.hex);
   }
 }
 
@@ -161,7 +236,7 @@ TEST(BadReplies, UnusableRecordPatternsFailWithANumberInBoundedTime) {
       data.GetDataByDeviceId(9, Description("ascii", 1, c.pattern), fw::New<fw::Date>(), fw::New<fw::Date>());
       ADD_FAILURE() << "no fault";
     } catch (const fw::RegExException& e) {
-      EXPECT_NE(0, e.ErrorNumber);
+      EXPECT_EQ(4, e.ErrorNumber);
       EXPECT_FALSE(e.Message.empty());
     }
     EXPECT_LT(SecondsSince(start), 10.0);

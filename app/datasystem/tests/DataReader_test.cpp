@@ -89,19 +89,19 @@ TEST(DataReader, TextRecordsAreSplitIntoOneSeriesPerVariable) {
       "105|1 Nov 2010 00:00:03 GMT|4|7.02,1|2\n"        // five fields
       "105|1 Nov 2010 00:00:04 GMT|5|no match\n"        // the pattern does not match
       "105|01 Nov 2010 00:00:05 GMT||7.03,\r\n"          // empty sequence; CR stays in the record
-      "105|1 Nov 2010 00:00:06 GMT|7|7.04,13"));        // last line without LF
+      "105|1 Nov 2010 00:00:06 GMT|7|7.04,13"));        // last line without LF: cut off, dropped
   auto description = Description("ascii", 2, "^([0-9.]+),([0-9.]*)");
   auto series = reader.GetDataByDeviceId(105, description, At(1), At(1, 1));
   ASSERT_EQ(2, series.Count());
   EXPECT_EQ(description->GetRecordVariables()[1].get(), series[1]->GetRecordVariable().get());
-  ASSERT_EQ(3, series[0]->GetNumSamples());
+  ASSERT_EQ(2, series[0]->GetNumSamples());
+  ASSERT_EQ(2, series[1]->GetNumSamples());
   EXPECT_EQ("7.01", series[0]->GetValue(0));
   EXPECT_EQ("12.5", series[1]->GetValue(0));
   EXPECT_EQ("7.03", series[0]->GetValue(1));
   EXPECT_EQ("", series[1]->GetValue(1));
-  EXPECT_EQ("13", series[1]->GetValue(2));
   EXPECT_EQ(5, series[0]->GetDate(1)->Second());
-  EXPECT_EQ(series[0]->GetDate(2).get(), series[1]->GetDate(2).get());  // one date object per record
+  EXPECT_EQ(series[0]->GetDate(1).get(), series[1]->GetDate(1).get());  // one date object per record
 }
 
 TEST(DataReader, TextRecordEdgeCases) {

@@ -61,7 +61,7 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OrvexTestServer orvex;
+    OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
     orvex.server.Enqueue(c.reply);
     Reader reader;
     orvex.Serve(reader);
@@ -77,15 +77,15 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
 }
 
 TEST(SocketReader, RefusedConnectionIsATimeoutFault) {
-  OrvexTestServer orvex;
+  OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
   Reader reader;
   orvex.Serve(reader);
   orvex.server.Stop();  // nothing listens on its port any more
   ExpectFault([&] { reader.FindDataProducersByDeviceId(1); }, -1, "Servlet timeout.");
 }
 
-TEST(SocketReader, SilenceTimesOutAfterTheIdleTimeButASteadyTrickleIsNotCut) {
-  OrvexTestServer orvex;
+TEST(SocketReader, SilenceAndADripTimeOutButATrickleWithinTheTimeoutIsRead) {
+  OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
   Reader reader;
   orvex.Serve(reader);
   reader.Timeout = 1;
@@ -95,6 +95,15 @@ TEST(SocketReader, SilenceTimesOutAfterTheIdleTimeButASteadyTrickleIsNotCut) {
   EXPECT_GE(SecondsSince(start), 0.9);
   EXPECT_LT(SecondsSince(start), 4.0);
 
+  // A byte every 0.4 s never lets the 1 s idle time-out expire, but the
+  // reply is not complete within the promised second.
+  orvex.server.Enqueue(ScriptedReply::Trickle("Data|a=b", 1, 400ms));
+  start = Clock::now();
+  ExpectFault([&] { reader.FindDataProducersByDeviceId(1); }, -1, "Servlet timeout.");
+  EXPECT_GE(SecondsSince(start), 0.9);
+  EXPECT_LT(SecondsSince(start), 2.5);
+
+  reader.Timeout = 5;
   orvex.server.Enqueue(ScriptedReply::Trickle("Data|a=b", 1, 400ms));  // about 3 s in all
   start = Clock::now();
   auto list = reader.FindDataProducersByDeviceId(1);
@@ -104,7 +113,7 @@ TEST(SocketReader, SilenceTimesOutAfterTheIdleTimeButASteadyTrickleIsNotCut) {
 }
 
 TEST(SocketReader, AbortFromTheEventLoopEndsTheWaitPromptly) {
-  OrvexTestServer orvex;
+  OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
   Reader reader;
   orvex.Serve(reader);
   orvex.server.Enqueue(ScriptedReply::Silent());
@@ -122,7 +131,7 @@ TEST(SocketReader, AbortFromTheEventLoopEndsTheWaitPromptly) {
 }
 
 TEST(SocketReader, NoNetworkFailsBeforeAnyConnection) {
-  OrvexTestServer orvex;
+  OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
   Reader reader;
   orvex.Serve(reader);
   reader.NResults = 3;

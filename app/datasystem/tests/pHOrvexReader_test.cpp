@@ -250,6 +250,27 @@ TEST(pHOrvexReader, ACtdAddsTheSeriesItGetsAndFailsSilently) {
   }
 }
 
+// A record pattern "null" in any letter case asks for the instrument's
+// default pattern: the CTD keeps its 167 records and the sensors their grid.
+TEST(pHOrvexReader, ANullRecordPatternInAnyCaseSelectsTheDefault) {
+  for (const std::string spelling : {"null", "NULL", "Null"}) {
+    SCOPED_TRACE(spelling);
+    Fixtures fixtures("nullpattern");
+    for (const std::string file : {"description-1642.txt", "description-1724.txt"}) {
+      std::string description = fixtures.Read(file);
+      description.replace(description.find("recordParseRegExp=null"), 22, "recordParseRegExp=" + spelling);
+      fixtures.Write(file, description);
+    }
+    const Outcome out = RunImport(fixtures);
+    auto temperature = out.dataset->GetRecordAdapterByType(0, pHRecordAdapter::Type::CtdTemperature);
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(temperature->GetLength(), 167);  // the lines of raw-1642.txt
+    auto ph = out.dataset->GetRecordAdapterByType(0, pHRecordAdapter::Type::PH);
+    ASSERT_NE(ph, nullptr);
+    EXPECT_EQ(ph->GetLength(), 167);  // on the CTD's grid
+  }
+}
+
 TEST(pHOrvexReader, ASensorNeedsFourSeriesAndAllThreeCalibrationKeys) {
   Fixtures fixtures("sensor");
   const Strings variables = Lines(fixtures.Read("variables-1724.txt"));

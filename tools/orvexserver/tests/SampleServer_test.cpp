@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "tools/orvexserver/SampleServer.h"
+#include "tools/orvexserver/TestDeadline.h"
 
 namespace orvexserver {
 namespace {
@@ -60,8 +62,9 @@ TEST(FixtureRoutes, RefusesBadLines) {
 class SampleServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::path(PV_BINARY_DIR) / "orvexserver_fixture" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    deadline_ = std::make_unique<TestDeadline>(std::chrono::seconds(20), "SampleServerTest." + name);
+    folder_ = std::filesystem::path(PV_BINARY_DIR) / "orvexserver_fixture" / name;
     std::filesystem::create_directories(folder_);
     Write("routes.txt",
           "prefix /servlet/GetOriginalDataServlet?deviceID=1& short.txt\n"
@@ -71,11 +74,15 @@ class SampleServerTest : public ::testing::Test {
     Write("long.txt", "long\r\n");
     Write("exact.txt", "exact");
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    deadline_.reset();
+  }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(folder_ / name, std::ios::binary) << text;
   }
   std::filesystem::path folder_;
+  std::unique_ptr<TestDeadline> deadline_;
 };
 
 TEST_F(SampleServerTest, AnswersFromFixturesAndLogsRawTargets) {
@@ -106,6 +113,31 @@ TEST_F(SampleServerTest, ScriptedRepliesComeFirstInOrder) {
   EXPECT_EQ("", Fetch(server.Port(), target));
   EXPECT_EQ("abcdef", Body(Fetch(server.Port(), target)));
   EXPECT_EQ("short\n", Body(Fetch(server.Port(), target)));
+}
+
+TEST_F(SampleServerTest, HostileModesSendWhatTheySay) {
+  SampleServer server;
+  const std::string target = "/x";
+  server.Enqueue(ScriptedReply::Raw("HTTP/1.1 200 OK\r\nContent-Ty"));
+  EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Ty", Fetch(server.Port(), target));
+
+  server.Enqueue(ScriptedReply::Unframed("12.34"));
+  std::string unframed = Fetch(server.Port(), target);
+  EXPECT_EQ(std::string::npos, unframed.find("Content-Length"));
+  EXPECT_EQ("12.34", Body(unframed));
+
+  // 10 MB and 3 bytes of a 7-byte unit: byte i is unit[i % 7] throughout.
+  const std::uint64_t size = (std::uint64_t{10} << 20) + 3;
+  const std::string unit = "abcdef\n";
+  server.Enqueue(ScriptedReply::Flood(unit, size));
+  std::string flood = Fetch(server.Port(), target);
+  EXPECT_NE(std::string::npos, flood.find("Content-Length: " + std::to_string(size) + "\r\n"));
+  std::string body = Body(flood);
+  ASSERT_EQ(size, body.size());
+  std::string tail;
+  for (std::uint64_t i = size - 10; i < size; ++i) tail += unit[i % unit.size()];
+  EXPECT_EQ(tail, body.substr(body.size() - 10));
+  EXPECT_EQ(0u, body.rfind(unit + unit, 0));
 }
 
 TEST_F(SampleServerTest, StopEndsASilentConnection) {
