@@ -5,7 +5,10 @@
 //
 // Counters: mem_per_file is the import's peak resident growth over the file
 // size (the peak is reset before each import); sys_s the kernel time of one
-// import.
+// import. The peer, logger_import_peer.py under /usr/bin/python3, reads the
+// same file into columns of value texts and times once per size up to 1M:
+// python_s is its time, vs_python our time over its time, and
+// python_rss_MB its peak resident size (interpreter included).
 //
 //   bench_logger_import                          run the benchmarks
 //   bench_logger_import --write FILE LINES       only write a logger file
@@ -13,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,25 +81,46 @@ double SystemSeconds() {
   return static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Runs the Python peer on the file: false when it did not run.
+bool RunPeer(const std::string& path, double& seconds, double& peakKB) {
+  const std::string command =
+      "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/logger_import_peer.py '" + path + "'";
+  std::FILE* peer = popen(command.c_str(), "r");
+  if (peer == nullptr) return false;
+  const int read = std::fscanf(peer, "%lf %lf", &seconds, &peakKB);
+  return pclose(peer) == 0 && read == 2;
+}
+
 void BM_LoggerImport(benchmark::State& state) {
   fw::SetMsgBoxHandler([](const std::string&) {});
   const std::string path = LoggerFile(state.range(0));
   const double fileKB = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
   double growthKB = 0;
+  double wallSeconds = 0;
   const double sysStart = SystemSeconds();
   for (auto _ : state) {
     const double before = StatusKB("VmRSS");
     ResetPeakRss();
+    const auto start = std::chrono::steady_clock::now();
     fw::Ref<marvist::pHDataset> ds = fw::New<marvist::pHDataset>();
     marvist::pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
     benchmark::DoNotOptimize(ds->GetRecordAdapter(9)->GetLength());
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     growthKB = std::max(growthKB, StatusKB("VmHWM") - before);
   }
+  const double iterations = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["file_MB"] = fileKB / 1024.0;
   state.counters["peak_growth_MB"] = growthKB / 1024.0;
   state.counters["mem_per_file"] = growthKB / fileKB;
-  state.counters["sys_s"] = (SystemSeconds() - sysStart) / static_cast<double>(state.iterations());
+  state.counters["sys_s"] = (SystemSeconds() - sysStart) / iterations;
+  double pythonSeconds = 0, pythonPeakKB = 0;
+  // The peer takes minutes at 4M lines: it runs up to 1M.
+  if (state.range(0) <= 1'000'000 && RunPeer(path, pythonSeconds, pythonPeakKB)) {
+    state.counters["python_s"] = pythonSeconds;
+    state.counters["vs_python"] = wallSeconds / iterations / pythonSeconds;
+    state.counters["python_rss_MB"] = pythonPeakKB / 1024.0;
+  }
 }
 BENCHMARK(BM_LoggerImport)
     ->Arg(250'000)

@@ -43,7 +43,7 @@ struct pHFileReader::Import {
   ImportMessages& messages;
   fw::Ref<fw::TextInputStream> stream;
   fw::Array<std::string> fields{"", ""};
-  int32_t lineNumber = 0;
+  int64_t lineNumber = 0;  // 64 bits: a file of more than 2^31 lines does not wrap
   int64_t headerFields = 0;  // of the first header line
   bool sawHeader = false;
   fw::Ref<fw::Date> running = fw::New<fw::Date>();

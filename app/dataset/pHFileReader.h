@@ -59,7 +59,7 @@ class pHFileReader {
   // The kind code of the line (a LineKind value). fields belongs to the
   // caller, holds at least one element, and carries over from line to line:
   // a recognised line rewrites it in its own shape, other lines leave it.
-  int32_t ParseLine(const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields);
+  int32_t ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields);
 
  private:
   struct Import;

@@ -102,7 +102,7 @@ void StoreFields(const LineTest& test, fw::RegEx& re, const fw::RegExMatch& matc
 
 // One line test: true when the line is of the test's kind, fields then filled.
 // Its message goes through the running import, if there is one.
-bool RunTest(const LineTest& test, const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields,
+bool RunTest(const LineTest& test, const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields,
              ImportMessages* messages) {
   try {
     fw::RegEx re;
@@ -124,7 +124,7 @@ bool RunTest(const LineTest& test, const std::string& line, int32_t lineNumber, 
 
 }  // namespace
 
-int32_t pHFileReader::ParseLine(const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields) {
+int32_t pHFileReader::ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields) {
   const std::string unquoted = line.find('"') == std::string::npos ? line : fw::ReplaceAllB(line, "\"", "");
   if (unquoted.find_first_not_of(" \t") == std::string::npos) return static_cast<int32_t>(LineKind::Empty);
   for (const LineTest& test : kLineTests) {
