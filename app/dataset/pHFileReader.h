@@ -63,7 +63,6 @@ class pHFileReader {
 
  private:
   struct Import;
-  friend struct Import;
 
   std::string Data;  // the line being classified, as read
   bool EOF_ = false;
