@@ -1,15 +1,26 @@
 // Logger-file import: the full import (every line classified, the dataset
-// filled) of generated logger files of 250,000 to 1,000,000 data lines with
-// 11 columns. Cost should grow linearly with the file.
+// filled) of generated logger files of 250,000 to 4,000,000 data lines with
+// 11 columns. Cost should grow linearly with the file, and the dataset should
+// take at most twice the file's size in memory.
+//
+// Counters: mem_per_file is the import's peak resident growth over the file
+// size (the peak is reset before each import); sys_s the kernel time of one
+// import. The peer, logger_import_peer.py under /usr/bin/python3, reads the
+// same file into columns of value texts and times once per size up to 1M:
+// python_s is its time, vs_python our time over its time, and
+// python_rss_MB its peak resident size (interpreter included).
 //
 //   bench_logger_import                          run the benchmarks
 //   bench_logger_import --write FILE LINES       only write a logger file
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/dataset/pHFileReader.h"
@@ -51,26 +62,73 @@ std::string LoggerFile(int64_t lines) {
   return path;
 }
 
-double PeakRssMB() {
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+double StatusKB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1);
+  }
+  return 0;
+}
+
+// Starts a new peak of the resident size.
+void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double SystemSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+  return static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the Python peer on the file: false when it did not run.
+bool RunPeer(const std::string& path, double& seconds, double& peakKB) {
+  const std::string command =
+      "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/logger_import_peer.py '" + path + "'";
+  std::FILE* peer = popen(command.c_str(), "r");
+  if (peer == nullptr) return false;
+  const int read = std::fscanf(peer, "%lf %lf", &seconds, &peakKB);
+  return pclose(peer) == 0 && read == 2;
 }
 
 void BM_LoggerImport(benchmark::State& state) {
   fw::SetMsgBoxHandler([](const std::string&) {});
   const std::string path = LoggerFile(state.range(0));
-  const double fileMB = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+  const double fileKB = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+  double growthKB = 0;
+  double wallSeconds = 0;
+  const double sysStart = SystemSeconds();
   for (auto _ : state) {
+    const double before = StatusKB("VmRSS");
+    ResetPeakRss();
+    const auto start = std::chrono::steady_clock::now();
     fw::Ref<marvist::pHDataset> ds = fw::New<marvist::pHDataset>();
     marvist::pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
     benchmark::DoNotOptimize(ds->GetRecordAdapter(9)->GetLength());
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    growthKB = std::max(growthKB, StatusKB("VmHWM") - before);
   }
+  const double iterations = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["file_MB"] = fileMB;
-  state.counters["peak_rss_MB"] = PeakRssMB();
+  state.counters["file_MB"] = fileKB / 1024.0;
+  state.counters["peak_growth_MB"] = growthKB / 1024.0;
+  state.counters["mem_per_file"] = growthKB / fileKB;
+  state.counters["sys_s"] = (SystemSeconds() - sysStart) / iterations;
+  double pythonSeconds = 0, pythonPeakKB = 0;
+  // The peer takes minutes at 4M lines: it runs up to 1M.
+  if (state.range(0) <= 1'000'000 && RunPeer(path, pythonSeconds, pythonPeakKB)) {
+    state.counters["python_s"] = pythonSeconds;
+    state.counters["vs_python"] = wallSeconds / iterations / pythonSeconds;
+    state.counters["python_rss_MB"] = pythonPeakKB / 1024.0;
+  }
 }
-BENCHMARK(BM_LoggerImport)->Arg(250'000)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoggerImport)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Arg(4'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -27,7 +28,10 @@ class BlockList {
       blocks_.push_back(MakeLargeBlock<T>(count));
       capacity_ += count;
     }
-    (*this)[size_++] = value;
+    T& slot = (*this)[size_++];
+    // Past the small first block, blocks are aligned to kPopulateBytes.
+    if (size_ > kFirst && reinterpret_cast<uintptr_t>(&slot) % kPopulateBytes == 0) PopulateAhead(&slot);
+    slot = value;
   }
 
   // Unchecked: the caller keeps index below size().

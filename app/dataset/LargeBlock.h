@@ -1,8 +1,15 @@
 #pragma once
-// Memory for the blocks of sample storage. Blocks of 2 MB or more are
-// aligned to 2 MB and offered to the kernel for transparent huge pages, so
-// that a loaded logger file costs a few hundred page faults instead of tens
-// of thousands; smaller blocks are plain heap memory. Nothing is zeroed.
+// Memory for the blocks of sample storage. Nothing is zeroed.
+//
+// AllocateLargeBlock aligns blocks of 2 MB or more to 2 MB and offers them to
+// the kernel for transparent huge pages (fewer page faults for the data
+// system's arrays). MakeLargeBlock, for the logger columns, takes ordinary
+// pages: with the usual "defrag on advice" setting the kernel compacts memory
+// synchronously to find huge pages, and a logger file of millions of lines
+// then grew faster than linearly in system time; and a huge page is resident
+// whole, which costs a small file several times its size. Instead the
+// writers of a column make the next 64 kB resident in one call
+// (PopulateAhead) rather than taking a page fault every 4 kB.
 
 #include <cstddef>
 #include <cstdlib>
@@ -11,6 +18,7 @@
 namespace marvist {
 
 constexpr size_t kLargeBlockBytes = size_t{2} << 20;
+constexpr size_t kPopulateBytes = size_t{64} << 10;
 
 struct LargeBlockFree {
   void operator()(void* block) const { std::free(block); }
@@ -22,9 +30,18 @@ using LargeBlockPtr = std::unique_ptr<T[], LargeBlockFree>;
 // Raises std::bad_alloc when the memory is not there.
 void* AllocateLargeBlock(size_t bytes);
 
+// Heap memory; a block of kPopulateBytes or more is aligned to, and rounded up
+// to a multiple of, kPopulateBytes. Raises std::bad_alloc when it is not there.
+void* AllocatePlainBlock(size_t bytes);
+
+// Makes [at, at + kPopulateBytes) resident and writable, at being a
+// kPopulateBytes boundary inside a block of MakeLargeBlock. Only advice: a
+// kernel without it leaves the pages to fault in one by one.
+void PopulateAhead(void* at);
+
 template <class T>
 LargeBlockPtr<T> MakeLargeBlock(size_t count) {
-  return LargeBlockPtr<T>(static_cast<T*>(AllocateLargeBlock(count * sizeof(T))));
+  return LargeBlockPtr<T>(static_cast<T*>(AllocatePlainBlock(count * sizeof(T))));
 }
 
 }  // namespace marvist

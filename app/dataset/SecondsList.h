@@ -1,8 +1,9 @@
 #pragma once
-// The sample times of a logger column, whole seconds, packed: a column's
-// times lie within decades of its first one, so each is held as a 32-bit
-// distance from that first time. A time too far from it turns the list into
-// plain 64-bit values for good.
+// The sample times of a logger column, whole seconds, packed. A logger writes
+// its lines seconds to minutes apart, so a time is held as a 16-bit step from
+// the first time of its group of 64. A time outside its group's reach turns
+// the list into 32-bit distances from the column's first time, and a time
+// decades away into plain 64-bit values, each for good.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,37 +14,28 @@ namespace marvist {
 
 class SecondsList {
  public:
-  size_t size() const { return wide_ ? wideValues_.size() : deltas_.size(); }
-
-  void push_back(int64_t seconds) {
-    if (wide_) {
-      wideValues_.push_back(seconds);
-      return;
-    }
-    if (deltas_.size() == 0) base_ = seconds;
-    const int64_t delta = seconds - base_;
-    if (delta >= INT32_MIN && delta <= INT32_MAX) {
-      deltas_.push_back(static_cast<int32_t>(delta));
-      return;
-    }
-    Widen();
-    wideValues_.push_back(seconds);
-  }
-
+  size_t size() const { return size_; }
+  void push_back(int64_t seconds);
   // Unchecked: the caller keeps index below size().
-  int64_t operator[](size_t index) const { return wide_ ? wideValues_[index] : base_ + deltas_[index]; }
+  int64_t operator[](size_t index) const;
 
  private:
-  void Widen() {
-    for (size_t i = 0; i < deltas_.size(); ++i) wideValues_.push_back(base_ + deltas_[i]);
-    deltas_ = BlockList<int32_t>();
-    wide_ = true;
-  }
+  enum class Form { Steps, Distances, Wide };
+  static constexpr size_t kGroup = 64;
 
-  int64_t base_ = 0;
-  bool wide_ = false;
-  BlockList<int32_t> deltas_;
-  BlockList<int64_t> wideValues_;
+  bool PushStep(int64_t seconds);
+  bool PushDistance(int64_t seconds);
+  // Rewrites what is held in the given form (or a wider one).
+  void Become(Form form);
+
+  Form form_ = Form::Steps;
+  size_t size_ = 0;
+  int64_t groupStart_ = 0;          // Steps: the first time of the last group
+  BlockList<int64_t> groupStarts_;  // Steps
+  BlockList<uint16_t> steps_;       // Steps
+  int64_t base_ = 0;                // Distances: the first time
+  BlockList<int32_t> distances_;    // Distances
+  BlockList<int64_t> wide_;         // Wide
 };
 
 }  // namespace marvist

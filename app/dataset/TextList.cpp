@@ -40,22 +40,42 @@ uint32_t TextList::Store(std::string_view text) {
     blockBytes_ = blocks_.empty() ? kFirstBlockBytes : (blocks_.size() == 1 ? kSecondBlockBytes : kLargeBlockBytes);
     blocks_.push_back(MakeLargeBlock<char>(blockBytes_));
     blockFree_ = blockBytes_;
+    blockPopulated_ = blockBytes_ < kPopulateBytes ? blockBytes_ : 0;
   }
   const size_t offset = blockBytes_ - blockFree_;
+  while (blockPopulated_ < offset + text.size()) {
+    PopulateAhead(blocks_.back().get() + blockPopulated_);
+    blockPopulated_ += kPopulateBytes;
+  }
   std::memcpy(blocks_.back().get() + offset, text.data(), text.size());
   blockFree_ -= text.size();
   return static_cast<uint32_t>(((blocks_.size() - 1) << kOffsetBits) | offset);
 }
 
+void TextList::SetLength(size_t index, size_t length) {
+  if (length >= kLongText) {
+    lengths_[index] = kLongText;
+    longLengths_[index] = static_cast<uint32_t>(length);
+  } else {
+    if (lengths_[index] == kLongText) longLengths_.erase(index);
+    lengths_[index] = static_cast<uint8_t>(length);
+  }
+}
+
 void TextList::push_back(std::string_view text) {
   const uint32_t place = Store(text);
   places_.push_back(place);
-  lengths_.push_back(static_cast<uint32_t>(text.size()));
+  if (text.size() < kLongText) {
+    lengths_.push_back(static_cast<uint8_t>(text.size()));
+  } else {
+    lengths_.push_back(kLongText);
+    longLengths_[lengths_.size() - 1] = static_cast<uint32_t>(text.size());
+  }
   liveBytes_ += text.size();
 }
 
 void TextList::Replace(size_t index, std::string_view text) {
-  const size_t old = lengths_[index];
+  const size_t old = Length(index);
   if (text.size() <= old) {
     if (!text.empty()) std::memmove(At(places_[index]), text.data(), text.size());
     deadBytes_ += old - text.size();
@@ -63,7 +83,7 @@ void TextList::Replace(size_t index, std::string_view text) {
     places_[index] = Store(text);
     deadBytes_ += old;
   }
-  lengths_[index] = static_cast<uint32_t>(text.size());
+  SetLength(index, text.size());
   liveBytes_ = liveBytes_ - old + text.size();
   if (deadBytes_ > liveBytes_ && deadBytes_ > kLargeBlockBytes) Repack();
 }

@@ -1,5 +1,8 @@
 #include "app/dataset/pHFileReader.h"
 
+#include <algorithm>
+
+#include "app/dataset/ImportMessages.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
@@ -31,13 +34,18 @@ void SetToMidnightOf(fw::Date& running, const fw::Date& date) {
 
 }  // namespace
 
-// The working state of one import and what each line kind does.
+// The working state of one import and what each line kind does. A damaged
+// line is reported and skipped whole, so that no later line is lost and the
+// series keep their values side by side.
 struct pHFileReader::Import {
   pHFileReader& reader;
   pHDataset& ds;
+  ImportMessages& messages;
   fw::Ref<fw::TextInputStream> stream;
   fw::Array<std::string> fields{"", ""};
-  int32_t lineNumber = 0;
+  int64_t lineNumber = 0;  // 64 bits: a file of more than 2^31 lines does not wrap
+  int64_t headerFields = 0;  // of the first header line
+  bool sawHeader = false;
   fw::Ref<fw::Date> running = fw::New<fw::Date>();
   fw::Ref<fw::Date> previous = fw::New<fw::Date>();
   fw::Ref<pHProbe> pH1 = fw::New<pHProbe>("pH1");
@@ -50,11 +58,16 @@ struct pHFileReader::Import {
   void StartDateLine();
   void Vsn1CalibrationDate();
   void ProbeCalibrationDate(pHProbe& probe);
+  // False (and reported) when the data line cannot be taken whole.
+  bool DataLineIsWhole();
   void Stop(const std::string& message);
+  // Reports the line as skipped.
+  void Skip(const std::string& kind, const std::string& message);
 };
 
 pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pHDataset>& ds) {
-  Import work{*this, *ds, nullptr};
+  ImportMessages messages(file->Name());
+  Import work{*this, *ds, messages, nullptr};
   work.stream = file->OpenAsTextFile();
   if (work.stream == nullptr) {
     fw::MsgBox("The file could not be opened.");
@@ -67,13 +80,26 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
     SetToMidnightOf(*work.running, *ds->StartDate);
     work.previous->SetTotalSeconds(work.running->TotalSeconds());
   }
+  // The line tests report through the import while it runs.
+  struct Reporting {
+    pHFileReader& reader;
+    ~Reporting() { reader.messages_ = nullptr; }
+  } reporting{*this};
+  messages_ = &messages;
   while (!work.stream->IsEOF()) {
     ++work.lineNumber;
     Data = work.stream->ReadLine();
     const int32_t code = ParseLine(Data, work.lineNumber, work.fields);
-    if (!work.Dispatch(static_cast<LineKind>(code))) return;
+    if (!work.Dispatch(static_cast<LineKind>(code))) {
+      messages.Finish();
+      return;
+    }
     fw::YieldToNextThread();
   }
+  if (!work.sawHeader) {
+    messages.Report("no logger data", "The file \"" + file->Name() + "\" holds no logger data.");
+  }
+  messages.Finish();
   ds->AddProbe(work.pH1);
   ds->AddProbe(work.pH2);
   work.stream->Close();
@@ -96,16 +122,22 @@ bool pHFileReader::Import::Dispatch(LineKind kind) {
     case LineKind::Probe1CalibrationDate: ProbeCalibrationDate(*pH1); break;
     case LineKind::Probe2CalibrationDate: ProbeCalibrationDate(*pH2); break;
     case LineKind::Vsn1ProbeSlope:
-      pH1->GetCalibration(0)->Slope = fw::CDbl(fields[1]);
-      pH2->GetCalibration(0)->Slope = fw::CDbl(fields[3]);
-      break;
     case LineKind::Vsn1ProbeOffset:
-      pH1->GetCalibration(0)->Offset = fw::CDbl(fields[1]);
-      pH2->GetCalibration(0)->Offset = fw::CDbl(fields[3]);
-      break;
     case LineKind::Vsn1ProbeSerialNumber:
-      pH1->SerialNumber = fields[1];
-      pH2->SerialNumber = fields[3];
+      if (fields.Count() < 4) {
+        Skip("calibration line without both probes", "pHReader: calibration line without the values of both probes at line:");
+        break;
+      }
+      if (kind == LineKind::Vsn1ProbeSlope) {
+        pH1->GetCalibration(0)->Slope = fw::CDbl(fields[1]);
+        pH2->GetCalibration(0)->Slope = fw::CDbl(fields[3]);
+      } else if (kind == LineKind::Vsn1ProbeOffset) {
+        pH1->GetCalibration(0)->Offset = fw::CDbl(fields[1]);
+        pH2->GetCalibration(0)->Offset = fw::CDbl(fields[3]);
+      } else {
+        pH1->SerialNumber = fields[1];
+        pH2->SerialNumber = fields[3];
+      }
       break;
     case LineKind::Vsn1ProbeCalibrationDate: Vsn1CalibrationDate(); break;
   }
@@ -114,7 +146,9 @@ bool pHFileReader::Import::Dispatch(LineKind kind) {
 
 bool pHFileReader::Import::Header() {
   const int64_t n = fields.Ubound();
+  sawHeader = true;
   if (!ds.HeaderInitialized) {
+    headerFields = fields.Count();
     for (int64_t k = 0; k <= n; ++k) {
       if (k >= 1 && k <= kLastSeriesColumn) {
         fw::Ref<pHFileRecord> column = fw::New<pHFileRecord>(fields[k]);
@@ -137,16 +171,51 @@ bool pHFileReader::Import::Header() {
     }
     fw::YieldToNextThread();
   }
-  fw::MsgBox("pHReader:duplicate header encountered at line:" + fw::Str(lineNumber) + fw::EndOfLine() + "Ignore");
+  Skip("duplicate header", "pHReader:duplicate header encountered at line:");
   return true;
 }
 
 void pHFileReader::Import::Stop(const std::string& message) {
-  fw::MsgBox(message + fw::Str(lineNumber) + fw::EndOfLine() + "Abort");
+  messages.Report("different header", message + fw::Str(lineNumber) + fw::EndOfLine() + "Abort");
   stream->Close();
 }
 
+void pHFileReader::Import::Skip(const std::string& kind, const std::string& message) {
+  messages.Report(kind, message + fw::Str(lineNumber) + fw::EndOfLine() + "Ignore");
+}
+
+// A line of a time and at most one value stores nothing and always passes. A
+// line that stores values must fit the header: at most one field more than it
+// (the logger ends its lines with a comma), and a field for every series
+// (the last field, never stored, included).
+bool pHFileReader::Import::DataLineIsWhole() {
+  if (reader.Data.find('\0') != std::string::npos) {
+    Skip("data line holding a NUL character", "pHReader: data line holding a NUL character at line:");
+    return false;
+  }
+  const int64_t count = fields.Count();
+  if (count < 3) return true;
+  if (!ds.HeaderInitialized) {
+    Skip("data line before the header", "pHReader: data line before the header line at line:");
+    return false;
+  }
+  const int64_t series = ds.GetNumRecordAdapters();
+  // A dataset whose series came from elsewhere: its series stand for the columns.
+  const int64_t columns = headerFields > 0 ? headerFields : series + 1;
+  if (count > columns + 1) {
+    Skip("data line with more values than the header",
+         "pHReader: data line with more values than the header has columns at line:");
+    return false;
+  }
+  if (count < series + 1) {
+    Skip("incomplete data line", "pHReader: incomplete data line at line:");
+    return false;
+  }
+  return true;
+}
+
 void pHFileReader::Import::DataLine() {
+  if (!DataLineIsWhole()) return;
   const std::string& time = fields[0];
   running->SetHour(IntVal(fw::Mid(time, 1, 2)));
   running->SetMinute(IntVal(fw::Mid(time, 4, 2)));
@@ -154,9 +223,9 @@ void pHFileReader::Import::DataLine() {
   // A clock time earlier than the line before means the next day.
   if (running->TotalSeconds() < previous->TotalSeconds()) running->SetDay(running->Day() + 1);
   previous->SetTotalSeconds(running->TotalSeconds());
-  const int64_t n = fields.Ubound();
-  for (int64_t k = 1; k <= n - 1; ++k) {
-    // Past the header's series there is none: the nil raises and ends the import.
+  // Columns past the tenth have no series.
+  const int64_t last = std::min<int64_t>(fields.Ubound() - 1, ds.GetNumRecordAdapters());
+  for (int64_t k = 1; k <= last; ++k) {
     ds.GetRecordAdapter(static_cast<int32_t>(k - 1))->Add(fields[k], running);
     fw::YieldToNextThread();
   }
@@ -171,6 +240,10 @@ void pHFileReader::Import::StartDateLine() {
 
 void pHFileReader::Import::Vsn1CalibrationDate() {
   const fw::Array<std::string> parts = fw::Split(fields[0], "/");
+  if (parts.Count() < 3) {
+    Skip("calibration date not month/day/year", "pHReader: calibration date not in month/day/year form at line:");
+    return;
+  }
   const fw::Ref<fw::Date> date = fw::New<fw::Date>(IntVal(parts[2]), IntVal(parts[0]), IntVal(parts[1]));
   pH1->GetCalibration(0)->CalibrationDate = date;
   pH2->GetCalibration(0)->CalibrationDate = date;

@@ -7,9 +7,12 @@
 // and calibration lines of the two probes (per-probe "Probe 1 Slope:" lines
 // and version-1 lines without a probe number). The import makes one typed
 // series per header column 1 to 10 and adds the probes "pH1" and "pH2" at the
-// end of the file. Repeated header lines are reported in message boxes; data
-// lines reaching past the header's series and short version-1 calibration
-// lines end the import with a framework run-time error.
+// end of the file. Repeated header lines and damaged lines (data lines that
+// do not fit the header, short version-1 calibration lines) are reported and
+// skipped, so every sound line of a damaged file still comes in; the first
+// message of each kind is shown, all of them go to the application's log
+// (see ImportMessages). A file without a header line holds no logger data,
+// which the user is told.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +22,8 @@
 #include "framework/core/FolderItem.h"
 
 namespace marvist {
+
+class ImportMessages;
 
 class pHFileReader {
  public:
@@ -54,7 +59,7 @@ class pHFileReader {
   // The kind code of the line (a LineKind value). fields belongs to the
   // caller, holds at least one element, and carries over from line to line:
   // a recognised line rewrites it in its own shape, other lines leave it.
-  int32_t ParseLine(const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields);
+  int32_t ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields);
 
  private:
   struct Import;
@@ -63,6 +68,7 @@ class pHFileReader {
   bool EOF_ = false;
   int32_t Length = 0;
   int32_t Offset = 0;
+  ImportMessages* messages_ = nullptr;  // while an import runs
 };
 
 }  // namespace marvist

@@ -1,6 +1,7 @@
 // pHFileReader::ParseLine: the logger file's line kinds and their fields.
 #include <string_view>
 
+#include "app/dataset/ImportMessages.h"
 #include "app/dataset/pHFileReader.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/Text.h"
@@ -100,7 +101,9 @@ void StoreFields(const LineTest& test, fw::RegEx& re, const fw::RegExMatch& matc
 }
 
 // One line test: true when the line is of the test's kind, fields then filled.
-bool RunTest(const LineTest& test, const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields) {
+// Its message goes through the running import, if there is one.
+bool RunTest(const LineTest& test, const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields,
+             ImportMessages* messages) {
   try {
     fw::RegEx re;
     re.SearchPattern = test.pattern;
@@ -109,18 +112,23 @@ bool RunTest(const LineTest& test, const std::string& line, int32_t lineNumber, 
     StoreFields(test, re, *match, line, fields);
     return true;
   } catch (const fw::RegExException& e) {
-    fw::MsgBox(test.messagePrefix + e.Message + "  at line:" + fw::Str(lineNumber));
+    const std::string text = test.messagePrefix + e.Message + "  at line:" + fw::Str(lineNumber);
+    if (messages != nullptr) {
+      messages->Report(test.messagePrefix, text);
+    } else {
+      fw::MsgBox(text);
+    }
     return false;
   }
 }
 
 }  // namespace
 
-int32_t pHFileReader::ParseLine(const std::string& line, int32_t lineNumber, fw::Array<std::string>& fields) {
+int32_t pHFileReader::ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields) {
   const std::string unquoted = line.find('"') == std::string::npos ? line : fw::ReplaceAllB(line, "\"", "");
   if (unquoted.find_first_not_of(" \t") == std::string::npos) return static_cast<int32_t>(LineKind::Empty);
   for (const LineTest& test : kLineTests) {
-    if (RunTest(test, unquoted, lineNumber, fields)) return static_cast<int32_t>(test.kind);
+    if (RunTest(test, unquoted, lineNumber, fields, messages_)) return static_cast<int32_t>(test.kind);
   }
   return static_cast<int32_t>(LineKind::Other);
 }

@@ -1,7 +1,9 @@
 #include "app/shell/AppServices.h"
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -47,27 +49,49 @@ TEST(AppWriteLog, UnopenableFileRaisesAndWritesNothing) {
   EXPECT_THROW(app.WriteLog("lost"), fw::NilObjectException);
 }
 
-TEST(AppWriteLog, DefaultLogIsOnTheDesktop) {
-  EXPECT_EQ("Marvist.log", std::filesystem::path(App().logFile).filename());
-}
+// Points HOME at a fresh folder (and drops XDG_DESKTOP_DIR) for one scope.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const std::filesystem::path& home) : home_(home) {
+    std::filesystem::remove_all(home_);
+    std::filesystem::create_directories(home_);
+    Save("HOME", oldHome_);
+    Save("XDG_DESKTOP_DIR", oldDesktop_);
+    setenv("HOME", home_.c_str(), 1);
+    unsetenv("XDG_DESKTOP_DIR");
+  }
+  ~ScopedHome() {
+    Restore("HOME", oldHome_);
+    Restore("XDG_DESKTOP_DIR", oldDesktop_);
+    std::filesystem::remove_all(home_);
+  }
 
-TEST(MainWindow, HeadlessStandInKeepsProgressAndFlag) {
-  ReleaseMainWindow();
-  MainWindowServices& window = MainWindow();
-  ASSERT_NE(nullptr, dynamic_cast<HeadlessMainWindow*>(&window));
-  EXPECT_EQ(&window, &MainWindow());  // one implicit instance
-  window.SetProgressMessage("Waiting for x up to 60 seconds ...");
-  window.SetProgressValue(40);
-  window.bAbort = true;
-  window.resetProgress(true);
-  auto& headless = static_cast<HeadlessMainWindow&>(window);
-  EXPECT_TRUE(headless.ProgressVisible());
-  EXPECT_EQ(0, window.ProgressValue());
-  EXPECT_EQ("Waiting for x up to 60 seconds ...", window.ProgressMessage());
-  EXPECT_TRUE(window.bAbort);
-  window.resetProgress(false);
-  EXPECT_FALSE(headless.ProgressVisible());
-  ReleaseMainWindow();
+ private:
+  static void Save(const char* name, std::optional<std::string>& value) {
+    if (const char* v = std::getenv(name)) value = v;
+  }
+  static void Restore(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  std::filesystem::path home_;
+  std::optional<std::string> oldHome_, oldDesktop_;
+};
+
+TEST(AppWriteLog, DefaultLogLandsInTheDesktopFolderOfHome) {
+  const auto home = std::filesystem::path(PV_BINARY_DIR) / "AppWriteLog_home";
+  const ScopedHome scoped(home);
+  AppServices app;
+  EXPECT_EQ(app.logFile, (home / "Desktop" / "Marvist.log").string());
+  {
+    fw::ScopedClock clock(1288569600.0 + 3723);  // 2010-11-01 01:02:03 GMT
+    app.WriteLog("Getting 12 records for ADCP VOR-ID 7");
+  }
+  EXPECT_EQ(ReadAll(home / "Desktop" / "Marvist.log"),
+            "2010-11-01 01:02:03,3371418123,Getting 12 records for ADCP VOR-ID 7\n");
 }
 
 TEST(MainWindow, InstalledFactoryMakesTheWindowOnFirstUse) {

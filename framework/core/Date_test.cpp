@@ -27,6 +27,23 @@ TEST(Date, TotalSecondsCountFrom1904InTheDatesOwnFields) {
   }
 }
 
+TEST(Date, NegativeFractionalSecondsFloorToTheSecondBefore) {
+  struct Case { double total; const char* text; int32_t dayOfWeek; };
+  const Case cases[] = {
+      {-0.5, "1903-12-31 23:59:59", 5},      {-0.000001, "1903-12-31 23:59:59", 5},
+      {-1.0, "1903-12-31 23:59:59", 5},      {-1.5, "1903-12-31 23:59:58", 5},
+      {-59.999, "1903-12-31 23:59:00", 5},   {-86400.25, "1903-12-30 23:59:59", 4},
+      {0.5, "1904-01-01 00:00:00", 6},
+  };
+  for (const Case& c : cases) {
+    Date date(2010, 1, 1);
+    date.SetTotalSeconds(c.total);
+    EXPECT_EQ(date.SQLDateTime(), c.text) << c.total;
+    EXPECT_EQ(date.DayOfWeek(), c.dayOfWeek) << c.total;
+    EXPECT_EQ(date.TotalSeconds(), c.total);
+  }
+}
+
 TEST(Date, FieldsSetOutOfRangeCarry) {
   struct Case { const char* what; void (*set)(Date&); const char* expected; };
   const Case cases[] = {

@@ -1,8 +1,12 @@
 #pragma once
 // Reads a text file line by line. A line ends at LF, CR LF or CR; ReadLine
-// gives it without its end. The text is taken byte for byte, without any
-// conversion of encoding. A failed read raises IOException.
+// gives it without its end. The text is taken byte for byte, except for a
+// byte-order mark at the start of the file: a UTF-8 mark is skipped, and a
+// file that starts with a UTF-16 mark (little- or big-endian, as Windows
+// tools write) is read as UTF-16 and handed out as UTF-8 (a broken surrogate
+// or an odd last byte becomes U+FFFD). A failed read raises IOException.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -26,13 +30,26 @@ class TextInputStream {
   void Close();
 
  private:
+  enum class Encoding { Bytes, Utf16LE, Utf16BE };
+
   // Makes sure at least one unread byte is buffered, if the file has one.
   bool Fill();
+  // Reads the next chunk of the file into buffer_, as UTF-8 text.
+  void ReadChunk();
+  // Skips a byte-order mark at the start of the first chunk.
+  void TakeByteOrderMark();
+  // Decodes the UTF-16 bytes of raw into buffer_, keeping an unfinished unit
+  // or surrogate pair for the next chunk.
+  void DecodeUtf16(const std::string& raw);
 
   std::FILE* file_;
   std::string buffer_;
   size_t position_ = 0;
   bool atEnd_ = false;
+  bool started_ = false;
+  Encoding encoding_ = Encoding::Bytes;
+  std::string pendingByte_;     // the odd byte of a UTF-16 unit cut by the chunk
+  uint32_t highSurrogate_ = 0;  // the first half of a pair cut by the chunk
 };
 
 }  // namespace fw

@@ -66,6 +66,41 @@ TEST(TextInputStream, ALongLineComesWhole) {
   EXPECT_EQ(lines[0], content);
 }
 
+TEST(TextInputStream, ByteOrderMarksChooseTheEncoding) {
+  using V = std::vector<std::string>;
+  struct Case { const char* name; std::string content; V lines; };
+  const Case cases[] = {
+      {"UTF-8 mark skipped", "\xEF\xBB\xBFTime,a\n1\n", {"Time,a", "1"}},
+      {"UTF-8 mark alone", "\xEF\xBB\xBF", {}},
+      {"mark later stays", "a\n\xEF\xBB\xBF\n", {"a", "\xEF\xBB\xBF"}},
+      {"UTF-16LE, CR LF", std::string("\xFF\xFET\0i\0\r\0\n\0x\0", 12), {"Ti", "x"}},
+      {"UTF-16BE", std::string("\xFE\xFF\0T\0i\0\n\0x", 10), {"Ti", "x"}},
+      {"UTF-16LE e-acute, euro, pair", std::string("\xFF\xFE\xE9\0\xAC\x20\x3D\xD8\x00\xDE", 10),
+       {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"}},
+      {"UTF-16LE lone surrogates", std::string("\xFF\xFE\x3D\xD8" "a\0\x00\xDE", 8),
+       {"\xEF\xBF\xBD" "a\xEF\xBF\xBD"}},
+      {"UTF-16LE odd last byte", std::string("\xFF\xFE" "a\0b", 5), {"a\xEF\xBF\xBD"}},
+      {"UTF-16LE NUL unit", std::string("\xFF\xFE" "a\0\0\0b\0", 8), {std::string("a\0b", 3)}},
+  };
+  for (const Case& c : cases) {
+    bool clean = false;
+    EXPECT_EQ(ReadLines(c.content, clean), c.lines) << c.name;
+  }
+}
+
+TEST(TextInputStream, SurrogatePairSplitAcrossTheReadBufferIsOneCharacter) {
+  // The mark and 32,766 units fill the first 64 kB read but its last unit.
+  std::string content("\xFF\xFE");
+  for (int i = 0; i < 32766; ++i) content += std::string("x\0", 2);
+  content += std::string("\x3D\xD8\x00\xDE\n\0", 6);
+  bool clean = false;
+  const auto lines = ReadLines(content, clean);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].size(), 32766u + 4);
+  EXPECT_EQ(lines[0].find_first_not_of('x'), 32766u);
+  EXPECT_EQ(lines[0].substr(32766), "\xF0\x9F\x98\x80");
+}
+
 TEST(TextInputStream, MissingFilesAndFoldersDoNotOpen) {
   EXPECT_EQ(FolderItem(TempPath("does-not-exist")).OpenAsTextFile(), nullptr);
   EXPECT_EQ(FolderItem(PV_BINARY_DIR).OpenAsTextFile(), nullptr);

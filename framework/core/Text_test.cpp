@@ -126,10 +126,22 @@ TEST(Text, FormatFollowsItsPlaceholders) {
   for (const Case& c : cases) EXPECT_EQ(Format(c.value, c.spec), c.text) << c.value << " " << c.spec;
 }
 
+TEST(Text, NthFieldCountsFromOneToTheLastField) {
+  struct Case { const char* text; const char* delimiter; int64_t index; const char* field; };
+  const Case cases[] = {
+      {"a|b|c", "|", 1, "a"},      {"a|b|c", "|", 2, "b"},   {"a|b|c", "|", 3, "c"},
+      {"a|b|c", "|", 4, ""},       {"a|b|c", "|", 0, ""},    {"a|b|c", "|", -1, ""},
+      {"abc", "|", 1, "abc"},      {"abc", "|", 2, ""},      {"a||c", "|", 2, ""},
+      {"a||c", "|", 3, "c"},       {"a|b|", "|", 3, ""},     {"a, b, c", ", ", 3, "c"},
+      {"x::y::z", "::", 2, "y"},   {"", "|", 1, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NthField(c.text, c.delimiter, c.index), c.field) << c.text << " field " << c.index;
+  }
+}
+
 TEST(Text, FieldsAndCharacters) {
   EXPECT_EQ(CountFields("a|b|c", "|"), 3);
-  EXPECT_EQ(NthField("a|b|c", "|", 2), "b");
-  EXPECT_EQ(NthField("a|b|c", "|", 4), "");
   EXPECT_EQ(Chr(65), "A");
   EXPECT_EQ(Asc("A"), 65);
   EXPECT_EQ(Hex(255), "FF");

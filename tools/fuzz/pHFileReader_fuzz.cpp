@@ -1,18 +1,27 @@
 // libFuzzer harness for the logger-file import: any bytes as a logger file.
-// The import may end with a framework run-time error (its documented way of
-// refusing a file); anything else, a crash or a sanitizer report is a finding.
+// Damaged lines are reported and skipped, so the import should come to the
+// end of every input; only a failed read may end it with a framework error.
+// Any other exception, a crash or a sanitizer report is a finding.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/dataset/pHFileReader.h"
 #include "app/dataset/phDataSetDouble.h"
+#include "app/shell/AppServices.h"
 #include "framework/core/MsgBox.h"
+#include "framework/core/RuntimeException.h"
 
 namespace {
+
+// The import's messages go to the log: not to the user's log file here.
+struct SilentApp : marvist::AppServices {
+  void WriteLog(const std::string&) override {}
+};
 
 // The input goes to an in-memory file that the import opens by path.
 const std::string& InputPath() {
@@ -29,6 +38,7 @@ const std::string& InputPath() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = [] {
     fw::SetMsgBoxHandler([](const std::string&) {});
+    marvist::SetApp(std::make_shared<SilentApp>());
     return true;
   }();
   (void)quiet;
@@ -46,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int32_t j = 0; j < series->GetLength(); ++j) (void)series->GetDate(j)->SQLDateTime();
     }
     for (int32_t i = 0; i < ds->GetNumProbes(); ++i) (void)ds->GetProbe(i)->Spline1DCalc(0);
-  } catch (const fw::RuntimeException&) {
-    // A refused file: nil series past the header, short calibration lines.
+  } catch (const fw::IOException&) {
+    // A read that failed.
   }
   return 0;
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/Date.h"
-
 namespace {
 
 TEST(ChartTime, CountsSecondsFromYearOne) {
@@ -18,11 +16,14 @@ TEST(ChartTime, CountsSecondsFromYearOne) {
   for (const Case& c : cases) {
     EXPECT_EQ(VxBaseChartQb::chartTime(c.y, c.mo, c.d, c.h, c.mi, c.s), c.expected) << c.y << "-" << c.mo;
   }
-  // Leap days, centuries: the same count as the framework's seconds from 1904.
-  for (const fw::Date& date : {fw::Date(2000, 3, 1), fw::Date(1900, 2, 28, 23, 59, 59), fw::Date(2400, 12, 31)}) {
-    EXPECT_EQ(VxBaseChartQb::chartTime(date.Year(), date.Month(), date.Day(), date.Hour(), date.Minute(), date.Second()),
-              date.TotalSeconds() + VxBaseChartQb::kChartTime1904)
-        << date.SQLDateTime();
+  // Leap days and centuries; expectations reckoned apart with Python's datetime.
+  const Case leapCases[] = {
+      {2000, 3, 1, 0, 0, 0, 63087465600.0},
+      {1900, 2, 28, 23, 59, 59, 59931705599.0},
+      {2400, 12, 31, 0, 0, 0, 75736598400.0},
+  };
+  for (const Case& c : leapCases) {
+    EXPECT_EQ(VxBaseChartQb::chartTime(c.y, c.mo, c.d, c.h, c.mi, c.s), c.expected) << c.y << "-" << c.mo;
   }
   EXPECT_EQ(VxBaseChartQb::chartTime(2010, 0, 1), VxBaseChartQb::chartTime(2009, 12, 1));
 }

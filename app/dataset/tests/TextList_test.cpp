@@ -12,7 +12,11 @@ TEST(TextList, KeepsTextsThroughAppendsAndReplacements) {
   std::vector<std::string> expected;
   const std::string longText(40000, 'L');  // a block of its own
   for (int i = 0; i < 50000; ++i) {
-    const std::string text = i % 1000 == 8 ? longText : (i % 3 == 0 ? "" : std::to_string(i * 7919));
+    // Lengths around the one-byte limit of 255 too.
+    const std::string text = i % 1000 == 8   ? longText
+                             : i % 1000 == 9 ? std::string(254 + static_cast<size_t>(i / 1000 % 3), 'm')
+                             : i % 3 == 0    ? ""
+                                             : std::to_string(i * 7919);
     list.push_back(text);
     expected.push_back(text);
   }

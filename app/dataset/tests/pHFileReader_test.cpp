@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/dataset/tests/LogRecorder.h"
 #include "framework/core/Clock.h"
 #include "framework/core/MsgBox.h"
 
@@ -43,12 +44,14 @@ class LoggerImport : public ::testing::Test {
 
   fw::ScopedClock clock_{kImportUnix};
   fw::MsgBoxRecorder boxes_;
+  LogRecorder log_;
 };
 
 TEST_F(LoggerImport, FixtureGivesItsFullDataset) {
   fw::Ref<pHDataset> ds = ImportFile(std::string(PV_SOURCE_DIR) + "/app/dataset/testdata/logger_all_kinds.txt");
 
-  EXPECT_EQ(boxes_.Texts, Texts{"pHReader:duplicate header encountered at line:20\nIgnore"});
+  EXPECT_EQ(boxes_.Texts, (Texts{"pHReader:duplicate header encountered at line:20\nIgnore",
+                                 "pHReader: incomplete data line at line:22\nIgnore"}));
   EXPECT_EQ(ds->Version, "2.1");
   EXPECT_TRUE(ds->DateInitialized);
   EXPECT_TRUE(ds->HeaderInitialized);
@@ -60,14 +63,13 @@ TEST_F(LoggerImport, FixtureGivesItsFullDataset) {
                         Type::SensorVoltage, Type::PH,         Type::PH,            Type::LoggerColumn8,
                         Type::LoggerColumn9, Type::LoggerColumn10};
   const Texts values[] = {
-      {"10.1", "10.4", "10.7", "11.0", "11.3"}, {"10.2", "10.5", "10.8", "11.1"}, {"10.3", "10.6", "10.9", "11.2"},
+      {"10.1", "10.4", "10.7", "11.0"},         {"10.2", "10.5", "10.8", "11.1"}, {"10.3", "10.6", "10.9", "11.2"},
       {"-50.1", "-50.2", "-50.3", "-50.4"},     {"-51.2", "-51.3", "-51.4", "-51.5"},
       {"7.91", "7.93", "7.95", "7.97"},         {"7.92", "7.94", "7.96", "7.98"},
       {"8a", "8b", "8c", "8d"},                 {"9a", "9b", "9c", "9d"},
       {"10a", "10b", "10c"},
   };
-  const Texts dates{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00", "2010-11-02 12:00:00",
-                    "2010-11-03 11:00:00"};
+  const Texts dates{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00", "2010-11-02 12:00:00"};
   ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
   for (int32_t i = 0; i < 10; ++i) {
     const fw::Ref<pHRecordAdapter> series = ds->GetRecordAdapter(i);
@@ -110,7 +112,7 @@ TEST_F(LoggerImport, EmptyFileGivesTwoDefaultProbesAtTheImportMoment) {
     EXPECT_EQ(calibration->Offset, 0);
     EXPECT_EQ(calibration->CalibrationDate.get(), ds->StartDate.get());
   }
-  EXPECT_TRUE(boxes_.Texts.empty());
+  EXPECT_EQ(boxes_.Texts, Texts{"The file \"logger_import_test.txt\" holds no logger data."});
 }
 
 TEST_F(LoggerImport, FileThatCannotBeOpenedLeavesTheDatasetAlone) {
@@ -146,42 +148,16 @@ TEST_F(LoggerImport, DataLinesStoreAllButTheirLastField) {
 }
 
 TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {
-  const std::string header = "Time,1,2,3,4,5,6,7,8,9,10,11,12\n";
-  fw::Ref<pHDataset> ds = fw::New<pHDataset>();
-  const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
-  std::ofstream(path, std::ios::binary) << header << "10:00:00,1,2,3,4,5,6,7,8,9,10,11\n";
-  pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
+  fw::Ref<pHDataset> ds = Import("Time,1,2,3,4,5,6,7,8,9,10,11,12\n10:00:00,1,2,3,4,5,6,7,8,9,10,11\n");
   ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
   EXPECT_EQ(Values(ds->GetRecordAdapter(9)), Texts{"10"});
-
-  std::ofstream(path, std::ios::binary) << header << "10:00:00,1,2,3,4,5,6,7,8,9,10,11\n"
-                                        << "10:00:01,1,2,3,4,5,6,7,8,9,10,11,12\n";
-  fw::Ref<pHDataset> failed = fw::New<pHDataset>();
-  EXPECT_THROW(pHFileReader(fw::New<fw::FolderItem>(path), failed), fw::NilObjectException);
-  EXPECT_EQ(failed->GetRecordAdapter(9)->GetLength(), 2);  // the line's values up to the failure stay
-  EXPECT_EQ(failed->GetNumProbes(), 0);
 }
 
-TEST_F(LoggerImport, RunTimeErrorsEndTheImport) {
-  struct Case { const char* name; const char* text; };
-  const Case nilCases[] = {{"data before any header", "10:00:00,1,2\n"}};
-  for (const Case& c : nilCases) {
-    fw::Ref<pHDataset> ds = fw::New<pHDataset>();
-    const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
-    std::ofstream(path, std::ios::binary) << c.text;
-    EXPECT_THROW(pHFileReader(fw::New<fw::FolderItem>(path), ds), fw::NilObjectException) << c.name;
-  }
-  const Case boundsCases[] = {{"version-1 slope with one value", "Slope: 0.98\n"},
-                              {"version-1 date without year", "Calibration Date: 11/01\n"}};
-  for (const Case& c : boundsCases) {
-    fw::Ref<pHDataset> ds = fw::New<pHDataset>();
-    const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
-    std::ofstream(path, std::ios::binary) << c.text;
-    EXPECT_THROW(pHFileReader(fw::New<fw::FolderItem>(path), ds), fw::OutOfBoundsException) << c.name;
-    EXPECT_EQ(ds->GetNumProbes(), 0);
-  }
-  fw::Ref<pHDataset> ds = Import("10:00:00\n10:00:01,1\n");  // nothing to store: no error
+TEST_F(LoggerImport, LinesThatStoreNothingPassBeforeTheHeader) {
+  fw::Ref<pHDataset> ds = Import("10:00:00\n10:00:01,1\nTime,a,b\n10:00:02,2,\n");
   EXPECT_EQ(ds->GetNumProbes(), 2);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), Texts{"2"});
+  EXPECT_TRUE(boxes_.Texts.empty());
 }
 
 TEST_F(LoggerImport, RepeatedHeadersAreIgnoredOrStopTheImport) {

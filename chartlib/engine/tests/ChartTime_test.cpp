@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace pv {
@@ -124,19 +126,55 @@ TEST(ChartTime, AddAndSubtract)
     }
 }
 
+// Pins the time zone of the C library for one scope (POSIX rules, so no
+// zone database is needed), and puts the process's own back afterwards.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        const char* old = std::getenv("TZ");
+        hadOld_ = old != nullptr;
+        if (hadOld_)
+            old_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (hadOld_)
+            setenv("TZ", old_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool hadOld_ = false;
+    std::string old_;
+};
+
 TEST(ChartTime, LocalTimeOfCTime)
 {
-    std::time_t zero = 0;
-    std::tm local{};
-    localtime_r(&zero, &local);
-    const double epoch = chartTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                   local.tm_min, local.tm_sec);
-    EXPECT_EQ(chartTime2(0), epoch);
-    EXPECT_EQ(chartTime2(-5), epoch);
-    std::time_t later = 1288612800;  // 2010-11-01 12:00:00 UTC
-    localtime_r(&later, &local);
-    EXPECT_EQ(chartTime2(later), chartTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                           local.tm_min, local.tm_sec));
+    // Expected chart times: seconds from 0001-01-01 to the local clock time,
+    // reckoned apart with Python's datetime.
+    struct Case {
+        const char* zone;
+        int64_t unixTime;
+        double chartTime;
+    };
+    const Case cases[] = {
+        {"UTC0", 0, 62135596800.0},                               // 1970-01-01 00:00
+        {"UTC0", -5, 62135596800.0},                              // before 1970: held at 1970
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 0, 62135600400.0},         // 01:00 CET
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1288612800, 63424213200.0}, // 2010-11-01 13:00 CET
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1277985600, 63413589600.0}, // 2010-07-01 14:00 CEST
+        {"EST5EDT,M3.2.0,M11.1.0", 1288612800, 63424195200.0},     // 2010-11-01 08:00 EDT
+        {"EST5EDT,M3.2.0,M11.1.0", 1277985600, 63413568000.0},     // 2010-07-01 08:00 EDT
+    };
+    for (const Case& c : cases) {
+        const ScopedTimeZone zone(c.zone);
+        EXPECT_EQ(chartTime2(c.unixTime), c.chartTime) << c.zone << " " << c.unixTime;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "app/dataset/ImportMessages.h"
+
+#include "app/shell/AppServices.h"
+#include "framework/core/MsgBox.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/core/Text.h"
+
+namespace marvist {
+
+void ImportMessages::Report(const std::string& kind, const std::string& text) {
+  try {
+    // One log line per message: the box's line ends become blanks.
+    App().WriteLog(fileName_ + ": " + fw::ReplaceAllB(text, fw::EndOfLine(), " "));
+  } catch (const fw::RuntimeException&) {
+    // A log that cannot be written must not end the import; the box still shows.
+  }
+  for (Kind& known : kinds_) {
+    if (known.name == kind) {
+      ++known.heldBack;
+      return;
+    }
+  }
+  kinds_.push_back({kind, 0});
+  fw::MsgBox(text);
+}
+
+void ImportMessages::Finish() {
+  std::string counts;
+  for (const Kind& kind : kinds_) {
+    if (kind.heldBack > 0) counts += fw::EndOfLine() + kind.name + ": " + fw::Str(kind.heldBack);
+  }
+  if (!counts.empty()) fw::MsgBox("pHReader: more lines of these kinds, written to the log only:" + counts);
+  for (Kind& kind : kinds_) kind.heldBack = 0;
+}
+
+}  // namespace marvist
