@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/surface/SubDrawArea.h"
 
 namespace pv {
@@ -182,6 +183,21 @@ TEST(DrawAreaImpl, SamplePixel)
     // Half the bilinear window outside the canvas: half transparent.
     s->setBgColor(0x00000000);
     EXPECT_EQ(s->samplePixel(3.5, 1, 1, 1, 1), 0x80000000u);
+}
+
+// Windows of millions of cells are summed like small ones.
+TEST(DrawAreaImpl, SamplePixelLargeWindows)
+{
+    Surface s;
+    s->setSize(2100, 2100, 0x00336699);
+    // 2051 x 2051 cells, all on the canvas and all equal.
+    EXPECT_EQ(s->samplePixel(1050, 1050, kLinearFilter, 1025, 1025), 0x00336699u);
+    // Box window of 2048 x 2048 weighing cells: columns 1076-3123 (column
+    // 1075 weighs 0), half of them past the right edge: transparency 127.5.
+    EXPECT_EQ(s->samplePixel(2099, 1050, kBoxFilter, 2048, 2048), 0x80336699u);
+    // The same with the window reaching past both left and right, three
+    // quarters outside: columns -3 .. 8396 around a 2100-wide canvas, 191.25.
+    EXPECT_EQ(s->samplePixel(4196.5, 1050, kBoxFilter, 8400, 2048), 0xBF336699u);
 }
 
 TEST(DrawAreaImpl, SubAreaStartsTransparentAndSharesColours)
