@@ -145,6 +145,38 @@ TEST(LineJoin, CornerWedgeFillsTheOuterNotch)
     EXPECT_EQ(wedgePixels(6, 10, 2, 11, 11, 29, 29, false), 0);
 }
 
+// A wedge far wider than the surface paints every cell of its triangle that
+// lies inside the clip rectangle: joined segments against the same segments
+// drawn without a join, in a translucent colour so that every cell the wedge
+// touches changes.
+TEST(LineJoin, WideWedgeIsClippedNotShrunk)
+{
+    struct Case {
+        int left, top, right, bottom;
+    };
+    const Case clips[] = {{0, 0, 99, 99}, {60, 10, 90, 40}};
+    const uint32_t c = 0x80000000;
+    for (const Case& clip : clips) {
+        Canvas joined(100, 100, false), plain(100, 100, false);
+        joined.s.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
+        plain.s.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
+        // Right, then down through the corner (50, 50), width 150: r = 75, the
+        // wedge spans rows 50 - i and columns 50 .. 50 + 75 - i.
+        joined.s.joinedLine(-50, 50, 50, 50, c, 150);
+        joined.s.joinedLine(50, 50, 50, 200, c, 150);
+        plain.s.line(-50, 50, 50, 50, c, 150);
+        plain.s.line(50, 50, 50, 200, c, 150);
+        int expected = 0;
+        for (int i = 0; i <= 75; ++i)
+            for (int j = 0; j <= 75 - i; ++j) {
+                int x = 50 + j, y = 50 - i;
+                expected += x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
+            }
+        int changed = joined.count([&](int x, int y, uint32_t p) { return p != plain.at(x, y); });
+        EXPECT_EQ(changed, expected) << "clip " << clip.left << "," << clip.top;
+    }
+}
+
 TEST(LineJoin, NoCornerWithoutAMatchingPreviousSegment)
 {
     auto painted = [](auto draw) {
