@@ -259,8 +259,10 @@ TEST(GifReader, BadFilesFailAndLeaveTheSurface) {
     bad[4] = '0';
     expectLoadFails(bad, "version 90a");
 
-    // Two table entries but index 3 in the data.
-    expectLoadFails(handMadeGif(2, 1, 1, {0, 3}, false, -1), "index past the table");
+    // Two table entries (indexes 0 and 1) but index 2 or 3 in the data.
+    for (uint8_t index : {2, 3})
+        expectLoadFails(handMadeGif(2, 1, 1, {1, index}, false, -1),
+                        index == 2 ? "index just past the table" : "index past the table");
 
     // Code 7 right after the clear code, while the next free code is 6.
     std::vector<uint8_t> past = good;
