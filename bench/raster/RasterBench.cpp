@@ -8,14 +8,15 @@
 // drawn (stroked) on its own. Polygons: regular 20-gons at random centres,
 // radius 5 to 44, a new colour for each. The polygons are convex, so the
 // engine's even-odd fill and cairo's non-zero winding fill the same area.
-// With a folder, both pictures are written there as PNG for a look.
+// Times are the thread's CPU seconds, the best of five rounds. With a
+// folder, both pictures are written there as PNG for a look.
 
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,12 +73,20 @@ std::vector<Polygon> randomPolygons(int count)
 
 double channel(uint32_t c, int shift) { return static_cast<double>(c >> shift & 0xFF) / 255; }
 
+// CPU time of this thread: other work on a busy machine weighs on neither side.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <class F>
 double seconds(F&& f)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadSeconds() - start;
 }
 
 struct Engine {
@@ -186,10 +195,17 @@ int main(int argc, char** argv)
     const auto walk = randomWalk(segments);
     const auto polygons = randomPolygons(count);
 
-    const double lines = engineLines(walk, folder);
-    const double cairoEach = cairoLines(walk, folder);
-    const double fills = enginePolygons(polygons, folder);
-    const double cairoFills = cairoPolygons(polygons, folder);
+    // Each side runs in turn, kRounds times; the fastest round counts, so
+    // that a busy moment of the machine hurts neither side.
+    constexpr int kRounds = 5;
+    double lines = 1e300, cairoEach = 1e300, fills = 1e300, cairoFills = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string out = round == 0 ? folder : "";
+        lines = std::fmin(lines, engineLines(walk, out));
+        cairoEach = std::fmin(cairoEach, cairoLines(walk, out));
+        fills = std::fmin(fills, enginePolygons(polygons, out));
+        cairoFills = std::fmin(cairoFills, cairoPolygons(polygons, out));
+    }
 
     std::printf("%-44s %10s %14s %10s\n", "", "seconds", "per second", "vs cairo");
     std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA segments, width 1", lines, segments / lines,
