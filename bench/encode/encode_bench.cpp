@@ -1,6 +1,7 @@
-// Encodes an 800 x 600 chart-like picture as PNG, GIF and JPEG, then has
-// Pillow (python3 -c, Debian's python3-pil) save the same pixels at
-// comparable settings, and prints time and bytes side by side.
+// Encodes an 800 x 600 chart-like picture as PNG (with a palette and in true
+// colour), GIF and JPEG, then has Pillow (/usr/bin/python3, Debian's
+// python3-pil) do the same work on the same pixels, and prints time and bytes
+// side by side, like against like.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/image/OutputPalette.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
@@ -39,11 +40,11 @@ void encode(benchmark::State& state, const char* name, Encode encodeOnce) {
     ours[name].bytes = bytes;
 }
 
+// The default output: a palette PNG, its palette found (or the colours
+// quantised) on every call.
 void BM_EncodePng(benchmark::State& state) {
-    encode(state, "PNG", [](pv::DrawAreaImpl& s) { return s.outPNGMem(); });
+    encode(state, "PNG-palette", [](pv::DrawAreaImpl& s) { return s.outPNGMem(); });
 }
-// The picture has few enough colours for a palette PNG; Pillow keeps RGB.
-// This row writes true colour too, for the like-for-like comparison.
 void BM_EncodePngRgb(benchmark::State& state) {
     encode(state, "PNG-RGB", [](pv::DrawAreaImpl& s) {
         s.setPaletteMode(pv::kNoPalette);
@@ -68,7 +69,7 @@ public:
         for (const Run& run : runs) {
             std::string name = run.benchmark_name();
             const char* format = name.find("PngRgb") != std::string::npos ? "PNG-RGB"
-                                 : name.find("Png") != std::string::npos  ? "PNG"
+                                 : name.find("Png") != std::string::npos  ? "PNG-palette"
                                  : name.find("Gif") != std::string::npos  ? "GIF"
                                                                           : "JPEG";
             ours[format].seconds = run.GetAdjustedCPUTime() / 1e3;
@@ -78,18 +79,22 @@ public:
 };
 
 // Both sides are timed in CPU time, so that other work on the machine
-// weighs on neither. Pillow saves the raw RGB dump: PNG at its default level 6, GIF through
-// its adaptive palette, JPEG at quality 80. Prints "format seconds bytes".
+// weighs on neither. Pillow starts from the raw RGB dump each time: the
+// palette PNG includes its quantisation to at most 256 colours (as ours
+// includes finding its palette), the RGB PNG is saved as it is, both at
+// Pillow's default level 6; GIF through its adaptive palette; JPEG at
+// quality 80. Prints "format seconds bytes".
 const char* kPillowScript = R"(
 import io, sys, time, timeit
 from PIL import Image
 im = Image.frombytes('RGB', (800, 600), open(sys.argv[1], 'rb').read())
-def save(fmt, **kw):
-    b = io.BytesIO(); im.save(b, fmt, **kw); return b
-for name, fmt, kw in (('PNG', 'PNG', {}), ('GIF', 'GIF', {}), ('JPEG', 'JPEG', {'quality': 80})):
+def save(fmt, quantise=False, **kw):
+    b = io.BytesIO(); (im.quantize(256) if quantise else im).save(b, fmt, **kw); return b
+for name, fmt, quantise, kw in (('PNG-palette', 'PNG', True, {}), ('PNG-RGB', 'PNG', False, {}),
+                                ('GIF', 'GIF', False, {}), ('JPEG', 'JPEG', False, {'quality': 80})):
     n = 20
-    t = timeit.Timer(lambda: save(fmt, **kw), timer=time.process_time).timeit(number=n) / n
-    print(name, t, len(save(fmt, **kw).getvalue()))
+    t = timeit.Timer(lambda: save(fmt, quantise, **kw), timer=time.process_time).timeit(number=n) / n
+    print(name, t, len(save(fmt, quantise, **kw).getvalue()))
 )";
 
 void compareWithPillow() {
@@ -113,21 +118,18 @@ void compareWithPillow() {
         std::printf("Pillow comparison not available\n");
         return;
     }
-    std::printf("\n%-7s %10s %10s %12s %10s %8s %8s\n", "CPU", "ours ms", "bytes", "Pillow ms", "bytes",
+    std::printf("\n%-12s %10s %10s %12s %10s %8s %8s\n", "CPU", "ours ms", "bytes", "Pillow ms", "bytes",
                 "time x", "bytes x");
-    char format[16];
+    char format[32];
     double seconds;
     int bytes;
     auto row = [&](const char* name) {
         const Result& r = ours[name];
-        std::printf("%-7s %10.2f %10d %12.2f %10d %8.2f %8.2f\n", name, r.seconds * 1e3, r.bytes,
+        std::printf("%-12s %10.2f %10d %12.2f %10d %8.2f %8.2f\n", name, r.seconds * 1e3, r.bytes,
                     seconds * 1e3, bytes, r.seconds / seconds, double(r.bytes) / bytes);
     };
-    while (std::fscanf(pipe, "%15s %lf %d", format, &seconds, &bytes) == 3) {
+    while (std::fscanf(pipe, "%31s %lf %d", format, &seconds, &bytes) == 3)
         row(format);
-        if (std::string(format) == "PNG")
-            row("PNG-RGB");
-    }
     if (pclose(pipe) != 0)
         std::printf("(Pillow run failed: is python3-pil installed?)\n");
     std::remove(raw.c_str());

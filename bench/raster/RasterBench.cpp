@@ -1,15 +1,24 @@
 // Anti-aliased line segments and filled polygons on an 800 x 600 surface,
-// timed beside cairo drawing the same geometry on an image surface.
+// timed beside cairo drawing exactly the same geometry on an image surface.
 //
-//   bench_raster [segments] [polygons]
+//   bench_raster [segments] [polygons] [folder]
+//
+// Segments: a random walk with x = i * 800 / N and y moving by uniform(-1, 1)
+// each step, kept within 0..599; colour (0, 0, 0.8), width 1, each segment
+// drawn (stroked) on its own. Polygons: regular 20-gons at random centres,
+// radius 5 to 44, a new colour for each. The polygons are convex, so the
+// engine's even-odd fill and cairo's non-zero winding fill the same area.
+// Times are the thread's CPU seconds, the best of five rounds. With a
+// folder, both pictures are written there as PNG for a look.
 
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -19,79 +28,102 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kPolygonPoints = 20;
 constexpr double kPi = 3.14159265358979323846;
+constexpr uint32_t kLineColour = 0x000000CC;  // (0, 0, 0.8)
 
 struct Point {
     double x, y;
 };
 
-// A long data series: a random walk kept on the surface.
 std::vector<Point> randomWalk(int segments)
 {
     std::mt19937 random(1);
-    std::uniform_real_distribution<double> step(-6, 6);
-    std::vector<Point> walk{{kWidth / 2.0, kHeight / 2.0}};
-    for (int i = 0; i < segments; ++i) {
-        Point p = walk.back();
-        p.x += step(random);
-        p.y += step(random);
-        if (p.x < 0 || p.x > kWidth - 1) p.x = walk.back().x - (p.x - walk.back().x);
-        if (p.y < 0 || p.y > kHeight - 1) p.y = walk.back().y - (p.y - walk.back().y);
-        walk.push_back(p);
+    std::uniform_real_distribution<double> step(-1, 1);
+    std::vector<Point> walk;
+    double y = kHeight / 2.0;
+    for (int i = 0; i <= segments; ++i) {
+        walk.push_back({static_cast<double>(i) * kWidth / segments, y});
+        y = std::fmin(std::fmax(y + step(random), 0), kHeight - 1);
     }
     return walk;
 }
 
-// Star-shaped polygons of 20 points, 10 to 60 pixels across.
-std::vector<Point> randomPolygons(int count)
+struct Polygon {
+    Point points[kPolygonPoints];
+    uint32_t colour;
+};
+
+std::vector<Polygon> randomPolygons(int count)
 {
     std::mt19937 random(2);
     std::uniform_real_distribution<double> unit(0, 1);
-    std::vector<Point> points;
+    std::vector<Polygon> polygons(static_cast<size_t>(count));
     for (int n = 0; n < count; ++n) {
-        const double cx = 40 + (kWidth - 80) * unit(random),
-                     cy = 40 + (kHeight - 80) * unit(random);
-        const double size = 5 + 25 * unit(random);
+        Polygon& p = polygons[static_cast<size_t>(n)];
+        const double cx = kWidth * unit(random), cy = kHeight * unit(random);
+        const double radius = 5 + 39 * unit(random);
         for (int i = 0; i < kPolygonPoints; ++i) {
-            const double a = 2 * kPi * (i + 0.7 * unit(random)) / kPolygonPoints;
-            const double r = size * (0.5 + 0.5 * unit(random));
-            points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+            const double a = 2 * kPi * i / kPolygonPoints;
+            p.points[i] = {cx + radius * std::cos(a), cy + radius * std::sin(a)};
         }
+        p.colour = static_cast<uint32_t>((n * 37) % 256) << 16 | static_cast<uint32_t>((n * 91) % 256) << 8 |
+                   static_cast<uint32_t>((n * 53) % 256);
     }
-    return points;
+    return polygons;
+}
+
+double channel(uint32_t c, int shift) { return static_cast<double>(c >> shift & 0xFF) / 255; }
+
+// CPU time of this thread: other work on a busy machine weighs on neither side.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 template <class F>
 double seconds(F&& f)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadSeconds() - start;
 }
 
-double engineLines(const std::vector<Point>& walk)
-{
+struct Engine {
     pv::DrawAreaImpl s;
-    s.setSize(kWidth, kHeight, 0x00FFFFFF);
-    return seconds([&] {
+    Engine() { s.setSize(kWidth, kHeight, 0x00FFFFFF); }
+    void save(const std::string& folder, const char* name)
+    {
+        if (!folder.empty()) s.outPNG((folder + "/" + name).c_str());
+    }
+};
+
+double engineLines(const std::vector<Point>& walk, const std::string& folder)
+{
+    Engine e;
+    const double t = seconds([&] {
         for (size_t i = 1; i < walk.size(); ++i)
-            s.line(walk[i - 1].x, walk[i - 1].y, walk[i].x, walk[i].y, 0x00203060, 1);
+            e.s.line(walk[i - 1].x, walk[i - 1].y, walk[i].x, walk[i].y, kLineColour, 1);
     });
+    e.save(folder, "engine_lines.png");
+    return t;
 }
 
-double enginePolygons(const std::vector<Point>& points)
+double enginePolygons(const std::vector<Polygon>& polygons, const std::string& folder)
 {
-    pv::DrawAreaImpl s;
-    s.setSize(kWidth, kHeight, 0x00FFFFFF);
+    Engine e;
     double xs[kPolygonPoints], ys[kPolygonPoints];
-    return seconds([&] {
-        for (size_t p = 0; p < points.size(); p += kPolygonPoints) {
+    const double t = seconds([&] {
+        for (const Polygon& p : polygons) {
             for (int i = 0; i < kPolygonPoints; ++i) {
-                xs[i] = points[p + i].x;
-                ys[i] = points[p + i].y;
+                xs[i] = p.points[i].x;
+                ys[i] = p.points[i].y;
             }
-            s.polygon(kPolygonPoints, xs, kPolygonPoints, ys, pv::kTransparent, 0x00208080);
+            e.s.polygon(kPolygonPoints, xs, kPolygonPoints, ys, pv::kTransparent, p.colour);
         }
     });
+    e.save(folder, "engine_polygons.png");
+    return t;
 }
 
 struct Cairo {
@@ -103,6 +135,10 @@ struct Cairo {
         cairo_paint(cr);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     }
+    void save(const std::string& folder, const char* name)
+    {
+        if (!folder.empty()) cairo_surface_write_to_png(surface, (folder + "/" + name).c_str());
+    }
     ~Cairo()
     {
         cairo_destroy(cr);
@@ -110,39 +146,39 @@ struct Cairo {
     }
 };
 
-// Separate segments, stroked every strokeEvery segments (1: each on its own,
-// as the engine draws them).
-double cairoLines(const std::vector<Point>& walk, size_t strokeEvery)
+double cairoLines(const std::vector<Point>& walk, const std::string& folder)
 {
     Cairo c;
-    cairo_set_source_rgb(c.cr, 0.125, 0.19, 0.375);
+    cairo_set_source_rgb(c.cr, channel(kLineColour, 16), channel(kLineColour, 8), channel(kLineColour, 0));
     cairo_set_line_width(c.cr, 1);
-    return seconds([&] {
+    const double t = seconds([&] {
         for (size_t i = 1; i < walk.size(); ++i) {
             cairo_move_to(c.cr, walk[i - 1].x, walk[i - 1].y);
             cairo_line_to(c.cr, walk[i].x, walk[i].y);
-            if (i % strokeEvery == 0) cairo_stroke(c.cr);
+            cairo_stroke(c.cr);
         }
-        cairo_stroke(c.cr);
         cairo_surface_flush(c.surface);
     });
+    c.save(folder, "cairo_lines.png");
+    return t;
 }
 
-double cairoPolygons(const std::vector<Point>& points)
+double cairoPolygons(const std::vector<Polygon>& polygons, const std::string& folder)
 {
     Cairo c;
-    cairo_set_source_rgb(c.cr, 0.125, 0.5, 0.5);
-    cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
-    return seconds([&] {
-        for (size_t p = 0; p < points.size(); p += kPolygonPoints) {
-            cairo_move_to(c.cr, points[p].x, points[p].y);
-            for (int i = 1; i < kPolygonPoints; ++i)
-                cairo_line_to(c.cr, points[p + i].x, points[p + i].y);
+    cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_WINDING);
+    const double t = seconds([&] {
+        for (const Polygon& p : polygons) {
+            cairo_set_source_rgb(c.cr, channel(p.colour, 16), channel(p.colour, 8), channel(p.colour, 0));
+            cairo_move_to(c.cr, p.points[0].x, p.points[0].y);
+            for (int i = 1; i < kPolygonPoints; ++i) cairo_line_to(c.cr, p.points[i].x, p.points[i].y);
             cairo_close_path(c.cr);
             cairo_fill(c.cr);
         }
         cairo_surface_flush(c.surface);
     });
+    c.save(folder, "cairo_polygons.png");
+    return t;
 }
 
 }  // namespace
@@ -150,26 +186,33 @@ double cairoPolygons(const std::vector<Point>& points)
 int main(int argc, char** argv)
 {
     const int segments = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const int polygons = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const int count = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const std::string folder = argc > 3 ? argv[3] : "";
+    if (segments < 1 || count < 1) {
+        std::fprintf(stderr, "usage: bench_raster [segments] [polygons] [folder]\n");
+        return 2;
+    }
     const auto walk = randomWalk(segments);
-    const auto shapes = randomPolygons(polygons);
+    const auto polygons = randomPolygons(count);
 
-    const double lines = engineLines(walk);
-    const double cairoEach = cairoLines(walk, 1);
-    const double cairoBatch = cairoLines(walk, 1000);
-    const double fills = enginePolygons(shapes);
-    const double cairoFills = cairoPolygons(shapes);
+    // Each side runs in turn, kRounds times; the fastest round counts, so
+    // that a busy moment of the machine hurts neither side.
+    constexpr int kRounds = 5;
+    double lines = 1e300, cairoEach = 1e300, fills = 1e300, cairoFills = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string out = round == 0 ? folder : "";
+        lines = std::fmin(lines, engineLines(walk, out));
+        cairoEach = std::fmin(cairoEach, cairoLines(walk, out));
+        fills = std::fmin(fills, enginePolygons(polygons, out));
+        cairoFills = std::fmin(cairoFills, cairoPolygons(polygons, out));
+    }
 
     std::printf("%-44s %10s %14s %10s\n", "", "seconds", "per second", "vs cairo");
-    std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA segments, width 1", lines,
-                segments / lines, lines / cairoEach);
-    std::printf("%-44s %10.3f %14.0f\n", "cairo: segments, one stroke each", cairoEach,
-                segments / cairoEach);
-    std::printf("%-44s %10.3f %14.0f\n", "cairo: segments, stroked 1000 at a time", cairoBatch,
-                segments / cairoBatch);
-    std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA filled polygons, 20 points", fills,
-                polygons / fills, fills / cairoFills);
-    std::printf("%-44s %10.3f %14.0f\n", "cairo: filled polygons, 20 points", cairoFills,
-                polygons / cairoFills);
+    std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA segments, width 1", lines, segments / lines,
+                lines / cairoEach);
+    std::printf("%-44s %10.3f %14.0f\n", "cairo: segments, one stroke each", cairoEach, segments / cairoEach);
+    std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA regular 20-gons", fills, count / fills,
+                fills / cairoFills);
+    std::printf("%-44s %10.3f %14.0f\n", "cairo: regular 20-gons", cairoFills, count / cairoFills);
     return 0;
 }

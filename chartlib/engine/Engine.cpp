@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -51,11 +50,14 @@ int DllMain(const void* module, unsigned reason, void*)
 {
     if (reason != kProcessAttach) return 1;
     Dl_info info{};
-    errno = 0;
+    dlerror();  // forget an older message
     if (!dladdr(module, &info) || !info.dli_fname || !*info.dli_fname) {
-        char line[128];
-        std::snprintf(line, sizeof line, "Error determining Plotvane DLL's own path name [error code = %d]", errno);
-        putBootLog(line);
+        // dladdr sets no errno; the loader's own text, when it has one, says why.
+        const char* reason = dlerror();
+        std::string line = "Error determining Plotvane DLL's own path name [";
+        line += reason ? reason : "no loaded module contains the address";
+        line += "]";
+        putBootLog(line.c_str());
         return 1;
     }
     std::string path = fullPath(info.dli_fname);

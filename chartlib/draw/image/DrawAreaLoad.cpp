@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 namespace pv {
 
@@ -31,9 +32,16 @@ struct FileCloser {
 
 }  // namespace
 
-void DrawAreaImpl::replaceImage(int w, int h, const std::vector<uint32_t>& pixels) {
-    canvasStep(w, h, kTransparent);
-    std::copy(pixels.begin(), pixels.end(), cells_.begin());
+// The decoded buffer becomes the pixel store as it is: no second buffer of
+// the image's size is needed, so nothing can fail once decoding succeeded.
+void DrawAreaImpl::replaceImage(int w, int h, std::vector<uint32_t>&& pixels) {
+    cells_.swap(pixels);
+    width_ = w;
+    height_ = h;
+    clipLeft_ = 0;
+    clipTop_ = 0;
+    clipRight_ = w - 1;
+    clipBottom_ = h - 1;
 }
 
 bool DrawAreaImpl::loadGIF(const char* path) {
@@ -44,7 +52,7 @@ bool DrawAreaImpl::loadGIF(const char* path) {
     std::vector<uint32_t> pixels;
     if (!decodeGifFile(f.file, 1, w, h, pixels))
         return false;
-    replaceImage(w, h, pixels);
+    replaceImage(w, h, std::move(pixels));
     return true;
 }
 
@@ -56,7 +64,7 @@ bool DrawAreaImpl::loadPNG(const char* path) {
     std::vector<uint32_t> pixels;
     if (!decodePng(f.file, w, h, pixels))
         return false;
-    replaceImage(w, h, pixels);
+    replaceImage(w, h, std::move(pixels));
     return true;
 }
 
@@ -69,7 +77,7 @@ bool DrawAreaImpl::loadJPG(const char* path) {
     std::vector<uint32_t> pixels;
     if (!decodeJpeg(f.file, w, h, progressive, pixels))
         return false;
-    replaceImage(w, h, pixels);
+    replaceImage(w, h, std::move(pixels));
     interlace_ = progressive;
     return true;
 }
@@ -82,7 +90,7 @@ bool DrawAreaImpl::decodeWbmp(std::FILE* file) {
         std::vector<uint32_t> pixels(image->pixels.size());
         for (size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = image->pixels[i] ? 0x00FFFFFFu : 0x00000000u;
-        replaceImage(image->width, image->height, pixels);
+        replaceImage(image->width, image->height, std::move(pixels));
         return true;
     } catch (const std::bad_alloc&) {
         return false;

@@ -290,6 +290,9 @@ void DrawAreaImpl::shearTransform(double xShear, double yShear, uint32_t bg, int
 
 void DrawAreaImpl::waveTransform(int period, double amplitude, double direction, double phase,
                                  bool flag, uint32_t bg, int filter, double blur) {
+    // Without a period there is no wave; warping anyway would still filter.
+    if (period < 1)
+        return;
     std::vector<double> dx, dy;
     double radians = direction * std::numbers::pi / 180.0;
     double s = std::sin(radians), c = std::cos(radians);

@@ -5,9 +5,12 @@
 
 namespace pv {
 
-// Largest image a loader accepts, in pixels (128 MB of cells). Files
-// announcing more are refused before anything is allocated.
-constexpr int64_t kMaxLoadedPixels = int64_t(1) << 25;
+// Largest image a loader accepts, in pixels: 2^28 (16384 x 16384, 1 GiB of
+// cells), far beyond any real picture, and small enough that a pixel count
+// and a byte offset of a row still fit an int. Files announcing more are
+// refused before anything is allocated; below it, a buffer that cannot be
+// allocated makes the load fail just as cleanly.
+constexpr int64_t kMaxLoadedPixels = int64_t(1) << 28;
 
 inline bool isLoadableSize(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width * height <= kMaxLoadedPixels;

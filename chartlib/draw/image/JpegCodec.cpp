@@ -145,24 +145,63 @@ bool encodeJpeg(qtz::ostream& stream, const PixelRows& pixels, int quality, bool
 
 namespace {
 
+// A progressive file may hold any number of scans, each a full pass over the
+// image: more than any encoder writes means a file built to keep us busy.
+constexpr int kMaxProgressiveScans = 500;
+
+// At least one bit of data for every block of the component with the fewest
+// blocks, and such a block covers at most 32 x 32 pixels (sampling factors
+// of at most 4): 8192 pixels a byte. A file claiming more pixels than that
+// is mostly made up and would be decoded from nothing.
+constexpr int64_t kMaxJpegPixelsPerByte = 8 * 32 * 32;
+
 // Reads the whole image into cells, which the caller sized to width x height
 // once the header was accepted.
 struct JpegDecoder {
     jpeg_decompress_struct cinfo;
     JpegErrorManager err;
+    jpeg_progress_mgr progress;
 };
+
+void limitScans(j_common_ptr cinfo) {
+    auto* d = reinterpret_cast<jpeg_decompress_struct*>(cinfo);
+    if (d->progressive_mode && d->input_scan_number > kMaxProgressiveScans)
+        ERREXIT(cinfo, JERR_NOT_COMPILED);  // any error: the load is refused
+}
+
+// Ink colours: print tools store them inverted (an Adobe marker says so).
+uint32_t rgbOfInk(const JSAMPLE* cmyk, bool inverted) {
+    unsigned c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+    if (!inverted) {
+        c = 255 - c;
+        m = 255 - m;
+        y = 255 - y;
+        k = 255 - k;
+    }
+    auto share = [k](unsigned v) { return uint32_t((v * k + 127) / 255); };
+    return share(c) << 16 | share(m) << 8 | share(y);
+}
 
 bool readJpeg(JpegDecoder& d, std::FILE* file, std::vector<uint32_t>& cells, int& width,
               int& height, bool& progressive) {
     if (setjmp(d.err.jump))
         return false;
+    const int64_t fileBytes = remainingBytes(file);
     jpeg_stdio_src(&d.cinfo, file);
+    d.progress.progress_monitor = limitScans;
+    d.cinfo.progress = &d.progress;
     jpeg_read_header(&d.cinfo, TRUE);
-    d.cinfo.out_color_space = JCS_RGB;
-    if (!isLoadableSize(d.cinfo.image_width, d.cinfo.image_height))
+    const int64_t declared = int64_t(d.cinfo.image_width) * d.cinfo.image_height;
+    if (!isLoadableSize(d.cinfo.image_width, d.cinfo.image_height) ||
+        (fileBytes >= 0 && declared > fileBytes * kMaxJpegPixelsPerByte))
         return false;
+    // CMYK and YCCK files come out as ink values; the rest as RGB.
+    const bool ink = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    d.cinfo.out_color_space = ink ? JCS_CMYK : JCS_RGB;
+    const int components = ink ? 4 : 3;
+    const bool inverted = d.cinfo.saw_Adobe_marker != 0;
     jpeg_start_decompress(&d.cinfo);
-    if (d.cinfo.output_components != 3 ||
+    if (d.cinfo.output_components != components ||
         !isLoadableSize(d.cinfo.output_width, d.cinfo.output_height))
         return false;
     width = int(d.cinfo.output_width);
@@ -176,14 +215,19 @@ bool readJpeg(JpegDecoder& d, std::FILE* file, std::vector<uint32_t>& cells, int
         return false;
     }
     JSAMPARRAY line = (*d.cinfo.mem->alloc_sarray)(j_common_ptr(&d.cinfo), JPOOL_IMAGE,
-                                                   JDIMENSION(3 * width), 1);
+                                                   JDIMENSION(components * width), 1);
     while (d.cinfo.output_scanline < d.cinfo.output_height) {
         uint32_t* target = cells.data() + size_t(d.cinfo.output_scanline) * size_t(width);
         if (jpeg_read_scanlines(&d.cinfo, line, 1) != 1)
             return false;
-        const JSAMPLE* rgb = line[0];
-        for (int x = 0; x < width; ++x)
-            target[x] = uint32_t(rgb[3 * x]) << 16 | uint32_t(rgb[3 * x + 1]) << 8 | rgb[3 * x + 2];
+        const JSAMPLE* sample = line[0];
+        if (ink)
+            for (int x = 0; x < width; ++x)
+                target[x] = rgbOfInk(sample + 4 * x, inverted);
+        else
+            for (int x = 0; x < width; ++x)
+                target[x] = uint32_t(sample[3 * x]) << 16 | uint32_t(sample[3 * x + 1]) << 8 |
+                            sample[3 * x + 2];
         if (d.err.endOfFile)
             return false;
     }

@@ -141,27 +141,25 @@ int decodeWbmpStream(WbmpGetByte getByte, void* context, std::unique_ptr<WbmpIma
     int height = readWbmpInt(getByte, context);
     if (width < 0 || height < 0 || !isLoadableSize(width, height))
         return -1;
-    // Rows are added as their bytes arrive, so a short file announcing a
-    // huge image allocates only what it holds.
+    // Pixels are added as their bytes arrive (the buffer grows by doubling),
+    // so a short file announcing a huge image, even a single huge row,
+    // allocates only about what it holds.
     auto image = newWbmpImage(width, 0, 1);
     if (!image)
         return -1;
     image->height = height;
-    for (int y = 0; y < height; ++y) {
-        try {
-            image->pixels.resize(size_t(y + 1) * size_t(width));
-        } catch (const std::bad_alloc&) {
-            return -1;
-        }
-        uint8_t* row = image->pixels.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; x += 8) {
-            int byte = getByte(context);
-            // A file that ends inside the rows is truncated, not white.
-            if (byte < 0)
-                return -1;
-            for (int bit = 0; bit < 8 && x + bit < width; ++bit)
-                row[x + bit] = (byte >> (7 - bit)) & 1;
-        }
+    try {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; x += 8) {
+                int byte = getByte(context);
+                // A file that ends inside the rows is truncated, not white.
+                if (byte < 0)
+                    return -1;
+                for (int bit = 0; bit < 8 && x + bit < width; ++bit)
+                    image->pixels.push_back(uint8_t((byte >> (7 - bit)) & 1));
+            }
+    } catch (const std::bad_alloc&) {
+        return -1;
     }
     result = std::move(image);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "chartlib/draw/raster/ActiveEdges.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -67,8 +68,12 @@ void AAShape::fill(uint32_t colour, bool inset)
             if (!std::isnan(span.x)) spans.push_back(span);
         });
         if (spans.size() < 2) continue;
-        std::sort(spans.begin(), spans.end(),
-                  [](const EdgeSpan& a, const EdgeSpan& b) { return a.x < b.x; });
+        // Two crossings (any convex outline) need no sort call.
+        if (spans.size() == 2) {
+            if (spans[1].x < spans[0].x) std::swap(spans[0], spans[1]);
+        } else {
+            std::sort(spans.begin(), spans.end(), [](const EdgeSpan& a, const EdgeSpan& b) { return a.x < b.x; });
+        }
         for (size_t k = 0; k + 1 < spans.size(); k += 2)
             surface_.paintEdgeSpan(row, spans[k], spans[k + 1], colour, inset, false);
     }

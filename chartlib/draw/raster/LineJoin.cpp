@@ -73,8 +73,6 @@ void DrawAreaImpl::fillLineCorner(double x2, double y2, uint32_t c, int width)
     const double px1 = lineJoin_.startX, py1 = lineJoin_.startY;
     const double px2 = lineJoin_.endX, py2 = lineJoin_.endY;
     if (!cornerInRange(px2, py2)) return;
-    // A wedge wider than the surface could only paint outside it.
-    width = std::min(width, std::max(width_, height_) + 1);
     double gx = px2 - px1, gy = py2 - py1;
     if (gx == 0 && gy == 0) gx = 1;
     double lx = x2 - px2, ly = y2 - py2;
@@ -93,14 +91,22 @@ void DrawAreaImpl::fillLineCorner(double x2, double y2, uint32_t c, int width)
     const int cy = static_cast<int>(roundHalfUp(py2));
     const double e = (py2 - cy) * ty + (px2 - cx) * tx;
     const uint32_t faint = faintColor(c);
-    for (int i = 0; i <= r; ++i) {
-        const double g = r - i + e;
+    // However wide the wedge, only its rows and columns inside the clip
+    // rectangle are walked (steps along tx and ty counted from the corner).
+    const auto stepsTo = [](int from, int to, int dir) { return static_cast<int64_t>(to - from) * dir; };
+    const int64_t rowFirst = std::max<int64_t>(0, std::min(stepsTo(cy, clipTop_, ty), stepsTo(cy, clipBottom_, ty)));
+    const int64_t rowLast = std::min<int64_t>(r, std::max(stepsTo(cy, clipTop_, ty), stepsTo(cy, clipBottom_, ty)));
+    const int64_t colFirst = std::max<int64_t>(0, std::min(stepsTo(cx, clipLeft_, tx), stepsTo(cx, clipRight_, tx)));
+    const int64_t colLast = std::max(stepsTo(cx, clipLeft_, tx), stepsTo(cx, clipRight_, tx));
+    for (int64_t i = rowFirst; i <= rowLast; ++i) {
+        const double g = static_cast<double>(r - i) + e;
         if (g < 0) continue;
-        const int y = cy + ty * i;
+        const int y = cy + ty * static_cast<int>(i);
         const uint32_t rowColour = i == 0 ? faint : c;
-        const int n = static_cast<int>(std::floor(g)) + 1;
-        for (int j = 0; j < n; ++j) pixel(cx + tx * j, y, j == 0 ? faint : rowColour);
-        blendPixel(cx + tx * n, y, rowColour, g - std::floor(g));
+        const auto n = static_cast<int64_t>(std::floor(g)) + 1;
+        for (int64_t j = colFirst; j < n && j <= colLast; ++j)
+            pixel(cx + tx * static_cast<int>(j), y, j == 0 ? faint : rowColour);
+        if (n <= colLast) blendPixel(cx + tx * static_cast<int>(n), y, rowColour, g - std::floor(g));
     }
 }
 

@@ -36,12 +36,14 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
     i0 = std::clamp(i0, clipStart - 2.0, clipEnd + 2.0);
     i1 = std::clamp(i1, clipStart - 2.0, clipEnd + 2.0);
 
+    // No surface class paints pixels or runs differently: the calls below
+    // are bound directly, which matters at one call per fringe pixel.
     auto blend = [&](double k, double coverage) {
         const int at = static_cast<int>(k);
         if (vertical)
-            blendPixel(p, at, colour, coverage);
+            DrawAreaImpl::blendPixel(p, at, colour, coverage);
         else
-            blendPixel(at, p, colour, coverage);
+            DrawAreaImpl::blendPixel(at, p, colour, coverage);
     };
     double cL = (i0 - l.x - f) * kL + 0.5;
     double cR = (i0 - r.x + f) * kR + 0.5;
@@ -60,9 +62,9 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
     if (i0 + 1 <= i1 - 1) {
         const int from = static_cast<int>(i0) + 1, to = static_cast<int>(i1) - 1;
         if (vertical)
-            vline(from, to, p, colour);
+            DrawAreaImpl::vline(from, to, p, colour);
         else
-            hline(from, to, p, colour);
+            DrawAreaImpl::hline(from, to, p, colour);
     }
 }
 

@@ -64,6 +64,16 @@ inline uint32_t overOpaque(uint32_t top, uint32_t cell)
     return rb | g << 8;
 }
 
+// blendAt once the colour is resolved.
+inline uint32_t blendResolved(uint32_t cell, uint32_t r)
+{
+    const uint32_t tTop = r >> 24;
+    if ((cell >> 24) == 255 || tTop == 0) return storable(r);
+    if (tTop == 255) return cell;
+    if ((cell >> 24) == 0) return overOpaque(r, cell);
+    return blendOnto(r, cell);
+}
+
 PV_VECTOR_CLONES void fillCells(uint32_t* cells, int n, uint32_t colour)
 {
     for (int i = 0; i < n; ++i) cells[i] = colour;
@@ -157,11 +167,7 @@ void DrawAreaImpl::setBgColor(uint32_t c)
 
 uint32_t DrawAreaImpl::blendAt(uint32_t cell, uint32_t code, int x, int y)
 {
-    uint32_t r = code < kTransparent ? code : resolveColorAt(code, x, y);
-    uint32_t tTop = r >> 24;
-    if ((cell >> 24) == 255 || tTop == 0) return storable(r);
-    if (tTop == 255) return cell;
-    return blendOnto(r, cell);
+    return blendResolved(cell, code < kTransparent ? code : resolveColorAt(code, x, y));
 }
 
 void DrawAreaImpl::blendPixel(int x, int y, uint32_t c, double coverage)
@@ -171,18 +177,27 @@ void DrawAreaImpl::blendPixel(int x, int y, uint32_t c, double coverage)
         if (coverage >= 0.5) pixel(x, y, c);
         return;
     }
-    uint32_t r = resolveColorAt(c, x, y);
+    // A plain colour is its own resolution.
+    uint32_t r = c < kTransparent ? c : resolveColorAt(c, x, y);
     double levels = std::floor(coverage * 16 + 0.5);
     // Coverage above 1 counts as full; below 0 (or not a number) as none.
     int m = levels >= 16 ? 16 : (levels > 0 ? static_cast<int>(levels) : 0);
     int opacity = m * (255 - static_cast<int>(r >> 24)) / 16;
-    if (opacity > 0) pixel(x, y, (r & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24);
+    if (opacity <= 0) return;
+    const uint32_t painted = (r & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24;
+    // What pixel() does with a plain colour on a plain cell, without its
+    // checks again: this runs for every fringe pixel of every shape.
+    uint32_t& cell = row(y)[x];
+    if (CoverageRecords::isHandle(cell))
+        pixel(x, y, painted);
+    else
+        cell = blendResolved(cell, painted);
 }
 
 void DrawAreaImpl::pixel(int x, int y, uint32_t c)
 {
     if (!insideClip(x, y)) return;
-    if (getARGBColor(c) == kTransparent) return;
+    if (c >= kTransparent && getARGBColor(c) == kTransparent) return;
     uint32_t& cell = row(y)[x];
     if (!CoverageRecords::isHandle(cell)) {
         cell = blendAt(cell, c, x, y);

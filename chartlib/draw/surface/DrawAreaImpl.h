@@ -311,7 +311,7 @@ private:
     void replaceClipCells(const std::vector<uint32_t>& buffer);
     void moveWholePixels(int a, int b, int c, int d, int e, int f, uint32_t bg);
     // Canvas step to w x h, then the cells are replaced by pixels.
-    void replaceImage(int w, int h, const std::vector<uint32_t>& pixels);
+    void replaceImage(int w, int h, std::vector<uint32_t>&& pixels);
     // encode(stream) runs one encoder (defined with the outputs).
     template <typename Encode>
     bool outputToFile(const char* path, Encode encode);

@@ -1,5 +1,7 @@
 // Filtered reading of the pixel store at a fractional point.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -9,8 +11,13 @@ namespace pv {
 
 namespace {
 
-// Windows larger than this are not sampled (a caller's absurd scale).
-constexpr double kMaxWindowCells = 1 << 22;
+// Windows up to this many cells are summed cell by cell, in window order.
+constexpr double kDirectWindowCells = 1 << 22;
+// Stretches of an axis outside the canvas longer than this are summed in
+// groups of equal length, each weighed at its middle: only a window millions
+// of pixels wide gets there, and each of its cells weighs too little for the
+// grouping to move a result by a colour step.
+constexpr int64_t kExactAxisRun = int64_t(1) << 24;
 
 struct Sums {
     double transparency = 0, weight = 0, opacity = 0, r = 0, g = 0, b = 0;
@@ -34,6 +41,24 @@ uint32_t roundedByte(double v)
     return f >= 255 ? 255 : static_cast<uint32_t>(f);
 }
 
+// Sum of K((c - i) / s) for the whole numbers i from first to last.
+double kernelSum(int filter, double c, double s, double first, double last)
+{
+    if (!(last >= first)) return 0;
+    const auto n = static_cast<int64_t>(last - first) + 1;
+    double sum = 0;
+    if (n <= kExactAxisRun) {
+        for (int64_t k = 0; k < n; ++k) sum += filterKernel(filter, (c - (first + static_cast<double>(k))) / s);
+        return sum;
+    }
+    const double group = std::ceil(static_cast<double>(n) / static_cast<double>(kExactAxisRun));
+    for (double i = first; i <= last; i += group) {
+        const double count = std::min(group, last - i + 1);
+        sum += count * filterKernel(filter, (c - (i + (count - 1) / 2)) / s);
+    }
+    return sum;
+}
+
 }  // namespace
 
 uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, double sy)
@@ -47,32 +72,54 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
     // An empty window weighs nothing; checking it first keeps the other side's
     // bounds (however far out) from reaching the int conversions below.
     if (!(fx1 >= fx0) || !(fy1 >= fy0)) return kTransparent;
-    if ((fx1 - fx0 + 1) * (fy1 - fy0 + 1) > kMaxWindowCells) return kTransparent;
-    const int x0 = static_cast<int>(fx0), x1 = static_cast<int>(fx1);
-    const int y0 = static_cast<int>(fy0), y1 = static_cast<int>(fy1);
 
-    if (x0 >= 0 && y0 >= 0 && x1 < width_ && y1 < height_) {
-        const uint32_t first = row(y0)[x0];
+    // The part of the window on the canvas; the rest reads as transparent.
+    const int cx0 = static_cast<int>(std::max(fx0, 0.0)), cx1 = static_cast<int>(std::min(fx1, width_ - 1.0));
+    const int cy0 = static_cast<int>(std::max(fy0, 0.0)), cy1 = static_cast<int>(std::min(fy1, height_ - 1.0));
+    const bool inside = cx0 == fx0 && cx1 == fx1 && cy0 == fy0 && cy1 == fy1;
+    if (inside) {
+        const uint32_t first = row(cy0)[cx0];
         bool uniform = true;
-        for (int j = y0; j <= y1 && uniform; ++j)
-            for (int i = x0; i <= x1; ++i)
-                if (row(j)[i] != first) {
+        for (int j = cy0; j <= cy1 && uniform; ++j) {
+            const uint32_t* cells = row(j);
+            for (int i = cx0; i <= cx1; ++i)
+                if (cells[i] != first) {
                     uniform = false;
                     break;
                 }
+        }
         if (uniform) return first;
     }
 
-    std::vector<double> wy(static_cast<std::size_t>(y1 - y0 + 1));
-    for (int j = y0; j <= y1; ++j) wy[j - y0] = filterKernel(filter, (y - j) / sy);
     Sums sums;
-    for (int j = y0; j <= y1; ++j) {
-        const bool rowInside = j >= 0 && j < height_;
-        for (int i = x0; i <= x1; ++i) {
-            double w = filterKernel(filter, (x - i) / sx) * wy[j - y0];
-            uint32_t m = rowInside && i >= 0 && i < width_ ? row(j)[i] : kTransparent;
-            sums.add(m, w);
+    if ((fx1 - fx0 + 1) * (fy1 - fy0 + 1) <= kDirectWindowCells) {
+        const int x0 = static_cast<int>(fx0), x1 = static_cast<int>(fx1);
+        const int y0 = static_cast<int>(fy0), y1 = static_cast<int>(fy1);
+        std::vector<double> wy(static_cast<std::size_t>(y1 - y0 + 1));
+        for (int j = y0; j <= y1; ++j) wy[j - y0] = filterKernel(filter, (y - j) / sy);
+        for (int j = y0; j <= y1; ++j) {
+            const bool rowInside = j >= 0 && j < height_;
+            for (int i = x0; i <= x1; ++i) {
+                double w = filterKernel(filter, (x - i) / sx) * wy[j - y0];
+                uint32_t m = rowInside && i >= 0 && i < width_ ? row(j)[i] : kTransparent;
+                sums.add(m, w);
+            }
         }
+    } else {
+        // A large window: its cells on the canvas one by one, the transparent
+        // rest by the weight it leaves over (row and column weights multiply).
+        std::vector<double> wx(static_cast<std::size_t>(cx1 - cx0 + 1)), wy(static_cast<std::size_t>(cy1 - cy0 + 1));
+        double insideX = 0, insideY = 0;
+        for (int i = cx0; i <= cx1; ++i) insideX += wx[i - cx0] = filterKernel(filter, (x - i) / sx);
+        for (int j = cy0; j <= cy1; ++j) insideY += wy[j - cy0] = filterKernel(filter, (y - j) / sy);
+        for (int j = cy0; j <= cy1; ++j) {
+            const uint32_t* cells = row(j);
+            for (int i = cx0; i <= cx1; ++i) sums.add(cells[i], wx[i - cx0] * wy[j - cy0]);
+        }
+        const double totalX = insideX + kernelSum(filter, x, sx, fx0, cx0 - 1.0) + kernelSum(filter, x, sx, cx1 + 1.0, fx1);
+        const double totalY = insideY + kernelSum(filter, y, sy, fy0, cy0 - 1.0) + kernelSum(filter, y, sy, cy1 + 1.0, fy1);
+        const double outside = totalX * totalY - insideX * insideY;
+        if (outside != 0) sums.add(kTransparent, outside);
     }
     if (sums.weight == 0) return kTransparent;
     double t = sums.transparency / sums.weight;

@@ -105,8 +105,12 @@ TEST(BootLog, ProcessAttachAgainAddsASecondLine)
     int dummy = 0;
     EXPECT_EQ(DllMain(&dummy, kProcessAttach, nullptr), 1);  // an address in no module
     getBootLog(after);
-    EXPECT_NE(std::string(after).find("Error determining Plotvane DLL's own path name [error code = "),
-              std::string::npos);
+    // dladdr leaves no message behind: the line says what went wrong instead
+    // of an error number nobody set.
+    EXPECT_NE(std::string(after).find("> Error determining Plotvane DLL's own path name "
+                                      "[no loaded module contains the address]\n"),
+              std::string::npos)
+        << after;
 }
 
 }  // namespace

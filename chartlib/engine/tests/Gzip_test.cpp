@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -62,12 +63,19 @@ TEST(Gzip, MembersPassGzipAndRoundTrip)
     std::srand(7);
     for (int i = 0; i < 30000; ++i) random += static_cast<char>(std::rand());
     for (const std::string& input : {std::string(), std::string("a"), svg, random}) {
+        const auto before = static_cast<uint32_t>(std::time(nullptr));
         std::vector<unsigned char> member = compress(input);
+        const auto after = static_cast<uint32_t>(std::time(nullptr));
         ASSERT_GE(member.size(), 18u);
-        EXPECT_EQ(member[0], 0x1F);
-        EXPECT_EQ(member[1], 0x8B);
-        EXPECT_EQ(member[8], 0x02);
-        EXPECT_EQ(member[9], 0xFF);
+        // Magic, deflate, no flags (no name, comment or extra field).
+        EXPECT_EQ((std::vector<unsigned char>(member.begin(), member.begin() + 4)),
+                  (std::vector<unsigned char>{0x1F, 0x8B, 0x08, 0x00}));
+        // Modification time: now, little-endian seconds.
+        const uint32_t mtime = member[4] | member[5] << 8 | member[6] << 16 | static_cast<uint32_t>(member[7]) << 24;
+        EXPECT_GE(mtime, before);
+        EXPECT_LE(mtime, after);
+        EXPECT_EQ(member[8], 0x02);  // XFL: best compression
+        EXPECT_EQ(member[9], 0xFF);  // OS: unknown
         std::string path = tempPath("gzip_test.svgz");
         writeFile(path, member.data(), member.size());
         EXPECT_EQ(runCommand("gzip -t " + path + " && echo ok"), "ok\n");

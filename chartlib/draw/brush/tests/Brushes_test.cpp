@@ -53,6 +53,46 @@ TEST(Gradient, TablesFromColoursAndStops)
     EXPECT_EQ(sharp[129], kBlue);
 }
 
+// Entries round to the nearest value: (c0 (255 - i) + c1 i) / 255 between two
+// colours, (c0 (e - f) + c1 f) / e within a stop segment, halves upwards.
+TEST(Gradient, TableEntriesRoundToNearest)
+{
+    struct TwoColours {
+        uint32_t c0, c1;
+        int i;
+        uint32_t entry;
+    };
+    const TwoColours two[] = {
+        {0x00000000, 0x0000007F, 1, 0x00000000},  // 127 / 255 = 0.498
+        {0x00000000, 0x00000064, 2, 0x00000001},  // 200 / 255 = 0.784
+        {0x80000000, 0x00000000, 2, 0x7F000000},  // 32384 / 255 = 126.996
+        {0x00FF0000, 0x0000FF00, 64, 0x00BF4000},  // 191.0 and 64.0
+        {0x00000000, 0x00FF0080, 3, 0x00030002},  // 3.0 and 1.506
+    };
+    for (const TwoColours& t : two)
+        EXPECT_EQ(twoColorGradientTable(t.c0, t.c1)[static_cast<std::size_t>(t.i)], t.entry)
+            << std::hex << t.c0 << " " << t.c1 << " entry " << std::dec << t.i;
+
+    struct Stops {
+        int p1, c1, i;
+        uint32_t entry;
+    };
+    // Segment from (0, black) to (p1, c1), then c1 up to 256.
+    const Stops stops[] = {
+        {4, 2, 1, 1},     // 2 / 4 = 0.5 rounds up
+        {4, 2, 3, 2},     // 6 / 4 = 1.5 rounds up
+        {4, 2, 2, 1},     // 4 / 4 exactly
+        {3, 100, 1, 33},  // 33.33
+        {3, 100, 2, 67},  // 66.67
+        {7, 0x10, 3, 7},  // 48 / 7 = 6.86
+    };
+    for (const Stops& t : stops) {
+        const int list[] = {0, 0, t.p1, t.c1, 256, t.c1};
+        EXPECT_EQ(stopsGradientTable(list, 6)[static_cast<std::size_t>(t.i)], t.entry)
+            << "stop at " << t.p1 << " entry " << t.i;
+    }
+}
+
 TEST(Gradient, AngleFormAndStopListEnds)
 {
     Canvas c(10, 10);

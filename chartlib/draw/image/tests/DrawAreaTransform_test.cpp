@@ -158,6 +158,39 @@ TEST(DrawAreaTransform, WarpsLeaveBackgroundWhereNothingMaps) {
     }
 }
 
+// Box filter, whole-pixel displacements: each destination cell shows one
+// source cell. Period 4 at direction 0 gives the displacements 0, 1, 0, -1 for
+// both profiles (sine at 0, 90, 180, 270 degrees; triangle 0, 1, 0, -1).
+// Rows 1-4 only: the sine's tiny rest at 180 degrees may push row 0 out.
+TEST(DrawAreaTransform, WaveShiftsColumns) {
+    struct Case {
+        int period;
+        bool along;
+        int filter;
+        int (*sourceX)(int x);
+        int (*sourceY)(int x, int y);
+    };
+    const Case cases[] = {
+        // Across: column x moves down by the sine of x.
+        {4, false, kBoxFilter, [](int x) { return x; },
+         [](int x, int y) { return y - (x % 4 == 1) + (x % 4 == 3); }},
+        // Along: column x moves right by the triangle of x.
+        {4, true, kBoxFilter, [](int x) { return x - (x % 4 == 1) + (x % 4 == 3); },
+         [](int, int y) { return y; }},
+        // No period: no wave, and no filtering either.
+        {0, false, kGaussianFilter, [](int x) { return x; }, [](int, int y) { return y; }},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr s = numbered(9, 6);
+        s->waveTransform(c.period, 1, 0, 0, c.along, kBg, c.filter, 1);
+        SurfacePtr source = numbered(9, 6);
+        for (int y = 1; y <= 4; ++y)
+            for (int x = 0; x < 9; ++x)
+                EXPECT_EQ(s->getPixel(x, y), source->getPixel(c.sourceX(x), c.sourceY(x, y)))
+                    << "period " << c.period << " along " << c.along << " at " << x << "," << y;
+    }
+}
+
 TEST(DrawAreaTransform, FlipsReverseRowsAndColumns) {
     SurfacePtr s = numbered(5, 3);
     s->hFlip();

@@ -245,22 +245,22 @@ TEST(GifReader, BadFilesFailAndLeaveTheSurface) {
     for (size_t n = 0; n + 2 < good.size(); ++n)
         expectLoadFails(std::vector<uint8_t>(good.begin(), good.begin() + long(n)), "truncated");
 
-    std::vector<uint8_t> bad = good;
-    bad[descriptor + 5] = bad[descriptor + 6] = 0;
-    expectLoadFails(bad, "zero width");
-    bad = good;
-    bad[descriptor + 5] = bad[descriptor + 6] = bad[descriptor + 7] = bad[descriptor + 8] = 0xFF;
-    expectLoadFails(bad, "65535 x 65535");
-    bad = good;
-    bad[data] = 12;
-    expectLoadFails(bad, "code size 12");
-    bad = good;
-    bad[3] = '9';
-    bad[4] = '0';
-    expectLoadFails(bad, "version 90a");
+    // Writes bytes over a copy of the good file.
+    auto patched = [&good](size_t at, std::initializer_list<uint8_t> bytes) {
+        std::vector<uint8_t> copy = good;
+        for (uint8_t b : bytes)
+            copy.at(at++) = b;
+        return copy;
+    };
+    expectLoadFails(patched(descriptor + 5, {0, 0}), "zero width");
+    expectLoadFails(patched(descriptor + 5, {0xFF, 0xFF, 0xFF, 0xFF}), "65535 x 65535");
+    expectLoadFails(patched(data, {12}), "code size 12");
+    expectLoadFails(patched(3, {'9', '0'}), "version 90a");
 
-    // Two table entries but index 3 in the data.
-    expectLoadFails(handMadeGif(2, 1, 1, {0, 3}, false, -1), "index past the table");
+    // Two table entries (indexes 0 and 1) but index 2 or 3 in the data.
+    for (uint8_t index : {2, 3})
+        expectLoadFails(handMadeGif(2, 1, 1, {1, index}, false, -1),
+                        index == 2 ? "index just past the table" : "index past the table");
 
     // Code 7 right after the clear code, while the next free code is 6.
     std::vector<uint8_t> past = good;
@@ -272,9 +272,7 @@ TEST(GifReader, BadFilesFailAndLeaveTheSurface) {
     expectLoadFails(past, "code past the table");
 
     // No colour table at all.
-    bad = good;
-    bad[10] &= 0x7F;
-    expectLoadFails(bad, "no colour table");
+    expectLoadFails(patched(10, {uint8_t(good.at(10) & 0x7F)}), "no colour table");
 }
 
 }  // namespace

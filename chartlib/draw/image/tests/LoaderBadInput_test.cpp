@@ -87,5 +87,71 @@ TEST(LoaderBadInput, JpegHeaderDamage) {
     expectLoadFails(".jpg", garbage, "only fill bytes");
 }
 
+size_t findMarker(const std::vector<uint8_t>& b, uint8_t marker, size_t from = 0) {
+    for (size_t i = from; i + 1 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == marker)
+            return i;
+    return b.size();
+}
+
+// A small progressive JPEG of our own, cut into its header, its scans (each
+// from its start-of-scan marker) and the end marker.
+struct ProgressiveJpeg {
+    std::vector<uint8_t> header;
+    std::vector<std::vector<uint8_t>> scans;
+    ProgressiveJpeg() {
+        SurfacePtr s = newSurface(16, 16, 0x00336699);
+        s->pixel(3, 3, 0x00FF0000);
+        s->setInterlace(true);
+        std::vector<uint8_t> jpeg = encoded(s->outJPGMem(80));
+        size_t at = findMarker(jpeg, 0xDA);
+        header.assign(jpeg.begin(), jpeg.begin() + long(at));
+        while (at < jpeg.size()) {
+            size_t next = findMarker(jpeg, 0xDA, at + 2);
+            if (next == jpeg.size())
+                next = findMarker(jpeg, 0xD9, at + 2);
+            scans.emplace_back(jpeg.begin() + long(at), jpeg.begin() + long(next));
+            at = next == jpeg.size() || jpeg[next + 1] == 0xD9 ? jpeg.size() : next;
+        }
+    }
+    std::vector<uint8_t> file(const std::vector<std::vector<uint8_t>>& body) const {
+        std::vector<uint8_t> out = header;
+        for (const auto& scan : body)
+            out.insert(out.end(), scan.begin(), scan.end());
+        out.insert(out.end(), {0xFF, 0xD9});
+        return out;
+    }
+};
+
+TEST(LoaderBadInput, JpegWorkIsBounded) {
+    ProgressiveJpeg p;
+    ASSERT_GT(p.scans.size(), 2u);
+    {
+        // The file as written loads.
+        test::ScratchDir dir;
+        std::string path = dir.file("good.jpg");
+        test::writeFile(path, p.file(p.scans));
+        SurfacePtr s = newSurface(3, 2, 0);
+        EXPECT_TRUE(s->load(path.c_str()));
+    }
+    // Its first scan under a header declaring 493 x 64709 pixels: a proper
+    // file of a few hundred bytes that could never describe them.
+    ProgressiveJpeg huge;
+    size_t sof = findMarker(huge.header, 0xC2);
+    ASSERT_LT(sof, huge.header.size());
+    huge.header[sof + 5] = 64709 >> 8;
+    huge.header[sof + 6] = 64709 & 0xFF;
+    huge.header[sof + 7] = 493 >> 8;
+    huge.header[sof + 8] = 493 & 0xFF;
+    std::vector<uint8_t> tall = huge.file({huge.scans[0]});
+    EXPECT_LT(tall.size(), 1000u);
+    expectLoadFails(".jpg", tall, "493 x 64709 in a few hundred bytes");
+    // Six hundred scans: each one a pass over the whole image.
+    std::vector<std::vector<uint8_t>> many = p.scans;
+    for (int i = 0; i < 600; ++i)
+        many.push_back(p.scans.back());
+    expectLoadFails(".jpg", p.file(many), "600 scans");
+}
+
 }  // namespace
 }  // namespace pv

@@ -67,6 +67,28 @@ TEST(GridDetection, NotAGridKeepsTheCompactedPoints)
     EXPECT_EQ(nan.nx, 4);
 }
 
+// Every x and every y occurs as often as in a full grid, yet one cell holds
+// two points and another none: not a grid, the points stay as they were.
+TEST(GridDetection, TwoPointsInOneCellIsNotAGrid)
+{
+    const std::vector<Data> cases = {
+        // 3 x 3 with (1, 10) and (2, 20) moved to (1, 20) and (2, 10).
+        Data({1, 2, 3, 1, 2, 3, 1, 2, 3}, {20, 10, 10, 20, 10, 20, 30, 30, 30}, {1, 2, 3, 4, 5, 6, 7, 8, 9}),
+        // 2 x 2 with the diagonal doubled.
+        Data({1, 1, 2, 2}, {5, 5, 6, 6}, {1, 2, 3, 4}),
+    };
+    for (Data d : cases) {
+        const Data before = d;
+        d.detect();
+        EXPECT_EQ(d.nx, before.nx);
+        EXPECT_EQ(d.ny, before.ny);
+        EXPECT_EQ(d.nz, before.nz);
+        EXPECT_EQ(d.X(), before.X());
+        EXPECT_EQ(d.Y(), before.Y());
+        EXPECT_EQ(d.Z(), before.Z());
+    }
+}
+
 TEST(GridDetection, NothingHappensForUnequalCountsOrFewPoints)
 {
     Data unequal({1, 2, 1, 2}, {1, 1, 2, 2}, {1, 2, 3, 4, 5});

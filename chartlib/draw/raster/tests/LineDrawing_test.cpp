@@ -113,6 +113,38 @@ TEST(AALine, HalfPixelOffsetSplitsCoverage)
     EXPECT_EQ(c.at(6, 6), kWhite);
 }
 
+// Black on white, width 1: inside the end columns every pixel shows its
+// coverage exactly, from its centre's distance to the ideal line d: 16 steps
+// round(16 d), grey level trunc(255 step / 16), nothing from step 16 on.
+TEST(AALine, CoverageStepsFromTheDistanceToTheLine)
+{
+    struct Case {
+        double x1, y1, x2, y2;
+    };
+    const Case cases[] = {{0.3, 2.2, 19.6, 9.1}, {1.2, 11.6, 20.4, 3.35}, {3.4, 0.7, 9.8, 12.6}};
+    for (const Case& l : cases) {
+        Canvas c(24, 14);
+        c.s.line(l.x1, l.y1, l.x2, l.y2, kBlack, 1);
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, length = std::hypot(dx, dy);
+        const bool steep = std::fabs(dy) > std::fabs(dx);
+        const double firstEnd = std::floor((steep ? l.y1 : l.x1) + 0.5);
+        const double lastEnd = std::floor((steep ? l.y2 : l.x2) + 0.5);
+        int checked = 0;
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const double major = steep ? y : x;
+                if (major <= std::min(firstEnd, lastEnd) || major >= std::max(firstEnd, lastEnd)) continue;
+                const double d = std::fabs((x - l.x1) * dy - (y - l.y1) * dx) / length;
+                const int step = static_cast<int>(std::floor(16 * d + 0.5));
+                const uint32_t grey = static_cast<uint32_t>(255 * step / 16);
+                const uint32_t want = step >= 16 ? kWhite : grey << 16 | grey << 8 | grey;
+                EXPECT_EQ(c.at(x, y), want) << "line from " << l.x1 << "," << l.y1 << " pixel " << x << "," << y;
+                checked += step < 16;
+            }
+        EXPECT_GT(checked, 20);
+    }
+}
+
 TEST(AALine, CoverageFollowsLength)
 {
     // The darkness of a long thin line is about its length.
@@ -143,6 +175,38 @@ TEST(LineJoin, CornerWedgeFillsTheOuterNotch)
     // Right then up, width 6: the width drops to 5, so r = 2 (not 3).
     EXPECT_EQ(wedgePixels(6, 10, 2, 11, 11, 29, 29, true), 1);
     EXPECT_EQ(wedgePixels(6, 10, 2, 11, 11, 29, 29, false), 0);
+}
+
+// A wedge far wider than the surface paints every cell of its triangle that
+// lies inside the clip rectangle: joined segments against the same segments
+// drawn without a join, in a translucent colour so that every cell the wedge
+// touches changes.
+TEST(LineJoin, WideWedgeIsClippedNotShrunk)
+{
+    struct Case {
+        int left, top, right, bottom;
+    };
+    const Case clips[] = {{0, 0, 99, 99}, {60, 10, 90, 40}};
+    const uint32_t c = 0x80000000;
+    for (const Case& clip : clips) {
+        Canvas joined(100, 100, false), plain(100, 100, false);
+        joined.s.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
+        plain.s.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
+        // Right, then down through the corner (50, 50), width 150: r = 75, the
+        // wedge spans rows 50 - i and columns 50 .. 50 + 75 - i.
+        joined.s.joinedLine(-50, 50, 50, 50, c, 150);
+        joined.s.joinedLine(50, 50, 50, 200, c, 150);
+        plain.s.line(-50, 50, 50, 50, c, 150);
+        plain.s.line(50, 50, 50, 200, c, 150);
+        int expected = 0;
+        for (int i = 0; i <= 75; ++i)
+            for (int j = 0; j <= 75 - i; ++j) {
+                int x = 50 + j, y = 50 - i;
+                expected += x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
+            }
+        int changed = joined.count([&](int x, int y, uint32_t p) { return p != plain.at(x, y); });
+        EXPECT_EQ(changed, expected) << "clip " << clip.left << "," << clip.top;
+    }
 }
 
 TEST(LineJoin, NoCornerWithoutAMatchingPreviousSegment)

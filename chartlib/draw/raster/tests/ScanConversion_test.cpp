@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "chartlib/draw/raster/EdgeShape.h"
@@ -41,6 +45,98 @@ TEST(PlainShape, ClosedOutlinePaintsEveryPixelOnce)
     // Painted twice, a cell would be darker than one blend of 50% black.
     EXPECT_GT(c.count([](int, int, uint32_t p) { return p == 0x00808080u; }), 30);
     EXPECT_EQ(c.count([](int, int, uint32_t p) { return p != kWhite && p != 0x00808080u; }), 0);
+}
+
+// The whole-pixel line walk of a plain edge, stepped row by row (or column
+// by column) with the midpoint decision value: run ends per row.
+std::map<int, std::pair<int, int>> midpointRuns(int x1, int y1, int x2, int y2)
+{
+    std::map<int, std::pair<int, int>> runs;
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dx < dy) {
+        if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
+        int x = x1, e = 2 * dx - dy;
+        runs[y1] = {x, x};
+        for (int y = y1 + 1; y <= y2; ++y) {
+            if (e < 0) {
+                e += 2 * dx;
+            } else {
+                x += x2 > x1 ? 1 : -1;
+                e += 2 * (dx - dy);
+            }
+            runs[y] = {x, x};
+        }
+        return runs;
+    }
+    if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+    int y = y1, e = 2 * dy - dx;
+    runs[y] = {x1, x1};
+    for (int x = x1 + 1; x <= x2; ++x) {
+        if (e < 0) {
+            e += 2 * dy;
+        } else {
+            y += y2 > y1 ? 1 : -1;
+            e += 2 * (dy - dx);
+            runs[y].first = x;
+        }
+        runs[y].second = x;
+    }
+    return runs;
+}
+
+// Plain polygons with slanted edges, steep and shallow, against the picture
+// the rule gives: inside each row the fill runs from after one edge's run to
+// before the next (an edge covers its rows from top up to, not including,
+// bottom); then every edge paints its runs but its end point.
+TEST(PlainShape, SlantedPolygonsFollowTheMidpointRule)
+{
+    const std::vector<std::vector<int>> polygons = {
+        {2, 1, 6, 17, 9, 3},
+        {1, 2, 14, 5, 11, 18, 3, 12},
+        {17, 1, 18, 18, 2, 15, 8, 9},
+        {3, 3, 16, 4, 4, 16},
+    };
+    const uint32_t edge = kBlack, fill = kRed;
+    for (const auto& p : polygons) {
+        const int n = static_cast<int>(p.size()) / 2;
+        std::vector<double> xs, ys;
+        for (int i = 0; i < n; ++i) xs.push_back(p[2 * i]), ys.push_back(p[2 * i + 1]);
+        Canvas c(20, 20, false);
+        c.s.polygon(n, xs.data(), n, ys.data(), edge, fill);
+
+        std::vector<std::vector<uint32_t>> want(20, std::vector<uint32_t>(20, kWhite));
+        struct EdgeRuns {
+            int top, bottom, x2, y2;
+            std::map<int, std::pair<int, int>> runs;
+        };
+        std::vector<EdgeRuns> edges;
+        for (int i = 0; i < n; ++i) {
+            int a = (i + n - 1) % n;
+            edges.push_back({std::min(p[2 * a + 1], p[2 * i + 1]), std::max(p[2 * a + 1], p[2 * i + 1]), p[2 * i],
+                             p[2 * i + 1], midpointRuns(p[2 * a], p[2 * a + 1], p[2 * i], p[2 * i + 1])});
+        }
+        for (int y = 0; y < 20; ++y) {
+            std::vector<std::pair<int, int>> row;
+            for (const EdgeRuns& e : edges)
+                if (e.top <= y && y < e.bottom) row.push_back(e.runs.at(y));
+            std::sort(row.begin(), row.end());
+            ASSERT_EQ(row.size() % 2, 0u);
+            for (std::size_t k = 0; k < row.size(); k += 2)
+                for (int x = row[k].second + 1; x < row[k + 1].first; ++x) want[y][x] = fill;
+        }
+        for (const EdgeRuns& e : edges)
+            for (const auto& [y, run] : e.runs)
+                for (int x = run.first; x <= run.second; ++x)
+                    if (x != e.x2 || y != e.y2) want[y][x] = edge;
+        int wrong = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (c.at(x, y) != want[y][x]) {
+                    ++wrong;
+                    ADD_FAILURE() << "polygon from " << p[0] << "," << p[1] << " pixel " << x << "," << y;
+                }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // Records the pieces an arc is split into.

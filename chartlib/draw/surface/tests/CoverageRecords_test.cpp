@@ -72,14 +72,22 @@ TEST(CoverageRecords, SameMaskAndCloseDisjointMasksStayMaskRecords)
                                                  (12 * 0x18 + 4 * 0xFF + 8) / 16));
 }
 
+// A fully transparent cell that still carries colour bits (as setPixels may
+// leave it), covered by overlapping masks of fully transparent paint: a
+// sixteen-sample record of nothing but transparent samples, four of them with
+// colour bits. Its mean transparency is 255, so the result is kTransparent,
+// not a colour made of those bits.
 TEST(CoverageRecords, AllTransparentSamplesResolveTransparent)
 {
     CoverageRecords r;
-    uint32_t cell = kTransparent;
-    r.paintCoverage(cell, kTransparent, 0x000F, kCells);
-    r.paintCoverage(cell, 0xFF123456, 0x0F00, kCells);
-    r.paintCoverage(cell, 0xFF654321, 0x00F0, kCells);
+    uint32_t cell = 0xFF123456;
+    r.paintCoverage(cell, 0xFF654321, 0x00FF, kCells);
+    ASSERT_TRUE(CoverageRecords::isHandle(cell));
+    r.paintCoverage(cell, 0xFFABCDEF, 0x0FF0, kCells);  // overlaps: promoted
+    ASSERT_TRUE(cell & CoverageRecords::kSamplePoolBit);
+    EXPECT_EQ(r.samplesInUse(), 1);
     EXPECT_EQ(r.resolveCoverage(cell), kTransparent);
+    EXPECT_EQ(r.samplesInUse(), 0);
 }
 
 TEST(CoverageRecords, FullOpaquePaintReleasesAndTheIndexIsReused)

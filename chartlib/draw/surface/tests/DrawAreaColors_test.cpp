@@ -180,6 +180,41 @@ TEST(DrawAreaColors, MetalColoursAreShadedOnceAndCached)
     EXPECT_EQ(sub->getARGBColor(0xFF80F800), s->getARGBColor(0xFF80F800));
 }
 
+// A metal colour is the lighting shade of its base with the profile
+// (0, 1), (48, 2), (128, 4), (208, 2), (256, 1) (brightness in units of 1024)
+// at 45 degrees per direction step: compared pixel by pixel with that shade
+// asked for directly, on a surface of another shape so direction shows.
+TEST(DrawAreaColors, MetalShadeFollowsItsDirectionAndProfile)
+{
+    const int profile[] = {0, 1024, 48, 2048, 128, 4096, 208, 2048, 256, 1024};
+    const int unsetStart = static_cast<int>(0x80000001u);
+    for (uint32_t step = 0; step < 4; ++step) {
+        std::unique_ptr<DrawAreaImpl> s(createDrawArea());
+        s->setSize(120, 80, 0x00FFFFFF);
+        const uint32_t metal = 0xFF800468 | step << 16;  // base 0x00446688
+        const uint32_t direct = s->lightingColor(profile, 10, nullptr, 0, 0x00446688, 45.0 * step, 1.0, unsetStart, 0);
+        int differing = 0;
+        for (int y = 0; y < 80; y += 3)
+            for (int x = 0; x < 120; x += 3) {
+                EXPECT_EQ(s->resolveColorAt(metal, x, y), s->resolveColorAt(direct, x, y))
+                    << "step " << step << " at " << x << "," << y;
+                differing += s->resolveColorAt(metal, x, y) != s->resolveColorAt(metal, 0, 0);
+            }
+        EXPECT_GT(differing, 100) << step;  // shaded, not flat
+    }
+    // The four directions shade differently.
+    std::unique_ptr<DrawAreaImpl> s(createDrawArea());
+    s->setSize(120, 80, 0x00FFFFFF);
+    for (uint32_t a = 0; a < 4; ++a)
+        for (uint32_t b = a + 1; b < 4; ++b) {
+            int differing = 0;
+            for (int y = 0; y < 80; y += 3)
+                for (int x = 0; x < 120; x += 3)
+                    differing += s->resolveColorAt(0xFF800468 | a << 16, x, y) != s->resolveColorAt(0xFF800468 | b << 16, x, y);
+            EXPECT_GT(differing, 50) << a << " vs " << b;
+        }
+}
+
 TEST(DrawAreaColors, BackgroundOfADynamicColourIsResolvedPerPixel)
 {
     class XBrush : public ColorBrush {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/surface/SubDrawArea.h"
 
 namespace pv {
@@ -184,6 +188,21 @@ TEST(DrawAreaImpl, SamplePixel)
     EXPECT_EQ(s->samplePixel(3.5, 1, 1, 1, 1), 0x80000000u);
 }
 
+// Windows of millions of cells are summed like small ones.
+TEST(DrawAreaImpl, SamplePixelLargeWindows)
+{
+    Surface s;
+    s->setSize(2100, 2100, 0x00336699);
+    // 2051 x 2051 cells, all on the canvas and all equal.
+    EXPECT_EQ(s->samplePixel(1050, 1050, kLinearFilter, 1025, 1025), 0x00336699u);
+    // Box window of 2048 x 2048 weighing cells: columns 1076-3123 (column
+    // 1075 weighs 0), half of them past the right edge: transparency 127.5.
+    EXPECT_EQ(s->samplePixel(2099, 1050, kBoxFilter, 2048, 2048), 0x80336699u);
+    // The same with the window reaching past both left and right, three
+    // quarters outside: columns -3 .. 8396 around a 2100-wide canvas, 191.25.
+    EXPECT_EQ(s->samplePixel(4196.5, 1050, kBoxFilter, 8400, 2048), 0xBF336699u);
+}
+
 TEST(DrawAreaImpl, SubAreaStartsTransparentAndSharesColours)
 {
     Surface parent;
@@ -215,6 +234,9 @@ TEST(DrawAreaImpl, DrawOnParentAtRightAngles)
         {90.05, 2, 3, [](int, int j, int x) { return x + j; }, [](int i, int, int y) { return y + 3 - i; }},
         {180, 2, 3, [](int i, int, int x) { return x + 3 - i; }, [](int, int j, int y) { return y + 2 - j; }},
         {-90, 2, 3, [](int, int j, int x) { return x + 2 - j; }, [](int i, int, int y) { return y + i; }},
+        {90, 2, 3, [](int, int j, int x) { return x + j; }, [](int i, int, int y) { return y + 3 - i; }},
+        {179.95, 2, 3, [](int i, int, int x) { return x + 3 - i; }, [](int, int j, int y) { return y + 2 - j; }},
+        {270, 2, 3, [](int, int j, int x) { return x + 2 - j; }, [](int i, int, int y) { return y + i; }},
     };
     for (const Case& c : cases) {
         Surface parent;
@@ -246,6 +268,44 @@ TEST(DrawAreaImpl, DrawOnParentResolvesCoverageFirst)
             EXPECT_EQ(parent->getPixel(2, 2), parent->blendAt(0x00FFFFFF, 0x80000000, 0, 0));
         else
             EXPECT_NE(parent->getPixel(2, 2), 0x00FFFFFFu);  // a sample of the grey, not of a clear cell
+    }
+}
+
+// A 9 x 6 sub-image of six 3 x 3 blocks, turned counter-clockwise by an
+// angle of each quadrant with its bounding box placed at (12, 10). The
+// centre cell of each block, carried there by the turn, lands within half a
+// pixel of a parent pixel whose bilinear sample stays inside the block: that
+// pixel shows the block's colour exactly.
+TEST(DrawAreaImpl, DrawOnParentTurnsAboutTheBoundingBox)
+{
+    const double kPi = 3.14159265358979323846;
+    auto blockColour = [](int bi, int bj) { return static_cast<uint32_t>(0x00200000 * (bi + 1) + 0x00004000 * (bj + 1) + 0x11); };
+    for (double angle : {30.0, 120.0, 210.0, 300.0, 45.0}) {
+        Surface parent;
+        parent->setSize(40, 40, 0x00FFFFFF);
+        std::unique_ptr<DrawArea> sub(parent->createSubArea(9, 6));
+        for (int j = 0; j < 6; ++j)
+            for (int i = 0; i < 9; ++i) sub->pixel(i, j, blockColour(i / 3, j / 3));
+        sub->drawOnParent(12, 10, angle);
+        // Counter-clockwise on the screen (y down): (u, v) -> (u c + v s, v c - u s).
+        const double c = std::cos(angle * kPi / 180), s = std::sin(angle * kPi / 180);
+        auto turnX = [&](double u, double v) { return u * c + v * s; };
+        auto turnY = [&](double u, double v) { return v * c - u * s; };
+        double minX = 0, minY = 0;
+        for (auto [u, v] : {std::pair{9.0, 0.0}, std::pair{0.0, 6.0}, std::pair{9.0, 6.0}}) {
+            minX = std::min(minX, turnX(u, v));
+            minY = std::min(minY, turnY(u, v));
+        }
+        for (int bj = 0; bj < 2; ++bj)
+            for (int bi = 0; bi < 3; ++bi) {
+                const double u = 3 * bi + 1, v = 3 * bj + 1;
+                const int px = static_cast<int>(std::floor(12 + turnX(u, v) - minX + 0.5));
+                const int py = static_cast<int>(std::floor(10 + turnY(u, v) - minY + 0.5));
+                EXPECT_EQ(parent->getPixel(px, py), blockColour(bi, bj))
+                    << "angle " << angle << " block " << bi << "," << bj << " at " << px << "," << py;
+            }
+        // Outside the bounding box the parent stays white.
+        EXPECT_EQ(parent->getPixel(11, 9), 0x00FFFFFFu);
     }
 }
 
