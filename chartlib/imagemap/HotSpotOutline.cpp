@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcStep = kPi / 6;
-constexpr double kRadiusMargin = 1.035;
 constexpr int kMaxArcSteps = 12;
 
 int roundToInt(double v)
@@ -72,18 +71,25 @@ AreaOutline arcPolygon(int* storage, double rx, double ry, double innerRx, doubl
 
     // The last step may reach past the end (by up to 1.5 degrees short of
     // it, it does not): it is clamped there.
+    // The 3.5 % margin as 1035 / 1000: whole radii then enlarge exactly
+    // (100 becomes 103.5 and rounds up), where 1.035 x 100 is just below.
+    auto enlarged = [](double r) { return r * 1035.0 / 1000.0; };
+    rx = enlarged(rx);
+    ry = enlarged(ry);
+    innerRx = enlarged(innerRx);
+    innerRy = enlarged(innerRy);
     auto angle = [&](int i) { return startAngle + std::min(i * kArcStep, span); };
     int k = 0;
     for (int i = 0; i <= n; ++i) {
         const double t = angle(i);
-        storage[k++] = roundToInt(kRadiusMargin * rx * std::sin(t));
-        storage[k++] = -roundToInt(kRadiusMargin * ry * std::cos(t));
+        storage[k++] = roundToInt(rx * std::sin(t));
+        storage[k++] = -roundToInt(ry * std::cos(t));
     }
     if (innerRx > 0 && innerRy > 0) {
         for (int i = n; i >= 0; --i) {
             const double t = angle(i);
-            storage[k++] = roundToInt(kRadiusMargin * innerRx * std::sin(t));
-            storage[k++] = -roundToInt(kRadiusMargin * innerRy * std::cos(t));
+            storage[k++] = roundToInt(innerRx * std::sin(t));
+            storage[k++] = -roundToInt(innerRy * std::cos(t));
         }
     } else {
         storage[k++] = 0;
