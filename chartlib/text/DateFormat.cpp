@@ -4,7 +4,6 @@
 // month number).
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "chartlib/engine/ChartTime.h"
 #include "chartlib/engine/EngineMath.h"
@@ -48,11 +47,21 @@ bool hasAmPm(std::string_view f)
     return false;
 }
 
-void appendNumber(std::string& out, const char* pattern, long long n)
+// n as printf's "%0*d" writes it: zero-padded to width, the sign included.
+void appendNumber(std::string& out, long long n, int width)
 {
     char buffer[32];
-    const int k = std::snprintf(buffer, sizeof buffer, pattern, n);
-    out.append(buffer, static_cast<std::size_t>(k));
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    const bool negative = n < 0;
+    unsigned long long u = negative ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    while (end - p < width - (negative ? 1 : 0)) *--p = '0';
+    if (negative) *--p = '-';
+    out.append(p, end);
 }
 
 std::size_t runLength(std::string_view f, std::size_t i, std::size_t longest)
@@ -96,17 +105,17 @@ void appendDateText(std::string& out, const FormatSettings* settings, std::strin
         switch (c) {
         case 'y':
             n = runLength(f, i, 4);
-            if (n == 4) appendNumber(out, "%04lld", year);
-            if (n == 3) appendNumber(out, "%03lld", year % 1000);
-            if (n == 2) appendNumber(out, "%02lld", year % 100);
-            if (n == 1) appendNumber(out, "%lld", year);
+            if (n == 4) appendNumber(out, year, 4);
+            if (n == 3) appendNumber(out, year % 1000, 3);
+            if (n == 2) appendNumber(out, year % 100, 2);
+            if (n == 1) appendNumber(out, year, 1);
             break;
         case 'm':
             n = runLength(f, i, 3);
             if (n == 3)
                 out += monthName;
             else
-                appendNumber(out, n == 2 ? "%02lld" : "%lld", date.getMonth());
+                appendNumber(out, date.getMonth(), static_cast<int>(n));
             break;
         case 'M':
             n = runLength(f, i, 3);
@@ -115,19 +124,19 @@ void appendDateText(std::string& out, const FormatSettings* settings, std::strin
             break;
         case 'd':
             n = runLength(f, i, 2);
-            appendNumber(out, n == 2 ? "%02lld" : "%lld", date.getDay());
+            appendNumber(out, date.getDay(), static_cast<int>(n));
             break;
         case 'h':
             n = runLength(f, i, 2);
-            appendNumber(out, n == 2 ? "%02lld" : "%lld", hour);
+            appendNumber(out, hour, static_cast<int>(n));
             break;
         case 'n':
             n = runLength(f, i, 2);
-            appendNumber(out, n == 2 ? "%02lld" : "%lld", date.getMinute());
+            appendNumber(out, date.getMinute(), static_cast<int>(n));
             break;
         case 's':
             n = runLength(f, i, 2);
-            appendNumber(out, n == 2 ? "%02lld" : "%lld", date.getSecond());
+            appendNumber(out, date.getSecond(), static_cast<int>(n));
             break;
         case 'w':
             out += s.getWeekDayName(date.weekDay());

@@ -2,9 +2,9 @@
 // below), not printf's: a fraction that floor(v + half a unit) carries into
 // the integer part becomes 0, and an almost-whole value snaps to the whole.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/text/FormatSettings.h"
@@ -60,11 +60,33 @@ NumberStyle parseNumberFormat(const FormatSettings* settings, std::string_view f
     return s;
 }
 
+// 10^k for the common exponents without a call to pow; the literals are
+// the correctly rounded values that pow also gives.
+double powerOf10(int k)
+{
+    static constexpr double kPositive[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kNegative[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                           1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                           1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+    if (k >= 0 && k <= 22) return kPositive[k];
+    if (k < 0 && k >= -22) return kNegative[-k];
+    return std::pow(10.0, k);
+}
+
 // v / 10^e without overflowing 10^e for subnormal values.
 double scaleToMantissa(double v, int e)
 {
-    if (e < -300) return v * 1e300 / std::pow(10.0, e + 300);
-    return v / std::pow(10.0, e);
+    if (e < -300) return v * 1e300 / powerOf10(e + 300);
+    return v / powerOf10(e);
+}
+
+// printf's "%.*f" (or "%f" for a negative precision), without the locale.
+int fixedText(char* buffer, std::size_t size, double v, int precision)
+{
+    const auto r = std::to_chars(buffer, buffer + size - 1, v, std::chars_format::fixed, precision < 0 ? 6 : precision);
+    *r.ptr = 0;
+    return static_cast<int>(r.ptr - buffer);
 }
 
 void appendWholeNumber(std::string& out, double whole, int separator)
@@ -82,7 +104,7 @@ void appendWholeNumber(std::string& out, double whole, int separator)
         } while (w);
         for (n = 0; n < k; ++n) digits[n] = reversed[k - 1 - n];
     } else {
-        n = std::snprintf(digits, sizeof digits, "%.0f", whole);
+        n = fixedText(digits, sizeof digits, whole, 0);
     }
     if (!separator) {
         out.append(digits, static_cast<std::size_t>(n));
@@ -114,7 +136,8 @@ void appendNumberText(std::string& out, const FormatSettings* settings, std::str
 
     bool negative = v < 0;
     v = std::fabs(v);
-    int e = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(v)));
+    // Only the styles need the decimal exponent.
+    int e = v == 0 || s.style == 0 ? 0 : static_cast<int>(std::floor(std::log10(v)));
     int p = s.precision;
     char style = s.style;
     bool trim = false;
@@ -154,7 +177,7 @@ void appendNumberText(std::string& out, const FormatSettings* settings, std::str
     } else {
         double rounded;
         if (p >= 0) {
-            rounded = std::floor(v + 0.5 * std::pow(10.0, -p));
+            rounded = std::floor(v + 0.5 * powerOf10(-p));
         } else if (f * 1e8 <= whole) {
             rounded = std::floor(v + 0.5);
             p = 0;
@@ -178,10 +201,7 @@ void appendNumberText(std::string& out, const FormatSettings* settings, std::str
             f /= 10;
         }
         if (!showFraction) break;
-        if (p >= 0)
-            std::snprintf(fraction, sizeof fraction, "%.*f", p, f);
-        else
-            std::snprintf(fraction, sizeof fraction, "%f", f);
+        fixedText(fraction, sizeof fraction, f, p);
         if (fraction[0] != '1') break;
         whole += 1;
         f = 0;
@@ -211,8 +231,8 @@ void appendNumberText(std::string& out, const FormatSettings* settings, std::str
         out += style;
         if (plusSign && e >= 0) out += '+';
         char buffer[16];
-        const int n = std::snprintf(buffer, sizeof buffer, "%d", e);
-        out.append(buffer, static_cast<std::size_t>(n));
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, e);
+        out.append(buffer, r.ptr);
     }
 }
 

@@ -63,7 +63,6 @@ TemplateExpander::TemplateExpander(std::string_view text, int mode)
     : in_(text), mode_(mode), removeMarkup_((mode & (kEscapeHTML | kEscapeURL)) != 0)
 {
     if ((mode_ & kEscapeURL) && startsWithNoCase(in_, kJavaScript)) mode_ = (mode_ & ~kEscapeURL) | kEscapeHTML;
-    out_.reserve(in_.size());
 }
 
 void TemplateExpander::keepPendingField()
@@ -197,6 +196,12 @@ void TemplateExpander::appendEscaped(std::string_view value)
 
 void TemplateExpander::appendFormatted(const FormatSettings* settings, double value)
 {
+    // Numbers need no mark-up removal; without escaping they go straight in.
+    if (inComputed_ || !(mode_ & (kEscapeHTML | kEscapeURL))) {
+        pending_ = false;
+        appendFormattedValue(out_, settings, format_, value);
+        return;
+    }
     scratch_.clear();
     appendFormattedValue(scratch_, settings, format_, value);
     appendEscaped(std::string_view(scratch_));
@@ -207,13 +212,17 @@ const std::string& TemplateExpander::expandTemplate(const FormatSettings* settin
     keepPendingField();
     if (pos_ < in_.size()) out_.append(in_, pos_, std::string::npos);
     pos_ = in_.size();
-    result_ = settings ? evaluateComputedFields(out_, settings) : out_;
+    if (settings)
+        result_ = evaluateComputedFields(out_, settings);
+    else
+        result_ = out_;
     std::replace(result_.begin(), result_.end(), kProtectedAmpersand, '&');
     return result_;
 }
 
 std::string evaluateComputedFields(std::string_view text, const FormatSettings* settings)
 {
+    if (text.find("{=") == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -234,3 +243,4 @@ std::string evaluateComputedFields(std::string_view text, const FormatSettings* 
 }
 
 }  // namespace pv
+

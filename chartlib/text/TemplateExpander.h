@@ -18,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pv {
 
@@ -56,6 +57,8 @@ public:
     // Evaluates the computed fields with the settings (none: they stay as
     // written) and returns the final text, owned by the expander.
     const std::string& expandTemplate(const FormatSettings* settings);
+    // The text of the last expandTemplate, handed over; the expander is done.
+    std::string releaseText() { return std::move(result_); }
 
     int escapeMode() const { return mode_; }
 

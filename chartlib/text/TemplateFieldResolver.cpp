@@ -14,7 +14,8 @@ std::string expandTemplateFields(std::string_view text, int mode, TemplateFieldR
 {
     TemplateExpander expander(text, mode);
     while (const char* name = expander.setEscapeMode()) resolver.resolveField(expander, settings, name);
-    return expander.expandTemplate(settings);
+    expander.expandTemplate(settings);
+    return expander.releaseText();
 }
 
 int parseIndexedName(std::string_view name, std::string_view word)
