@@ -123,21 +123,15 @@ void appendDateText(std::string& out, const FormatSettings* settings, std::strin
                 out += monthName[k] >= 'a' && monthName[k] <= 'z' ? static_cast<char>(monthName[k] - 32) : monthName[k];
             break;
         case 'd':
-            n = runLength(f, i, 2);
-            appendNumber(out, date.getDay(), static_cast<int>(n));
-            break;
         case 'h':
-            n = runLength(f, i, 2);
-            appendNumber(out, hour, static_cast<int>(n));
-            break;
         case 'n':
+        case 's': {
+            // One or two digits of day, hour, minute or second.
             n = runLength(f, i, 2);
-            appendNumber(out, date.getMinute(), static_cast<int>(n));
+            const int field = c == 'd' ? date.getDay() : c == 'h' ? hour : c == 'n' ? date.getMinute() : date.getSecond();
+            appendNumber(out, field, static_cast<int>(n));
             break;
-        case 's':
-            n = runLength(f, i, 2);
-            appendNumber(out, date.getSecond(), static_cast<int>(n));
-            break;
+        }
         case 'w':
             out += s.getWeekDayName(date.weekDay());
             break;

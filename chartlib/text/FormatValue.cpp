@@ -37,6 +37,11 @@ std::string formatValue(const FormatSettings* settings, std::string_view format,
     return out;
 }
 
+std::string formatValue(const FormatSettings* settings, const char* format, double value)
+{
+    return formatValue(settings, format ? std::string_view(format) : std::string_view(), value);
+}
+
 bool isDateValue(double value)
 {
     const double a = dateLowerBound();

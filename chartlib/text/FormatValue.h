@@ -24,6 +24,8 @@ inline constexpr char kNeutralFormatMark = '\x01';
 // and a date text stops at 255 bytes.
 void appendFormattedValue(std::string& out, const FormatSettings* settings, std::string_view format, double value);
 std::string formatValue(const FormatSettings* settings, std::string_view format, double value);
+// A null format is the empty (default number) format.
+std::string formatValue(const FormatSettings* settings, const char* format, double value);
 
 // True when value lies between the chart times of 1800-01-01 and 2200-01-01.
 bool isDateValue(double value);

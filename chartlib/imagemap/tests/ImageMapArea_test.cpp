@@ -138,18 +138,16 @@ TEST(ImageMapArea, PythonHtmlParserReadsEveryArea)
         writeAreaTag(map, static_cast<int>(outline.size()), outline.data(), 3, 4, link, title);
 
         std::string coords;
-        for (std::size_t k = 0; k < outline.size(); ++k) {
-            if (points == 2 && k >= 2) {
-                // rectangle: min and max of the corners, moved by (3, 4)
-                break;
-            }
-            coords += (k ? "," : "") + std::to_string(outline[k] + (k % 2 ? 4 : 3));
-        }
-        if (points == 2)
+        if (points == 2) {
+            // A rectangle: the corners' minimum and maximum, moved by (3, 4).
             coords = std::to_string(std::min(outline[0], outline[2]) + 3) + "," +
                      std::to_string(std::min(outline[1], outline[3]) + 4) + "," +
                      std::to_string(std::max(outline[0], outline[2]) + 3) + "," +
                      std::to_string(std::max(outline[1], outline[3]) + 4);
+        } else {
+            for (std::size_t k = 0; k < outline.size(); ++k)
+                coords += (k ? "," : "") + std::to_string(outline[k] + (k % 2 ? 4 : 3));
+        }
         const std::string href = script ? "javascript:popup('" + value + "')" : "d.php?v=" + urlEscaped(value) + "&n=1";
         expected.push_back(std::string(points == 2 ? "rect" : "poly") + "\t" + coords + "\t" + href + "\t" + value);
     }

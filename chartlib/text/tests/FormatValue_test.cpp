@@ -29,6 +29,7 @@ std::string fmt(const char* format, double v, const FormatSettings* s = nullptr)
 TEST(FormatValue, NumberFormatsOfTheDocumentedExamples)
 {
     const NumberCase cases[] = {
+        {nullptr, 1234.5, "1234.5", "a null format is the default"},
         {"2", 1234.5, "1234.50", "printf %.2f agrees"},
         {"2,", 1234.5, "1,234.50", "Python format(v, ',.2f') agrees"},
         {"2.,", 1234.5, "1.234,50", "thousands '.', decimal ','"},
@@ -63,7 +64,7 @@ TEST(FormatValue, NumberFormatsOfTheDocumentedExamples)
          "printf %.1f gives 1000000.9: the engine rounds by floor(v + 0.05) in double, which reaches 1000001"},
         {"2", 0.9999, "1.00", "the carry moves into the whole part"},
     };
-    for (const NumberCase& c : cases) EXPECT_EQ(fmt(c.format, c.value), c.expected) << c.format << " of " << c.value << ": " << c.reference;
+    for (const NumberCase& c : cases) EXPECT_EQ(fmt(c.format, c.value), c.expected) << (c.format ? c.format : "null") << " of " << c.value << ": " << c.reference;
 }
 
 TEST(FormatValue, SettingsSuppliesSeparatorsContextAndParent)
