@@ -209,22 +209,22 @@ void TemplateExpander::appendFormatted(const FormatSettings* settings, double va
 
 const std::string& TemplateExpander::expandTemplate(const FormatSettings* settings)
 {
+    if (finished_) return result_;
+    finished_ = true;
     keepPendingField();
     if (pos_ < in_.size()) out_.append(in_, pos_, std::string::npos);
     pos_ = in_.size();
-    if (settings)
+    if (settings && out_.find("{=") != std::string::npos)
         result_ = evaluateComputedFields(out_, settings);
     else
-        result_ = out_;
+        result_ = std::move(out_);
     std::replace(result_.begin(), result_.end(), kProtectedAmpersand, '&');
     return result_;
 }
 
 std::string evaluateComputedFields(std::string_view text, const FormatSettings* settings)
 {
-    if (text.find("{=") == std::string_view::npos) return std::string(text);
     std::string out;
-    out.reserve(text.size());
     std::size_t i = 0;
     for (;;) {
         const std::size_t open = text.find("{=", i);

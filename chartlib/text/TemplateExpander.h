@@ -55,7 +55,8 @@ public:
     // appendEscaped of formatValue(settings, getFormat(), value).
     void appendFormatted(const FormatSettings* settings, double value);
     // Evaluates the computed fields with the settings (none: they stay as
-    // written) and returns the final text, owned by the expander.
+    // written) and returns the final text, owned by the expander. The
+    // expansion ends here: later calls return the same text.
     const std::string& expandTemplate(const FormatSettings* settings);
     // The text of the last expandTemplate, handed over; the expander is done.
     std::string releaseText() { return std::move(result_); }
@@ -75,6 +76,7 @@ private:
     bool removeMarkup_;
     bool inComputed_ = false;
     bool pending_ = false;  // the current field is not yet replaced
+    bool finished_ = false;
     std::size_t fieldStart_ = 0, fieldEnd_ = 0;
     std::string name_;
     std::string format_;
