@@ -1,9 +1,6 @@
 #include "chartlib/text/FormatValue.h"
 
-#include <algorithm>
-
 #include "chartlib/engine/Engine.h"
-#include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 

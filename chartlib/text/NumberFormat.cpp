@@ -1,6 +1,7 @@
-// The number half of formatValue. The rounding is the engine's own (steps
-// below), not printf's: a fraction that floor(v + half a unit) carries into
-// the integer part becomes 0, and an almost-whole value snaps to the whole.
+// The number half of formatValue. The rounding is the engine's own, not
+// printf's: when floor(v + half a unit) reaches the next whole number the
+// fraction becomes 0, and an almost-whole value snaps to the whole; only a
+// fraction that stays is printed, with printf's digits.
 #include <algorithm>
 #include <charconv>
 #include <cmath>

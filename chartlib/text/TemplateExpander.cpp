@@ -60,14 +60,25 @@ TemplateExpander::TemplateExpander(const char* text, int mode)
 }
 
 TemplateExpander::TemplateExpander(std::string_view text, int mode)
-    : in_(text), mode_(mode), removeMarkup_((mode & (kEscapeHTML | kEscapeURL)) != 0)
+    : own_(text), in_(own_), mode_(mode), removeMarkup_((mode & (kEscapeHTML | kEscapeURL)) != 0)
+{
+    escapeScriptAsHTML();
+}
+
+TemplateExpander::TemplateExpander(BorrowedText text, int mode)
+    : in_(text.text), mode_(mode), removeMarkup_((mode & (kEscapeHTML | kEscapeURL)) != 0)
+{
+    escapeScriptAsHTML();
+}
+
+void TemplateExpander::escapeScriptAsHTML()
 {
     if ((mode_ & kEscapeURL) && startsWithNoCase(in_, kJavaScript)) mode_ = (mode_ & ~kEscapeURL) | kEscapeHTML;
 }
 
 void TemplateExpander::keepPendingField()
 {
-    if (pending_) out_.append(in_, fieldStart_, fieldEnd_ - fieldStart_);
+    if (pending_) out_.append(in_.substr(fieldStart_, fieldEnd_ - fieldStart_));
     pending_ = false;
 }
 
@@ -92,20 +103,22 @@ bool TemplateExpander::findNextField()
             }
         }
         if (start == npos || start + 1 >= in_.size()) {
-            out_.append(in_, pos_, npos);
+            out_.append(in_.substr(pos_));
             pos_ = in_.size();
             return false;
         }
-        if (inComputed_ && std::string_view(in_).substr(pos_, start - pos_).find('}') != npos) inComputed_ = false;
-        out_.append(in_, pos_, start - pos_);
+        if (inComputed_ && in_.substr(pos_, start - pos_).find('}') != npos) inComputed_ = false;
+        out_.append(in_.substr(pos_, start - pos_));
 
         if (!ampersand) {
             std::size_t k = start + 1;
             while (k < in_.size() && (in_[k] == ' ' || in_[k] == '\t')) ++k;
             if (k < in_.size() && in_[k] == '=') {
                 // "{ =" is written "{=", so that evaluation finds it.
+                // Room for the rest and a number text in one allocation.
+                if (!inComputed_) out_.reserve(out_.size() + (in_.size() - pos_) + 32);
                 out_ += "{=";
-                out_.append(in_, start + 1, k - start - 1);
+                out_.append(in_.substr(start + 1, k - start - 1));
                 pos_ = k + 1;
                 inComputed_ = true;
                 continue;
@@ -113,11 +126,11 @@ bool TemplateExpander::findNextField()
         }
         const std::size_t end = in_.find(ampersand ? '&' : '}', start + 1);
         if (end == npos) {
-            out_.append(in_, start, npos);
+            out_.append(in_.substr(start));
             pos_ = in_.size();
             return false;
         }
-        const std::string_view inner = std::string_view(in_).substr(start + 1, end - start - 1);
+        const std::string_view inner = in_.substr(start + 1, end - start - 1);
         const std::size_t bar = std::min(inner.find('|'), inner.size());
         name_.assign(inner.substr(0, std::min(bar, kMaxNameLength)));
         format_.clear();
@@ -212,7 +225,7 @@ const std::string& TemplateExpander::expandTemplate(const FormatSettings* settin
     if (finished_) return result_;
     finished_ = true;
     keepPendingField();
-    if (pos_ < in_.size()) out_.append(in_, pos_, std::string::npos);
+    if (pos_ < in_.size()) out_.append(in_.substr(pos_));
     pos_ = in_.size();
     if (settings && out_.find("{=") != std::string::npos)
         result_ = evaluateComputedFields(out_, settings);

@@ -39,6 +39,15 @@ public:
     // (any case) is HTML-escaped instead: it is script, not a query string.
     TemplateExpander(const char* text, int mode);
     TemplateExpander(std::string_view text, int mode);
+    // A template the caller keeps alive until the expansion ends: read in
+    // place instead of copied.
+    struct BorrowedText {
+        std::string_view text;
+    };
+    TemplateExpander(BorrowedText text, int mode);
+    // The expander may read its own copy of the template: it stays put.
+    TemplateExpander(const TemplateExpander&) = delete;
+    TemplateExpander& operator=(const TemplateExpander&) = delete;
 
     // Name of the next field that is not an escape switch, or null when the
     // template is exhausted. Switches on the way change the escaping of the
@@ -64,11 +73,13 @@ public:
     int escapeMode() const { return mode_; }
 
 private:
+    void escapeScriptAsHTML();
     bool findNextField();
     void keepPendingField();
     bool applySwitch();
 
-    std::string in_;
+    std::string own_;
+    std::string_view in_;  // the template: own_ or the caller's
     std::size_t pos_ = 0;  // search position in in_
     std::string out_;      // text up to the search position, fields filled
     std::string result_;

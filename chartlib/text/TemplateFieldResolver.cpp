@@ -12,7 +12,7 @@ namespace pv {
 std::string expandTemplateFields(std::string_view text, int mode, TemplateFieldResolver& resolver,
                                  const FormatSettings* settings)
 {
-    TemplateExpander expander(text, mode);
+    TemplateExpander expander(TemplateExpander::BorrowedText{text}, mode);
     while (const char* name = expander.setEscapeMode()) resolver.resolveField(expander, settings, name);
     expander.expandTemplate(settings);
     return expander.releaseText();
