@@ -199,7 +199,9 @@ void DrawSVGImpl::rect(double x1, double y1, double x2, double y2, int rTL, int 
     if (rBL > 0)
         shape.addEllipseEdge(x1 + rBL, y2 - rBL, rBL, rBL, 0, -rBL, -rBL, 0,
                              left == bottom ? left : corner(3, y2, y2 - rBL, bottom, left));
-    shape.rasterize(*this, fill, false, false);
+    // Any fill was painted above; painting it again with the edges would
+    // double a translucent fill.
+    shape.rasterize(*this, kTransparent, false, false);
 }
 
 void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2, double k2, double x3,
