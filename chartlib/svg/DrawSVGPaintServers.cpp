@@ -75,8 +75,10 @@ uint32_t DrawSVGImpl::linearGradientColor(uint32_t code, double x1, double y1, d
 uint32_t DrawSVGImpl::gradientColor2(uint32_t code, int count, const int stops[], double angle, double scale,
                                      double x, double y, bool periodic)
 {
-    const double r = -angle * kPi / 180, length = scale * 255;
-    return linearGradientColor2(code, x, y, x + std::cos(r) * length, y + std::sin(r) * length, count, stops,
+    // The raster brush of this colour runs along (sin t, cos t) with
+    // t = -angle; the vector form runs the same way, so that both agree.
+    const double t = -angle * kPi / 180, length = scale * 255;
+    return linearGradientColor2(code, x, y, x + std::sin(t) * length, y + std::cos(t) * length, count, stops,
                                 periodic);
 }
 
@@ -111,10 +113,11 @@ uint32_t DrawSVGImpl::linearLightingColor(uint32_t code, int count, const int pr
 uint32_t DrawSVGImpl::lightingColor(uint32_t code, int count, const int profile[], uint32_t base, double angle,
                                     double scale, double x, double y, bool periodic)
 {
-    // Unlike gradientColor2 the angle is not negated and the length is 256.
-    const double r = angle * kPi / 180, length = scale * 256;
-    return linearLightingColor(code, count, profile, base, x, y, x + std::cos(r) * length,
-                               y + std::sin(r) * length, periodic);
+    // Unlike gradientColor2 the angle is not negated and the length is 256;
+    // the direction (sin t, cos t) is the raster lighting brush's.
+    const double t = angle * kPi / 180, length = scale * 256;
+    return linearLightingColor(code, count, profile, base, x, y, x + std::sin(t) * length,
+                               y + std::cos(t) * length, periodic);
 }
 
 uint32_t DrawSVGImpl::relativeLightingColor(uint32_t code, int count, const int profile[], uint32_t base,

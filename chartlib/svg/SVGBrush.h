@@ -58,6 +58,10 @@ std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVG& writer, double x1, double y
 std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVG& writer, int cx, int cy, int rx,
                                                   int ry, int count, const int stops[],
                                                   bool periodic);
+// The relative brushes shade the whole canvas as the raster's surface-wide
+// brushes do: angle is the raster brush's step angle t in radians (the
+// shading runs along (sin t, cos t)), offset the fraction of a period at the
+// origin; both repeat.
 std::unique_ptr<SVGBrush> makeRelativeGradientBrush(int count, const int stops[], double angle,
                                                     double scale, double offset);
 std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVG& writer, int count, const int profile[],

@@ -1,6 +1,7 @@
 // The brush classes: combinations of other colours (brightness, dashes,
 // metal, transforms, zones) and paint servers with a definition (patterns,
 // gradients, lighting veils, colour scales).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -135,6 +136,23 @@ protected:
     SvgXmlWriter own_;
 };
 
+// The gradient line of a surface-wide shading as the raster brush lays it:
+// position (x sin t / (scale W) + y cos t / (scale H)) + offset, repeating,
+// at pixel centres. Start and end are the points of positions 0 and 1.
+void surfaceGradientLine(DrawSVG& writer, double t, double scale, double offset, double& x1, double& y1,
+                         double& x2, double& y2)
+{
+    const double w = std::max(writer.getWidth(), 1), h = std::max(writer.getHeight(), 1);
+    const double s = scale > 0 ? scale : 1;
+    const double gx = std::sin(t) / (s * w), gy = std::cos(t) / (s * h);
+    const double g2 = gx * gx + gy * gy;
+    const double vx = g2 > 0 ? gx / g2 : 0, vy = g2 > 0 ? gy / g2 : 0;
+    x1 = 0.5 - offset * vx;
+    y1 = 0.5 - offset * vy;
+    x2 = x1 + vx;
+    y2 = y1 + vy;
+}
+
 class SVGRGradientBrush : public LateDefinitionBrush {
 public:
     SVGRGradientBrush(int count, const int stops[], double angle, double scale, double offset)
@@ -143,10 +161,10 @@ public:
     }
     bool getDefinition(DrawSVG& writer, std::string& text) override
     {
-        const double vx = std::cos(-angle_) * writer.getWidth() * scale_;
-        const double vy = std::sin(-angle_) * writer.getHeight() * scale_;
+        double x1, y1, x2, y2;
+        surfaceGradientLine(writer, angle_, scale_, offset_, x1, y1, x2, y2);
         own_.reset();
-        linearGradientElement(own_, getId(), vx * offset_, vy * offset_, vx * (offset_ + 1), vy * (offset_ + 1), false);
+        linearGradientElement(own_, getId(), x1, y1, x2, y2, true);
         writeColorStops(own_, static_cast<int>(stops_.size()), stops_.data());
         text = own_.text();
         return true;
@@ -171,10 +189,10 @@ public:
     {
         if (profile_.empty())
             return false;
-        const double vx = std::cos(angle_) * writer.getWidth() * scale_;
-        const double vy = std::sin(angle_) * writer.getHeight() * scale_;
+        double x1, y1, x2, y2;
+        surfaceGradientLine(writer, angle_, scale_, offset_, x1, y1, x2, y2);
         own_.reset();
-        linearGradientElement(own_, getId(), vx * offset_, vy * offset_, vx * (offset_ + 1), vy * (offset_ + 1), true);
+        linearGradientElement(own_, getId(), x1, y1, x2, y2, true);
         writeLightingStops(own_, static_cast<int>(profile_.size()), profile_.data());
         text = own_.text();
         return true;

@@ -37,6 +37,7 @@ void DrawAreaImpl::replaceImage(int w, int h, const std::vector<uint32_t>& pixel
 }
 
 bool DrawAreaImpl::loadGIF(const char* path) {
+    if (svg_) embedLoadedImage(path);
     FileCloser f{openFile(path, "rb")};
     if (!f.file)
         return false;
@@ -49,6 +50,7 @@ bool DrawAreaImpl::loadGIF(const char* path) {
 }
 
 bool DrawAreaImpl::loadPNG(const char* path) {
+    if (svg_) embedLoadedImage(path);
     FileCloser f{openFile(path, "rb")};
     if (!f.file)
         return false;
@@ -61,6 +63,7 @@ bool DrawAreaImpl::loadPNG(const char* path) {
 }
 
 bool DrawAreaImpl::loadJPG(const char* path) {
+    if (svg_) embedLoadedImage(path);
     FileCloser f{openFile(path, "rb")};
     if (!f.file)
         return false;

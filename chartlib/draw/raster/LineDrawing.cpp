@@ -215,6 +215,7 @@ void DrawAreaImpl::drawLineCore(double x1, double y1, double x2, double y2, uint
 
 void DrawAreaImpl::line(double x1, double y1, double x2, double y2, uint32_t colour, int width)
 {
+    if (svg_) vectorLine(x1, y1, x2, y2, colour, width);
     drawLineCore(x1, y1, x2, y2, colour, width);
 }
 

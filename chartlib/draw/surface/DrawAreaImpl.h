@@ -39,6 +39,21 @@ public:
 
     void destroy() override;
 
+    // Vector output (DrawAreaVector.cpp).
+    void enableVectorOutput() override;
+    bool isVectorOutputEnabled() const override { return svg_ != nullptr; }
+    // The SVG twin, null while vector output is off.
+    class DrawSVGImpl* vectorOutput() const { return svg_.get(); }
+    // The twin of another surface, null when it has none.
+    static DrawSVGImpl* vectorTwinOf(DrawArea* surface);
+    // Hands a new dynamic colour to the twin, as twin(svg, code); returns code.
+    template <typename Twin>
+    uint32_t withVectorTwin(uint32_t code, Twin twin)
+    {
+        if (svg_ && code != kTransparent) twin(*svg_, code);
+        return code;
+    }
+
     void setSize(int width, int height, uint32_t bg) override;
     int getWidth() const override { return width_; }
     int getHeight() const override { return height_; }
@@ -295,6 +310,9 @@ public:
     MemBlock outBMPMem() override;
     bool outBMP2(const unsigned char*& data, int& length) override;
     bool outBMP(const char* path) override;
+    MemBlock outSVGMem() override;
+    MemBlock outSVG2(const char* options) override;
+    bool outSVG(const char* path, const char* options) override;
     bool cacheOutput(const char* name) override;
     // The encoders; false when the stream dropped bytes or memory ran out.
     bool encodeGif(qtz::ostream& stream);
@@ -302,6 +320,7 @@ public:
     bool encodeJpeg(qtz::ostream& stream, int quality);
     bool encodeBmp(qtz::ostream& stream);
     bool encodeWbmp(qtz::ostream& stream);
+    bool encodeSvg(qtz::ostream& stream, const char* options);
     bool decodeWbmp(std::FILE* file);
 
 private:
@@ -312,6 +331,9 @@ private:
     void moveWholePixels(int a, int b, int c, int d, int e, int f, uint32_t bg);
     // Canvas step to w x h, then the cells are replaced by pixels.
     void replaceImage(int w, int h, const std::vector<uint32_t>& pixels);
+    // Vector output's parts of line and of the loaders (DrawAreaVector.cpp).
+    void vectorLine(double x1, double y1, double x2, double y2, uint32_t colour, int width);
+    void embedLoadedImage(const char* path);
     // encode(stream) runs one encoder (defined with the outputs).
     template <typename Encode>
     bool outputToFile(const char* path, Encode encode);
@@ -358,6 +380,10 @@ protected:
     CoverageRecords coverage_;
     // Bytes of the last output to memory.
     qtz::ostrstream outputStream_;
+    struct SvgDeleter {
+        void operator()(DrawSVGImpl* svg) const;
+    };
+    std::unique_ptr<DrawSVGImpl, SvgDeleter> svg_;
 };
 
 // A new 1 x 1 opaque white surface; the caller owns it (release with destroy).

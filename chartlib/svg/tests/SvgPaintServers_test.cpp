@@ -72,6 +72,8 @@ TEST(SvgGradients, UnusableInputsDefineNothing)
     EXPECT_EQ(f.defs(), "");
 }
 
+// Both run the way their raster brushes do: along (sin t, cos t), with
+// t = -angle for the gradient and t = angle for the lighting.
 TEST(SvgGradients, AngleFormsDifferInSignAndLength)
 {
     Servers f;
@@ -80,12 +82,24 @@ TEST(SvgGradients, AngleFormsDifferInSignAndLength)
     f.svg->gradientColor2(kCode, 4, stops, 90, 1, 10, 10, false);
     f.svg->lightingColor(kCode + 1, 4, profile, kRed, 90, 1, 10, 10, false);
     const std::string defs = f.defs();
-    EXPECT_NE(defs.find("<linearGradient id='b1' x1='10.5' y1='10.5' x2='10.5' y2='-244.5'"), std::string::npos) << defs;
-    EXPECT_NE(defs.find("<linearGradient id='b2' x1='10' y1='10' x2='10' y2='266' spreadMethod='pad' "
+    EXPECT_NE(defs.find("<linearGradient id='b1' x1='10.5' y1='10.5' x2='-244.5' y2='10.5'"), std::string::npos) << defs;
+    EXPECT_NE(defs.find("<linearGradient id='b2' x1='10' y1='10' x2='266' y2='10' spreadMethod='pad' "
                         "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#ffffff' stop-opacity='0.5'/>"
                         "<stop offset='1' stop-color='#000000' stop-opacity='0.5'/></linearGradient>"),
               std::string::npos)
         << defs;
+}
+
+TEST(SvgGradients, SurfaceWideShadingRepeatsAcrossTheCanvas)
+{
+    Servers f;  // 400 x 300
+    const int stops[] = {0, int(kRed), 256, int(kBlue)};
+    // t = 90 degrees: along x, one period per scale x width = 200 pixels,
+    // a quarter of it before the origin.
+    f.svg->relativeGradientColor(kCode, 4, stops, 3.14159265358979323846 / 2, 0.5, 0.25);
+    EXPECT_EQ(f.defs(), "<linearGradient id='b1' x1='-49.5' y1='0.5' x2='150.5' y2='0.5' spreadMethod='repeat' "
+                        "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#ff0000'/>"
+                        "<stop offset='1' stop-color='#0000ff'/></linearGradient>");
 }
 
 TEST(SvgLighting, VeilOverTheBaseColourWithNeutralStops)
