@@ -71,6 +71,20 @@ Scene makeScene(int segments, int polygons)
     return scene;
 }
 
+// Calls draw(xs, ys) once per polygon of the scene.
+template <class Draw>
+void forEachPolygon(const Scene& scene, Draw draw)
+{
+    double xs[kPolygonPoints], ys[kPolygonPoints];
+    for (std::size_t p = 0; p < scene.polygons.size(); p += kPolygonPoints) {
+        for (int i = 0; i < kPolygonPoints; ++i) {
+            xs[i] = scene.polygons[p + i].x;
+            ys[i] = scene.polygons[p + i].y;
+        }
+        draw(xs, ys);
+    }
+}
+
 struct Result {
     double seconds = 1e300;
     long long bytes = 0;
@@ -96,46 +110,25 @@ long long gzipSize(const unsigned char* data, int n)
     return pv::gzipCompress(packed.data(), static_cast<int>(packed.size()), data, n, kSvgzLevel);
 }
 
-// The SVG writer alone, as the surface hands it the scene.
-long long engineWriter(const Scene& scene, bool compress)
+// The SVG writer alone, as the surface hands it the scene: each segment
+// on its own, or (joined) the walk as joined lines, the way a chart's data
+// line reaches the writer (one polyline per run).
+long long engineWriter(const Scene& scene, bool compress, bool joined)
 {
     pv::DrawAreaImpl surface;
     surface.setSize(kWidth, kHeight, kWhite);
     pv::DrawSVGImpl svg(surface);
     svg.setSize(kWidth, kHeight, kWhite);
-    for (std::size_t i = 1; i < scene.walk.size(); ++i)
-        svg.line(scene.walk[i - 1].x, scene.walk[i - 1].y, scene.walk[i].x, scene.walk[i].y, kLineColour, 1);
-    double xs[kPolygonPoints], ys[kPolygonPoints];
-    for (std::size_t p = 0; p < scene.polygons.size(); p += kPolygonPoints) {
-        for (int i = 0; i < kPolygonPoints; ++i) {
-            xs[i] = scene.polygons[p + i].x;
-            ys[i] = scene.polygons[p + i].y;
-        }
-        svg.fillPolygon(kPolygonPoints, xs, kPolygonPoints, ys, pv::kTransparent, kFillColour);
+    for (std::size_t i = 1; i < scene.walk.size(); ++i) {
+        const Point a = scene.walk[i - 1], b = scene.walk[i];
+        if (joined)
+            svg.joinedLine(a.x, a.y, b.x, b.y, kLineColour, 1);
+        else
+            svg.line(a.x, a.y, b.x, b.y, kLineColour, 1);
     }
-    qtz::ostrstream out;
-    svg.writeSvgDocument(out);
-    return compress ? gzipSize(out.data(), out.size()) : out.size();
-}
-
-// The same scene with the walk handed over as joined lines, the way a
-// chart's data line reaches the writer: one polyline per run.
-long long engineWriterJoined(const Scene& scene, bool compress)
-{
-    pv::DrawAreaImpl surface;
-    surface.setSize(kWidth, kHeight, kWhite);
-    pv::DrawSVGImpl svg(surface);
-    svg.setSize(kWidth, kHeight, kWhite);
-    for (std::size_t i = 1; i < scene.walk.size(); ++i)
-        svg.joinedLine(scene.walk[i - 1].x, scene.walk[i - 1].y, scene.walk[i].x, scene.walk[i].y, kLineColour, 1);
-    double xs[kPolygonPoints], ys[kPolygonPoints];
-    for (std::size_t p = 0; p < scene.polygons.size(); p += kPolygonPoints) {
-        for (int i = 0; i < kPolygonPoints; ++i) {
-            xs[i] = scene.polygons[p + i].x;
-            ys[i] = scene.polygons[p + i].y;
-        }
+    forEachPolygon(scene, [&](const double* xs, const double* ys) {
         svg.fillPolygon(kPolygonPoints, xs, kPolygonPoints, ys, pv::kTransparent, kFillColour);
-    }
+    });
     qtz::ostrstream out;
     svg.writeSvgDocument(out);
     return compress ? gzipSize(out.data(), out.size()) : out.size();
@@ -149,14 +142,9 @@ long long engineSurface(const Scene& scene, bool compress)
     surface.setSize(kWidth, kHeight, kWhite);
     for (std::size_t i = 1; i < scene.walk.size(); ++i)
         surface.line(scene.walk[i - 1].x, scene.walk[i - 1].y, scene.walk[i].x, scene.walk[i].y, kLineColour, 1);
-    double xs[kPolygonPoints], ys[kPolygonPoints];
-    for (std::size_t p = 0; p < scene.polygons.size(); p += kPolygonPoints) {
-        for (int i = 0; i < kPolygonPoints; ++i) {
-            xs[i] = scene.polygons[p + i].x;
-            ys[i] = scene.polygons[p + i].y;
-        }
+    forEachPolygon(scene, [&](const double* xs, const double* ys) {
         surface.polygon(kPolygonPoints, xs, kPolygonPoints, ys, pv::kTransparent, kFillColour);
-    }
+    });
     const pv::MemBlock block = surface.outSVG2(compress ? "compress" : nullptr);
     return block.length;
 }
@@ -219,9 +207,9 @@ int main(int argc, char** argv)
     std::printf("%-40s %9s %12s %10s %10s\n", "", "seconds", "bytes", "time/cairo", "bytes/cairo");
     for (bool compress : {false, true}) {
         const Result cairo = best(runs, [&] { return cairoSvg(scene, compress); });
-        const Result writer = best(runs, [&] { return engineWriter(scene, compress); });
+        const Result writer = best(runs, [&] { return engineWriter(scene, compress, false); });
         const Result surface = best(runs, [&] { return engineSurface(scene, compress); });
-        const Result joined = best(runs, [&] { return engineWriterJoined(scene, compress); });
+        const Result joined = best(runs, [&] { return engineWriter(scene, compress, true); });
         const char* kind = compress ? "SVGZ" : "SVG";
         std::printf("-- %s\n", kind);
         row("cairo SVG surface", cairo, cairo);

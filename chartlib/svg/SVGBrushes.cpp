@@ -153,58 +153,43 @@ void surfaceGradientLine(DrawSVG& writer, double t, double scale, double offset,
     y2 = y1 + vy;
 }
 
-class SVGRGradientBrush : public LateDefinitionBrush {
+// A surface-wide shading: colour stops (lighting: false) or a brightness
+// profile as a veil over a base colour (lighting: true), laid along the
+// canvas when the document is written.
+class SurfaceShadingBrush : public LateDefinitionBrush {
 public:
-    SVGRGradientBrush(int count, const int stops[], double angle, double scale, double offset)
-        : stops_(stops, stops + std::max(count, 0)), angle_(angle), scale_(scale), offset_(offset)
+    SurfaceShadingBrush(bool lighting, int count, const int values[], uint32_t base, double angle, double scale,
+                        double offset)
+        : lighting_(lighting), values_(values, values + std::max(count, 0)), base_(base), angle_(angle),
+          scale_(scale), offset_(offset)
     {
     }
     bool getDefinition(DrawSVG& writer, std::string& text) override
     {
-        double x1, y1, x2, y2;
-        surfaceGradientLine(writer, angle_, scale_, offset_, x1, y1, x2, y2);
-        own_.reset();
-        linearGradientElement(own_, getId(), x1, y1, x2, y2, true);
-        writeColorStops(own_, static_cast<int>(stops_.size()), stops_.data());
-        text = own_.text();
-        return true;
-    }
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
-    {
-        paintReference(writer, out, geometry, transform, kLinear, kGradientTransform);
-    }
-
-private:
-    std::vector<int> stops_;
-    double angle_, scale_, offset_;
-};
-
-class SVGRLightingBrush : public LateDefinitionBrush {
-public:
-    SVGRLightingBrush(int count, const int profile[], uint32_t base, double angle, double scale, double offset)
-        : profile_(profile, profile + std::max(count, 0)), base_(base), angle_(angle), scale_(scale), offset_(offset)
-    {
-    }
-    bool getDefinition(DrawSVG& writer, std::string& text) override
-    {
-        if (profile_.empty())
+        if (lighting_ && values_.empty())
             return false;
         double x1, y1, x2, y2;
         surfaceGradientLine(writer, angle_, scale_, offset_, x1, y1, x2, y2);
         own_.reset();
         linearGradientElement(own_, getId(), x1, y1, x2, y2, true);
-        writeLightingStops(own_, static_cast<int>(profile_.size()), profile_.data());
+        const int count = static_cast<int>(values_.size());
+        if (lighting_)
+            writeLightingStops(own_, count, values_.data());
+        else
+            writeColorStops(own_, count, values_.data());
         text = own_.text();
         return true;
     }
     void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
-        writer.paint(out, geometry, base_, transform, 0);
+        if (lighting_)
+            writer.paint(out, geometry, base_, transform, 0);
         paintReference(writer, out, geometry, transform, kLinear, kGradientTransform);
     }
 
 private:
-    std::vector<int> profile_;
+    bool lighting_;
+    std::vector<int> values_;
     uint32_t base_;
     double angle_, scale_, offset_;
 };
@@ -512,7 +497,7 @@ std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVG& writer, int cx, int c
 std::unique_ptr<SVGBrush> makeRelativeGradientBrush(int count, const int stops[], double angle, double scale,
                                                     double offset)
 {
-    return std::make_unique<SVGRGradientBrush>(stops ? count : 0, stops, angle, scale, offset);
+    return std::make_unique<SurfaceShadingBrush>(false, stops ? count : 0, stops, kTransparent, angle, scale, offset);
 }
 
 std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVG& writer, int count, const int profile[], uint32_t base,
@@ -544,7 +529,7 @@ std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVG& writer, int count, co
 std::unique_ptr<SVGBrush> makeRelativeLightingBrush(int count, const int profile[], uint32_t base, double angle,
                                                     double scale, double offset)
 {
-    return std::make_unique<SVGRLightingBrush>(profile ? count : 0, profile, base, angle, scale, offset);
+    return std::make_unique<SurfaceShadingBrush>(true, profile ? count : 0, profile, base, angle, scale, offset);
 }
 
 std::unique_ptr<SVGBrush> makeZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b)

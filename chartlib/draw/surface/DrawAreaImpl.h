@@ -225,6 +225,13 @@ public:
         return x >= clipLeft_ && x <= clipRight_ && y >= clipTop_ && y <= clipBottom_;
     }
     bool antiAlias() const { return antiAlias_; }
+    // True when a line between the points lies wholly left, right, above or
+    // below the canvas.
+    bool lineOffCanvas(double x1, double y1, double x2, double y2) const
+    {
+        return (x1 < 0 && x2 < 0) || (x1 > width_ - 1 && x2 > width_ - 1) || (y1 < 0 && y2 < 0) ||
+               (y1 > height_ - 1 && y2 > height_ - 1);
+    }
     int antiAliasText() const { return antiAliasText_; }
     // Cell with code c (resolved at x, y) composited over it.
     uint32_t blendAt(uint32_t cell, uint32_t code, int x, int y);

@@ -36,9 +36,7 @@ void DrawAreaImpl::vectorLine(double x1, double y1, double x2, double y2, uint32
     const uint32_t c = getARGBColor(colour);
     if (c == kTransparent || width < 1) return;
     width = std::min(width, std::max(width_, height_));
-    if ((x1 < 0 && x2 < 0) || (x1 > width_ - 1 && x2 > width_ - 1) || (y1 < 0 && y2 < 0) ||
-        (y1 > height_ - 1 && y2 > height_ - 1))
-        return;
+    if (lineOffCanvas(x1, y1, x2, y2)) return;
     svg_->line(x1, y1, x2, y2, c, width);
 }
 

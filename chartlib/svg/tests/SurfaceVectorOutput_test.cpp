@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "chartlib/draw/surface/SubDrawArea.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 
 namespace pv {
@@ -47,19 +47,7 @@ std::string readAll(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class Scratch {
-public:
-    Scratch()
-    {
-        char pattern[] = "/tmp/pvsvgXXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~Scratch() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using Scratch = test::ScratchDir;
 
 TEST(SurfaceVectorOutput, OffUntilEnabledAndThenRecordsTheDrawing)
 {
