@@ -279,10 +279,13 @@ void DrawSVGImpl::writeBody(std::string& out)
     SvgXmlWriter w;
     if (framed || shadow) {
         if (underlay_ != kTransparent) {
+            // The rectangle sits in a group without fill rather than
+            // carrying fill='none' itself: an attribute of its own would
+            // override the fill its use element hands down.
             const int64_t n = nextSvgId();
-            out.append("<rect id='b");
+            out.append("<g fill='none'><rect id='b");
             appendInt(out, n);
-            out.append("' x='0%' y='0%' width='100%' height='100%' fill='none'/>");
+            out.append("' x='0%' y='0%' width='100%' height='100%'/></g>");
             paintText(w, n, kTransparent, underlay_);
             out.append(w.text());
             w.reset();

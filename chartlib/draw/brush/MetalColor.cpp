@@ -49,4 +49,12 @@ uint32_t DrawAreaImpl::makeMetalColor(uint32_t code)
     return colour;
 }
 
+void DrawAreaImpl::declareMetalColor(uint32_t code, uint32_t metal)
+{
+    if (!svg_ || !isMetalCode(metal) || metal == code) return;
+    // Made anew without texture: the cached metal colour carries one.
+    const uint32_t plain = makeMetalColor(metal & ~(3u << kTextureShift));
+    svg_->metalColor(code, plain, kTextureSizes[metal >> kTextureShift & 3]);
+}
+
 }  // namespace pv

@@ -256,6 +256,9 @@ public:
     virtual bool isSpecialColor(uint32_t code) = 0;
     virtual uint32_t halfColor(uint32_t code) = 0;
     virtual uint32_t adjustBrightness(uint32_t code, double factor) = 0;
+    // With vector output on: code stands for the metal colour metal (its
+    // texture has no vector form; the SVG shows the colour beneath it).
+    virtual void declareMetalColor(uint32_t code, uint32_t metal) = 0;
     // Takes ownership of brush; returns its code, or kTransparent when refused.
     virtual uint32_t addDynamicColor(ColorBrush* brush) = 0;
     virtual void releaseDynamicColor(uint32_t code) = 0;

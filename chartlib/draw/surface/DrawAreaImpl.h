@@ -84,6 +84,7 @@ public:
     bool isSpecialColor(uint32_t code) override { return isSpecialColorCode(code); }
     uint32_t halfColor(uint32_t code) override;
     uint32_t adjustBrightness(uint32_t code, double factor) override;
+    void declareMetalColor(uint32_t code, uint32_t metal) override;
     uint32_t addDynamicColor(ColorBrush* brush) override;
     void releaseDynamicColor(uint32_t code) override;
 

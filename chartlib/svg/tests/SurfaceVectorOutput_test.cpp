@@ -7,7 +7,9 @@
 #include <iterator>
 #include <string>
 
+#include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
+#include "chartlib/svg/SvgText.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 
 namespace pv {
@@ -89,6 +91,25 @@ TEST(SurfaceVectorOutput, DynamicColoursPaintThroughTheirServers)
     const std::string doc = svgText(*s);
     EXPECT_NE(doc.find("<defs><linearGradient id='b1' x1='0.5' y1='0.5' x2='99.5' y2='0.5'"), std::string::npos) << doc;
     EXPECT_NE(doc.find("<use xlink:href='#b2' fill='url(#b1)'/>"), std::string::npos) << doc;
+}
+
+TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
+{
+    Surface s = vectorSurface(100, 50, kClear);
+    const uint32_t gold = metalColor(0xFFEE44, 0) | 2u << 18;
+    constexpr uint32_t kChartCode = 0xFFFE1234;
+    s->declareMetalColor(kChartCode, gold);
+    s->vectorOutput()->rect(10, 10, 20, 20, 0, 0, 0, 0, kClear, kClear, kClear, kClear, kChartCode);
+    // The shading of a plain gold is a repeating gradient over the canvas.
+    const std::string doc = svgText(*s);
+    EXPECT_NE(doc.find("<defs><linearGradient id='b1' "), std::string::npos) << doc;
+    EXPECT_NE(doc.find("spreadMethod='repeat'"), std::string::npos) << doc;
+    EXPECT_NE(bodyOf(doc).find("<use xlink:href='#b3' fill='url(#b1)'/>"), std::string::npos) << doc;
+    // Not a metal code, or no vector output: nothing is declared.
+    Surface plain(createDrawArea());
+    plain->declareMetalColor(kChartCode, gold);
+    s->declareMetalColor(kChartCode + 1, kRed);
+    EXPECT_EQ(s->vectorOutput()->findBrush(kChartCode + 1), nullptr);
 }
 
 TEST(SurfaceVectorOutput, SubSurfaceBecomesASymbolPlacedOnTheParent)
@@ -190,11 +211,20 @@ TEST(SurfaceVectorOutput, DocumentsAreWellFormedAndRender)
     const uint32_t pixels[4] = {kRed, kWhite, kWhite, kRed};
     s->drawPixels(4, pixels, 2, 280, 5);
     s->rect(250, 20, 290, 60, 0, s->patternColor(pixels, 4, 2, 0, 0), 0);
+    // Text with characters that would break XML if written as they are.
+    SvgFontInfo face{"Liberation Sans", 14, true, false};
+    const char16_t text[] = {u'p', u'H', u' ', u'<', u'&', u'>', u'"', u'\'', 0x01, 0xD800, 0x00B0, u'C'};
+    SvgGlyphItem glyphs[12];
+    for (int i = 0; i < 12; ++i)
+        glyphs[i] = {text[i], &face, i < 3 ? kRed : 0xFFFFFFFF, 8.0 * i, 0, 0, 0};
+    s->vectorOutput()->drawGlyphs(glyphs, 0, 12, 20, 190, kBlack);
     const std::string svg = dir.file("tour.svg"), svgz = dir.file("tour.svgz");
     ASSERT_TRUE(s->out(svg.c_str()));
     ASSERT_TRUE(s->out(svgz.c_str()));
     EXPECT_TRUE(test::runQuiet("xmllint --noout --nonet '" + svg + "'")) << svg;
     EXPECT_TRUE(test::runQuiet("rsvg-convert -o '" + dir.file("tour.png") + "' '" + svg + "'"));
+    if (const char* keep = std::getenv("PV_KEEP_SVG_TOUR"))
+        test::runQuiet("cp '" + svg + "' '" + dir.file("tour.png") + "' '" + keep + "'");
     EXPECT_TRUE(test::runQuiet("gzip -t '" + svgz + "'"));
     EXPECT_TRUE(test::runQuiet("gzip -dc '" + svgz + "' | xmllint --noout --nonet -"));
     EXPECT_TRUE(test::runQuiet("gzip -dc '" + svgz + "' > '" + dir.file("z.svg") + "' && rsvg-convert -o '" +

@@ -173,7 +173,7 @@ TEST(SvgDocument, RoundedFrameClipsTheDrawingAndPaintsTheUnderlay)
     SvgFixture f(100, 50, 0xFF000000);
     f.svg->roundedFrame(10, 0, 0, 0, 0x00FF0000);
     const std::string doc = f.document();
-    EXPECT_NE(doc.find("<rect id='b1' x='0%' y='0%' width='100%' height='100%' fill='none'/>"
+    EXPECT_NE(doc.find("<g fill='none'><rect id='b1' x='0%' y='0%' width='100%' height='100%'/></g>"
                        "<use xlink:href='#b1' fill='#ff0000'/>"
                        "<clipPath id='p0'><path d='M0,50 L0,10 A10,10 0 0 1 10,0 L100,0 L100,50 L0,50'/></clipPath>" +
                        test::kStyle + "<g clip-path='url(#p0)'></g></g></svg>"),
