@@ -194,17 +194,27 @@ private:
     double angle_, scale_, offset_;
 };
 
+// The boundary is asked when the brush is made: it belongs to the raster
+// brush, which may be released before the document is written.
 class SVGXYZoneBrush : public LateDefinitionBrush {
 public:
-    SVGXYZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b) : boundary_(boundary), b_(b), a_(a) {}
+    SVGXYZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b) : b_(b), a_(a)
+    {
+        if (!boundary)
+            return;
+        known_ = true;
+        vertical_ = boundary->isVertical();
+        keep_ = boundary->keepsOrder();
+        split_ = std::floor(boundary->splitPosition());
+        if (!std::isfinite(split_))
+            split_ = 0;
+    }
     bool getDefinition(DrawSVG& writer, std::string& text) override
     {
-        if (!boundary_)
+        if (!known_)
             return false;
-        const bool vertical = boundary_->isVertical(), keep = boundary_->keepsOrder();
-        double b = std::floor(boundary_->splitPosition());
-        if (!std::isfinite(b))
-            b = 0;
+        const bool vertical = vertical_, keep = keep_;
+        const double b = split_;
         const double W = writer.getWidth(), H = writer.getHeight();
         own_.reset();
         own_.startElement("clipPath", keep ? "ucp" : "lcp", getId());
@@ -230,8 +240,9 @@ public:
     }
 
 private:
-    SplitLine* boundary_;
     uint32_t b_, a_;
+    bool known_ = false, vertical_ = false, keep_ = true;
+    double split_ = 0;
 };
 
 // Stop position of a level of a colour scale (1 + offset x e), or, stepped,

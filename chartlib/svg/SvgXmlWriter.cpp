@@ -108,17 +108,62 @@ void SvgXmlWriter::attribute(std::string_view name, std::string_view value)
     out_.push_back('\'');
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at s[i], 0 when there is none.
+int utf8Length(std::string_view s, std::size_t i)
+{
+    const unsigned char lead = static_cast<unsigned char>(s[i]);
+    int n;
+    uint32_t cp;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size())
+        return 0;
+    for (int k = 1; k < n; ++k) {
+        const unsigned char c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80)
+            return 0;
+        cp = cp << 6 | (c & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are no characters.
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || !allowedInXml(cp))
+        return 0;
+    return n;
+}
+
+}  // namespace
+
 void SvgXmlWriter::escapedAttribute(std::string_view name, std::string_view value)
 {
     out_.push_back(' ');
     out_.append(name);
     out_.append("='");
-    for (char c : value) {
-        unsigned char u = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < value.size();) {
+        const char c = value[i];
+        const int n = utf8Length(value, i);
+        if (n == 0) {
+            ++i;  // a byte of no character is left out
+            continue;
+        }
         if (c == '\'' || c == '"' || c == '<' || c == '>' || c == '&')
-            appendReference(out_, u);
-        else if (u >= 0x20)
-            out_.push_back(c);
+            appendReference(out_, static_cast<unsigned char>(c));
+        else if (n > 1 || static_cast<unsigned char>(c) >= 0x20)
+            out_.append(value.substr(i, static_cast<std::size_t>(n)));
+        i += static_cast<std::size_t>(n);
     }
     out_.push_back('\'');
 }

@@ -28,7 +28,8 @@ public:
 
     // The value is written as it is: callers pass only texts of their own.
     void attribute(std::string_view name, std::string_view value);
-    // A text from outside (a font name ...): quotes, "<" and "&" escaped.
+    // A text from outside (a font name ...), UTF-8: quotes, "<", ">" and "&"
+    // escaped; bytes that are no well-formed character of XML left out.
     void escapedAttribute(std::string_view name, std::string_view value);
     // A coordinate (rounded to thousandths, six significant digits).
     void numberAttribute(std::string_view name, double x);

@@ -301,6 +301,12 @@ TEST(SvgXml, TextIsEscapedAndKeptWellFormed)
     w.startElement("tspan");
     w.escapedAttribute("style", "font:13px O'Brien <Sans> & \"x\";\x01");
     EXPECT_EQ(w.text(), "<tspan style='font:13px O&#39;Brien &#60;Sans&#62; &#38; &#34;x&#34;;'/>");
+    w.reset();
+    w.startElement("tspan");
+    // Latin-1 bytes, a cut sequence, an overlong "/" and an encoded
+    // surrogate are dropped; well-formed UTF-8 stays.
+    w.escapedAttribute("style", "Caf\xE9 \xC3\xA9 \xE2\x82 \xC0\xAF \xED\xA0\x80 \xF0\x9F\x98\x80");
+    EXPECT_EQ(w.text(), "<tspan style='Caf \xC3\xA9   \xF0\x9F\x98\x80'/>");
 }
 
 TEST(SvgXml, ElementsNestAtMostFourDeep)
