@@ -306,7 +306,7 @@ TEST(SvgXml, TextIsEscapedAndKeptWellFormed)
     // Latin-1 bytes, a cut sequence, an overlong "/" and an encoded
     // surrogate are dropped; well-formed UTF-8 stays.
     w.escapedAttribute("style", "Caf\xE9 \xC3\xA9 \xE2\x82 \xC0\xAF \xED\xA0\x80 \xF0\x9F\x98\x80");
-    EXPECT_EQ(w.text(), "<tspan style='Caf \xC3\xA9   \xF0\x9F\x98\x80'/>");
+    EXPECT_EQ(w.text(), "<tspan style='Caf \xC3\xA9    \xF0\x9F\x98\x80'/>");
 }
 
 TEST(SvgXml, ElementsNestAtMostFourDeep)
