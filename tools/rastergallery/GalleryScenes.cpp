@@ -279,9 +279,10 @@ const std::vector<Scene>& scenes()
     return all;
 }
 
-pv::DrawAreaImpl* renderScene(const Scene& scene)
+pv::DrawAreaImpl* renderScene(const Scene& scene, bool vectorOutput)
 {
     auto* surface = new pv::DrawAreaImpl();
+    if (vectorOutput) surface->enableVectorOutput();
     surface->setSize(scene.width, scene.height, kWhite);
     scene.draw(*surface);
     surface->resolvePixels();

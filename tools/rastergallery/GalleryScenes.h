@@ -18,7 +18,8 @@ struct Scene {
 
 const std::vector<Scene>& scenes();
 
-// Renders a scene on a fresh white surface; the caller owns the result.
-pv::DrawAreaImpl* renderScene(const Scene& scene);
+// Renders a scene on a fresh white surface, recording it as SVG as well
+// when vectorOutput is set; the caller owns the result.
+pv::DrawAreaImpl* renderScene(const Scene& scene, bool vectorOutput = false);
 
 }  // namespace gallery

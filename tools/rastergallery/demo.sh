@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The drawing-primitive gallery: one PNG per family into OUT_DIR/gallery.
+# The drawing-primitive gallery: one PNG and one SVG per family, and an
+# index.html showing them side by side, into OUT_DIR/gallery.
 # Usage: demo.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=$1 out=$2

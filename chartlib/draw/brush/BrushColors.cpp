@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "chartlib/draw/brush/DashLineBrush.h"
+#include "chartlib/draw/brush/DynamicGradient.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/brush/PatternBrush.h"
 #include "chartlib/draw/brush/XYZoneBrush.h"
 
@@ -15,7 +17,8 @@ uint32_t DrawAreaImpl::dashLineColor(uint32_t color, int patternCode)
 {
     // "Same as main colour" stays a palette code: it is resolved per pixel.
     const uint32_t c = color == kSameAsMainColor ? color : getARGBColor(color);
-    return addDynamicColor(new DashLineBrush(c, static_cast<uint32_t>(patternCode)));
+    return withVectorTwin(addDynamicColor(new DashLineBrush(c, static_cast<uint32_t>(patternCode))),
+                          [&](DrawSVG& svg, uint32_t code) { svg.dashLineColor(code, c, patternCode); });
 }
 
 uint32_t DrawAreaImpl::patternColor(const uint32_t colors[], int count, int height, int startX,
@@ -29,7 +32,10 @@ uint32_t DrawAreaImpl::patternColor(const uint32_t colors[], int count, int heig
     }
     std::vector<uint32_t> resolved(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < resolved.size(); ++i) resolved[i] = getARGBColor(colors[i]);
-    return addDynamicColor(new PatternBrush(resolved.data(), width, height, startX, startY));
+    return withVectorTwin(addDynamicColor(new PatternBrush(resolved.data(), width, height, startX, startY)),
+                          [&](DrawSVG& svg, uint32_t code) {
+                              svg.patternColor(code, width * height, resolved.data(), width, height, startX, startY);
+                          });
 }
 
 uint32_t DrawAreaImpl::patternColor2(const char* path, int startX, int startY)
@@ -43,7 +49,8 @@ uint32_t DrawAreaImpl::patternColor2(const char* path, int startX, int startY)
     colors.reserve(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) colors.push_back(image->getPixel(x, y));
-    return addDynamicColor(new PatternBrush(colors.data(), width, height, startX, startY));
+    return withVectorTwin(addDynamicColor(new PatternBrush(colors.data(), width, height, startX, startY)),
+                          [&](DrawSVG& svg, uint32_t code) { svg.patternColor2(code, path, startX, startY); });
 }
 
 uint32_t DrawAreaImpl::patternColorGrid(const uint32_t colors[], int width, int height, int startX,
@@ -58,17 +65,24 @@ uint32_t DrawAreaImpl::zoneColor(SplitLine* boundary, uint32_t colorA, uint32_t 
 {
     std::unique_ptr<SplitLine> owned(boundary);
     if (!owned) return kTransparent;
-    return addDynamicColor(new XYZoneBrush(std::move(owned), colorA, colorB));
+    return withVectorTwin(addDynamicColor(new XYZoneBrush(std::move(owned), colorA, colorB)),
+                          [&](DrawSVG& svg, uint32_t code) { svg.zoneColor(code, boundary, colorA, colorB); });
 }
 
 uint32_t DrawAreaImpl::transformedZColor(ColorBrush* brush)
 {
-    return brush == nullptr ? kTransparent : addDynamicColor(brush);
+    auto* scale = dynamic_cast<TransformableGradient*>(brush);
+    return brush == nullptr ? kTransparent : withVectorTwin(addDynamicColor(brush), [&](DrawSVG& svg, uint32_t code) {
+        if (scale) svg.transformedZColor(code, scale);
+    });
 }
 
 uint32_t DrawAreaImpl::zColor(ColorBrush* brush)
 {
-    return brush == nullptr ? kTransparent : addDynamicColor(brush);
+    auto* scale = dynamic_cast<DynamicGradient*>(brush);
+    return brush == nullptr ? kTransparent : withVectorTwin(addDynamicColor(brush), [&](DrawSVG& svg, uint32_t code) {
+        if (scale) svg.zColor(code, scale);
+    });
 }
 
 }  // namespace pv

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/brush/GradientBrush.h"
 
 namespace pv {
@@ -29,9 +30,12 @@ std::vector<int> DrawAreaImpl::resolvedStops(const int stops[], int count)
 uint32_t DrawAreaImpl::gradientColor(int startX, int startY, int endX, int endY,
                                      uint32_t startColor, uint32_t endColor)
 {
-    const auto table = twoColorGradientTable(getARGBColor(startColor), getARGBColor(endColor));
+    const uint32_t c1 = getARGBColor(startColor), c2 = getARGBColor(endColor);
+    const auto table = twoColorGradientTable(c1, c2);
     const LinearRamp ramp(stepsBetween(startX, startY, endX, endY), startX, startY, true);
-    return addDynamicColor(new GradientBrush(table, ramp));
+    return withVectorTwin(addDynamicColor(new GradientBrush(table, ramp)), [&](DrawSVG& svg, uint32_t code) {
+        svg.gradientColor(code, startX, startY, endX, endY, c1, c2);
+    });
 }
 
 uint32_t DrawAreaImpl::gradientColor2(const int stops[], int count, double angle, double scale,
@@ -40,7 +44,10 @@ uint32_t DrawAreaImpl::gradientColor2(const int stops[], int count, double angle
     if (stops == nullptr || count < 4) return kTransparent;
     const auto resolved = resolvedStops(stops, count);
     const LinearRamp ramp(stepsAlong(-angle * kDegrees, scale), startX, startY, true);
-    return addDynamicColor(new GradientBrush(stopsGradientTable(resolved.data(), count), ramp));
+    return withVectorTwin(addDynamicColor(new GradientBrush(stopsGradientTable(resolved.data(), count), ramp)),
+                          [&](DrawSVG& svg, uint32_t code) {
+                              svg.gradientColor2(code, count, resolved.data(), angle, scale, startX, startY, true);
+                          });
 }
 
 uint32_t DrawAreaImpl::gradientColor2a(const int stops[], int count, double angle, double scale,
@@ -62,15 +69,21 @@ uint32_t DrawAreaImpl::linearGradientColor2(int startX, int startY, int endX, in
     if (stops == nullptr || count < 4) return kTransparent;
     const auto resolved = resolvedStops(stops, count);
     const LinearRamp ramp(stepsBetween(startX, startY, endX, endY), startX, startY, periodic);
-    return addDynamicColor(new GradientBrush(stopsGradientTable(resolved.data(), count), ramp));
+    return withVectorTwin(addDynamicColor(new GradientBrush(stopsGradientTable(resolved.data(), count), ramp)),
+                          [&](DrawSVG& svg, uint32_t code) {
+                              svg.linearGradientColor2(code, startX, startY, endX, endY, count, resolved.data(), periodic);
+                          });
 }
 
 uint32_t DrawAreaImpl::linearGradientColor(int startX, int startY, int endX, int endY,
                                            uint32_t startColor, uint32_t endColor, bool periodic)
 {
-    const auto table = twoColorGradientTable(getARGBColor(startColor), getARGBColor(endColor));
+    const uint32_t c1 = getARGBColor(startColor), c2 = getARGBColor(endColor);
+    const auto table = twoColorGradientTable(c1, c2);
     const LinearRamp ramp(stepsBetween(startX, startY, endX, endY), startX, startY, periodic);
-    return addDynamicColor(new GradientBrush(table, ramp));
+    return withVectorTwin(addDynamicColor(new GradientBrush(table, ramp)), [&](DrawSVG& svg, uint32_t code) {
+        svg.linearGradientColor(code, startX, startY, endX, endY, c1, c2, periodic);
+    });
 }
 
 uint32_t DrawAreaImpl::radialGradientColor2(int cx, int cy, int rx, int ry, const int stops[],
@@ -79,8 +92,11 @@ uint32_t DrawAreaImpl::radialGradientColor2(int cx, int cy, int rx, int ry, cons
     if (stops == nullptr || count < 4 || rx <= 0) return kTransparent;
     if (ry <= 0) ry = rx;
     const auto resolved = resolvedStops(stops, count);
-    return addDynamicColor(new RadialGradientBrush(stopsGradientTable(resolved.data(), count),
-                                                   RadialRamp(cx, cy, rx, ry, periodic)));
+    return withVectorTwin(addDynamicColor(new RadialGradientBrush(stopsGradientTable(resolved.data(), count),
+                                                                  RadialRamp(cx, cy, rx, ry, periodic))),
+                          [&](DrawSVG& svg, uint32_t code) {
+                              svg.radialGradientColor2(code, cx, cy, rx, ry, count, resolved.data(), periodic);
+                          });
 }
 
 uint32_t DrawAreaImpl::radialGradientColor(int cx, int cy, int rx, int ry, uint32_t startColor,
@@ -88,8 +104,12 @@ uint32_t DrawAreaImpl::radialGradientColor(int cx, int cy, int rx, int ry, uint3
 {
     if (rx <= 0) return kTransparent;
     if (ry <= 0) ry = rx;
-    const auto table = twoColorGradientTable(getARGBColor(startColor), getARGBColor(endColor));
-    return addDynamicColor(new RadialGradientBrush(table, RadialRamp(cx, cy, rx, ry, periodic)));
+    const uint32_t c1 = getARGBColor(startColor), c2 = getARGBColor(endColor);
+    const auto table = twoColorGradientTable(c1, c2);
+    return withVectorTwin(addDynamicColor(new RadialGradientBrush(table, RadialRamp(cx, cy, rx, ry, periodic))),
+                          [&](DrawSVG& svg, uint32_t code) {
+                              svg.radialGradientColor(code, cx, cy, rx, ry, c1, c2, periodic);
+                          });
 }
 
 }  // namespace pv

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/brush/GradientBrush.h"
 #include "chartlib/draw/brush/LightingBrush.h"
 
@@ -66,19 +67,30 @@ uint32_t DrawAreaImpl::lightingColor(const int profile[], int count, const int w
         if (startX == kUnsetStart) {
             // The surface-wide gradient runs the angle form turned by half a turn.
             const RampSteps steps = stepsAlong(-(-angle + 180) * kDegrees, scale);
-            return addDynamicColor(
-                new RGradientBrush(table, SurfaceRamp(this, steps, entryOffset(startY))));
+            return withVectorTwin(
+                addDynamicColor(new RGradientBrush(table, SurfaceRamp(this, steps, entryOffset(startY)))),
+                [&](DrawSVG& svg, uint32_t code) {
+                    svg.relativeGradientColor(code, static_cast<int>(stops.size()), stops.data(),
+                                              (angle - 180) * kDegrees, scale, startY / 1024.0);
+                });
         }
         const LinearRamp ramp(stepsAlong(angle * kDegrees, scale), startX, startY, false);
-        return addDynamicColor(new GradientBrush(table, ramp));
+        return withVectorTwin(addDynamicColor(new GradientBrush(table, ramp)), [&](DrawSVG& svg, uint32_t code) {
+            svg.lightingColor(code, count, profile, base, angle, scale, startX, startY, false);
+        });
     }
     const LightingTable table = makeLightingTable(profile, count, whiteness, count2);
     const RampSteps steps = stepsAlong(angle * kDegrees, scale);
     if (startX == kUnsetStart)
-        return addDynamicColor(
-            new RLightingBrush(this, base, table, SurfaceRamp(this, steps, entryOffset(startY))));
-    return addDynamicColor(
-        new LightingBrush(this, base, table, LinearRamp(steps, startX, startY, false)));
+        return withVectorTwin(
+            addDynamicColor(new RLightingBrush(this, base, table, SurfaceRamp(this, steps, entryOffset(startY)))),
+            [&](DrawSVG& svg, uint32_t code) {
+                svg.relativeLightingColor(code, count, profile, base, angle * kDegrees, scale, startY / 1024.0);
+            });
+    return withVectorTwin(addDynamicColor(new LightingBrush(this, base, table, LinearRamp(steps, startX, startY, false))),
+                          [&](DrawSVG& svg, uint32_t code) {
+                              svg.lightingColor(code, count, profile, base, angle, scale, startX, startY, false);
+                          });
 }
 
 uint32_t DrawAreaImpl::linearLightingColor(const int profile[], int count, const int whiteness[],
@@ -93,8 +105,11 @@ uint32_t DrawAreaImpl::linearLightingColor(const int profile[], int count, const
                                     static_cast<int>(stops.size()), false);
     }
     const LinearRamp ramp(stepsBetween(startX, startY, endX, endY), startX, startY, false);
-    return addDynamicColor(
-        new LightingBrush(this, base, makeLightingTable(profile, count, whiteness, count2), ramp));
+    return withVectorTwin(
+        addDynamicColor(new LightingBrush(this, base, makeLightingTable(profile, count, whiteness, count2), ramp)),
+        [&](DrawSVG& svg, uint32_t code) {
+            svg.linearLightingColor(code, count, profile, base, startX, startY, endX, endY, false);
+        });
 }
 
 uint32_t DrawAreaImpl::radialLightingColor(const int profile[], int count, const int whiteness[],
@@ -111,9 +126,10 @@ uint32_t DrawAreaImpl::radialLightingColor(const int profile[], int count, const
     // A caller's zero radius cannot be divided by: no shading then.
     if (rx <= 0) return base;
     if (ry <= 0) ry = rx;
-    return addDynamicColor(
-        new RadialLightingBrush(this, base, makeLightingTable(profile, count, whiteness, count2),
-                                RadialRamp(cx, cy, rx, ry, false)));
+    return withVectorTwin(
+        addDynamicColor(new RadialLightingBrush(this, base, makeLightingTable(profile, count, whiteness, count2),
+                                                RadialRamp(cx, cy, rx, ry, false))),
+        [&](DrawSVG& svg, uint32_t code) { svg.radialLightingColor(code, count, profile, base, cx, cy, rx, ry); });
 }
 
 }  // namespace pv

@@ -1,6 +1,7 @@
 // Metal colours: a base colour packed in 16 bits under the 0xFF8 prefix,
 // with a shading direction and a texture size.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/brush/MetalTextureBrush.h"
 
 namespace pv {
@@ -40,8 +41,20 @@ uint32_t DrawAreaImpl::makeMetalColor(uint32_t code)
     uint32_t colour = lightingColor(kMetalProfile, kMetalProfileCount, nullptr, 0, base, angle, 1.0,
                                     kUnsetStart, 0);
     const int size = kTextureSizes[code >> kTextureShift & 3];
-    if (size > 0 && isDynamicCode(colour)) colour = addDynamicColor(new MetalTextureBrush(this, colour, size));
+    if (size > 0 && isDynamicCode(colour)) {
+        const uint32_t shading = colour;
+        colour = withVectorTwin(addDynamicColor(new MetalTextureBrush(this, shading, size)),
+                                [&](DrawSVG& svg, uint32_t code) { svg.metalColor(code, shading, size); });
+    }
     return colour;
+}
+
+void DrawAreaImpl::declareMetalColor(uint32_t code, uint32_t metal)
+{
+    if (!svg_ || !isMetalCode(metal) || metal == code) return;
+    // Made anew without texture: the cached metal colour carries one.
+    const uint32_t plain = makeMetalColor(metal & ~(3u << kTextureShift));
+    svg_->metalColor(code, plain, kTextureSizes[metal >> kTextureShift & 3]);
 }
 
 }  // namespace pv

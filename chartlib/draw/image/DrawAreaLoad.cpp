@@ -45,6 +45,7 @@ void DrawAreaImpl::replaceImage(int w, int h, std::vector<uint32_t>&& pixels) {
 }
 
 bool DrawAreaImpl::loadGIF(const char* path) {
+    if (svg_) embedLoadedImage(path);
     FileCloser f{openFile(path, "rb")};
     if (!f.file)
         return false;
@@ -57,6 +58,7 @@ bool DrawAreaImpl::loadGIF(const char* path) {
 }
 
 bool DrawAreaImpl::loadPNG(const char* path) {
+    if (svg_) embedLoadedImage(path);
     FileCloser f{openFile(path, "rb")};
     if (!f.file)
         return false;
@@ -69,6 +71,7 @@ bool DrawAreaImpl::loadPNG(const char* path) {
 }
 
 bool DrawAreaImpl::loadJPG(const char* path) {
+    if (svg_) embedLoadedImage(path);
     FileCloser f{openFile(path, "rb")};
     if (!f.file)
         return false;

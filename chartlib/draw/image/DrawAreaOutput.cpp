@@ -155,7 +155,10 @@ bool DrawAreaImpl::out(const char* path) {
         return outWMP(path);
     if (hasExtension(path, ".bmp"))
         return outBMP(path);
-    // SVG output comes with the SVG writer; until then every other name is PNG.
+    if (hasExtension(path, ".svg"))
+        return outSVG(path, nullptr);
+    if (hasExtension(path, ".svgz"))
+        return outSVG(path, "compress");
     return outPNG(path);
 }
 

@@ -1,6 +1,7 @@
 // Drop shadow of the drawing surface: a blurred copy of the picture's
 // opacity painted in the shadow colour behind it.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ uint32_t fadeColor(uint32_t b, uint32_t colour) {
 }  // namespace
 
 void DrawAreaImpl::dropShadow(uint32_t shadow, int dx, int dy, int radius, uint32_t exterior) {
+    if (svg_) svg_->dropShadow(shadow, dx, dy, radius, exterior);
     int d = std::max(radius, 0);
     int aw = width_ + 2 * d, ah = height_ + 2 * d;
     std::vector<uint8_t> alpha(size_t(aw) * size_t(ah), 255);

@@ -2,6 +2,7 @@
 // flipping, cloning, merging, tiling and warps. All of them read plain
 // colours: callers resolve the surface first.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/image/ImageResampler.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/image/XYTransform.h"
@@ -124,6 +125,7 @@ void DrawAreaImpl::resampleImage(DrawArea* target, int x, int y, int w, int h, i
 void DrawAreaImpl::resize(int width, int height, int filter, double blur) {
     width = std::max(width, 1);
     height = std::max(height, 1);
+    if (svg_) svg_->resize(width, height);
     DrawAreaImpl scaled;
     scaled.setSize(width, height, kTransparent);
     resampleImage(&scaled, 0, 0, width, height, filter, blur);
@@ -189,6 +191,7 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int width, i
         height = height_;
     int ox, oy;
     alignmentOffset(align, width, height, ox, oy);
+    if (DrawSVGImpl* twin = vectorTwinOf(target)) twin->merge(svg_.get(), x - ox, y - oy, width, height, 0);
     resampleImage(target, x - ox, y - oy, width, height, filter, blur);
 }
 
@@ -200,6 +203,7 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int align, int transpar
     alignmentOffset(align, sw, sh, ox, oy);
     x -= ox;
     y -= oy;
+    if (svg_) svg_->merge(vectorTwinOf(source), x, y, sw, sh, transparency);
     int firstColumn = std::max(clipLeft_ - x, 0), endColumn = std::min(clipRight_ - x + 1, sw);
     int firstRow = std::max(clipTop_ - y, 0), endRow = std::min(clipBottom_ - y + 1, sh);
     for (int j = firstRow; j < endRow; ++j) {

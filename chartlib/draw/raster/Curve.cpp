@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/raster/EdgeSpan.h"
 #include "chartlib/draw/raster/LineObj.h"
 
@@ -70,6 +71,7 @@ void DrawAreaImpl::curve(bool swapXY, LineObj* sourceA, LineObj* sourceB, uint32
                          uint32_t color2, uint32_t gapColor1, uint32_t gapColor2, int start,
                          int offset, int count, int extent)
 {
+    if (svg_) svg_->curve(swapXY, sourceA, sourceB, color1, color2, gapColor1, gapColor2, start, offset, count, extent);
     if (count < 1 || sourceA == nullptr || sourceB == nullptr) return;
     std::vector<Sample> samples;
     samples.reserve(static_cast<std::size_t>(count) + 1);

@@ -3,6 +3,7 @@
 #include "chartlib/draw/raster/AAShape.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/raster/IShape.h"
+#include "chartlib/svg/MirroredShape.h"
 
 namespace pv {
 
@@ -41,8 +42,13 @@ void EdgeShape::addArc(int cx, int cy, int rx, int ry, double a1, double a2, dou
 std::unique_ptr<EdgeShape> createShape(DrawAreaImpl& surface, int capacity, bool antiAlias,
                                        bool noMirror)
 {
-    if (antiAlias) return std::make_unique<AAShape>(surface, capacity, noMirror);
-    return std::make_unique<IShape>(surface, capacity);
+    std::unique_ptr<EdgeShape> shape;
+    if (antiAlias)
+        shape = std::make_unique<AAShape>(surface, capacity, noMirror);
+    else
+        shape = std::make_unique<IShape>(surface, capacity);
+    if (noMirror || !surface.vectorOutput()) return shape;
+    return std::make_unique<MirroredShape>(std::move(shape), *surface.vectorOutput());
 }
 
 std::unique_ptr<EdgeShape> createShape(DrawAreaImpl& surface, int capacity)

@@ -25,8 +25,8 @@ public:
     // A clockwise arc from angle a1 to a2 (degrees in [0, 360), 0 at the top)
     // with end points (x1, y1) and (x2, y2) given as offsets from the centre,
     // y pointing up. Split into pieces that do not pass the top or bottom apex.
-    void addArc(int cx, int cy, int rx, int ry, double a1, double a2, double x1, double y1,
-                double x2, double y2, uint32_t colour, bool continued);
+    virtual void addArc(int cx, int cy, int rx, int ry, double a1, double a2, double x1, double y1,
+                        double x2, double y2, uint32_t colour, bool continued);
     // One piece between two points of the ellipse that passes no apex.
     virtual void addEllipseEdge(int cx, int cy, int rx, int ry, double x1, double y1, double x2,
                                 double y2, uint32_t colour) = 0;
@@ -43,7 +43,9 @@ protected:
 };
 
 // An anti-aliased shape (antiAlias) or a plain one. capacity is the number of
-// pieces the caller will add (an arc counts as three). The caller owns it.
+// pieces the caller will add (an arc counts as three). Unless noMirror is
+// set, a surface with vector output gets the shape wrapped so that its SVG
+// twin records it too. The caller owns it.
 std::unique_ptr<EdgeShape> createShape(DrawAreaImpl& surface, int capacity, bool antiAlias,
                                        bool noMirror);
 // The same with the surface's own anti-alias setting, mirroring on.

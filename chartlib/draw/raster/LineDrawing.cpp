@@ -199,9 +199,7 @@ void DrawAreaImpl::drawLineCore(double x1, double y1, double x2, double y2, uint
     const uint32_t c = getARGBColor(colour);
     if (c == kTransparent || width < 1) return;
     width = std::min(width, std::max(width_, height_));
-    if ((x1 < 0 && x2 < 0) || (x1 > width_ - 1 && x2 > width_ - 1) || (y1 < 0 && y2 < 0) ||
-        (y1 > height_ - 1 && y2 > height_ - 1))
-        return;
+    if (lineOffCanvas(x1, y1, x2, y2)) return;
     if (!clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
     const bool wholeDiagonal = std::fabs(y2 - y1) == std::fabs(x2 - x1) && x1 == std::floor(x1) &&
                                x2 == std::floor(x2) && y1 == std::floor(y1);
@@ -215,6 +213,7 @@ void DrawAreaImpl::drawLineCore(double x1, double y1, double x2, double y2, uint
 
 void DrawAreaImpl::line(double x1, double y1, double x2, double y2, uint32_t colour, int width)
 {
+    if (svg_) vectorLine(x1, y1, x2, y2, colour, width);
     drawLineCore(x1, y1, x2, y2, colour, width);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/engine/EngineMath.h"
 
 namespace pv {
@@ -56,6 +57,7 @@ void DrawAreaImpl::joinedLine(double x1, double y1, double x2, double y2, uint32
 {
     const uint32_t c = getARGBColor(colour);
     if (c == kTransparent || width < 1) return;
+    if (svg_) svg_->joinedLine(x1, y1, x2, y2, c, width);
     drawLineCore(x1, y1, x2, y2, c, width);
     if (!antiAlias_) {
         x1 = roundHalfUp(x1);

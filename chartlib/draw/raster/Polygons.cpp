@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/raster/EdgeShape.h"
 #include "chartlib/draw/raster/ShapeGeometry.h"
 #include "chartlib/draw/brush/TransformedBrush.h"
@@ -80,6 +81,7 @@ void DrawAreaImpl::fillPolygon(int xCount, const double x[], int yCount, const d
                                uint32_t fillColor)
 {
     if (getARGBColor(fillColor) == kTransparent || x == nullptr || y == nullptr) return;
+    if (svg_) svg_->fillPolygon(xCount, x, yCount, y, kTransparent, getARGBColor(fillColor));
     // The fan reads both arrays: only as many points as both hold.
     const int n = std::min(xCount, yCount);
     for (int i = 2; i < n; ++i)
@@ -90,6 +92,7 @@ void DrawAreaImpl::triangle(double x0, double y0, double w0, double x1, double y
                             double x2, double y2, double w2, uint32_t color)
 {
     if (getARGBColor(color) == kTransparent) return;
+    if (svg_) svg_->triangle(x0, y0, w0, x1, y1, w1, x2, y2, w2, getARGBColor(color));
     shadedTriangle(x0, y0, w0, x1, y1, w1, x2, y2, w2, color);
 }
 
@@ -127,7 +130,9 @@ uint32_t DrawAreaImpl::makeTransformedColor(uint32_t colour, const TransformCoef
 {
     if (!isDynamicCode(colour)) return colour;
     if (static_cast<int>(colour & 0xFFFF) >= dynamicColorCount()) return kTransparent;
-    return addDynamicColor(new TransformedBrush(this, colour, k));
+    return withVectorTwin(addDynamicColor(new TransformedBrush(this, colour, k)), [&](DrawSVG& svg, uint32_t code) {
+        svg.transformedColor(code, colour, double(k.a), double(k.b), double(k.c), double(k.d), double(k.e), double(k.f));
+    });
 }
 
 }  // namespace pv

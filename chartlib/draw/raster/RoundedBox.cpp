@@ -5,6 +5,7 @@
 
 #include "chartlib/draw/raster/ArcGeometry.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/raster/EdgeShape.h"
 
 namespace pv {
@@ -24,6 +25,7 @@ void DrawAreaImpl::drawRoundedBox(int x1, int y1, int x2, int y2, int r1, int r2
                                   uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
                                   uint32_t fill)
 {
+    if (svg_) svg_->rect(x1, y1, x2, y2, std::max(r1, 0), std::max(r2, 0), std::max(r3, 0), std::max(r4, 0), left, top, right, bottom, fill);
     clampBoxToSurface(x1, y1, x2, y2);
     for (int* r : {&r1, &r2, &r3, &r4}) *r = std::clamp(*r, 0, kMaxEllipseRadius);
     if (r1 == 0 && r2 == 0 && r3 == 0 && r4 == 0) {

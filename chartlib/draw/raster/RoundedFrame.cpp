@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/draw/raster/EdgeShape.h"
 
 namespace pv {
@@ -34,6 +35,7 @@ uint32_t mixMaskedCell(uint32_t v, uint32_t exterior, uint32_t cell)
 
 void DrawAreaImpl::roundedFrame(int r1, int r2, int r3, int r4, uint32_t exteriorColor)
 {
+    if (svg_) svg_->roundedFrame(r1, r2, r3, r4, exteriorColor);
     const int radii[4] = {r1, r2, r3, r4};
     std::copy(radii, radii + 4, frameRadii_);
     std::unique_ptr<DrawAreaImpl> masks[4];

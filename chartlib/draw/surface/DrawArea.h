@@ -28,6 +28,11 @@ public:
     // Deletes the surface.
     virtual void destroy() = 0;
 
+    // Vector output: once enabled (for the life of the surface), every
+    // drawing call that has a vector form is also recorded as SVG.
+    virtual void enableVectorOutput() = 0;
+    virtual bool isVectorOutputEnabled() const = 0;
+
     // Canvas size and clipping.
     virtual void setSize(int width, int height, uint32_t bg) = 0;
     virtual int getWidth() const = 0;
@@ -233,6 +238,11 @@ public:
     virtual struct MemBlock outBMPMem() = 0;
     virtual bool outBMP2(const unsigned char*& data, int& length) = 0;
     virtual bool outBMP(const char* path) = 0;
+    // SVG: the recorded drawing with vector output on, else the pixels as an
+    // embedded picture. Options containing "compress" give gzip'ed SVG.
+    virtual struct MemBlock outSVGMem() = 0;
+    virtual struct MemBlock outSVG2(const char* options) = 0;
+    virtual bool outSVG(const char* path, const char* options) = 0;
     // Moves the bytes of the latest output to memory into the process-wide
     // output cache under name; false for an empty stream or a taken name.
     virtual bool cacheOutput(const char* name) = 0;
@@ -246,6 +256,9 @@ public:
     virtual bool isSpecialColor(uint32_t code) = 0;
     virtual uint32_t halfColor(uint32_t code) = 0;
     virtual uint32_t adjustBrightness(uint32_t code, double factor) = 0;
+    // With vector output on: code stands for the metal colour metal (its
+    // texture has no vector form; the SVG shows the colour beneath it).
+    virtual void declareMetalColor(uint32_t code, uint32_t metal) = 0;
     // Takes ownership of brush; returns its code, or kTransparent when refused.
     virtual uint32_t addDynamicColor(ColorBrush* brush) = 0;
     virtual void releaseDynamicColor(uint32_t code) = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 
 namespace pv {
 
@@ -95,7 +96,8 @@ uint32_t DrawAreaImpl::adjustBrightness(uint32_t code, double factor)
     const uint32_t key = static_cast<uint32_t>(k) | kBrightnessKey;
     uint32_t cached;
     if (findDerived(code, key, cached)) return cached;
-    uint32_t made = addDynamicColor(new BrightnessAdjustmentBrush(this, code, k));
+    uint32_t made = withVectorTwin(addDynamicColor(new BrightnessAdjustmentBrush(this, code, k)),
+                                   [&](DrawSVG& svg, uint32_t c) { svg.adjustBrightness(c, code, factor); });
     if (made != kTransparent) derivedColors_.push_back({code, key, made});
     return made;
 }

@@ -7,6 +7,7 @@
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/surface/SubDrawArea.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 
 namespace pv {
 
@@ -110,7 +111,11 @@ DrawAreaImpl* createDrawArea() { return new DrawAreaImpl(); }
 
 void DrawAreaImpl::destroy() { delete this; }
 
-void DrawAreaImpl::setSize(int width, int height, uint32_t bg) { canvasStep(width, height, bg); }
+void DrawAreaImpl::setSize(int width, int height, uint32_t bg)
+{
+    if (svg_) svg_->setSize(std::max(width, 1), std::max(height, 1), bg);
+    canvasStep(width, height, bg);
+}
 
 void DrawAreaImpl::canvasStep(int w, int h, uint32_t bg)
 {
@@ -150,10 +155,12 @@ void DrawAreaImpl::setClipRect(int left, int top, int right, int bottom)
     clipTop_ = std::max(top, 0);
     clipRight_ = std::min(right, width_ - 1);
     clipBottom_ = std::min(bottom, height_ - 1);
+    if (svg_) svg_->setClipRect(clipLeft_, clipTop_, clipRight_, clipBottom_);
 }
 
 void DrawAreaImpl::setBgColor(uint32_t c)
 {
+    if (svg_) svg_->setBgColor(c);
     uint32_t r = getARGBColor(c);
     for (int y = clipTop_; y <= clipBottom_; ++y) {
         uint32_t* cells = row(y);
@@ -239,6 +246,7 @@ void DrawAreaImpl::drawPixels(int count, const uint32_t pixels[], int rowWidth, 
     if (rowWidth <= 0 || !pixels) return;
     const int rows = count / rowWidth;
     if (rows <= 0) return;
+    if (svg_) svg_->drawPixels(count, pixels, rowWidth, x, y);
     // 64-bit: far-away positions must not overflow the clip arithmetic.
     const long long c0 = std::max<long long>(static_cast<long long>(clipLeft_) - x, 0);
     const long long c1 = std::min<long long>(static_cast<long long>(clipRight_) - x + 1, rowWidth);

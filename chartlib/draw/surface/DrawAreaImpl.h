@@ -39,6 +39,21 @@ public:
 
     void destroy() override;
 
+    // Vector output (DrawAreaVector.cpp).
+    void enableVectorOutput() override;
+    bool isVectorOutputEnabled() const override { return svg_ != nullptr; }
+    // The SVG twin, null while vector output is off.
+    class DrawSVGImpl* vectorOutput() const { return svg_.get(); }
+    // The twin of another surface, null when it has none.
+    static DrawSVGImpl* vectorTwinOf(DrawArea* surface);
+    // Hands a new dynamic colour to the twin, as twin(svg, code); returns code.
+    template <typename Twin>
+    uint32_t withVectorTwin(uint32_t code, Twin twin)
+    {
+        if (svg_ && code != kTransparent) twin(*svg_, code);
+        return code;
+    }
+
     void setSize(int width, int height, uint32_t bg) override;
     int getWidth() const override { return width_; }
     int getHeight() const override { return height_; }
@@ -69,6 +84,7 @@ public:
     bool isSpecialColor(uint32_t code) override { return isSpecialColorCode(code); }
     uint32_t halfColor(uint32_t code) override;
     uint32_t adjustBrightness(uint32_t code, double factor) override;
+    void declareMetalColor(uint32_t code, uint32_t metal) override;
     uint32_t addDynamicColor(ColorBrush* brush) override;
     void releaseDynamicColor(uint32_t code) override;
 
@@ -210,6 +226,13 @@ public:
         return x >= clipLeft_ && x <= clipRight_ && y >= clipTop_ && y <= clipBottom_;
     }
     bool antiAlias() const { return antiAlias_; }
+    // True when a line between the points lies wholly left, right, above or
+    // below the canvas.
+    bool lineOffCanvas(double x1, double y1, double x2, double y2) const
+    {
+        return (x1 < 0 && x2 < 0) || (x1 > width_ - 1 && x2 > width_ - 1) || (y1 < 0 && y2 < 0) ||
+               (y1 > height_ - 1 && y2 > height_ - 1);
+    }
     int antiAliasText() const { return antiAliasText_; }
     // Cell with code c (resolved at x, y) composited over it.
     uint32_t blendAt(uint32_t cell, uint32_t code, int x, int y);
@@ -295,6 +318,9 @@ public:
     MemBlock outBMPMem() override;
     bool outBMP2(const unsigned char*& data, int& length) override;
     bool outBMP(const char* path) override;
+    MemBlock outSVGMem() override;
+    MemBlock outSVG2(const char* options) override;
+    bool outSVG(const char* path, const char* options) override;
     bool cacheOutput(const char* name) override;
     // The encoders; false when the stream dropped bytes or memory ran out.
     bool encodeGif(qtz::ostream& stream);
@@ -302,6 +328,7 @@ public:
     bool encodeJpeg(qtz::ostream& stream, int quality);
     bool encodeBmp(qtz::ostream& stream);
     bool encodeWbmp(qtz::ostream& stream);
+    bool encodeSvg(qtz::ostream& stream, const char* options);
     bool decodeWbmp(std::FILE* file);
 
 private:
@@ -312,6 +339,9 @@ private:
     void moveWholePixels(int a, int b, int c, int d, int e, int f, uint32_t bg);
     // Canvas step to w x h, then the cells are replaced by pixels.
     void replaceImage(int w, int h, std::vector<uint32_t>&& pixels);
+    // Vector output's parts of line and of the loaders (DrawAreaVector.cpp).
+    void vectorLine(double x1, double y1, double x2, double y2, uint32_t colour, int width);
+    void embedLoadedImage(const char* path);
     // encode(stream) runs one encoder (defined with the outputs).
     template <typename Encode>
     bool outputToFile(const char* path, Encode encode);
@@ -358,6 +388,10 @@ protected:
     CoverageRecords coverage_;
     // Bytes of the last output to memory.
     qtz::ostrstream outputStream_;
+    struct SvgDeleter {
+        void operator()(DrawSVGImpl* svg) const;
+    };
+    std::unique_ptr<DrawSVGImpl, SvgDeleter> svg_;
 };
 
 // A new 1 x 1 opaque white surface; the caller owns it (release with destroy).

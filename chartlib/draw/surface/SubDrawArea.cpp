@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chartlib/draw/image/ResampleFilter.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 
 namespace pv {
 
@@ -19,6 +20,10 @@ bool near(double a, double target) { return std::fabs(a - target) <= kRightAngle
 
 SubDrawArea::SubDrawArea(DrawAreaImpl* parent, int width, int height) : parent_(parent)
 {
+    if (parent->isVectorOutputEnabled()) {
+        enableVectorOutput();
+        svg_->setSize(std::max(width, 1), std::max(height, 1), kTransparent);
+    }
     canvasStep(width, height, kTransparent);
     setSearchPath(parent->getSearchPath());  // "" when the parent has none
 }
@@ -30,6 +35,11 @@ void SubDrawArea::drawOnParent(int x, int y, double angle)
     resolvePixels();
     double a = std::fmod(angle, 360.0);
     if (a < 0) a += 360.0;
+    if (DrawSVGImpl* twin = parent_->vectorOutput()) {
+        double ox, oy;
+        turnedOrigin(x, y, a, ox, oy);
+        twin->drawOnParent(svg_.get(), static_cast<int>(ox), static_cast<int>(oy), angle);
+    }
     const int W = width_, H = height_;
     const int PW = parent_->getWidth(), PH = parent_->getHeight();
     // Positions in 64 bits: far-away placements must not overflow.
@@ -55,14 +65,23 @@ void SubDrawArea::drawOnParent(int x, int y, double angle)
     }
 }
 
-// Any other angle: every parent pixel of the bounding box takes a bilinear
-// sample of this surface.
-void SubDrawArea::drawTurned(int x, int y, double a)
+void SubDrawArea::turnedOrigin(int x, int y, double a, double& ox, double& oy) const
 {
     const double c = std::cos(a * kPi / 180), s = std::sin(a * kPi / 180);
     const double W = width_, H = height_;
-    double ox, oy;
-    if (a <= 90) {
+    if (near(a, 0) || near(a, 360)) {
+        ox = x;
+        oy = y;
+    } else if (near(a, 90)) {
+        ox = x;
+        oy = y + W;
+    } else if (near(a, 180)) {
+        ox = x + W;
+        oy = y + H;
+    } else if (near(a, 270)) {
+        ox = x + H;
+        oy = y;
+    } else if (a <= 90) {
         ox = x;
         oy = y + s * W;
     } else if (a <= 180) {
@@ -75,6 +94,16 @@ void SubDrawArea::drawTurned(int x, int y, double a)
         ox = x - s * H;
         oy = y;
     }
+}
+
+// Any other angle: every parent pixel of the bounding box takes a bilinear
+// sample of this surface.
+void SubDrawArea::drawTurned(int x, int y, double a)
+{
+    const double c = std::cos(a * kPi / 180), s = std::sin(a * kPi / 180);
+    const double W = width_, H = height_;
+    double ox, oy;
+    turnedOrigin(x, y, a, ox, oy);
     const long long pxEnd = std::min<long long>(parent_->getWidth() - 1,
                                                 x + static_cast<long long>(std::ceil(std::fabs(H * s) + std::fabs(W * c))));
     const long long pyEnd = std::min<long long>(parent_->getHeight() - 1,

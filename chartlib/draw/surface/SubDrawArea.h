@@ -26,6 +26,8 @@ public:
 
 private:
     void drawTurned(int x, int y, double angle);
+    // Where the corner (0, 0) of the turned image lands on the parent.
+    void turnedOrigin(int x, int y, double a, double& ox, double& oy) const;
 
     DrawAreaImpl* parent_;
 };

@@ -313,7 +313,7 @@ TEST(ImageOutput, OutChoosesTheFormatByExtension) {
     };
     Case cases[] = {{"a.PNG", "\x89PNG"}, {"a.Jpeg", "\xFF\xD8"}, {"a.jpg", "\xFF\xD8"}, {"a.gif", "GIF8"},
                     {"a.bmp", "BM"}, {"a.wmp", std::string("\0\0", 2)}, {"noextension", "\x89PNG"},
-                    {"a.svg", "\x89PNG"}};
+                    {"a.svg", "<?xml"}, {"a.SVGZ", "\x1F\x8B"}};
     for (const Case& c : cases) {
         std::string path = dir.file(c.name);
         ASSERT_TRUE(s->out(path.c_str())) << c.name;

@@ -1,0 +1,133 @@
+#pragma once
+// DrawSVG: the SVG writer a drawing surface owns once its vector output is
+// on. The surface hands it every drawing call that has a vector form (with
+// resolved colours) before painting its own cells, and asks it for the
+// document when it is written as SVG. Pure interface; DrawSVGImpl
+// implements it.
+//
+// Coordinates are canvas pixels with y down, pixel centres on whole numbers.
+// Colours are colour codes of the owning surface. Paint-server operations
+// take the dynamic code the surface made and return it.
+
+#include <cstdint>
+#include <cstdio>
+
+namespace qtz {
+class ostream;
+}
+
+namespace pv {
+
+class DrawArea;
+class SvgXmlWriter;
+class SVGBrush;
+class SplitLine;
+class DynamicGradient;
+class TransformableGradient;
+class LineObj;
+struct SvgGlyphItem;
+
+class DrawSVG {
+public:
+    virtual ~DrawSVG() = default;
+    // Deletes the writer.
+    virtual void destroy() = 0;
+
+    // Canvas, clipping and whole-document settings.
+    virtual void setSize(int width, int height, uint32_t bg) = 0;
+    virtual void setClipRect(int x1, int y1, int x2, int y2) = 0;
+    virtual void setBgColor(uint32_t colour) = 0;
+    // Scales everything drawn so far to the new size.
+    virtual void resize(int width, int height) = 0;
+    virtual void roundedFrame(int r1, int r2, int r3, int r4, uint32_t outside) = 0;
+    virtual void dropShadow(uint32_t colour, int dx, int dy, int blur, uint32_t outside) = 0;
+
+    // Lines and shapes.
+    virtual void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) = 0;
+    virtual void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour,
+                            int width) = 0;
+    // The id of the path written, -1 for none.
+    virtual int64_t fillPolygon(int xCount, const double xs[], int yCount, const double ys[],
+                                uint32_t edge, uint32_t fill) = 0;
+    virtual void triangle(double x1, double y1, double k1, double x2, double y2, double k2,
+                          double x3, double y3, double k3, uint32_t colour) = 0;
+    virtual void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR,
+                      int rBL, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
+                      uint32_t fill) = 0;
+    virtual void curve(bool vertical, LineObj* curve1, LineObj* curve2, uint32_t c1,
+                       uint32_t c2, uint32_t c3, uint32_t c4, int xOffset, int yOffset,
+                       int count, int limit) = 0;
+    // Laid-out text: items first .. end - 1 with the pen at (x, y).
+    virtual void drawGlyphs(const SvgGlyphItem items[], int first, int end, int x, int y,
+                            uint32_t defaultColour) = 0;
+
+    // Pictures and other writers.
+    virtual void drawPixels(int count, const uint32_t pixels[], int rowWidth, int x, int y) = 0;
+    // The bytes of an image file become the whole picture.
+    virtual void loadImage(int count, const unsigned char bytes[]) = 0;
+    // Places a sub-surface's writer (angle in degrees, counter-clockwise).
+    virtual void drawOnParent(DrawSVG* source, int x, int y, double angle) = 0;
+    virtual void merge(DrawSVG* source, int x, int y, int width, int height,
+                       int transparency) = 0;
+
+    // Paint servers behind dynamic colours.
+    virtual uint32_t adjustBrightness(uint32_t code, uint32_t colour, double factor) = 0;
+    virtual uint32_t dashLineColor(uint32_t code, uint32_t colour, int dash) = 0;
+    virtual uint32_t patternColor(uint32_t code, int count, const uint32_t pixels[], int width,
+                                  int height, int x, int y) = 0;
+    virtual uint32_t patternColor2(uint32_t code, const char* fileName, int x, int y) = 0;
+    virtual uint32_t gradientColor(uint32_t code, double x1, double y1, double x2, double y2,
+                                   uint32_t c1, uint32_t c2) = 0;
+    virtual uint32_t gradientColor2(uint32_t code, int count, const int stops[], double angle,
+                                    double scale, double x, double y, bool periodic) = 0;
+    virtual uint32_t relativeGradientColor(uint32_t code, int count, const int stops[],
+                                           double angle, double scale, double offset) = 0;
+    virtual uint32_t linearGradientColor2(uint32_t code, double x1, double y1, double x2,
+                                          double y2, int count, const int stops[],
+                                          bool periodic) = 0;
+    virtual uint32_t linearGradientColor(uint32_t code, double x1, double y1, double x2,
+                                         double y2, uint32_t c1, uint32_t c2, bool periodic) = 0;
+    virtual uint32_t radialGradientColor2(uint32_t code, int cx, int cy, int rx, int ry,
+                                          int count, const int stops[], bool periodic) = 0;
+    virtual uint32_t radialGradientColor(uint32_t code, int cx, int cy, int rx, int ry,
+                                         uint32_t c1, uint32_t c2, bool periodic) = 0;
+    virtual uint32_t relativeLightingColor(uint32_t code, int count, const int profile[],
+                                           uint32_t base, double angle, double scale,
+                                           double offset) = 0;
+    virtual uint32_t lightingColor(uint32_t code, int count, const int profile[], uint32_t base,
+                                   double angle, double scale, double x, double y,
+                                   bool periodic) = 0;
+    virtual uint32_t linearLightingColor(uint32_t code, int count, const int profile[],
+                                         uint32_t base, double x1, double y1, double x2,
+                                         double y2, bool periodic) = 0;
+    virtual uint32_t radialLightingColor(uint32_t code, int count, const int profile[],
+                                         uint32_t base, int cx, int cy, int rx, int ry) = 0;
+    virtual uint32_t metalColor(uint32_t code, uint32_t colour, int textureSize) = 0;
+    virtual uint32_t transformedColor(uint32_t code, uint32_t base, double c0, double c1,
+                                      double c2, double c3, double c4, double c5) = 0;
+    // boundary stays owned by the caller's brush.
+    virtual uint32_t zoneColor(uint32_t code, SplitLine* boundary, uint32_t a, uint32_t b) = 0;
+    // The scales stay owned by the chart.
+    virtual uint32_t transformedZColor(uint32_t code, TransformableGradient* scale) = 0;
+    virtual uint32_t zColor(uint32_t code, DynamicGradient* scale) = 0;
+
+    // The whole document; false when the stream dropped bytes.
+    virtual bool writeSvgDocument(qtz::ostream& out) = 0;
+
+    // Pieces the paint servers use.
+    virtual void addDefinition(SvgXmlWriter& writer) = 0;
+    virtual void paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server) = 0;
+    // transform may be null.
+    virtual void paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour,
+                       const char* transform, int dash) = 0;
+    virtual int getWidth() const = 0;
+    virtual int getHeight() const = 0;
+    virtual SVGBrush* findBrush(uint32_t colour) = 0;
+    // The surface's openFile (its search path); the caller closes the file.
+    virtual std::FILE* openFile(const char* name, const char* mode) = 0;
+};
+
+// A new writer for surface (which must outlive it); release with destroy.
+DrawSVG* createDrawSVG(DrawArea& surface);
+
+}  // namespace pv

@@ -1,0 +1,334 @@
+// Lines, joined-line runs, polygons, rectangles, shaded triangles and the
+// band between two curves. Pixel centres lie on whole coordinates on the
+// raster surface; in SVG a pixel covers the unit square from its coordinate,
+// hence the half pixel added to coordinates given in pixel terms.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "chartlib/draw/raster/LineObj.h"
+#include "chartlib/draw/raster/SimplifyPolyline.h"
+#include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/svg/SvgId.h"
+
+namespace pv {
+
+namespace {
+
+// Scratch codes of the corner gradients of a rectangle with mixed edges and
+// of the brightness or ramp paint of a shaded triangle.
+constexpr uint32_t kScratchCode = 0xFFFEFFF0u;
+constexpr uint32_t kCornerCodes[4] = {0xFFFEFFF0u, 0xFFFEFFEFu, 0xFFFEFFEEu, 0xFFFEFFEDu};
+constexpr uint32_t kGreyRampCode = 0xFFFEFFFFu;
+// 256 x 4096: ramp positions of a brightness factor in transform units.
+constexpr double kRampScale = 1048576.0;
+constexpr double kCurveTolerance = 0.3;
+
+bool finite4(double a, double b, double c, double d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+}  // namespace
+
+void DrawSVGImpl::line(double x1, double y1, double x2, double y2, uint32_t colour, int width)
+{
+    if (!finite4(x1, y1, x2, y2))
+        return;
+    const int64_t n = nextSvgId();
+    SvgXmlWriter& w = geometryWriter_;
+    w.reset();
+    w.startElement("line", "b", n);
+    w.numberAttribute("x1", x1 + 0.5);
+    w.numberAttribute("y1", y1 + 0.5);
+    w.numberAttribute("x2", x2 + 0.5);
+    w.numberAttribute("y2", y2 + 0.5);
+    if (width != 1)
+        w.intAttribute("stroke-width", width);
+    appendPainted(w, n, colour, kTransparent);
+}
+
+void DrawSVGImpl::joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width)
+{
+    if (!finite4(x1, y1, x2, y2))
+        return;
+    x1 += 0.5;
+    y1 += 0.5;
+    x2 += 0.5;
+    y2 += 0.5;
+    if (colour != run_.colour || width != run_.width || x1 != run_.endX || y1 != run_.endY)
+        flushJoinedRun();
+    run_.points.push_back(x1);
+    run_.points.push_back(y1);
+    run_.endX = x2;
+    run_.endY = y2;
+    run_.width = width;
+    run_.colour = colour;
+}
+
+void DrawSVGImpl::flushJoinedRun()
+{
+    if (run_.points.empty())
+        return;
+    const int64_t n = nextSvgId();
+    const bool closed = run_.points[0] == run_.endX && run_.points[1] == run_.endY;
+    SvgXmlWriter w;
+    w.startElement(closed ? "polygon" : "polyline", "b", n);
+    if (run_.width != 1)
+        w.intAttribute("stroke-width", run_.width);
+    w.raw(" points='");
+    for (std::size_t i = 0; i < run_.points.size(); ++i) {
+        if (i)
+            w.raw(" ");
+        w.rawNumber(run_.points[i]);
+    }
+    if (!closed) {
+        w.raw(" ");
+        w.rawNumber(run_.endX);
+        w.raw(" ");
+        w.rawNumber(run_.endY);
+    }
+    w.raw("'");
+    run_.points.clear();
+    appendPainted(w, n, run_.colour, kTransparent);
+}
+
+int64_t DrawSVGImpl::fillPolygon(int xCount, const double xs[], int yCount, const double ys[], uint32_t edge,
+                                 uint32_t fill)
+{
+    const int count = std::min(xCount, yCount);
+    if (count <= 0 || !xs || !ys)
+        return -1;
+    SVGShapeImpl shape;
+    for (int i = 0; i < count; ++i) {
+        const int p = i == 0 ? count - 1 : i - 1;
+        shape.addLine(xs[p], ys[p], xs[i], ys[i], edge, false);
+    }
+    return shape.rasterize(*this, fill, false, false);
+}
+
+void DrawSVGImpl::roundedRectPath(SvgXmlWriter& w, int64_t id, double X1, double Y1, double X2, double Y2, int r1,
+                                  int r2, int r3, int r4)
+{
+    w.startElement("path", "b", id);
+    auto point = [&w](const char* op, double x, double y) {
+        w.raw(op);
+        w.rawNumber(x);
+        w.raw(",");
+        w.rawNumber(y);
+    };
+    auto arc = [&w, &point](int r, double x, double y) {
+        if (r <= 0)
+            return;
+        w.raw(" A");
+        w.rawInt(r);
+        w.raw(",");
+        w.rawInt(r);
+        point(" 0 0 1 ", x, y);
+    };
+    w.raw(" d='");
+    point("M", X1, Y2 - r4);
+    point(" L", X1, Y1 + r1);
+    arc(r1, X1 + r1, Y1);
+    point(" L", X2 - r2, Y1);
+    arc(r2, X2, Y1 + r2);
+    point(" L", X2, Y2 - r3);
+    arc(r3, X2 - r3, Y2);
+    point(" L", X1 + r4, Y2);
+    arc(r4, X1, Y2 - r4);
+    w.raw("'");
+    w.endElement();
+}
+
+void DrawSVGImpl::rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR, int rBL,
+                       uint32_t left, uint32_t top, uint32_t right, uint32_t bottom, uint32_t fill)
+{
+    if (!finite4(x1, y1, x2, y2))
+        return;
+    double X1 = x1 + 0.5, Y1 = y1 + 0.5, X2 = x2 + 0.5, Y2 = y2 + 0.5;
+    const bool uniform = left == top && top == right && right == bottom;
+    uint32_t edge = left;
+    if (uniform && edge == fill) {
+        X1 -= 0.5;
+        Y1 -= 0.5;
+        X2 += 0.5;
+        Y2 += 0.5;
+        edge = kTransparent;
+    } else if (uniform && edge == kTransparent) {
+        X1 += 0.5;
+        Y1 += 0.5;
+        X2 -= 0.5;
+        Y2 -= 0.5;
+    }
+    if (fill != kTransparent || uniform) {
+        const int64_t n = nextSvgId();
+        SvgXmlWriter& w = geometryWriter_;
+        w.reset();
+        if (rTL == rTR && rTR == rBR && rBR == rBL) {
+            w.startElement("rect", "b", n);
+            w.boxAttributes(X1, Y1, X2 - X1, Y2 - Y1);
+            if (rTL > 0)
+                w.intAttribute("rx", rTL);
+        } else {
+            roundedRectPath(w, n, X1, Y1, X2, Y2, rTL, rTR, rBR, rBL);
+        }
+        appendPainted(w, n, uniform ? edge : kTransparent, fill);
+        if (uniform)
+            return;
+    }
+    // Edges of different colours: a filled path without stroke and one
+    // stroked path per edge; a corner between two colours gets a gradient.
+    SVGShapeImpl shape;
+    auto corner = [this](int index, double ya, double yb, uint32_t from, uint32_t to) {
+        return gradientColor(kCornerCodes[index], 0, ya, 0, yb, from, to);
+    };
+    shape.addLine(x1, y2 - rBL, x1, y1 + rTL, left, false);
+    if (rTL > 0)
+        shape.addEllipseEdge(x1 + rTL, y1 + rTL, rTL, rTL, -rTL, 0, 0, rTL,
+                             left == top ? left : corner(0, y1, y1 + rTL, top, left));
+    shape.addLine(x1 + rTL, y1, x2 - rTR, y1, top, false);
+    if (rTR > 0)
+        shape.addEllipseEdge(x2 - rTR, y1 + rTR, rTR, rTR, 0, rTR, rTR, 0,
+                             top == right ? top : corner(1, y1, y1 + rTR, top, right));
+    shape.addLine(x2, y1 + rTR, x2, y2 - rBR, right, false);
+    if (rBR > 0)
+        shape.addEllipseEdge(x2 - rBR, y2 - rBR, rBR, rBR, rBR, 0, 0, -rBR,
+                             right == bottom ? right : corner(2, y2, y2 - rBR, bottom, right));
+    shape.addLine(x2 - rBR, y2, x1 + rBL, y2, bottom, false);
+    if (rBL > 0)
+        shape.addEllipseEdge(x1 + rBL, y2 - rBL, rBL, rBL, 0, -rBL, -rBL, 0,
+                             left == bottom ? left : corner(3, y2, y2 - rBL, bottom, left));
+    // Any fill was painted above; painting it again with the edges would
+    // double a translucent fill.
+    shape.rasterize(*this, kTransparent, false, false);
+}
+
+void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2, double k2, double x3,
+                           double y3, double k3, uint32_t colour)
+{
+    const double w = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
+    if (!(std::fabs(w) >= 0.001) || !std::isfinite(w))
+        return;
+    const double B = ((y3 - y1) * (k2 - k1) - (y2 - y1) * (k3 - k1)) / w;
+    const double C = ((k3 - k1) * (x2 - x1) - (k2 - k1) * (x3 - x1)) / w;
+    const double K0 = k1 - x1 * B - y1 * C;
+    const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+    if (std::fabs(B) < 1e-9 && std::fabs(C) < 1e-9) {
+        if (k1 != 1)
+            colour = adjustBrightness(kScratchCode, colour, k1);
+        fillPolygon(3, xs, 3, ys, kTransparent, colour);
+        return;
+    }
+    if (!std::isfinite(B) || !std::isfinite(C) || !std::isfinite(K0))
+        return;
+    const int64_t n = fillPolygon(3, xs, 3, ys, kTransparent, colour);
+    if (n < 0)
+        return;
+    if (!findBrush(kGreyRampCode)) {
+        // Factor 0 is opaque black, 1 clear, 2 to 8 white at 1 - 1/factor.
+        static const uint32_t rampColours[] = {0x00000000, 0xFF000000, 0x80FFFFFF, 0x55FFFFFF, 0x40FFFFFF,
+                                               0x33FFFFFF, 0x2AFFFFFF, 0x24FFFFFF, 0x20FFFFFF};
+        int ramp[18];
+        for (int i = 0; i < 9; ++i) {
+            ramp[2 * i] = 32 * i;
+            ramp[2 * i + 1] = static_cast<int>(rampColours[i]);
+        }
+        registerBrush(kGreyRampCode, makeGradientBrush(*this, 0, 0, 2048, 0, 18, ramp, false));
+    }
+    transformedColor(kScratchCode, kGreyRampCode, B * kRampScale, C * kRampScale, K0 * kRampScale,
+                     -C * kRampScale, B * kRampScale, 0);
+    paintWriter_.reset();
+    paintText(paintWriter_, n, kTransparent, kScratchCode);
+    appendBody(paintWriter_.text());
+}
+
+void DrawSVGImpl::curveBandPolygon(bool vertical, std::vector<double>& X, std::vector<double>& U,
+                                   std::vector<double>& W, uint32_t colour)
+{
+    const int m = static_cast<int>(X.size());
+    std::vector<double> xu = X, xw = X;
+    const int m1 = simplifyPolyline(xu.data(), U.data(), 0, m - 1, kCurveTolerance);
+    const int m2 = simplifyPolyline(xw.data(), W.data(), 0, m - 1, kCurveTolerance);
+    std::vector<double> xs, vs;
+    xs.reserve(static_cast<std::size_t>(m1 + m2));
+    vs.reserve(static_cast<std::size_t>(m1 + m2));
+    for (int i = 0; i < m1; ++i) {
+        xs.push_back(xu[i] - 0.5);
+        vs.push_back(U[i]);
+    }
+    for (int i = m2 - 1; i >= 0; --i) {
+        xs.push_back(xw[i] - 0.5);
+        vs.push_back(W[i]);
+    }
+    const int count = m1 + m2;
+    if (vertical)
+        fillPolygon(count, vs.data(), count, xs.data(), kTransparent, colour);
+    else
+        fillPolygon(count, xs.data(), count, vs.data(), kTransparent, colour);
+}
+
+void DrawSVGImpl::curve(bool vertical, LineObj* curve1, LineObj* curve2, uint32_t c1, uint32_t c2, uint32_t c3,
+                        uint32_t c4, int xo, int yo, int count, int limit)
+{
+    if (count < 2 || !curve1 || !curve2)
+        return;
+    auto present = [](double v) { return std::isfinite(v) && v < kNoValue; };
+    double prev1 = kNoValue, prev2 = kNoValue;
+    double cur1 = curve1->value(0), cur2 = curve2->value(0);
+    double next1 = curve1->value(1), next2 = curve2->value(1);
+    bool flag = curve1->inGap() || curve2->inGap();
+    std::vector<double> X, U, W;
+    uint32_t runColour = 0;
+    auto edges = [&](double prev, double cur, double next, double& L, double& R) {
+        const bool hasPrev = present(prev), hasNext = present(next);
+        L = hasPrev ? (prev + cur) / 2 : hasNext ? cur - (next - cur) / 2 : cur;
+        R = hasNext ? (next + cur) / 2 : hasPrev ? cur - (prev - cur) / 2 : cur;
+        L = std::clamp(L, 0.5, limit - 0.5);
+        R = std::clamp(R, 0.5, limit - 0.5);
+    };
+    auto emit = [&]() {
+        if (!X.empty())
+            curveBandPolygon(vertical, X, U, W, runColour);
+        X.clear();
+        U.clear();
+        W.clear();
+    };
+    for (int i = 1; i < count; ++i) {
+        prev1 = cur1;
+        prev2 = cur2;
+        cur1 = next1;
+        cur2 = next2;
+        const bool columnFlag = flag;
+        if (i + 1 < count) {
+            next1 = curve1->value(i + 1);
+            next2 = curve2->value(i + 1);
+            flag = curve1->inGap() || curve2->inGap();
+        } else {
+            next1 = next2 = kNoValue;
+        }
+        if (!present(cur1) || !present(cur2))
+            continue;
+        const uint32_t colour = cur2 >= cur1 ? (columnFlag ? c3 : c1) : (columnFlag ? c4 : c2);
+        if (colour == kTransparent)
+            continue;
+        double L1, R1, L2, R2;
+        edges(prev1, cur1, next1, L1, R1);
+        edges(prev2, cur2, next2, L2, R2);
+        const double at = static_cast<double>(i) + xo;
+        if (!X.empty() && (colour != runColour || at != X.back()))
+            emit();
+        if (X.empty()) {
+            X.push_back(at);
+            U.push_back(yo + L1);
+            W.push_back(yo + L2);
+            runColour = colour;
+        }
+        X.push_back(at + 1);
+        U.push_back(yo + R1);
+        W.push_back(yo + R2);
+    }
+    emit();
+}
+
+}  // namespace pv

@@ -1,0 +1,168 @@
+#pragma once
+// DrawSVGImpl: the SVG writer of one drawing surface. Every element is
+// rendered to text once, when it is drawn, and kept: geometry goes into the
+// body once with an id "b" + n and no paint, and use elements after it paint
+// it. Writing the document is a concatenation of the header, the
+// definitions and the body.
+//
+// Use in this order:
+//   1. createDrawSVG(surface), setSize(width, height, background);
+//   2. drawing calls and paint servers, as the surface hands them on;
+//   3. writeSvgDocument(stream) (again as often as wanted);
+//   4. destroy().
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartlib/svg/DrawSVG.h"
+#include "chartlib/svg/SVGBrush.h"
+#include "chartlib/svg/SVGShape.h"
+#include "chartlib/svg/SvgXmlWriter.h"
+
+namespace pv {
+
+class DrawSVGImpl : public DrawSVG {
+public:
+    explicit DrawSVGImpl(DrawArea& surface);
+    ~DrawSVGImpl() override;
+
+    void destroy() override;
+    void setSize(int width, int height, uint32_t bg) override;
+    void setClipRect(int x1, int y1, int x2, int y2) override;
+    void setBgColor(uint32_t colour) override { background_ = colour; }
+    void resize(int width, int height) override;
+    void roundedFrame(int r1, int r2, int r3, int r4, uint32_t outside) override;
+    void dropShadow(uint32_t colour, int dx, int dy, int blur, uint32_t outside) override;
+
+    void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override;
+    void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour,
+                    int width) override;
+    int64_t fillPolygon(int xCount, const double xs[], int yCount, const double ys[],
+                        uint32_t edge, uint32_t fill) override;
+    void triangle(double x1, double y1, double k1, double x2, double y2, double k2, double x3,
+                  double y3, double k3, uint32_t colour) override;
+    void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR, int rBL,
+              uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
+              uint32_t fill) override;
+    void curve(bool vertical, LineObj* curve1, LineObj* curve2, uint32_t c1, uint32_t c2,
+               uint32_t c3, uint32_t c4, int xOffset, int yOffset, int count,
+               int limit) override;
+    void drawGlyphs(const SvgGlyphItem items[], int first, int end, int x, int y,
+                    uint32_t defaultColour) override;
+
+    void drawPixels(int count, const uint32_t pixels[], int rowWidth, int x, int y) override;
+    void loadImage(int count, const unsigned char bytes[]) override;
+    void drawOnParent(DrawSVG* source, int x, int y, double angle) override;
+    void merge(DrawSVG* source, int x, int y, int width, int height, int transparency) override;
+
+    uint32_t adjustBrightness(uint32_t code, uint32_t colour, double factor) override;
+    uint32_t dashLineColor(uint32_t code, uint32_t colour, int dash) override;
+    uint32_t patternColor(uint32_t code, int count, const uint32_t pixels[], int width,
+                          int height, int x, int y) override;
+    uint32_t patternColor2(uint32_t code, const char* fileName, int x, int y) override;
+    uint32_t gradientColor(uint32_t code, double x1, double y1, double x2, double y2,
+                           uint32_t c1, uint32_t c2) override;
+    uint32_t gradientColor2(uint32_t code, int count, const int stops[], double angle,
+                            double scale, double x, double y, bool periodic) override;
+    uint32_t relativeGradientColor(uint32_t code, int count, const int stops[], double angle,
+                                   double scale, double offset) override;
+    uint32_t linearGradientColor2(uint32_t code, double x1, double y1, double x2, double y2,
+                                  int count, const int stops[], bool periodic) override;
+    uint32_t linearGradientColor(uint32_t code, double x1, double y1, double x2, double y2,
+                                 uint32_t c1, uint32_t c2, bool periodic) override;
+    uint32_t radialGradientColor2(uint32_t code, int cx, int cy, int rx, int ry, int count,
+                                  const int stops[], bool periodic) override;
+    uint32_t radialGradientColor(uint32_t code, int cx, int cy, int rx, int ry, uint32_t c1,
+                                 uint32_t c2, bool periodic) override;
+    uint32_t relativeLightingColor(uint32_t code, int count, const int profile[], uint32_t base,
+                                   double angle, double scale, double offset) override;
+    uint32_t lightingColor(uint32_t code, int count, const int profile[], uint32_t base,
+                           double angle, double scale, double x, double y,
+                           bool periodic) override;
+    uint32_t linearLightingColor(uint32_t code, int count, const int profile[], uint32_t base,
+                                 double x1, double y1, double x2, double y2,
+                                 bool periodic) override;
+    uint32_t radialLightingColor(uint32_t code, int count, const int profile[], uint32_t base,
+                                 int cx, int cy, int rx, int ry) override;
+    uint32_t metalColor(uint32_t code, uint32_t colour, int textureSize) override;
+    uint32_t transformedColor(uint32_t code, uint32_t base, double c0, double c1, double c2,
+                              double c3, double c4, double c5) override;
+    uint32_t zoneColor(uint32_t code, SplitLine* boundary, uint32_t a, uint32_t b) override;
+    uint32_t transformedZColor(uint32_t code, TransformableGradient* scale) override;
+    uint32_t zColor(uint32_t code, DynamicGradient* scale) override;
+
+    bool writeSvgDocument(qtz::ostream& out) override;
+
+    void addDefinition(SvgXmlWriter& writer) override;
+    void paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server) override;
+    void paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform,
+               int dash) override;
+    int getWidth() const override { return width_; }
+    int getHeight() const override { return height_; }
+    SVGBrush* findBrush(uint32_t colour) override;
+    std::FILE* openFile(const char* name, const char* mode) override;
+
+    // The recorder the surface's anti-aliased shape builder feeds.
+    SVGShape& shapeRecorder() { return shape_; }
+    int64_t documentId() const { return documentId_; }
+
+    // Pieces shared by the drawing operations.
+    // Writes " name='#rrggbb'" (and an opacity); false for a clear colour.
+    bool colorAttribute(SvgXmlWriter& writer, const char* name, uint32_t colour);
+    void dashAttributes(SvgXmlWriter& writer, int dash);
+    // Writes out the pending joined-line run, then adds text to the body.
+    void appendBody(const std::string& text);
+    // The use elements that paint geometry with a stroke and a fill colour.
+    void paintText(SvgXmlWriter& out, int64_t geometry, uint32_t stroke, uint32_t fill);
+    // Geometry text then its paint, both into the body.
+    void appendPainted(SvgXmlWriter& geometry, int64_t id, uint32_t stroke, uint32_t fill);
+    void registerBrush(uint32_t code, std::unique_ptr<SVGBrush> brush);
+    void flushJoinedRun();
+    // The rounded rectangle's path (corners top-left, top-right,
+    // bottom-right, bottom-left); id < 0 writes none.
+    static void roundedRectPath(SvgXmlWriter& writer, int64_t id, double x1, double y1,
+                                double x2, double y2, int r1, int r2, int r3, int r4);
+
+private:
+    void paintUse(SvgXmlWriter& out, int64_t geometry, uint32_t fill, uint32_t stroke, int dash);
+    void writeBody(std::string& out);
+    void writeShadowFilter(std::string& out);
+    void emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out);
+    void curveBandPolygon(bool vertical, std::vector<double>& xs, std::vector<double>& us,
+                          std::vector<double>& ws, uint32_t colour);
+    void writeTspan(SvgXmlWriter& out, const SvgGlyphItem& first, int x, int y, uint32_t colour,
+                    bool withFill, const SvgGlyphItem items[], int from, int to);
+
+    struct JoinedRun {
+        std::vector<double> points;
+        double endX = 1.7e308, endY = 1.7e308;
+        int width = 0;
+        uint32_t colour = 0;
+    };
+
+    DrawArea& surface_;
+    int64_t documentId_;
+    std::map<uint32_t, int> brushIndex_;
+    std::vector<std::unique_ptr<SVGBrush>> brushes_;
+    std::string body_;
+    std::vector<std::string> definitions_;
+    std::vector<int64_t> emittedSymbols_;
+    bool clipGroupOpen_ = false;
+    int width_ = 100, height_ = 100;
+    uint32_t background_ = 0x00FFFFFF;
+    int radii_[4] = {0, 0, 0, 0};
+    uint32_t underlay_;
+    uint32_t shadowColour_;
+    int shadowDx_ = 0, shadowDy_ = 0, shadowBlur_ = 0;
+    JoinedRun run_;
+    // Paint state of the geometry being painted.
+    int dash_ = 0;
+    bool fillFlag_ = false, strokeFlag_ = false;
+    SVGShapeImpl shape_;
+    // Scratch writers of the drawing calls, reused to spare allocations.
+    SvgXmlWriter geometryWriter_, paintWriter_;
+};
+
+}  // namespace pv

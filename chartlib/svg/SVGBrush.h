@@ -1,0 +1,84 @@
+#pragma once
+// SVGBrush: the SVG form of one dynamic colour. A brush registers under the
+// colour's code with its writer; painting a geometry with that code lets the
+// brush paint it, usually by a use element whose fill or stroke names a
+// gradient or pattern definition.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace pv {
+
+class DrawSVG;
+class SvgXmlWriter;
+class SplitLine;
+class DynamicGradient;
+class TransformableGradient;
+
+class SVGBrush {
+public:
+    SVGBrush();
+    virtual ~SVGBrush() = default;
+    SVGBrush(const SVGBrush&) = delete;
+    SVGBrush& operator=(const SVGBrush&) = delete;
+
+    int64_t getId() const { return id_; }
+    // A definition that depends on the finished canvas, made when the
+    // document is written; false when the brush has none.
+    virtual bool getDefinition(DrawSVG& writer, std::string& text);
+    // Paints the geometry with this colour; transform may be null.
+    virtual void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry,
+                             const char* transform) = 0;
+
+protected:
+    // A use painted through this brush's definition, through a transformed
+    // copy of it when a transform is given.
+    void paintReference(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry,
+                        const char* transform, const char* element, const char* attribute);
+
+private:
+    int64_t id_;
+};
+
+// Makers of the brush classes; each writes its fixed definition (if any)
+// into writer at once. Stops and profiles are (position 0-256, value) pairs,
+// count the number of ints.
+std::unique_ptr<SVGBrush> makeBrightnessBrush(uint32_t base, double factor);
+std::unique_ptr<SVGBrush> makeDashLineBrush(uint32_t colour, int dash);
+std::unique_ptr<SVGBrush> makeMetalTextureBrush(uint32_t colour);
+std::unique_ptr<SVGBrush> makeTransformedBrush(uint32_t base, const double c[6]);
+std::unique_ptr<SVGBrush> makePatternBrush(DrawSVG& writer, int count, const uint32_t pixels[],
+                                           int width, int height, int x, int y);
+std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVG& writer, const char* fileName, int x,
+                                               int y);
+std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVG& writer, double x1, double y1, double x2,
+                                            double y2, int count, const int stops[],
+                                            bool periodic);
+std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVG& writer, int cx, int cy, int rx,
+                                                  int ry, int count, const int stops[],
+                                                  bool periodic);
+// The relative brushes shade the whole canvas as the raster's surface-wide
+// brushes do: angle is the raster brush's step angle t in radians (the
+// shading runs along (sin t, cos t)), offset the fraction of a period at the
+// origin; both repeat.
+std::unique_ptr<SVGBrush> makeRelativeGradientBrush(int count, const int stops[], double angle,
+                                                    double scale, double offset);
+std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVG& writer, int count, const int profile[],
+                                            uint32_t base, double x1, double y1, double x2,
+                                            double y2, bool periodic);
+std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVG& writer, int count,
+                                                  const int profile[], uint32_t base, int cx,
+                                                  int cy, int rx, int ry);
+std::unique_ptr<SVGBrush> makeRelativeLightingBrush(int count, const int profile[],
+                                                    uint32_t base, double angle, double scale,
+                                                    double offset);
+std::unique_ptr<SVGBrush> makeZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b);
+std::unique_ptr<SVGBrush> makeZColorBrush(DynamicGradient* scale);
+std::unique_ptr<SVGBrush> makeTransformedZColorBrush(uint32_t code, TransformableGradient* scale);
+
+// The inverted matrix of a transform brush's coefficients (units of 1/4096)
+// as an SVG transform, empty when it is singular.
+std::string invertedMatrix(const double c[6]);
+
+}  // namespace pv

@@ -1,0 +1,265 @@
+// Lines, runs of joined lines, shapes, polygons, rectangles, shaded
+// triangles, curve bands and text as the body receives them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "chartlib/draw/raster/LineObj.h"
+#include "chartlib/svg/SvgText.h"
+#include "chartlib/svg/tests/SvgTestSupport.h"
+
+namespace pv {
+namespace {
+
+constexpr uint32_t kBlack = 0x000000, kRed = 0xFF0000, kWhite = 0xFFFFFF, kClear = 0xFF000000;
+
+struct Geometry : test::SvgFixture {
+    Geometry() : SvgFixture(400, 300, kClear) {}  // no background: ids start at 1
+};
+
+TEST(SvgLines, LineWithAndWithoutWidth)
+{
+    Geometry f;
+    f.svg->line(10, 20, 30, 20, kBlack, 1);
+    f.svg->line(0, 0, 10, 0, kBlack, 3);
+    EXPECT_EQ(f.body(), "<line id='b1' x1='10.5' y1='20.5' x2='30.5' y2='20.5'/><use xlink:href='#b1' stroke='#000000'/>"
+                        "<line id='b2' x1='0.5' y1='0.5' x2='10.5' y2='0.5' stroke-width='3'/>"
+                        "<use xlink:href='#b2' stroke='#000000'/>");
+}
+
+TEST(SvgLines, JoinedSegmentsBecomeOnePolylineUntilTheColourChanges)
+{
+    Geometry f;
+    f.svg->joinedLine(0, 0, 5, 5, kBlack, 1);
+    f.svg->joinedLine(5, 5, 9, 0, kBlack, 1);
+    f.svg->joinedLine(9, 0, 12, 3, kRed, 2);
+    EXPECT_EQ(f.body(), "<polyline id='b1' points='0.5 0.5 5.5 5.5 9.5 0.5'/><use xlink:href='#b1' stroke='#000000'/>"
+                        "<polyline id='b2' stroke-width='2' points='9.5 0.5 12.5 3.5'/>"
+                        "<use xlink:href='#b2' stroke='#ff0000'/>");
+}
+
+TEST(SvgLines, ClosedRunIsAPolygonWithoutItsLastPointRepeated)
+{
+    Geometry f;
+    f.svg->joinedLine(0, 0, 10, 0, kBlack, 1);
+    f.svg->joinedLine(10, 0, 10, 10, kBlack, 1);
+    f.svg->joinedLine(10, 10, 0, 0, kBlack, 1);
+    EXPECT_EQ(f.body(), "<polygon id='b1' points='0.5 0.5 10.5 0.5 10.5 10.5'/><use xlink:href='#b1' stroke='#000000'/>");
+}
+
+TEST(SvgLines, CoordinatesThatAreNotFiniteDrawNothing)
+{
+    Geometry f;
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    f.svg->line(nan, 0, 10, 0, kBlack, 1);
+    f.svg->joinedLine(0, 0, inf, 0, kBlack, 1);
+    const double xs[3] = {0, nan, 10}, ys[3] = {0, 5, 10};
+    f.svg->fillPolygon(3, xs, 3, ys, kClear, kRed);
+    f.svg->triangle(0, 0, 1, 10, 0, inf, 0, 10, 1, kRed);
+    const std::string doc = f.document();
+    EXPECT_EQ(doc.find("nan"), std::string::npos);
+    EXPECT_EQ(doc.find("inf"), std::string::npos);
+    EXPECT_EQ(f.body().find("<line"), std::string::npos);
+}
+
+TEST(SvgShapes, PathDataJoinsEdgesAndSkipsEmptyOnes)
+{
+    Geometry f;
+    SVGShape& shape = f.svg->shapeRecorder();
+    shape.clear();
+    shape.addLine(10, 10, 20, 10, kBlack, false);
+    shape.addEllipseEdge(20, 20, 10, 10, 0, 10, 10, 0, kBlack);
+    shape.addLine(30, 20, 30, 20, kBlack, false);  // zero length
+    shape.addLine(30, 20, 30, 40, kBlack, false);
+    EXPECT_EQ(shape.rasterize(*f.svg, kClear, false, false), 1);
+    EXPECT_EQ(f.body(), "<path id='b1' stroke-linecap='butt' d='M10.5,10.5 L20.5,10.5 A10,10 0 0 1 30.5,20.5 "
+                        "L30.5,40.5'/><use xlink:href='#b1' stroke='#000000'/>");
+}
+
+TEST(SvgShapes, AnOutlineBackAtItsStartIsClosedEvenWithoutFill)
+{
+    Geometry f;
+    const double xs[3] = {0, 10, 0}, ys[3] = {0, 0, 10};
+    f.svg->fillPolygon(3, xs, 3, ys, kBlack, kClear);
+    EXPECT_EQ(f.body(), "<path id='b1' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
+                        "<use xlink:href='#b1' stroke='#000000'/>");
+}
+
+TEST(SvgShapes, ArcsTakeTheirDirectionAndSizeFromTheAngles)
+{
+    Geometry f;
+    SVGShape& shape = f.svg->shapeRecorder();
+    shape.clear();
+    shape.addArc(50, 50, 20, 20, 0, 270, 0, 20, -20, 0, kRed, false);
+    shape.addArc(50, 50, 10, 10, 0, 90, 0, 10, 10, 0, kRed, true);
+    shape.rasterize(*f.svg, kRed, false, true);
+    EXPECT_EQ(f.body(), "<path id='b1' stroke-linecap='butt' d='M50.5,30.5 A20,20 0 1 1 30.5,50.5 "
+                        "M60.5,50.5 A10,10 0 0 0 50.5,40.5 Z'/><use xlink:href='#b1' fill='#ff0000'/>");
+}
+
+TEST(SvgShapes, SeveralOutlineColoursGiveAFilledPathAndOneStrokePerEdge)
+{
+    Geometry f;
+    const double xs[2] = {0, 10}, ys[2] = {0, 0};
+    SVGShape& shape = f.svg->shapeRecorder();
+    shape.clear();
+    shape.addLine(xs[0], ys[0], xs[1], ys[1], kRed, false);
+    shape.addLine(10, 0, 0, 10, kBlack, false);
+    shape.rasterize(*f.svg, kWhite, false, false);
+    EXPECT_EQ(f.body(), "<path id='b1' stroke-linecap='butt' d='M0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
+                        "<use xlink:href='#b1' fill='#ffffff'/>"
+                        "<path id='b2' stroke-linecap='butt' d='M0.5,0.5 L10.5,0.5'/><use xlink:href='#b2' stroke='#ff0000'/>"
+                        "<path id='b3' stroke-linecap='butt' d='M10.5,0.5 L0.5,10.5'/><use xlink:href='#b3' stroke='#000000'/>");
+}
+
+TEST(SvgRects, EdgeAndFillCombinations)
+{
+    const struct {
+        uint32_t edge, fill;
+        const char* body;
+    } cases[] = {
+        {kBlack, kWhite, "<rect id='b1' x='10.5' y='10.5' width='10' height='10'/>"
+                         "<use xlink:href='#b1' fill='#ffffff' stroke='#000000'/>"},
+        {kWhite, kWhite, "<rect id='b1' x='10' y='10' width='11' height='11'/><use xlink:href='#b1' fill='#ffffff'/>"},
+        {kClear, kWhite, "<rect id='b1' x='11' y='11' width='9' height='9'/><use xlink:href='#b1' fill='#ffffff'/>"},
+    };
+    for (const auto& c : cases) {
+        Geometry f;
+        f.svg->rect(10, 10, 20, 20, 0, 0, 0, 0, c.edge, c.edge, c.edge, c.edge, c.fill);
+        EXPECT_EQ(f.body(), c.body);
+    }
+}
+
+TEST(SvgRects, RoundedCornersAsRxOrAsAPath)
+{
+    Geometry f;
+    f.svg->rect(0, 0, 40, 20, 5, 5, 5, 5, kBlack, kBlack, kBlack, kBlack, kClear);
+    f.svg->rect(0, 0, 40, 20, 5, 0, 3, 0, kBlack, kBlack, kBlack, kBlack, kClear);
+    EXPECT_EQ(f.body(), "<rect id='b1' x='0.5' y='0.5' width='40' height='20' rx='5'/><use xlink:href='#b1' stroke='#000000'/>"
+                        "<path id='b2' d='M0.5,20.5 L0.5,5.5 A5,5 0 0 1 5.5,0.5 L40.5,0.5 L40.5,17.5 A3,3 0 0 1 37.5,20.5 L0.5,20.5'/>"
+                        "<use xlink:href='#b2' stroke='#000000'/>");
+}
+
+TEST(SvgRects, MixedEdgeColoursStrokeEachEdgeAndBlendCornersWithAGradient)
+{
+    Geometry f;
+    f.svg->rect(10, 10, 30, 30, 4, 4, 4, 4, kBlack, kRed, kBlack, kBlack, kWhite);
+    const std::string body = f.body();
+    // The fill alone, then four straight and four arc edges each stroked.
+    EXPECT_EQ(body.rfind("<rect id='b1' x='10.5' y='10.5' width='20' height='20' rx='4'/><use xlink:href='#b1' fill='#ffffff'/>", 0),
+              0u)
+        << body;
+    // The two corners between red and black use gradients b2 (top-left) and b3 (top-right).
+    EXPECT_NE(body.find("<path id='b6' stroke-linecap='butt' d='M10.5,14.5 A4,4 0 0 1 14.5,10.5'/>"
+                        "<use xlink:href='#b6' stroke='url(#b2)'/>"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("<use xlink:href='#b7' stroke='#ff0000'/>"), std::string::npos);
+    EXPECT_NE(body.find("<use xlink:href='#b8' stroke='url(#b3)'/>"), std::string::npos);
+    // The fill is painted once: a translucent fill must not double.
+    EXPECT_EQ(body.find("fill='#ffffff'"), body.rfind("fill='#ffffff'"));
+    const std::string doc = f.document();
+    EXPECT_NE(doc.find("<linearGradient id='b2' x1='0.5' y1='10.5' x2='0.5' y2='14.5' spreadMethod='pad' "
+                       "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#ff0000'/>"
+                       "<stop offset='1' stop-color='#000000'/></linearGradient>"),
+              std::string::npos);
+    int paths = 0;
+    for (std::size_t at = body.find("<path"); at != std::string::npos; at = body.find("<path", at + 1))
+        ++paths;
+    EXPECT_EQ(paths, 8);
+}
+
+TEST(SvgTriangles, FlatDarkenedAndShaded)
+{
+    {
+        Geometry f;
+        f.svg->triangle(0, 0, 1, 10, 0, 1, 0, 10, 1, kRed);
+        EXPECT_EQ(f.body(), "<path id='b1' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
+                            "<use xlink:href='#b1' fill='#ff0000'/>");
+    }
+    {
+        Geometry f;
+        f.svg->triangle(0, 0, 0.5, 10, 0, 0.5, 0, 10, 0.5, kRed);
+        EXPECT_EQ(f.body(), "<path id='b2' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
+                            "<use xlink:href='#b2' fill='#ff0000'/><use xlink:href='#b2' fill='#000000' "
+                            "fill-opacity='0.498'/>");
+    }
+    {
+        Geometry f;
+        f.svg->triangle(0, 0, 0, 10, 0, 1, 0, 10, 0, kRed);  // factor x / 10
+        const std::string doc = f.document();
+        // The ramp (b2) seen through the inverse of x -> 256 x / 10 (b4).
+        EXPECT_NE(doc.find("<linearGradient id='b2' x1='0' y1='0' x2='2048' y2='0' spreadMethod='pad' "
+                           "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#000000'/>"
+                           "<stop offset='0.125' stop-color='#000000' stop-opacity='0'/>"
+                           "<stop offset='0.12501' stop-color='#ffffff' stop-opacity='0'/>"),
+                  std::string::npos)
+            << doc;
+        EXPECT_NE(doc.find("<linearGradient id='b4' xlink:href='#b2' gradientTransform='matrix(0.03906,0,-0,0.03906,0,-0)'/>"),
+                  std::string::npos)
+            << doc;
+        EXPECT_NE(f.body().find("<use xlink:href='#b1' fill='#ff0000'/><use xlink:href='#b1' fill='url(#b4)'/>"),
+                  std::string::npos);
+    }
+}
+
+// A curve of fixed values; kNoValue where missing.
+class FixedCurve : public LineObj {
+public:
+    explicit FixedCurve(std::vector<double> v) : values_(std::move(v)) {}
+    double value(double position) override
+    {
+        const auto i = static_cast<std::size_t>(position);
+        return i < values_.size() ? values_[i] : kNoValue;
+    }
+
+private:
+    std::vector<double> values_;
+};
+
+TEST(SvgCurves, AnIsolatedSampleGivesAColumnWithBothEdgesAtItsValue)
+{
+    Geometry f;
+    FixedCurve low({kNoValue, 20, kNoValue}), high({kNoValue, 30, kNoValue});
+    f.svg->curve(false, &low, &high, kRed, kBlack, kRed, kBlack, 10, 0, 3, 300);
+    EXPECT_EQ(f.body(), "<path id='b1' stroke-linecap='butt' d='M11,30.5 L11,20.5 L12,20.5 L12,30.5 L11,30.5 Z'/>"
+                        "<use xlink:href='#b1' fill='#ff0000'/>");
+}
+
+TEST(SvgText, TwoColoursGiveTwoTspansAndOnlyTheFirstCarriesAFill)
+{
+    Geometry f;
+    SvgFontInfo arial{"Arial", 13, false, false};
+    SvgGlyphItem items[3] = {{u'a', &arial, kRed, 0, 0, 0, 0},
+                             {u'b', &arial, 0xFFFFFFFF, 7, 0, 0, 0},
+                             {u'<', &arial, 0xFFFFFFFF, 14, 0, 0, 0}};
+    f.svg->drawGlyphs(items, 0, 3, 10, 20, kBlack);
+    EXPECT_EQ(f.body(), "<text id='b1'><tspan style='font:13px Arial;' x='10' y='20' fill='#ff0000'>a</tspan>"
+                        "<tspan style='font:13px Arial;' x='17' y='20'>b&#60;</tspan></text>"
+                        "<use xlink:href='#b1' fill='#000000'/>");
+}
+
+TEST(SvgText, BoldItalicFacesAndGlyphlessItems)
+{
+    Geometry f;
+    SvgFontInfo bold{"Liberation Sans", 20, true, true};
+    SvgGlyphItem items[3] = {{u'H', &bold, 0xFFFFFFFF, 0, 2.6, 1, 0},
+                             {u' ', nullptr, 0xFFFFFFFF, 9, 2.6, 1, 0},
+                             {u'i', &bold, 0xFFFFFFFF, 12, 2.6, 1, 0}};
+    f.svg->drawGlyphs(items, 0, 3, 5, 40, kBlack);
+    EXPECT_EQ(f.body(), "<text id='b1'><tspan style='font:italic bold 20px Liberation Sans;' x='6' y='37' "
+                        "fill='#000000'>H</tspan><tspan style='font:italic bold 20px Liberation Sans;' x='18' "
+                        "y='37'>i</tspan></text><use xlink:href='#b1' fill='#000000'/>");
+}
+
+TEST(SvgText, FamilyNameComesFromTheFontFile)
+{
+    EXPECT_EQ(svgFontFamilyOfFile("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
+              "Liberation Sans");
+    EXPECT_EQ(svgFontFamilyOfFile("/no/such/font.ttf"), "");
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,64 @@
+#pragma once
+// Shared by the SVG tests: a writer over a real surface with fixed ids, the
+// document text, and the checks of independent tools.
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/engine/OStrStream.h"
+#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/svg/SvgId.h"
+
+namespace pv::test {
+
+// The fixed parts of every document, written out by hand.
+inline const std::string kHeader =
+    "<?xml version='1.0' encoding='UTF-8' standalone='no'?>"
+    "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 20010904//EN' "
+    "'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>";
+inline const std::string kNamespaces =
+    " xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'>";
+inline const std::string kStyle =
+    "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
+
+struct SvgFixture {
+    struct Releaser {
+        void operator()(DrawAreaImpl* s) const { s->destroy(); }
+    };
+    std::unique_ptr<DrawAreaImpl, Releaser> surface{createDrawArea()};
+    std::unique_ptr<DrawSVGImpl> svg;
+
+    // Ids start at 0 with the writer's own.
+    explicit SvgFixture(int width = 100, int height = 50, uint32_t bg = 0x00FFFFFF)
+    {
+        resetSvgIdCounterForTesting(0);
+        svg = std::make_unique<DrawSVGImpl>(*surface);
+        svg->setSize(width, height, bg);
+    }
+
+    std::string document()
+    {
+        qtz::ostrstream out;
+        svg->writeSvgDocument(out);
+        return std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(out.size()));
+    }
+    // The style group's content, between the fixed opening and the closing tags.
+    std::string body()
+    {
+        std::string doc = document();
+        std::size_t at = doc.find(kStyle);
+        if (at == std::string::npos)
+            return doc;
+        at += kStyle.size();
+        return doc.substr(at, doc.size() - at - std::string("</g></svg>").size());
+    }
+};
+
+inline bool runQuiet(const std::string& command)
+{
+    return std::system(("( " + command + " ) >/dev/null 2>&1").c_str()) == 0;
+}
+
+}  // namespace pv::test
