@@ -18,12 +18,6 @@ constexpr uint8_t kFullCoverage = 255;
 constexpr int kCoverageStep = 32;
 constexpr int kMinCoverage = 31;
 
-int roundToInt(double v) {
-    v = std::floor(v + 0.5);
-    if (!(v > -2e9)) return v != v ? 0 : -2000000000;
-    return v > 2e9 ? 2000000000 : static_cast<int>(v);
-}
-
 }  // namespace
 
 TTFText* DrawAreaImpl::text3w(const wchar_t* text, const char* font, double size) {
@@ -97,8 +91,8 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
         const FontGlyph* glyph = item.glyph;
         uint32_t c = item.color == kDrawColor ? colour : item.color;
         if (!glyph || c == kTransparent) continue;
-        const long long left = static_cast<long long>(x) + glyph->left + roundToInt(item.xOffset + item.x);
-        const long long top = static_cast<long long>(y) - roundToInt(item.yOffset + item.y) - glyph->top;
+        const long long left = static_cast<long long>(x) + glyph->left + roundPixel(item.xOffset + item.x);
+        const long long top = static_cast<long long>(y) - roundPixel(item.yOffset + item.y) - glyph->top;
         for (int r = 0; r < glyph->rows; ++r) {
             const long long py = top + r;
             if (py < clipTop_ || py > clipBottom_) continue;

@@ -59,4 +59,13 @@ inline int pointsToPixels(double points) {
     return static_cast<int>(points * 96 + 36) / 72;
 }
 
+// Font sizes above kMaxFontSize points are laid out at kFallbackFontSize;
+// sizes that are no number count as 0 (no face, so no text).
+inline constexpr double kMaxFontSize = 4096;
+inline constexpr double kFallbackFontSize = 100;
+inline double fontSizeInRange(double size) {
+    if (size != size) return 0;
+    return size > kMaxFontSize ? kFallbackFontSize : size;
+}
+
 }  // namespace pv

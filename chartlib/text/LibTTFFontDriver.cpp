@@ -181,15 +181,25 @@ const FontFileEntry* LibTTFFontDriver::findEntry(const std::string& name, int fa
 
 size_t LibTTFFontDriver::cachedGlyphCount() const {
     size_t n = 0;
-    for (const auto& [key, entry] : files_)
-        for (const auto& [faceKey, face] : entry->sizedFaces) n += face->glyphCount();
+    forEachFace([&](const LibTTFSizedFontFace& face) { n += face.glyphCount(); });
     return n;
 }
 
 size_t LibTTFFontDriver::cachedGlyphBytes() const {
     size_t n = 0;
-    for (const auto& [key, entry] : files_)
-        for (const auto& [faceKey, face] : entry->sizedFaces) n += face->glyphBytes();
+    forEachFace([&](const LibTTFSizedFontFace& face) { n += face.glyphBytes(); });
+    return n;
+}
+
+uint64_t LibTTFFontDriver::glyphLookups() const {
+    uint64_t n = 0;
+    forEachFace([&](const LibTTFSizedFontFace& face) { n += face.lookups; });
+    return n;
+}
+
+uint64_t LibTTFFontDriver::glyphRenders() const {
+    uint64_t n = 0;
+    forEachFace([&](const LibTTFSizedFontFace& face) { n += face.renders; });
     return n;
 }
 

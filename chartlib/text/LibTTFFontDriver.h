@@ -51,6 +51,9 @@ public:
     // Glyphs and coverage bytes currently cached over all faces.
     size_t cachedGlyphCount() const;
     size_t cachedGlyphBytes() const;
+    // Glyph requests and renderings over the faces cached now.
+    uint64_t glyphLookups() const;
+    uint64_t glyphRenders() const;
     // Number of times a file was looked for along the search list.
     int searchCount() const { return searchCount_; }
 
@@ -61,6 +64,11 @@ private:
     FT_Face openFontFace(const std::string& path, int faceIndex);
     bool openFontFile(const std::string& path, int faceIndex, char*& cursor, char* end);
     std::vector<std::string> candidatePaths(const std::string& name);
+    template <class Visit>
+    void forEachFace(Visit visit) const {
+        for (const auto& [key, entry] : files_)
+            for (const auto& [faceKey, face] : entry->sizedFaces) visit(*face);
+    }
 
     FT_Library library_ = nullptr;
     FontSearchPath searchPath_;

@@ -34,6 +34,7 @@ LibTTFSizedFontFace::~LibTTFSizedFontFace() = default;
 FontGlyph* LibTTFSizedFontFace::getGlyph(uint16_t code, int aaMode) {
     bool antiAlias = aaMode == kGlyphMono ? false : aaMode == kGlyphAntiAlias ? true : autoAntiAlias_;
     uint32_t key = code | (antiAlias ? kAntiAliasKeyBit : 0);
+    ++lookups;
     auto cached = glyphs_.find(key);
     LibTTFFontGlyph* glyph = nullptr;
     if (cached != glyphs_.end()) {
@@ -46,6 +47,7 @@ FontGlyph* LibTTFSizedFontFace::getGlyph(uint16_t code, int aaMode) {
         FT_Int32 flags = FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | (antiAlias ? 0 : FT_LOAD_TARGET_MONO);
         if (FT_Load_Glyph(face, index, flags) != 0) return nullptr;
         glyph = renderGlyph(this, face->glyph, index, styleFlags_, lineHeight, antiAlias);
+        ++renders;
         glyphs_.emplace(key, std::unique_ptr<LibTTFFontGlyph>(glyph));
     }
     glyph->addRef();

@@ -37,6 +37,8 @@ public:
     size_t glyphCount() const { return glyphs_.size(); }
     // Coverage bytes and glyph records held in the cache.
     size_t glyphBytes() const;
+    // Glyph requests and those that had to render (for statistics).
+    uint64_t lookups = 0, renders = 0;
     bool autoAntiAlias() const { return autoAntiAlias_; }
 
 private:

@@ -1,6 +1,9 @@
 #include "chartlib/text/MarkupFontState.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "chartlib/text/FontFace.h"
 
 namespace pv {
 
@@ -57,11 +60,11 @@ void FontState::parseFontTag(TextView body) {
         if (equalsWord(key, "color")) attrs.color = readHex(value);
         else if (equalsWord(key, "bgcolor")) attrs.bgColor = readHex(value);
         else if (equalsWord(key, "size")) {
-            attrs.height = readReal(value);
+            attrs.height = fontSizeInRange(readReal(value));
             attrs.width = 0;
         }
-        else if (equalsWord(key, "height")) attrs.height = readReal(value);
-        else if (equalsWord(key, "width")) attrs.width = readReal(value);
+        else if (equalsWord(key, "height")) attrs.height = fontSizeInRange(readReal(value));
+        else if (equalsWord(key, "width")) attrs.width = std::max(0.0, fontSizeInRange(readReal(value)));
         else if (equalsWord(key, "font")) {
             pushFont();
             TextView name = trimBlanks(value);

@@ -27,12 +27,6 @@ const std::u16string kBlank = u" ";
 
 void destroyText(TTFText* text) { text->destroy(); }
 
-int roundToInt(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
-int clampToInt(double v) {
-    if (!(v > -2e9)) return v != v ? 0 : -2000000000;
-    return v > 2e9 ? 2000000000 : static_cast<int>(v);
-}
 
 }  // namespace
 
@@ -103,7 +97,7 @@ void TTFBlocks::layOutUnwrapped() {
         previousLine = entry.line;
         entry.text->truncate(x, kUnlimited, kUnlimited);
         laidOut_.push_back({entry.text, 0, 0, entry.line});
-        x += entry.text->getWidth();
+        x = clampPixel(double(x) + entry.text->getWidth());
     }
 }
 
@@ -124,7 +118,7 @@ bool TTFBlocks::layOutWrapped(int width, int limit) {
         }
         laidOut_.push_back({text, 0, 0, lines});
         if (cut) return true;
-        x += w;
+        x = clampPixel(double(x) + w);
         for (TTFText* rest = text->getOverflow(); rest; rest = rest->getOverflow()) {
             if (++lines > limit) return true;
             cut = rest->truncate(0, width, limit - lines + 1);
@@ -170,7 +164,7 @@ void TTFBlocks::arrangeLines() {
     for (Line& line : lines) {
         long long width = 0;
         for (size_t k = line.begin; k < line.end; ++k) width += laidOut_[k].text->getWidth();
-        line.width = clampToInt(static_cast<double>(width));
+        line.width = clampPixel(static_cast<double>(width));
         int x0 = settings_.hAlign == kAlignCenter ? -line.width / 2
                  : settings_.hAlign == kAlignRight ? -line.width
                                                    : 0;
@@ -185,21 +179,21 @@ void TTFBlocks::arrangeLines() {
                     : settings_.vAlign == kAlignCenter   ? -asc / 2
                     : settings_.vAlign == kAlignAbsCenter ? -h / 2
                                                           : -asc;
-            laidOut_[k].x = clampToInt(static_cast<double>(x));
+            laidOut_[k].x = clampPixel(static_cast<double>(x));
             laidOut_[k].y = y;
             x += text->getWidth();
             top = std::min(top, y);
-            bottom = std::max(bottom, y + h);
-            advance = std::max(advance, y + roundToInt(text->getLineDistance() * settings_.lineSpacing));
+            bottom = std::max(bottom, clampPixel(double(y) + h));
+            advance = std::max(advance, clampPixel(double(y) + roundPixel(text->getLineDistance() * settings_.lineSpacing)));
         }
         for (size_t k = line.begin; k < line.end; ++k)
-            laidOut_[k].y = clampToInt(static_cast<double>(laidOut_[k].y - top + position));
+            laidOut_[k].y = clampPixel(static_cast<double>(laidOut_[k].y - top + position));
         contentBottom = position + bottom - top;
         position += static_cast<long long>(advance) - top;
         lastBottom = bottom;
     }
     descent_ = settings_.vAlign == kAlignBaseline ? lastBottom : 0;
-    lineDistance_ = clampToInt(static_cast<double>(position));
+    lineDistance_ = clampPixel(static_cast<double>(position));
 
     // Width: the span of the lines, or the set width with the lines placed in it.
     if (settings_.width < 0) {
@@ -211,23 +205,23 @@ void TTFBlocks::arrangeLines() {
                         : static_cast<long long>(line.start) + line.width;
             any = true;
         }
-        for (Entry& entry : laidOut_) entry.x = clampToInt(static_cast<double>(entry.x - left));
-        plainWidth_ = clampToInt(static_cast<double>(right - left));
+        for (Entry& entry : laidOut_) entry.x = clampPixel(static_cast<double>(entry.x - left));
+        plainWidth_ = clampPixel(static_cast<double>(right - left));
     } else {
         int shift = settings_.hAlign == kAlignCenter ? settings_.width / 2
                     : settings_.hAlign == kAlignRight ? settings_.width
                                                       : 0;
-        for (Entry& entry : laidOut_) entry.x += shift;
+        for (Entry& entry : laidOut_) entry.x = clampPixel(double(entry.x) + shift);
         plainWidth_ = settings_.width;
     }
     if (settings_.height < 0) {
-        plainHeight_ = clampToInt(static_cast<double>(contentBottom));
+        plainHeight_ = clampPixel(static_cast<double>(contentBottom));
     } else {
         long long room = settings_.height - contentBottom;
         long long shift = settings_.vAlign == kAlignBottom ? room
                           : (settings_.vAlign == kAlignCenter || settings_.vAlign == kAlignAbsCenter) ? room / 2
                                                                                                       : 0;
-        for (Entry& entry : laidOut_) entry.y = clampToInt(static_cast<double>(entry.y + shift));
+        for (Entry& entry : laidOut_) entry.y = clampPixel(static_cast<double>(entry.y + shift));
         plainHeight_ = settings_.height;
     }
     boxWidth_ = plainWidth_;
@@ -236,8 +230,8 @@ void TTFBlocks::arrangeLines() {
     if (settings_.angle != 0) {
         double a = settings_.angle * kPi / 180, c = std::cos(a), s = std::sin(a);
         double W = plainWidth_, H = plainHeight_;
-        boxWidth_ = clampToInt(std::ceil(std::fabs(W * c) + std::fabs(H * s) - 0.1));
-        boxHeight_ = clampToInt(std::ceil(std::fabs(H * c) + std::fabs(W * s) - 0.1));
+        boxWidth_ = clampPixel(std::ceil(std::fabs(W * c) + std::fabs(H * s) - 0.1));
+        boxHeight_ = clampPixel(std::ceil(std::fabs(H * c) + std::fabs(W * s) - 0.1));
         ascent_ = lineDistance_ = boxHeight_;
         descent_ = 0;
     }
@@ -251,8 +245,8 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     if (!surface) return;
     std::unique_ptr<LockGuard> hold;
     if (locked_) hold = std::make_unique<LockGuard>(&fontLock());
-    x -= anchorOffsetX(boxWidth_, alignment);
-    y -= anchorOffsetY(boxHeight_, alignment);
+    x = clampPixel(double(x) - anchorOffsetX(boxWidth_, alignment));
+    y = clampPixel(double(y) - anchorOffsetY(boxHeight_, alignment));
     if (settings_.angle == 0) {
         drawPlain(surface, x, y, color, alignment);
         return;
@@ -263,21 +257,24 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     if (!sub) return;
     drawPlain(sub, kTurnMargin, 0, color, alignment);
     double a = settings_.angle * kPi / 180;
-    sub->drawOnParent(x - roundToInt(kTurnMargin * std::fabs(std::cos(a))),
-                      y - roundToInt(kTurnMargin * std::fabs(std::sin(a))), settings_.angle);
+    sub->drawOnParent(x - roundPixel(kTurnMargin * std::fabs(std::cos(a))),
+                      y - roundPixel(kTurnMargin * std::fabs(std::sin(a))), settings_.angle);
     sub->destroy();
 }
 
 void TTFBlocks::drawPlain(DrawArea* surface, int x, int y, uint32_t color, int alignment) {
     if (settings_.bgColor != kNoBackground)
-        surface->rect(x, y, x + boxWidth_ - 1, y + boxHeight_ - 1, settings_.bgColor, settings_.bgColor, 0);
+        surface->rect(x, y, clampPixel(double(x) + boxWidth_ - 1), clampPixel(double(y) + boxHeight_ - 1),
+                      settings_.bgColor, settings_.bgColor, 0);
     for (size_t i = 0; i < laidOut_.size();) {
         size_t j = i;
         int lineWidth = 0;
-        while (j < laidOut_.size() && laidOut_[j].line == laidOut_[i].line) lineWidth += laidOut_[j++].text->getWidth();
-        int dx = alignment != kTopLeft ? anchorOffsetX(plainWidth_ - lineWidth + 1, alignment) : 0;
+        while (j < laidOut_.size() && laidOut_[j].line == laidOut_[i].line)
+            lineWidth = clampPixel(double(lineWidth) + laidOut_[j++].text->getWidth());
+        int dx = alignment != kTopLeft ? anchorOffsetX(clampPixel(double(plainWidth_) - lineWidth + 1), alignment) : 0;
         for (; i < j; ++i)
-            laidOut_[i].text->drawOn(surface, x + laidOut_[i].x + dx, y + laidOut_[i].y, color, kTopLeft);
+            laidOut_[i].text->drawOn(surface, clampPixel(double(x) + laidOut_[i].x + dx),
+                                     clampPixel(double(y) + laidOut_[i].y), color, kTopLeft);
     }
 }
 

@@ -21,7 +21,6 @@ bool sizeAllowed(int w, int h) {
     return static_cast<long long>(std::max(w, 1)) * std::max(h, 1) <= kMaxImageCells;
 }
 
-int roundToInt(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 }  // namespace
 
@@ -51,8 +50,8 @@ TTFImage::TTFImage(DrawArea* surface, const BlockSettings& settings) : surface_(
             if (loaded && loaded->load(name.c_str())) {
                 int w = loaded->getWidth(), h = loaded->getHeight();
                 int tw = width, th = height;
-                if (tw < 0 && th >= 0 && h > 0) tw = roundToInt(double(th) * w / h);
-                if (th < 0 && tw >= 0 && w > 0) th = roundToInt(double(tw) * h / w);
+                if (tw < 0 && th >= 0 && h > 0) tw = roundPixel(double(th) * w / h);
+                if (th < 0 && tw >= 0 && w > 0) th = roundPixel(double(tw) * h / w);
                 if ((tw >= 0 || th >= 0) && (tw != w || th != h) && sizeAllowed(tw, th))
                     loaded->resize(tw, th, kResizeFilter, 1.0);
                 if (useCache) {

@@ -6,6 +6,7 @@
 // Use: 1. build; 2. optionally truncate (start x, maximum width, maximum
 // lines) to lay it out again; 3. measure; 4. draw any number of times.
 
+#include <cmath>
 #include <cstdint>
 
 namespace pv {
@@ -47,5 +48,13 @@ inline int anchorOffsetY(int height, int alignment) {
 }
 
 inline constexpr int kTopLeft = 7;
+
+// Pixel positions are held inside +-2e9 so that sums of two stay defined
+// whatever sizes hostile mark-up asks for; NaN counts as 0.
+inline int clampPixel(double v) {
+    if (!(v > -2e9)) return v != v ? 0 : -2000000000;
+    return v > 2e9 ? 2000000000 : static_cast<int>(v);
+}
+inline int roundPixel(double v) { return clampPixel(std::floor(v + 0.5)); }
 
 }  // namespace pv

@@ -19,12 +19,6 @@ constexpr int kMaxUnderline = 1000;
 
 bool isBlankCode(uint16_t c) { return c == ' ' || c == '\t'; }
 
-int roundToInt(double v) {
-    v = std::floor(v + 0.5);
-    if (!(v > -2e9)) return v != v ? 0 : -2000000000;
-    return v > 2e9 ? 2000000000 : static_cast<int>(v);
-}
-
 }  // namespace
 
 void retainItem(const GlyphItem& item) {
@@ -243,21 +237,21 @@ bool TTFTextImpl::truncate(int startX, int maxWidth, int maxLines) {
 
     double lower = maxAscent;
     if (tightLastLine_ && onlyBlanksFollow) {
-        width_ = hasInk ? roundToInt(inkRight - inkLeft) : 0;
-        height_ = hasInk ? roundToInt(inkTop - inkBottom) : 0;
+        width_ = hasInk ? roundPixel(inkRight - inkLeft) : 0;
+        height_ = hasInk ? roundPixel(inkTop - inkBottom) : 0;
         ascent_ = height_;
         descent_ = 0;
         lineDistance_ = height_;
         lower = hasInk ? inkTop : 0;
     } else if (!vertical_) {
-        width_ = roundToInt(x);
+        width_ = roundPixel(x);
         height_ = maxAscent + maxDescent;
         ascent_ = maxAscent;
         descent_ = maxDescent;
         lineDistance_ = maxAscent + maxGap;
     } else {
-        width_ = hasInk ? roundToInt(inkRight - inkLeft) : 0;
-        height_ = roundToInt(-y);
+        width_ = hasInk ? roundPixel(inkRight - inkLeft) : 0;
+        height_ = roundPixel(-y);
         descent_ = maxDescent;
         ascent_ = height_ - descent_;
         lineDistance_ = ascent_ + maxGap;
@@ -287,18 +281,19 @@ void TTFTextImpl::drawOn(DrawArea* surface, int x, int y, uint32_t color, int al
     if (first_ >= end_ || !surface) return;
     const std::vector<GlyphItem>& items = *items_;
     uint32_t argb = surface->getARGBColor(color);
-    x -= anchorOffsetX(width_, alignment);
-    y -= anchorOffsetY(height_, alignment);
+    x = clampPixel(double(x) - anchorOffsetX(width_, alignment));
+    y = clampPixel(double(y) - anchorOffsetY(height_, alignment));
     for (size_t i = first_; i < end_; ++i) {
         const GlyphItem& item = items[i];
         if (item.bgColor == kNoBackground) continue;
-        int left = x + roundToInt(item.x), right = x + roundToInt(item.nextX) - 1;
+        int left = clampPixel(double(x) + roundPixel(item.x));
+        int right = clampPixel(double(x) + roundPixel(item.nextX) - 1);
         if (!vertical_) {
-            surface->rect(left, y, right, y + height_ - 1, item.bgColor, item.bgColor, 0);
+            surface->rect(left, y, right, clampPixel(double(y) + height_ - 1), item.bgColor, item.bgColor, 0);
         } else {
-            int top = y - roundToInt(item.y) - item.ascent;
-            int bottom = y - roundToInt(item.nextY) - item.ascent - 1;
-            surface->rect(x, top, x + width_ - 1, bottom, item.bgColor, item.bgColor, 0);
+            int top = clampPixel(double(y) - roundPixel(item.y) - item.ascent);
+            int bottom = clampPixel(double(y) - roundPixel(item.nextY) - item.ascent - 1);
+            surface->rect(x, top, clampPixel(double(x) + width_ - 1), bottom, item.bgColor, item.bgColor, 0);
         }
     }
     surface->drawGlyphs(items.data(), static_cast<int>(first_), static_cast<int>(end_), x, y, argb);
@@ -317,8 +312,8 @@ void TTFTextImpl::drawUnderlines(DrawArea* surface, int x, int y, uint32_t color
         const GlyphItem& item = items[i];
         if (item.underline <= 0) continue;
         int thickness = std::min(item.underline, kMaxUnderline);
-        Segment s{x + roundToInt(item.x), x + roundToInt(item.nextX) - 1,
-                  y + ascent_ + 1 + thickness / 2, thickness,
+        Segment s{clampPixel(double(x) + roundPixel(item.x)), clampPixel(double(x) + roundPixel(item.nextX) - 1),
+                  clampPixel(double(y) + ascent_ + 1 + thickness / 2), thickness,
                   item.color == kDrawColor ? color : item.color};
         if (open && s.color == pending.color && s.thickness == pending.thickness && s.y == pending.y &&
             s.x1 == pending.x2 + 1) {

@@ -13,18 +13,12 @@ namespace pv {
 
 namespace {
 
-// Sizes that are no number, or negative widths, mean "no size" (0): such a
-// height yields no face and so an empty text, such a width the height.
-double sizeInRange(double size) {
-    if (!std::isfinite(size)) return std::isnan(size) ? 0 : (size > 0 ? kFallbackFontSize : 0);
-    return size > kMaxFontSize ? kFallbackFontSize : size;
-}
-
 TTFText* build(DrawArea* surface, const std::u16string& text, const char* font, int faceIndex,
                double height, double width, double angle, bool vertical, int aaMode, int maxWidth,
                int maxLines) {
-    height = sizeInRange(height);
-    width = sizeInRange(width);
+    height = fontSizeInRange(height);
+    width = fontSizeInRange(width);
+    // A negative width means no width of its own, like 0: the height serves.
     if (width < 0) width = 0;
     if (!std::isfinite(angle)) angle = 0;
     // Turned text is always smoothed: a monochrome glyph looks ragged at a slant.

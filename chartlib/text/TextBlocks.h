@@ -10,10 +10,6 @@
 
 namespace pv {
 
-// Font sizes above this (points) are laid out at kFallbackFontSize.
-inline constexpr double kMaxFontSize = 4096;
-inline constexpr double kFallbackFontSize = 100;
-
 TTFText* createTextBlocks(DrawArea* surface, const char* text, const char* font, int faceIndex,
                           double height, double width, double angle, bool vertical, int aaMode,
                           int maxWidth, int maxLines);

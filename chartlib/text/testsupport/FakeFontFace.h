@@ -14,6 +14,7 @@
 // "fake", as the real driver falls back to its default font. References are
 // counted across all faces and glyphs, so a test can check none leak.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -58,7 +59,7 @@ public:
             g.advance = advance_;
             g.lineAdvance = lineHeight;
             bool blank = code == ' ' || code == '\t';
-            g.width = blank ? 0 : std::max(1, static_cast<int>(advance_) - 1);
+            g.width = blank ? 0 : std::max(1, static_cast<int>(std::min(advance_, 1e4)) - 1);
             g.rows = blank ? 0 : ascent;
             g.top = ascent;
             g.coverage.assign(static_cast<size_t>(g.width) * g.rows, 255);
