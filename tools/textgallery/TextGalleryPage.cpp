@@ -20,12 +20,21 @@ void cross(pv::DrawAreaImpl& s, int x, int y) {
 }
 
 void turnedText(pv::DrawAreaImpl& s) {
+    // Each angle anchored at a point of its box beside the centre: 0 degrees
+    // by its left middle, 90 by its bottom centre, 270 by its top centre,
+    // 45 by its bottom left.
     const int cx = 130, cy = 150;
-    for (double angle : {0.0, 45.0, 90.0, 270.0}) {
-        s.text2("Turned text", "arial.ttf", 0, 12, 12, angle, false, cx, cy, kBlack, kTopLeft);
+    struct Turn {
+        double angle;
+        int dx, dy, alignment;
+    } turns[] = {{0, 8, 0, 4}, {90, 0, -8, 2}, {270, 0, 8, 8}, {45, 6, -6, 1}};
+    for (const Turn& t : turns) {
+        char label[32];
+        std::snprintf(label, sizeof label, "%g degrees", t.angle);
+        s.text2(label, "arial.ttf", 0, 12, 12, t.angle, false, cx + t.dx, cy + t.dy, kBlack, t.alignment);
     }
     cross(s, cx, cy);
-    s.text2("centred at 30\xC2\xB0", "times.ttf", 0, 11, 11, 30, false, 130, 265, 0x004080, kCentred);
+    s.text2("centred at 30\xC2\xB0", "times.ttf", 0, 11, 11, 30, false, 130, 275, 0x004080, kCentred);
 }
 
 void markup(pv::DrawAreaImpl& s) {
@@ -51,10 +60,10 @@ void embeddedImage(pv::DrawAreaImpl& s) {
     icon->rect(0, 0, 15, 15, 0x004080, 0x80C0FF, 0);
     icon->circle(8, 8, 4, 4, 0xC00000, 0xFF8080);
     int number = s.registerImage(icon);
-    char text[160];
+    char text[400];
     std::snprintf(text, sizeof text,
-                  "legend <*img=@@%d*> icon, <*valign=center*><*img=@@%d,width=32,height=32*> scaled to 32", number,
-                  number);
+                  "registered <*img=@@%d*> icon; file <*img=%s*> and at 32: <*img=%s,width=32*>", number,
+                  PV_ICON_FILE, PV_ICON_FILE);
     s.text2(text, "arial.ttf", 0, 12, 12, 0, false, 290, 200, kBlack, kTopLeft);
 }
 
@@ -77,8 +86,8 @@ void alignedBlocks(pv::DrawAreaImpl& s) {
 }
 
 void glyphModes(pv::DrawAreaImpl& s) {
-    s.text("Glyph modes at 10, 12 and 20 points:", "arial.ttf", 11, 20, 420, kBlack);
-    const char* sample = "Anti-aliased and monochrome Qg 0123";
+    s.text("Anti-aliased (left) and monochrome (right) at 10, 12 and 20 points:", "arial.ttf", 11, 20, 420, kBlack);
+    const char* sample = "Smooth or plain Qg 0123";
     int y = 445;
     for (double size : {10.0, 12.0, 20.0}) {
         s.setAntiAliasText(1);
