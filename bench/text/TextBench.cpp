@@ -3,13 +3,14 @@
 // cairo_show_text with the same font file at the same pixel size. Also
 // reports the glyph cache's hit rate and memory.
 //
-//   bench_text [labels]
+//   bench_text [labels] [turned share in percent, default 50]
 
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600;
 constexpr double kPoints = 10;
 constexpr int kLabelLength = 12;
+constexpr int kRounds = 7;
 constexpr double kPi = 3.14159265358979323846;
 const std::string kFontFile = std::string(PV_FONT_DIR) + "/arial.ttf";
 
@@ -37,13 +39,13 @@ struct Label {
     bool turned;
 };
 
-std::vector<Label> randomLabels(int count) {
+std::vector<Label> randomLabels(int count, int turnedPercent) {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,-";
     std::mt19937 random(3);
-    std::uniform_int_distribution<int> pick(0, sizeof kChars - 2), x(0, kWidth - 1), y(0, kHeight - 1), turn(0, 1);
+    std::uniform_int_distribution<int> pick(0, sizeof kChars - 2), x(0, kWidth - 1), y(0, kHeight - 1), turn(0, 99);
     std::vector<Label> labels;
     for (int i = 0; i < count; ++i) {
-        Label l{std::string(kLabelLength, ' '), x(random), y(random), turn(random) == 1};
+        Label l{std::string(kLabelLength, ' '), x(random), y(random), turn(random) < turnedPercent};
         for (char& c : l.text) c = kChars[pick(random)];
         labels.push_back(l);
     }
@@ -122,14 +124,19 @@ double cairoLabels(const std::vector<Label>& labels) {
 
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int turned = argc > 2 ? std::atoi(argv[2]) : 50;
     setenv("FONTPATH", PV_FONT_DIR, 1);
-    const auto labels = randomLabels(count);
+    const auto labels = randomLabels(count, turned);
 
-    engineLabels(randomLabels(200));  // warm-up: driver, file and first glyphs
-    const double engine = engineLabels(labels);
-    cairoLabels(randomLabels(200));
-    const double cairo = cairoLabels(labels);
+    // Alternating rounds, best of each: a shared machine's noise only adds time.
+    engineLabels(randomLabels(200, turned));  // warm-up: driver, file and first glyphs
+    double engine = 1e9, cairo = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        engine = std::min(engine, engineLabels(labels));
+        cairo = std::min(cairo, cairoLabels(labels));
+    }
 
+    std::printf("%d labels, %d%% turned by 90 degrees; best of %d rounds\n", count, turned, kRounds);
     std::printf("%-48s %10s %14s %10s\n", "", "seconds", "labels/s", "vs cairo");
     std::printf("%-48s %10.3f %14.0f %10.2f\n", "engine: text2, 12 chars, 10 pt AA, 0/90 deg", engine,
                 count / engine, engine / cairo);

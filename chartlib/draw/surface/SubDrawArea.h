@@ -26,6 +26,12 @@ public:
 
 private:
     void drawTurned(int x, int y, double angle);
+    // A clear cell leaves the parent as it is: skip the call (turned labels
+    // are mostly clear cells).
+    void putOnParent(int x, int y, uint32_t cell)
+    {
+        if (cell != kTransparent) parent_->pixel(x, y, cell);
+    }
 
     DrawAreaImpl* parent_;
 };
