@@ -26,11 +26,20 @@ public:
 
 private:
     void drawTurned(int x, int y, double angle);
-    // A clear cell leaves the parent as it is: skip the call (turned labels
-    // are mostly clear cells).
+    // What parent_->pixel does, with the common cases inline: a clear cell
+    // leaves the parent as it is (turned labels are mostly clear cells), and
+    // a plain colour over a parent cell that holds a colour is blended there.
     void putOnParent(int x, int y, uint32_t cell)
     {
-        if (cell != kTransparent) parent_->pixel(x, y, cell);
+        if (cell == kTransparent) return;
+        if (cell < kTransparent && parent_->insideClip(x, y)) {
+            uint32_t& target = parent_->row(y)[x];
+            if (!CoverageRecords::isHandle(target)) {
+                target = parent_->blendAt(target, cell, x, y);
+                return;
+            }
+        }
+        parent_->pixel(x, y, cell);
     }
 
     DrawAreaImpl* parent_;
