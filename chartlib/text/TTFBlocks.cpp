@@ -19,8 +19,10 @@ constexpr int kUnlimited = INT_MAX;
 constexpr int kMaxWrapWidth = 268435456;
 // Margin of the sub-surface a turned block is drawn into.
 constexpr int kTurnMargin = 5;
-// Largest sub-surface a turned block may need (cells); larger ones are not drawn.
-constexpr long long kMaxTurnCells = 1LL << 26;
+// Largest sub-surface a turned block may need (cells, about 2900 x 2900);
+// larger ones are not drawn. Turned blocks nested in turned blocks grow by
+// up to 1.4 per level, so this also bounds the work of such nests.
+constexpr long long kMaxTurnCells = 1LL << 23;
 constexpr double kRightAngleTolerance = 0.1;
 
 const std::u16string kBlank = u" ";
@@ -37,7 +39,7 @@ bool isRightAngle(double angle) {
 }
 
 TTFBlocks::TTFBlocks(DrawArea* surface, BlockState& scan, const FontState& fontState, bool vertical,
-                     bool topLevel)
+                     bool topLevel, int depth)
     : surface_(surface), locked_(topLevel), settings_(scan) {
     std::unique_ptr<LockGuard> hold;
     if (locked_) hold = std::make_unique<LockGuard>(&fontLock());
@@ -63,8 +65,8 @@ TTFBlocks::TTFBlocks(DrawArea* surface, BlockState& scan, const FontState& fontS
             ++line;
             appended = false;
             if (term == SegmentEnd::End) break;
-        } else if (term == SegmentEnd::NestedBlock) {
-            append(new TTFBlocks(surface_, scan, font, vertical, false), line);
+        } else if (term == SegmentEnd::NestedBlock && depth < kMaxBlockDepth) {
+            append(new TTFBlocks(surface_, scan, font, vertical, false, depth + 1), line);
             appended = true;
         } else if (term == SegmentEnd::Image) {
             append(new TTFImage(surface_, scan), line);

@@ -17,9 +17,10 @@ namespace pv {
 class TTFBlocks : public TTFText {
 public:
     // Builds from the scanner's segments until this block (or the text)
-    // ends; fontState is this block's own copy.
+    // ends; fontState is this block's own copy. depth counts the blocks
+    // around this one (0 at the top level).
     TTFBlocks(DrawArea* surface, BlockState& scan, const FontState& fontState, bool vertical,
-              bool topLevel);
+              bool topLevel, int depth = 0);
     ~TTFBlocks() override;
 
     void destroy() override { delete this; }
@@ -60,6 +61,11 @@ private:
     std::vector<Entry> items_;
     std::vector<Entry> laidOut_;
 };
+
+// Blocks nest at most this deep; a "block" tag deeper in is passed over and
+// its text stays in the block around it, so hostile mark-up cannot recurse
+// without bound.
+inline constexpr int kMaxBlockDepth = 16;
 
 // A block is turned unless its angle is within 0.1 degree of a right angle.
 bool isRightAngle(double angle);

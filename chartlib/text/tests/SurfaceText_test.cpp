@@ -134,6 +134,9 @@ TEST_F(SurfaceTextTest, BadInputFallsBackWithoutHarm) {
     for (int i = 0; i < 20000; ++i) words += "word ";
     std::string tags;
     for (int i = 0; i < 5000; ++i) tags += "<*font=fake,size=9*>";
+    std::string nested, turnedNest;
+    for (int i = 0; i < 50000; ++i) nested += "<*block*>x";
+    for (int i = 0; i < 40; ++i) turnedNest += "<*block,angle=45,bgcolor=FF00FF*>q";
     const char* texts[] = {
         "<*block*><*block*><*block,angle=33*>deep<*/*>",
         "<*block,width=2000000000,height=2000000000*>x<*/*>",
@@ -147,6 +150,8 @@ TEST_F(SurfaceTextTest, BadInputFallsBackWithoutHarm) {
         big.c_str(),
         words.c_str(),
         tags.c_str(),
+        nested.c_str(),      // blocks nest 16 deep at most
+        turnedNest.c_str(),  // turned blocks in turned blocks grow 1.4 times per level
     };
     for (const char* text : texts) {
         for (int maxWidth : {0, 1, 100}) {
