@@ -12,8 +12,8 @@ namespace pv {
 namespace {
 
 constexpr size_t kMaxImageName = 511;
-// Largest picture a text may ask for (cells); a larger request gets the
-// empty 1 x 1 area, so a stray "width=" cannot exhaust memory.
+// Largest picture a text may resize a file to (cells); a larger request
+// keeps the file's own size, so a stray "width=" cannot exhaust memory.
 constexpr long long kMaxImageCells = 1LL << 24;
 constexpr int kResizeFilter = 1;
 
@@ -27,7 +27,6 @@ bool sizeAllowed(int w, int h) {
 TTFImage::TTFImage(DrawArea* surface, const BlockSettings& settings) : surface_(surface) {
     const std::string& value = settings.image;
     int width = settings.width, height = settings.height;
-    if (!sizeAllowed(width, height)) width = height = -1;
     if (value.compare(0, 2, "@@") == 0) {
         image_ = surface_->getRegisteredImage(std::atoi(value.c_str() + 2));
     } else if (!value.empty()) {
@@ -66,8 +65,9 @@ TTFImage::TTFImage(DrawArea* surface, const BlockSettings& settings) : surface_(
         }
     }
     if (!image_) {
-        image_ = surface_->createSubArea(std::max(width, 1), std::max(height, 1));
-        owned_ = true;
+        // An empty area shows nothing: its size is all it needs.
+        emptyWidth_ = std::max(width, 1);
+        emptyHeight_ = std::max(height, 1);
     }
 }
 
@@ -75,8 +75,8 @@ TTFImage::~TTFImage() {
     if (owned_ && image_) image_->destroy();
 }
 
-int TTFImage::getWidth() { return image_ ? image_->getWidth() : 0; }
-int TTFImage::getHeight() { return image_ ? image_->getHeight() : 0; }
+int TTFImage::getWidth() { return image_ ? image_->getWidth() : emptyWidth_; }
+int TTFImage::getHeight() { return image_ ? image_->getHeight() : emptyHeight_; }
 
 void TTFImage::draw(int x, int y, uint32_t color, int alignment) {
     drawOn(surface_, x, y, color, alignment);

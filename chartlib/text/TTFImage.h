@@ -31,6 +31,7 @@ private:
     DrawArea* surface_;
     DrawArea* image_ = nullptr;
     bool owned_ = false;
+    int emptyWidth_ = 1, emptyHeight_ = 1;
 };
 
 }  // namespace pv
