@@ -118,7 +118,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
         if (!glyph || c == kTransparent) continue;
         // A plain colour needs no resolving per pixel: its cells are blended
         // here directly, as pixel would; special colours and coverage
-        // records take the general path.
+        // records take pixel.
         const bool plain = c < kTransparent;
         const long long left = static_cast<long long>(x) + glyph->left + roundPixel(item.xOffset + item.x);
         const long long top = static_cast<long long>(y) - roundPixel(item.yOffset + item.y) - glyph->top;
@@ -132,21 +132,34 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
             uint32_t* cells = row(static_cast<int>(py));
             for (int k = kFirst; k < kEnd; ++k) {
                 const int cov = coverage[k];
-                if (cov < kMinCoverage) continue;
                 const int cx = static_cast<int>(left + k), cy = static_cast<int>(py);
-                uint32_t argb = c;
-                if (cov != kFullCoverage) {
-                    if (!plain) argb = resolveColorAt(c, cx, cy);
-                    const uint32_t a = argb >> 24;
-                    const uint32_t w = static_cast<uint32_t>((cov + 1) / kCoverageStep * kCoverageStep - 1);
-                    const uint32_t t = (65025 - (255 - a) * w) / 255;
-                    if (t >= 255) continue;
-                    argb = (argb & 0xFFFFFF) | (t << 24);
+                if (plain) {
+                    // Coverage below the first level gives w = 0, so t = 255:
+                    // over an opaque cell (the common case, taken without
+                    // further branches) that leaves the cell as it is.
+                    const uint32_t w = cov >= kMinCoverage ? static_cast<uint32_t>(((cov + 1) & ~(kCoverageStep - 1)) - 1) : 0;
+                    const uint32_t t = (65025 - (255 - (c >> 24)) * w) / 255;
+                    uint32_t& cell = cells[cx];
+                    if ((cell >> 24) == 0) {
+                        cell = overOpaqueCell(c, cell, t);
+                    } else if (t < 255) {
+                        const uint32_t argb = (c & 0xFFFFFF) | (t << 24);
+                        if (CoverageRecords::isHandle(cell))
+                            pixel(cx, cy, argb);
+                        else
+                            cell = glyphOver(argb, cell);
+                    }
+                    continue;
                 }
-                if (plain && !CoverageRecords::isHandle(cells[cx]))
-                    cells[cx] = glyphOver(argb, cells[cx]);
-                else
-                    pixel(cx, cy, argb);
+                if (cov < kMinCoverage) continue;
+                if (cov == kFullCoverage) {
+                    pixel(cx, cy, c);  // special colours keep their effect
+                    continue;
+                }
+                const uint32_t argb = resolveColorAt(c, cx, cy);
+                const uint32_t w = static_cast<uint32_t>((cov + 1) / kCoverageStep * kCoverageStep - 1);
+                const uint32_t t = (65025 - (255 - (argb >> 24)) * w) / 255;
+                if (t < 255) pixel(cx, cy, (argb & 0xFFFFFF) | (t << 24));
             }
         }
     }
