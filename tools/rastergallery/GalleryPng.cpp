@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -51,6 +52,21 @@ bool readPng(const std::string& path, Rgba& image)
     const bool ok = png_image_finish_read(&png, nullptr, image.bytes.data(), 0, nullptr) != 0;
     png_image_free(&png);
     return ok;
+}
+
+Difference compareImages(const Rgba& drawn, const Rgba& golden)
+{
+    Difference d;
+    for (size_t i = 0; i + 3 < drawn.bytes.size() && i + 3 < golden.bytes.size(); i += 4) {
+        if (std::equal(drawn.bytes.begin() + static_cast<long>(i), drawn.bytes.begin() + static_cast<long>(i) + 4,
+                       golden.bytes.begin() + static_cast<long>(i)))
+            continue;
+        if (d.count++ == 0) {
+            d.firstX = static_cast<int>(i / 4) % drawn.width;
+            d.firstY = static_cast<int>(i / 4) / drawn.width;
+        }
+    }
+    return d;
 }
 
 }  // namespace gallery

@@ -24,4 +24,11 @@ bool writePng(const std::string& path, const Rgba& image);
 // False when the file cannot be read as a PNG.
 bool readPng(const std::string& path, Rgba& image);
 
+// Pixels that differ between two images of the same size, and the first one.
+struct Difference {
+    int count = 0;
+    int firstX = -1, firstY = -1;
+};
+Difference compareImages(const Rgba& drawn, const Rgba& golden);
+
 }  // namespace gallery

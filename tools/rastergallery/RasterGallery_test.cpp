@@ -23,18 +23,8 @@ TEST(RasterGallery, ScenesMatchTheirGoldenImages)
             gallery::readPng(std::string(PV_GOLDEN_DIR) + "/" + scene.name + ".png", golden));
         ASSERT_EQ(golden.width, drawn.width);
         ASSERT_EQ(golden.height, drawn.height);
-        int differing = 0, firstX = -1, firstY = -1;
-        for (size_t i = 0; i < drawn.bytes.size(); i += 4) {
-            if (std::equal(drawn.bytes.begin() + static_cast<long>(i),
-                           drawn.bytes.begin() + static_cast<long>(i) + 4,
-                           golden.bytes.begin() + static_cast<long>(i)))
-                continue;
-            if (differing++ == 0) {
-                firstX = static_cast<int>(i / 4) % drawn.width;
-                firstY = static_cast<int>(i / 4) / drawn.width;
-            }
-        }
-        EXPECT_EQ(differing, 0) << "first difference at " << firstX << "," << firstY;
+        const gallery::Difference d = gallery::compareImages(drawn, golden);
+        EXPECT_EQ(d.count, 0) << "first difference at " << d.firstX << "," << d.firstY;
     }
 }
 

@@ -14,6 +14,6 @@ void LineImpl::setPos(int x1, int y1, int x2, int y2)
     y2_ = y2;
 }
 
-void LineImpl::paint(DrawArea& surface) { surface.line(x1_, y1_, x2_, y2_, colour_, width_); }
+void LineImpl::paint(DrawArea* surface) { surface->line(x1_, y1_, x2_, y2_, colour_, width_); }
 
 }  // namespace pv

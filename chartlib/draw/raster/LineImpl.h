@@ -20,7 +20,8 @@ public:
 
 class LineImpl : public Line {
 public:
-    void paint(DrawArea& surface) override;
+    void destroy() override { delete this; }
+    void paint(DrawArea* surface) override;
     void setPos(int x1, int y1, int x2, int y2) override;
     void setColor(uint32_t colour) override { colour_ = colour; }
     void setWidth(int width) override { width_ = width; }

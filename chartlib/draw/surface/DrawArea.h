@@ -16,6 +16,8 @@
 namespace pv {
 
 class ColorBrush;
+class TTFText;
+struct GlyphItem;
 
 struct ClipRect {
     int left, top, right, bottom;
@@ -186,6 +188,40 @@ public:
     virtual void shearTransform(double xShear, double yShear, uint32_t bg, int filter, double blur) = 0;
     virtual void waveTransform(int period, double amplitude, double direction, double phase, bool flag,
                                uint32_t bg, int filter, double blur) = 0;
+
+    // Text: laid-out text objects for the caller to measure and draw (the
+    // caller owns them: destroy or close), and texts drawn at once. Text is
+    // UTF-8 (wide: one wchar_t per character) with the in-line mark-up;
+    // sizes in points, angles in degrees counter-clockwise; alignment is a
+    // keypad code 1-9 naming the point of the box put at (x, y).
+    virtual TTFText* text3w(const wchar_t* text, const char* font, double size) = 0;
+    virtual TTFText* text3(const char* text, const char* font, double size) = 0;
+    virtual TTFText* text4(const char* text, const char* font, int faceIndex, double height,
+                           double width, double angle, bool vertical) = 0;
+    virtual TTFText* text4w(const wchar_t* text, const char* font, int faceIndex, double height,
+                            double width, double angle, bool vertical) = 0;
+    virtual void textw(const wchar_t* text, const char* font, double size, int x, int y,
+                       uint32_t colour) = 0;
+    virtual void text(const char* text, const char* font, double size, int x, int y,
+                      uint32_t colour) = 0;
+    virtual void text2w(const wchar_t* text, const char* font, int faceIndex, double height,
+                        double width, double angle, bool vertical, int x, int y, uint32_t colour,
+                        int alignment) = 0;
+    virtual void text2(const char* text, const char* font, int faceIndex, double height,
+                       double width, double angle, bool vertical, int x, int y, uint32_t colour,
+                       int alignment) = 0;
+    virtual TTFText* truncatedTextw(const wchar_t* text, const char* font, int faceIndex,
+                                    double height, double width, double angle, bool vertical,
+                                    int maxWidth, int maxLines) = 0;
+    virtual TTFText* truncatedText(const char* text, const char* font, int faceIndex,
+                                   double height, double width, double angle, bool vertical,
+                                   int maxWidth, int maxLines) = 0;
+    // Destroys a text object; null is ignored.
+    virtual void close(TTFText* text) = 0;
+    // Paints the glyph bitmaps of items [first, end) with the pen origin at
+    // (x, y); items of colour -1 take colour.
+    virtual void drawGlyphs(const GlyphItem items[], int first, int end, int x, int y,
+                            uint32_t colour) = 0;
 
     // Resources: image search path, font table, image cache and registry.
     virtual void setSearchPath(const char* path) = 0;

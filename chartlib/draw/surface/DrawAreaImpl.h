@@ -276,6 +276,31 @@ public:
     // Replaces the clip rectangle's cells by filtered samples at the warped points.
     void warpImage(class XYTransform& transform, uint32_t bg, int filter, double blur);
 
+    // Text operations (chartlib/text/DrawAreaText.cpp).
+    TTFText* text3w(const wchar_t* text, const char* font, double size) override;
+    TTFText* text3(const char* text, const char* font, double size) override;
+    TTFText* text4(const char* text, const char* font, int faceIndex, double height, double width,
+                   double angle, bool vertical) override;
+    TTFText* text4w(const wchar_t* text, const char* font, int faceIndex, double height,
+                    double width, double angle, bool vertical) override;
+    void textw(const wchar_t* text, const char* font, double size, int x, int y,
+               uint32_t colour) override;
+    void text(const char* text, const char* font, double size, int x, int y,
+              uint32_t colour) override;
+    void text2w(const wchar_t* text, const char* font, int faceIndex, double height, double width,
+                double angle, bool vertical, int x, int y, uint32_t colour, int alignment) override;
+    void text2(const char* text, const char* font, int faceIndex, double height, double width,
+               double angle, bool vertical, int x, int y, uint32_t colour, int alignment) override;
+    TTFText* truncatedTextw(const wchar_t* text, const char* font, int faceIndex, double height,
+                            double width, double angle, bool vertical, int maxWidth,
+                            int maxLines) override;
+    TTFText* truncatedText(const char* text, const char* font, int faceIndex, double height,
+                           double width, double angle, bool vertical, int maxWidth,
+                           int maxLines) override;
+    void close(TTFText* text) override;
+    void drawGlyphs(const GlyphItem items[], int first, int end, int x, int y,
+                    uint32_t colour) override;
+
     void setSearchPath(const char* path) override;
     const char* getSearchPath() const override;
     std::FILE* openFile(const char* name, const char* mode) override;

@@ -47,19 +47,19 @@ void SubDrawArea::drawOnParent(int x, int y, double angle)
     if (near(a, 0) || near(a, 360)) {
         for (long long j = 0; j < std::min<long long>(PH - Y, H); ++j)
             for (long long i = 0; i < std::min<long long>(PW - X, W); ++i)
-                parent_->pixel(static_cast<int>(X + i), static_cast<int>(Y + j), row(j)[i]);
+                putOnParent(static_cast<int>(X + i), static_cast<int>(Y + j), row(j)[i]);
     } else if (near(a, 180)) {
         for (long long j = 0; j < std::min<long long>(Y + H + 1, H); ++j)
             for (long long i = 0; i < std::min<long long>(X + W + 1, W); ++i)
-                parent_->pixel(static_cast<int>(X + W - i), static_cast<int>(Y + H - j), row(j)[i]);
+                putOnParent(static_cast<int>(X + W - i), static_cast<int>(Y + H - j), row(j)[i]);
     } else if (near(a, 90)) {
         for (long long i = 0; i < std::min<long long>(Y + W + 1, W); ++i)
             for (long long j = 0; j < std::min<long long>(PW - X, H); ++j)
-                parent_->pixel(static_cast<int>(X + j), static_cast<int>(Y + W - i), row(j)[i]);
+                putOnParent(static_cast<int>(X + j), static_cast<int>(Y + W - i), row(j)[i]);
     } else if (near(a, 270)) {
         for (long long i = 0; i < std::min<long long>(PH - Y, W); ++i)
             for (long long j = 0; j < std::min<long long>(X + H + 1, H); ++j)
-                parent_->pixel(static_cast<int>(X + H - j), static_cast<int>(Y + i), row(j)[i]);
+                putOnParent(static_cast<int>(X + H - j), static_cast<int>(Y + i), row(j)[i]);
     } else {
         drawTurned(x, y, a);
     }

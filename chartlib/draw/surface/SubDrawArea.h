@@ -28,6 +28,21 @@ private:
     void drawTurned(int x, int y, double angle);
     // Where the corner (0, 0) of the turned image lands on the parent.
     void turnedOrigin(int x, int y, double a, double& ox, double& oy) const;
+    // What parent_->pixel does, with the common cases inline: a clear cell
+    // leaves the parent as it is (turned labels are mostly clear cells), and
+    // a plain colour over a parent cell that holds a colour is blended there.
+    void putOnParent(int x, int y, uint32_t cell)
+    {
+        if (cell == kTransparent) return;
+        if (cell < kTransparent && parent_->insideClip(x, y)) {
+            uint32_t& target = parent_->row(y)[x];
+            if (!CoverageRecords::isHandle(target)) {
+                target = parent_->blendAt(target, cell, x, y);
+                return;
+            }
+        }
+        parent_->pixel(x, y, cell);
+    }
 
     DrawAreaImpl* parent_;
 };

@@ -34,7 +34,7 @@ TEST(LineObject, DefaultsPaintAPointInTheLineColour)
     std::unique_ptr<Line, LineReleaser> line(createLine());
     EXPECT_EQ(line->getZOrder(), 0xFFFF);
     LineRecorder surface;
-    line->paint(surface);
+    line->paint(&surface);
     ASSERT_EQ(surface.calls.size(), 1u);
     const auto& c = surface.calls[0];
     EXPECT_EQ(c.x1, 0);
@@ -55,7 +55,7 @@ TEST(LineObject, SettersPassValuesUnchecked)
         line->setWidth(w);
         LineRecorder surface;
         surface.setSize(20, 20, 0xFFFFFF);
-        line->paint(surface);
+        line->paint(&surface);
         ASSERT_EQ(surface.calls.size(), 1u);
         const auto& c = surface.calls[0];
         EXPECT_EQ(c.x1, -5);
@@ -74,14 +74,14 @@ TEST(LineObject, PaintsOnTheSurfaceAndOrdersByZ)
     a->setColor(0x00FF0000);
     std::unique_ptr<DrawAreaImpl> surface(new DrawAreaImpl());
     surface->setSize(20, 10, 0xFFFFFF);
-    a->paint(*surface);
+    a->paint(surface.get());
     EXPECT_EQ(surface->getPixel(10, 5), 0x00FF0000u);
     EXPECT_EQ(surface->getPixel(10, 3), 0x00FFFFFFu);
     a->setZOrder(3);
     b->setZOrder(4);
-    EXPECT_TRUE(a->isBelow(*b));
-    EXPECT_FALSE(b->isBelow(*a));
-    EXPECT_FALSE(a->isBelow(*a));
+    EXPECT_TRUE(a->isBelow(b.get()));
+    EXPECT_FALSE(b->isBelow(a.get()));
+    EXPECT_FALSE(a->isBelow(a.get()));
 }
 
 }  // namespace

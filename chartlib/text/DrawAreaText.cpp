@@ -1,0 +1,168 @@
+// The surface's text operations: a chain of defaults ending in
+// createTextBlocks, and the glyph painter laid-out text calls back.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "chartlib/draw/surface/Blend.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/text/GlyphItem.h"
+#include "chartlib/text/MarkupFontState.h"
+#include "chartlib/text/TextBlocks.h"
+
+namespace pv {
+
+namespace {
+
+constexpr int kNoLineLimit = INT_MAX;
+constexpr uint8_t kFullCoverage = 255;
+// Coverage is cut to eight levels; below the first level nothing is drawn.
+constexpr int kCoverageStep = 32;
+constexpr int kMinCoverage = 31;
+
+// "Over" onto an opaque cell: the weights 255 (255 - t) and 255 t reduce to
+// (top (255 - t) + cell t) / 255 per channel. Red and blue share one
+// multiply in the two 16-bit halves of a word (255 x 255 fits), and x / 255
+// is (x + 1 + (x >> 8)) >> 8, exact up to 255 x 255.
+inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
+    const uint32_t a = 255 - t;
+    uint32_t rb = (top & 0xFF00FF) * a + (cell & 0xFF00FF) * t;
+    uint32_t g = (top >> 8 & 0xFF) * a + (cell >> 8 & 0xFF) * t;
+    rb = ((rb + 0x00010001 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    g = (g + 1 + (g >> 8)) >> 8;
+    return rb | g << 8;
+}
+
+// A plain colour (transparency below 255) over a cell that holds a colour,
+// as pixel composites it: over a clear cell or opaque on top it replaces the
+// cell.
+inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
+    const uint32_t tTop = top >> 24, tCell = cell >> 24;
+    if (tCell == 255 || tTop == 0) return top;
+    if (tCell == 0) return overOpaqueCell(top, cell, tTop);
+    return blendOver(top, cell);
+}
+
+}  // namespace
+
+TTFText* DrawAreaImpl::text3w(const wchar_t* text, const char* font, double size) {
+    return text4w(text, font, 0, size, size, 0, false);
+}
+
+TTFText* DrawAreaImpl::text3(const char* text, const char* font, double size) {
+    return text4(text, font, 0, size, size, 0, false);
+}
+
+TTFText* DrawAreaImpl::text4(const char* text, const char* font, int faceIndex, double height,
+                             double width, double angle, bool vertical) {
+    return truncatedText(text, font, faceIndex, height, width, angle, vertical, 0, kNoLineLimit);
+}
+
+TTFText* DrawAreaImpl::text4w(const wchar_t* text, const char* font, int faceIndex, double height,
+                              double width, double angle, bool vertical) {
+    return truncatedTextw(text, font, faceIndex, height, width, angle, vertical, 0, kNoLineLimit);
+}
+
+TTFText* DrawAreaImpl::truncatedText(const char* text, const char* font, int faceIndex, double height,
+                                     double width, double angle, bool vertical, int maxWidth,
+                                     int maxLines) {
+    return createTextBlocks(this, text, font, faceIndex, height, width, angle, vertical, antiAliasText_,
+                            maxWidth, maxLines);
+}
+
+TTFText* DrawAreaImpl::truncatedTextw(const wchar_t* text, const char* font, int faceIndex,
+                                      double height, double width, double angle, bool vertical,
+                                      int maxWidth, int maxLines) {
+    return createTextBlocksW(this, text, font, faceIndex, height, width, angle, vertical, antiAliasText_,
+                             maxWidth, maxLines);
+}
+
+void DrawAreaImpl::text(const char* text, const char* font, double size, int x, int y, uint32_t colour) {
+    text2(text, font, 0, size, size, 0, false, x, y, colour, kTopLeft);
+}
+
+void DrawAreaImpl::textw(const wchar_t* text, const char* font, double size, int x, int y,
+                         uint32_t colour) {
+    text2w(text, font, 0, size, size, 0, false, x, y, colour, kTopLeft);
+}
+
+void DrawAreaImpl::text2(const char* text, const char* font, int faceIndex, double height, double width,
+                         double angle, bool vertical, int x, int y, uint32_t colour, int alignment) {
+    uint32_t argb = getARGBColor(colour);
+    if (argb == kTransparent) return;
+    TTFText* laidOut = text4(text, font, faceIndex, height, width, angle, vertical);
+    laidOut->draw(x, y, argb, alignment);
+    laidOut->destroy();
+}
+
+void DrawAreaImpl::text2w(const wchar_t* text, const char* font, int faceIndex, double height,
+                          double width, double angle, bool vertical, int x, int y, uint32_t colour,
+                          int alignment) {
+    uint32_t argb = getARGBColor(colour);
+    if (argb == kTransparent) return;
+    TTFText* laidOut = text4w(text, font, faceIndex, height, width, angle, vertical);
+    laidOut->draw(x, y, argb, alignment);
+    laidOut->destroy();
+}
+
+void DrawAreaImpl::close(TTFText* text) {
+    if (text) text->destroy();
+}
+
+void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x, int y, uint32_t colour) {
+    if (!items) return;
+    for (int i = first; i < end; ++i) {
+        const GlyphItem& item = items[i];
+        const FontGlyph* glyph = item.glyph;
+        const uint32_t c = item.color == kDrawColor ? colour : item.color;
+        if (!glyph || c == kTransparent) continue;
+        // A plain colour needs no resolving per pixel: its cells are blended
+        // here directly, as pixel would; special colours and coverage
+        // records take pixel.
+        const bool plain = c < kTransparent;
+        const long long left = static_cast<long long>(x) + glyph->left + roundPixel(item.xOffset + item.x);
+        const long long top = static_cast<long long>(y) - roundPixel(item.yOffset + item.y) - glyph->top;
+        // The columns of the bitmap inside the clip rectangle.
+        const int kFirst = static_cast<int>(std::max<long long>(0, clipLeft_ - left));
+        const int kEnd = static_cast<int>(std::min<long long>(glyph->width, clipRight_ - left + 1));
+        for (int r = 0; r < glyph->rows; ++r) {
+            const long long py = top + r;
+            if (py < clipTop_ || py > clipBottom_) continue;
+            const uint8_t* coverage = &glyph->coverage[static_cast<size_t>(r) * glyph->width];
+            uint32_t* cells = row(static_cast<int>(py));
+            for (int k = kFirst; k < kEnd; ++k) {
+                const int cov = coverage[k];
+                const int cx = static_cast<int>(left + k), cy = static_cast<int>(py);
+                if (plain) {
+                    // Coverage below the first level gives w = 0, so t = 255:
+                    // over an opaque cell (the common case, taken without
+                    // further branches) that leaves the cell as it is.
+                    const uint32_t w = cov >= kMinCoverage ? static_cast<uint32_t>(((cov + 1) & ~(kCoverageStep - 1)) - 1) : 0;
+                    const uint32_t t = (65025 - (255 - (c >> 24)) * w) / 255;
+                    uint32_t& cell = cells[cx];
+                    if ((cell >> 24) == 0) {
+                        cell = overOpaqueCell(c, cell, t);
+                    } else if (t < 255) {
+                        const uint32_t argb = (c & 0xFFFFFF) | (t << 24);
+                        if (CoverageRecords::isHandle(cell))
+                            pixel(cx, cy, argb);
+                        else
+                            cell = glyphOver(argb, cell);
+                    }
+                    continue;
+                }
+                if (cov < kMinCoverage) continue;
+                if (cov == kFullCoverage) {
+                    pixel(cx, cy, c);  // special colours keep their effect
+                    continue;
+                }
+                const uint32_t argb = resolveColorAt(c, cx, cy);
+                const uint32_t w = static_cast<uint32_t>((cov + 1) / kCoverageStep * kCoverageStep - 1);
+                const uint32_t t = (65025 - (255 - (argb >> 24)) * w) / 255;
+                if (t < 255) pixel(cx, cy, (argb & 0xFFFFFF) | (t << 24));
+            }
+        }
+    }
+}
+
+}  // namespace pv

@@ -1,0 +1,56 @@
+#pragma once
+// LibTTFSizedFontFace: one font file at one height, width and style. Gives
+// the layout its metrics in whole pixels and renders and caches its glyphs.
+// Owned by its FontFileEntry; release never deletes, housekeeping does.
+
+#include <map>
+#include <memory>
+
+#include "chartlib/text/FontFace.h"
+#include "chartlib/text/LibTTFFontGlyph.h"
+
+namespace pv {
+
+struct FontFileEntry;
+
+class LibTTFSizedFontFace : public FontFace {
+public:
+    // Sizes in points; a width of 0 lets FreeType use the height.
+    LibTTFSizedFontFace(FontFileEntry* owner, double height, double width, uint32_t styleFlags);
+    ~LibTTFSizedFontFace() override;
+
+    FontGlyph* getGlyph(uint16_t code, int aaMode) override;
+    void addRef() override { ++refCount; }
+    void release() override { --refCount; }
+    bool isItalic() override;
+    bool isBold() override;
+    int getPixelSize() override;
+    const char* getFamilyName() override;
+
+    // Drops glyphs idle for a minute; true when the face itself may go.
+    bool evictIdleGlyphs(int32_t now);
+
+    int32_t refCount = 0;
+    int32_t lastUse = 0;
+    // Time stamp for glyphs handed out, so fetching one never reads the clock.
+    int32_t currentTime = 0;
+    size_t glyphCount() const { return glyphs_.size(); }
+    // Coverage bytes and glyph records held in the cache.
+    size_t glyphBytes() const;
+    // Glyph requests and those that had to render (for statistics).
+    uint64_t lookups = 0, renders = 0;
+    bool autoAntiAlias() const { return autoAntiAlias_; }
+
+private:
+    FontFileEntry* owner_;
+    double width_, height_;
+    uint32_t styleFlags_;
+    bool autoAntiAlias_ = false;
+    // Key: the character code, bit 31 set for anti-aliased glyphs.
+    std::map<uint32_t, std::unique_ptr<LibTTFFontGlyph>> glyphs_;
+};
+
+// Seconds a released face or glyph stays cached without use.
+inline constexpr int32_t kIdleEvictSeconds = 60;
+
+}  // namespace pv

@@ -1,0 +1,20 @@
+#pragma once
+// The text gallery page: turned text, mark-up with fonts, colours, sizes,
+// sub- and superscripts, underlines, an embedded picture, aligned multi-line
+// blocks, and the same words anti-aliased and monochrome.
+
+namespace pv {
+class DrawAreaImpl;
+}
+
+namespace gallery {
+
+inline constexpr const char* kTextPageName = "textgallery";
+
+// Points FONTPATH at the build's fonts folder; call before the first text.
+void pinGalleryFonts();
+
+// Renders the page on a fresh white surface; the caller owns the result.
+pv::DrawAreaImpl* renderTextPage();
+
+}  // namespace gallery

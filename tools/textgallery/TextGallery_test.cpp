@@ -1,0 +1,27 @@
+// The text gallery page, drawn afresh with the pinned fonts, matches its
+// reviewed golden image pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "tools/rastergallery/GalleryPng.h"
+#include "tools/textgallery/TextGalleryPage.h"
+
+namespace {
+
+TEST(TextGallery, PageMatchesItsGoldenImage) {
+    gallery::pinGalleryFonts();
+    std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(gallery::renderTextPage(),
+                                                                        [](pv::DrawAreaImpl* s) { s->destroy(); });
+    const gallery::Rgba drawn = gallery::toRgba(*page);
+    gallery::Rgba golden;
+    ASSERT_TRUE(gallery::readPng(std::string(PV_GOLDEN_DIR) + "/" + gallery::kTextPageName + ".png", golden));
+    ASSERT_EQ(golden.width, drawn.width);
+    ASSERT_EQ(golden.height, drawn.height);
+    const gallery::Difference d = gallery::compareImages(drawn, golden);
+    EXPECT_EQ(d.count, 0) << "first difference at " << d.firstX << "," << d.firstY;
+}
+
+}  // namespace
