@@ -274,6 +274,16 @@ TEST(AxisModel, ExplicitDateScaleWalksCalendarMonths)
     expectValues(a.getTicks(), {kJan1st2010, kJan1st2010 + 31 * 86400.0, kJan1st2010 + 59 * 86400.0,
                                 kJan1st2010 + 90 * 86400.0, kMay1st2010});
     EXPECT_EQ(a.getScaleMode(), 5);
+
+    AxisImpl descending;
+    descending.setDateScale(kMay1st2010, kJan1st2010, -kMonth);
+    EXPECT_EQ(descending.getTicks().size(), 5u);
+    EXPECT_EQ(descending.getMinValue(), kMay1st2010);
+
+    AxisImpl midnights;
+    midnights.setRounding(false, true);
+    midnights.setDateScale(kJan1st2010 + 49632, kJan1st2010 + 49632 + 3 * 86400.0, 86400);
+    expectValues(midnights.getTicks(), {kJan1st2010 + 86400, kJan1st2010 + 2 * 86400.0, kJan1st2010 + 3 * 86400.0});
 }
 
 }  // namespace
