@@ -147,5 +147,28 @@ TEST(ContourTracer, DegenerateRasters)
     EXPECT_EQ(traced(onLevel, 2, 1e20, 1e-300).size(), 1u);
 }
 
+TEST(ContourTracer, LargeRasterCircle)
+{
+    // 5,000 x 5,000 samples of the distance from the centre: the level 1000
+    // is one closed loop close to the circle. (Samples exactly on the circle
+    // also leave never-drawn one-point paths from crossings that snap
+    // together after the loop has passed there.)
+    const int n = 5000;
+    std::vector<double> raster(static_cast<size_t>(n) * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) raster[static_cast<size_t>(y) * n + x] = std::hypot(x - 2500.0, y - 2500.0);
+    ContourTracer t;
+    t.setRaster(n * n, raster.data(), n);
+    t.traceLevel(1000, 1e-9);
+    auto paths = t.paths();
+    paths.erase(std::remove_if(paths.begin(), paths.end(), [](const ContourPath* p) { return p->count() < 2; }),
+                paths.end());
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_TRUE(paths[0]->isClosed());
+    EXPECT_GT(paths[0]->count(), 5000);
+    for (int i = 0; i < paths[0]->count(); i += 97)
+        ASSERT_NEAR(std::hypot(paths[0]->at(i).x / 16.0 - 2500, paths[0]->at(i).y / 16.0 - 2500), 1000, 0.1);
+}
+
 }  // namespace
 }  // namespace pv
