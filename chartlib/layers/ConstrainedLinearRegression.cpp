@@ -14,7 +14,7 @@ void ConstrainedLinearRegression::setOrigin(double x0, double y0)
 
 void ConstrainedLinearRegression::addPoint(double x, double y)
 {
-    if (!std::isfinite(x) || !std::isfinite(y) || x == kNoValue || y == kNoValue) return;
+    if (!isObservation(x, y)) return;
     double dx = x - x0_, dy = y - y0_;
     ++n_;
     sdx_ += dx;

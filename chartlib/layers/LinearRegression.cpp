@@ -6,13 +6,6 @@
 
 namespace pv::qtz {
 
-namespace {
-bool isObservation(double x, double y)
-{
-    return std::isfinite(x) && std::isfinite(y) && x != kNoValue && y != kNoValue;
-}
-}  // namespace
-
 void LinearRegression::addPoint(double x, double y)
 {
     if (isObservation(x, y)) addSums(x, y);

@@ -16,7 +16,7 @@ constexpr double kDependentColumn = 1e-12;
 
 void PolynomialRegression::addPoint(double x, double y)
 {
-    if (!std::isfinite(x) || !std::isfinite(y) || x == kNoValue || y == kNoValue) return;
+    if (!isObservation(x, y)) return;
     xs_.push_back(x);
     ys_.push_back(y);
     sy_ += y;

@@ -5,7 +5,10 @@
 // points, a vertical line, the wrong side of a logarithmic model) are
 // kNoValue.
 
+#include <cmath>
 #include <memory>
+
+#include "chartlib/engine/EngineMath.h"
 
 namespace pv::qtz {
 
@@ -38,6 +41,12 @@ inline constexpr int kConstrainedLinearRegression = 0;
 inline constexpr int kLinearRegression = 1;
 inline constexpr int kExponentialRegression = -1;
 inline constexpr int kLogarithmicRegression = -2;
+
+// What the models take as an observation: both values finite and present.
+inline bool isObservation(double x, double y)
+{
+    return std::isfinite(x) && std::isfinite(y) && x != kNoValue && y != kNoValue;
+}
 
 // Chooses the model for a regression type; any unknown type is linear.
 std::unique_ptr<Regression> createRegression(int type);

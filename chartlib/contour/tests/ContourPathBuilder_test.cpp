@@ -8,19 +8,14 @@
 #include <vector>
 
 #include "chartlib/contour/ContourPathBuilder.h"
+#include "chartlib/contour/tests/ContourTestSupport.h"
 #include "chartlib/contour/tests/RecordingSurface.h"
 
 namespace pv {
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
-
-Points pointsOf(const ContourPath* p)
-{
-    Points out;
-    for (int i = 0; i < p->count(); ++i) out.emplace_back(p->at(i).x, p->at(i).y);
-    return out;
-}
+using Points = testing::PathPoints;
+using testing::pointsOf;
 
 // The same polyline read in either direction.
 bool sameLine(Points got, const Points& want)

@@ -8,19 +8,14 @@
 #include <vector>
 
 #include "chartlib/contour/ContourTracer.h"
+#include "chartlib/contour/tests/ContourTestSupport.h"
 #include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
-
-Points pointsOf(const ContourPath* p)
-{
-    Points out;
-    for (int i = 0; i < p->count(); ++i) out.emplace_back(p->at(i).x, p->at(i).y);
-    return out;
-}
+using Points = testing::PathPoints;
+using testing::pointsOf;
 
 std::set<Points> traced(const std::vector<double>& raster, int width, double level, double epsilon = 1e-9)
 {

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "chartlib/contour/GridRasterizer.h"
+#include "chartlib/contour/tests/ContourTestSupport.h"
 #include "chartlib/engine/EngineMath.h"
 
 namespace pv {
@@ -61,11 +61,7 @@ struct GoldenCase {
 std::vector<GoldenCase> readGolden()
 {
     std::vector<GoldenCase> cases;
-    std::ifstream in(std::string(PV_SOURCE_DIR) + "/chartlib/contour/tests/golden/grid_golden.txt");
-    for (std::string text; std::getline(in, text);) {
-        std::istringstream line(text);
-        std::string tag;
-        line >> tag;
+    testing::forEachGoldenLine("grid_golden.txt", [&](const std::string& tag, std::istringstream& line) {
         if (tag == "case") {
             cases.emplace_back();
             line >> cases.back().name >> cases.back().width >> cases.back().rows >> cases.back().step;
@@ -73,12 +69,11 @@ std::vector<GoldenCase> readGolden()
             auto& v = tag == "x" ? cases.back().grid.x : cases.back().grid.y;
             for (int32_t p; line >> p;) v.push_back(p);
         } else if (tag == "z") {
-            for (double d; line >> d;) cases.back().grid.z.push_back(d);
+            cases.back().grid.z = testing::goldenValues(line);
         } else if (tag == "values") {
-            for (std::string v; line >> v;)
-                cases.back().values.push_back(v == "nan" ? std::numeric_limits<double>::quiet_NaN() : std::stod(v));
+            cases.back().values = testing::goldenValues(line);
         }
-    }
+    });
     return cases;
 }
 
@@ -90,13 +85,7 @@ TEST(GridRasterizer, BilinearMatchesScipyInEveryGridOrder)
         for (int order = 0; order < 4; ++order) {
             SCOPED_TRACE(::testing::Message() << c.name << ", order " << order);
             auto got = rasterized(c.grid.flipped(order & 1, order & 2), c.width, c.rows, c.step, false);
-            ASSERT_EQ(got.size(), c.values.size());
-            for (size_t i = 0; i < got.size(); ++i) {
-                if (std::isnan(c.values[i]))
-                    EXPECT_EQ(got[i], kUntouched) << "sample " << i;
-                else
-                    EXPECT_NEAR(got[i], c.values[i], 1e-9 * (1 + std::fabs(c.values[i]))) << "sample " << i;
-            }
+            testing::expectRasterMatches(got, c.values, kUntouched);
         }
     }
 }

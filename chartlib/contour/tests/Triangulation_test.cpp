@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <set>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "chartlib/contour/TriangulationImpl.h"
+#include "chartlib/contour/tests/ContourTestSupport.h"
 #include "chartlib/engine/EngineMath.h"
 
 namespace pv {
@@ -77,11 +77,7 @@ struct GoldenCase {
 std::vector<GoldenCase> readGolden()
 {
     std::vector<GoldenCase> cases;
-    std::ifstream in(std::string(PV_SOURCE_DIR) + "/chartlib/contour/tests/golden/triangulation_golden.txt");
-    for (std::string text; std::getline(in, text);) {
-        std::istringstream line(text);
-        std::string tag;
-        line >> tag;
+    testing::forEachGoldenLine("triangulation_golden.txt", [&](const std::string& tag, std::istringstream& line) {
         if (tag == "case") {
             cases.emplace_back();
             line >> cases.back().name >> cases.back().columns >> cases.back().rows >> cases.back().step;
@@ -94,10 +90,9 @@ std::vector<GoldenCase> readGolden()
             for (int32_t& v : t) line >> v;
             cases.back().triangles.insert(t);
         } else if (tag == "values") {
-            for (std::string v; line >> v;)
-                cases.back().values.push_back(v == "nan" ? std::numeric_limits<double>::quiet_NaN() : std::stod(v));
+            cases.back().values = testing::goldenValues(line);
         }
-    }
+    });
     return cases;
 }
 
@@ -116,14 +111,8 @@ TEST(Triangulation, MatchesScipyDelaunayAndLinearInterpolation)
             Owned t = build(*p);
             ASSERT_TRUE(t);
             EXPECT_EQ(trianglesOf(t.get()), c.triangles);
-            auto raster = interpolated(t.get(), c.columns, c.rows, c.step, false);
-            ASSERT_EQ(raster.size(), c.values.size());
-            for (size_t i = 0; i < raster.size(); ++i) {
-                if (std::isnan(c.values[i]))
-                    EXPECT_EQ(raster[i], kUntouched) << "sample " << i << " is outside the hull";
-                else
-                    EXPECT_NEAR(raster[i], c.values[i], 1e-9 * (1 + std::fabs(c.values[i]))) << "sample " << i;
-            }
+            testing::expectRasterMatches(interpolated(t.get(), c.columns, c.rows, c.step, false), c.values,
+                                         kUntouched);
         }
     }
 }
