@@ -20,15 +20,10 @@ TriangleRasterizer::TriangleRasterizer(double* raster, int columns, int rows, in
 {
 }
 
-void TriangleRasterizer::visitTriangle(const TriangulationVertex& a, const TriangulationVertex& b,
-                                       const TriangulationVertex& c)
+void TriangleRasterizer::fillTriangle(const TriangulationVertex& a, const TriangulationVertex& b,
+                                      const TriangulationVertex& c)
 {
-    // A triangle is known by its corners; two triangles of a triangulation
-    // never share all three.
-    std::array<const TriangulationVertex*, 3> key{&a, &b, &c};
-    std::sort(key.begin(), key.end());
-    if (!filled_.insert(key).second) return;
-    if (prepareTriangle(a, b, c)) fillTriangle();
+    if (prepareTriangle(a, b, c)) fillPrepared();
 }
 
 bool TriangleRasterizer::prepareTriangle(const TriangulationVertex& a, const TriangulationVertex& b,
@@ -56,7 +51,7 @@ bool TriangleRasterizer::prepareTriangle(const TriangulationVertex& a, const Tri
 
 // Scans the rows of the triangle's bounding box; in each row the inside run
 // starts at the first inside sample and ends at the next outside one.
-void TriangleRasterizer::fillTriangle()
+void TriangleRasterizer::fillPrepared()
 {
     double minX = std::min({a_->x, b_->x, c_->x}), maxX = std::max({a_->x, b_->x, c_->x});
     double minY = std::min({a_->y, b_->y, c_->y}), maxY = std::max({a_->y, b_->y, c_->y});

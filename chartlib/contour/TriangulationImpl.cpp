@@ -201,17 +201,21 @@ void TriangulationImpl::forEachTriangle(const TriangleVisitor& visit) const
     // vertex meets triangles turning clockwise, the walk the other way those
     // turning counter-clockwise. Checking that turn keeps out the outer
     // face, which closes into a "triangle" when the hull has three corners.
+    // A triangle is reported only from the edge between its two first
+    // vertices (in array order), so it is filled once without a record of
+    // the triangles done.
     for (const auto& [key, edge] : edges_) {
         Edge* e = edge.get();
         Vertex *a = e->first, *b = e->second;
+        const Vertex* last = std::max(a, b);
         Edge* s = e->next(a);
         Vertex* c = s->other(a);
-        if (c != a && c != b && s->next(c)->other(c) == b &&
+        if (c > last && s->next(c)->other(c) == b &&
             orientationTest(a->position(), b->position(), c->position()) < 0)
             visit(*a, *b, *c);
         s = e->prev(a);
         c = s->other(a);
-        if (c != a && c != b && s->prev(c)->other(c) == b &&
+        if (c > last && s->prev(c)->other(c) == b &&
             orientationTest(a->position(), b->position(), c->position()) > 0)
             visit(*a, *b, *c);
     }
@@ -259,7 +263,7 @@ int TriangulationImpl::interpolateGrid(int count, double* raster, int columns, i
     if (vertices_.empty() || !raster || count <= 0 || columns <= 0 || step <= 0) return 0;
     if (smooth) estimateGradients();
     TriangleRasterizer pass(raster, columns, count / columns, step, !smooth);
-    forEachTriangle([&pass](const Vertex& a, const Vertex& b, const Vertex& c) { pass.visitTriangle(a, b, c); });
+    forEachTriangle([&pass](const Vertex& a, const Vertex& b, const Vertex& c) { pass.fillTriangle(a, b, c); });
     return 1;
 }
 
