@@ -1,0 +1,270 @@
+#include "chartlib/contour/TriangulationImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "chartlib/contour/TriangleRasterizer.h"
+#include "chartlib/engine/EngineMath.h"
+
+namespace pv {
+
+namespace {
+using Vertex = TriangulationVertex;
+using Edge = TriangulationEdge;
+
+// Gradient estimation stops after this many sweeps over the vertices.
+constexpr int kGradientSweeps = 4;
+}  // namespace
+
+Triangulation* createTriangulation(int xCount, const int32_t* x, int yCount, const int32_t* y, int zCount,
+                                   const double* z)
+{
+    // Only points all three arrays hold: a short y or z array is not read
+    // past its end.
+    int n = std::min({xCount, yCount, zCount});
+    if (!x || !y || !z) n = 0;
+    try {
+        return new TriangulationImpl(std::max(n, 0), x, y, z);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+TriangulationImpl::TriangulationImpl(int count, const int32_t* x, const int32_t* y, const double* z)
+{
+    if (count < 2) return;
+    vertices_.reserve(count);
+    for (int i = 0; i < count; ++i)
+        if (std::isfinite(z[i]) && z[i] != kNoValue) vertices_.push_back({x[i], y[i], z[i]});
+    std::sort(vertices_.begin(), vertices_.end(),
+              [](const Vertex& a, const Vertex& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    vertices_.erase(std::unique(vertices_.begin(), vertices_.end(),
+                                [](const Vertex& a, const Vertex& b) { return a.x == b.x && a.y == b.y; }),
+                    vertices_.end());
+    if (vertices_.size() < 2) return;
+    triangulateRange(0, static_cast<int>(vertices_.size()) - 1);
+}
+
+Edge* TriangulationImpl::makeEdge(Vertex* u, Vertex* v, Edge* after, Edge* before)
+{
+    int iu = indexOf(u), iv = indexOf(v);
+    auto key = iu < iv ? std::make_pair(iu, iv) : std::make_pair(iv, iu);
+    auto& slot = edges_[key];
+    slot = std::make_unique<Edge>();
+    Edge* e = slot.get();
+    e->first = u;
+    e->second = v;
+    if (after) {
+        Edge* n = after->next(u);
+        after->next(u) = e;
+        e->prev(u) = after;
+        e->next(u) = n;
+        n->prev(u) = e;
+    } else {
+        e->next(u) = e->prev(u) = e;
+        u->ringEdge = e;
+    }
+    if (before) {
+        Edge* p = before->prev(v);
+        p->next(v) = e;
+        e->prev(v) = p;
+        e->next(v) = before;
+        before->prev(v) = e;
+    } else {
+        e->next(v) = e->prev(v) = e;
+        v->ringEdge = e;
+    }
+    return e;
+}
+
+void TriangulationImpl::deleteEdge(Edge* e)
+{
+    for (Vertex* v : {e->first, e->second}) {
+        Edge* n = e->next(v);
+        Edge* p = e->prev(v);
+        if (v->ringEdge == e) v->ringEdge = n == e ? nullptr : n;
+        p->next(v) = n;
+        n->prev(v) = p;
+    }
+    int i = indexOf(e->first), j = indexOf(e->second);
+    edges_.erase(i < j ? std::make_pair(i, j) : std::make_pair(j, i));
+}
+
+void TriangulationImpl::triangulateRange(int lo, int hi)
+{
+    int n = hi - lo + 1;
+    if (n == 2) {
+        makeEdge(&vertices_[lo], &vertices_[hi], nullptr, nullptr);
+    } else if (n == 3) {
+        Vertex *a = &vertices_[lo], *b = &vertices_[lo + 1], *c = &vertices_[hi];
+        Edge* e1 = makeEdge(b, c, nullptr, nullptr);
+        Edge* e2 = makeEdge(a, b, nullptr, e1);
+        // Three collinear vertices keep their two edges.
+        if (orientationTest(a->position(), b->position(), c->position()) != 0) makeEdge(c, a, e1, e2);
+    } else {
+        int m = (lo + hi) / 2;
+        triangulateRange(lo, m);
+        triangulateRange(m + 1, hi);
+        merge(m);
+    }
+}
+
+// Joins the triangulations of the vertices up to m and after m: walks both
+// hulls down to their lower common tangent, then zips the two halves
+// together upwards, deleting the edges that stop being Delaunay.
+void TriangulationImpl::merge(int m)
+{
+    auto pos = [](const Vertex* v) { return v->position(); };
+    // Every walk below ends after at most a few turns around a ring; the
+    // bound only guards against a damaged structure.
+    const size_t bound = 4 * (edges_.size() + vertices_.size()) + 16;
+
+    Vertex* L = &vertices_[m];
+    Edge* lE = L->ringEdge;
+    Edge* lN = lE;
+    for (size_t guard = 0; guard < bound; ++guard) {
+        lN = lE->next(L);
+        int o = orientationTest(pos(lN->other(L)), pos(L), pos(lE->other(L)));
+        if (o > 0 || (o == 0 && lE->other(L)->y >= lN->other(L)->y)) break;
+        lE = lN;
+    }
+    Vertex* R = &vertices_[m + 1];
+    Edge* rE = R->ringEdge;
+    Edge* rP = rE;
+    for (size_t guard = 0; guard < bound; ++guard) {
+        rP = rE->prev(R);
+        int o = orientationTest(pos(rE->other(R)), pos(R), pos(rP->other(R)));
+        if (o > 0 || (o == 0 && rE->other(R)->y >= rP->other(R)->y)) break;
+        rE = rP;
+    }
+    for (size_t guard = 0; guard < bound; ++guard) {
+        bool moved = false;
+        while (orientationTest(pos(lN->other(L)), pos(L), pos(R)) < 0) {
+            L = lN->other(L);
+            lE = lN;
+            lN = lE->next(L);
+            moved = true;
+        }
+        while (orientationTest(pos(L), pos(R), pos(rP->other(R))) < 0) {
+            R = rP->other(R);
+            rE = rP;
+            rP = rE->prev(R);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    Edge* base = makeEdge(L, R, lE, rE);
+    for (size_t guard = 0; guard < bound; ++guard) {
+        Vertex* lc = lE->other(L);
+        bool leftValid = orientationTest(pos(R), pos(L), pos(lc)) < 0;
+        if (leftValid) {
+            for (;;) {
+                Edge* n = lE->prev(L);
+                if (n == base) break;
+                Vertex* nc = n->other(L);
+                if (!inCircleTest(pos(L), pos(R), pos(lc), pos(nc))) break;
+                deleteEdge(lE);
+                lE = n;
+                lc = nc;
+            }
+        }
+        Vertex* rc = rE->other(R);
+        bool rightValid = orientationTest(pos(rc), pos(R), pos(L)) < 0;
+        if (rightValid) {
+            for (;;) {
+                Edge* n = rE->next(R);
+                if (n == base) break;
+                Vertex* nc = n->other(R);
+                if (!inCircleTest(pos(L), pos(R), pos(rc), pos(nc))) break;
+                deleteEdge(rE);
+                rE = n;
+                rc = nc;
+            }
+        }
+        if (!leftValid && !rightValid) break;
+        // A right candidate exactly on the circle loses to the left one.
+        if (rightValid && (!leftValid || inCircleTest(pos(R), pos(lc), pos(L), pos(rc)))) {
+            rE = rE->next(rc);
+            R = rc;
+        } else {
+            lE = lE->prev(lc);
+            L = lc;
+        }
+        base = makeEdge(L, R, lE, rE);
+    }
+}
+
+void TriangulationImpl::forEachTriangle(const TriangleVisitor& visit) const
+{
+    // Each triangle is found from its edges; the walk clockwise around a
+    // vertex meets triangles turning clockwise, the walk the other way those
+    // turning counter-clockwise. Checking that turn keeps out the outer
+    // face, which closes into a "triangle" when the hull has three corners.
+    // A triangle is reported only from the edge between its two first
+    // vertices (in array order), so it is filled once without a record of
+    // the triangles done.
+    for (const auto& [key, edge] : edges_) {
+        Edge* e = edge.get();
+        Vertex *a = e->first, *b = e->second;
+        const Vertex* last = std::max(a, b);
+        Edge* s = e->next(a);
+        Vertex* c = s->other(a);
+        if (c > last && s->next(c)->other(c) == b &&
+            orientationTest(a->position(), b->position(), c->position()) < 0)
+            visit(*a, *b, *c);
+        s = e->prev(a);
+        c = s->other(a);
+        if (c > last && s->prev(c)->other(c) == b &&
+            orientationTest(a->position(), b->position(), c->position()) > 0)
+            visit(*a, *b, *c);
+    }
+}
+
+void TriangulationImpl::estimateGradients()
+{
+    for (int sweep = 0; sweep < kGradientSweeps; ++sweep) {
+        double largest = 0;
+        for (Vertex& vi : vertices_) {
+            if (!vi.ringEdge) continue;
+            double a11 = 0, a12 = 0, a22 = 0, b1 = 0, b2 = 0;
+            Edge* e = vi.ringEdge;
+            size_t guard = edges_.size() + 1;
+            do {
+                const Vertex& vj = *e->other(&vi);
+                double dx = static_cast<double>(vj.x) - vi.x, dy = static_cast<double>(vj.y) - vi.y;
+                double q = dx * dx + dy * dy;
+                double w = q * std::sqrt(q);
+                a11 += dx * dx / w;
+                a12 += dx * dy / w;
+                a22 += dy * dy / w;
+                double r = (1.5 * (vj.z - vi.z) - (dy * (vj.gy / 2 + vi.gy) + dx * (vj.gx / 2 + vi.gx))) / w;
+                b1 += dx * r;
+                b2 += dy * r;
+                e = e->next(&vi);
+            } while (e != vi.ringEdge && --guard > 0);
+            // Neighbours all on one line through the vertex leave the slope
+            // across that line unknown: the vertex keeps what it has.
+            double det = a11 * a22 - a12 * a12;
+            if (!(det != 0) || !(a11 != 0)) continue;
+            double dy = (b2 * a11 - a12 * b1) / det;
+            double dx = (b1 - a12 * dy) / a11;
+            if (!std::isfinite(dx) || !std::isfinite(dy)) continue;
+            vi.gx += dx;
+            vi.gy += dy;
+            largest = std::max({largest, std::fabs(dx), std::fabs(dy)});
+        }
+        if (largest == 0) break;
+    }
+}
+
+int TriangulationImpl::interpolateGrid(int count, double* raster, int columns, int step, bool smooth)
+{
+    if (vertices_.empty() || !raster || count <= 0 || columns <= 0 || step <= 0) return 0;
+    if (smooth) estimateGradients();
+    TriangleRasterizer pass(raster, columns, count / columns, step, !smooth);
+    forEachTriangle([&pass](const Vertex& a, const Vertex& b, const Vertex& c) { pass.fillTriangle(a, b, c); });
+    return 1;
+}
+
+}  // namespace pv

@@ -1,0 +1,235 @@
+// The triangulation against scipy's Delaunay triangles and linear
+// interpolation (golden/triangulation_golden.py), hand-worked small cases,
+// and bad input.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chartlib/contour/TriangulationImpl.h"
+#include "chartlib/contour/tests/ContourTestSupport.h"
+#include "chartlib/engine/EngineMath.h"
+
+namespace pv {
+namespace {
+
+using Triangle = std::array<int32_t, 6>;  // corners sorted by x, then y
+
+struct Points {
+    std::vector<int32_t> x, y;
+    std::vector<double> z;
+    void add(int32_t px, int32_t py, double pz)
+    {
+        x.push_back(px);
+        y.push_back(py);
+        z.push_back(pz);
+    }
+    int count() const { return static_cast<int>(x.size()); }
+};
+
+struct Deleter {
+    void operator()(Triangulation* t) const { t->destroy(); }
+};
+using Owned = std::unique_ptr<Triangulation, Deleter>;
+
+Owned build(const Points& p)
+{
+    return Owned(createTriangulation(p.count(), p.x.data(), p.count(), p.y.data(), p.count(), p.z.data()));
+}
+
+std::set<Triangle> trianglesOf(const Triangulation* t)
+{
+    std::set<Triangle> out;
+    static_cast<const TriangulationImpl*>(t)->forEachTriangle(
+        [&](const TriangulationVertex& a, const TriangulationVertex& b, const TriangulationVertex& c) {
+            std::array<std::pair<int32_t, int32_t>, 3> v{{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}};
+            std::sort(v.begin(), v.end());
+            out.insert({v[0].first, v[0].second, v[1].first, v[1].second, v[2].first, v[2].second});
+        });
+    return out;
+}
+
+constexpr double kUntouched = -999;
+
+std::vector<double> interpolated(Triangulation* t, int columns, int rows, int step, bool smooth)
+{
+    std::vector<double> raster(static_cast<size_t>(columns) * rows, kUntouched);
+    t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), columns, step, smooth);
+    return raster;
+}
+
+struct GoldenCase {
+    std::string name;
+    int columns = 0, rows = 0, step = 0;
+    Points points;
+    std::set<Triangle> triangles;
+    std::vector<double> values;
+};
+
+std::vector<GoldenCase> readGolden()
+{
+    std::vector<GoldenCase> cases;
+    testing::forEachGoldenLine("triangulation_golden.txt", [&](const std::string& tag, std::istringstream& line) {
+        if (tag == "case") {
+            cases.emplace_back();
+            line >> cases.back().name >> cases.back().columns >> cases.back().rows >> cases.back().step;
+        } else if (tag == "points") {
+            int32_t x, y;
+            double z;
+            while (line >> x >> y >> z) cases.back().points.add(x, y, z);
+        } else if (tag == "triangle") {
+            Triangle t;
+            for (int32_t& v : t) line >> v;
+            cases.back().triangles.insert(t);
+        } else if (tag == "values") {
+            cases.back().values = testing::goldenValues(line);
+        }
+    });
+    return cases;
+}
+
+TEST(Triangulation, MatchesScipyDelaunayAndLinearInterpolation)
+{
+    auto cases = readGolden();
+    ASSERT_EQ(cases.size(), 4u);
+    for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The point order must not matter: build from the points reversed too.
+        Points reversed = c.points;
+        std::reverse(reversed.x.begin(), reversed.x.end());
+        std::reverse(reversed.y.begin(), reversed.y.end());
+        std::reverse(reversed.z.begin(), reversed.z.end());
+        for (const Points* p : {&c.points, static_cast<const Points*>(&reversed)}) {
+            Owned t = build(*p);
+            ASSERT_TRUE(t);
+            EXPECT_EQ(trianglesOf(t.get()), c.triangles);
+            testing::expectRasterMatches(interpolated(t.get(), c.columns, c.rows, c.step, false), c.values,
+                                         kUntouched);
+        }
+    }
+}
+
+TEST(Triangulation, SmallCases)
+{
+    // One triangle: the three samples on its corners, the fourth outside.
+    Points three;
+    three.add(0, 0, 0);
+    three.add(16, 0, 16);
+    three.add(0, 16, 32);
+    Owned t = build(three);
+    EXPECT_EQ(interpolated(t.get(), 2, 2, 16, false), (std::vector<double>{0, 16, 32, kUntouched}));
+    EXPECT_EQ(interpolated(t.get(), 2, 2, 16, true), (std::vector<double>{0, 16, 32, kUntouched}));
+
+    // A repeated point keeps one vertex.
+    Points twice = three;
+    twice.add(16, 0, 99);
+    EXPECT_EQ(static_cast<TriangulationImpl*>(build(twice).get())->vertices().size(), 3u);
+
+    // Four points on a circle: one diagonal, two triangles covering the square.
+    Points square;
+    square.add(0, 0, 1);
+    square.add(32, 0, 1);
+    square.add(32, 32, 1);
+    square.add(0, 32, 1);
+    Owned sq = build(square);
+    EXPECT_EQ(static_cast<TriangulationImpl*>(sq.get())->edgeCount(), 5u);
+    EXPECT_EQ(trianglesOf(sq.get()).size(), 2u);
+    auto filled = interpolated(sq.get(), 3, 3, 16, false);
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), 1.0), 9);
+
+    // Collinear points: a chain of edges, nothing written.
+    Points line;
+    for (int i = 0; i < 5; ++i) line.add(i * 16, i * 8, i);
+    Owned chain = build(line);
+    EXPECT_EQ(static_cast<TriangulationImpl*>(chain.get())->edgeCount(), 4u);
+    auto none = interpolated(chain.get(), 6, 6, 16, false);
+    EXPECT_EQ(std::count(none.begin(), none.end(), kUntouched), 36);
+}
+
+TEST(Triangulation, SmoothSurfaceKeepsVertexValuesAndAgreesAlongEdges)
+{
+    // A bumpy surface sampled at scattered lattice points.
+    Points p;
+    for (int i = 0; i < 30; ++i) {
+        int32_t x = (i * 37) % 160, y = (i * 53 + 7) % 160;
+        p.add(x, y, std::sin(x / 30.0) * std::cos(y / 25.0) * 10);
+    }
+    Owned t = build(p);
+    auto raster = interpolated(t.get(), 161, 161, 1, true);
+    for (int i = 0; i < p.count(); ++i)
+        EXPECT_DOUBLE_EQ(raster[static_cast<size_t>(p.y[i]) * 161 + p.x[i]], p.z[i]) << i;
+    // Along an edge the surface is the cubic through its two ends with their
+    // slopes, whichever triangle is drawn: at the middle of every edge with
+    // a sample there, (za + zb) / 2 + (d . (ga - gb)) / 8.
+    auto* impl = static_cast<TriangulationImpl*>(t.get());
+    int checked = 0;
+    impl->forEachTriangle([&](const TriangulationVertex& a, const TriangulationVertex& b, const TriangulationVertex&) {
+        if ((a.x + b.x) % 2 || (a.y + b.y) % 2) return;
+        double want = (a.z + b.z) / 2 + ((b.x - a.x) * (a.gx - b.gx) + (b.y - a.y) * (a.gy - b.gy)) / 8.0;
+        double got = raster[static_cast<size_t>((a.y + b.y) / 2) * 161 + (a.x + b.x) / 2];
+        EXPECT_NEAR(got, want, 1e-9 * (1 + std::fabs(want)));
+        ++checked;
+    });
+    EXPECT_GT(checked, 5);
+}
+
+TEST(Triangulation, BadInput)
+{
+    double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> raster(16, kUntouched);
+    auto fill = [&](Triangulation* t) {
+        ASSERT_TRUE(t);
+        t->interpolateGrid(16, raster.data(), 4, 16, true);
+        t->interpolateGrid(16, raster.data(), 0, 16, false);
+        t->interpolateGrid(16, raster.data(), 4, 0, false);
+        t->interpolateGrid(0, nullptr, 4, 16, false);
+        t->destroy();
+    };
+    int32_t xs[] = {0, 16, 0, 16}, ys[] = {0, 0, 16, 16};
+    double zs[] = {1, 2, 3, 4}, nans[] = {nan, nan, nan, nan};
+    fill(createTriangulation(0, nullptr, 0, nullptr, 0, nullptr));
+    fill(createTriangulation(1, xs, 1, ys, 1, zs));
+    fill(createTriangulation(4, xs, 4, nullptr, 4, zs));
+    // A short y or z array limits the points read.
+    Owned two(createTriangulation(4, xs, 2, ys, 4, zs));
+    EXPECT_EQ(static_cast<TriangulationImpl*>(two.get())->vertices().size(), 2u);
+    // Points without a value are left out.
+    fill(createTriangulation(4, xs, 4, ys, 4, nans));
+    EXPECT_EQ(std::count(raster.begin(), raster.end(), kUntouched), 16);
+    // All at one place; all on one vertical line; extreme coordinates.
+    int32_t same[] = {5, 5, 5, 5}, column[] = {0, 10, 20, 30};
+    fill(createTriangulation(4, same, 4, same, 4, zs));
+    fill(createTriangulation(4, same, 4, column, 4, zs));
+    int32_t big[] = {INT32_MIN, INT32_MAX, 0, INT32_MAX}, bigY[] = {INT32_MAX, INT32_MIN, 0, INT32_MAX};
+    fill(createTriangulation(4, big, 4, bigY, 4, zs));
+}
+
+TEST(Triangulation, ManyRepeatedAndCollinearPoints)
+{
+    // A lattice has four cocircular points in every square, rows of
+    // collinear points, and every point given three times.
+    Points p;
+    for (int r = 0; r < 3; ++r)
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) p.add(x * 16, y * 16, x + 2.0 * y);
+    Owned t = build(p);
+    auto* impl = static_cast<TriangulationImpl*>(t.get());
+    EXPECT_EQ(impl->vertices().size(), 144u);
+    // Euler: a triangulated 12 x 12 lattice has 2 * 11 * 11 triangles.
+    EXPECT_EQ(trianglesOf(t.get()).size(), 242u);
+    // A plane is reproduced exactly by linear interpolation.
+    auto raster = interpolated(t.get(), 12, 12, 16, false);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) EXPECT_NEAR(raster[y * 12 + x], x + 2.0 * y, 1e-12);
+}
+
+}  // namespace
+}  // namespace pv

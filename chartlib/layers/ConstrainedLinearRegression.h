@@ -1,0 +1,30 @@
+#pragma once
+// The least-squares straight line through a fixed point, the origin.
+
+#include "chartlib/layers/Regression.h"
+
+namespace pv::qtz {
+
+class ConstrainedLinearRegression : public Regression {
+public:
+    void setOrigin(double x0, double y0) override;
+    void addPoint(double x, double y) override;
+    double valueAt(double x) override;
+    int degreesOfFreedom() override { return n_ - 1; }
+    double coefficient(int i) override;
+    double correlation() override;
+    double stdError() override;
+    double confidenceHalfWidth(double x) override;
+    double predictionHalfWidth(double x) override;
+
+private:
+    double slope() const;
+    // The residual variance, kNoValue with fewer than two points or no
+    // spread in x.
+    double variance() const;
+    double x0_ = 0, y0_ = 0;
+    int n_ = 0;
+    double sdx_ = 0, sdy_ = 0, sdxx_ = 0, sdyy_ = 0, sdxdy_ = 0;
+};
+
+}  // namespace pv::qtz

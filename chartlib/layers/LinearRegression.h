@@ -1,0 +1,65 @@
+#pragma once
+// The least-squares straight line, and the two models that fit it on
+// transformed coordinates: logarithmic (y against ln|x - origin|) and
+// exponential (ln|y - origin| against x).
+
+#include "chartlib/layers/Regression.h"
+
+namespace pv::qtz {
+
+class LinearRegression : public Regression {
+public:
+    void setOrigin(double, double) override {}
+    void addPoint(double x, double y) override;
+    double valueAt(double x) override;
+    int degreesOfFreedom() override { return n_ - 2; }
+    double coefficient(int i) override;
+    double correlation() override;
+    double stdError() override;
+    double confidenceHalfWidth(double x) override;
+    double predictionHalfWidth(double x) override;
+
+    // kNoValue when all x are equal (a vertical line).
+    double slope();
+    // For a vertical line the common x; kNoValue without points.
+    double intercept();
+
+protected:
+    // Adds a pair already checked and transformed.
+    void addSums(double x, double y);
+    double bandRadicand(double x, double extra);
+
+private:
+    int n_ = 0;
+    double sx_ = 0, sy_ = 0, sxx_ = 0, syy_ = 0, sxy_ = 0;
+    bool cached_ = false;
+    double slope_ = 0, intercept_ = 0;
+};
+
+class LogRegression : public LinearRegression {
+public:
+    void setOrigin(double x0, double) override { origin_ = x0; }
+    void addPoint(double x, double y) override;
+    double valueAt(double x) override;
+    double confidenceHalfWidth(double x) override;
+    double predictionHalfWidth(double x) override;
+
+private:
+    // ln|x - origin| when x lies on the model's side, else kNoValue.
+    double transformed(double x) const;
+    double origin_ = 0;
+    int side_ = 0;
+};
+
+class ExpRegression : public LinearRegression {
+public:
+    void setOrigin(double, double y0) override { origin_ = y0; }
+    void addPoint(double x, double y) override;
+    double valueAt(double x) override;
+
+private:
+    double origin_ = 0;
+    int side_ = 0;
+};
+
+}  // namespace pv::qtz
