@@ -26,7 +26,20 @@ std::string_view Piece(std::string_view text, char delimiter, int index) {
   return text.substr(start, text.find(delimiter, start) - start);
 }
 
-int32_t Field(std::string_view text) { return fw::ToInt32(fw::Val(text)); }
+// A component read as a number by `read` and made a 32-bit integer. The
+// usual component, one to nine plain digits, is read directly: a raw-data
+// reply has a date on every line. Anything else goes through `read`.
+int32_t Whole(std::string_view text, double (*read)(std::string_view)) {
+  if (text.empty() || text.size() > 9) return fw::ToInt32(read(text));
+  int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return fw::ToInt32(read(text));
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+int32_t Field(std::string_view text) { return Whole(text, fw::Val); }
 
 // The month of an English abbreviation in any case; others raise
 // fw::KeyNotFoundException, as a look-up in the month table does.
@@ -56,8 +69,8 @@ fw::Ref<fw::Date> DateAt(int32_t year, int32_t month, int32_t day, std::string_v
 
 template <class Maker>
 fw::Ref<fw::Date> OrvexDateTime(std::string_view text, Maker&& maker) {
-  int32_t year = fw::ToInt32(fw::CDbl(Piece(text, ' ', 2)));
-  int32_t day = fw::ToInt32(fw::CDbl(Piece(text, ' ', 0)));
+  int32_t year = Whole(Piece(text, ' ', 2), fw::CDbl);
+  int32_t day = Whole(Piece(text, ' ', 0), fw::CDbl);
   int32_t month = Month(Piece(text, ' ', 1));
   return DateAt(year, month, day, Piece(text, ' ', 3), maker);
 }
