@@ -30,6 +30,8 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description) {
   fw::Array<fw::Ref<Data>> series;
   for (const fw::Ref<RecordVariable>& variable : description.GetRecordVariables()) {
     series.Append(fw::New<Data>(variable));
+    // The series of a record all get its one date object.
+    if (series.Count() > 1) series[series.Count() - 1]->ShareDates(*series[0]);
   }
   return series;
 }

@@ -44,8 +44,8 @@ int32_t Field(std::string_view text) { return Whole(text, fw::Val); }
 // The month of an English abbreviation in any case; others raise
 // fw::KeyNotFoundException, as a look-up in the month table does.
 int32_t Month(std::string_view name) {
-  static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::string_view names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int32_t i = 0; i < 12; ++i) {
     if (fw::TextEquals(name, names[i])) return i + 1;
   }
