@@ -88,10 +88,20 @@ long MinorFaults() {
   return usage.ru_minflt;
 }
 
-std::map<std::string, std::map<int64_t, double>> seconds;  // kind -> lines -> seconds per query
+// CPU seconds (user and system) of the child processes waited for so far.
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
-void Record(benchmark::State& state, const char* kind, double total) {
+std::map<std::string, std::map<int64_t, double>> seconds;     // kind -> lines -> wall seconds per query
+std::map<std::string, std::map<int64_t, double>> cpuSeconds;  // kind -> lines -> CPU seconds per query
+
+void Record(benchmark::State& state, const char* kind, double total, double cpu) {
   seconds[kind][state.range(0)] = total / static_cast<double>(state.iterations());
+  cpuSeconds[kind][state.range(0)] = cpu / static_cast<double>(state.iterations());
 }
 
 void BM_DataReaderQuery(benchmark::State& state) {
@@ -136,7 +146,7 @@ void BM_DataReaderQuery(benchmark::State& state) {
   state.counters["reply_MB"] = static_cast<double>(reply.size()) / (1 << 20);
   state.counters["lines/s"] = benchmark::Counter(static_cast<double>(state.range(0)) * state.iterations(),
                                                  benchmark::Counter::kIsRate);
-  Record(state, "DataReader query", total);
+  Record(state, "DataReader query", total, cpu);
 }
 
 // Runs a shell command and returns its wall-clock seconds.
@@ -150,6 +160,7 @@ void BM_CurlFetch(benchmark::State& state) {
   SampleServer server;
   const std::string& reply = Reply(state.range(0));
   double total = 0;
+  const double cpuStart = ChildrenCpuSeconds();
   for (auto _ : state) {
     server.Enqueue(ScriptedReply::Ok(reply));
     double s = Timed("curl -s -o /dev/null 'http://" + server.Address() + "/servlet/GetOriginalDataServlet?x'");
@@ -157,7 +168,7 @@ void BM_CurlFetch(benchmark::State& state) {
     total += s;
     state.SetIterationTime(s);
   }
-  Record(state, "curl", total);
+  Record(state, "curl", total, ChildrenCpuSeconds() - cpuStart);
 }
 
 void BM_CurlPlusPythonSplit(benchmark::State& state) {
@@ -165,6 +176,7 @@ void BM_CurlPlusPythonSplit(benchmark::State& state) {
   const std::string& reply = Reply(state.range(0));
   auto file = std::filesystem::temp_directory_path() / ("orvex_rawdata_" + std::to_string(state.range(0)) + ".txt");
   double total = 0;
+  const double cpuStart = ChildrenCpuSeconds();
   for (auto _ : state) {
     server.Enqueue(ScriptedReply::Ok(reply));
     double s = Timed("curl -s -o '" + file.string() + "' 'http://" + server.Address() +
@@ -175,7 +187,7 @@ void BM_CurlPlusPythonSplit(benchmark::State& state) {
     state.SetIterationTime(s);
   }
   std::filesystem::remove(file);
-  Record(state, "curl + python split", total);
+  Record(state, "curl + python split", total, ChildrenCpuSeconds() - cpuStart);
 }
 
 // Line counts a factor of four apart, from 62,500 to 4,000,000.
@@ -195,21 +207,30 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   // The targets: a per-line cost that does not grow with the reply (within
   // 20 % from the smallest to the largest), and at most 1.5 times curl plus
-  // Python's split at a million lines.
+  // Python's split at a million lines. CPU time beside wall time: on a
+  // loaded machine it moves much less. The query's CPU is that of its own
+  // thread, the peer's that of curl and Python; neither counts the server.
   auto& query = seconds["DataReader query"];
   auto& baseline = seconds["curl + python split"];
-  std::printf("\n%10s %12s %12s %14s %14s %7s\n", "lines", "query s", "us/line", "curl+split s", "us/line", "ratio");
+  auto& queryCpu = cpuSeconds["DataReader query"];
+  auto& baselineCpu = cpuSeconds["curl + python split"];
+  std::printf("\n%10s %9s %9s %12s %7s | %9s %9s %12s %7s\n", "lines", "query s", "us/line", "curl+split s",
+              "ratio", "cpu s", "us/line", "cpu peer s", "ratio");
   for (auto [lines, s] : query) {
     double base = baseline.count(lines) ? baseline[lines] : 0;
+    double cpu = queryCpu[lines], baseCpu = baselineCpu.count(lines) ? baselineCpu[lines] : 0;
     double n = static_cast<double>(lines);
-    std::printf("%10lld %12.3f %12.3f %14.3f %14.3f %7.2f\n", static_cast<long long>(lines), s, s / n * 1e6, base,
-                base / n * 1e6, base > 0 ? s / base : 0.0);
+    std::printf("%10lld %9.3f %9.3f %12.3f %7.2f | %9.3f %9.3f %12.3f %7.2f\n", static_cast<long long>(lines), s,
+                s / n * 1e6, base, base > 0 ? s / base : 0.0, cpu, cpu / n * 1e6, baseCpu,
+                baseCpu > 0 ? cpu / baseCpu : 0.0);
   }
   if (query.size() >= 2) {
     auto first = *query.begin(), last = *query.rbegin();
     double growth = (last.second / static_cast<double>(last.first)) / (first.second / static_cast<double>(first.first));
-    std::printf("per-line cost %lld -> %lld lines: x%.2f (target <= 1.20)\n", static_cast<long long>(first.first),
-                static_cast<long long>(last.first), growth);
+    double cpuGrowth = (queryCpu[last.first] / static_cast<double>(last.first)) /
+                       (queryCpu[first.first] / static_cast<double>(first.first));
+    std::printf("per-line cost %lld -> %lld lines: x%.2f wall, x%.2f cpu (target <= 1.20)\n",
+                static_cast<long long>(first.first), static_cast<long long>(last.first), growth, cpuGrowth);
   }
   return 0;
 }

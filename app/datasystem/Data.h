@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-
 #include <vector>
 
 #include "app/dataset/TextList.h"
@@ -37,12 +37,21 @@ class Data {
   // Makes room for count samples in all, so that a reader that knows the
   // size of its reply grows the series without copying it again and again.
   void Reserve(int32_t count);
+  // Lets this empty series keep its dates in the list of `other`, for a
+  // reader that gives every series of a record the same date objects: the
+  // list is then held once, not once per series. Each series still has its
+  // own dates; one that is given a different date takes a copy of the list
+  // first.
+  void ShareDates(const Data& other);
 
  private:
+  using DateList = std::vector<fw::Ref<fw::Date>, LargeBlockAllocator<fw::Ref<fw::Date>>>;
+
   // Raises fw::OutOfBoundsException unless index names a sample.
   size_t Checked(int32_t index) const;
 
-  std::vector<fw::Ref<fw::Date>, LargeBlockAllocator<fw::Ref<fw::Date>>> Dates;
+  // Only ever appended to; this series' dates are its first GetNumSamples().
+  std::shared_ptr<DateList> Dates = std::make_shared<DateList>();
   fw::Ref<RecordVariable> rv;
   TextList Values;
 };

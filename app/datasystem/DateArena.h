@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -22,6 +23,11 @@ namespace marvist {
 // the arena and the last date made in it are gone.
 class DateArena {
  public:
+  DateArena() = default;
+  DateArena(const DateArena&) = delete;
+  DateArena& operator=(const DateArena&) = delete;
+  ~DateArena() { Blocks::Release(blocks_); }
+
   template <class... Args>
   fw::Ref<fw::Date> New(Args&&... args) {
     return fw::Ref<fw::Date>(std::allocate_shared<fw::Date>(Allocator<fw::Date>{blocks_}, std::forward<Args>(args)...));
@@ -30,10 +36,22 @@ class DateArena {
  private:
   static constexpr size_t kFirstBlockBytes = size_t{64} << 10;
 
+  // Counted by hand rather than through a shared pointer: every date keeps a
+  // copy of its allocator, and a plain pointer makes each date 16 bytes
+  // smaller, which a reply of millions of records pays in page faults.
   struct Blocks {
+    std::atomic<size_t> holders{1};
     std::vector<LargeBlockPtr<char>> blocks;
     size_t used = 0;
     size_t size = 0;
+
+    static Blocks* Hold(Blocks* b) {
+      b->holders.fetch_add(1, std::memory_order_relaxed);
+      return b;
+    }
+    static void Release(Blocks* b) {
+      if (b->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete b;
+    }
 
     void* Take(size_t bytes) {
       constexpr size_t kAlign = alignof(std::max_align_t);
@@ -49,15 +67,25 @@ class DateArena {
     }
   };
 
-  // Hands out arena memory; freeing a single date gives nothing back.
+  // Hands out arena memory; freeing a single date gives nothing back. Each
+  // allocator holds the blocks, so they go when the arena and the last date
+  // made in it are gone.
   template <class T>
   struct Allocator {
     using value_type = T;
-    std::shared_ptr<Blocks> blocks;
+    Blocks* blocks;
 
-    Allocator(std::shared_ptr<Blocks> b) : blocks(std::move(b)) {}  // NOLINT: made by New only
+    explicit Allocator(Blocks* b) : blocks(Blocks::Hold(b)) {}
+    Allocator(const Allocator& other) : blocks(Blocks::Hold(other.blocks)) {}
     template <class U>
-    Allocator(const Allocator<U>& other) : blocks(other.blocks) {}  // NOLINT: rebinding
+    Allocator(const Allocator<U>& other) : blocks(Blocks::Hold(other.blocks)) {}  // NOLINT: rebinding
+    Allocator& operator=(const Allocator& other) {
+      Blocks* held = Blocks::Hold(other.blocks);
+      Blocks::Release(blocks);
+      blocks = held;
+      return *this;
+    }
+    ~Allocator() { Blocks::Release(blocks); }
     T* allocate(size_t count) { return static_cast<T*>(blocks->Take(count * sizeof(T))); }
     void deallocate(T*, size_t) {}
     template <class U>
@@ -66,7 +94,7 @@ class DateArena {
     }
   };
 
-  std::shared_ptr<Blocks> blocks_ = std::make_shared<Blocks>();
+  Blocks* blocks_ = new Blocks;
 };
 
 }  // namespace marvist

@@ -30,6 +30,8 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description) {
   fw::Array<fw::Ref<Data>> series;
   for (const fw::Ref<RecordVariable>& variable : description.GetRecordVariables()) {
     series.Append(fw::New<Data>(variable));
+    // The series of a record all get its one date object.
+    if (series.Count() > 1) series[series.Count() - 1]->ShareDates(*series[0]);
   }
   return series;
 }
@@ -42,7 +44,7 @@ void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& s
   }
   fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1], dates);
   if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = std::move(recordPattern);
-  fw::Ref<fw::RegExMatch> match = pattern.Search(std::string(fields[3]));
+  fw::Ref<fw::RegExMatch> match = pattern.Search(fields[3]);
   if (!match || match->SubExpressionCount() <= series.Count()) return;
   for (int32_t k = 0; k < series.Count(); ++k) {
     series[k]->Add(match->SubExpressionString(k + 1), time);

@@ -10,29 +10,57 @@ namespace marvist::Utility {
 
 namespace {
 
-// Piece `index` (from 0) of the text split at every `delimiter`, as the
-// framework's Split would give it; a piece that is not there raises
-// fw::OutOfBoundsException. Reads in place: a raw-data reply has a date text
-// on every one of its lines.
-std::string_view Piece(std::string_view text, char delimiter, int index) {
-  size_t start = 0;
-  for (int i = 0; i < index; ++i) {
-    size_t at = text.find(delimiter, start);
-    if (at == std::string_view::npos) {
-      throw fw::OutOfBoundsException("Index " + std::to_string(index) + " outside 0.." + std::to_string(i));
+// The first N pieces of a text split at every `delimiter`, as the
+// framework's Split would give them, found in one pass over the text: a
+// raw-data reply has a date text on every one of its lines. Asking for a
+// piece that is not there raises fw::OutOfBoundsException.
+template <int N>
+class Pieces {
+ public:
+  Pieces(std::string_view text, char delimiter) {
+    size_t start = 0;
+    for (size_t i = 0; i < text.size() && found_ < N - 1; ++i) {
+      if (text[i] != delimiter) continue;
+      pieces_[found_++] = text.substr(start, i - start);
+      start = i + 1;
     }
-    start = at + 1;
+    // The last piece found ends at the next delimiter, if any.
+    std::string_view rest = text.substr(start);
+    pieces_[found_++] = rest.substr(0, rest.find(delimiter));
   }
-  return text.substr(start, text.find(delimiter, start) - start);
+
+  std::string_view operator[](int index) const {
+    if (index >= found_) {
+      throw fw::OutOfBoundsException("Index " + std::to_string(index) + " outside 0.." + std::to_string(found_ - 1));
+    }
+    return pieces_[index];
+  }
+
+ private:
+  std::string_view pieces_[N];
+  int found_ = 0;
+};
+
+// A component read as a number by `read` and made a 32-bit integer. The
+// usual component, one to nine plain digits, is read directly: a raw-data
+// reply has a date on every line. Anything else goes through `read`.
+int32_t Whole(std::string_view text, double (*read)(std::string_view)) {
+  if (text.empty() || text.size() > 9) return fw::ToInt32(read(text));
+  int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return fw::ToInt32(read(text));
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
-int32_t Field(std::string_view text) { return fw::ToInt32(fw::Val(text)); }
+int32_t Field(std::string_view text) { return Whole(text, fw::Val); }
 
 // The month of an English abbreviation in any case; others raise
 // fw::KeyNotFoundException, as a look-up in the month table does.
 int32_t Month(std::string_view name) {
-  static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::string_view names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int32_t i = 0; i < 12; ++i) {
     if (fw::TextEquals(name, names[i])) return i + 1;
   }
@@ -50,22 +78,25 @@ struct HeapDates {
 // The date of the given day and an "hours:minutes:seconds" piece, at GMT.
 template <class Maker = HeapDates>
 fw::Ref<fw::Date> DateAt(int32_t year, int32_t month, int32_t day, std::string_view time, Maker&& maker = {}) {
-  int32_t hour = Field(Piece(time, ':', 0)), minute = Field(Piece(time, ':', 1)), second = Field(Piece(time, ':', 2));
+  const Pieces<3> clock(time, ':');
+  int32_t hour = Field(clock[0]), minute = Field(clock[1]), second = Field(clock[2]);
   return maker.New(year, month, day, hour, minute, second, 0.0);
 }
 
 template <class Maker>
 fw::Ref<fw::Date> OrvexDateTime(std::string_view text, Maker&& maker) {
-  int32_t year = fw::ToInt32(fw::CDbl(Piece(text, ' ', 2)));
-  int32_t day = fw::ToInt32(fw::CDbl(Piece(text, ' ', 0)));
-  int32_t month = Month(Piece(text, ' ', 1));
-  return DateAt(year, month, day, Piece(text, ' ', 3), maker);
+  const Pieces<4> pieces(text, ' ');
+  int32_t year = Whole(pieces[2], fw::CDbl);
+  int32_t day = Whole(pieces[0], fw::CDbl);
+  int32_t month = Month(pieces[1]);
+  return DateAt(year, month, day, pieces[3], maker);
 }
 
 // "year-month-day" and "hours:minutes:seconds".
 fw::Ref<fw::Date> DateOfDateAndTime(std::string_view datePart, std::string_view timePart) {
-  int32_t year = Field(Piece(datePart, '-', 0)), month = Field(Piece(datePart, '-', 1));
-  int32_t day = Field(Piece(datePart, '-', 2));
+  const Pieces<3> ymd(datePart, '-');
+  int32_t year = Field(ymd[0]), month = Field(ymd[1]);
+  int32_t day = Field(ymd[2]);
   return DateAt(year, month, day, timePart);
 }
 
@@ -73,8 +104,8 @@ fw::Ref<fw::Date> DateOfDateAndTime(std::string_view datePart, std::string_view 
 
 fw::Ref<fw::Date> CreateDateFromGMT8601String(std::string_view text) {
   std::string commas = fw::ReplaceAll(fw::ReplaceAll(text, "T", ","), "Z", ",");
-  std::string_view pieces(commas);
-  return DateOfDateAndTime(Piece(pieces, ',', 0), Piece(pieces, ',', 1));
+  const Pieces<2> pieces(commas, ',');
+  return DateOfDateAndTime(pieces[0], pieces[1]);
 }
 
 fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text) { return OrvexDateTime(text, HeapDates()); }
@@ -85,8 +116,8 @@ fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text, DateArena& 
 
 fw::Ref<fw::Date> CreateDateFromSQLDateTime(std::string_view text) {
   std::string commas = fw::ReplaceAll(text, " ", ",");
-  std::string_view pieces(commas);
-  return DateOfDateAndTime(Piece(pieces, ',', 0), Piece(pieces, ',', 1));
+  const Pieces<2> pieces(commas, ',');
+  return DateOfDateAndTime(pieces[0], pieces[1]);
 }
 
 std::string CreateGMT8601StringFromDate(const fw::Date& date) {

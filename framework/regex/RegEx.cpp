@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,15 @@
 #include "framework/core/RuntimeException.h"
 
 namespace fw {
+
+struct CompiledPattern {
+  explicit CompiledPattern(pcre2_code* c) : code(c) {}
+  ~CompiledPattern() { pcre2_code_free(code); }
+  CompiledPattern(const CompiledPattern&) = delete;
+  CompiledPattern& operator=(const CompiledPattern&) = delete;
+  pcre2_code* code;
+  uint32_t groups = 0;
+};
 
 namespace {
 
@@ -21,15 +31,6 @@ std::string ErrorText(int code) {
   if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0) return "regular expression error " + std::to_string(code);
   return reinterpret_cast<const char*>(buffer);
 }
-
-struct CompiledPattern {
-  explicit CompiledPattern(pcre2_code* c) : code(c) {}
-  ~CompiledPattern() { pcre2_code_free(code); }
-  CompiledPattern(const CompiledPattern&) = delete;
-  CompiledPattern& operator=(const CompiledPattern&) = delete;
-  pcre2_code* code;
-  uint32_t groups = 0;
-};
 
 uint32_t CompileFlags(const RegExOptions& options) {
   uint32_t flags = 0;
@@ -128,8 +129,18 @@ std::string Expand(const std::string& replacement, const std::string& text, cons
 
 }  // namespace
 
-Ref<RegExMatch> RegEx::Search(const std::string& target) {
-  target_ = std::make_shared<const std::string>(target);
+// A reader that searches line after line lets go of each match before the
+// next search; its match object and target buffer are then filled again, so
+// that a search allocates nothing. Anything still held elsewhere is left as
+// it is.
+Ref<RegExMatch> RegEx::Search(std::string_view target) {
+  if (lastMatch_ != nullptr && lastMatch_.use_count() == 1) lastMatch_->target_.reset();
+  if (target_ != nullptr && target_.use_count() == 1) {
+    std::atomic_thread_fence(std::memory_order_acquire);  // a match let go on another thread
+    target_->assign(target);
+  } else {
+    target_ = std::make_shared<std::string>(target);
+  }
   exhausted_ = false;
   return SearchFrom(0);
 }
@@ -139,26 +150,41 @@ Ref<RegExMatch> RegEx::Search() {
   return SearchFrom(nextOffset_);
 }
 
+const CompiledPattern& RegEx::Compiled() {
+  const uint32_t flags = CompileFlags(Options);
+  if (compiled_ == nullptr || flags != compiledFlags_ || SearchPattern != compiledPattern_) {
+    compiled_ = Compile(SearchPattern, flags);
+    compiledPattern_ = SearchPattern;
+    compiledFlags_ = flags;
+  }
+  return *compiled_;
+}
+
 Ref<RegExMatch> RegEx::SearchFrom(size_t offset) {
-  const auto pattern = Compile(SearchPattern, CompileFlags(Options));
-  Spans spans;
-  if (offset > target_->size() || !MatchAt(*pattern, Options, *target_, offset, spans)) {
+  const CompiledPattern& pattern = Compiled();
+  if (lastMatch_ != nullptr && lastMatch_.use_count() == 1) {
+    std::atomic_thread_fence(std::memory_order_acquire);
+  } else {
+    lastMatch_ = New<RegExMatch>(nullptr, Spans());
+  }
+  if (offset > target_->size() || !MatchAt(pattern, Options, *target_, offset, lastMatch_->spans_)) {
     exhausted_ = true;
     return nullptr;
   }
-  const auto [start, end] = spans[0];
+  lastMatch_->target_ = target_;
+  const auto [start, end] = lastMatch_->spans_[0];
   // After an empty match the next search starts one byte on, so it moves.
   nextOffset_ = static_cast<size_t>(end == start ? end + 1 : end);
-  return New<RegExMatch>(target_, std::move(spans));
+  return lastMatch_;
 }
 
 std::string RegEx::Replace(const std::string& target) {
-  const auto pattern = Compile(SearchPattern, CompileFlags(Options));
+  const CompiledPattern& pattern = Compiled();
   std::string out;
   size_t copied = 0;
   size_t offset = 0;
   Spans spans;
-  while (offset <= target.size() && MatchAt(*pattern, Options, target, offset, spans)) {
+  while (offset <= target.size() && MatchAt(pattern, Options, target, offset, spans)) {
     const auto [start, end] = spans[0];
     out.append(target, copied, static_cast<size_t>(start) - copied);
     out += Expand(ReplacementPattern, target, spans);

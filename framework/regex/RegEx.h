@@ -10,8 +10,10 @@
 // A pattern that cannot be compiled, or a search that exceeds the match
 // limit, raises RegExException with PCRE2's message.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/core/Ref.h"
 #include "framework/regex/RegExMatch.h"
@@ -19,21 +21,30 @@
 
 namespace fw {
 
+struct CompiledPattern;
+
 class RegEx {
  public:
   std::string SearchPattern;
   std::string ReplacementPattern;
   RegExOptions Options;
 
-  Ref<RegExMatch> Search(const std::string& target);
+  Ref<RegExMatch> Search(std::string_view target);
   Ref<RegExMatch> Search();
   std::string Replace(const std::string& target);
   std::string Replace();
 
  private:
   Ref<RegExMatch> SearchFrom(size_t offset);
+  // The compiled form of SearchPattern with the current Options.
+  const CompiledPattern& Compiled();
 
-  std::shared_ptr<const std::string> target_;
+  std::shared_ptr<const CompiledPattern> compiled_;
+  std::string compiledPattern_;
+  uint32_t compiledFlags_ = 0;
+  std::shared_ptr<std::string> target_;
+  // The match handed out last; filled again once its caller has let it go.
+  Ref<RegExMatch> lastMatch_;
   size_t nextOffset_ = 0;
   bool exhausted_ = true;
 };

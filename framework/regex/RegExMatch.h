@@ -25,6 +25,8 @@ class RegExMatch {
   int64_t SubExpressionStartB(int32_t n) const;
 
  private:
+  friend class RegEx;
+
   std::shared_ptr<const std::string> target_;
   std::vector<std::pair<int64_t, int64_t>> spans_;
 };

@@ -66,6 +66,26 @@ TEST(RegEx, SearchWithoutTargetContinuesAfterThePreviousMatch) {
   EXPECT_EQ(count, 3);
 }
 
+TEST(RegEx, HeldMatchesKeepTheirTextWhileTheExpressionSearchesOn) {
+  RegEx re;
+  re.SearchPattern = "(\\w+)=(\\d+)";
+  Ref<RegExMatch> first = re.Search("a=1");
+  Ref<RegExMatch> second = re.Search("bb=22");
+  re.Search("ccc=333");  // let go at once
+  Ref<RegExMatch> fourth = re.Search(std::string("dddd=4444 e=5"));
+  Ref<RegExMatch> fifth = re.Search();
+  re.SearchPattern = "x";
+  EXPECT_EQ(re.Search("no"), nullptr);
+  const std::pair<Ref<RegExMatch>, const char*> held[] = {
+      {first, "a=1"}, {second, "bb=22"}, {fourth, "dddd=4444"}, {fifth, "e=5"}};
+  for (const auto& [match, whole] : held) {
+    ASSERT_NE(match, nullptr) << whole;
+    EXPECT_EQ(match->SubExpressionString(0), whole);
+    EXPECT_EQ(match->SubExpressionString(1) + "=" + match->SubExpressionString(2), whole);
+  }
+  EXPECT_EQ(fifth->SubExpressionStartB(0), 10);
+}
+
 TEST(RegEx, DotMatchAllAndLazyRecords) {
   RegEx re;
   re.SearchPattern = "^7[|].+?\\n";

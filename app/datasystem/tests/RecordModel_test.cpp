@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/datasystem/Data.h"
 #include "app/datasystem/DataContainer.h"
 #include "app/datasystem/DataProducer.h"
@@ -130,6 +132,36 @@ TEST(RecordModel, DataKeepsSamplesInStepWithTheirOwnDates) {
   EXPECT_EQ(2, series.GetNumSamples());
   variable->SetLongName("pH 1");
   EXPECT_EQ("pH 1", series.GetRecordVariable()->GetLongName());
+}
+
+// Series that share their dates still behave as if each kept its own: one
+// given other dates, or started again, leaves the others as they were.
+TEST(RecordModel, SeriesSharingTheirDatesPartWhenTheirDatesDiffer) {
+  std::vector<fw::Ref<fw::Date>> d;
+  for (int day = 1; day <= 4; ++day) d.push_back(fw::New<fw::Date>(2010, 11, day));
+  Data a(nullptr), b(nullptr), c(nullptr);
+  b.ShareDates(a);
+  c.ShareDates(a);
+  a.Add("a1", d[0]);
+  b.Add("b1", d[0]);
+  a.Add("a2", d[1]);
+  b.Add("b2", d[2]);  // parts from a
+  c.Add("c1", d[0]);
+  a.Add("a3", d[3]);
+  b.Add("b3", d[3]);
+  c.Add("c2", d[1]);
+  c.Add("c3", d[3]);
+  c.Constructor(nullptr);
+  c.Add("c", d[2]);
+  const std::pair<const Data*, std::vector<int>> expected[] = {{&a, {0, 1, 3}}, {&b, {0, 2, 3}}, {&c, {2}}};
+  for (const auto& [series, days] : expected) {
+    ASSERT_EQ(static_cast<int32_t>(days.size()), series->GetNumSamples());
+    for (size_t i = 0; i < days.size(); ++i) {
+      EXPECT_EQ(d[static_cast<size_t>(days[i])].get(), series->GetDate(static_cast<int32_t>(i)).get()) << i;
+    }
+  }
+  EXPECT_EQ("b2", b.GetValue(1));
+  EXPECT_THROW(c.GetDate(1), fw::OutOfBoundsException);
 }
 
 TEST(RecordDescription, WordedSettersStoreTheirOwnWordOrNothing) {

@@ -81,6 +81,11 @@ TEST(DateTexts, FieldsThatAreNoNumbersReadAsZeroAndHugeOnesSaturate) {
   // Far beyond Int32: converted with saturation, never undefined behaviour.
   EXPECT_NO_THROW(CreateDateFromSQLDateTime("2010-11-01 00:00:1e300"));
   EXPECT_NO_THROW(CreateDateFromOrvexDateTime("1e300 Nov -1e300 00:00:00 GMT"));
+  // Ten digits are beyond Int32 too: 2147483647 seconds after 1 Nov 2010,
+  // counted by hand, not wrapped round.
+  EXPECT_EQ(kNov1st2010 + 2147483647.0,
+            CreateDateFromOrvexDateTime("1 Nov 2010 00:00:9999999999 GMT")->TotalSeconds());
+  EXPECT_EQ(kNov1st2010 + 999999999.0, CreateDateFromOrvexDateTime("1 Nov 2010 00:00:999999999 GMT")->TotalSeconds());
 }
 
 TEST(DateTexts, RangeEndsAreWrittenInTheirOwnOffset) {
