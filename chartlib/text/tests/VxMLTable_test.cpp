@@ -275,6 +275,16 @@ TEST_F(VxMLTableTest, BadIndexesAndCountsAreRefusedQuietly) {
     EXPECT_EQ(wide->appendCol(), nullptr);
     EXPECT_EQ(wide->appendRow(), nullptr);
     t->paint(&area);  // no crash with the odd spans above
+    // Sizes past the pixel range add up without overflow and still paint.
+    auto big = make(3, 2);
+    big->getColStyle(0)->setWidth(0x7FFFFFFF);
+    big->getColStyle(1)->setWidth(0x7FFFFFFF);
+    big->getRowStyle(0)->setHeight(0x7FFFFFFF);
+    big->setCell(0, 1, 3, 1, chars(30).c_str());
+    EXPECT_EQ(big->getWidth(), 2000000000);
+    EXPECT_EQ(big->getColWidth(2), 0);  // the span fits in the fixed columns
+    big->setPos(-5, -5);
+    big->paint(&area);
 }
 
 }  // namespace
