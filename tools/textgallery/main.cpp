@@ -1,22 +1,29 @@
-// Draws the text gallery page into <folder>/textgallery.png for review.
+// Draws the text gallery pages into <folder>/<page>.png for review.
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "tools/rastergallery/GalleryPng.h"
+#include "tools/textgallery/TableGalleryPage.h"
 #include "tools/textgallery/TextGalleryPage.h"
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : ".";
     gallery::pinGalleryFonts();
-    std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(gallery::renderTextPage(),
-                                                                        [](pv::DrawAreaImpl* s) { s->destroy(); });
-    const std::string path = folder + "/" + gallery::kTextPageName + ".png";
-    if (!gallery::writePng(path, gallery::toRgba(*page))) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return 1;
+    const struct {
+        pv::DrawAreaImpl* (*render)();
+        const char* name;
+    } pages[] = {{gallery::renderTextPage, gallery::kTextPageName}, {gallery::renderTablePage, gallery::kTablePageName}};
+    for (const auto& p : pages) {
+        std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(p.render(),
+                                                                            [](pv::DrawAreaImpl* s) { s->destroy(); });
+        const std::string path = folder + "/" + p.name + ".png";
+        if (!gallery::writePng(path, gallery::toRgba(*page))) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.c_str());
     }
-    std::printf("%s\n", path.c_str());
     return 0;
 }
