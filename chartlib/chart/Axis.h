@@ -6,6 +6,8 @@
 
 #include "chartlib/chart/LabelEntry.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace pv {
@@ -43,7 +45,26 @@ public:
     // A null axis, or this axis itself, means no master.
     virtual void syncAxis(Axis* axis, double slope = 1, double intercept = 0) = 0;
     virtual void copyAxis(Axis* axis) = 0;
+    // Label texts may start with markers: "-" minor tick, "~" no tick, a
+    // second "~" no label, a backslash keeps a leading "-" or "~".
     virtual void addLabel(double pos, const std::string& label) = 0;
+    virtual void setLabels(const std::vector<std::string>& labels) = 0;
+    virtual void setLabels2(const std::vector<double>& labels, const std::string& formatString = "") = 0;
+    virtual void setLabelStep(int majorTickStep, int minorTickStep = 0, double majorTickOffset = 0,
+                              int minorTickOffset = -2147483647) = 0;
+    virtual void setLabelFormat(const std::string& formatString) = 0;
+    virtual void setMultiFormat2(int filter, const std::string& format, int labelSpan = 1, bool promoteFirst = true) = 0;
+    virtual void setMultiFormat(int filter1, const std::string& format1, int filter2, const std::string& format2,
+                                int labelSpan = 1, bool promoteFirst = true) = 0;
+    virtual void setFormatCondition(const std::string& condition, double operand = 0) = 0;
+    virtual void setLinearScale3(const std::string& formatString = "") = 0;
+    virtual void setLogScale3(const std::string& formatString = "") = 0;
+    virtual void setDateScale3(const std::string& formatString = "") = 0;
+    // The stored text at position i; none when there is no entry.
+    virtual std::optional<std::string> getLabel(double i) = 0;
+    virtual std::optional<std::string> getLabelText(const std::string& format, double value) = 0;
+    virtual std::string formatLabelTemplate(const std::string& labelTemplate, double value) = 0;
+    virtual std::optional<std::string> getFirstFormat() = 0;
     virtual void setAutoScaleDefaults(double topExtension, double bottomExtension, double zeroAffinity) = 0;
     virtual void setFixedScale(double lowerLimit, double upperLimit) = 0;
 

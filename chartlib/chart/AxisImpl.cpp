@@ -241,15 +241,6 @@ void AxisImpl::setLogScale2(double lowerLimit, double upperLimit, const std::vec
     placeLabels(lowerLimit, upperLimit, labels, true);
 }
 
-// Stores the text as given; reading marker prefixes out of it is the label
-// code's part.
-void AxisImpl::addLabel(double pos, const std::string& label)
-{
-    LabelEntry& entry = labels_[pos];
-    entry.text = label;
-    entry.flags |= kLabelTextFixed;
-}
-
 void AxisImpl::syncAxis(Axis* axis, double slope, double intercept)
 {
     master_ = axis == this ? nullptr : axis;

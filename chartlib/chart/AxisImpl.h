@@ -1,18 +1,23 @@
 #pragma once
 // The axis: scale state, value mapping, automatic and explicit scaling, the
 // label map, synchronisation with a master axis and the coordinate
-// conversions. Label texts, formats and drawing are added by the label code
-// and the axis painter; until then the scale leaves every text empty.
+// conversions, and the label texts and formats. Drawing is the painter's.
 //
 // Calling order during a chart's layout: 1. setSide, setLength, setMargin,
 // 2. setAutoScaleDefaults, 3. autoScale(data min, data max), 4. autoScaleSynced
 // on every axis, 5. coordinates.
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/FormatEntry.h"
 #include "chartlib/chart/ScaleRecord.h"
 #include "chartlib/chart/ValueMapping.h"
+#include "chartlib/text/FormatSettings.h"
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace pv {
 
@@ -55,6 +60,26 @@ public:
     void syncAxis(Axis* axis, double slope = 1, double intercept = 0) override;
     void copyAxis(Axis* axis) override;
     void addLabel(double pos, const std::string& label) override;
+    void setLabels(const std::vector<std::string>& labels) override;
+    void setLabels2(const std::vector<double>& labels, const std::string& formatString = "") override;
+    void setLabelStep(int majorTickStep, int minorTickStep = 0, double majorTickOffset = 0,
+                      int minorTickOffset = -2147483647) override;
+    void setLabelFormat(const std::string& formatString) override;
+    void setMultiFormat2(int filter, const std::string& format, int labelSpan = 1, bool promoteFirst = true) override;
+    void setMultiFormat(int filter1, const std::string& format1, int filter2, const std::string& format2,
+                        int labelSpan = 1, bool promoteFirst = true) override;
+    void setFormatCondition(const std::string& condition, double operand = 0) override;
+    void setLinearScale3(const std::string& formatString = "") override;
+    void setLogScale3(const std::string& formatString = "") override;
+    void setDateScale3(const std::string& formatString = "") override;
+    std::optional<std::string> getLabel(double i) override;
+    std::optional<std::string> getLabelText(const std::string& format, double value) override;
+    std::string formatLabelTemplate(const std::string& labelTemplate, double value) override;
+    std::optional<std::string> getFirstFormat() override;
+    // The settings the labels are formatted with (not owned); null: the
+    // axis's own defaults.
+    void setFormatSettings(FormatSettings* settings) { settings_ = settings; }
+    FormatSettings* formatSettings();
     void setAutoScaleDefaults(double topExtension, double bottomExtension, double zeroAffinity) override;
     void setFixedScale(double lowerLimit, double upperLimit) override;
 
@@ -96,9 +121,8 @@ public:
     const std::map<double, LabelEntry>& labelMap() const { return labels_; }
 
 protected:
-    // Fills in the texts of the entries the scale made; the label code
-    // overrides it.
-    virtual void generateLabels() {}
+    // Fills in the texts of the entries the scale made.
+    virtual void generateLabels();
 
 private:
     bool isSynced() const { return master_ != nullptr; }
@@ -110,6 +134,9 @@ private:
     void applyTicks(const std::vector<double>& majors, const std::vector<double>& minors);
     void placeLabels(double lowerLimit, double upperLimit, const std::vector<std::string>& labels, bool logarithmic);
     double effectiveOffset(double stored, double (Axis::*fromMaster)());
+    void setLabelText(LabelEntry& entry, const std::string& text);
+    LabelEntry* addLabelValue(double position, double value, int flags);
+    std::string formatLabel(double value, const std::string& format);
 
     int scaleState_ = kScaleStateNone;
     ValueMapping mapping_;
@@ -132,6 +159,10 @@ private:
     int bottomMargin_ = 0;
     int indent_ = -1;
     bool syncedTicksDone_ = false;
+    std::vector<FormatEntry> formats_;
+    bool multiFormatUsed_ = false;
+    FormatSettings* settings_ = nullptr;
+    std::unique_ptr<FormatSettings> ownSettings_;
 
     // Painter geometry; the painter takes these over when it is built.
     int side_ = 5;

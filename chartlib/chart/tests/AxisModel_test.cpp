@@ -83,8 +83,8 @@ TEST(AxisModel, SynchronisedAxisFollowsItsMaster)
 
     slave.autoScaleSynced();  // rounding not set: master's scale ticks carried over
     expectValues(slave.getTicks(), {10, 30, 50, 70, 90, 110});
-    EXPECT_EQ(slave.findLabel(30)->flags, kLabelScaleTick);
-    EXPECT_TRUE(slave.findLabel(30)->text.empty());
+    EXPECT_EQ(slave.findLabel(30)->flags, kLabelScaleTick | kLabelTextFixed);
+    EXPECT_EQ(slave.findLabel(30)->text, "30");  // labelled after the ticks came over
 
     AxisImpl self;
     self.syncAxis(&self, 2, 10);
