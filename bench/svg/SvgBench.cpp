@@ -1,13 +1,14 @@
 // An 800 x 600 scene of anti-aliased line segments and filled polygons
 // written as SVG and as SVGZ, timed and measured beside cairo's SVG surface
-// drawing the same scene into memory. Text labels are not part of the scene:
-// the engine's text layer does not reach the SVG writer yet.
+// drawing the same scene into memory; then text labels alone, the engine's
+// surface text beside cairo_show_text, both with Liberation Sans at 13 px.
 //
-//   bench_svg [segments] [polygons] [runs]
+//   bench_svg [segments] [polygons] [runs] [labels]
 //
 // Engine figures: the SVG writer alone (what cairo's SVG surface does), the
 // drawing surface with vector output on (which paints its pixels as well),
-// and, for reference, the writer given the walk as joined lines.
+// and, for reference, the writer given the walk as joined lines. Labels are
+// laid out by the text layer, so they are timed through the surface only.
 
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -42,6 +43,29 @@ struct Scene {
     std::vector<Point> walk;      // segments between consecutive points
     std::vector<Point> polygons;  // kPolygonPoints per polygon
 };
+
+// Axis-style labels ("pH 7.013", "12.5 m" ...) spread over the canvas.
+struct Label {
+    int x, y;
+    std::string text;
+};
+
+std::vector<Label> makeLabels(int count)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(0, kWidth - 80), y(0, kHeight - 20), value(0, 9999);
+    std::vector<Label> labels;
+    for (int i = 0; i < count; ++i) {
+        char text[32];
+        const int v = value(random);
+        if (i % 2)
+            std::snprintf(text, sizeof text, "%d.%d m", v / 100, v % 10);
+        else
+            std::snprintf(text, sizeof text, "pH %d.%03d", 6 + v % 3, v % 1000);
+        labels.push_back({x(random), y(random), text});
+    }
+    return labels;
+}
 
 // A long data series (a random walk kept on the canvas) and star-shaped
 // polygons 10 to 60 pixels across.
@@ -188,6 +212,41 @@ long long cairoSvg(const Scene& scene, bool compress)
     return compress ? gzipSize(data, static_cast<int>(out.size())) : static_cast<long long>(out.size());
 }
 
+// The labels as surface text at 10 points (13 px): laid out, painted and
+// recorded as SVG text.
+long long engineLabels(const std::vector<Label>& labels, bool compress)
+{
+    pv::DrawAreaImpl surface;
+    surface.enableVectorOutput();
+    surface.setSize(kWidth, kHeight, kWhite);
+    for (const Label& l : labels) surface.text(l.text.c_str(), "arial.ttf", 10, l.x, l.y, kLineColour);
+    const pv::MemBlock block = surface.outSVG2(compress ? "compress" : nullptr);
+    return block.length;
+}
+
+// The same labels with cairo's text call at 13 px, the baseline placed as
+// the engine's (top + the font's 12 px ascent).
+long long cairoLabels(const std::vector<Label>& labels, bool compress)
+{
+    std::string out;
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(appendBytes, &out, kWidth, kHeight);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0x20 / 255.0, 0x30 / 255.0, 0x60 / 255.0);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 13);
+    for (const Label& l : labels) {
+        cairo_move_to(cr, l.x, l.y + 12);
+        cairo_show_text(cr, l.text.c_str());
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    const auto* data = reinterpret_cast<const unsigned char*>(out.data());
+    return compress ? gzipSize(data, static_cast<int>(out.size())) : static_cast<long long>(out.size());
+}
+
 void row(const char* name, const Result& r, const Result& peer)
 {
     std::printf("%-40s %9.3f %12lld %10.2f %10.2f\n", name, r.seconds, r.bytes, r.seconds / peer.seconds,
@@ -201,6 +260,8 @@ int main(int argc, char** argv)
     const int segments = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int polygons = argc > 2 ? std::atoi(argv[2]) : 1000;
     const int runs = argc > 3 ? std::atoi(argv[3]) : 5;
+    const int labelCount = argc > 4 ? std::atoi(argv[4]) : 1000;
+    if (!std::getenv("FONTPATH")) setenv("FONTPATH", PV_FONT_DIR, 1);
     const Scene scene = makeScene(segments, polygons);
     std::printf("%d segments, %d polygons of %d points, 800 x 600, best of %d runs\n", segments, polygons,
                 kPolygonPoints, runs);
@@ -216,6 +277,15 @@ int main(int argc, char** argv)
         row("engine SVG writer", writer, cairo);
         row("engine surface, pixels + SVG", surface, cairo);
         row("engine SVG writer, walk as joined lines", joined, cairo);
+    }
+    const std::vector<Label> labels = makeLabels(labelCount);
+    std::printf("%d text labels, 13 px Liberation Sans\n", labelCount);
+    for (bool compress : {false, true}) {
+        const Result cairo = best(runs, [&] { return cairoLabels(labels, compress); });
+        const Result engine = best(runs, [&] { return engineLabels(labels, compress); });
+        std::printf("-- %s\n", compress ? "SVGZ" : "SVG");
+        row("cairo SVG surface, cairo_show_text", cairo, cairo);
+        row("engine surface text, pixels + SVG", engine, cairo);
     }
     return 0;
 }

@@ -111,6 +111,7 @@ void DrawAreaImpl::close(TTFText* text) {
 
 void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x, int y, uint32_t colour) {
     if (!items) return;
+    if (svg_) vectorGlyphs(items, first, end, x, y, colour);
     for (int i = first; i < end; ++i) {
         const GlyphItem& item = items[i];
         const FontGlyph* glyph = item.glyph;

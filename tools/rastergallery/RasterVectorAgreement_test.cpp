@@ -12,6 +12,7 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "tools/rastergallery/GalleryPng.h"
 #include "tools/rastergallery/GalleryScenes.h"
+#include "tools/rastergallery/ImageRmse.h"
 
 namespace {
 
@@ -41,36 +42,20 @@ double limitOf(const std::string& scene)
     return 0.02;  // a new scene starts strict
 }
 
-bool run(const std::string& command) { return std::system(("( " + command + " ) >/dev/null 2>&1").c_str()) == 0; }
-
-// ImageMagick writes "absolute (normalised)" to stderr; -1 when it fails.
-double rmse(const std::string& a, const std::string& b)
-{
-    const std::string command = "compare -metric RMSE '" + a + "' '" + b + "' null: 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char text[256] = {};
-    const size_t n = fread(text, 1, sizeof text - 1, pipe);
-    pclose(pipe);
-    double absolute = 0, normalised = -1;
-    if (n == 0 || std::sscanf(text, "%lf (%lf)", &absolute, &normalised) != 2) return -1;
-    return normalised;
-}
-
 TEST(RasterVectorAgreement, ScenesAsSvgMatchTheirRasterDrawing)
 {
     const std::string folder = PV_GALLERY_OUT;
-    ASSERT_TRUE(run("mkdir -p '" + folder + "'"));
+    ASSERT_TRUE(gallery::runQuiet("mkdir -p '" + folder + "'"));
     for (const gallery::Scene& scene : gallery::scenes()) {
         SCOPED_TRACE(scene.name);
         std::unique_ptr<pv::DrawAreaImpl> surface(gallery::renderScene(scene, true));
         const std::string base = folder + "/" + scene.name;
         ASSERT_TRUE(gallery::writePng(base + ".png", gallery::toRgba(*surface)));
         ASSERT_TRUE(surface->outSVG((base + ".svg").c_str(), nullptr));
-        EXPECT_TRUE(run("xmllint --noout --nonet '" + base + ".svg'"));
-        ASSERT_TRUE(run("rsvg-convert -w " + std::to_string(scene.width) + " -h " + std::to_string(scene.height) +
+        EXPECT_TRUE(gallery::runQuiet("xmllint --noout --nonet '" + base + ".svg'"));
+        ASSERT_TRUE(gallery::runQuiet("rsvg-convert -w " + std::to_string(scene.width) + " -h " + std::to_string(scene.height) +
                         " -b white -o '" + base + ".svg.png' '" + base + ".svg'"));
-        const double difference = rmse(base + ".png", base + ".svg.png");
+        const double difference = gallery::imageRmse(base + ".png", base + ".svg.png");
         std::printf("%-12s RMSE %.4f\n", scene.name, difference);
         EXPECT_GE(difference, 0);
         EXPECT_LE(difference, limitOf(scene.name));

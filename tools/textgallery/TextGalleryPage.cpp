@@ -56,6 +56,8 @@ void markup(pv::DrawAreaImpl& s) {
 
 void embeddedImage(pv::DrawAreaImpl& s) {
     pv::DrawAreaImpl* icon = pv::createDrawArea();
+    // A registered picture reaches the page's SVG only if it records its own.
+    if (s.isVectorOutputEnabled()) icon->enableVectorOutput();
     icon->setSize(16, 16, 0xFFFFFF);
     icon->rect(0, 0, 15, 15, 0x004080, 0x80C0FF, 0);
     icon->circle(8, 8, 4, 4, 0xC00000, 0xFF8080);
@@ -107,8 +109,9 @@ void glyphModes(pv::DrawAreaImpl& s) {
 
 void pinGalleryFonts() { setenv("FONTPATH", PV_FONT_DIR, 1); }
 
-pv::DrawAreaImpl* renderTextPage() {
+pv::DrawAreaImpl* renderTextPage(bool vector) {
     auto* s = pv::createDrawArea();
+    if (vector) s->enableVectorOutput();
     s->setSize(kWidth, kHeight, kWhite);
     s->text("Text gallery", "arialbd.ttf", 16, 20, 10, kBlack);
     turnedText(*s);

@@ -14,7 +14,8 @@ inline constexpr const char* kTextPageName = "textgallery";
 // Points FONTPATH at the build's fonts folder; call before the first text.
 void pinGalleryFonts();
 
-// Renders the page on a fresh white surface; the caller owns the result.
-pv::DrawAreaImpl* renderTextPage();
+// Renders the page on a fresh white surface, recorded as SVG as well when
+// vector is set; the caller owns the result.
+pv::DrawAreaImpl* renderTextPage(bool vector = false);
 
 }  // namespace gallery

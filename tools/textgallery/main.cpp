@@ -1,4 +1,5 @@
-// Draws the text gallery pages into <folder>/<page>.png for review.
+// Draws the text gallery pages into <folder>/<page>.png for review, and the
+// text page also as <folder>/textgallery.svg.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     const struct {
         pv::DrawAreaImpl* (*render)();
         const char* name;
-    } pages[] = {{gallery::renderTextPage, gallery::kTextPageName}, {gallery::renderTablePage, gallery::kTablePageName}};
+        bool svg;
+    } pages[] = {{[] { return gallery::renderTextPage(true); }, gallery::kTextPageName, true},
+                 {gallery::renderTablePage, gallery::kTablePageName, false}};
     for (const auto& p : pages) {
         std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(p.render(),
                                                                             [](pv::DrawAreaImpl* s) { s->destroy(); });
@@ -24,6 +27,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s\n", path.c_str());
+        if (!p.svg)
+            continue;
+        const std::string svg = folder + "/" + p.name + ".svg";
+        if (!page->outSVG(svg.c_str(), nullptr)) {
+            std::fprintf(stderr, "cannot write %s\n", svg.c_str());
+            return 1;
+        }
+        std::printf("%s\n", svg.c_str());
     }
     return 0;
 }

@@ -367,6 +367,8 @@ private:
     // Vector output's parts of line and of the loaders (DrawAreaVector.cpp).
     void vectorLine(double x1, double y1, double x2, double y2, uint32_t colour, int width);
     void embedLoadedImage(const char* path);
+    // The twin's copy of a glyph run (chartlib/text/VectorGlyphs.cpp).
+    void vectorGlyphs(const GlyphItem items[], int first, int end, int x, int y, uint32_t colour);
     // encode(stream) runs one encoder (defined with the outputs).
     template <typename Encode>
     bool outputToFile(const char* path, Encode encode);
