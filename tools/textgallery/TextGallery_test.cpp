@@ -25,7 +25,7 @@ void expectMatchesGolden(pv::DrawAreaImpl* (*render)(), const char* name) {
     EXPECT_EQ(d.count, 0) << "first difference at " << d.firstX << "," << d.firstY;
 }
 
-TEST(TextGallery, PageMatchesItsGoldenImage) { expectMatchesGolden(gallery::renderTextPage, gallery::kTextPageName); }
+TEST(TextGallery, PageMatchesItsGoldenImage) { expectMatchesGolden([] { return gallery::renderTextPage(); }, gallery::kTextPageName); }
 
 TEST(TextGallery, TablePageMatchesItsGoldenImage) {
     expectMatchesGolden(gallery::renderTablePage, gallery::kTablePageName);
