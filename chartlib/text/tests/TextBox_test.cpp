@@ -9,24 +9,12 @@
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/TextBoxImpl.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
+#include "chartlib/text/testsupport/FrameRecorder.h"
 
 namespace pv {
 namespace {
 
-// A surface that records its rounded-rectangle calls.
-class FrameRecorder : public DrawAreaImpl {
-public:
-    struct Call {
-        int x1, y1, x2, y2, r[4];
-        uint32_t edge, fill;
-    };
-    void roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4, uint32_t edge, uint32_t fill,
-                   int raised) override {
-        calls.push_back({x1, y1, x2, y2, {r1, r2, r3, r4}, edge, fill});
-        DrawAreaImpl::roundRect(x1, y1, x2, y2, r1, r2, r3, r4, edge, fill, raised);
-    }
-    std::vector<Call> calls;
-};
+using testing::FrameRecorder;
 
 struct Chart : ChartFrameMetrics {
     double getFrameMetric(int code) override {
