@@ -92,6 +92,19 @@ TEST_F(TextBoxTest, AutomaticSizeIsAnchoredByTheAlignment) {
     }
 }
 
+TEST_F(TextBoxTest, CentredBoxPutsTheTextCentreAtX) {
+    TextBoxImpl box;
+    EXPECT_EQ(box.getFontHeight(), 8);
+    box.setText("abcde");
+    box.setFontStyle("fake");
+    box.setFontSize(10, 13.4);  // advance round(0.6 * 13.4) = 8: 40 wide
+    box.setMargin2(3, 2, 1, 1);
+    box.setPos(100, 50);  // alignment 5 unless set
+    box.layout(&area);
+    EXPECT_EQ(box.getWidth(), 45);
+    EXPECT_EQ(box.getLeftX(), 100 - 3 - 20);
+}
+
 TEST_F(TextBoxTest, TextSitsInsideTheMarginsAtTheAlignedPoint) {
     TextBoxImpl box;
     box.setText("ab");  // 12 x 10
