@@ -17,4 +17,10 @@ void pinGalleryFonts();
 // Renders the page on a fresh white surface; the caller owns the result.
 pv::DrawAreaImpl* renderTextPage();
 
+inline constexpr const char* kTextBoxPageName = "textboxes";
+
+// The text-box page: backgrounds, borders, raised and sunken effects,
+// rounded corners, turned and truncated text. Owned by the caller.
+pv::DrawAreaImpl* renderTextBoxPage();
+
 }  // namespace gallery

@@ -1,5 +1,5 @@
-// The text gallery page, drawn afresh with the pinned fonts, matches its
-// reviewed golden image pixel for pixel.
+// The text gallery pages, drawn afresh with the pinned fonts, match their
+// reviewed golden images pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,17 +11,23 @@
 
 namespace {
 
-TEST(TextGallery, PageMatchesItsGoldenImage) {
+void expectGolden(pv::DrawAreaImpl* (*render)(), const char* name) {
     gallery::pinGalleryFonts();
-    std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(gallery::renderTextPage(),
+    std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(render(),
                                                                         [](pv::DrawAreaImpl* s) { s->destroy(); });
     const gallery::Rgba drawn = gallery::toRgba(*page);
     gallery::Rgba golden;
-    ASSERT_TRUE(gallery::readPng(std::string(PV_GOLDEN_DIR) + "/" + gallery::kTextPageName + ".png", golden));
-    ASSERT_EQ(golden.width, drawn.width);
-    ASSERT_EQ(golden.height, drawn.height);
+    ASSERT_TRUE(gallery::readPng(std::string(PV_GOLDEN_DIR) + "/" + name + ".png", golden)) << name;
+    ASSERT_EQ(golden.width, drawn.width) << name;
+    ASSERT_EQ(golden.height, drawn.height) << name;
     const gallery::Difference d = gallery::compareImages(drawn, golden);
-    EXPECT_EQ(d.count, 0) << "first difference at " << d.firstX << "," << d.firstY;
+    EXPECT_EQ(d.count, 0) << name << ": first difference at " << d.firstX << "," << d.firstY;
+}
+
+TEST(TextGallery, PageMatchesItsGoldenImage) { expectGolden(gallery::renderTextPage, gallery::kTextPageName); }
+
+TEST(TextGallery, TextBoxPageMatchesItsGoldenImage) {
+    expectGolden(gallery::renderTextBoxPage, gallery::kTextBoxPageName);
 }
 
 }  // namespace

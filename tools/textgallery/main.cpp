@@ -1,4 +1,5 @@
-// Draws the text gallery page into <folder>/textgallery.png for review.
+// Draws the text gallery pages into <folder>/textgallery.png and
+// <folder>/textboxes.png for review.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,13 +11,20 @@
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : ".";
     gallery::pinGalleryFonts();
-    std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(gallery::renderTextPage(),
-                                                                        [](pv::DrawAreaImpl* s) { s->destroy(); });
-    const std::string path = folder + "/" + gallery::kTextPageName + ".png";
-    if (!gallery::writePng(path, gallery::toRgba(*page))) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return 1;
+    struct Page {
+        const char* name;
+        pv::DrawAreaImpl* (*render)();
+    } pages[] = {{gallery::kTextPageName, gallery::renderTextPage},
+                 {gallery::kTextBoxPageName, gallery::renderTextBoxPage}};
+    for (const Page& p : pages) {
+        std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(p.render(),
+                                                                            [](pv::DrawAreaImpl* s) { s->destroy(); });
+        const std::string path = folder + "/" + p.name + ".png";
+        if (!gallery::writePng(path, gallery::toRgba(*page))) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.c_str());
     }
-    std::printf("%s\n", path.c_str());
     return 0;
 }
