@@ -1,5 +1,6 @@
 #include "chartlib/text/TextBoxImpl2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -230,10 +231,11 @@ TTFText* TextBoxImpl2::getLayout() {
     long long available = 0LL + getMaxWidth() - right - left;
     if (available < 2) available = 1;
     if (available > INT_MAX) available = INT_MAX;
+    // A line limit below 1 would show nothing at all: one line is the least.
     TextBoxImpl2& font = firstSet([](TextBoxImpl2& b) { return b.faceIndex_ != kUnsetInt; });
     laidOut_.reset(surface_->truncatedText(text_.c_str(), font.font_.c_str(), font.faceIndex_, getFontHeight(),
                                            getFontWidth(), getFontAngle(), isVertical(),
-                                           static_cast<int>(available), getMaxLines()));
+                                           static_cast<int>(available), std::max(1, getMaxLines())));
     return laidOut_.get();
 }
 

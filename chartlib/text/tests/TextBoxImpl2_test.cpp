@@ -236,6 +236,14 @@ TEST_F(TextBoxImpl2Test, LayoutIsCachedUntilOwnTextSettingsChange) {
     EXPECT_EQ(box.getMaxLines(), INT_MAX);
     box.setWidth(0);
     EXPECT_EQ(box.getMaxWidth(), INT_MAX);  // unset: inherited
+    // Limits are stored as given, but no line at all would lose the text:
+    // it is laid out on one.
+    box.setTruncate(100, 0);
+    EXPECT_EQ(box.getMaxLines(), 0);
+    EXPECT_EQ(box.getWidth(), 1 + 24 + 1);
+    EXPECT_EQ(box.getHeight(), 1 + 20 + 1);  // one line of 20 points
+    box.setTruncate(-5, 1);  // 1 pixel for the text: its first letter stays
+    EXPECT_EQ(box.getWidth(), 1 + 12 + 1);
 }
 
 TEST_F(TextBoxImpl2Test, CopiesSettingsAndSurfaceButNotTheLayout) {
