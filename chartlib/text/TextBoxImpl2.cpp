@@ -175,8 +175,18 @@ int TextBoxImpl2::getMaxLines() {
 }
 int TextBoxImpl2::getMaxWidth() {
     if (maxWidth_ != kUnsetInt) return maxWidth_;
-    // Found along the chain like the other settings, so that a loop ends.
-    return firstSet([](TextBoxImpl2& b) { return b.maxWidth_ != kUnsetInt; }).maxWidth_;
+    TextBoxImpl2& root = rootTextStyle();
+    if (this == &root) return maxWidth_;
+    TextBoxImpl2* parent = getParentStyle();
+    if (!parent || parent == this) parent = &root;
+    // Asked of the parent, which may have its own rule; a chain that loops
+    // ends at the root.
+    static thread_local int depth = 0;
+    if (depth >= kMaxChain) return root.maxWidth_;
+    ++depth;
+    const int width = parent->getMaxWidth();
+    --depth;
+    return width;
 }
 uint32_t TextBoxImpl2::getBackgroundColor() {
     return firstSet([](TextBoxImpl2& b) { return b.bgColor_ != kUnsetColor; }).bgColor_;

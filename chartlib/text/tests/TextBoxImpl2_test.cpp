@@ -107,6 +107,10 @@ TEST_F(TextBoxImpl2Test, ChainsTakeTheFirstSetValue) {
     EXPECT_EQ(ring2.getAlignment(), 5);
     EXPECT_EQ(self.getAlignment(), 5);
     EXPECT_EQ(self.getMaxWidth(), INT_MAX);
+    EXPECT_EQ(ring2.getMaxWidth(), INT_MAX);
+    column.setTruncate(90, 3);
+    EXPECT_EQ(cell.getMaxWidth(), 90);
+    EXPECT_EQ(cell.getMaxLines(), 3);
 }
 
 TEST_F(TextBoxImpl2Test, RaisedEffectMarginIsOneMoreThanTheBorder) {
