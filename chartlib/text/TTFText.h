@@ -34,16 +34,23 @@ public:
     virtual void drawOn(DrawArea* surface, int x, int y, uint32_t color, int alignment) = 0;
 };
 
-// Offsets of the anchor point named by an alignment code (1-9, keypad
-// layout: 7 top left) from the box's top-left corner.
+// Alignment codes 1-9 follow the keypad: 7 top left, 5 centre, 3 bottom
+// right. Other codes are left/top and give offset 0.
+inline bool isCentreColumn(int alignment) { return alignment == 2 || alignment == 5 || alignment == 8; }
+inline bool isRightColumn(int alignment) { return alignment == 3 || alignment == 6 || alignment == 9; }
+inline bool isBottomRow(int alignment) { return alignment >= 1 && alignment <= 3; }
+inline bool isMiddleRow(int alignment) { return alignment >= 4 && alignment <= 6; }
+
+// Offsets of the anchor point named by an alignment code from the box's
+// top-left corner.
 inline int anchorOffsetX(int width, int alignment) {
-    if (alignment == 2 || alignment == 5 || alignment == 8) return width / 2;
-    if (alignment == 3 || alignment == 6 || alignment == 9) return width - 1;
+    if (isCentreColumn(alignment)) return width / 2;
+    if (isRightColumn(alignment)) return width - 1;
     return 0;
 }
 inline int anchorOffsetY(int height, int alignment) {
-    if (alignment >= 1 && alignment <= 3) return height - 1;
-    if (alignment >= 4 && alignment <= 6) return height / 2;
+    if (isBottomRow(alignment)) return height - 1;
+    if (isMiddleRow(alignment)) return height / 2;
     return 0;
 }
 

@@ -91,13 +91,13 @@ void TextBoxImpl::layout(DrawArea* surface) {
     if (width_ < 1) {
         width_ = clampedSum(0LL + tw + left + right);
         // x is the anchor the alignment names: the text's centre or the right edge.
-        if (alignment_ == 2 || alignment_ == 5 || alignment_ == 8) x_ = clampedSum(0LL + x_ - (left + tw / 2));
-        if (alignment_ == 3 || alignment_ == 6 || alignment_ == 9) x_ = clampedSum(0LL + x_ + 1 - width_);
+        if (isCentreColumn(alignment_)) x_ = clampedSum(0LL + x_ - (left + tw / 2));
+        if (isRightColumn(alignment_)) x_ = clampedSum(0LL + x_ + 1 - width_);
     }
     if (height_ <= 0) {
         height_ = clampedSum(0LL + top + bottom + th);
-        if (alignment_ >= 1 && alignment_ <= 3) y_ = clampedSum(0LL + y_ + 1 - height_);
-        if (alignment_ >= 4 && alignment_ <= 6) y_ = clampedSum(0LL + y_ - (top + th / 2));
+        if (isBottomRow(alignment_)) y_ = clampedSum(0LL + y_ + 1 - height_);
+        if (isMiddleRow(alignment_)) y_ = clampedSum(0LL + y_ - (top + th / 2));
     }
 }
 

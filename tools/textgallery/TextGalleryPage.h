@@ -18,4 +18,10 @@ void pinGalleryFonts();
 // vector is set; the caller owns the result.
 pv::DrawAreaImpl* renderTextPage(bool vector = false);
 
+inline constexpr const char* kTextBoxPageName = "textboxes";
+
+// The text-box page: backgrounds, borders, raised and sunken effects,
+// rounded corners, turned and truncated text. Owned by the caller.
+pv::DrawAreaImpl* renderTextBoxPage();
+
 }  // namespace gallery

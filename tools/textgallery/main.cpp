@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         const char* name;
         bool svg;
     } pages[] = {{[] { return gallery::renderTextPage(true); }, gallery::kTextPageName, true},
+                 {gallery::renderTextBoxPage, gallery::kTextBoxPageName, false},
                  {gallery::renderTablePage, gallery::kTablePageName, false}};
     for (const auto& p : pages) {
         std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(p.render(),

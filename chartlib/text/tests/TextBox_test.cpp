@@ -9,24 +9,12 @@
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/TextBoxImpl.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
+#include "chartlib/text/testsupport/FrameRecorder.h"
 
 namespace pv {
 namespace {
 
-// A surface that records its rounded-rectangle calls.
-class FrameRecorder : public DrawAreaImpl {
-public:
-    struct Call {
-        int x1, y1, x2, y2, r[4];
-        uint32_t edge, fill;
-    };
-    void roundRect(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4, uint32_t edge, uint32_t fill,
-                   int raised) override {
-        calls.push_back({x1, y1, x2, y2, {r1, r2, r3, r4}, edge, fill});
-        DrawAreaImpl::roundRect(x1, y1, x2, y2, r1, r2, r3, r4, edge, fill, raised);
-    }
-    std::vector<Call> calls;
-};
+using testing::FrameRecorder;
 
 struct Chart : ChartFrameMetrics {
     double getFrameMetric(int code) override {
@@ -102,6 +90,19 @@ TEST_F(TextBoxTest, AutomaticSizeIsAnchoredByTheAlignment) {
         box.layout(&area);
         EXPECT_EQ(box.getWidth(), 47);
     }
+}
+
+TEST_F(TextBoxTest, CentredBoxPutsTheTextCentreAtX) {
+    TextBoxImpl box;
+    EXPECT_EQ(box.getFontHeight(), 8);
+    box.setText("abcde");
+    box.setFontStyle("fake");
+    box.setFontSize(10, 13.4);  // advance round(0.6 * 13.4) = 8: 40 wide
+    box.setMargin2(3, 2, 1, 1);
+    box.setPos(100, 50);  // alignment 5 unless set
+    box.layout(&area);
+    EXPECT_EQ(box.getWidth(), 45);
+    EXPECT_EQ(box.getLeftX(), 100 - 3 - 20);
 }
 
 TEST_F(TextBoxTest, TextSitsInsideTheMarginsAtTheAlignedPoint) {
