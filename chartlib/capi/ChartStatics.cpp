@@ -4,6 +4,7 @@
 #include "chartlib/engine/ChartTime.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/engine/Engine.h"
+#include "chartlib/text/FontDriverAccess.h"
 
 namespace {
 int asInt(uint32_t code) { return static_cast<int>(code); }
@@ -60,4 +61,10 @@ int CChart_cylinderEffect(int orientation, double ambientIntensity, double diffu
     return asInt(pv::cylinderEffect(orientation, ambientIntensity, diffuseIntensity, specularIntensity, shininess));
 }
 
+bool CChart_testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
+                     char* buffer)
+{
+    // The caller's buffer holds 2048 bytes, the longest diagnostic.
+    return pv::testFont(font, fontIndex, fontHeight, fontWidth, angle, buffer, 2048);
+}
 }  // extern "C"

@@ -16,20 +16,27 @@ class RanTable;
 class FinanceSimulator;
 class ImageMapHandler;
 class ViewPortManager;
+class DrawArea;
+class TTFText;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
 typedef pv::FinanceSimulator FinanceSimulator;
 typedef pv::ImageMapHandler ImageMapHandler;
 typedef pv::ViewPortManager ViewPortManager;
+typedef pv::DrawArea DrawArea;
+typedef pv::TTFText TTFText;
 extern "C" {
 #else
 #include <stdbool.h>
+#include <stddef.h>
 typedef struct ArrayMath ArrayMath;
 typedef struct RanTable RanTable;
 typedef struct FinanceSimulator FinanceSimulator;
 typedef struct ImageMapHandler ImageMapHandler;
 typedef struct ViewPortManager ViewPortManager;
+typedef struct DrawArea DrawArea;
+typedef struct TTFText TTFText;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -58,6 +65,9 @@ PV_EXPORT int CChart_softLighting(int direction, int raisedEffect);
 PV_EXPORT int CChart_barLighting(double startBrightness, double endBrightness);
 PV_EXPORT int CChart_cylinderEffect(int orientation, double ambientIntensity, double diffuseIntensity,
                                     double specularIntensity, int shininess);
+/* buffer must hold 2048 bytes; receives how the font was searched for. */
+PV_EXPORT bool CChart_testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
+                               char* buffer);
 
 /* ArrayMath: a private copy of an array of doubles, transformed in place
  * (1.7e308 marks a missing item). Modifying functions return the object. */
@@ -187,6 +197,149 @@ PV_EXPORT void CViewPortManager_startDrag(ViewPortManager* self);
 PV_EXPORT bool CViewPortManager_dragTo(ViewPortManager* self, int scrollDirection, int x, int y);
 PV_EXPORT bool CViewPortManager_zoomAt(ViewPortManager* self, int zoomDirection, int x, int y, double zoomRatio);
 PV_EXPORT bool CViewPortManager_zoomTo(ViewPortManager* self, int zoomDirection, int x1, int y1, int x2, int y2);
+
+/* TTFText: a laid-out text returned by a drawing surface; released once,
+ * through CTTFText_destroy or CDrawArea_close. */
+PV_EXPORT void CTTFText_destroy(TTFText* self);
+PV_EXPORT int CTTFText_getWidth(TTFText* self);
+PV_EXPORT int CTTFText_getHeight(TTFText* self);
+PV_EXPORT int CTTFText_getLineHeight(TTFText* self);
+PV_EXPORT int CTTFText_getLineDistance(TTFText* self);
+PV_EXPORT void CTTFText_draw(TTFText* self, int x, int y, int colorvalue, int alignment);
+
+/* DrawArea: the drawing surface. Colours are ARGB codes or dynamic colour
+ * codes; the bytes written to memory belong to the surface until its next
+ * output to memory. */
+PV_EXPORT DrawArea* CDrawArea_create(void);
+PV_EXPORT void CDrawArea_destroy(DrawArea* self);
+PV_EXPORT void CDrawArea_enableVectorOutput(DrawArea* self);
+PV_EXPORT void CDrawArea_setSize(DrawArea* self, int width, int height, int bgColor);
+PV_EXPORT void CDrawArea_resize(DrawArea* self, int newWidth, int newHeight, int filter, double blur);
+PV_EXPORT int CDrawArea_getWidth(DrawArea* self);
+PV_EXPORT int CDrawArea_getHeight(DrawArea* self);
+PV_EXPORT void CDrawArea_setClipRect(DrawArea* self, int left, int top, int right, int bottom);
+PV_EXPORT void CDrawArea_setBgColor(DrawArea* self, int c);
+PV_EXPORT void CDrawArea_move(DrawArea* self, double xOffset, double yOffset, int bgColor, int filter, double blur);
+PV_EXPORT void CDrawArea_rotate(DrawArea* self, double angle, int bgColor, double cx, double cy, int filter,
+                                double blur);
+PV_EXPORT void CDrawArea_hFlip(DrawArea* self);
+PV_EXPORT void CDrawArea_vFlip(DrawArea* self);
+PV_EXPORT void CDrawArea_clone(DrawArea* self, DrawArea* d, int x, int y, int align, int newWidth, int newHeight,
+                               int filter, double blur);
+PV_EXPORT void CDrawArea_pixel(DrawArea* self, int x, int y, int c);
+PV_EXPORT int CDrawArea_getPixel(DrawArea* self, int x, int y);
+PV_EXPORT void CDrawArea_hline(DrawArea* self, int x1, int x2, int y, int c);
+PV_EXPORT void CDrawArea_vline(DrawArea* self, int y1, int y2, int x, int c);
+PV_EXPORT void CDrawArea_line(DrawArea* self, double x1, double y1, double x2, double y2, int c, int lineWidth);
+PV_EXPORT void CDrawArea_arc(DrawArea* self, int cx, int cy, int rx, int ry, double a1, double a2, int c);
+PV_EXPORT void CDrawArea_rect(DrawArea* self, int x1, int y1, int x2, int y2, int edgeColor, int fillColor,
+                              int raisedEffect);
+PV_EXPORT void CDrawArea_polygon(DrawArea* self, const double* x, int xLen, const double* y, int yLen,
+                                 int edgeColor, int fillColor);
+PV_EXPORT void CDrawArea_polygon2(DrawArea* self, const int* x, int xLen, const int* y, int yLen, int edgeColor,
+                                  int fillColor);
+PV_EXPORT void CDrawArea_surface(DrawArea* self, double cx1, double y1, double x2, double y2, int depthX,
+                                 int depthY, int edgeColor, int fillColor);
+PV_EXPORT void CDrawArea_sector(DrawArea* self, int cx, int cy, int rx, int ry, double a1, double a2,
+                                int edgeColor, int fillColor);
+PV_EXPORT void CDrawArea_cylinder(DrawArea* self, int cx, int cy, int rx, int ry, double a1, double a2,
+                                  int depthX, int depthY, int edgeColor, int fillColor);
+PV_EXPORT void CDrawArea_circle(DrawArea* self, int cx, int cy, int rx, int ry, int edgeColor, int fillColor);
+PV_EXPORT void CDrawArea_ringSector(DrawArea* self, int cx, int cy, int rx, int ry, int rx2, int ry2, double a1,
+                                    double a2, int edgeColor, int fillColor);
+PV_EXPORT void CDrawArea_ring(DrawArea* self, int cx, int cy, int rx, int ry, int rx2, int ry2, int edgeColor,
+                              int fillColor);
+PV_EXPORT void CDrawArea_fill(DrawArea* self, int x, int y, int colorvalue);
+PV_EXPORT void CDrawArea_fill2(DrawArea* self, int x, int y, int colorvalue, int borderColor);
+PV_EXPORT TTFText* CDrawArea_text3w(DrawArea* self, const wchar_t* str, const char* font, double fontsize);
+PV_EXPORT TTFText* CDrawArea_text3(DrawArea* self, const char* str, const char* font, double fontsize);
+PV_EXPORT TTFText* CDrawArea_text4(DrawArea* self, const char* str, const char* font, int fontIndex,
+                                   double fontHeight, double fontWidth, double angle, bool vertical);
+PV_EXPORT TTFText* CDrawArea_text4w(DrawArea* self, const wchar_t* str, const char* font, int fontIndex,
+                                    double fontHeight, double fontWidth, double angle, bool vertical);
+PV_EXPORT void CDrawArea_textw(DrawArea* self, const wchar_t* str, const char* font, double fontsize, int x,
+                               int y, int colorvalue);
+PV_EXPORT void CDrawArea_text(DrawArea* self, const char* str, const char* font, double fontsize, int x, int y,
+                              int colorvalue);
+PV_EXPORT void CDrawArea_text2w(DrawArea* self, const wchar_t* str, const char* font, int fontIndex,
+                                double fontHeight, double fontWidth, double angle, bool vertical, int x, int y,
+                                int colorvalue, int alignment);
+PV_EXPORT void CDrawArea_text2(DrawArea* self, const char* str, const char* font, int fontIndex,
+                               double fontHeight, double fontWidth, double angle, bool vertical, int x, int y,
+                               int colorvalue, int alignment);
+PV_EXPORT void CDrawArea_close(DrawArea* self, TTFText* text);
+PV_EXPORT void CDrawArea_merge(DrawArea* self, DrawArea* d, int x, int y, int align, int transparency);
+PV_EXPORT void CDrawArea_tile(DrawArea* self, DrawArea* d, int transparency);
+PV_EXPORT void CDrawArea_setSearchPath(DrawArea* self, const char* path);
+PV_EXPORT bool CDrawArea_loadGIF(DrawArea* self, const char* path);
+PV_EXPORT bool CDrawArea_loadPNG(DrawArea* self, const char* path);
+PV_EXPORT bool CDrawArea_loadJPG(DrawArea* self, const char* path);
+PV_EXPORT bool CDrawArea_loadWMP(DrawArea* self, const char* path);
+PV_EXPORT bool CDrawArea_load(DrawArea* self, const char* path);
+PV_EXPORT void CDrawArea_rAffineTransform(DrawArea* self, double a, double b, double c, double d, double e,
+                                          double f, int bgColor, int filter, double blur);
+PV_EXPORT void CDrawArea_affineTransform(DrawArea* self, double a, double b, double c, double d, double e,
+                                         double f, int bgColor, int filter, double blur);
+PV_EXPORT void CDrawArea_sphereTransform(DrawArea* self, int xDiameter, int yDiameter, int bgColor, int filter,
+                                         double blur);
+PV_EXPORT void CDrawArea_hCylinderTransform(DrawArea* self, int diameter, int bgColor, int filter, double blur);
+PV_EXPORT void CDrawArea_vCylinderTransform(DrawArea* self, int diameter, int bgColor, int filter, double blur);
+PV_EXPORT void CDrawArea_vTriangleTransform(DrawArea* self, int tHeight, int bgColor, int filter, double blur);
+PV_EXPORT void CDrawArea_hTriangleTransform(DrawArea* self, int tWidth, int bgColor, int filter, double blur);
+PV_EXPORT void CDrawArea_shearTransform(DrawArea* self, double xShear, double yShear, int bgColor, int filter,
+                                        double blur);
+PV_EXPORT void CDrawArea_waveTransform(DrawArea* self, int period, double amplitude, double direction,
+                                       double startAngle, bool longitudinal, int bgColor, int filter,
+                                       double blur);
+PV_EXPORT bool CDrawArea_out(DrawArea* self, const char* file);
+PV_EXPORT bool CDrawArea_outGIF2(DrawArea* self, const char** data, int* length);
+PV_EXPORT bool CDrawArea_outGIF(DrawArea* self, const char* file);
+PV_EXPORT bool CDrawArea_outPNG2(DrawArea* self, const char** data, int* length);
+PV_EXPORT bool CDrawArea_outPNG(DrawArea* self, const char* file);
+PV_EXPORT bool CDrawArea_outJPG2(DrawArea* self, int quality, const char** data, int* length);
+PV_EXPORT bool CDrawArea_outJPG(DrawArea* self, const char* file, int quality);
+PV_EXPORT bool CDrawArea_outWMP2(DrawArea* self, const char** data, int* length);
+PV_EXPORT bool CDrawArea_outWMP(DrawArea* self, const char* file);
+PV_EXPORT bool CDrawArea_outBMP2(DrawArea* self, const char** data, int* length);
+PV_EXPORT bool CDrawArea_outBMP(DrawArea* self, const char* file);
+PV_EXPORT bool CDrawArea_outSVG(DrawArea* self, const char* file, const char* options);
+/* The options come after the two out-parameters; true when bytes came out. */
+PV_EXPORT bool CDrawArea_outSVG2(DrawArea* self, const char** data, int* length, const char* options);
+PV_EXPORT bool CDrawArea_cacheOutput(DrawArea* self, const char* name);
+PV_EXPORT void CDrawArea_setPaletteMode(DrawArea* self, int value);
+PV_EXPORT void CDrawArea_setDitherMethod(DrawArea* self, int value);
+PV_EXPORT void CDrawArea_setTransparentColor(DrawArea* self, int value);
+PV_EXPORT void CDrawArea_setAntiAliasText(DrawArea* self, int value);
+PV_EXPORT void CDrawArea_setAntiAlias(DrawArea* self, bool shapeAntiAlias, int textAntiAlias);
+PV_EXPORT void CDrawArea_setInterlace(DrawArea* self, bool value);
+/* Pointer, count and the palette offset go to the surface as they are. */
+PV_EXPORT void CDrawArea_setColorTable(DrawArea* self, const int* colors, int len, int offset);
+PV_EXPORT int CDrawArea_getARGBColor(DrawArea* self, int c);
+PV_EXPORT int CDrawArea_halfColor(DrawArea* self, int c);
+PV_EXPORT int CDrawArea_adjustBrightness(DrawArea* self, int c, double brightness);
+PV_EXPORT int CDrawArea_dashLineColor(DrawArea* self, int colorvalue, int patternCode);
+PV_EXPORT int CDrawArea_patternColor2(DrawArea* self, const char* file, int startX, int startY);
+PV_EXPORT int CDrawArea_patternColor(DrawArea* self, const int* colors, int len, int height, int startX,
+                                     int startY);
+PV_EXPORT int CDrawArea_gradientColor(DrawArea* self, int startX, int startY, int endX, int endY,
+                                      int startColor, int endColor);
+PV_EXPORT int CDrawArea_gradientColor2(DrawArea* self, const int* colors, int len, double angle, double scale,
+                                       int startX, int startY);
+/* colors: (position, colour) pairs ended by a position of 256 or more. */
+PV_EXPORT int CDrawArea_gradientColor2a(DrawArea* self, const int* colors, double angle, double scale, int startX,
+                                        int startY);
+PV_EXPORT int CDrawArea_linearGradientColor2(DrawArea* self, int startX, int startY, int endX, int endY,
+                                             const int* colors, int len, bool periodic);
+PV_EXPORT int CDrawArea_linearGradientColor(DrawArea* self, int startX, int startY, int endX, int endY,
+                                            int startColor, int endColor, bool periodic);
+PV_EXPORT int CDrawArea_radialGradientColor2(DrawArea* self, int cx, int cy, int rx, int ry, const int* data,
+                                             int len, bool periodic);
+PV_EXPORT int CDrawArea_radialGradientColor(DrawArea* self, int cx, int cy, int rx, int ry, int startColor,
+                                            int endColor, bool periodic);
+PV_EXPORT int CDrawArea_reduceColors(DrawArea* self, int colorCount, bool blackAndWhite);
+PV_EXPORT void CDrawArea_setDefaultFonts(DrawArea* self, const char* normal, const char* bold,
+                                         const char* italic, const char* boldItalic);
+PV_EXPORT void CDrawArea_setFontTable(DrawArea* self, int index, const char* font);
 
 #ifdef __cplusplus
 }

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -202,6 +203,192 @@ TEST(ExportBadInput, TablesSimulatorsMapsAndViewPorts)
     CViewPortManager_inPlotArea(v, INT_MIN, INT_MAX);
     CViewPortManager_destroy(v);
     (void)kNoValue;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportBadInput, NullSurfaceAndTextDoNothing)
+{
+    const int ints[] = {1, 2, 3};
+    const double doubles[] = {1, 2, 3};
+    const char* data = reinterpret_cast<const char*>(1);
+    int length = 7;
+
+    CTTFText_destroy(nullptr);
+    EXPECT_EQ(CTTFText_getWidth(nullptr), 0);
+    EXPECT_EQ(CTTFText_getHeight(nullptr), 0);
+    EXPECT_EQ(CTTFText_getLineHeight(nullptr), 0);
+    EXPECT_EQ(CTTFText_getLineDistance(nullptr), 0);
+    CTTFText_draw(nullptr, 1, 1, 0, 5);
+
+    DrawArea* d = nullptr;
+    CDrawArea_destroy(d);
+    CDrawArea_enableVectorOutput(d);
+    CDrawArea_setSize(d, 10, 10, 0);
+    CDrawArea_resize(d, 5, 5, 0, 1);
+    EXPECT_EQ(CDrawArea_getWidth(d), 0);
+    EXPECT_EQ(CDrawArea_getHeight(d), 0);
+    CDrawArea_setClipRect(d, 0, 0, 1, 1);
+    CDrawArea_setBgColor(d, 0);
+    CDrawArea_move(d, 1, 1, 0, 0, 1);
+    CDrawArea_rotate(d, 30, 0, 1, 1, 0, 1);
+    CDrawArea_hFlip(d);
+    CDrawArea_vFlip(d);
+    CDrawArea_clone(d, nullptr, 0, 0, 5, 1, 1, 0, 1);
+    CDrawArea_pixel(d, 0, 0, 0);
+    EXPECT_EQ(CDrawArea_getPixel(d, 0, 0), 0);
+    CDrawArea_hline(d, 0, 5, 0, 0);
+    CDrawArea_vline(d, 0, 5, 0, 0);
+    CDrawArea_line(d, 0, 0, 5, 5, 0, 1);
+    CDrawArea_arc(d, 5, 5, 3, 3, 0, 90, 0);
+    CDrawArea_rect(d, 0, 0, 5, 5, 0, 0, 0);
+    CDrawArea_polygon(d, doubles, 3, doubles, 3, 0, 0);
+    CDrawArea_polygon2(d, ints, 3, ints, 3, 0, 0);
+    CDrawArea_surface(d, 0, 0, 5, 5, 2, 2, 0, 0);
+    CDrawArea_sector(d, 5, 5, 3, 3, 0, 90, 0, 0);
+    CDrawArea_cylinder(d, 5, 5, 3, 3, 0, 90, 2, 2, 0, 0);
+    CDrawArea_circle(d, 5, 5, 3, 3, 0, 0);
+    CDrawArea_ringSector(d, 5, 5, 3, 3, 1, 1, 0, 90, 0, 0);
+    CDrawArea_ring(d, 5, 5, 3, 3, 1, 1, 0, 0);
+    CDrawArea_fill(d, 1, 1, 0);
+    CDrawArea_fill2(d, 1, 1, 0, 0);
+    EXPECT_EQ(CDrawArea_text3w(d, L"a", "", 10), nullptr);
+    EXPECT_EQ(CDrawArea_text3(d, "a", "", 10), nullptr);
+    EXPECT_EQ(CDrawArea_text4(d, "a", "", 0, 10, 10, 0, false), nullptr);
+    EXPECT_EQ(CDrawArea_text4w(d, L"a", "", 0, 10, 10, 0, false), nullptr);
+    CDrawArea_textw(d, L"a", "", 10, 0, 0, 0);
+    CDrawArea_text(d, "a", "", 10, 0, 0, 0);
+    CDrawArea_text2w(d, L"a", "", 0, 10, 10, 0, false, 0, 0, 0, 5);
+    CDrawArea_text2(d, "a", "", 0, 10, 10, 0, false, 0, 0, 0, 5);
+    CDrawArea_close(d, nullptr);
+    CDrawArea_merge(d, nullptr, 0, 0, 5, 0);
+    CDrawArea_tile(d, nullptr, 0);
+    CDrawArea_setSearchPath(d, "/tmp");
+    EXPECT_FALSE(CDrawArea_loadGIF(d, "x.gif"));
+    EXPECT_FALSE(CDrawArea_loadPNG(d, "x.png"));
+    EXPECT_FALSE(CDrawArea_loadJPG(d, "x.jpg"));
+    EXPECT_FALSE(CDrawArea_loadWMP(d, "x.wbmp"));
+    EXPECT_FALSE(CDrawArea_load(d, "x.png"));
+    CDrawArea_rAffineTransform(d, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+    CDrawArea_affineTransform(d, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+    CDrawArea_sphereTransform(d, 5, 5, 0, 0, 1);
+    CDrawArea_hCylinderTransform(d, 5, 0, 0, 1);
+    CDrawArea_vCylinderTransform(d, 5, 0, 0, 1);
+    CDrawArea_vTriangleTransform(d, 5, 0, 0, 1);
+    CDrawArea_hTriangleTransform(d, 5, 0, 0, 1);
+    CDrawArea_shearTransform(d, 0.5, 0, 0, 0, 1);
+    CDrawArea_waveTransform(d, 10, 2, 0, 0, false, 0, 0, 1);
+    EXPECT_FALSE(CDrawArea_out(d, "/tmp/none.png"));
+    EXPECT_FALSE(CDrawArea_outGIF(d, "/tmp/none.gif"));
+    EXPECT_FALSE(CDrawArea_outPNG(d, "/tmp/none.png"));
+    EXPECT_FALSE(CDrawArea_outJPG(d, "/tmp/none.jpg", 80));
+    EXPECT_FALSE(CDrawArea_outWMP(d, "/tmp/none.wbmp"));
+    EXPECT_FALSE(CDrawArea_outBMP(d, "/tmp/none.bmp"));
+    EXPECT_FALSE(CDrawArea_outSVG(d, "/tmp/none.svg", ""));
+    const auto expectNoBytes = [&](bool ok) {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(data, nullptr);
+        EXPECT_EQ(length, 0);
+        data = reinterpret_cast<const char*>(1);
+        length = 7;
+    };
+    expectNoBytes(CDrawArea_outGIF2(d, &data, &length));
+    expectNoBytes(CDrawArea_outPNG2(d, &data, &length));
+    expectNoBytes(CDrawArea_outJPG2(d, 80, &data, &length));
+    expectNoBytes(CDrawArea_outWMP2(d, &data, &length));
+    expectNoBytes(CDrawArea_outBMP2(d, &data, &length));
+    expectNoBytes(CDrawArea_outSVG2(d, &data, &length, ""));
+    EXPECT_FALSE(CDrawArea_cacheOutput(d, "none"));
+    CDrawArea_setPaletteMode(d, 1);
+    CDrawArea_setDitherMethod(d, 1);
+    CDrawArea_setTransparentColor(d, 0);
+    CDrawArea_setAntiAliasText(d, 1);
+    CDrawArea_setAntiAlias(d, true, 1);
+    CDrawArea_setInterlace(d, true);
+    CDrawArea_setColorTable(d, ints, 3, 0);
+    EXPECT_EQ(CDrawArea_getARGBColor(d, 5), 0);
+    EXPECT_EQ(CDrawArea_halfColor(d, 5), 0);
+    EXPECT_EQ(CDrawArea_adjustBrightness(d, 5, 2), 0);
+    EXPECT_EQ(CDrawArea_dashLineColor(d, 5, 0x0505), 0);
+    EXPECT_EQ(CDrawArea_patternColor2(d, "x.png", 0, 0), 0);
+    EXPECT_EQ(CDrawArea_patternColor(d, ints, 3, 1, 0, 0), 0);
+    EXPECT_EQ(CDrawArea_gradientColor(d, 0, 0, 5, 5, 0, 0xFFFFFF), 0);
+    EXPECT_EQ(CDrawArea_gradientColor2(d, ints, 2, 90, 1, 0, 0), 0);
+    EXPECT_EQ(CDrawArea_gradientColor2a(d, ints, 90, 1, 0, 0), 0);
+    EXPECT_EQ(CDrawArea_linearGradientColor2(d, 0, 0, 5, 5, ints, 2, false), 0);
+    EXPECT_EQ(CDrawArea_linearGradientColor(d, 0, 0, 5, 5, 0, 0xFFFFFF, false), 0);
+    EXPECT_EQ(CDrawArea_radialGradientColor2(d, 5, 5, 3, 3, ints, 2, false), 0);
+    EXPECT_EQ(CDrawArea_radialGradientColor(d, 5, 5, 3, 3, 0, 0xFFFFFF, false), 0);
+    EXPECT_EQ(CDrawArea_reduceColors(d, 16, false), 0);
+    CDrawArea_setDefaultFonts(d, "a", "b", "c", "d");
+    CDrawArea_setFontTable(d, 0, "a");
+}
+
+// A live surface given null arrays with counts, negative counts, null
+// texts and objects, NaN and infinite coordinates: no crash, and the null
+// arrays leave the surface untouched.
+TEST(ExportBadInput, SurfaceWithBadArguments)
+{
+    DrawArea* d = CDrawArea_create();
+    ASSERT_NE(d, nullptr);
+    CDrawArea_setSize(d, 40, 30, 0xFFFFFF);
+    const double xs[] = {1, 30, 15};
+    const int ints[] = {1, 30, 15};
+
+    CDrawArea_polygon(d, nullptr, 3, xs, 3, 0, 0);
+    CDrawArea_polygon(d, xs, 3, nullptr, 3, 0, 0);
+    CDrawArea_polygon2(d, nullptr, 3, nullptr, 3, 0, 0);
+    CDrawArea_setColorTable(d, nullptr, 5, 0);
+    EXPECT_EQ(CDrawArea_patternColor(d, nullptr, 4, 2, 0, 0), 0);
+    EXPECT_EQ(CDrawArea_gradientColor2(d, nullptr, 4, 90, 1, 0, 0), 0);
+    EXPECT_EQ(CDrawArea_gradientColor2a(d, nullptr, 90, 1, 0, 0), 0);
+    EXPECT_EQ(CDrawArea_linearGradientColor2(d, 0, 0, 5, 5, nullptr, 4, false), 0);
+    EXPECT_EQ(CDrawArea_radialGradientColor2(d, 5, 5, 3, 3, nullptr, 4, false), 0);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(CDrawArea_getPixel(d, x, y) & 0xFFFFFF, 0xFFFFFF) << x << "," << y;
+
+    CDrawArea_polygon(d, xs, -3, xs, 3, 0, 0);
+    CDrawArea_polygon2(d, ints, 3, ints, INT_MIN, 0, 0);
+    CDrawArea_setColorTable(d, ints, -1, 0);
+    CDrawArea_patternColor(d, ints, -2, 1, 0, 0);
+    CDrawArea_gradientColor2(d, ints, -4, 90, 1, 0, 0);
+    CDrawArea_linearGradientColor2(d, 0, 0, 5, 5, ints, -4, false);
+    CDrawArea_radialGradientColor2(d, 5, 5, 3, 3, ints, -4, false);
+
+    const double nanXs[] = {kNaN, 10, kInf};
+    CDrawArea_polygon(d, nanXs, 3, xs, 3, 0, 0x00FF00);
+    CDrawArea_line(d, kNaN, 1, 20, kInf, 0, 1);
+    CDrawArea_line(d, -kInf, kNaN, kNaN, 5, 0, 3);
+    CDrawArea_surface(d, kNaN, 0, kInf, 5, 2, 2, 0, 0);
+    CDrawArea_arc(d, 10, 10, 5, 5, kNaN, kInf, 0);
+    CDrawArea_sector(d, 10, 10, 5, 5, -kInf, kNaN, 0, 0);
+    CDrawArea_move(d, kNaN, kInf, 0, 0, kNaN);
+    CDrawArea_rotate(d, kNaN, 0, kInf, kNaN, 0, kNaN);
+    CDrawArea_resize(d, 20, 15, 0, kNaN);
+    CDrawArea_text2(d, "x", "", 0, kNaN, kInf, kNaN, false, 1, 1, 0, 5);
+    TTFText* t = CDrawArea_text4(d, nullptr, nullptr, 0, kNaN, kNaN, kInf, false);
+    CTTFText_draw(t, 1, 1, 0, 5);
+    CDrawArea_close(d, t);
+    CDrawArea_text(d, nullptr, nullptr, 10, 0, 0, 0);
+    CDrawArea_textw(d, nullptr, nullptr, 10, 0, 0, 0);
+    EXPECT_EQ(CDrawArea_adjustBrightness(d, 0x808080, kNaN) & 0xFF000000, 0);
+    CDrawArea_clone(d, nullptr, 0, 0, 5, 10, 10, 0, 1);
+    CDrawArea_merge(d, nullptr, 0, 0, 5, 0);
+    CDrawArea_tile(d, nullptr, 0);
+    EXPECT_FALSE(CDrawArea_load(d, nullptr));
+    EXPECT_FALSE(CDrawArea_out(d, nullptr));
+    const char* data = nullptr;
+    int length = 0;
+    EXPECT_TRUE(CDrawArea_outPNG2(d, nullptr, nullptr));
+    EXPECT_TRUE(CDrawArea_outSVG2(d, &data, &length, nullptr));
+    EXPECT_GT(length, 0);
+    CDrawArea_destroy(d);
+
+    char buffer[2048];
+    EXPECT_FALSE(CChart_testFont("no-such-font-file.ttf", 0, 10, 10, 0, buffer));
+    EXPECT_LT(std::strlen(buffer), sizeof buffer);
 }
 
 }  // namespace

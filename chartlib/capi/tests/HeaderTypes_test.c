@@ -138,6 +138,107 @@ int main(void)
     bool (*p_CViewPortManager_dragTo)(ViewPortManager*, int, int, int) = CViewPortManager_dragTo;
     bool (*p_CViewPortManager_zoomAt)(ViewPortManager*, int, int, int, double) = CViewPortManager_zoomAt;
     bool (*p_CViewPortManager_zoomTo)(ViewPortManager*, int, int, int, int, int) = CViewPortManager_zoomTo;
+    bool (*p_CChart_testFont)(const char*, int, double, double, double, char*) = CChart_testFont;
+    void (*p_CTTFText_destroy)(TTFText*) = CTTFText_destroy;
+    int (*p_CTTFText_getWidth)(TTFText*) = CTTFText_getWidth;
+    int (*p_CTTFText_getHeight)(TTFText*) = CTTFText_getHeight;
+    int (*p_CTTFText_getLineHeight)(TTFText*) = CTTFText_getLineHeight;
+    int (*p_CTTFText_getLineDistance)(TTFText*) = CTTFText_getLineDistance;
+    void (*p_CTTFText_draw)(TTFText*, int, int, int, int) = CTTFText_draw;
+    DrawArea* (*p_CDrawArea_create)(void) = CDrawArea_create;
+    void (*p_CDrawArea_destroy)(DrawArea*) = CDrawArea_destroy;
+    void (*p_CDrawArea_enableVectorOutput)(DrawArea*) = CDrawArea_enableVectorOutput;
+    void (*p_CDrawArea_setSize)(DrawArea*, int, int, int) = CDrawArea_setSize;
+    void (*p_CDrawArea_resize)(DrawArea*, int, int, int, double) = CDrawArea_resize;
+    int (*p_CDrawArea_getWidth)(DrawArea*) = CDrawArea_getWidth;
+    int (*p_CDrawArea_getHeight)(DrawArea*) = CDrawArea_getHeight;
+    void (*p_CDrawArea_setClipRect)(DrawArea*, int, int, int, int) = CDrawArea_setClipRect;
+    void (*p_CDrawArea_setBgColor)(DrawArea*, int) = CDrawArea_setBgColor;
+    void (*p_CDrawArea_move)(DrawArea*, double, double, int, int, double) = CDrawArea_move;
+    void (*p_CDrawArea_rotate)(DrawArea*, double, int, double, double, int, double) = CDrawArea_rotate;
+    void (*p_CDrawArea_hFlip)(DrawArea*) = CDrawArea_hFlip;
+    void (*p_CDrawArea_vFlip)(DrawArea*) = CDrawArea_vFlip;
+    void (*p_CDrawArea_clone)(DrawArea*, DrawArea*, int, int, int, int, int, int, double) = CDrawArea_clone;
+    void (*p_CDrawArea_pixel)(DrawArea*, int, int, int) = CDrawArea_pixel;
+    int (*p_CDrawArea_getPixel)(DrawArea*, int, int) = CDrawArea_getPixel;
+    void (*p_CDrawArea_hline)(DrawArea*, int, int, int, int) = CDrawArea_hline;
+    void (*p_CDrawArea_vline)(DrawArea*, int, int, int, int) = CDrawArea_vline;
+    void (*p_CDrawArea_line)(DrawArea*, double, double, double, double, int, int) = CDrawArea_line;
+    void (*p_CDrawArea_arc)(DrawArea*, int, int, int, int, double, double, int) = CDrawArea_arc;
+    void (*p_CDrawArea_rect)(DrawArea*, int, int, int, int, int, int, int) = CDrawArea_rect;
+    void (*p_CDrawArea_polygon)(DrawArea*, const double*, int, const double*, int, int, int) = CDrawArea_polygon;
+    void (*p_CDrawArea_polygon2)(DrawArea*, const int*, int, const int*, int, int, int) = CDrawArea_polygon2;
+    void (*p_CDrawArea_surface)(DrawArea*, double, double, double, double, int, int, int, int) = CDrawArea_surface;
+    void (*p_CDrawArea_sector)(DrawArea*, int, int, int, int, double, double, int, int) = CDrawArea_sector;
+    void (*p_CDrawArea_cylinder)(DrawArea*, int, int, int, int, double, double, int, int, int, int) = CDrawArea_cylinder;
+    void (*p_CDrawArea_circle)(DrawArea*, int, int, int, int, int, int) = CDrawArea_circle;
+    void (*p_CDrawArea_ringSector)(DrawArea*, int, int, int, int, int, int, double, double, int, int) = CDrawArea_ringSector;
+    void (*p_CDrawArea_ring)(DrawArea*, int, int, int, int, int, int, int, int) = CDrawArea_ring;
+    void (*p_CDrawArea_fill)(DrawArea*, int, int, int) = CDrawArea_fill;
+    void (*p_CDrawArea_fill2)(DrawArea*, int, int, int, int) = CDrawArea_fill2;
+    TTFText* (*p_CDrawArea_text3w)(DrawArea*, const wchar_t*, const char*, double) = CDrawArea_text3w;
+    TTFText* (*p_CDrawArea_text3)(DrawArea*, const char*, const char*, double) = CDrawArea_text3;
+    TTFText* (*p_CDrawArea_text4)(DrawArea*, const char*, const char*, int, double, double, double, bool) = CDrawArea_text4;
+    TTFText* (*p_CDrawArea_text4w)(DrawArea*, const wchar_t*, const char*, int, double, double, double, bool) = CDrawArea_text4w;
+    void (*p_CDrawArea_textw)(DrawArea*, const wchar_t*, const char*, double, int, int, int) = CDrawArea_textw;
+    void (*p_CDrawArea_text)(DrawArea*, const char*, const char*, double, int, int, int) = CDrawArea_text;
+    void (*p_CDrawArea_text2w)(DrawArea*, const wchar_t*, const char*, int, double, double, double, bool, int, int, int, int) = CDrawArea_text2w;
+    void (*p_CDrawArea_text2)(DrawArea*, const char*, const char*, int, double, double, double, bool, int, int, int, int) = CDrawArea_text2;
+    void (*p_CDrawArea_close)(DrawArea*, TTFText*) = CDrawArea_close;
+    void (*p_CDrawArea_merge)(DrawArea*, DrawArea*, int, int, int, int) = CDrawArea_merge;
+    void (*p_CDrawArea_tile)(DrawArea*, DrawArea*, int) = CDrawArea_tile;
+    void (*p_CDrawArea_setSearchPath)(DrawArea*, const char*) = CDrawArea_setSearchPath;
+    bool (*p_CDrawArea_loadGIF)(DrawArea*, const char*) = CDrawArea_loadGIF;
+    bool (*p_CDrawArea_loadPNG)(DrawArea*, const char*) = CDrawArea_loadPNG;
+    bool (*p_CDrawArea_loadJPG)(DrawArea*, const char*) = CDrawArea_loadJPG;
+    bool (*p_CDrawArea_loadWMP)(DrawArea*, const char*) = CDrawArea_loadWMP;
+    bool (*p_CDrawArea_load)(DrawArea*, const char*) = CDrawArea_load;
+    void (*p_CDrawArea_rAffineTransform)(DrawArea*, double, double, double, double, double, double, int, int, double) = CDrawArea_rAffineTransform;
+    void (*p_CDrawArea_affineTransform)(DrawArea*, double, double, double, double, double, double, int, int, double) = CDrawArea_affineTransform;
+    void (*p_CDrawArea_sphereTransform)(DrawArea*, int, int, int, int, double) = CDrawArea_sphereTransform;
+    void (*p_CDrawArea_hCylinderTransform)(DrawArea*, int, int, int, double) = CDrawArea_hCylinderTransform;
+    void (*p_CDrawArea_vCylinderTransform)(DrawArea*, int, int, int, double) = CDrawArea_vCylinderTransform;
+    void (*p_CDrawArea_vTriangleTransform)(DrawArea*, int, int, int, double) = CDrawArea_vTriangleTransform;
+    void (*p_CDrawArea_hTriangleTransform)(DrawArea*, int, int, int, double) = CDrawArea_hTriangleTransform;
+    void (*p_CDrawArea_shearTransform)(DrawArea*, double, double, int, int, double) = CDrawArea_shearTransform;
+    void (*p_CDrawArea_waveTransform)(DrawArea*, int, double, double, double, bool, int, int, double) = CDrawArea_waveTransform;
+    bool (*p_CDrawArea_out)(DrawArea*, const char*) = CDrawArea_out;
+    bool (*p_CDrawArea_outGIF2)(DrawArea*, const char**, int*) = CDrawArea_outGIF2;
+    bool (*p_CDrawArea_outGIF)(DrawArea*, const char*) = CDrawArea_outGIF;
+    bool (*p_CDrawArea_outPNG2)(DrawArea*, const char**, int*) = CDrawArea_outPNG2;
+    bool (*p_CDrawArea_outPNG)(DrawArea*, const char*) = CDrawArea_outPNG;
+    bool (*p_CDrawArea_outJPG2)(DrawArea*, int, const char**, int*) = CDrawArea_outJPG2;
+    bool (*p_CDrawArea_outJPG)(DrawArea*, const char*, int) = CDrawArea_outJPG;
+    bool (*p_CDrawArea_outWMP2)(DrawArea*, const char**, int*) = CDrawArea_outWMP2;
+    bool (*p_CDrawArea_outWMP)(DrawArea*, const char*) = CDrawArea_outWMP;
+    bool (*p_CDrawArea_outBMP2)(DrawArea*, const char**, int*) = CDrawArea_outBMP2;
+    bool (*p_CDrawArea_outBMP)(DrawArea*, const char*) = CDrawArea_outBMP;
+    bool (*p_CDrawArea_outSVG)(DrawArea*, const char*, const char*) = CDrawArea_outSVG;
+    bool (*p_CDrawArea_outSVG2)(DrawArea*, const char**, int*, const char*) = CDrawArea_outSVG2;
+    bool (*p_CDrawArea_cacheOutput)(DrawArea*, const char*) = CDrawArea_cacheOutput;
+    void (*p_CDrawArea_setPaletteMode)(DrawArea*, int) = CDrawArea_setPaletteMode;
+    void (*p_CDrawArea_setDitherMethod)(DrawArea*, int) = CDrawArea_setDitherMethod;
+    void (*p_CDrawArea_setTransparentColor)(DrawArea*, int) = CDrawArea_setTransparentColor;
+    void (*p_CDrawArea_setAntiAliasText)(DrawArea*, int) = CDrawArea_setAntiAliasText;
+    void (*p_CDrawArea_setAntiAlias)(DrawArea*, bool, int) = CDrawArea_setAntiAlias;
+    void (*p_CDrawArea_setInterlace)(DrawArea*, bool) = CDrawArea_setInterlace;
+    void (*p_CDrawArea_setColorTable)(DrawArea*, const int*, int, int) = CDrawArea_setColorTable;
+    int (*p_CDrawArea_getARGBColor)(DrawArea*, int) = CDrawArea_getARGBColor;
+    int (*p_CDrawArea_halfColor)(DrawArea*, int) = CDrawArea_halfColor;
+    int (*p_CDrawArea_adjustBrightness)(DrawArea*, int, double) = CDrawArea_adjustBrightness;
+    int (*p_CDrawArea_dashLineColor)(DrawArea*, int, int) = CDrawArea_dashLineColor;
+    int (*p_CDrawArea_patternColor2)(DrawArea*, const char*, int, int) = CDrawArea_patternColor2;
+    int (*p_CDrawArea_patternColor)(DrawArea*, const int*, int, int, int, int) = CDrawArea_patternColor;
+    int (*p_CDrawArea_gradientColor)(DrawArea*, int, int, int, int, int, int) = CDrawArea_gradientColor;
+    int (*p_CDrawArea_gradientColor2)(DrawArea*, const int*, int, double, double, int, int) = CDrawArea_gradientColor2;
+    int (*p_CDrawArea_gradientColor2a)(DrawArea*, const int*, double, double, int, int) = CDrawArea_gradientColor2a;
+    int (*p_CDrawArea_linearGradientColor2)(DrawArea*, int, int, int, int, const int*, int, bool) = CDrawArea_linearGradientColor2;
+    int (*p_CDrawArea_linearGradientColor)(DrawArea*, int, int, int, int, int, int, bool) = CDrawArea_linearGradientColor;
+    int (*p_CDrawArea_radialGradientColor2)(DrawArea*, int, int, int, int, const int*, int, bool) = CDrawArea_radialGradientColor2;
+    int (*p_CDrawArea_radialGradientColor)(DrawArea*, int, int, int, int, int, int, bool) = CDrawArea_radialGradientColor;
+    int (*p_CDrawArea_reduceColors)(DrawArea*, int, bool) = CDrawArea_reduceColors;
+    void (*p_CDrawArea_setDefaultFonts)(DrawArea*, const char*, const char*, const char*, const char*) = CDrawArea_setDefaultFonts;
+    void (*p_CDrawArea_setFontTable)(DrawArea*, int, const char*) = CDrawArea_setFontTable;
 
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
@@ -265,6 +366,107 @@ int main(void)
         {"CViewPortManager_dragTo", (void (*)(void))p_CViewPortManager_dragTo},
         {"CViewPortManager_zoomAt", (void (*)(void))p_CViewPortManager_zoomAt},
         {"CViewPortManager_zoomTo", (void (*)(void))p_CViewPortManager_zoomTo},
+        {"CChart_testFont", (void (*)(void))p_CChart_testFont},
+        {"CTTFText_destroy", (void (*)(void))p_CTTFText_destroy},
+        {"CTTFText_getWidth", (void (*)(void))p_CTTFText_getWidth},
+        {"CTTFText_getHeight", (void (*)(void))p_CTTFText_getHeight},
+        {"CTTFText_getLineHeight", (void (*)(void))p_CTTFText_getLineHeight},
+        {"CTTFText_getLineDistance", (void (*)(void))p_CTTFText_getLineDistance},
+        {"CTTFText_draw", (void (*)(void))p_CTTFText_draw},
+        {"CDrawArea_create", (void (*)(void))p_CDrawArea_create},
+        {"CDrawArea_destroy", (void (*)(void))p_CDrawArea_destroy},
+        {"CDrawArea_enableVectorOutput", (void (*)(void))p_CDrawArea_enableVectorOutput},
+        {"CDrawArea_setSize", (void (*)(void))p_CDrawArea_setSize},
+        {"CDrawArea_resize", (void (*)(void))p_CDrawArea_resize},
+        {"CDrawArea_getWidth", (void (*)(void))p_CDrawArea_getWidth},
+        {"CDrawArea_getHeight", (void (*)(void))p_CDrawArea_getHeight},
+        {"CDrawArea_setClipRect", (void (*)(void))p_CDrawArea_setClipRect},
+        {"CDrawArea_setBgColor", (void (*)(void))p_CDrawArea_setBgColor},
+        {"CDrawArea_move", (void (*)(void))p_CDrawArea_move},
+        {"CDrawArea_rotate", (void (*)(void))p_CDrawArea_rotate},
+        {"CDrawArea_hFlip", (void (*)(void))p_CDrawArea_hFlip},
+        {"CDrawArea_vFlip", (void (*)(void))p_CDrawArea_vFlip},
+        {"CDrawArea_clone", (void (*)(void))p_CDrawArea_clone},
+        {"CDrawArea_pixel", (void (*)(void))p_CDrawArea_pixel},
+        {"CDrawArea_getPixel", (void (*)(void))p_CDrawArea_getPixel},
+        {"CDrawArea_hline", (void (*)(void))p_CDrawArea_hline},
+        {"CDrawArea_vline", (void (*)(void))p_CDrawArea_vline},
+        {"CDrawArea_line", (void (*)(void))p_CDrawArea_line},
+        {"CDrawArea_arc", (void (*)(void))p_CDrawArea_arc},
+        {"CDrawArea_rect", (void (*)(void))p_CDrawArea_rect},
+        {"CDrawArea_polygon", (void (*)(void))p_CDrawArea_polygon},
+        {"CDrawArea_polygon2", (void (*)(void))p_CDrawArea_polygon2},
+        {"CDrawArea_surface", (void (*)(void))p_CDrawArea_surface},
+        {"CDrawArea_sector", (void (*)(void))p_CDrawArea_sector},
+        {"CDrawArea_cylinder", (void (*)(void))p_CDrawArea_cylinder},
+        {"CDrawArea_circle", (void (*)(void))p_CDrawArea_circle},
+        {"CDrawArea_ringSector", (void (*)(void))p_CDrawArea_ringSector},
+        {"CDrawArea_ring", (void (*)(void))p_CDrawArea_ring},
+        {"CDrawArea_fill", (void (*)(void))p_CDrawArea_fill},
+        {"CDrawArea_fill2", (void (*)(void))p_CDrawArea_fill2},
+        {"CDrawArea_text3w", (void (*)(void))p_CDrawArea_text3w},
+        {"CDrawArea_text3", (void (*)(void))p_CDrawArea_text3},
+        {"CDrawArea_text4", (void (*)(void))p_CDrawArea_text4},
+        {"CDrawArea_text4w", (void (*)(void))p_CDrawArea_text4w},
+        {"CDrawArea_textw", (void (*)(void))p_CDrawArea_textw},
+        {"CDrawArea_text", (void (*)(void))p_CDrawArea_text},
+        {"CDrawArea_text2w", (void (*)(void))p_CDrawArea_text2w},
+        {"CDrawArea_text2", (void (*)(void))p_CDrawArea_text2},
+        {"CDrawArea_close", (void (*)(void))p_CDrawArea_close},
+        {"CDrawArea_merge", (void (*)(void))p_CDrawArea_merge},
+        {"CDrawArea_tile", (void (*)(void))p_CDrawArea_tile},
+        {"CDrawArea_setSearchPath", (void (*)(void))p_CDrawArea_setSearchPath},
+        {"CDrawArea_loadGIF", (void (*)(void))p_CDrawArea_loadGIF},
+        {"CDrawArea_loadPNG", (void (*)(void))p_CDrawArea_loadPNG},
+        {"CDrawArea_loadJPG", (void (*)(void))p_CDrawArea_loadJPG},
+        {"CDrawArea_loadWMP", (void (*)(void))p_CDrawArea_loadWMP},
+        {"CDrawArea_load", (void (*)(void))p_CDrawArea_load},
+        {"CDrawArea_rAffineTransform", (void (*)(void))p_CDrawArea_rAffineTransform},
+        {"CDrawArea_affineTransform", (void (*)(void))p_CDrawArea_affineTransform},
+        {"CDrawArea_sphereTransform", (void (*)(void))p_CDrawArea_sphereTransform},
+        {"CDrawArea_hCylinderTransform", (void (*)(void))p_CDrawArea_hCylinderTransform},
+        {"CDrawArea_vCylinderTransform", (void (*)(void))p_CDrawArea_vCylinderTransform},
+        {"CDrawArea_vTriangleTransform", (void (*)(void))p_CDrawArea_vTriangleTransform},
+        {"CDrawArea_hTriangleTransform", (void (*)(void))p_CDrawArea_hTriangleTransform},
+        {"CDrawArea_shearTransform", (void (*)(void))p_CDrawArea_shearTransform},
+        {"CDrawArea_waveTransform", (void (*)(void))p_CDrawArea_waveTransform},
+        {"CDrawArea_out", (void (*)(void))p_CDrawArea_out},
+        {"CDrawArea_outGIF2", (void (*)(void))p_CDrawArea_outGIF2},
+        {"CDrawArea_outGIF", (void (*)(void))p_CDrawArea_outGIF},
+        {"CDrawArea_outPNG2", (void (*)(void))p_CDrawArea_outPNG2},
+        {"CDrawArea_outPNG", (void (*)(void))p_CDrawArea_outPNG},
+        {"CDrawArea_outJPG2", (void (*)(void))p_CDrawArea_outJPG2},
+        {"CDrawArea_outJPG", (void (*)(void))p_CDrawArea_outJPG},
+        {"CDrawArea_outWMP2", (void (*)(void))p_CDrawArea_outWMP2},
+        {"CDrawArea_outWMP", (void (*)(void))p_CDrawArea_outWMP},
+        {"CDrawArea_outBMP2", (void (*)(void))p_CDrawArea_outBMP2},
+        {"CDrawArea_outBMP", (void (*)(void))p_CDrawArea_outBMP},
+        {"CDrawArea_outSVG", (void (*)(void))p_CDrawArea_outSVG},
+        {"CDrawArea_outSVG2", (void (*)(void))p_CDrawArea_outSVG2},
+        {"CDrawArea_cacheOutput", (void (*)(void))p_CDrawArea_cacheOutput},
+        {"CDrawArea_setPaletteMode", (void (*)(void))p_CDrawArea_setPaletteMode},
+        {"CDrawArea_setDitherMethod", (void (*)(void))p_CDrawArea_setDitherMethod},
+        {"CDrawArea_setTransparentColor", (void (*)(void))p_CDrawArea_setTransparentColor},
+        {"CDrawArea_setAntiAliasText", (void (*)(void))p_CDrawArea_setAntiAliasText},
+        {"CDrawArea_setAntiAlias", (void (*)(void))p_CDrawArea_setAntiAlias},
+        {"CDrawArea_setInterlace", (void (*)(void))p_CDrawArea_setInterlace},
+        {"CDrawArea_setColorTable", (void (*)(void))p_CDrawArea_setColorTable},
+        {"CDrawArea_getARGBColor", (void (*)(void))p_CDrawArea_getARGBColor},
+        {"CDrawArea_halfColor", (void (*)(void))p_CDrawArea_halfColor},
+        {"CDrawArea_adjustBrightness", (void (*)(void))p_CDrawArea_adjustBrightness},
+        {"CDrawArea_dashLineColor", (void (*)(void))p_CDrawArea_dashLineColor},
+        {"CDrawArea_patternColor2", (void (*)(void))p_CDrawArea_patternColor2},
+        {"CDrawArea_patternColor", (void (*)(void))p_CDrawArea_patternColor},
+        {"CDrawArea_gradientColor", (void (*)(void))p_CDrawArea_gradientColor},
+        {"CDrawArea_gradientColor2", (void (*)(void))p_CDrawArea_gradientColor2},
+        {"CDrawArea_gradientColor2a", (void (*)(void))p_CDrawArea_gradientColor2a},
+        {"CDrawArea_linearGradientColor2", (void (*)(void))p_CDrawArea_linearGradientColor2},
+        {"CDrawArea_linearGradientColor", (void (*)(void))p_CDrawArea_linearGradientColor},
+        {"CDrawArea_radialGradientColor2", (void (*)(void))p_CDrawArea_radialGradientColor2},
+        {"CDrawArea_radialGradientColor", (void (*)(void))p_CDrawArea_radialGradientColor},
+        {"CDrawArea_reduceColors", (void (*)(void))p_CDrawArea_reduceColors},
+        {"CDrawArea_setDefaultFonts", (void (*)(void))p_CDrawArea_setDefaultFonts},
+        {"CDrawArea_setFontTable", (void (*)(void))p_CDrawArea_setFontTable},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
