@@ -31,7 +31,7 @@ FontSpec parseFontSpec(const std::string& spec, int faceIndex) {
     std::string rest = spec;
     while (!rest.empty() && isBlank(rest.back())) rest.pop_back();
 
-    // Style words come off the end; the first word of the specification never counts,
+    // Style words come off the end; the first word of the font text never counts,
     // and an empty word (two blanks meeting) ends the scan.
     for (;;) {
         size_t blank = rest.find_last_of(" \t");

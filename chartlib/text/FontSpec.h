@@ -19,7 +19,7 @@ struct FontSpec {
 };
 
 // spec has its leading blanks skipped by the caller; faceIndex is kept unless
-// the specification carries "|n".
+// the font text carries "|n".
 FontSpec parseFontSpec(const std::string& spec, int faceIndex);
 
 // Leading spaces and tabs skipped; null counts as empty.
