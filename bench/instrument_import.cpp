@@ -35,7 +35,7 @@ const fs::path& DaysOfData(int days) {
   auto found = folders.find(days);
   if (found != folders.end()) return found->second;
   const fs::path folder = fs::temp_directory_path() / ("marvist_bench_" + std::to_string(days) + "d");
-  const std::string command = "python3 '" + std::string(PV_SOURCE_DIR) +
+  const std::string command = "/usr/bin/python3 '" + std::string(PV_SOURCE_DIR) +
                               "/tools/demodata/generate.py' --out '" + folder.string() +
                               "' --seconds " + std::to_string(days * 86400);
   if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot generate " + folder.string());

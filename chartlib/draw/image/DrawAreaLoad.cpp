@@ -44,43 +44,38 @@ void DrawAreaImpl::replaceImage(int w, int h, std::vector<uint32_t>&& pixels) {
     clipBottom_ = h - 1;
 }
 
-bool DrawAreaImpl::loadGIF(const char* path) {
+template <typename Decode>
+bool DrawAreaImpl::loadDecoded(const char* path, Decode decode) {
     if (svg_) embedLoadedImage(path);
     FileCloser f{openFile(path, "rb")};
     if (!f.file)
         return false;
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
-    if (!decodeGifFile(f.file, 1, w, h, pixels))
+    if (!decode(f.file, w, h, pixels))
         return false;
     replaceImage(w, h, std::move(pixels));
     return true;
+}
+
+bool DrawAreaImpl::loadGIF(const char* path) {
+    return loadDecoded(path, [](std::FILE* file, int& w, int& h, std::vector<uint32_t>& pixels) {
+        return decodeGifFile(file, 1, w, h, pixels);
+    });
 }
 
 bool DrawAreaImpl::loadPNG(const char* path) {
-    if (svg_) embedLoadedImage(path);
-    FileCloser f{openFile(path, "rb")};
-    if (!f.file)
-        return false;
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    if (!decodePng(f.file, w, h, pixels))
-        return false;
-    replaceImage(w, h, std::move(pixels));
-    return true;
+    return loadDecoded(path, [](std::FILE* file, int& w, int& h, std::vector<uint32_t>& pixels) {
+        return decodePng(file, w, h, pixels);
+    });
 }
 
 bool DrawAreaImpl::loadJPG(const char* path) {
-    if (svg_) embedLoadedImage(path);
-    FileCloser f{openFile(path, "rb")};
-    if (!f.file)
-        return false;
-    int w = 0, h = 0;
     bool progressive = false;
-    std::vector<uint32_t> pixels;
-    if (!decodeJpeg(f.file, w, h, progressive, pixels))
+    if (!loadDecoded(path, [&](std::FILE* file, int& w, int& h, std::vector<uint32_t>& pixels) {
+            return decodeJpeg(file, w, h, progressive, pixels);
+        }))
         return false;
-    replaceImage(w, h, std::move(pixels));
     interlace_ = progressive;
     return true;
 }

@@ -364,6 +364,10 @@ private:
     void moveWholePixels(int a, int b, int c, int d, int e, int f, uint32_t bg);
     // Canvas step to w x h, then the cells are replaced by pixels.
     void replaceImage(int w, int h, std::vector<uint32_t>&& pixels);
+    // Opens path, runs decode(file, w, h, pixels) and takes the picture when it
+    // succeeds; the surface is unchanged otherwise (DrawAreaLoad.cpp).
+    template <typename Decode>
+    bool loadDecoded(const char* path, Decode decode);
     // Vector output's parts of line and of the loaders (DrawAreaVector.cpp).
     void vectorLine(double x1, double y1, double x2, double y2, uint32_t colour, int width);
     void embedLoadedImage(const char* path);
