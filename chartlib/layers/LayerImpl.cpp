@@ -346,6 +346,7 @@ void LayerImpl::resolveColors()
     for (const auto& ds : dataSets_) {
         setMainColor(ds->dataColor);
         ds->symbol().resolveColors(drawArea_, ds->dataColor, ds->edgeColor);
+        if (LayerIcon* icon = ds->legendIcon()) icon->render();
     }
 }
 

@@ -205,6 +205,9 @@ protected:
     // Label boxes (style and custom) are bound to the drawing surface the
     // layer draws on.
     std::unique_ptr<TextBoxImpl2> makeLabelStyle() const;
+    // Keeps the icon with its data set and registers a surface for the
+    // mark-up "<*img=@@n*>"; returns n (-1 without a surface).
+    int registerLegendIcon(int dataSet, std::unique_ptr<LayerIcon> icon);
 
     int layerIndex_ = 0;
     XYChart* chart_ = nullptr;
