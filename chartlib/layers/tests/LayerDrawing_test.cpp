@@ -2,6 +2,7 @@
 // swapped-axes drawer and lines drawn column by column.
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,33 @@ TEST(DataSymbols, BallsRestoreTheMainColour)
     canvas.s.resolvePixels();
     EXPECT_NE(canvas.at(20, 20), kWhite);
     EXPECT_EQ(canvas.at(5, 5), kWhite);
+}
+
+TEST(DataSymbols, PreRenderedImageLooksLikeDrawingInPlace)
+{
+    for (int type : {kSquareSymbol, kCircleSymbol, kStarShape | 5 << 12, kGlassSphereShape, kSolidSphereShape}) {
+        Canvas cached(40, 40), direct(40, 40);
+        const uint32_t main = 0x00FFFF00;  // the surfaces' own main colour must not leak in
+        cached.s.setColorTable(&main, 1, 7);
+        direct.s.setColorTable(&main, 1, 7);
+        DataSymbol a, b;
+        a.setShape(type, 15, kRed, kBlue, 1);
+        b.setShape(type, 15, kRed, kBlue, 1);
+        a.prepareImage(&cached.s);
+        a.resolveColors(&cached.s, kRed, kBlue);
+        a.draw(&cached.s, 20, 20, 15, 15);  // from the image
+        b.drawShape(&direct.s, 13, 13, 15, 15);
+        cached.s.resolvePixels();
+        direct.s.resolvePixels();
+        int differing = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const uint32_t p = cached.at(x, y), q = direct.at(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    differing += std::abs(static_cast<int>(p >> shift & 0xFF) - static_cast<int>(q >> shift & 0xFF)) > 8;
+            }
+        EXPECT_EQ(differing, 0) << type;
+    }
 }
 
 TEST(DataSymbols, ZeroAndHugeSizesAreSafe)
