@@ -12,6 +12,7 @@
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 #include "chartlib/layers/Bar.h"
+#include "chartlib/layers/BarIcons.h"
 #include "chartlib/layers/BarPaintContext.h"
 
 namespace pv {
@@ -320,6 +321,39 @@ TEST(BarShapes, WildCoordinatesStayOnTheSurface)
                 bar->aggregatePosition(nan);
             }
         }
+    }
+}
+
+TEST(BarIcons, PolygonStandsOnTheKeysBottomRowAndCylindersAreEllipses)
+{
+    BarFixture f(0, 40, 40);
+    const std::vector<int> triangle = shapeOutline(kTriangleShape);
+    PolygonShape tri(6, triangle.data(), 21, 21, kFill, kFill);
+    EXPECT_EQ(tri.getWidth(), 21);
+    tri.draw(&f.canvas.s, 10, 10);
+    EXPECT_EQ(f.at(12, 29), kFill);   // bottom corners
+    EXPECT_EQ(f.at(28, 29), kFill);
+    EXPECT_EQ(f.at(20, 12), kFill);   // apex at the top centre
+    EXPECT_EQ(f.at(12, 12), kWhite);  // top corners empty
+
+    BarFixture g(0, 40, 40);
+    PolygonShape ellipse(4, kLitCylinder.data(), 21, 11, kFill, kFill);
+    ellipse.draw(&g.canvas.s, 10, 10);
+    EXPECT_EQ(g.at(20, 15), kFill);
+    EXPECT_EQ(g.at(10, 10), kWhite);
+}
+
+TEST(BarIcons, CylinderIconShadesAcrossTheBarDirection)
+{
+    for (const bool swapped : {false, true}) {
+        BarFixture f(0, 40, 40);
+        BarIcon2DCircle icon(&f.context, swapped, 20, 20, kFill, kNoEdgeColor);
+        icon.draw(&f.canvas.s, 10, 10);
+        // Shaded along one direction, constant along the other.
+        const uint32_t edgeSide = swapped ? f.at(20, 12) : f.at(12, 20);
+        const uint32_t middle = f.at(20, 20);
+        EXPECT_NE(edgeSide, middle) << swapped;
+        EXPECT_EQ(swapped ? f.at(14, 20) : f.at(20, 14), middle) << swapped;
     }
 }
 
