@@ -18,6 +18,11 @@ class ImageMapHandler;
 class ViewPortManager;
 class DrawArea;
 class TTFText;
+class DrawObj;
+class Box;
+class TextBox;
+class Line;
+class VxMLTable;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -26,6 +31,11 @@ typedef pv::ImageMapHandler ImageMapHandler;
 typedef pv::ViewPortManager ViewPortManager;
 typedef pv::DrawArea DrawArea;
 typedef pv::TTFText TTFText;
+typedef pv::DrawObj DrawObj;
+typedef pv::Box Box;
+typedef pv::TextBox TextBox;
+typedef pv::Line Line;
+typedef pv::VxMLTable VxMLTable;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -37,6 +47,11 @@ typedef struct ImageMapHandler ImageMapHandler;
 typedef struct ViewPortManager ViewPortManager;
 typedef struct DrawArea DrawArea;
 typedef struct TTFText TTFText;
+typedef struct DrawObj DrawObj;
+typedef struct Box Box;
+typedef struct TextBox TextBox;
+typedef struct Line Line;
+typedef struct VxMLTable VxMLTable;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -340,6 +355,71 @@ PV_EXPORT int CDrawArea_reduceColors(DrawArea* self, int colorCount, bool blackA
 PV_EXPORT void CDrawArea_setDefaultFonts(DrawArea* self, const char* normal, const char* bold,
                                          const char* italic, const char* boldItalic);
 PV_EXPORT void CDrawArea_setFontTable(DrawArea* self, int index, const char* font);
+
+/* Casts to a base interface; null gives null. A text box serves as a box,
+ * and a box, line or table as a drawable object, at the same address. */
+PV_EXPORT DrawObj* Box2DrawObj(Box* p);
+PV_EXPORT Box* TextBox2Box(TextBox* p);
+PV_EXPORT DrawObj* Line2DrawObj(Line* p);
+PV_EXPORT DrawObj* VxMLTable2DrawObj(VxMLTable* p);
+
+/* DrawObj: anything a chart paints in ascending z-order. */
+PV_EXPORT void CDrawObj_setZOrder(DrawObj* self, int z);
+PV_EXPORT void CDrawObj_paint(DrawObj* self, DrawArea* d);
+
+/* Box: a drawable rectangle with a background. */
+PV_EXPORT void CBox_setPos(Box* self, int x, int y);
+PV_EXPORT void CBox_setSize(Box* self, int w, int h);
+PV_EXPORT void CBox_setBackground(Box* self, int colorvalue, int edgeColor, int raisedEffect);
+PV_EXPORT void CBox_setRoundedCorners(Box* self, int r1, int r2, int r3, int r4);
+PV_EXPORT int CBox_getLeftX(Box* self);
+PV_EXPORT int CBox_getTopY(Box* self);
+PV_EXPORT int CBox_getWidth(Box* self);
+PV_EXPORT int CBox_getHeight(Box* self);
+/* The box's image-map area text; valid until the next call. */
+PV_EXPORT const char* CBox_getImageCoor(Box* self, int offsetX, int offsetY);
+
+/* TextBox: a box showing one laid-out text. */
+PV_EXPORT void CTextBox_setText(TextBox* self, const char* text);
+PV_EXPORT void CTextBox_setAlignment(TextBox* self, int a);
+PV_EXPORT void CTextBox_setFontStyle(TextBox* self, const char* font, int fontIndex);
+PV_EXPORT void CTextBox_setFontSize(TextBox* self, double fontHeight, double fontWidth);
+PV_EXPORT void CTextBox_setFontAngle(TextBox* self, double angle, bool vertical);
+PV_EXPORT void CTextBox_setFontColor(TextBox* self, int colorvalue);
+PV_EXPORT void CTextBox_setMargin(TextBox* self, int m);
+PV_EXPORT void CTextBox_setMargin2(TextBox* self, int leftMargin, int rightMargin, int topMargin, int bottomMargin);
+PV_EXPORT void CTextBox_setWidth(TextBox* self, int width);
+PV_EXPORT void CTextBox_setHeight(TextBox* self, int height);
+PV_EXPORT void CTextBox_setMaxWidth(TextBox* self, int width);
+PV_EXPORT void CTextBox_setTruncate(TextBox* self, int maxWidth, int maxLines);
+
+/* Line: a free straight line. */
+PV_EXPORT void CLine_setPos(Line* self, int x1, int y1, int x2, int y2);
+PV_EXPORT void CLine_setColor(Line* self, int c);
+PV_EXPORT void CLine_setWidth(Line* self, int w);
+
+/* VxMLTable: a grid of mark-up text cells. Positions are (column, row); the
+ * cells and styles returned are text boxes owned by the table, null for a
+ * position out of range. */
+PV_EXPORT void CVxMLTable_setPos(VxMLTable* self, int x, int y, int alignment);
+PV_EXPORT TextBox* CVxMLTable_insertCol(VxMLTable* self, int col);
+PV_EXPORT TextBox* CVxMLTable_appendCol(VxMLTable* self);
+PV_EXPORT int CVxMLTable_getColCount(VxMLTable* self);
+PV_EXPORT TextBox* CVxMLTable_insertRow(VxMLTable* self, int row);
+PV_EXPORT TextBox* CVxMLTable_appendRow(VxMLTable* self);
+PV_EXPORT int CVxMLTable_getRowCount(VxMLTable* self);
+PV_EXPORT TextBox* CVxMLTable_setText(VxMLTable* self, int col, int row, const char* text);
+PV_EXPORT TextBox* CVxMLTable_setCell(VxMLTable* self, int col, int row, int width, int height, const char* text);
+PV_EXPORT TextBox* CVxMLTable_getCell(VxMLTable* self, int col, int row);
+PV_EXPORT TextBox* CVxMLTable_getColStyle(VxMLTable* self, int col);
+PV_EXPORT TextBox* CVxMLTable_getRowStyle(VxMLTable* self, int row);
+PV_EXPORT TextBox* CVxMLTable_getStyle(VxMLTable* self);
+/* Sizes are cached: call after changing cells once sizes were asked for. */
+PV_EXPORT void CVxMLTable_layout(VxMLTable* self);
+PV_EXPORT int CVxMLTable_getColWidth(VxMLTable* self, int col);
+PV_EXPORT int CVxMLTable_getRowHeight(VxMLTable* self, int row);
+PV_EXPORT int CVxMLTable_getWidth(VxMLTable* self);
+PV_EXPORT int CVxMLTable_getHeight(VxMLTable* self);
 
 #ifdef __cplusplus
 }

@@ -240,6 +240,54 @@ int main(void)
     void (*p_CDrawArea_setDefaultFonts)(DrawArea*, const char*, const char*, const char*, const char*) = CDrawArea_setDefaultFonts;
     void (*p_CDrawArea_setFontTable)(DrawArea*, int, const char*) = CDrawArea_setFontTable;
 
+    void (*p_CDrawObj_setZOrder)(DrawObj*, int) = CDrawObj_setZOrder;
+    void (*p_CDrawObj_paint)(DrawObj*, DrawArea*) = CDrawObj_paint;
+    void (*p_CBox_setPos)(Box*, int, int) = CBox_setPos;
+    void (*p_CBox_setSize)(Box*, int, int) = CBox_setSize;
+    void (*p_CBox_setBackground)(Box*, int, int, int) = CBox_setBackground;
+    void (*p_CBox_setRoundedCorners)(Box*, int, int, int, int) = CBox_setRoundedCorners;
+    int (*p_CBox_getLeftX)(Box*) = CBox_getLeftX;
+    int (*p_CBox_getTopY)(Box*) = CBox_getTopY;
+    int (*p_CBox_getWidth)(Box*) = CBox_getWidth;
+    int (*p_CBox_getHeight)(Box*) = CBox_getHeight;
+    const char* (*p_CBox_getImageCoor)(Box*, int, int) = CBox_getImageCoor;
+    void (*p_CTextBox_setText)(TextBox*, const char*) = CTextBox_setText;
+    void (*p_CTextBox_setAlignment)(TextBox*, int) = CTextBox_setAlignment;
+    void (*p_CTextBox_setFontStyle)(TextBox*, const char*, int) = CTextBox_setFontStyle;
+    void (*p_CTextBox_setFontSize)(TextBox*, double, double) = CTextBox_setFontSize;
+    void (*p_CTextBox_setFontAngle)(TextBox*, double, bool) = CTextBox_setFontAngle;
+    void (*p_CTextBox_setFontColor)(TextBox*, int) = CTextBox_setFontColor;
+    void (*p_CTextBox_setMargin)(TextBox*, int) = CTextBox_setMargin;
+    void (*p_CTextBox_setMargin2)(TextBox*, int, int, int, int) = CTextBox_setMargin2;
+    void (*p_CTextBox_setWidth)(TextBox*, int) = CTextBox_setWidth;
+    void (*p_CTextBox_setHeight)(TextBox*, int) = CTextBox_setHeight;
+    void (*p_CTextBox_setMaxWidth)(TextBox*, int) = CTextBox_setMaxWidth;
+    void (*p_CTextBox_setTruncate)(TextBox*, int, int) = CTextBox_setTruncate;
+    void (*p_CLine_setPos)(Line*, int, int, int, int) = CLine_setPos;
+    void (*p_CLine_setColor)(Line*, int) = CLine_setColor;
+    void (*p_CLine_setWidth)(Line*, int) = CLine_setWidth;
+    void (*p_CVxMLTable_setPos)(VxMLTable*, int, int, int) = CVxMLTable_setPos;
+    TextBox* (*p_CVxMLTable_insertCol)(VxMLTable*, int) = CVxMLTable_insertCol;
+    TextBox* (*p_CVxMLTable_appendCol)(VxMLTable*) = CVxMLTable_appendCol;
+    int (*p_CVxMLTable_getColCount)(VxMLTable*) = CVxMLTable_getColCount;
+    TextBox* (*p_CVxMLTable_insertRow)(VxMLTable*, int) = CVxMLTable_insertRow;
+    TextBox* (*p_CVxMLTable_appendRow)(VxMLTable*) = CVxMLTable_appendRow;
+    int (*p_CVxMLTable_getRowCount)(VxMLTable*) = CVxMLTable_getRowCount;
+    TextBox* (*p_CVxMLTable_setText)(VxMLTable*, int, int, const char*) = CVxMLTable_setText;
+    TextBox* (*p_CVxMLTable_setCell)(VxMLTable*, int, int, int, int, const char*) = CVxMLTable_setCell;
+    TextBox* (*p_CVxMLTable_getCell)(VxMLTable*, int, int) = CVxMLTable_getCell;
+    TextBox* (*p_CVxMLTable_getColStyle)(VxMLTable*, int) = CVxMLTable_getColStyle;
+    TextBox* (*p_CVxMLTable_getRowStyle)(VxMLTable*, int) = CVxMLTable_getRowStyle;
+    TextBox* (*p_CVxMLTable_getStyle)(VxMLTable*) = CVxMLTable_getStyle;
+    void (*p_CVxMLTable_layout)(VxMLTable*) = CVxMLTable_layout;
+    int (*p_CVxMLTable_getColWidth)(VxMLTable*, int) = CVxMLTable_getColWidth;
+    int (*p_CVxMLTable_getRowHeight)(VxMLTable*, int) = CVxMLTable_getRowHeight;
+    int (*p_CVxMLTable_getWidth)(VxMLTable*) = CVxMLTable_getWidth;
+    int (*p_CVxMLTable_getHeight)(VxMLTable*) = CVxMLTable_getHeight;
+    DrawObj* (*p_Box2DrawObj)(Box*) = Box2DrawObj;
+    Box* (*p_TextBox2Box)(TextBox*) = TextBox2Box;
+    DrawObj* (*p_Line2DrawObj)(Line*) = Line2DrawObj;
+    DrawObj* (*p_VxMLTable2DrawObj)(VxMLTable*) = VxMLTable2DrawObj;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -467,6 +515,54 @@ int main(void)
         {"CDrawArea_reduceColors", (void (*)(void))p_CDrawArea_reduceColors},
         {"CDrawArea_setDefaultFonts", (void (*)(void))p_CDrawArea_setDefaultFonts},
         {"CDrawArea_setFontTable", (void (*)(void))p_CDrawArea_setFontTable},
+        {"CDrawObj_setZOrder", (void (*)(void))p_CDrawObj_setZOrder},
+        {"CDrawObj_paint", (void (*)(void))p_CDrawObj_paint},
+        {"CBox_setPos", (void (*)(void))p_CBox_setPos},
+        {"CBox_setSize", (void (*)(void))p_CBox_setSize},
+        {"CBox_setBackground", (void (*)(void))p_CBox_setBackground},
+        {"CBox_setRoundedCorners", (void (*)(void))p_CBox_setRoundedCorners},
+        {"CBox_getLeftX", (void (*)(void))p_CBox_getLeftX},
+        {"CBox_getTopY", (void (*)(void))p_CBox_getTopY},
+        {"CBox_getWidth", (void (*)(void))p_CBox_getWidth},
+        {"CBox_getHeight", (void (*)(void))p_CBox_getHeight},
+        {"CBox_getImageCoor", (void (*)(void))p_CBox_getImageCoor},
+        {"CTextBox_setText", (void (*)(void))p_CTextBox_setText},
+        {"CTextBox_setAlignment", (void (*)(void))p_CTextBox_setAlignment},
+        {"CTextBox_setFontStyle", (void (*)(void))p_CTextBox_setFontStyle},
+        {"CTextBox_setFontSize", (void (*)(void))p_CTextBox_setFontSize},
+        {"CTextBox_setFontAngle", (void (*)(void))p_CTextBox_setFontAngle},
+        {"CTextBox_setFontColor", (void (*)(void))p_CTextBox_setFontColor},
+        {"CTextBox_setMargin", (void (*)(void))p_CTextBox_setMargin},
+        {"CTextBox_setMargin2", (void (*)(void))p_CTextBox_setMargin2},
+        {"CTextBox_setWidth", (void (*)(void))p_CTextBox_setWidth},
+        {"CTextBox_setHeight", (void (*)(void))p_CTextBox_setHeight},
+        {"CTextBox_setMaxWidth", (void (*)(void))p_CTextBox_setMaxWidth},
+        {"CTextBox_setTruncate", (void (*)(void))p_CTextBox_setTruncate},
+        {"CLine_setPos", (void (*)(void))p_CLine_setPos},
+        {"CLine_setColor", (void (*)(void))p_CLine_setColor},
+        {"CLine_setWidth", (void (*)(void))p_CLine_setWidth},
+        {"CVxMLTable_setPos", (void (*)(void))p_CVxMLTable_setPos},
+        {"CVxMLTable_insertCol", (void (*)(void))p_CVxMLTable_insertCol},
+        {"CVxMLTable_appendCol", (void (*)(void))p_CVxMLTable_appendCol},
+        {"CVxMLTable_getColCount", (void (*)(void))p_CVxMLTable_getColCount},
+        {"CVxMLTable_insertRow", (void (*)(void))p_CVxMLTable_insertRow},
+        {"CVxMLTable_appendRow", (void (*)(void))p_CVxMLTable_appendRow},
+        {"CVxMLTable_getRowCount", (void (*)(void))p_CVxMLTable_getRowCount},
+        {"CVxMLTable_setText", (void (*)(void))p_CVxMLTable_setText},
+        {"CVxMLTable_setCell", (void (*)(void))p_CVxMLTable_setCell},
+        {"CVxMLTable_getCell", (void (*)(void))p_CVxMLTable_getCell},
+        {"CVxMLTable_getColStyle", (void (*)(void))p_CVxMLTable_getColStyle},
+        {"CVxMLTable_getRowStyle", (void (*)(void))p_CVxMLTable_getRowStyle},
+        {"CVxMLTable_getStyle", (void (*)(void))p_CVxMLTable_getStyle},
+        {"CVxMLTable_layout", (void (*)(void))p_CVxMLTable_layout},
+        {"CVxMLTable_getColWidth", (void (*)(void))p_CVxMLTable_getColWidth},
+        {"CVxMLTable_getRowHeight", (void (*)(void))p_CVxMLTable_getRowHeight},
+        {"CVxMLTable_getWidth", (void (*)(void))p_CVxMLTable_getWidth},
+        {"CVxMLTable_getHeight", (void (*)(void))p_CVxMLTable_getHeight},
+        {"Box2DrawObj", (void (*)(void))p_Box2DrawObj},
+        {"TextBox2Box", (void (*)(void))p_TextBox2Box},
+        {"Line2DrawObj", (void (*)(void))p_Line2DrawObj},
+        {"VxMLTable2DrawObj", (void (*)(void))p_VxMLTable2DrawObj},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
