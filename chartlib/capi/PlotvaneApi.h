@@ -23,6 +23,7 @@ class Box;
 class TextBox;
 class Line;
 class VxMLTable;
+class LegendBox;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -36,6 +37,7 @@ typedef pv::Box Box;
 typedef pv::TextBox TextBox;
 typedef pv::Line Line;
 typedef pv::VxMLTable VxMLTable;
+typedef pv::LegendBox LegendBox;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -52,6 +54,7 @@ typedef struct Box Box;
 typedef struct TextBox TextBox;
 typedef struct Line Line;
 typedef struct VxMLTable VxMLTable;
+typedef struct LegendBox LegendBox;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -362,6 +365,7 @@ PV_EXPORT DrawObj* Box2DrawObj(Box* p);
 PV_EXPORT Box* TextBox2Box(TextBox* p);
 PV_EXPORT DrawObj* Line2DrawObj(Line* p);
 PV_EXPORT DrawObj* VxMLTable2DrawObj(VxMLTable* p);
+PV_EXPORT TextBox* LegendBox2TextBox(LegendBox* p);
 
 /* DrawObj: anything a chart paints in ascending z-order. */
 PV_EXPORT void CDrawObj_setZOrder(DrawObj* self, int z);
@@ -420,6 +424,24 @@ PV_EXPORT int CVxMLTable_getColWidth(VxMLTable* self, int col);
 PV_EXPORT int CVxMLTable_getRowHeight(VxMLTable* self, int row);
 PV_EXPORT int CVxMLTable_getWidth(VxMLTable* self);
 PV_EXPORT int CVxMLTable_getHeight(VxMLTable* self);
+
+/* LegendBox: a chart's legend; its text-box part (LegendBox2TextBox) holds
+ * the frame, the font and the entry template. User keys come first in the
+ * order of their positions (1, 2, 3 ...). The texts returned stay valid
+ * until the next call. */
+PV_EXPORT void CLegendBox_setCols(LegendBox* self, int noOfCols);
+PV_EXPORT void CLegendBox_setReverse(LegendBox* self, bool b);
+PV_EXPORT void CLegendBox_addKey2(LegendBox* self, int pos, const char* text, int colorvalue, int lineWidth,
+                                  DrawArea* drawarea);
+PV_EXPORT void CLegendBox_addKey(LegendBox* self, const char* text, int colorvalue, int lineWidth,
+                                 DrawArea* drawarea);
+PV_EXPORT void CLegendBox_setKeySize(LegendBox* self, int width, int height, int gap);
+PV_EXPORT void CLegendBox_setKeySpacing(LegendBox* self, int keySpacing, int lineSpacing);
+PV_EXPORT void CLegendBox_setKeyBorder(LegendBox* self, int edgeColor, int raisedEffect);
+PV_EXPORT const char* CLegendBox_getImageCoor(LegendBox* self, int dataItem, int offsetX, int offsetY);
+PV_EXPORT const char* CLegendBox_getHTMLImageMap(LegendBox* self, const char* url, const char* queryFormat,
+                                                 const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT void CLegendBox_setLineStyleKey(LegendBox* self, bool b);
 
 #ifdef __cplusplus
 }

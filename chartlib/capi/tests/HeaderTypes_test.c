@@ -288,6 +288,17 @@ int main(void)
     Box* (*p_TextBox2Box)(TextBox*) = TextBox2Box;
     DrawObj* (*p_Line2DrawObj)(Line*) = Line2DrawObj;
     DrawObj* (*p_VxMLTable2DrawObj)(VxMLTable*) = VxMLTable2DrawObj;
+    void (*p_CLegendBox_setCols)(LegendBox*, int) = CLegendBox_setCols;
+    void (*p_CLegendBox_setReverse)(LegendBox*, bool) = CLegendBox_setReverse;
+    void (*p_CLegendBox_addKey2)(LegendBox*, int, const char*, int, int, DrawArea*) = CLegendBox_addKey2;
+    void (*p_CLegendBox_addKey)(LegendBox*, const char*, int, int, DrawArea*) = CLegendBox_addKey;
+    void (*p_CLegendBox_setKeySize)(LegendBox*, int, int, int) = CLegendBox_setKeySize;
+    void (*p_CLegendBox_setKeySpacing)(LegendBox*, int, int) = CLegendBox_setKeySpacing;
+    void (*p_CLegendBox_setKeyBorder)(LegendBox*, int, int) = CLegendBox_setKeyBorder;
+    const char* (*p_CLegendBox_getImageCoor)(LegendBox*, int, int, int) = CLegendBox_getImageCoor;
+    const char* (*p_CLegendBox_getHTMLImageMap)(LegendBox*, const char*, const char*, const char*, int, int) = CLegendBox_getHTMLImageMap;
+    void (*p_CLegendBox_setLineStyleKey)(LegendBox*, bool) = CLegendBox_setLineStyleKey;
+    TextBox* (*p_LegendBox2TextBox)(LegendBox*) = LegendBox2TextBox;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -563,6 +574,17 @@ int main(void)
         {"TextBox2Box", (void (*)(void))p_TextBox2Box},
         {"Line2DrawObj", (void (*)(void))p_Line2DrawObj},
         {"VxMLTable2DrawObj", (void (*)(void))p_VxMLTable2DrawObj},
+        {"CLegendBox_setCols", (void (*)(void))p_CLegendBox_setCols},
+        {"CLegendBox_setReverse", (void (*)(void))p_CLegendBox_setReverse},
+        {"CLegendBox_addKey2", (void (*)(void))p_CLegendBox_addKey2},
+        {"CLegendBox_addKey", (void (*)(void))p_CLegendBox_addKey},
+        {"CLegendBox_setKeySize", (void (*)(void))p_CLegendBox_setKeySize},
+        {"CLegendBox_setKeySpacing", (void (*)(void))p_CLegendBox_setKeySpacing},
+        {"CLegendBox_setKeyBorder", (void (*)(void))p_CLegendBox_setKeyBorder},
+        {"CLegendBox_getImageCoor", (void (*)(void))p_CLegendBox_getImageCoor},
+        {"CLegendBox_getHTMLImageMap", (void (*)(void))p_CLegendBox_getHTMLImageMap},
+        {"CLegendBox_setLineStyleKey", (void (*)(void))p_CLegendBox_setLineStyleKey},
+        {"LegendBox2TextBox", (void (*)(void))p_LegendBox2TextBox},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
