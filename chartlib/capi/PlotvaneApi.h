@@ -24,6 +24,9 @@ class TextBox;
 class Line;
 class VxMLTable;
 class LegendBox;
+class Axis;
+class Mark;
+class LineObj;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -38,6 +41,9 @@ typedef pv::TextBox TextBox;
 typedef pv::Line Line;
 typedef pv::VxMLTable VxMLTable;
 typedef pv::LegendBox LegendBox;
+typedef pv::Axis Axis;
+typedef pv::Mark Mark;
+typedef pv::LineObj LineObj;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -55,6 +61,9 @@ typedef struct TextBox TextBox;
 typedef struct Line Line;
 typedef struct VxMLTable VxMLTable;
 typedef struct LegendBox LegendBox;
+typedef struct Axis Axis;
+typedef struct Mark Mark;
+typedef struct LineObj LineObj;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -366,6 +375,7 @@ PV_EXPORT Box* TextBox2Box(TextBox* p);
 PV_EXPORT DrawObj* Line2DrawObj(Line* p);
 PV_EXPORT DrawObj* VxMLTable2DrawObj(VxMLTable* p);
 PV_EXPORT TextBox* LegendBox2TextBox(LegendBox* p);
+PV_EXPORT TextBox* Mark2TextBox(Mark* p);
 
 /* DrawObj: anything a chart paints in ascending z-order. */
 PV_EXPORT void CDrawObj_setZOrder(DrawObj* self, int z);
@@ -442,6 +452,74 @@ PV_EXPORT const char* CLegendBox_getImageCoor(LegendBox* self, int dataItem, int
 PV_EXPORT const char* CLegendBox_getHTMLImageMap(LegendBox* self, const char* url, const char* queryFormat,
                                                  const char* extraAttr, int offsetX, int offsetY);
 PV_EXPORT void CLegendBox_setLineStyleKey(LegendBox* self, bool b);
+
+/* Axis: owned by its chart. Texts may be null (empty). Scales are set with
+ * setLinearScale, setLogScale or setDateScale (chart time in seconds);
+ * after the chart's axis layout getMinValue and getMaxValue give the range.
+ * getTicks and getLabel results stay valid until the same function is
+ * called again. */
+PV_EXPORT TextBox* CAxis_setLabelStyle(Axis* self, const char* font, double fontsize, int fontcolor, double fontAngle);
+PV_EXPORT void CAxis_setLabelFormat(Axis* self, const char* formatString);
+PV_EXPORT void CAxis_setLabelGap(Axis* self, int d);
+PV_EXPORT void CAxis_setMultiFormat2(Axis* self, int filter, const char* format, int labelSpan, bool promoteFirst);
+PV_EXPORT void CAxis_setMultiFormat(Axis* self, int filter1, const char* format1, int filter2, const char* format2, int labelSpan, bool promoteFirst);
+PV_EXPORT void CAxis_setFormatCondition(Axis* self, const char* condition, double operand);
+PV_EXPORT TextBox* CAxis_setTitle(Axis* self, const char* text, const char* font, double fontsize, int fontcolor);
+PV_EXPORT void CAxis_setTitlePos(Axis* self, int alignment, int titleGap);
+PV_EXPORT void CAxis_setColors(Axis* self, int axisColor, int labelColor, int titleColor, int tickColor);
+PV_EXPORT void CAxis_setTickLength2(Axis* self, int majorTickLen, int minorTickLen);
+PV_EXPORT void CAxis_setTickLength(Axis* self, int majorTickLen);
+PV_EXPORT void CAxis_setTickWidth(Axis* self, int majorTickWidth, int minorTickWidth);
+PV_EXPORT void CAxis_setTickColor(Axis* self, int majorTickColor, int minorTickColor);
+PV_EXPORT void CAxis_setWidth(Axis* self, int width);
+PV_EXPORT void CAxis_setLength(Axis* self, int length);
+PV_EXPORT void CAxis_setAngle(Axis* self, double angle);
+PV_EXPORT void CAxis_setMargin(Axis* self, int topMargin, int bottomMargin);
+PV_EXPORT void CAxis_setIndent(Axis* self, bool indent);
+PV_EXPORT void CAxis_setTickOffset(Axis* self, double offset);
+PV_EXPORT void CAxis_setLabelOffset(Axis* self, double offset);
+PV_EXPORT void CAxis_setAutoScale(Axis* self, double topExtension, double bottomExtension, double zeroAffinity);
+PV_EXPORT void CAxis_setRounding(Axis* self, bool roundMin, bool roundMax);
+PV_EXPORT void CAxis_setTickDensity(Axis* self, int majorTickSpacing, int minorTickSpacing);
+PV_EXPORT void CAxis_setReverse(Axis* self, bool value);
+PV_EXPORT void CAxis_setMinTickInc(Axis* self, double value);
+PV_EXPORT TextBox* CAxis_setLabels2(Axis* self, const double* labels, int labelsLen, const char* formatString);
+PV_EXPORT TextBox* CAxis_setLabels(Axis* self, const char* const* labels, int labelsLen);
+PV_EXPORT VxMLTable* CAxis_makeLabelTable(Axis* self);
+PV_EXPORT VxMLTable* CAxis_getLabelTable(Axis* self);
+PV_EXPORT void CAxis_setLabelStep(Axis* self, int majorTickStep, int minorTickStep, int majorTickOffset, int minorTickOffset);
+PV_EXPORT void CAxis_setLinearScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
+PV_EXPORT void CAxis_setLinearScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setLinearScale3(Axis* self, const char* formatString);
+PV_EXPORT void CAxis_setLogScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
+PV_EXPORT void CAxis_setLogScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setLogScale3(Axis* self, const char* formatString);
+PV_EXPORT void CAxis_setDateScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
+PV_EXPORT void CAxis_setDateScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setDateScale3(Axis* self, const char* formatString);
+PV_EXPORT void CAxis_syncAxis(Axis* self, Axis* axis, double slope, double intercept);
+PV_EXPORT void CAxis_copyAxis(Axis* self, Axis* axis);
+PV_EXPORT void CAxis_addLabel(Axis* self, double pos, const char* label);
+PV_EXPORT Mark* CAxis_addMark(Axis* self, double value, int lineColor, const char* text, const char* font, double fontsize);
+PV_EXPORT void CAxis_addZone(Axis* self, double startValue, double endValue, int colorvalue);
+PV_EXPORT int CAxis_getCoor(Axis* self, double value);
+PV_EXPORT double CAxis_getMinValue(Axis* self);
+PV_EXPORT double CAxis_getMaxValue(Axis* self);
+PV_EXPORT void CAxis_getTicks(Axis* self, const double** data, int* count);
+PV_EXPORT const char* CAxis_getLabel(Axis* self, double i);
+PV_EXPORT const char* CAxis_getAxisImageMap(Axis* self, int noOfSegments, int mapWidth, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT const char* CAxis_getHTMLImageMap(Axis* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT void CAxis_setOffset(Axis* self, int x, int y);
+PV_EXPORT int CAxis_getThickness(Axis* self);
+
+/* Mark: a reference line at one value of an axis; its label is its own text
+ * box (Mark2TextBox). getLine gives the line as a curve for an inter-line
+ * layer. */
+PV_EXPORT void CMark_setValue(Mark* self, double value);
+PV_EXPORT void CMark_setMarkColor(Mark* self, int lineColor, int textColor, int tickColor);
+PV_EXPORT void CMark_setLineWidth(Mark* self, int width);
+PV_EXPORT void CMark_setDrawOnTop(Mark* self, bool b);
+PV_EXPORT LineObj* CMark_getLine(Mark* self);
 
 #ifdef __cplusplus
 }

@@ -299,6 +299,65 @@ int main(void)
     const char* (*p_CLegendBox_getHTMLImageMap)(LegendBox*, const char*, const char*, const char*, int, int) = CLegendBox_getHTMLImageMap;
     void (*p_CLegendBox_setLineStyleKey)(LegendBox*, bool) = CLegendBox_setLineStyleKey;
     TextBox* (*p_LegendBox2TextBox)(LegendBox*) = LegendBox2TextBox;
+    void (*p_CMark_setValue)(Mark*, double) = CMark_setValue;
+    void (*p_CMark_setMarkColor)(Mark*, int, int, int) = CMark_setMarkColor;
+    void (*p_CMark_setLineWidth)(Mark*, int) = CMark_setLineWidth;
+    void (*p_CMark_setDrawOnTop)(Mark*, bool) = CMark_setDrawOnTop;
+    LineObj* (*p_CMark_getLine)(Mark*) = CMark_getLine;
+    TextBox* (*p_CAxis_setLabelStyle)(Axis*, const char*, double, int, double) = CAxis_setLabelStyle;
+    void (*p_CAxis_setLabelFormat)(Axis*, const char*) = CAxis_setLabelFormat;
+    void (*p_CAxis_setLabelGap)(Axis*, int) = CAxis_setLabelGap;
+    void (*p_CAxis_setMultiFormat2)(Axis*, int, const char*, int, bool) = CAxis_setMultiFormat2;
+    void (*p_CAxis_setMultiFormat)(Axis*, int, const char*, int, const char*, int, bool) = CAxis_setMultiFormat;
+    void (*p_CAxis_setFormatCondition)(Axis*, const char*, double) = CAxis_setFormatCondition;
+    TextBox* (*p_CAxis_setTitle)(Axis*, const char*, const char*, double, int) = CAxis_setTitle;
+    void (*p_CAxis_setTitlePos)(Axis*, int, int) = CAxis_setTitlePos;
+    void (*p_CAxis_setColors)(Axis*, int, int, int, int) = CAxis_setColors;
+    void (*p_CAxis_setTickLength2)(Axis*, int, int) = CAxis_setTickLength2;
+    void (*p_CAxis_setTickLength)(Axis*, int) = CAxis_setTickLength;
+    void (*p_CAxis_setTickWidth)(Axis*, int, int) = CAxis_setTickWidth;
+    void (*p_CAxis_setTickColor)(Axis*, int, int) = CAxis_setTickColor;
+    void (*p_CAxis_setWidth)(Axis*, int) = CAxis_setWidth;
+    void (*p_CAxis_setLength)(Axis*, int) = CAxis_setLength;
+    void (*p_CAxis_setAngle)(Axis*, double) = CAxis_setAngle;
+    void (*p_CAxis_setMargin)(Axis*, int, int) = CAxis_setMargin;
+    void (*p_CAxis_setIndent)(Axis*, bool) = CAxis_setIndent;
+    void (*p_CAxis_setTickOffset)(Axis*, double) = CAxis_setTickOffset;
+    void (*p_CAxis_setLabelOffset)(Axis*, double) = CAxis_setLabelOffset;
+    void (*p_CAxis_setAutoScale)(Axis*, double, double, double) = CAxis_setAutoScale;
+    void (*p_CAxis_setRounding)(Axis*, bool, bool) = CAxis_setRounding;
+    void (*p_CAxis_setTickDensity)(Axis*, int, int) = CAxis_setTickDensity;
+    void (*p_CAxis_setReverse)(Axis*, bool) = CAxis_setReverse;
+    void (*p_CAxis_setMinTickInc)(Axis*, double) = CAxis_setMinTickInc;
+    TextBox* (*p_CAxis_setLabels2)(Axis*, const double*, int, const char*) = CAxis_setLabels2;
+    TextBox* (*p_CAxis_setLabels)(Axis*, const char* const*, int) = CAxis_setLabels;
+    VxMLTable* (*p_CAxis_makeLabelTable)(Axis*) = CAxis_makeLabelTable;
+    VxMLTable* (*p_CAxis_getLabelTable)(Axis*) = CAxis_getLabelTable;
+    void (*p_CAxis_setLabelStep)(Axis*, int, int, int, int) = CAxis_setLabelStep;
+    void (*p_CAxis_setLinearScale)(Axis*, double, double, double, double) = CAxis_setLinearScale;
+    void (*p_CAxis_setLinearScale2)(Axis*, double, double, const char* const*, int) = CAxis_setLinearScale2;
+    void (*p_CAxis_setLinearScale3)(Axis*, const char*) = CAxis_setLinearScale3;
+    void (*p_CAxis_setLogScale)(Axis*, double, double, double, double) = CAxis_setLogScale;
+    void (*p_CAxis_setLogScale2)(Axis*, double, double, const char* const*, int) = CAxis_setLogScale2;
+    void (*p_CAxis_setLogScale3)(Axis*, const char*) = CAxis_setLogScale3;
+    void (*p_CAxis_setDateScale)(Axis*, double, double, double, double) = CAxis_setDateScale;
+    void (*p_CAxis_setDateScale2)(Axis*, double, double, const char* const*, int) = CAxis_setDateScale2;
+    void (*p_CAxis_setDateScale3)(Axis*, const char*) = CAxis_setDateScale3;
+    void (*p_CAxis_syncAxis)(Axis*, Axis*, double, double) = CAxis_syncAxis;
+    void (*p_CAxis_copyAxis)(Axis*, Axis*) = CAxis_copyAxis;
+    void (*p_CAxis_addLabel)(Axis*, double, const char*) = CAxis_addLabel;
+    Mark* (*p_CAxis_addMark)(Axis*, double, int, const char*, const char*, double) = CAxis_addMark;
+    void (*p_CAxis_addZone)(Axis*, double, double, int) = CAxis_addZone;
+    int (*p_CAxis_getCoor)(Axis*, double) = CAxis_getCoor;
+    double (*p_CAxis_getMinValue)(Axis*) = CAxis_getMinValue;
+    double (*p_CAxis_getMaxValue)(Axis*) = CAxis_getMaxValue;
+    void (*p_CAxis_getTicks)(Axis*, const double**, int*) = CAxis_getTicks;
+    const char* (*p_CAxis_getLabel)(Axis*, double) = CAxis_getLabel;
+    const char* (*p_CAxis_getAxisImageMap)(Axis*, int, int, const char*, const char*, const char*, int, int) = CAxis_getAxisImageMap;
+    const char* (*p_CAxis_getHTMLImageMap)(Axis*, const char*, const char*, const char*, int, int) = CAxis_getHTMLImageMap;
+    void (*p_CAxis_setOffset)(Axis*, int, int) = CAxis_setOffset;
+    int (*p_CAxis_getThickness)(Axis*) = CAxis_getThickness;
+    TextBox* (*p_Mark2TextBox)(Mark*) = Mark2TextBox;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -585,6 +644,65 @@ int main(void)
         {"CLegendBox_getHTMLImageMap", (void (*)(void))p_CLegendBox_getHTMLImageMap},
         {"CLegendBox_setLineStyleKey", (void (*)(void))p_CLegendBox_setLineStyleKey},
         {"LegendBox2TextBox", (void (*)(void))p_LegendBox2TextBox},
+        {"CMark_setValue", (void (*)(void))p_CMark_setValue},
+        {"CMark_setMarkColor", (void (*)(void))p_CMark_setMarkColor},
+        {"CMark_setLineWidth", (void (*)(void))p_CMark_setLineWidth},
+        {"CMark_setDrawOnTop", (void (*)(void))p_CMark_setDrawOnTop},
+        {"CMark_getLine", (void (*)(void))p_CMark_getLine},
+        {"CAxis_setLabelStyle", (void (*)(void))p_CAxis_setLabelStyle},
+        {"CAxis_setLabelFormat", (void (*)(void))p_CAxis_setLabelFormat},
+        {"CAxis_setLabelGap", (void (*)(void))p_CAxis_setLabelGap},
+        {"CAxis_setMultiFormat2", (void (*)(void))p_CAxis_setMultiFormat2},
+        {"CAxis_setMultiFormat", (void (*)(void))p_CAxis_setMultiFormat},
+        {"CAxis_setFormatCondition", (void (*)(void))p_CAxis_setFormatCondition},
+        {"CAxis_setTitle", (void (*)(void))p_CAxis_setTitle},
+        {"CAxis_setTitlePos", (void (*)(void))p_CAxis_setTitlePos},
+        {"CAxis_setColors", (void (*)(void))p_CAxis_setColors},
+        {"CAxis_setTickLength2", (void (*)(void))p_CAxis_setTickLength2},
+        {"CAxis_setTickLength", (void (*)(void))p_CAxis_setTickLength},
+        {"CAxis_setTickWidth", (void (*)(void))p_CAxis_setTickWidth},
+        {"CAxis_setTickColor", (void (*)(void))p_CAxis_setTickColor},
+        {"CAxis_setWidth", (void (*)(void))p_CAxis_setWidth},
+        {"CAxis_setLength", (void (*)(void))p_CAxis_setLength},
+        {"CAxis_setAngle", (void (*)(void))p_CAxis_setAngle},
+        {"CAxis_setMargin", (void (*)(void))p_CAxis_setMargin},
+        {"CAxis_setIndent", (void (*)(void))p_CAxis_setIndent},
+        {"CAxis_setTickOffset", (void (*)(void))p_CAxis_setTickOffset},
+        {"CAxis_setLabelOffset", (void (*)(void))p_CAxis_setLabelOffset},
+        {"CAxis_setAutoScale", (void (*)(void))p_CAxis_setAutoScale},
+        {"CAxis_setRounding", (void (*)(void))p_CAxis_setRounding},
+        {"CAxis_setTickDensity", (void (*)(void))p_CAxis_setTickDensity},
+        {"CAxis_setReverse", (void (*)(void))p_CAxis_setReverse},
+        {"CAxis_setMinTickInc", (void (*)(void))p_CAxis_setMinTickInc},
+        {"CAxis_setLabels2", (void (*)(void))p_CAxis_setLabels2},
+        {"CAxis_setLabels", (void (*)(void))p_CAxis_setLabels},
+        {"CAxis_makeLabelTable", (void (*)(void))p_CAxis_makeLabelTable},
+        {"CAxis_getLabelTable", (void (*)(void))p_CAxis_getLabelTable},
+        {"CAxis_setLabelStep", (void (*)(void))p_CAxis_setLabelStep},
+        {"CAxis_setLinearScale", (void (*)(void))p_CAxis_setLinearScale},
+        {"CAxis_setLinearScale2", (void (*)(void))p_CAxis_setLinearScale2},
+        {"CAxis_setLinearScale3", (void (*)(void))p_CAxis_setLinearScale3},
+        {"CAxis_setLogScale", (void (*)(void))p_CAxis_setLogScale},
+        {"CAxis_setLogScale2", (void (*)(void))p_CAxis_setLogScale2},
+        {"CAxis_setLogScale3", (void (*)(void))p_CAxis_setLogScale3},
+        {"CAxis_setDateScale", (void (*)(void))p_CAxis_setDateScale},
+        {"CAxis_setDateScale2", (void (*)(void))p_CAxis_setDateScale2},
+        {"CAxis_setDateScale3", (void (*)(void))p_CAxis_setDateScale3},
+        {"CAxis_syncAxis", (void (*)(void))p_CAxis_syncAxis},
+        {"CAxis_copyAxis", (void (*)(void))p_CAxis_copyAxis},
+        {"CAxis_addLabel", (void (*)(void))p_CAxis_addLabel},
+        {"CAxis_addMark", (void (*)(void))p_CAxis_addMark},
+        {"CAxis_addZone", (void (*)(void))p_CAxis_addZone},
+        {"CAxis_getCoor", (void (*)(void))p_CAxis_getCoor},
+        {"CAxis_getMinValue", (void (*)(void))p_CAxis_getMinValue},
+        {"CAxis_getMaxValue", (void (*)(void))p_CAxis_getMaxValue},
+        {"CAxis_getTicks", (void (*)(void))p_CAxis_getTicks},
+        {"CAxis_getLabel", (void (*)(void))p_CAxis_getLabel},
+        {"CAxis_getAxisImageMap", (void (*)(void))p_CAxis_getAxisImageMap},
+        {"CAxis_getHTMLImageMap", (void (*)(void))p_CAxis_getHTMLImageMap},
+        {"CAxis_setOffset", (void (*)(void))p_CAxis_setOffset},
+        {"CAxis_getThickness", (void (*)(void))p_CAxis_getThickness},
+        {"Mark2TextBox", (void (*)(void))p_Mark2TextBox},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
