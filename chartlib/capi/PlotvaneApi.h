@@ -27,6 +27,8 @@ class LegendBox;
 class Axis;
 class Mark;
 class LineObj;
+class BaseChart;
+class MultiChart;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -44,6 +46,8 @@ typedef pv::LegendBox LegendBox;
 typedef pv::Axis Axis;
 typedef pv::Mark Mark;
 typedef pv::LineObj LineObj;
+typedef pv::BaseChart BaseChart;
+typedef pv::MultiChart MultiChart;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -64,6 +68,8 @@ typedef struct LegendBox LegendBox;
 typedef struct Axis Axis;
 typedef struct Mark Mark;
 typedef struct LineObj LineObj;
+typedef struct BaseChart BaseChart;
+typedef struct MultiChart MultiChart;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -376,6 +382,7 @@ PV_EXPORT DrawObj* Line2DrawObj(Line* p);
 PV_EXPORT DrawObj* VxMLTable2DrawObj(VxMLTable* p);
 PV_EXPORT TextBox* LegendBox2TextBox(LegendBox* p);
 PV_EXPORT TextBox* Mark2TextBox(Mark* p);
+PV_EXPORT BaseChart* MultiChart2BaseChart(MultiChart* p);
 
 /* DrawObj: anything a chart paints in ascending z-order. */
 PV_EXPORT void CDrawObj_setZOrder(DrawObj* self, int z);
@@ -520,6 +527,71 @@ PV_EXPORT void CMark_setMarkColor(Mark* self, int lineColor, int textColor, int 
 PV_EXPORT void CMark_setLineWidth(Mark* self, int width);
 PV_EXPORT void CMark_setDrawOnTop(Mark* self, bool b);
 PV_EXPORT LineObj* CMark_getLine(Mark* self);
+
+/* BaseChart: what every chart answers after its cast (XYChart2BaseChart ...).
+ * A chart is released with CBaseChart_destroy, which frees every object it
+ * handed out. Texts may be null. Output formats of makeChart2: 0 PNG, 1 GIF,
+ * 2 JPEG, 3 WBMP, 4 BMP, 5 SVG, 6 compressed SVG; the bytes belong to the
+ * chart until its next output. */
+PV_EXPORT void CBaseChart_destroy(BaseChart* self);
+PV_EXPORT void CBaseChart_enableVectorOutput(BaseChart* self);
+PV_EXPORT void CBaseChart_setSize(BaseChart* self, int width, int height);
+PV_EXPORT int CBaseChart_getWidth(BaseChart* self);
+PV_EXPORT int CBaseChart_getHeight(BaseChart* self);
+PV_EXPORT void CBaseChart_setBackground(BaseChart* self, int colorvalue, int edgeColor, int raisedEffect);
+PV_EXPORT void CBaseChart_setBorder(BaseChart* self, int colorvalue);
+PV_EXPORT void CBaseChart_setRoundedFrame(BaseChart* self, int extColor, int r1, int r2, int r3, int r4);
+PV_EXPORT void CBaseChart_setWallpaper(BaseChart* self, const char* img);
+PV_EXPORT void CBaseChart_setBgImage(BaseChart* self, const char* img, int align);
+PV_EXPORT void CBaseChart_setDropShadow(BaseChart* self, int colorValue, int offsetX, int offsetY, int blurRadius);
+PV_EXPORT void CBaseChart_setTransparentColor(BaseChart* self, int c);
+PV_EXPORT void CBaseChart_setAntiAlias(BaseChart* self, bool shapeAntiAlias, int textAntiAlias);
+PV_EXPORT void CBaseChart_setSearchPath(BaseChart* self, const char* path);
+PV_EXPORT TextBox* CBaseChart_addTitle(BaseChart* self, const char* text, const char* font, double fontsize, int fontColor, int bgColor, int edgeColor);
+PV_EXPORT TextBox* CBaseChart_addTitle2(BaseChart* self, int alignment, const char* text, const char* font, double fontsize, int fontColor, int bgColor, int edgeColor);
+PV_EXPORT LegendBox* CBaseChart_addLegend(BaseChart* self, int x, int y, bool vertical, const char* font, double fontsize);
+PV_EXPORT LegendBox* CBaseChart_addLegend2(BaseChart* self, int x, int y, int noOfCols, const char* font, double fontsize);
+PV_EXPORT LegendBox* CBaseChart_getLegend(BaseChart* self);
+PV_EXPORT DrawArea* CBaseChart_getDrawArea(BaseChart* self);
+PV_EXPORT TextBox* CBaseChart_addText(BaseChart* self, int x, int y, const char* text, const char* font, double fontsize, int fontcolor, int alignment, double angle, bool vertical);
+PV_EXPORT Line* CBaseChart_addLine(BaseChart* self, int x1, int y1, int x2, int y2, int colorvalue, int lineWidth);
+PV_EXPORT VxMLTable* CBaseChart_addTable(BaseChart* self, int x, int y, int alignment, int col, int row);
+PV_EXPORT void CBaseChart_addExtraField2(BaseChart* self, const double* numbers, int numbersLen);
+PV_EXPORT void CBaseChart_addExtraField(BaseChart* self, const char* const* texts, int textsLen);
+PV_EXPORT void CBaseChart_setColors(BaseChart* self, int paletteEntry, const int* numbers, int numbersLen);
+PV_EXPORT int CBaseChart_getColor(BaseChart* self, int index);
+PV_EXPORT int CBaseChart_halfColor(BaseChart* self, int c);
+PV_EXPORT int CBaseChart_adjustBrightness(BaseChart* self, int colorValue, double brightness);
+PV_EXPORT int CBaseChart_dashLineColor(BaseChart* self, int colorvalue, int patternCode);
+PV_EXPORT int CBaseChart_patternColor2(BaseChart* self, const char* file, int startX, int startY);
+PV_EXPORT int CBaseChart_patternColor(BaseChart* self, const int* colorvalues, int colorvaluesLen, int height, int startX, int startY);
+PV_EXPORT int CBaseChart_gradientColor(BaseChart* self, int startX, int startY, int endX, int endY, int startColor, int endColor);
+PV_EXPORT int CBaseChart_gradientColor2(BaseChart* self, const int* colors, int colorsLen, double angle, double scale, int startX, int startY);
+PV_EXPORT int CBaseChart_gradientColor2a(BaseChart* self, const int* colors, double angle, double scale, int startX, int startY);
+PV_EXPORT int CBaseChart_linearGradientColor2(BaseChart* self, int startX, int startY, int endX, int endY, const int* colors, int colorsLen, bool periodic);
+PV_EXPORT int CBaseChart_linearGradientColor(BaseChart* self, int startX, int startY, int endX, int endY, int startColor, int endColor, bool periodic);
+PV_EXPORT int CBaseChart_radialGradientColor2(BaseChart* self, int cx, int cy, int rx, int ry, const int* data, int dataLen, bool periodic);
+PV_EXPORT int CBaseChart_radialGradientColor(BaseChart* self, int cx, int cy, int rx, int ry, int startColor, int endColor, bool periodic);
+PV_EXPORT void CBaseChart_setDefaultFonts(BaseChart* self, const char* normal, const char* bold, const char* italic, const char* boldItalic);
+PV_EXPORT void CBaseChart_setFontTable(BaseChart* self, int index, const char* font);
+PV_EXPORT void CBaseChart_setNumberFormat(BaseChart* self, char thousandSeparator, char decimalPointChar, char signChar);
+PV_EXPORT void CBaseChart_setMonthNames(BaseChart* self, const char* const* names, int namesLen);
+PV_EXPORT void CBaseChart_setWeekDayNames(BaseChart* self, const char* const* names, int namesLen);
+PV_EXPORT void CBaseChart_setAMPM(BaseChart* self, const char* am, const char* pm);
+PV_EXPORT const char* CBaseChart_formatValue(BaseChart* self, double value, const char* formatstring);
+PV_EXPORT LegendBox* CBaseChart_layoutLegend(BaseChart* self);
+PV_EXPORT void CBaseChart_layout(BaseChart* self);
+PV_EXPORT DrawArea* CBaseChart_makeChart3(BaseChart* self);
+PV_EXPORT bool CBaseChart_makeChart2(BaseChart* self, int format, const char** data, int* length);
+PV_EXPORT bool CBaseChart_makeChart(BaseChart* self, const char* path);
+PV_EXPORT const char* CBaseChart_getHTMLImageMap(BaseChart* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT const char* CBaseChart_getChartMetrics(BaseChart* self);
+
+/* MultiChart: charts composed into one image; the charts added stay the
+ * caller's and must outlive the multi chart's output. */
+PV_EXPORT MultiChart* CMultiChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT void CMultiChart_addChart(MultiChart* self, int x, int y, BaseChart* c);
+PV_EXPORT void CMultiChart_setMainChart(MultiChart* self, BaseChart* c);
 
 #ifdef __cplusplus
 }

@@ -358,6 +358,63 @@ int main(void)
     void (*p_CAxis_setOffset)(Axis*, int, int) = CAxis_setOffset;
     int (*p_CAxis_getThickness)(Axis*) = CAxis_getThickness;
     TextBox* (*p_Mark2TextBox)(Mark*) = Mark2TextBox;
+    void (*p_CBaseChart_destroy)(BaseChart*) = CBaseChart_destroy;
+    void (*p_CBaseChart_enableVectorOutput)(BaseChart*) = CBaseChart_enableVectorOutput;
+    void (*p_CBaseChart_setSize)(BaseChart*, int, int) = CBaseChart_setSize;
+    int (*p_CBaseChart_getWidth)(BaseChart*) = CBaseChart_getWidth;
+    int (*p_CBaseChart_getHeight)(BaseChart*) = CBaseChart_getHeight;
+    void (*p_CBaseChart_setBackground)(BaseChart*, int, int, int) = CBaseChart_setBackground;
+    void (*p_CBaseChart_setBorder)(BaseChart*, int) = CBaseChart_setBorder;
+    void (*p_CBaseChart_setRoundedFrame)(BaseChart*, int, int, int, int, int) = CBaseChart_setRoundedFrame;
+    void (*p_CBaseChart_setWallpaper)(BaseChart*, const char*) = CBaseChart_setWallpaper;
+    void (*p_CBaseChart_setBgImage)(BaseChart*, const char*, int) = CBaseChart_setBgImage;
+    void (*p_CBaseChart_setDropShadow)(BaseChart*, int, int, int, int) = CBaseChart_setDropShadow;
+    void (*p_CBaseChart_setTransparentColor)(BaseChart*, int) = CBaseChart_setTransparentColor;
+    void (*p_CBaseChart_setAntiAlias)(BaseChart*, bool, int) = CBaseChart_setAntiAlias;
+    void (*p_CBaseChart_setSearchPath)(BaseChart*, const char*) = CBaseChart_setSearchPath;
+    TextBox* (*p_CBaseChart_addTitle)(BaseChart*, const char*, const char*, double, int, int, int) = CBaseChart_addTitle;
+    TextBox* (*p_CBaseChart_addTitle2)(BaseChart*, int, const char*, const char*, double, int, int, int) = CBaseChart_addTitle2;
+    LegendBox* (*p_CBaseChart_addLegend)(BaseChart*, int, int, bool, const char*, double) = CBaseChart_addLegend;
+    LegendBox* (*p_CBaseChart_addLegend2)(BaseChart*, int, int, int, const char*, double) = CBaseChart_addLegend2;
+    LegendBox* (*p_CBaseChart_getLegend)(BaseChart*) = CBaseChart_getLegend;
+    DrawArea* (*p_CBaseChart_getDrawArea)(BaseChart*) = CBaseChart_getDrawArea;
+    TextBox* (*p_CBaseChart_addText)(BaseChart*, int, int, const char*, const char*, double, int, int, double, bool) = CBaseChart_addText;
+    Line* (*p_CBaseChart_addLine)(BaseChart*, int, int, int, int, int, int) = CBaseChart_addLine;
+    VxMLTable* (*p_CBaseChart_addTable)(BaseChart*, int, int, int, int, int) = CBaseChart_addTable;
+    void (*p_CBaseChart_addExtraField2)(BaseChart*, const double*, int) = CBaseChart_addExtraField2;
+    void (*p_CBaseChart_addExtraField)(BaseChart*, const char* const*, int) = CBaseChart_addExtraField;
+    void (*p_CBaseChart_setColors)(BaseChart*, int, const int*, int) = CBaseChart_setColors;
+    int (*p_CBaseChart_getColor)(BaseChart*, int) = CBaseChart_getColor;
+    int (*p_CBaseChart_halfColor)(BaseChart*, int) = CBaseChart_halfColor;
+    int (*p_CBaseChart_adjustBrightness)(BaseChart*, int, double) = CBaseChart_adjustBrightness;
+    int (*p_CBaseChart_dashLineColor)(BaseChart*, int, int) = CBaseChart_dashLineColor;
+    int (*p_CBaseChart_patternColor2)(BaseChart*, const char*, int, int) = CBaseChart_patternColor2;
+    int (*p_CBaseChart_patternColor)(BaseChart*, const int*, int, int, int, int) = CBaseChart_patternColor;
+    int (*p_CBaseChart_gradientColor)(BaseChart*, int, int, int, int, int, int) = CBaseChart_gradientColor;
+    int (*p_CBaseChart_gradientColor2)(BaseChart*, const int*, int, double, double, int, int) = CBaseChart_gradientColor2;
+    int (*p_CBaseChart_gradientColor2a)(BaseChart*, const int*, double, double, int, int) = CBaseChart_gradientColor2a;
+    int (*p_CBaseChart_linearGradientColor2)(BaseChart*, int, int, int, int, const int*, int, bool) = CBaseChart_linearGradientColor2;
+    int (*p_CBaseChart_linearGradientColor)(BaseChart*, int, int, int, int, int, int, bool) = CBaseChart_linearGradientColor;
+    int (*p_CBaseChart_radialGradientColor2)(BaseChart*, int, int, int, int, const int*, int, bool) = CBaseChart_radialGradientColor2;
+    int (*p_CBaseChart_radialGradientColor)(BaseChart*, int, int, int, int, int, int, bool) = CBaseChart_radialGradientColor;
+    void (*p_CBaseChart_setDefaultFonts)(BaseChart*, const char*, const char*, const char*, const char*) = CBaseChart_setDefaultFonts;
+    void (*p_CBaseChart_setFontTable)(BaseChart*, int, const char*) = CBaseChart_setFontTable;
+    void (*p_CBaseChart_setNumberFormat)(BaseChart*, char, char, char) = CBaseChart_setNumberFormat;
+    void (*p_CBaseChart_setMonthNames)(BaseChart*, const char* const*, int) = CBaseChart_setMonthNames;
+    void (*p_CBaseChart_setWeekDayNames)(BaseChart*, const char* const*, int) = CBaseChart_setWeekDayNames;
+    void (*p_CBaseChart_setAMPM)(BaseChart*, const char*, const char*) = CBaseChart_setAMPM;
+    const char* (*p_CBaseChart_formatValue)(BaseChart*, double, const char*) = CBaseChart_formatValue;
+    LegendBox* (*p_CBaseChart_layoutLegend)(BaseChart*) = CBaseChart_layoutLegend;
+    void (*p_CBaseChart_layout)(BaseChart*) = CBaseChart_layout;
+    DrawArea* (*p_CBaseChart_makeChart3)(BaseChart*) = CBaseChart_makeChart3;
+    bool (*p_CBaseChart_makeChart2)(BaseChart*, int, const char**, int*) = CBaseChart_makeChart2;
+    bool (*p_CBaseChart_makeChart)(BaseChart*, const char*) = CBaseChart_makeChart;
+    const char* (*p_CBaseChart_getHTMLImageMap)(BaseChart*, const char*, const char*, const char*, int, int) = CBaseChart_getHTMLImageMap;
+    const char* (*p_CBaseChart_getChartMetrics)(BaseChart*) = CBaseChart_getChartMetrics;
+    void (*p_CMultiChart_addChart)(MultiChart*, int, int, BaseChart*) = CMultiChart_addChart;
+    void (*p_CMultiChart_setMainChart)(MultiChart*, BaseChart*) = CMultiChart_setMainChart;
+    BaseChart* (*p_MultiChart2BaseChart)(MultiChart*) = MultiChart2BaseChart;
+    MultiChart* (*p_CMultiChart_create)(int, int, int, int, int) = CMultiChart_create;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -703,6 +760,63 @@ int main(void)
         {"CAxis_setOffset", (void (*)(void))p_CAxis_setOffset},
         {"CAxis_getThickness", (void (*)(void))p_CAxis_getThickness},
         {"Mark2TextBox", (void (*)(void))p_Mark2TextBox},
+        {"CBaseChart_destroy", (void (*)(void))p_CBaseChart_destroy},
+        {"CBaseChart_enableVectorOutput", (void (*)(void))p_CBaseChart_enableVectorOutput},
+        {"CBaseChart_setSize", (void (*)(void))p_CBaseChart_setSize},
+        {"CBaseChart_getWidth", (void (*)(void))p_CBaseChart_getWidth},
+        {"CBaseChart_getHeight", (void (*)(void))p_CBaseChart_getHeight},
+        {"CBaseChart_setBackground", (void (*)(void))p_CBaseChart_setBackground},
+        {"CBaseChart_setBorder", (void (*)(void))p_CBaseChart_setBorder},
+        {"CBaseChart_setRoundedFrame", (void (*)(void))p_CBaseChart_setRoundedFrame},
+        {"CBaseChart_setWallpaper", (void (*)(void))p_CBaseChart_setWallpaper},
+        {"CBaseChart_setBgImage", (void (*)(void))p_CBaseChart_setBgImage},
+        {"CBaseChart_setDropShadow", (void (*)(void))p_CBaseChart_setDropShadow},
+        {"CBaseChart_setTransparentColor", (void (*)(void))p_CBaseChart_setTransparentColor},
+        {"CBaseChart_setAntiAlias", (void (*)(void))p_CBaseChart_setAntiAlias},
+        {"CBaseChart_setSearchPath", (void (*)(void))p_CBaseChart_setSearchPath},
+        {"CBaseChart_addTitle", (void (*)(void))p_CBaseChart_addTitle},
+        {"CBaseChart_addTitle2", (void (*)(void))p_CBaseChart_addTitle2},
+        {"CBaseChart_addLegend", (void (*)(void))p_CBaseChart_addLegend},
+        {"CBaseChart_addLegend2", (void (*)(void))p_CBaseChart_addLegend2},
+        {"CBaseChart_getLegend", (void (*)(void))p_CBaseChart_getLegend},
+        {"CBaseChart_getDrawArea", (void (*)(void))p_CBaseChart_getDrawArea},
+        {"CBaseChart_addText", (void (*)(void))p_CBaseChart_addText},
+        {"CBaseChart_addLine", (void (*)(void))p_CBaseChart_addLine},
+        {"CBaseChart_addTable", (void (*)(void))p_CBaseChart_addTable},
+        {"CBaseChart_addExtraField2", (void (*)(void))p_CBaseChart_addExtraField2},
+        {"CBaseChart_addExtraField", (void (*)(void))p_CBaseChart_addExtraField},
+        {"CBaseChart_setColors", (void (*)(void))p_CBaseChart_setColors},
+        {"CBaseChart_getColor", (void (*)(void))p_CBaseChart_getColor},
+        {"CBaseChart_halfColor", (void (*)(void))p_CBaseChart_halfColor},
+        {"CBaseChart_adjustBrightness", (void (*)(void))p_CBaseChart_adjustBrightness},
+        {"CBaseChart_dashLineColor", (void (*)(void))p_CBaseChart_dashLineColor},
+        {"CBaseChart_patternColor2", (void (*)(void))p_CBaseChart_patternColor2},
+        {"CBaseChart_patternColor", (void (*)(void))p_CBaseChart_patternColor},
+        {"CBaseChart_gradientColor", (void (*)(void))p_CBaseChart_gradientColor},
+        {"CBaseChart_gradientColor2", (void (*)(void))p_CBaseChart_gradientColor2},
+        {"CBaseChart_gradientColor2a", (void (*)(void))p_CBaseChart_gradientColor2a},
+        {"CBaseChart_linearGradientColor2", (void (*)(void))p_CBaseChart_linearGradientColor2},
+        {"CBaseChart_linearGradientColor", (void (*)(void))p_CBaseChart_linearGradientColor},
+        {"CBaseChart_radialGradientColor2", (void (*)(void))p_CBaseChart_radialGradientColor2},
+        {"CBaseChart_radialGradientColor", (void (*)(void))p_CBaseChart_radialGradientColor},
+        {"CBaseChart_setDefaultFonts", (void (*)(void))p_CBaseChart_setDefaultFonts},
+        {"CBaseChart_setFontTable", (void (*)(void))p_CBaseChart_setFontTable},
+        {"CBaseChart_setNumberFormat", (void (*)(void))p_CBaseChart_setNumberFormat},
+        {"CBaseChart_setMonthNames", (void (*)(void))p_CBaseChart_setMonthNames},
+        {"CBaseChart_setWeekDayNames", (void (*)(void))p_CBaseChart_setWeekDayNames},
+        {"CBaseChart_setAMPM", (void (*)(void))p_CBaseChart_setAMPM},
+        {"CBaseChart_formatValue", (void (*)(void))p_CBaseChart_formatValue},
+        {"CBaseChart_layoutLegend", (void (*)(void))p_CBaseChart_layoutLegend},
+        {"CBaseChart_layout", (void (*)(void))p_CBaseChart_layout},
+        {"CBaseChart_makeChart3", (void (*)(void))p_CBaseChart_makeChart3},
+        {"CBaseChart_makeChart2", (void (*)(void))p_CBaseChart_makeChart2},
+        {"CBaseChart_makeChart", (void (*)(void))p_CBaseChart_makeChart},
+        {"CBaseChart_getHTMLImageMap", (void (*)(void))p_CBaseChart_getHTMLImageMap},
+        {"CBaseChart_getChartMetrics", (void (*)(void))p_CBaseChart_getChartMetrics},
+        {"CMultiChart_addChart", (void (*)(void))p_CMultiChart_addChart},
+        {"CMultiChart_setMainChart", (void (*)(void))p_CMultiChart_setMainChart},
+        {"MultiChart2BaseChart", (void (*)(void))p_MultiChart2BaseChart},
+        {"CMultiChart_create", (void (*)(void))p_CMultiChart_create},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
