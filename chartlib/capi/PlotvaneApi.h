@@ -29,6 +29,12 @@ class Mark;
 class LineObj;
 class BaseChart;
 class MultiChart;
+class Layer;
+class DataSet;
+class LineLayer;
+class SplineLayer;
+class StepLineLayer;
+class InterLineLayer;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -48,6 +54,12 @@ typedef pv::Mark Mark;
 typedef pv::LineObj LineObj;
 typedef pv::BaseChart BaseChart;
 typedef pv::MultiChart MultiChart;
+typedef pv::Layer Layer;
+typedef pv::DataSet DataSet;
+typedef pv::LineLayer LineLayer;
+typedef pv::SplineLayer SplineLayer;
+typedef pv::StepLineLayer StepLineLayer;
+typedef pv::InterLineLayer InterLineLayer;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -70,6 +82,12 @@ typedef struct Mark Mark;
 typedef struct LineObj LineObj;
 typedef struct BaseChart BaseChart;
 typedef struct MultiChart MultiChart;
+typedef struct Layer Layer;
+typedef struct DataSet DataSet;
+typedef struct LineLayer LineLayer;
+typedef struct SplineLayer SplineLayer;
+typedef struct StepLineLayer StepLineLayer;
+typedef struct InterLineLayer InterLineLayer;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -383,6 +401,10 @@ PV_EXPORT DrawObj* VxMLTable2DrawObj(VxMLTable* p);
 PV_EXPORT TextBox* LegendBox2TextBox(LegendBox* p);
 PV_EXPORT TextBox* Mark2TextBox(Mark* p);
 PV_EXPORT BaseChart* MultiChart2BaseChart(MultiChart* p);
+PV_EXPORT Layer* LineLayer2Layer(LineLayer* p);
+PV_EXPORT LineLayer* SplineLayer2LineLayer(SplineLayer* p);
+PV_EXPORT LineLayer* StepLineLayer2LineLayer(StepLineLayer* p);
+PV_EXPORT Layer* InterLineLayer2Layer(InterLineLayer* p);
 
 /* DrawObj: anything a chart paints in ascending z-order. */
 PV_EXPORT void CDrawObj_setZOrder(DrawObj* self, int z);
@@ -592,6 +614,74 @@ PV_EXPORT const char* CBaseChart_getChartMetrics(BaseChart* self);
 PV_EXPORT MultiChart* CMultiChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
 PV_EXPORT void CMultiChart_addChart(MultiChart* self, int x, int y, BaseChart* c);
 PV_EXPORT void CMultiChart_setMainChart(MultiChart* self, BaseChart* c);
+
+/* Layer: what every XY layer answers after its cast (LineLayer2Layer ...).
+ * Layers and their data sets belong to their chart. getYCoor measures
+ * against the primary (true) or secondary (false) y axis, getYCoor2 against
+ * an axis object. The custom labels return their text box. */
+PV_EXPORT void CLayer_set3D(Layer* self, int d, int zGap);
+PV_EXPORT void CLayer_setLineWidth(Layer* self, int w);
+PV_EXPORT void CLayer_setBorderColor(Layer* self, int colorvalue, int raisedEffect);
+PV_EXPORT void CLayer_setLegend(Layer* self, int m);
+PV_EXPORT void CLayer_setLegendOrder(Layer* self, int dataSetOrder, int layerOrder);
+PV_EXPORT const char* CLayer_getLegendIcon(Layer* self, int dataSetNo);
+PV_EXPORT void CLayer_moveFront(Layer* self, Layer* layer);
+PV_EXPORT void CLayer_moveBack(Layer* self, Layer* layer);
+PV_EXPORT void CLayer_setDataCombineMethod(Layer* self, int m);
+PV_EXPORT DataSet* CLayer_addDataSet(Layer* self, const double* data, int dataLen, int colorvalue, const char* name);
+PV_EXPORT void CLayer_addDataGroup(Layer* self, const char* name);
+PV_EXPORT void CLayer_addExtraField2(Layer* self, const double* numbers, int numbersLen);
+PV_EXPORT void CLayer_addExtraField(Layer* self, const char* const* texts, int textsLen);
+PV_EXPORT DataSet* CLayer_getDataSet(Layer* self, int dataSet);
+PV_EXPORT void CLayer_setUseYAxis2(Layer* self, bool b);
+PV_EXPORT void CLayer_setUseYAxis(Layer* self, Axis* axis);
+PV_EXPORT void CLayer_setXData2(Layer* self, double minValue, double maxValue);
+PV_EXPORT void CLayer_setXData(Layer* self, const double* data, int dataLen);
+PV_EXPORT void CLayer_alignLayer(Layer* self, Layer* layer, int dataSet);
+PV_EXPORT void CLayer_setBaseLine(Layer* self, double baseLine);
+PV_EXPORT int CLayer_getXCoor(Layer* self, double value);
+PV_EXPORT int CLayer_getYCoor2(Layer* self, double value, Axis* axis);
+PV_EXPORT int CLayer_getYCoor(Layer* self, double value, bool yAxis);
+PV_EXPORT int CLayer_xZoneColor(Layer* self, double threshold, int belowColor, int aboveColor);
+PV_EXPORT int CLayer_yZoneColor2(Layer* self, double threshold, int belowColor, int aboveColor, Axis* yAxis);
+PV_EXPORT int CLayer_yZoneColor(Layer* self, double threshold, int belowColor, int aboveColor, bool yAxis);
+PV_EXPORT const char* CLayer_getImageCoor(Layer* self, int dataSet, int dataItem, int offsetX, int offsetY);
+PV_EXPORT const char* CLayer_getImageCoor2(Layer* self, int dataItem, int offsetX, int offsetY);
+PV_EXPORT const char* CLayer_getHTMLImageMap(Layer* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT void CLayer_setHTMLImageMap(Layer* self, const char* url, const char* queryFormat, const char* extraAttr);
+PV_EXPORT void CLayer_setDataLabelFormat(Layer* self, const char* formatString);
+PV_EXPORT TextBox* CLayer_setDataLabelStyle(Layer* self, const char* font, double fontSize, int fontcolor, double fontAngle);
+PV_EXPORT void CLayer_setAggregateLabelFormat(Layer* self, const char* formatString);
+PV_EXPORT TextBox* CLayer_setAggregateLabelStyle(Layer* self, const char* font, double fontSize, int fontcolor, double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomDataLabel(Layer* self, int dataSet, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomAggregateLabel(Layer* self, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomGroupLabel(Layer* self, int dataGroup, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
+
+/* DataSet: one series of a layer. */
+PV_EXPORT void CDataSet_setData(DataSet* self, const double* data, int dataLen);
+PV_EXPORT void CDataSet_setDataName(DataSet* self, const char* name);
+PV_EXPORT void CDataSet_setDataColor(DataSet* self, int dataColor, int edgeColor, int shadowColor, int shadowEdgeColor);
+PV_EXPORT void CDataSet_setDataSymbol4(DataSet* self, const int* polygon, int polygonLen, int size, int fillcolor, int edgeColor);
+PV_EXPORT void CDataSet_setDataSymbol(DataSet* self, int symbol, int size, int fillColor, int edgeColor, int lineWidth);
+PV_EXPORT void CDataSet_setDataSymbol3(DataSet* self, DrawArea* drawobj);
+PV_EXPORT void CDataSet_setDataSymbol2(DataSet* self, const char* file);
+PV_EXPORT void CDataSet_setLineWidth(DataSet* self, int w);
+PV_EXPORT void CDataSet_setDataLabelFormat(DataSet* self, const char* formatString);
+PV_EXPORT TextBox* CDataSet_setDataLabelStyle(DataSet* self, const char* font, double fontsize, int fontcolor, double fontangle);
+PV_EXPORT void CDataSet_setUseYAxis2(DataSet* self, bool b);
+PV_EXPORT void CDataSet_setUseYAxis(DataSet* self, Axis* axis);
+
+/* LineLayer, SplineLayer, StepLineLayer (spline and step-line layers reach
+ * the line-layer exports after their casts) and InterLineLayer. getLine
+ * gives a data set's line as a curve for an inter-line layer. */
+PV_EXPORT void CLineLayer_setSymbolScale(LineLayer* self, const double* zDataX, int zDataXLen, int scaleTypeX, const double* zDataY, int zDataYLen, int scaleTypeY);
+PV_EXPORT void CLineLayer_setGapColor(LineLayer* self, int lineColor, int lineWidth);
+PV_EXPORT void CLineLayer_setImageMapWidth(LineLayer* self, int width);
+PV_EXPORT LineObj* CLineLayer_getLine(LineLayer* self, int dataSet);
+PV_EXPORT void CSplineLayer_setTension(SplineLayer* self, double tension);
+PV_EXPORT void CSplineLayer_setMonotonicity(SplineLayer* self, int m);
+PV_EXPORT void CStepLineLayer_setAlignment(StepLineLayer* self, int a);
+PV_EXPORT void CInterLineLayer_setGapColor(InterLineLayer* self, int gapColor12, int gapColor21);
 
 #ifdef __cplusplus
 }

@@ -415,6 +415,67 @@ int main(void)
     void (*p_CMultiChart_setMainChart)(MultiChart*, BaseChart*) = CMultiChart_setMainChart;
     BaseChart* (*p_MultiChart2BaseChart)(MultiChart*) = MultiChart2BaseChart;
     MultiChart* (*p_CMultiChart_create)(int, int, int, int, int) = CMultiChart_create;
+    void (*p_CLayer_set3D)(Layer*, int, int) = CLayer_set3D;
+    void (*p_CLayer_setLineWidth)(Layer*, int) = CLayer_setLineWidth;
+    void (*p_CLayer_setBorderColor)(Layer*, int, int) = CLayer_setBorderColor;
+    void (*p_CLayer_setLegend)(Layer*, int) = CLayer_setLegend;
+    void (*p_CLayer_setLegendOrder)(Layer*, int, int) = CLayer_setLegendOrder;
+    const char* (*p_CLayer_getLegendIcon)(Layer*, int) = CLayer_getLegendIcon;
+    void (*p_CLayer_moveFront)(Layer*, Layer*) = CLayer_moveFront;
+    void (*p_CLayer_moveBack)(Layer*, Layer*) = CLayer_moveBack;
+    void (*p_CLayer_setDataCombineMethod)(Layer*, int) = CLayer_setDataCombineMethod;
+    DataSet* (*p_CLayer_addDataSet)(Layer*, const double*, int, int, const char*) = CLayer_addDataSet;
+    void (*p_CLayer_addDataGroup)(Layer*, const char*) = CLayer_addDataGroup;
+    void (*p_CLayer_addExtraField2)(Layer*, const double*, int) = CLayer_addExtraField2;
+    void (*p_CLayer_addExtraField)(Layer*, const char* const*, int) = CLayer_addExtraField;
+    DataSet* (*p_CLayer_getDataSet)(Layer*, int) = CLayer_getDataSet;
+    void (*p_CLayer_setUseYAxis2)(Layer*, bool) = CLayer_setUseYAxis2;
+    void (*p_CLayer_setUseYAxis)(Layer*, Axis*) = CLayer_setUseYAxis;
+    void (*p_CLayer_setXData2)(Layer*, double, double) = CLayer_setXData2;
+    void (*p_CLayer_setXData)(Layer*, const double*, int) = CLayer_setXData;
+    void (*p_CLayer_alignLayer)(Layer*, Layer*, int) = CLayer_alignLayer;
+    void (*p_CLayer_setBaseLine)(Layer*, double) = CLayer_setBaseLine;
+    int (*p_CLayer_getXCoor)(Layer*, double) = CLayer_getXCoor;
+    int (*p_CLayer_getYCoor2)(Layer*, double, Axis*) = CLayer_getYCoor2;
+    int (*p_CLayer_getYCoor)(Layer*, double, bool) = CLayer_getYCoor;
+    int (*p_CLayer_xZoneColor)(Layer*, double, int, int) = CLayer_xZoneColor;
+    int (*p_CLayer_yZoneColor2)(Layer*, double, int, int, Axis*) = CLayer_yZoneColor2;
+    int (*p_CLayer_yZoneColor)(Layer*, double, int, int, bool) = CLayer_yZoneColor;
+    const char* (*p_CLayer_getImageCoor)(Layer*, int, int, int, int) = CLayer_getImageCoor;
+    const char* (*p_CLayer_getImageCoor2)(Layer*, int, int, int) = CLayer_getImageCoor2;
+    const char* (*p_CLayer_getHTMLImageMap)(Layer*, const char*, const char*, const char*, int, int) = CLayer_getHTMLImageMap;
+    void (*p_CLayer_setHTMLImageMap)(Layer*, const char*, const char*, const char*) = CLayer_setHTMLImageMap;
+    void (*p_CLayer_setDataLabelFormat)(Layer*, const char*) = CLayer_setDataLabelFormat;
+    TextBox* (*p_CLayer_setDataLabelStyle)(Layer*, const char*, double, int, double) = CLayer_setDataLabelStyle;
+    void (*p_CLayer_setAggregateLabelFormat)(Layer*, const char*) = CLayer_setAggregateLabelFormat;
+    TextBox* (*p_CLayer_setAggregateLabelStyle)(Layer*, const char*, double, int, double) = CLayer_setAggregateLabelStyle;
+    TextBox* (*p_CLayer_addCustomDataLabel)(Layer*, int, int, const char*, const char*, double, int, double) = CLayer_addCustomDataLabel;
+    TextBox* (*p_CLayer_addCustomAggregateLabel)(Layer*, int, const char*, const char*, double, int, double) = CLayer_addCustomAggregateLabel;
+    TextBox* (*p_CLayer_addCustomGroupLabel)(Layer*, int, int, const char*, const char*, double, int, double) = CLayer_addCustomGroupLabel;
+    void (*p_CDataSet_setData)(DataSet*, const double*, int) = CDataSet_setData;
+    void (*p_CDataSet_setDataName)(DataSet*, const char*) = CDataSet_setDataName;
+    void (*p_CDataSet_setDataColor)(DataSet*, int, int, int, int) = CDataSet_setDataColor;
+    void (*p_CDataSet_setDataSymbol4)(DataSet*, const int*, int, int, int, int) = CDataSet_setDataSymbol4;
+    void (*p_CDataSet_setDataSymbol)(DataSet*, int, int, int, int, int) = CDataSet_setDataSymbol;
+    void (*p_CDataSet_setDataSymbol3)(DataSet*, DrawArea*) = CDataSet_setDataSymbol3;
+    void (*p_CDataSet_setDataSymbol2)(DataSet*, const char*) = CDataSet_setDataSymbol2;
+    void (*p_CDataSet_setLineWidth)(DataSet*, int) = CDataSet_setLineWidth;
+    void (*p_CDataSet_setDataLabelFormat)(DataSet*, const char*) = CDataSet_setDataLabelFormat;
+    TextBox* (*p_CDataSet_setDataLabelStyle)(DataSet*, const char*, double, int, double) = CDataSet_setDataLabelStyle;
+    void (*p_CDataSet_setUseYAxis2)(DataSet*, bool) = CDataSet_setUseYAxis2;
+    void (*p_CDataSet_setUseYAxis)(DataSet*, Axis*) = CDataSet_setUseYAxis;
+    void (*p_CLineLayer_setSymbolScale)(LineLayer*, const double*, int, int, const double*, int, int) = CLineLayer_setSymbolScale;
+    void (*p_CLineLayer_setGapColor)(LineLayer*, int, int) = CLineLayer_setGapColor;
+    void (*p_CLineLayer_setImageMapWidth)(LineLayer*, int) = CLineLayer_setImageMapWidth;
+    LineObj* (*p_CLineLayer_getLine)(LineLayer*, int) = CLineLayer_getLine;
+    void (*p_CSplineLayer_setTension)(SplineLayer*, double) = CSplineLayer_setTension;
+    void (*p_CSplineLayer_setMonotonicity)(SplineLayer*, int) = CSplineLayer_setMonotonicity;
+    void (*p_CStepLineLayer_setAlignment)(StepLineLayer*, int) = CStepLineLayer_setAlignment;
+    void (*p_CInterLineLayer_setGapColor)(InterLineLayer*, int, int) = CInterLineLayer_setGapColor;
+    Layer* (*p_LineLayer2Layer)(LineLayer*) = LineLayer2Layer;
+    LineLayer* (*p_SplineLayer2LineLayer)(SplineLayer*) = SplineLayer2LineLayer;
+    LineLayer* (*p_StepLineLayer2LineLayer)(StepLineLayer*) = StepLineLayer2LineLayer;
+    Layer* (*p_InterLineLayer2Layer)(InterLineLayer*) = InterLineLayer2Layer;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -817,6 +878,67 @@ int main(void)
         {"CMultiChart_setMainChart", (void (*)(void))p_CMultiChart_setMainChart},
         {"MultiChart2BaseChart", (void (*)(void))p_MultiChart2BaseChart},
         {"CMultiChart_create", (void (*)(void))p_CMultiChart_create},
+        {"CLayer_set3D", (void (*)(void))p_CLayer_set3D},
+        {"CLayer_setLineWidth", (void (*)(void))p_CLayer_setLineWidth},
+        {"CLayer_setBorderColor", (void (*)(void))p_CLayer_setBorderColor},
+        {"CLayer_setLegend", (void (*)(void))p_CLayer_setLegend},
+        {"CLayer_setLegendOrder", (void (*)(void))p_CLayer_setLegendOrder},
+        {"CLayer_getLegendIcon", (void (*)(void))p_CLayer_getLegendIcon},
+        {"CLayer_moveFront", (void (*)(void))p_CLayer_moveFront},
+        {"CLayer_moveBack", (void (*)(void))p_CLayer_moveBack},
+        {"CLayer_setDataCombineMethod", (void (*)(void))p_CLayer_setDataCombineMethod},
+        {"CLayer_addDataSet", (void (*)(void))p_CLayer_addDataSet},
+        {"CLayer_addDataGroup", (void (*)(void))p_CLayer_addDataGroup},
+        {"CLayer_addExtraField2", (void (*)(void))p_CLayer_addExtraField2},
+        {"CLayer_addExtraField", (void (*)(void))p_CLayer_addExtraField},
+        {"CLayer_getDataSet", (void (*)(void))p_CLayer_getDataSet},
+        {"CLayer_setUseYAxis2", (void (*)(void))p_CLayer_setUseYAxis2},
+        {"CLayer_setUseYAxis", (void (*)(void))p_CLayer_setUseYAxis},
+        {"CLayer_setXData2", (void (*)(void))p_CLayer_setXData2},
+        {"CLayer_setXData", (void (*)(void))p_CLayer_setXData},
+        {"CLayer_alignLayer", (void (*)(void))p_CLayer_alignLayer},
+        {"CLayer_setBaseLine", (void (*)(void))p_CLayer_setBaseLine},
+        {"CLayer_getXCoor", (void (*)(void))p_CLayer_getXCoor},
+        {"CLayer_getYCoor2", (void (*)(void))p_CLayer_getYCoor2},
+        {"CLayer_getYCoor", (void (*)(void))p_CLayer_getYCoor},
+        {"CLayer_xZoneColor", (void (*)(void))p_CLayer_xZoneColor},
+        {"CLayer_yZoneColor2", (void (*)(void))p_CLayer_yZoneColor2},
+        {"CLayer_yZoneColor", (void (*)(void))p_CLayer_yZoneColor},
+        {"CLayer_getImageCoor", (void (*)(void))p_CLayer_getImageCoor},
+        {"CLayer_getImageCoor2", (void (*)(void))p_CLayer_getImageCoor2},
+        {"CLayer_getHTMLImageMap", (void (*)(void))p_CLayer_getHTMLImageMap},
+        {"CLayer_setHTMLImageMap", (void (*)(void))p_CLayer_setHTMLImageMap},
+        {"CLayer_setDataLabelFormat", (void (*)(void))p_CLayer_setDataLabelFormat},
+        {"CLayer_setDataLabelStyle", (void (*)(void))p_CLayer_setDataLabelStyle},
+        {"CLayer_setAggregateLabelFormat", (void (*)(void))p_CLayer_setAggregateLabelFormat},
+        {"CLayer_setAggregateLabelStyle", (void (*)(void))p_CLayer_setAggregateLabelStyle},
+        {"CLayer_addCustomDataLabel", (void (*)(void))p_CLayer_addCustomDataLabel},
+        {"CLayer_addCustomAggregateLabel", (void (*)(void))p_CLayer_addCustomAggregateLabel},
+        {"CLayer_addCustomGroupLabel", (void (*)(void))p_CLayer_addCustomGroupLabel},
+        {"CDataSet_setData", (void (*)(void))p_CDataSet_setData},
+        {"CDataSet_setDataName", (void (*)(void))p_CDataSet_setDataName},
+        {"CDataSet_setDataColor", (void (*)(void))p_CDataSet_setDataColor},
+        {"CDataSet_setDataSymbol4", (void (*)(void))p_CDataSet_setDataSymbol4},
+        {"CDataSet_setDataSymbol", (void (*)(void))p_CDataSet_setDataSymbol},
+        {"CDataSet_setDataSymbol3", (void (*)(void))p_CDataSet_setDataSymbol3},
+        {"CDataSet_setDataSymbol2", (void (*)(void))p_CDataSet_setDataSymbol2},
+        {"CDataSet_setLineWidth", (void (*)(void))p_CDataSet_setLineWidth},
+        {"CDataSet_setDataLabelFormat", (void (*)(void))p_CDataSet_setDataLabelFormat},
+        {"CDataSet_setDataLabelStyle", (void (*)(void))p_CDataSet_setDataLabelStyle},
+        {"CDataSet_setUseYAxis2", (void (*)(void))p_CDataSet_setUseYAxis2},
+        {"CDataSet_setUseYAxis", (void (*)(void))p_CDataSet_setUseYAxis},
+        {"CLineLayer_setSymbolScale", (void (*)(void))p_CLineLayer_setSymbolScale},
+        {"CLineLayer_setGapColor", (void (*)(void))p_CLineLayer_setGapColor},
+        {"CLineLayer_setImageMapWidth", (void (*)(void))p_CLineLayer_setImageMapWidth},
+        {"CLineLayer_getLine", (void (*)(void))p_CLineLayer_getLine},
+        {"CSplineLayer_setTension", (void (*)(void))p_CSplineLayer_setTension},
+        {"CSplineLayer_setMonotonicity", (void (*)(void))p_CSplineLayer_setMonotonicity},
+        {"CStepLineLayer_setAlignment", (void (*)(void))p_CStepLineLayer_setAlignment},
+        {"CInterLineLayer_setGapColor", (void (*)(void))p_CInterLineLayer_setGapColor},
+        {"LineLayer2Layer", (void (*)(void))p_LineLayer2Layer},
+        {"SplineLayer2LineLayer", (void (*)(void))p_SplineLayer2LineLayer},
+        {"StepLineLayer2LineLayer", (void (*)(void))p_StepLineLayer2LineLayer},
+        {"InterLineLayer2Layer", (void (*)(void))p_InterLineLayer2Layer},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
