@@ -35,6 +35,8 @@ class LineLayer;
 class SplineLayer;
 class StepLineLayer;
 class InterLineLayer;
+class XYChart;
+class PlotArea;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -60,6 +62,8 @@ typedef pv::LineLayer LineLayer;
 typedef pv::SplineLayer SplineLayer;
 typedef pv::StepLineLayer StepLineLayer;
 typedef pv::InterLineLayer InterLineLayer;
+typedef pv::XYChart XYChart;
+typedef pv::PlotArea PlotArea;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -88,6 +92,8 @@ typedef struct LineLayer LineLayer;
 typedef struct SplineLayer SplineLayer;
 typedef struct StepLineLayer StepLineLayer;
 typedef struct InterLineLayer InterLineLayer;
+typedef struct XYChart XYChart;
+typedef struct PlotArea PlotArea;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -401,6 +407,7 @@ PV_EXPORT DrawObj* VxMLTable2DrawObj(VxMLTable* p);
 PV_EXPORT TextBox* LegendBox2TextBox(LegendBox* p);
 PV_EXPORT TextBox* Mark2TextBox(Mark* p);
 PV_EXPORT BaseChart* MultiChart2BaseChart(MultiChart* p);
+PV_EXPORT BaseChart* XYChart2BaseChart(XYChart* p);
 PV_EXPORT Layer* LineLayer2Layer(LineLayer* p);
 PV_EXPORT LineLayer* SplineLayer2LineLayer(SplineLayer* p);
 PV_EXPORT LineLayer* StepLineLayer2LineLayer(StepLineLayer* p);
@@ -682,6 +689,53 @@ PV_EXPORT void CSplineLayer_setTension(SplineLayer* self, double tension);
 PV_EXPORT void CSplineLayer_setMonotonicity(SplineLayer* self, int m);
 PV_EXPORT void CStepLineLayer_setAlignment(StepLineLayer* self, int a);
 PV_EXPORT void CInterLineLayer_setGapColor(InterLineLayer* self, int gapColor12, int gapColor21);
+
+/* XYChart: a chart with one plot area and x and y axes. Made by
+ * CXYChart_create (release it through XYChart2BaseChart and
+ * CBaseChart_destroy); the axes, the plot area and the layers it returns
+ * belong to it. A null y axis means the primary one. Coordinates are
+ * meaningful after CXYChart_layoutAxes or a rendering. */
+PV_EXPORT XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT Axis* CXYChart_addAxis(XYChart* self, int align, int offset);
+PV_EXPORT Axis* CXYChart_yAxis(XYChart* self);
+PV_EXPORT Axis* CXYChart_yAxis2(XYChart* self);
+PV_EXPORT void CXYChart_syncYAxis(XYChart* self, double slope, double intercept);
+PV_EXPORT void CXYChart_setYAxisOnRight(XYChart* self, bool value);
+PV_EXPORT Axis* CXYChart_xAxis(XYChart* self);
+PV_EXPORT Axis* CXYChart_xAxis2(XYChart* self);
+PV_EXPORT void CXYChart_setXAxisOnTop(XYChart* self, bool value);
+PV_EXPORT void CXYChart_swapXY(XYChart* self, bool value);
+PV_EXPORT void CXYChart_setAxisAtOrigin(XYChart* self, int originMode, int symmetryMode);
+PV_EXPORT int CXYChart_getXCoor(XYChart* self, double value);
+PV_EXPORT int CXYChart_getYCoor(XYChart* self, double value, Axis* yAxis);
+PV_EXPORT int CXYChart_xZoneColor(XYChart* self, double threshold, int belowColor, int aboveColor);
+PV_EXPORT int CXYChart_yZoneColor(XYChart* self, double threshold, int belowColor, int aboveColor, Axis* yAxis);
+PV_EXPORT PlotArea* CXYChart_setPlotArea(XYChart* self, int x, int y, int width, int height, int bgColor, int altBgColor, int edgeColor, int hGridColor, int vGridColor);
+PV_EXPORT PlotArea* CXYChart_getPlotArea(XYChart* self);
+PV_EXPORT void CXYChart_setClipping(XYChart* self, int margin);
+PV_EXPORT void CXYChart_setTrimData(XYChart* self, int startPos, int len);
+PV_EXPORT LineLayer* CXYChart_addLineLayer2(XYChart* self, int dataCombineMethod, int depth);
+PV_EXPORT LineLayer* CXYChart_addLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name, int depth);
+PV_EXPORT LineLayer* CXYChart_addScatterLayer(XYChart* self, const double* xData, int xDataLen, const double* yData, int yDataLen, const char* name, int symbol, int symbolSize, int fillColor, int edgeColor);
+PV_EXPORT SplineLayer* CXYChart_addSplineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name);
+PV_EXPORT StepLineLayer* CXYChart_addStepLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name);
+PV_EXPORT InterLineLayer* CXYChart_addInterLineLayer(XYChart* self, LineObj* line1, LineObj* line2, int color12, int color21);
+PV_EXPORT void CXYChart_layoutAxes(XYChart* self);
+PV_EXPORT void CXYChart_packPlotArea(XYChart* self, int leftX, int topY, int rightX, int bottomY, int minWidth, int minHeight);
+
+/* PlotArea: the XY chart's plot area. */
+PV_EXPORT void CPlotArea_setBackground2(PlotArea* self, const char* file, int align);
+PV_EXPORT void CPlotArea_setBackground(PlotArea* self, int colorvalue, int altBgColor, int edgeColor);
+PV_EXPORT void CPlotArea_set4QBgColor(PlotArea* self, int q1Color, int q2Color, int q3Color, int q4Color, int edgeColor);
+PV_EXPORT void CPlotArea_setAltBgColor(PlotArea* self, bool horizontal, int color1, int color2, int edgeColor);
+PV_EXPORT void CPlotArea_setGridColor(PlotArea* self, int hGridColor, int vGridColor, int minorHGridColor, int minorVGridColor);
+PV_EXPORT void CPlotArea_setGridWidth(PlotArea* self, int hGridWidth, int vGridWidth, int minorHGridWidth, int minorVGridWidth);
+PV_EXPORT void CPlotArea_setGridAxis(PlotArea* self, Axis* xGridAxis, Axis* yGridAxis);
+PV_EXPORT void CPlotArea_moveGridBefore(PlotArea* self, Layer* layer);
+PV_EXPORT int CPlotArea_getLeftX(PlotArea* self);
+PV_EXPORT int CPlotArea_getTopY(PlotArea* self);
+PV_EXPORT int CPlotArea_getWidth(PlotArea* self);
+PV_EXPORT int CPlotArea_getHeight(PlotArea* self);
 
 #ifdef __cplusplus
 }

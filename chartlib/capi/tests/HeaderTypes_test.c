@@ -476,6 +476,46 @@ int main(void)
     LineLayer* (*p_SplineLayer2LineLayer)(SplineLayer*) = SplineLayer2LineLayer;
     LineLayer* (*p_StepLineLayer2LineLayer)(StepLineLayer*) = StepLineLayer2LineLayer;
     Layer* (*p_InterLineLayer2Layer)(InterLineLayer*) = InterLineLayer2Layer;
+    Axis* (*p_CXYChart_addAxis)(XYChart*, int, int) = CXYChart_addAxis;
+    Axis* (*p_CXYChart_yAxis)(XYChart*) = CXYChart_yAxis;
+    Axis* (*p_CXYChart_yAxis2)(XYChart*) = CXYChart_yAxis2;
+    void (*p_CXYChart_syncYAxis)(XYChart*, double, double) = CXYChart_syncYAxis;
+    void (*p_CXYChart_setYAxisOnRight)(XYChart*, bool) = CXYChart_setYAxisOnRight;
+    Axis* (*p_CXYChart_xAxis)(XYChart*) = CXYChart_xAxis;
+    Axis* (*p_CXYChart_xAxis2)(XYChart*) = CXYChart_xAxis2;
+    void (*p_CXYChart_setXAxisOnTop)(XYChart*, bool) = CXYChart_setXAxisOnTop;
+    void (*p_CXYChart_swapXY)(XYChart*, bool) = CXYChart_swapXY;
+    void (*p_CXYChart_setAxisAtOrigin)(XYChart*, int, int) = CXYChart_setAxisAtOrigin;
+    int (*p_CXYChart_getXCoor)(XYChart*, double) = CXYChart_getXCoor;
+    int (*p_CXYChart_getYCoor)(XYChart*, double, Axis*) = CXYChart_getYCoor;
+    int (*p_CXYChart_xZoneColor)(XYChart*, double, int, int) = CXYChart_xZoneColor;
+    int (*p_CXYChart_yZoneColor)(XYChart*, double, int, int, Axis*) = CXYChart_yZoneColor;
+    PlotArea* (*p_CXYChart_setPlotArea)(XYChart*, int, int, int, int, int, int, int, int, int) = CXYChart_setPlotArea;
+    PlotArea* (*p_CXYChart_getPlotArea)(XYChart*) = CXYChart_getPlotArea;
+    void (*p_CXYChart_setClipping)(XYChart*, int) = CXYChart_setClipping;
+    void (*p_CXYChart_setTrimData)(XYChart*, int, int) = CXYChart_setTrimData;
+    LineLayer* (*p_CXYChart_addLineLayer2)(XYChart*, int, int) = CXYChart_addLineLayer2;
+    LineLayer* (*p_CXYChart_addLineLayer)(XYChart*, const double*, int, int, const char*, int) = CXYChart_addLineLayer;
+    LineLayer* (*p_CXYChart_addScatterLayer)(XYChart*, const double*, int, const double*, int, const char*, int, int, int, int) = CXYChart_addScatterLayer;
+    SplineLayer* (*p_CXYChart_addSplineLayer)(XYChart*, const double*, int, int, const char*) = CXYChart_addSplineLayer;
+    StepLineLayer* (*p_CXYChart_addStepLineLayer)(XYChart*, const double*, int, int, const char*) = CXYChart_addStepLineLayer;
+    InterLineLayer* (*p_CXYChart_addInterLineLayer)(XYChart*, LineObj*, LineObj*, int, int) = CXYChart_addInterLineLayer;
+    void (*p_CXYChart_layoutAxes)(XYChart*) = CXYChart_layoutAxes;
+    void (*p_CXYChart_packPlotArea)(XYChart*, int, int, int, int, int, int) = CXYChart_packPlotArea;
+    void (*p_CPlotArea_setBackground2)(PlotArea*, const char*, int) = CPlotArea_setBackground2;
+    void (*p_CPlotArea_setBackground)(PlotArea*, int, int, int) = CPlotArea_setBackground;
+    void (*p_CPlotArea_set4QBgColor)(PlotArea*, int, int, int, int, int) = CPlotArea_set4QBgColor;
+    void (*p_CPlotArea_setAltBgColor)(PlotArea*, bool, int, int, int) = CPlotArea_setAltBgColor;
+    void (*p_CPlotArea_setGridColor)(PlotArea*, int, int, int, int) = CPlotArea_setGridColor;
+    void (*p_CPlotArea_setGridWidth)(PlotArea*, int, int, int, int) = CPlotArea_setGridWidth;
+    void (*p_CPlotArea_setGridAxis)(PlotArea*, Axis*, Axis*) = CPlotArea_setGridAxis;
+    void (*p_CPlotArea_moveGridBefore)(PlotArea*, Layer*) = CPlotArea_moveGridBefore;
+    int (*p_CPlotArea_getLeftX)(PlotArea*) = CPlotArea_getLeftX;
+    int (*p_CPlotArea_getTopY)(PlotArea*) = CPlotArea_getTopY;
+    int (*p_CPlotArea_getWidth)(PlotArea*) = CPlotArea_getWidth;
+    int (*p_CPlotArea_getHeight)(PlotArea*) = CPlotArea_getHeight;
+    BaseChart* (*p_XYChart2BaseChart)(XYChart*) = XYChart2BaseChart;
+    XYChart* (*p_CXYChart_create)(int, int, int, int, int) = CXYChart_create;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -939,6 +979,46 @@ int main(void)
         {"SplineLayer2LineLayer", (void (*)(void))p_SplineLayer2LineLayer},
         {"StepLineLayer2LineLayer", (void (*)(void))p_StepLineLayer2LineLayer},
         {"InterLineLayer2Layer", (void (*)(void))p_InterLineLayer2Layer},
+        {"CXYChart_addAxis", (void (*)(void))p_CXYChart_addAxis},
+        {"CXYChart_yAxis", (void (*)(void))p_CXYChart_yAxis},
+        {"CXYChart_yAxis2", (void (*)(void))p_CXYChart_yAxis2},
+        {"CXYChart_syncYAxis", (void (*)(void))p_CXYChart_syncYAxis},
+        {"CXYChart_setYAxisOnRight", (void (*)(void))p_CXYChart_setYAxisOnRight},
+        {"CXYChart_xAxis", (void (*)(void))p_CXYChart_xAxis},
+        {"CXYChart_xAxis2", (void (*)(void))p_CXYChart_xAxis2},
+        {"CXYChart_setXAxisOnTop", (void (*)(void))p_CXYChart_setXAxisOnTop},
+        {"CXYChart_swapXY", (void (*)(void))p_CXYChart_swapXY},
+        {"CXYChart_setAxisAtOrigin", (void (*)(void))p_CXYChart_setAxisAtOrigin},
+        {"CXYChart_getXCoor", (void (*)(void))p_CXYChart_getXCoor},
+        {"CXYChart_getYCoor", (void (*)(void))p_CXYChart_getYCoor},
+        {"CXYChart_xZoneColor", (void (*)(void))p_CXYChart_xZoneColor},
+        {"CXYChart_yZoneColor", (void (*)(void))p_CXYChart_yZoneColor},
+        {"CXYChart_setPlotArea", (void (*)(void))p_CXYChart_setPlotArea},
+        {"CXYChart_getPlotArea", (void (*)(void))p_CXYChart_getPlotArea},
+        {"CXYChart_setClipping", (void (*)(void))p_CXYChart_setClipping},
+        {"CXYChart_setTrimData", (void (*)(void))p_CXYChart_setTrimData},
+        {"CXYChart_addLineLayer2", (void (*)(void))p_CXYChart_addLineLayer2},
+        {"CXYChart_addLineLayer", (void (*)(void))p_CXYChart_addLineLayer},
+        {"CXYChart_addScatterLayer", (void (*)(void))p_CXYChart_addScatterLayer},
+        {"CXYChart_addSplineLayer", (void (*)(void))p_CXYChart_addSplineLayer},
+        {"CXYChart_addStepLineLayer", (void (*)(void))p_CXYChart_addStepLineLayer},
+        {"CXYChart_addInterLineLayer", (void (*)(void))p_CXYChart_addInterLineLayer},
+        {"CXYChart_layoutAxes", (void (*)(void))p_CXYChart_layoutAxes},
+        {"CXYChart_packPlotArea", (void (*)(void))p_CXYChart_packPlotArea},
+        {"CPlotArea_setBackground2", (void (*)(void))p_CPlotArea_setBackground2},
+        {"CPlotArea_setBackground", (void (*)(void))p_CPlotArea_setBackground},
+        {"CPlotArea_set4QBgColor", (void (*)(void))p_CPlotArea_set4QBgColor},
+        {"CPlotArea_setAltBgColor", (void (*)(void))p_CPlotArea_setAltBgColor},
+        {"CPlotArea_setGridColor", (void (*)(void))p_CPlotArea_setGridColor},
+        {"CPlotArea_setGridWidth", (void (*)(void))p_CPlotArea_setGridWidth},
+        {"CPlotArea_setGridAxis", (void (*)(void))p_CPlotArea_setGridAxis},
+        {"CPlotArea_moveGridBefore", (void (*)(void))p_CPlotArea_moveGridBefore},
+        {"CPlotArea_getLeftX", (void (*)(void))p_CPlotArea_getLeftX},
+        {"CPlotArea_getTopY", (void (*)(void))p_CPlotArea_getTopY},
+        {"CPlotArea_getWidth", (void (*)(void))p_CPlotArea_getWidth},
+        {"CPlotArea_getHeight", (void (*)(void))p_CPlotArea_getHeight},
+        {"XYChart2BaseChart", (void (*)(void))p_XYChart2BaseChart},
+        {"CXYChart_create", (void (*)(void))p_CXYChart_create},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
