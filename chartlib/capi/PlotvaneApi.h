@@ -18,6 +18,25 @@ class ImageMapHandler;
 class ViewPortManager;
 class DrawArea;
 class TTFText;
+class DrawObj;
+class Box;
+class TextBox;
+class Line;
+class VxMLTable;
+class LegendBox;
+class Axis;
+class Mark;
+class LineObj;
+class BaseChart;
+class MultiChart;
+class Layer;
+class DataSet;
+class LineLayer;
+class SplineLayer;
+class StepLineLayer;
+class InterLineLayer;
+class XYChart;
+class PlotArea;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -26,6 +45,25 @@ typedef pv::ImageMapHandler ImageMapHandler;
 typedef pv::ViewPortManager ViewPortManager;
 typedef pv::DrawArea DrawArea;
 typedef pv::TTFText TTFText;
+typedef pv::DrawObj DrawObj;
+typedef pv::Box Box;
+typedef pv::TextBox TextBox;
+typedef pv::Line Line;
+typedef pv::VxMLTable VxMLTable;
+typedef pv::LegendBox LegendBox;
+typedef pv::Axis Axis;
+typedef pv::Mark Mark;
+typedef pv::LineObj LineObj;
+typedef pv::BaseChart BaseChart;
+typedef pv::MultiChart MultiChart;
+typedef pv::Layer Layer;
+typedef pv::DataSet DataSet;
+typedef pv::LineLayer LineLayer;
+typedef pv::SplineLayer SplineLayer;
+typedef pv::StepLineLayer StepLineLayer;
+typedef pv::InterLineLayer InterLineLayer;
+typedef pv::XYChart XYChart;
+typedef pv::PlotArea PlotArea;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -37,6 +75,25 @@ typedef struct ImageMapHandler ImageMapHandler;
 typedef struct ViewPortManager ViewPortManager;
 typedef struct DrawArea DrawArea;
 typedef struct TTFText TTFText;
+typedef struct DrawObj DrawObj;
+typedef struct Box Box;
+typedef struct TextBox TextBox;
+typedef struct Line Line;
+typedef struct VxMLTable VxMLTable;
+typedef struct LegendBox LegendBox;
+typedef struct Axis Axis;
+typedef struct Mark Mark;
+typedef struct LineObj LineObj;
+typedef struct BaseChart BaseChart;
+typedef struct MultiChart MultiChart;
+typedef struct Layer Layer;
+typedef struct DataSet DataSet;
+typedef struct LineLayer LineLayer;
+typedef struct SplineLayer SplineLayer;
+typedef struct StepLineLayer StepLineLayer;
+typedef struct InterLineLayer InterLineLayer;
+typedef struct XYChart XYChart;
+typedef struct PlotArea PlotArea;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -340,6 +397,345 @@ PV_EXPORT int CDrawArea_reduceColors(DrawArea* self, int colorCount, bool blackA
 PV_EXPORT void CDrawArea_setDefaultFonts(DrawArea* self, const char* normal, const char* bold,
                                          const char* italic, const char* boldItalic);
 PV_EXPORT void CDrawArea_setFontTable(DrawArea* self, int index, const char* font);
+
+/* Casts to a base interface; null gives null. A text box serves as a box,
+ * and a box, line or table as a drawable object, at the same address. */
+PV_EXPORT DrawObj* Box2DrawObj(Box* p);
+PV_EXPORT Box* TextBox2Box(TextBox* p);
+PV_EXPORT DrawObj* Line2DrawObj(Line* p);
+PV_EXPORT DrawObj* VxMLTable2DrawObj(VxMLTable* p);
+PV_EXPORT TextBox* LegendBox2TextBox(LegendBox* p);
+PV_EXPORT TextBox* Mark2TextBox(Mark* p);
+PV_EXPORT BaseChart* MultiChart2BaseChart(MultiChart* p);
+PV_EXPORT BaseChart* XYChart2BaseChart(XYChart* p);
+PV_EXPORT Layer* LineLayer2Layer(LineLayer* p);
+PV_EXPORT LineLayer* SplineLayer2LineLayer(SplineLayer* p);
+PV_EXPORT LineLayer* StepLineLayer2LineLayer(StepLineLayer* p);
+PV_EXPORT Layer* InterLineLayer2Layer(InterLineLayer* p);
+
+/* DrawObj: anything a chart paints in ascending z-order. */
+PV_EXPORT void CDrawObj_setZOrder(DrawObj* self, int z);
+PV_EXPORT void CDrawObj_paint(DrawObj* self, DrawArea* d);
+
+/* Box: a drawable rectangle with a background. */
+PV_EXPORT void CBox_setPos(Box* self, int x, int y);
+PV_EXPORT void CBox_setSize(Box* self, int w, int h);
+PV_EXPORT void CBox_setBackground(Box* self, int colorvalue, int edgeColor, int raisedEffect);
+PV_EXPORT void CBox_setRoundedCorners(Box* self, int r1, int r2, int r3, int r4);
+PV_EXPORT int CBox_getLeftX(Box* self);
+PV_EXPORT int CBox_getTopY(Box* self);
+PV_EXPORT int CBox_getWidth(Box* self);
+PV_EXPORT int CBox_getHeight(Box* self);
+/* The box's image-map area text; valid until the next call. */
+PV_EXPORT const char* CBox_getImageCoor(Box* self, int offsetX, int offsetY);
+
+/* TextBox: a box showing one laid-out text. */
+PV_EXPORT void CTextBox_setText(TextBox* self, const char* text);
+PV_EXPORT void CTextBox_setAlignment(TextBox* self, int a);
+PV_EXPORT void CTextBox_setFontStyle(TextBox* self, const char* font, int fontIndex);
+PV_EXPORT void CTextBox_setFontSize(TextBox* self, double fontHeight, double fontWidth);
+PV_EXPORT void CTextBox_setFontAngle(TextBox* self, double angle, bool vertical);
+PV_EXPORT void CTextBox_setFontColor(TextBox* self, int colorvalue);
+PV_EXPORT void CTextBox_setMargin(TextBox* self, int m);
+PV_EXPORT void CTextBox_setMargin2(TextBox* self, int leftMargin, int rightMargin, int topMargin, int bottomMargin);
+PV_EXPORT void CTextBox_setWidth(TextBox* self, int width);
+PV_EXPORT void CTextBox_setHeight(TextBox* self, int height);
+PV_EXPORT void CTextBox_setMaxWidth(TextBox* self, int width);
+PV_EXPORT void CTextBox_setTruncate(TextBox* self, int maxWidth, int maxLines);
+
+/* Line: a free straight line. */
+PV_EXPORT void CLine_setPos(Line* self, int x1, int y1, int x2, int y2);
+PV_EXPORT void CLine_setColor(Line* self, int c);
+PV_EXPORT void CLine_setWidth(Line* self, int w);
+
+/* VxMLTable: a grid of mark-up text cells. Positions are (column, row); the
+ * cells and styles returned are text boxes owned by the table, null for a
+ * position out of range. */
+PV_EXPORT void CVxMLTable_setPos(VxMLTable* self, int x, int y, int alignment);
+PV_EXPORT TextBox* CVxMLTable_insertCol(VxMLTable* self, int col);
+PV_EXPORT TextBox* CVxMLTable_appendCol(VxMLTable* self);
+PV_EXPORT int CVxMLTable_getColCount(VxMLTable* self);
+PV_EXPORT TextBox* CVxMLTable_insertRow(VxMLTable* self, int row);
+PV_EXPORT TextBox* CVxMLTable_appendRow(VxMLTable* self);
+PV_EXPORT int CVxMLTable_getRowCount(VxMLTable* self);
+PV_EXPORT TextBox* CVxMLTable_setText(VxMLTable* self, int col, int row, const char* text);
+PV_EXPORT TextBox* CVxMLTable_setCell(VxMLTable* self, int col, int row, int width, int height, const char* text);
+PV_EXPORT TextBox* CVxMLTable_getCell(VxMLTable* self, int col, int row);
+PV_EXPORT TextBox* CVxMLTable_getColStyle(VxMLTable* self, int col);
+PV_EXPORT TextBox* CVxMLTable_getRowStyle(VxMLTable* self, int row);
+PV_EXPORT TextBox* CVxMLTable_getStyle(VxMLTable* self);
+/* Sizes are cached: call after changing cells once sizes were asked for. */
+PV_EXPORT void CVxMLTable_layout(VxMLTable* self);
+PV_EXPORT int CVxMLTable_getColWidth(VxMLTable* self, int col);
+PV_EXPORT int CVxMLTable_getRowHeight(VxMLTable* self, int row);
+PV_EXPORT int CVxMLTable_getWidth(VxMLTable* self);
+PV_EXPORT int CVxMLTable_getHeight(VxMLTable* self);
+
+/* LegendBox: a chart's legend; its text-box part (LegendBox2TextBox) holds
+ * the frame, the font and the entry template. User keys come first in the
+ * order of their positions (1, 2, 3 ...). The texts returned stay valid
+ * until the next call. */
+PV_EXPORT void CLegendBox_setCols(LegendBox* self, int noOfCols);
+PV_EXPORT void CLegendBox_setReverse(LegendBox* self, bool b);
+PV_EXPORT void CLegendBox_addKey2(LegendBox* self, int pos, const char* text, int colorvalue, int lineWidth,
+                                  DrawArea* drawarea);
+PV_EXPORT void CLegendBox_addKey(LegendBox* self, const char* text, int colorvalue, int lineWidth,
+                                 DrawArea* drawarea);
+PV_EXPORT void CLegendBox_setKeySize(LegendBox* self, int width, int height, int gap);
+PV_EXPORT void CLegendBox_setKeySpacing(LegendBox* self, int keySpacing, int lineSpacing);
+PV_EXPORT void CLegendBox_setKeyBorder(LegendBox* self, int edgeColor, int raisedEffect);
+PV_EXPORT const char* CLegendBox_getImageCoor(LegendBox* self, int dataItem, int offsetX, int offsetY);
+PV_EXPORT const char* CLegendBox_getHTMLImageMap(LegendBox* self, const char* url, const char* queryFormat,
+                                                 const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT void CLegendBox_setLineStyleKey(LegendBox* self, bool b);
+
+/* Axis: owned by its chart. Texts may be null (empty). Scales are set with
+ * setLinearScale, setLogScale or setDateScale (chart time in seconds);
+ * after the chart's axis layout getMinValue and getMaxValue give the range.
+ * getTicks and getLabel results stay valid until the same function is
+ * called again. */
+PV_EXPORT TextBox* CAxis_setLabelStyle(Axis* self, const char* font, double fontsize, int fontcolor, double fontAngle);
+PV_EXPORT void CAxis_setLabelFormat(Axis* self, const char* formatString);
+PV_EXPORT void CAxis_setLabelGap(Axis* self, int d);
+PV_EXPORT void CAxis_setMultiFormat2(Axis* self, int filter, const char* format, int labelSpan, bool promoteFirst);
+PV_EXPORT void CAxis_setMultiFormat(Axis* self, int filter1, const char* format1, int filter2, const char* format2, int labelSpan, bool promoteFirst);
+PV_EXPORT void CAxis_setFormatCondition(Axis* self, const char* condition, double operand);
+PV_EXPORT TextBox* CAxis_setTitle(Axis* self, const char* text, const char* font, double fontsize, int fontcolor);
+PV_EXPORT void CAxis_setTitlePos(Axis* self, int alignment, int titleGap);
+PV_EXPORT void CAxis_setColors(Axis* self, int axisColor, int labelColor, int titleColor, int tickColor);
+PV_EXPORT void CAxis_setTickLength2(Axis* self, int majorTickLen, int minorTickLen);
+PV_EXPORT void CAxis_setTickLength(Axis* self, int majorTickLen);
+PV_EXPORT void CAxis_setTickWidth(Axis* self, int majorTickWidth, int minorTickWidth);
+PV_EXPORT void CAxis_setTickColor(Axis* self, int majorTickColor, int minorTickColor);
+PV_EXPORT void CAxis_setWidth(Axis* self, int width);
+PV_EXPORT void CAxis_setLength(Axis* self, int length);
+PV_EXPORT void CAxis_setAngle(Axis* self, double angle);
+PV_EXPORT void CAxis_setMargin(Axis* self, int topMargin, int bottomMargin);
+PV_EXPORT void CAxis_setIndent(Axis* self, bool indent);
+PV_EXPORT void CAxis_setTickOffset(Axis* self, double offset);
+PV_EXPORT void CAxis_setLabelOffset(Axis* self, double offset);
+PV_EXPORT void CAxis_setAutoScale(Axis* self, double topExtension, double bottomExtension, double zeroAffinity);
+PV_EXPORT void CAxis_setRounding(Axis* self, bool roundMin, bool roundMax);
+PV_EXPORT void CAxis_setTickDensity(Axis* self, int majorTickSpacing, int minorTickSpacing);
+PV_EXPORT void CAxis_setReverse(Axis* self, bool value);
+PV_EXPORT void CAxis_setMinTickInc(Axis* self, double value);
+PV_EXPORT TextBox* CAxis_setLabels2(Axis* self, const double* labels, int labelsLen, const char* formatString);
+PV_EXPORT TextBox* CAxis_setLabels(Axis* self, const char* const* labels, int labelsLen);
+PV_EXPORT VxMLTable* CAxis_makeLabelTable(Axis* self);
+PV_EXPORT VxMLTable* CAxis_getLabelTable(Axis* self);
+PV_EXPORT void CAxis_setLabelStep(Axis* self, int majorTickStep, int minorTickStep, int majorTickOffset, int minorTickOffset);
+PV_EXPORT void CAxis_setLinearScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
+PV_EXPORT void CAxis_setLinearScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setLinearScale3(Axis* self, const char* formatString);
+PV_EXPORT void CAxis_setLogScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
+PV_EXPORT void CAxis_setLogScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setLogScale3(Axis* self, const char* formatString);
+PV_EXPORT void CAxis_setDateScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
+PV_EXPORT void CAxis_setDateScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setDateScale3(Axis* self, const char* formatString);
+PV_EXPORT void CAxis_syncAxis(Axis* self, Axis* axis, double slope, double intercept);
+PV_EXPORT void CAxis_copyAxis(Axis* self, Axis* axis);
+PV_EXPORT void CAxis_addLabel(Axis* self, double pos, const char* label);
+PV_EXPORT Mark* CAxis_addMark(Axis* self, double value, int lineColor, const char* text, const char* font, double fontsize);
+PV_EXPORT void CAxis_addZone(Axis* self, double startValue, double endValue, int colorvalue);
+PV_EXPORT int CAxis_getCoor(Axis* self, double value);
+PV_EXPORT double CAxis_getMinValue(Axis* self);
+PV_EXPORT double CAxis_getMaxValue(Axis* self);
+PV_EXPORT void CAxis_getTicks(Axis* self, const double** data, int* count);
+PV_EXPORT const char* CAxis_getLabel(Axis* self, double i);
+PV_EXPORT const char* CAxis_getAxisImageMap(Axis* self, int noOfSegments, int mapWidth, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT const char* CAxis_getHTMLImageMap(Axis* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT void CAxis_setOffset(Axis* self, int x, int y);
+PV_EXPORT int CAxis_getThickness(Axis* self);
+
+/* Mark: a reference line at one value of an axis; its label is its own text
+ * box (Mark2TextBox). getLine gives the line as a curve for an inter-line
+ * layer. */
+PV_EXPORT void CMark_setValue(Mark* self, double value);
+PV_EXPORT void CMark_setMarkColor(Mark* self, int lineColor, int textColor, int tickColor);
+PV_EXPORT void CMark_setLineWidth(Mark* self, int width);
+PV_EXPORT void CMark_setDrawOnTop(Mark* self, bool b);
+PV_EXPORT LineObj* CMark_getLine(Mark* self);
+
+/* BaseChart: what every chart answers after its cast (XYChart2BaseChart ...).
+ * A chart is released with CBaseChart_destroy, which frees every object it
+ * handed out. Texts may be null. Output formats of makeChart2: 0 PNG, 1 GIF,
+ * 2 JPEG, 3 WBMP, 4 BMP, 5 SVG, 6 compressed SVG; the bytes belong to the
+ * chart until its next output. */
+PV_EXPORT void CBaseChart_destroy(BaseChart* self);
+PV_EXPORT void CBaseChart_enableVectorOutput(BaseChart* self);
+PV_EXPORT void CBaseChart_setSize(BaseChart* self, int width, int height);
+PV_EXPORT int CBaseChart_getWidth(BaseChart* self);
+PV_EXPORT int CBaseChart_getHeight(BaseChart* self);
+PV_EXPORT void CBaseChart_setBackground(BaseChart* self, int colorvalue, int edgeColor, int raisedEffect);
+PV_EXPORT void CBaseChart_setBorder(BaseChart* self, int colorvalue);
+PV_EXPORT void CBaseChart_setRoundedFrame(BaseChart* self, int extColor, int r1, int r2, int r3, int r4);
+PV_EXPORT void CBaseChart_setWallpaper(BaseChart* self, const char* img);
+PV_EXPORT void CBaseChart_setBgImage(BaseChart* self, const char* img, int align);
+PV_EXPORT void CBaseChart_setDropShadow(BaseChart* self, int colorValue, int offsetX, int offsetY, int blurRadius);
+PV_EXPORT void CBaseChart_setTransparentColor(BaseChart* self, int c);
+PV_EXPORT void CBaseChart_setAntiAlias(BaseChart* self, bool shapeAntiAlias, int textAntiAlias);
+PV_EXPORT void CBaseChart_setSearchPath(BaseChart* self, const char* path);
+PV_EXPORT TextBox* CBaseChart_addTitle(BaseChart* self, const char* text, const char* font, double fontsize, int fontColor, int bgColor, int edgeColor);
+PV_EXPORT TextBox* CBaseChart_addTitle2(BaseChart* self, int alignment, const char* text, const char* font, double fontsize, int fontColor, int bgColor, int edgeColor);
+PV_EXPORT LegendBox* CBaseChart_addLegend(BaseChart* self, int x, int y, bool vertical, const char* font, double fontsize);
+PV_EXPORT LegendBox* CBaseChart_addLegend2(BaseChart* self, int x, int y, int noOfCols, const char* font, double fontsize);
+PV_EXPORT LegendBox* CBaseChart_getLegend(BaseChart* self);
+PV_EXPORT DrawArea* CBaseChart_getDrawArea(BaseChart* self);
+PV_EXPORT TextBox* CBaseChart_addText(BaseChart* self, int x, int y, const char* text, const char* font, double fontsize, int fontcolor, int alignment, double angle, bool vertical);
+PV_EXPORT Line* CBaseChart_addLine(BaseChart* self, int x1, int y1, int x2, int y2, int colorvalue, int lineWidth);
+PV_EXPORT VxMLTable* CBaseChart_addTable(BaseChart* self, int x, int y, int alignment, int col, int row);
+PV_EXPORT void CBaseChart_addExtraField2(BaseChart* self, const double* numbers, int numbersLen);
+PV_EXPORT void CBaseChart_addExtraField(BaseChart* self, const char* const* texts, int textsLen);
+PV_EXPORT void CBaseChart_setColors(BaseChart* self, int paletteEntry, const int* numbers, int numbersLen);
+PV_EXPORT int CBaseChart_getColor(BaseChart* self, int index);
+PV_EXPORT int CBaseChart_halfColor(BaseChart* self, int c);
+PV_EXPORT int CBaseChart_adjustBrightness(BaseChart* self, int colorValue, double brightness);
+PV_EXPORT int CBaseChart_dashLineColor(BaseChart* self, int colorvalue, int patternCode);
+PV_EXPORT int CBaseChart_patternColor2(BaseChart* self, const char* file, int startX, int startY);
+PV_EXPORT int CBaseChart_patternColor(BaseChart* self, const int* colorvalues, int colorvaluesLen, int height, int startX, int startY);
+PV_EXPORT int CBaseChart_gradientColor(BaseChart* self, int startX, int startY, int endX, int endY, int startColor, int endColor);
+PV_EXPORT int CBaseChart_gradientColor2(BaseChart* self, const int* colors, int colorsLen, double angle, double scale, int startX, int startY);
+PV_EXPORT int CBaseChart_gradientColor2a(BaseChart* self, const int* colors, double angle, double scale, int startX, int startY);
+PV_EXPORT int CBaseChart_linearGradientColor2(BaseChart* self, int startX, int startY, int endX, int endY, const int* colors, int colorsLen, bool periodic);
+PV_EXPORT int CBaseChart_linearGradientColor(BaseChart* self, int startX, int startY, int endX, int endY, int startColor, int endColor, bool periodic);
+PV_EXPORT int CBaseChart_radialGradientColor2(BaseChart* self, int cx, int cy, int rx, int ry, const int* data, int dataLen, bool periodic);
+PV_EXPORT int CBaseChart_radialGradientColor(BaseChart* self, int cx, int cy, int rx, int ry, int startColor, int endColor, bool periodic);
+PV_EXPORT void CBaseChart_setDefaultFonts(BaseChart* self, const char* normal, const char* bold, const char* italic, const char* boldItalic);
+PV_EXPORT void CBaseChart_setFontTable(BaseChart* self, int index, const char* font);
+PV_EXPORT void CBaseChart_setNumberFormat(BaseChart* self, char thousandSeparator, char decimalPointChar, char signChar);
+PV_EXPORT void CBaseChart_setMonthNames(BaseChart* self, const char* const* names, int namesLen);
+PV_EXPORT void CBaseChart_setWeekDayNames(BaseChart* self, const char* const* names, int namesLen);
+PV_EXPORT void CBaseChart_setAMPM(BaseChart* self, const char* am, const char* pm);
+PV_EXPORT const char* CBaseChart_formatValue(BaseChart* self, double value, const char* formatstring);
+PV_EXPORT LegendBox* CBaseChart_layoutLegend(BaseChart* self);
+PV_EXPORT void CBaseChart_layout(BaseChart* self);
+PV_EXPORT DrawArea* CBaseChart_makeChart3(BaseChart* self);
+PV_EXPORT bool CBaseChart_makeChart2(BaseChart* self, int format, const char** data, int* length);
+PV_EXPORT bool CBaseChart_makeChart(BaseChart* self, const char* path);
+PV_EXPORT const char* CBaseChart_getHTMLImageMap(BaseChart* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT const char* CBaseChart_getChartMetrics(BaseChart* self);
+
+/* MultiChart: charts composed into one image; the charts added stay the
+ * caller's and must outlive the multi chart's output. */
+PV_EXPORT MultiChart* CMultiChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT void CMultiChart_addChart(MultiChart* self, int x, int y, BaseChart* c);
+PV_EXPORT void CMultiChart_setMainChart(MultiChart* self, BaseChart* c);
+
+/* Layer: what every XY layer answers after its cast (LineLayer2Layer ...).
+ * Layers and their data sets belong to their chart. getYCoor measures
+ * against the primary (true) or secondary (false) y axis, getYCoor2 against
+ * an axis object. The custom labels return their text box. */
+PV_EXPORT void CLayer_set3D(Layer* self, int d, int zGap);
+PV_EXPORT void CLayer_setLineWidth(Layer* self, int w);
+PV_EXPORT void CLayer_setBorderColor(Layer* self, int colorvalue, int raisedEffect);
+PV_EXPORT void CLayer_setLegend(Layer* self, int m);
+PV_EXPORT void CLayer_setLegendOrder(Layer* self, int dataSetOrder, int layerOrder);
+PV_EXPORT const char* CLayer_getLegendIcon(Layer* self, int dataSetNo);
+PV_EXPORT void CLayer_moveFront(Layer* self, Layer* layer);
+PV_EXPORT void CLayer_moveBack(Layer* self, Layer* layer);
+PV_EXPORT void CLayer_setDataCombineMethod(Layer* self, int m);
+PV_EXPORT DataSet* CLayer_addDataSet(Layer* self, const double* data, int dataLen, int colorvalue, const char* name);
+PV_EXPORT void CLayer_addDataGroup(Layer* self, const char* name);
+PV_EXPORT void CLayer_addExtraField2(Layer* self, const double* numbers, int numbersLen);
+PV_EXPORT void CLayer_addExtraField(Layer* self, const char* const* texts, int textsLen);
+PV_EXPORT DataSet* CLayer_getDataSet(Layer* self, int dataSet);
+PV_EXPORT void CLayer_setUseYAxis2(Layer* self, bool b);
+PV_EXPORT void CLayer_setUseYAxis(Layer* self, Axis* axis);
+PV_EXPORT void CLayer_setXData2(Layer* self, double minValue, double maxValue);
+PV_EXPORT void CLayer_setXData(Layer* self, const double* data, int dataLen);
+PV_EXPORT void CLayer_alignLayer(Layer* self, Layer* layer, int dataSet);
+PV_EXPORT void CLayer_setBaseLine(Layer* self, double baseLine);
+PV_EXPORT int CLayer_getXCoor(Layer* self, double value);
+PV_EXPORT int CLayer_getYCoor2(Layer* self, double value, Axis* axis);
+PV_EXPORT int CLayer_getYCoor(Layer* self, double value, bool yAxis);
+PV_EXPORT int CLayer_xZoneColor(Layer* self, double threshold, int belowColor, int aboveColor);
+PV_EXPORT int CLayer_yZoneColor2(Layer* self, double threshold, int belowColor, int aboveColor, Axis* yAxis);
+PV_EXPORT int CLayer_yZoneColor(Layer* self, double threshold, int belowColor, int aboveColor, bool yAxis);
+PV_EXPORT const char* CLayer_getImageCoor(Layer* self, int dataSet, int dataItem, int offsetX, int offsetY);
+PV_EXPORT const char* CLayer_getImageCoor2(Layer* self, int dataItem, int offsetX, int offsetY);
+PV_EXPORT const char* CLayer_getHTMLImageMap(Layer* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT void CLayer_setHTMLImageMap(Layer* self, const char* url, const char* queryFormat, const char* extraAttr);
+PV_EXPORT void CLayer_setDataLabelFormat(Layer* self, const char* formatString);
+PV_EXPORT TextBox* CLayer_setDataLabelStyle(Layer* self, const char* font, double fontSize, int fontcolor, double fontAngle);
+PV_EXPORT void CLayer_setAggregateLabelFormat(Layer* self, const char* formatString);
+PV_EXPORT TextBox* CLayer_setAggregateLabelStyle(Layer* self, const char* font, double fontSize, int fontcolor, double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomDataLabel(Layer* self, int dataSet, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomAggregateLabel(Layer* self, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomGroupLabel(Layer* self, int dataGroup, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
+
+/* DataSet: one series of a layer. */
+PV_EXPORT void CDataSet_setData(DataSet* self, const double* data, int dataLen);
+PV_EXPORT void CDataSet_setDataName(DataSet* self, const char* name);
+PV_EXPORT void CDataSet_setDataColor(DataSet* self, int dataColor, int edgeColor, int shadowColor, int shadowEdgeColor);
+PV_EXPORT void CDataSet_setDataSymbol4(DataSet* self, const int* polygon, int polygonLen, int size, int fillcolor, int edgeColor);
+PV_EXPORT void CDataSet_setDataSymbol(DataSet* self, int symbol, int size, int fillColor, int edgeColor, int lineWidth);
+PV_EXPORT void CDataSet_setDataSymbol3(DataSet* self, DrawArea* drawobj);
+PV_EXPORT void CDataSet_setDataSymbol2(DataSet* self, const char* file);
+PV_EXPORT void CDataSet_setLineWidth(DataSet* self, int w);
+PV_EXPORT void CDataSet_setDataLabelFormat(DataSet* self, const char* formatString);
+PV_EXPORT TextBox* CDataSet_setDataLabelStyle(DataSet* self, const char* font, double fontsize, int fontcolor, double fontangle);
+PV_EXPORT void CDataSet_setUseYAxis2(DataSet* self, bool b);
+PV_EXPORT void CDataSet_setUseYAxis(DataSet* self, Axis* axis);
+
+/* LineLayer, SplineLayer, StepLineLayer (spline and step-line layers reach
+ * the line-layer exports after their casts) and InterLineLayer. getLine
+ * gives a data set's line as a curve for an inter-line layer. */
+PV_EXPORT void CLineLayer_setSymbolScale(LineLayer* self, const double* zDataX, int zDataXLen, int scaleTypeX, const double* zDataY, int zDataYLen, int scaleTypeY);
+PV_EXPORT void CLineLayer_setGapColor(LineLayer* self, int lineColor, int lineWidth);
+PV_EXPORT void CLineLayer_setImageMapWidth(LineLayer* self, int width);
+PV_EXPORT LineObj* CLineLayer_getLine(LineLayer* self, int dataSet);
+PV_EXPORT void CSplineLayer_setTension(SplineLayer* self, double tension);
+PV_EXPORT void CSplineLayer_setMonotonicity(SplineLayer* self, int m);
+PV_EXPORT void CStepLineLayer_setAlignment(StepLineLayer* self, int a);
+PV_EXPORT void CInterLineLayer_setGapColor(InterLineLayer* self, int gapColor12, int gapColor21);
+
+/* XYChart: a chart with one plot area and x and y axes. Made by
+ * CXYChart_create (release it through XYChart2BaseChart and
+ * CBaseChart_destroy); the axes, the plot area and the layers it returns
+ * belong to it. A null y axis means the primary one. Coordinates are
+ * meaningful after CXYChart_layoutAxes or a rendering. */
+PV_EXPORT XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT Axis* CXYChart_addAxis(XYChart* self, int align, int offset);
+PV_EXPORT Axis* CXYChart_yAxis(XYChart* self);
+PV_EXPORT Axis* CXYChart_yAxis2(XYChart* self);
+PV_EXPORT void CXYChart_syncYAxis(XYChart* self, double slope, double intercept);
+PV_EXPORT void CXYChart_setYAxisOnRight(XYChart* self, bool value);
+PV_EXPORT Axis* CXYChart_xAxis(XYChart* self);
+PV_EXPORT Axis* CXYChart_xAxis2(XYChart* self);
+PV_EXPORT void CXYChart_setXAxisOnTop(XYChart* self, bool value);
+PV_EXPORT void CXYChart_swapXY(XYChart* self, bool value);
+PV_EXPORT void CXYChart_setAxisAtOrigin(XYChart* self, int originMode, int symmetryMode);
+PV_EXPORT int CXYChart_getXCoor(XYChart* self, double value);
+PV_EXPORT int CXYChart_getYCoor(XYChart* self, double value, Axis* yAxis);
+PV_EXPORT int CXYChart_xZoneColor(XYChart* self, double threshold, int belowColor, int aboveColor);
+PV_EXPORT int CXYChart_yZoneColor(XYChart* self, double threshold, int belowColor, int aboveColor, Axis* yAxis);
+PV_EXPORT PlotArea* CXYChart_setPlotArea(XYChart* self, int x, int y, int width, int height, int bgColor, int altBgColor, int edgeColor, int hGridColor, int vGridColor);
+PV_EXPORT PlotArea* CXYChart_getPlotArea(XYChart* self);
+PV_EXPORT void CXYChart_setClipping(XYChart* self, int margin);
+PV_EXPORT void CXYChart_setTrimData(XYChart* self, int startPos, int len);
+PV_EXPORT LineLayer* CXYChart_addLineLayer2(XYChart* self, int dataCombineMethod, int depth);
+PV_EXPORT LineLayer* CXYChart_addLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name, int depth);
+PV_EXPORT LineLayer* CXYChart_addScatterLayer(XYChart* self, const double* xData, int xDataLen, const double* yData, int yDataLen, const char* name, int symbol, int symbolSize, int fillColor, int edgeColor);
+PV_EXPORT SplineLayer* CXYChart_addSplineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name);
+PV_EXPORT StepLineLayer* CXYChart_addStepLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name);
+PV_EXPORT InterLineLayer* CXYChart_addInterLineLayer(XYChart* self, LineObj* line1, LineObj* line2, int color12, int color21);
+PV_EXPORT void CXYChart_layoutAxes(XYChart* self);
+PV_EXPORT void CXYChart_packPlotArea(XYChart* self, int leftX, int topY, int rightX, int bottomY, int minWidth, int minHeight);
+
+/* PlotArea: the XY chart's plot area. */
+PV_EXPORT void CPlotArea_setBackground2(PlotArea* self, const char* file, int align);
+PV_EXPORT void CPlotArea_setBackground(PlotArea* self, int colorvalue, int altBgColor, int edgeColor);
+PV_EXPORT void CPlotArea_set4QBgColor(PlotArea* self, int q1Color, int q2Color, int q3Color, int q4Color, int edgeColor);
+PV_EXPORT void CPlotArea_setAltBgColor(PlotArea* self, bool horizontal, int color1, int color2, int edgeColor);
+PV_EXPORT void CPlotArea_setGridColor(PlotArea* self, int hGridColor, int vGridColor, int minorHGridColor, int minorVGridColor);
+PV_EXPORT void CPlotArea_setGridWidth(PlotArea* self, int hGridWidth, int vGridWidth, int minorHGridWidth, int minorVGridWidth);
+PV_EXPORT void CPlotArea_setGridAxis(PlotArea* self, Axis* xGridAxis, Axis* yGridAxis);
+PV_EXPORT void CPlotArea_moveGridBefore(PlotArea* self, Layer* layer);
+PV_EXPORT int CPlotArea_getLeftX(PlotArea* self);
+PV_EXPORT int CPlotArea_getTopY(PlotArea* self);
+PV_EXPORT int CPlotArea_getWidth(PlotArea* self);
+PV_EXPORT int CPlotArea_getHeight(PlotArea* self);
 
 #ifdef __cplusplus
 }

@@ -373,6 +373,16 @@ TEST(ExportBadInput, SurfaceWithBadArguments)
     CDrawArea_close(d, t);
     CDrawArea_text(d, nullptr, nullptr, 10, 0, 0, 0);
     CDrawArea_textw(d, nullptr, nullptr, 10, 0, 0, 0);
+    // A negative face index once left the font engine with an unsized face.
+    const char* font = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+    for (int index : {INT_MIN, -1, INT_MAX}) {
+        TTFText* laidOut = CDrawArea_text4(d, "x", font, index, 16, 16, 0, false);
+        CTTFText_draw(laidOut, 1, 1, 0, 5);
+        CTTFText_destroy(laidOut);
+        CDrawArea_text2(d, "x", font, index, 16, 16, 0, false, 1, 1, 0, 5);
+        CDrawArea_text2w(d, L"x", font, index, 16, 16, 0, false, 1, 1, 0, 5);
+        CTTFText_destroy(CDrawArea_text4w(d, L"x", font, index, 16, 16, 0, false));
+    }
     EXPECT_EQ(CDrawArea_adjustBrightness(d, 0x808080, kNaN) & 0xFF000000, 0);
     CDrawArea_clone(d, nullptr, 0, 0, 5, 10, 10, 0, 1);
     CDrawArea_merge(d, nullptr, 0, 0, 5, 0);

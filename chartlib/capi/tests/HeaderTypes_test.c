@@ -240,6 +240,282 @@ int main(void)
     void (*p_CDrawArea_setDefaultFonts)(DrawArea*, const char*, const char*, const char*, const char*) = CDrawArea_setDefaultFonts;
     void (*p_CDrawArea_setFontTable)(DrawArea*, int, const char*) = CDrawArea_setFontTable;
 
+    void (*p_CDrawObj_setZOrder)(DrawObj*, int) = CDrawObj_setZOrder;
+    void (*p_CDrawObj_paint)(DrawObj*, DrawArea*) = CDrawObj_paint;
+    void (*p_CBox_setPos)(Box*, int, int) = CBox_setPos;
+    void (*p_CBox_setSize)(Box*, int, int) = CBox_setSize;
+    void (*p_CBox_setBackground)(Box*, int, int, int) = CBox_setBackground;
+    void (*p_CBox_setRoundedCorners)(Box*, int, int, int, int) = CBox_setRoundedCorners;
+    int (*p_CBox_getLeftX)(Box*) = CBox_getLeftX;
+    int (*p_CBox_getTopY)(Box*) = CBox_getTopY;
+    int (*p_CBox_getWidth)(Box*) = CBox_getWidth;
+    int (*p_CBox_getHeight)(Box*) = CBox_getHeight;
+    const char* (*p_CBox_getImageCoor)(Box*, int, int) = CBox_getImageCoor;
+    void (*p_CTextBox_setText)(TextBox*, const char*) = CTextBox_setText;
+    void (*p_CTextBox_setAlignment)(TextBox*, int) = CTextBox_setAlignment;
+    void (*p_CTextBox_setFontStyle)(TextBox*, const char*, int) = CTextBox_setFontStyle;
+    void (*p_CTextBox_setFontSize)(TextBox*, double, double) = CTextBox_setFontSize;
+    void (*p_CTextBox_setFontAngle)(TextBox*, double, bool) = CTextBox_setFontAngle;
+    void (*p_CTextBox_setFontColor)(TextBox*, int) = CTextBox_setFontColor;
+    void (*p_CTextBox_setMargin)(TextBox*, int) = CTextBox_setMargin;
+    void (*p_CTextBox_setMargin2)(TextBox*, int, int, int, int) = CTextBox_setMargin2;
+    void (*p_CTextBox_setWidth)(TextBox*, int) = CTextBox_setWidth;
+    void (*p_CTextBox_setHeight)(TextBox*, int) = CTextBox_setHeight;
+    void (*p_CTextBox_setMaxWidth)(TextBox*, int) = CTextBox_setMaxWidth;
+    void (*p_CTextBox_setTruncate)(TextBox*, int, int) = CTextBox_setTruncate;
+    void (*p_CLine_setPos)(Line*, int, int, int, int) = CLine_setPos;
+    void (*p_CLine_setColor)(Line*, int) = CLine_setColor;
+    void (*p_CLine_setWidth)(Line*, int) = CLine_setWidth;
+    void (*p_CVxMLTable_setPos)(VxMLTable*, int, int, int) = CVxMLTable_setPos;
+    TextBox* (*p_CVxMLTable_insertCol)(VxMLTable*, int) = CVxMLTable_insertCol;
+    TextBox* (*p_CVxMLTable_appendCol)(VxMLTable*) = CVxMLTable_appendCol;
+    int (*p_CVxMLTable_getColCount)(VxMLTable*) = CVxMLTable_getColCount;
+    TextBox* (*p_CVxMLTable_insertRow)(VxMLTable*, int) = CVxMLTable_insertRow;
+    TextBox* (*p_CVxMLTable_appendRow)(VxMLTable*) = CVxMLTable_appendRow;
+    int (*p_CVxMLTable_getRowCount)(VxMLTable*) = CVxMLTable_getRowCount;
+    TextBox* (*p_CVxMLTable_setText)(VxMLTable*, int, int, const char*) = CVxMLTable_setText;
+    TextBox* (*p_CVxMLTable_setCell)(VxMLTable*, int, int, int, int, const char*) = CVxMLTable_setCell;
+    TextBox* (*p_CVxMLTable_getCell)(VxMLTable*, int, int) = CVxMLTable_getCell;
+    TextBox* (*p_CVxMLTable_getColStyle)(VxMLTable*, int) = CVxMLTable_getColStyle;
+    TextBox* (*p_CVxMLTable_getRowStyle)(VxMLTable*, int) = CVxMLTable_getRowStyle;
+    TextBox* (*p_CVxMLTable_getStyle)(VxMLTable*) = CVxMLTable_getStyle;
+    void (*p_CVxMLTable_layout)(VxMLTable*) = CVxMLTable_layout;
+    int (*p_CVxMLTable_getColWidth)(VxMLTable*, int) = CVxMLTable_getColWidth;
+    int (*p_CVxMLTable_getRowHeight)(VxMLTable*, int) = CVxMLTable_getRowHeight;
+    int (*p_CVxMLTable_getWidth)(VxMLTable*) = CVxMLTable_getWidth;
+    int (*p_CVxMLTable_getHeight)(VxMLTable*) = CVxMLTable_getHeight;
+    DrawObj* (*p_Box2DrawObj)(Box*) = Box2DrawObj;
+    Box* (*p_TextBox2Box)(TextBox*) = TextBox2Box;
+    DrawObj* (*p_Line2DrawObj)(Line*) = Line2DrawObj;
+    DrawObj* (*p_VxMLTable2DrawObj)(VxMLTable*) = VxMLTable2DrawObj;
+    void (*p_CLegendBox_setCols)(LegendBox*, int) = CLegendBox_setCols;
+    void (*p_CLegendBox_setReverse)(LegendBox*, bool) = CLegendBox_setReverse;
+    void (*p_CLegendBox_addKey2)(LegendBox*, int, const char*, int, int, DrawArea*) = CLegendBox_addKey2;
+    void (*p_CLegendBox_addKey)(LegendBox*, const char*, int, int, DrawArea*) = CLegendBox_addKey;
+    void (*p_CLegendBox_setKeySize)(LegendBox*, int, int, int) = CLegendBox_setKeySize;
+    void (*p_CLegendBox_setKeySpacing)(LegendBox*, int, int) = CLegendBox_setKeySpacing;
+    void (*p_CLegendBox_setKeyBorder)(LegendBox*, int, int) = CLegendBox_setKeyBorder;
+    const char* (*p_CLegendBox_getImageCoor)(LegendBox*, int, int, int) = CLegendBox_getImageCoor;
+    const char* (*p_CLegendBox_getHTMLImageMap)(LegendBox*, const char*, const char*, const char*, int, int) = CLegendBox_getHTMLImageMap;
+    void (*p_CLegendBox_setLineStyleKey)(LegendBox*, bool) = CLegendBox_setLineStyleKey;
+    TextBox* (*p_LegendBox2TextBox)(LegendBox*) = LegendBox2TextBox;
+    void (*p_CMark_setValue)(Mark*, double) = CMark_setValue;
+    void (*p_CMark_setMarkColor)(Mark*, int, int, int) = CMark_setMarkColor;
+    void (*p_CMark_setLineWidth)(Mark*, int) = CMark_setLineWidth;
+    void (*p_CMark_setDrawOnTop)(Mark*, bool) = CMark_setDrawOnTop;
+    LineObj* (*p_CMark_getLine)(Mark*) = CMark_getLine;
+    TextBox* (*p_CAxis_setLabelStyle)(Axis*, const char*, double, int, double) = CAxis_setLabelStyle;
+    void (*p_CAxis_setLabelFormat)(Axis*, const char*) = CAxis_setLabelFormat;
+    void (*p_CAxis_setLabelGap)(Axis*, int) = CAxis_setLabelGap;
+    void (*p_CAxis_setMultiFormat2)(Axis*, int, const char*, int, bool) = CAxis_setMultiFormat2;
+    void (*p_CAxis_setMultiFormat)(Axis*, int, const char*, int, const char*, int, bool) = CAxis_setMultiFormat;
+    void (*p_CAxis_setFormatCondition)(Axis*, const char*, double) = CAxis_setFormatCondition;
+    TextBox* (*p_CAxis_setTitle)(Axis*, const char*, const char*, double, int) = CAxis_setTitle;
+    void (*p_CAxis_setTitlePos)(Axis*, int, int) = CAxis_setTitlePos;
+    void (*p_CAxis_setColors)(Axis*, int, int, int, int) = CAxis_setColors;
+    void (*p_CAxis_setTickLength2)(Axis*, int, int) = CAxis_setTickLength2;
+    void (*p_CAxis_setTickLength)(Axis*, int) = CAxis_setTickLength;
+    void (*p_CAxis_setTickWidth)(Axis*, int, int) = CAxis_setTickWidth;
+    void (*p_CAxis_setTickColor)(Axis*, int, int) = CAxis_setTickColor;
+    void (*p_CAxis_setWidth)(Axis*, int) = CAxis_setWidth;
+    void (*p_CAxis_setLength)(Axis*, int) = CAxis_setLength;
+    void (*p_CAxis_setAngle)(Axis*, double) = CAxis_setAngle;
+    void (*p_CAxis_setMargin)(Axis*, int, int) = CAxis_setMargin;
+    void (*p_CAxis_setIndent)(Axis*, bool) = CAxis_setIndent;
+    void (*p_CAxis_setTickOffset)(Axis*, double) = CAxis_setTickOffset;
+    void (*p_CAxis_setLabelOffset)(Axis*, double) = CAxis_setLabelOffset;
+    void (*p_CAxis_setAutoScale)(Axis*, double, double, double) = CAxis_setAutoScale;
+    void (*p_CAxis_setRounding)(Axis*, bool, bool) = CAxis_setRounding;
+    void (*p_CAxis_setTickDensity)(Axis*, int, int) = CAxis_setTickDensity;
+    void (*p_CAxis_setReverse)(Axis*, bool) = CAxis_setReverse;
+    void (*p_CAxis_setMinTickInc)(Axis*, double) = CAxis_setMinTickInc;
+    TextBox* (*p_CAxis_setLabels2)(Axis*, const double*, int, const char*) = CAxis_setLabels2;
+    TextBox* (*p_CAxis_setLabels)(Axis*, const char* const*, int) = CAxis_setLabels;
+    VxMLTable* (*p_CAxis_makeLabelTable)(Axis*) = CAxis_makeLabelTable;
+    VxMLTable* (*p_CAxis_getLabelTable)(Axis*) = CAxis_getLabelTable;
+    void (*p_CAxis_setLabelStep)(Axis*, int, int, int, int) = CAxis_setLabelStep;
+    void (*p_CAxis_setLinearScale)(Axis*, double, double, double, double) = CAxis_setLinearScale;
+    void (*p_CAxis_setLinearScale2)(Axis*, double, double, const char* const*, int) = CAxis_setLinearScale2;
+    void (*p_CAxis_setLinearScale3)(Axis*, const char*) = CAxis_setLinearScale3;
+    void (*p_CAxis_setLogScale)(Axis*, double, double, double, double) = CAxis_setLogScale;
+    void (*p_CAxis_setLogScale2)(Axis*, double, double, const char* const*, int) = CAxis_setLogScale2;
+    void (*p_CAxis_setLogScale3)(Axis*, const char*) = CAxis_setLogScale3;
+    void (*p_CAxis_setDateScale)(Axis*, double, double, double, double) = CAxis_setDateScale;
+    void (*p_CAxis_setDateScale2)(Axis*, double, double, const char* const*, int) = CAxis_setDateScale2;
+    void (*p_CAxis_setDateScale3)(Axis*, const char*) = CAxis_setDateScale3;
+    void (*p_CAxis_syncAxis)(Axis*, Axis*, double, double) = CAxis_syncAxis;
+    void (*p_CAxis_copyAxis)(Axis*, Axis*) = CAxis_copyAxis;
+    void (*p_CAxis_addLabel)(Axis*, double, const char*) = CAxis_addLabel;
+    Mark* (*p_CAxis_addMark)(Axis*, double, int, const char*, const char*, double) = CAxis_addMark;
+    void (*p_CAxis_addZone)(Axis*, double, double, int) = CAxis_addZone;
+    int (*p_CAxis_getCoor)(Axis*, double) = CAxis_getCoor;
+    double (*p_CAxis_getMinValue)(Axis*) = CAxis_getMinValue;
+    double (*p_CAxis_getMaxValue)(Axis*) = CAxis_getMaxValue;
+    void (*p_CAxis_getTicks)(Axis*, const double**, int*) = CAxis_getTicks;
+    const char* (*p_CAxis_getLabel)(Axis*, double) = CAxis_getLabel;
+    const char* (*p_CAxis_getAxisImageMap)(Axis*, int, int, const char*, const char*, const char*, int, int) = CAxis_getAxisImageMap;
+    const char* (*p_CAxis_getHTMLImageMap)(Axis*, const char*, const char*, const char*, int, int) = CAxis_getHTMLImageMap;
+    void (*p_CAxis_setOffset)(Axis*, int, int) = CAxis_setOffset;
+    int (*p_CAxis_getThickness)(Axis*) = CAxis_getThickness;
+    TextBox* (*p_Mark2TextBox)(Mark*) = Mark2TextBox;
+    void (*p_CBaseChart_destroy)(BaseChart*) = CBaseChart_destroy;
+    void (*p_CBaseChart_enableVectorOutput)(BaseChart*) = CBaseChart_enableVectorOutput;
+    void (*p_CBaseChart_setSize)(BaseChart*, int, int) = CBaseChart_setSize;
+    int (*p_CBaseChart_getWidth)(BaseChart*) = CBaseChart_getWidth;
+    int (*p_CBaseChart_getHeight)(BaseChart*) = CBaseChart_getHeight;
+    void (*p_CBaseChart_setBackground)(BaseChart*, int, int, int) = CBaseChart_setBackground;
+    void (*p_CBaseChart_setBorder)(BaseChart*, int) = CBaseChart_setBorder;
+    void (*p_CBaseChart_setRoundedFrame)(BaseChart*, int, int, int, int, int) = CBaseChart_setRoundedFrame;
+    void (*p_CBaseChart_setWallpaper)(BaseChart*, const char*) = CBaseChart_setWallpaper;
+    void (*p_CBaseChart_setBgImage)(BaseChart*, const char*, int) = CBaseChart_setBgImage;
+    void (*p_CBaseChart_setDropShadow)(BaseChart*, int, int, int, int) = CBaseChart_setDropShadow;
+    void (*p_CBaseChart_setTransparentColor)(BaseChart*, int) = CBaseChart_setTransparentColor;
+    void (*p_CBaseChart_setAntiAlias)(BaseChart*, bool, int) = CBaseChart_setAntiAlias;
+    void (*p_CBaseChart_setSearchPath)(BaseChart*, const char*) = CBaseChart_setSearchPath;
+    TextBox* (*p_CBaseChart_addTitle)(BaseChart*, const char*, const char*, double, int, int, int) = CBaseChart_addTitle;
+    TextBox* (*p_CBaseChart_addTitle2)(BaseChart*, int, const char*, const char*, double, int, int, int) = CBaseChart_addTitle2;
+    LegendBox* (*p_CBaseChart_addLegend)(BaseChart*, int, int, bool, const char*, double) = CBaseChart_addLegend;
+    LegendBox* (*p_CBaseChart_addLegend2)(BaseChart*, int, int, int, const char*, double) = CBaseChart_addLegend2;
+    LegendBox* (*p_CBaseChart_getLegend)(BaseChart*) = CBaseChart_getLegend;
+    DrawArea* (*p_CBaseChart_getDrawArea)(BaseChart*) = CBaseChart_getDrawArea;
+    TextBox* (*p_CBaseChart_addText)(BaseChart*, int, int, const char*, const char*, double, int, int, double, bool) = CBaseChart_addText;
+    Line* (*p_CBaseChart_addLine)(BaseChart*, int, int, int, int, int, int) = CBaseChart_addLine;
+    VxMLTable* (*p_CBaseChart_addTable)(BaseChart*, int, int, int, int, int) = CBaseChart_addTable;
+    void (*p_CBaseChart_addExtraField2)(BaseChart*, const double*, int) = CBaseChart_addExtraField2;
+    void (*p_CBaseChart_addExtraField)(BaseChart*, const char* const*, int) = CBaseChart_addExtraField;
+    void (*p_CBaseChart_setColors)(BaseChart*, int, const int*, int) = CBaseChart_setColors;
+    int (*p_CBaseChart_getColor)(BaseChart*, int) = CBaseChart_getColor;
+    int (*p_CBaseChart_halfColor)(BaseChart*, int) = CBaseChart_halfColor;
+    int (*p_CBaseChart_adjustBrightness)(BaseChart*, int, double) = CBaseChart_adjustBrightness;
+    int (*p_CBaseChart_dashLineColor)(BaseChart*, int, int) = CBaseChart_dashLineColor;
+    int (*p_CBaseChart_patternColor2)(BaseChart*, const char*, int, int) = CBaseChart_patternColor2;
+    int (*p_CBaseChart_patternColor)(BaseChart*, const int*, int, int, int, int) = CBaseChart_patternColor;
+    int (*p_CBaseChart_gradientColor)(BaseChart*, int, int, int, int, int, int) = CBaseChart_gradientColor;
+    int (*p_CBaseChart_gradientColor2)(BaseChart*, const int*, int, double, double, int, int) = CBaseChart_gradientColor2;
+    int (*p_CBaseChart_gradientColor2a)(BaseChart*, const int*, double, double, int, int) = CBaseChart_gradientColor2a;
+    int (*p_CBaseChart_linearGradientColor2)(BaseChart*, int, int, int, int, const int*, int, bool) = CBaseChart_linearGradientColor2;
+    int (*p_CBaseChart_linearGradientColor)(BaseChart*, int, int, int, int, int, int, bool) = CBaseChart_linearGradientColor;
+    int (*p_CBaseChart_radialGradientColor2)(BaseChart*, int, int, int, int, const int*, int, bool) = CBaseChart_radialGradientColor2;
+    int (*p_CBaseChart_radialGradientColor)(BaseChart*, int, int, int, int, int, int, bool) = CBaseChart_radialGradientColor;
+    void (*p_CBaseChart_setDefaultFonts)(BaseChart*, const char*, const char*, const char*, const char*) = CBaseChart_setDefaultFonts;
+    void (*p_CBaseChart_setFontTable)(BaseChart*, int, const char*) = CBaseChart_setFontTable;
+    void (*p_CBaseChart_setNumberFormat)(BaseChart*, char, char, char) = CBaseChart_setNumberFormat;
+    void (*p_CBaseChart_setMonthNames)(BaseChart*, const char* const*, int) = CBaseChart_setMonthNames;
+    void (*p_CBaseChart_setWeekDayNames)(BaseChart*, const char* const*, int) = CBaseChart_setWeekDayNames;
+    void (*p_CBaseChart_setAMPM)(BaseChart*, const char*, const char*) = CBaseChart_setAMPM;
+    const char* (*p_CBaseChart_formatValue)(BaseChart*, double, const char*) = CBaseChart_formatValue;
+    LegendBox* (*p_CBaseChart_layoutLegend)(BaseChart*) = CBaseChart_layoutLegend;
+    void (*p_CBaseChart_layout)(BaseChart*) = CBaseChart_layout;
+    DrawArea* (*p_CBaseChart_makeChart3)(BaseChart*) = CBaseChart_makeChart3;
+    bool (*p_CBaseChart_makeChart2)(BaseChart*, int, const char**, int*) = CBaseChart_makeChart2;
+    bool (*p_CBaseChart_makeChart)(BaseChart*, const char*) = CBaseChart_makeChart;
+    const char* (*p_CBaseChart_getHTMLImageMap)(BaseChart*, const char*, const char*, const char*, int, int) = CBaseChart_getHTMLImageMap;
+    const char* (*p_CBaseChart_getChartMetrics)(BaseChart*) = CBaseChart_getChartMetrics;
+    void (*p_CMultiChart_addChart)(MultiChart*, int, int, BaseChart*) = CMultiChart_addChart;
+    void (*p_CMultiChart_setMainChart)(MultiChart*, BaseChart*) = CMultiChart_setMainChart;
+    BaseChart* (*p_MultiChart2BaseChart)(MultiChart*) = MultiChart2BaseChart;
+    MultiChart* (*p_CMultiChart_create)(int, int, int, int, int) = CMultiChart_create;
+    void (*p_CLayer_set3D)(Layer*, int, int) = CLayer_set3D;
+    void (*p_CLayer_setLineWidth)(Layer*, int) = CLayer_setLineWidth;
+    void (*p_CLayer_setBorderColor)(Layer*, int, int) = CLayer_setBorderColor;
+    void (*p_CLayer_setLegend)(Layer*, int) = CLayer_setLegend;
+    void (*p_CLayer_setLegendOrder)(Layer*, int, int) = CLayer_setLegendOrder;
+    const char* (*p_CLayer_getLegendIcon)(Layer*, int) = CLayer_getLegendIcon;
+    void (*p_CLayer_moveFront)(Layer*, Layer*) = CLayer_moveFront;
+    void (*p_CLayer_moveBack)(Layer*, Layer*) = CLayer_moveBack;
+    void (*p_CLayer_setDataCombineMethod)(Layer*, int) = CLayer_setDataCombineMethod;
+    DataSet* (*p_CLayer_addDataSet)(Layer*, const double*, int, int, const char*) = CLayer_addDataSet;
+    void (*p_CLayer_addDataGroup)(Layer*, const char*) = CLayer_addDataGroup;
+    void (*p_CLayer_addExtraField2)(Layer*, const double*, int) = CLayer_addExtraField2;
+    void (*p_CLayer_addExtraField)(Layer*, const char* const*, int) = CLayer_addExtraField;
+    DataSet* (*p_CLayer_getDataSet)(Layer*, int) = CLayer_getDataSet;
+    void (*p_CLayer_setUseYAxis2)(Layer*, bool) = CLayer_setUseYAxis2;
+    void (*p_CLayer_setUseYAxis)(Layer*, Axis*) = CLayer_setUseYAxis;
+    void (*p_CLayer_setXData2)(Layer*, double, double) = CLayer_setXData2;
+    void (*p_CLayer_setXData)(Layer*, const double*, int) = CLayer_setXData;
+    void (*p_CLayer_alignLayer)(Layer*, Layer*, int) = CLayer_alignLayer;
+    void (*p_CLayer_setBaseLine)(Layer*, double) = CLayer_setBaseLine;
+    int (*p_CLayer_getXCoor)(Layer*, double) = CLayer_getXCoor;
+    int (*p_CLayer_getYCoor2)(Layer*, double, Axis*) = CLayer_getYCoor2;
+    int (*p_CLayer_getYCoor)(Layer*, double, bool) = CLayer_getYCoor;
+    int (*p_CLayer_xZoneColor)(Layer*, double, int, int) = CLayer_xZoneColor;
+    int (*p_CLayer_yZoneColor2)(Layer*, double, int, int, Axis*) = CLayer_yZoneColor2;
+    int (*p_CLayer_yZoneColor)(Layer*, double, int, int, bool) = CLayer_yZoneColor;
+    const char* (*p_CLayer_getImageCoor)(Layer*, int, int, int, int) = CLayer_getImageCoor;
+    const char* (*p_CLayer_getImageCoor2)(Layer*, int, int, int) = CLayer_getImageCoor2;
+    const char* (*p_CLayer_getHTMLImageMap)(Layer*, const char*, const char*, const char*, int, int) = CLayer_getHTMLImageMap;
+    void (*p_CLayer_setHTMLImageMap)(Layer*, const char*, const char*, const char*) = CLayer_setHTMLImageMap;
+    void (*p_CLayer_setDataLabelFormat)(Layer*, const char*) = CLayer_setDataLabelFormat;
+    TextBox* (*p_CLayer_setDataLabelStyle)(Layer*, const char*, double, int, double) = CLayer_setDataLabelStyle;
+    void (*p_CLayer_setAggregateLabelFormat)(Layer*, const char*) = CLayer_setAggregateLabelFormat;
+    TextBox* (*p_CLayer_setAggregateLabelStyle)(Layer*, const char*, double, int, double) = CLayer_setAggregateLabelStyle;
+    TextBox* (*p_CLayer_addCustomDataLabel)(Layer*, int, int, const char*, const char*, double, int, double) = CLayer_addCustomDataLabel;
+    TextBox* (*p_CLayer_addCustomAggregateLabel)(Layer*, int, const char*, const char*, double, int, double) = CLayer_addCustomAggregateLabel;
+    TextBox* (*p_CLayer_addCustomGroupLabel)(Layer*, int, int, const char*, const char*, double, int, double) = CLayer_addCustomGroupLabel;
+    void (*p_CDataSet_setData)(DataSet*, const double*, int) = CDataSet_setData;
+    void (*p_CDataSet_setDataName)(DataSet*, const char*) = CDataSet_setDataName;
+    void (*p_CDataSet_setDataColor)(DataSet*, int, int, int, int) = CDataSet_setDataColor;
+    void (*p_CDataSet_setDataSymbol4)(DataSet*, const int*, int, int, int, int) = CDataSet_setDataSymbol4;
+    void (*p_CDataSet_setDataSymbol)(DataSet*, int, int, int, int, int) = CDataSet_setDataSymbol;
+    void (*p_CDataSet_setDataSymbol3)(DataSet*, DrawArea*) = CDataSet_setDataSymbol3;
+    void (*p_CDataSet_setDataSymbol2)(DataSet*, const char*) = CDataSet_setDataSymbol2;
+    void (*p_CDataSet_setLineWidth)(DataSet*, int) = CDataSet_setLineWidth;
+    void (*p_CDataSet_setDataLabelFormat)(DataSet*, const char*) = CDataSet_setDataLabelFormat;
+    TextBox* (*p_CDataSet_setDataLabelStyle)(DataSet*, const char*, double, int, double) = CDataSet_setDataLabelStyle;
+    void (*p_CDataSet_setUseYAxis2)(DataSet*, bool) = CDataSet_setUseYAxis2;
+    void (*p_CDataSet_setUseYAxis)(DataSet*, Axis*) = CDataSet_setUseYAxis;
+    void (*p_CLineLayer_setSymbolScale)(LineLayer*, const double*, int, int, const double*, int, int) = CLineLayer_setSymbolScale;
+    void (*p_CLineLayer_setGapColor)(LineLayer*, int, int) = CLineLayer_setGapColor;
+    void (*p_CLineLayer_setImageMapWidth)(LineLayer*, int) = CLineLayer_setImageMapWidth;
+    LineObj* (*p_CLineLayer_getLine)(LineLayer*, int) = CLineLayer_getLine;
+    void (*p_CSplineLayer_setTension)(SplineLayer*, double) = CSplineLayer_setTension;
+    void (*p_CSplineLayer_setMonotonicity)(SplineLayer*, int) = CSplineLayer_setMonotonicity;
+    void (*p_CStepLineLayer_setAlignment)(StepLineLayer*, int) = CStepLineLayer_setAlignment;
+    void (*p_CInterLineLayer_setGapColor)(InterLineLayer*, int, int) = CInterLineLayer_setGapColor;
+    Layer* (*p_LineLayer2Layer)(LineLayer*) = LineLayer2Layer;
+    LineLayer* (*p_SplineLayer2LineLayer)(SplineLayer*) = SplineLayer2LineLayer;
+    LineLayer* (*p_StepLineLayer2LineLayer)(StepLineLayer*) = StepLineLayer2LineLayer;
+    Layer* (*p_InterLineLayer2Layer)(InterLineLayer*) = InterLineLayer2Layer;
+    Axis* (*p_CXYChart_addAxis)(XYChart*, int, int) = CXYChart_addAxis;
+    Axis* (*p_CXYChart_yAxis)(XYChart*) = CXYChart_yAxis;
+    Axis* (*p_CXYChart_yAxis2)(XYChart*) = CXYChart_yAxis2;
+    void (*p_CXYChart_syncYAxis)(XYChart*, double, double) = CXYChart_syncYAxis;
+    void (*p_CXYChart_setYAxisOnRight)(XYChart*, bool) = CXYChart_setYAxisOnRight;
+    Axis* (*p_CXYChart_xAxis)(XYChart*) = CXYChart_xAxis;
+    Axis* (*p_CXYChart_xAxis2)(XYChart*) = CXYChart_xAxis2;
+    void (*p_CXYChart_setXAxisOnTop)(XYChart*, bool) = CXYChart_setXAxisOnTop;
+    void (*p_CXYChart_swapXY)(XYChart*, bool) = CXYChart_swapXY;
+    void (*p_CXYChart_setAxisAtOrigin)(XYChart*, int, int) = CXYChart_setAxisAtOrigin;
+    int (*p_CXYChart_getXCoor)(XYChart*, double) = CXYChart_getXCoor;
+    int (*p_CXYChart_getYCoor)(XYChart*, double, Axis*) = CXYChart_getYCoor;
+    int (*p_CXYChart_xZoneColor)(XYChart*, double, int, int) = CXYChart_xZoneColor;
+    int (*p_CXYChart_yZoneColor)(XYChart*, double, int, int, Axis*) = CXYChart_yZoneColor;
+    PlotArea* (*p_CXYChart_setPlotArea)(XYChart*, int, int, int, int, int, int, int, int, int) = CXYChart_setPlotArea;
+    PlotArea* (*p_CXYChart_getPlotArea)(XYChart*) = CXYChart_getPlotArea;
+    void (*p_CXYChart_setClipping)(XYChart*, int) = CXYChart_setClipping;
+    void (*p_CXYChart_setTrimData)(XYChart*, int, int) = CXYChart_setTrimData;
+    LineLayer* (*p_CXYChart_addLineLayer2)(XYChart*, int, int) = CXYChart_addLineLayer2;
+    LineLayer* (*p_CXYChart_addLineLayer)(XYChart*, const double*, int, int, const char*, int) = CXYChart_addLineLayer;
+    LineLayer* (*p_CXYChart_addScatterLayer)(XYChart*, const double*, int, const double*, int, const char*, int, int, int, int) = CXYChart_addScatterLayer;
+    SplineLayer* (*p_CXYChart_addSplineLayer)(XYChart*, const double*, int, int, const char*) = CXYChart_addSplineLayer;
+    StepLineLayer* (*p_CXYChart_addStepLineLayer)(XYChart*, const double*, int, int, const char*) = CXYChart_addStepLineLayer;
+    InterLineLayer* (*p_CXYChart_addInterLineLayer)(XYChart*, LineObj*, LineObj*, int, int) = CXYChart_addInterLineLayer;
+    void (*p_CXYChart_layoutAxes)(XYChart*) = CXYChart_layoutAxes;
+    void (*p_CXYChart_packPlotArea)(XYChart*, int, int, int, int, int, int) = CXYChart_packPlotArea;
+    void (*p_CPlotArea_setBackground2)(PlotArea*, const char*, int) = CPlotArea_setBackground2;
+    void (*p_CPlotArea_setBackground)(PlotArea*, int, int, int) = CPlotArea_setBackground;
+    void (*p_CPlotArea_set4QBgColor)(PlotArea*, int, int, int, int, int) = CPlotArea_set4QBgColor;
+    void (*p_CPlotArea_setAltBgColor)(PlotArea*, bool, int, int, int) = CPlotArea_setAltBgColor;
+    void (*p_CPlotArea_setGridColor)(PlotArea*, int, int, int, int) = CPlotArea_setGridColor;
+    void (*p_CPlotArea_setGridWidth)(PlotArea*, int, int, int, int) = CPlotArea_setGridWidth;
+    void (*p_CPlotArea_setGridAxis)(PlotArea*, Axis*, Axis*) = CPlotArea_setGridAxis;
+    void (*p_CPlotArea_moveGridBefore)(PlotArea*, Layer*) = CPlotArea_moveGridBefore;
+    int (*p_CPlotArea_getLeftX)(PlotArea*) = CPlotArea_getLeftX;
+    int (*p_CPlotArea_getTopY)(PlotArea*) = CPlotArea_getTopY;
+    int (*p_CPlotArea_getWidth)(PlotArea*) = CPlotArea_getWidth;
+    int (*p_CPlotArea_getHeight)(PlotArea*) = CPlotArea_getHeight;
+    BaseChart* (*p_XYChart2BaseChart)(XYChart*) = XYChart2BaseChart;
+    XYChart* (*p_CXYChart_create)(int, int, int, int, int) = CXYChart_create;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -467,6 +743,282 @@ int main(void)
         {"CDrawArea_reduceColors", (void (*)(void))p_CDrawArea_reduceColors},
         {"CDrawArea_setDefaultFonts", (void (*)(void))p_CDrawArea_setDefaultFonts},
         {"CDrawArea_setFontTable", (void (*)(void))p_CDrawArea_setFontTable},
+        {"CDrawObj_setZOrder", (void (*)(void))p_CDrawObj_setZOrder},
+        {"CDrawObj_paint", (void (*)(void))p_CDrawObj_paint},
+        {"CBox_setPos", (void (*)(void))p_CBox_setPos},
+        {"CBox_setSize", (void (*)(void))p_CBox_setSize},
+        {"CBox_setBackground", (void (*)(void))p_CBox_setBackground},
+        {"CBox_setRoundedCorners", (void (*)(void))p_CBox_setRoundedCorners},
+        {"CBox_getLeftX", (void (*)(void))p_CBox_getLeftX},
+        {"CBox_getTopY", (void (*)(void))p_CBox_getTopY},
+        {"CBox_getWidth", (void (*)(void))p_CBox_getWidth},
+        {"CBox_getHeight", (void (*)(void))p_CBox_getHeight},
+        {"CBox_getImageCoor", (void (*)(void))p_CBox_getImageCoor},
+        {"CTextBox_setText", (void (*)(void))p_CTextBox_setText},
+        {"CTextBox_setAlignment", (void (*)(void))p_CTextBox_setAlignment},
+        {"CTextBox_setFontStyle", (void (*)(void))p_CTextBox_setFontStyle},
+        {"CTextBox_setFontSize", (void (*)(void))p_CTextBox_setFontSize},
+        {"CTextBox_setFontAngle", (void (*)(void))p_CTextBox_setFontAngle},
+        {"CTextBox_setFontColor", (void (*)(void))p_CTextBox_setFontColor},
+        {"CTextBox_setMargin", (void (*)(void))p_CTextBox_setMargin},
+        {"CTextBox_setMargin2", (void (*)(void))p_CTextBox_setMargin2},
+        {"CTextBox_setWidth", (void (*)(void))p_CTextBox_setWidth},
+        {"CTextBox_setHeight", (void (*)(void))p_CTextBox_setHeight},
+        {"CTextBox_setMaxWidth", (void (*)(void))p_CTextBox_setMaxWidth},
+        {"CTextBox_setTruncate", (void (*)(void))p_CTextBox_setTruncate},
+        {"CLine_setPos", (void (*)(void))p_CLine_setPos},
+        {"CLine_setColor", (void (*)(void))p_CLine_setColor},
+        {"CLine_setWidth", (void (*)(void))p_CLine_setWidth},
+        {"CVxMLTable_setPos", (void (*)(void))p_CVxMLTable_setPos},
+        {"CVxMLTable_insertCol", (void (*)(void))p_CVxMLTable_insertCol},
+        {"CVxMLTable_appendCol", (void (*)(void))p_CVxMLTable_appendCol},
+        {"CVxMLTable_getColCount", (void (*)(void))p_CVxMLTable_getColCount},
+        {"CVxMLTable_insertRow", (void (*)(void))p_CVxMLTable_insertRow},
+        {"CVxMLTable_appendRow", (void (*)(void))p_CVxMLTable_appendRow},
+        {"CVxMLTable_getRowCount", (void (*)(void))p_CVxMLTable_getRowCount},
+        {"CVxMLTable_setText", (void (*)(void))p_CVxMLTable_setText},
+        {"CVxMLTable_setCell", (void (*)(void))p_CVxMLTable_setCell},
+        {"CVxMLTable_getCell", (void (*)(void))p_CVxMLTable_getCell},
+        {"CVxMLTable_getColStyle", (void (*)(void))p_CVxMLTable_getColStyle},
+        {"CVxMLTable_getRowStyle", (void (*)(void))p_CVxMLTable_getRowStyle},
+        {"CVxMLTable_getStyle", (void (*)(void))p_CVxMLTable_getStyle},
+        {"CVxMLTable_layout", (void (*)(void))p_CVxMLTable_layout},
+        {"CVxMLTable_getColWidth", (void (*)(void))p_CVxMLTable_getColWidth},
+        {"CVxMLTable_getRowHeight", (void (*)(void))p_CVxMLTable_getRowHeight},
+        {"CVxMLTable_getWidth", (void (*)(void))p_CVxMLTable_getWidth},
+        {"CVxMLTable_getHeight", (void (*)(void))p_CVxMLTable_getHeight},
+        {"Box2DrawObj", (void (*)(void))p_Box2DrawObj},
+        {"TextBox2Box", (void (*)(void))p_TextBox2Box},
+        {"Line2DrawObj", (void (*)(void))p_Line2DrawObj},
+        {"VxMLTable2DrawObj", (void (*)(void))p_VxMLTable2DrawObj},
+        {"CLegendBox_setCols", (void (*)(void))p_CLegendBox_setCols},
+        {"CLegendBox_setReverse", (void (*)(void))p_CLegendBox_setReverse},
+        {"CLegendBox_addKey2", (void (*)(void))p_CLegendBox_addKey2},
+        {"CLegendBox_addKey", (void (*)(void))p_CLegendBox_addKey},
+        {"CLegendBox_setKeySize", (void (*)(void))p_CLegendBox_setKeySize},
+        {"CLegendBox_setKeySpacing", (void (*)(void))p_CLegendBox_setKeySpacing},
+        {"CLegendBox_setKeyBorder", (void (*)(void))p_CLegendBox_setKeyBorder},
+        {"CLegendBox_getImageCoor", (void (*)(void))p_CLegendBox_getImageCoor},
+        {"CLegendBox_getHTMLImageMap", (void (*)(void))p_CLegendBox_getHTMLImageMap},
+        {"CLegendBox_setLineStyleKey", (void (*)(void))p_CLegendBox_setLineStyleKey},
+        {"LegendBox2TextBox", (void (*)(void))p_LegendBox2TextBox},
+        {"CMark_setValue", (void (*)(void))p_CMark_setValue},
+        {"CMark_setMarkColor", (void (*)(void))p_CMark_setMarkColor},
+        {"CMark_setLineWidth", (void (*)(void))p_CMark_setLineWidth},
+        {"CMark_setDrawOnTop", (void (*)(void))p_CMark_setDrawOnTop},
+        {"CMark_getLine", (void (*)(void))p_CMark_getLine},
+        {"CAxis_setLabelStyle", (void (*)(void))p_CAxis_setLabelStyle},
+        {"CAxis_setLabelFormat", (void (*)(void))p_CAxis_setLabelFormat},
+        {"CAxis_setLabelGap", (void (*)(void))p_CAxis_setLabelGap},
+        {"CAxis_setMultiFormat2", (void (*)(void))p_CAxis_setMultiFormat2},
+        {"CAxis_setMultiFormat", (void (*)(void))p_CAxis_setMultiFormat},
+        {"CAxis_setFormatCondition", (void (*)(void))p_CAxis_setFormatCondition},
+        {"CAxis_setTitle", (void (*)(void))p_CAxis_setTitle},
+        {"CAxis_setTitlePos", (void (*)(void))p_CAxis_setTitlePos},
+        {"CAxis_setColors", (void (*)(void))p_CAxis_setColors},
+        {"CAxis_setTickLength2", (void (*)(void))p_CAxis_setTickLength2},
+        {"CAxis_setTickLength", (void (*)(void))p_CAxis_setTickLength},
+        {"CAxis_setTickWidth", (void (*)(void))p_CAxis_setTickWidth},
+        {"CAxis_setTickColor", (void (*)(void))p_CAxis_setTickColor},
+        {"CAxis_setWidth", (void (*)(void))p_CAxis_setWidth},
+        {"CAxis_setLength", (void (*)(void))p_CAxis_setLength},
+        {"CAxis_setAngle", (void (*)(void))p_CAxis_setAngle},
+        {"CAxis_setMargin", (void (*)(void))p_CAxis_setMargin},
+        {"CAxis_setIndent", (void (*)(void))p_CAxis_setIndent},
+        {"CAxis_setTickOffset", (void (*)(void))p_CAxis_setTickOffset},
+        {"CAxis_setLabelOffset", (void (*)(void))p_CAxis_setLabelOffset},
+        {"CAxis_setAutoScale", (void (*)(void))p_CAxis_setAutoScale},
+        {"CAxis_setRounding", (void (*)(void))p_CAxis_setRounding},
+        {"CAxis_setTickDensity", (void (*)(void))p_CAxis_setTickDensity},
+        {"CAxis_setReverse", (void (*)(void))p_CAxis_setReverse},
+        {"CAxis_setMinTickInc", (void (*)(void))p_CAxis_setMinTickInc},
+        {"CAxis_setLabels2", (void (*)(void))p_CAxis_setLabels2},
+        {"CAxis_setLabels", (void (*)(void))p_CAxis_setLabels},
+        {"CAxis_makeLabelTable", (void (*)(void))p_CAxis_makeLabelTable},
+        {"CAxis_getLabelTable", (void (*)(void))p_CAxis_getLabelTable},
+        {"CAxis_setLabelStep", (void (*)(void))p_CAxis_setLabelStep},
+        {"CAxis_setLinearScale", (void (*)(void))p_CAxis_setLinearScale},
+        {"CAxis_setLinearScale2", (void (*)(void))p_CAxis_setLinearScale2},
+        {"CAxis_setLinearScale3", (void (*)(void))p_CAxis_setLinearScale3},
+        {"CAxis_setLogScale", (void (*)(void))p_CAxis_setLogScale},
+        {"CAxis_setLogScale2", (void (*)(void))p_CAxis_setLogScale2},
+        {"CAxis_setLogScale3", (void (*)(void))p_CAxis_setLogScale3},
+        {"CAxis_setDateScale", (void (*)(void))p_CAxis_setDateScale},
+        {"CAxis_setDateScale2", (void (*)(void))p_CAxis_setDateScale2},
+        {"CAxis_setDateScale3", (void (*)(void))p_CAxis_setDateScale3},
+        {"CAxis_syncAxis", (void (*)(void))p_CAxis_syncAxis},
+        {"CAxis_copyAxis", (void (*)(void))p_CAxis_copyAxis},
+        {"CAxis_addLabel", (void (*)(void))p_CAxis_addLabel},
+        {"CAxis_addMark", (void (*)(void))p_CAxis_addMark},
+        {"CAxis_addZone", (void (*)(void))p_CAxis_addZone},
+        {"CAxis_getCoor", (void (*)(void))p_CAxis_getCoor},
+        {"CAxis_getMinValue", (void (*)(void))p_CAxis_getMinValue},
+        {"CAxis_getMaxValue", (void (*)(void))p_CAxis_getMaxValue},
+        {"CAxis_getTicks", (void (*)(void))p_CAxis_getTicks},
+        {"CAxis_getLabel", (void (*)(void))p_CAxis_getLabel},
+        {"CAxis_getAxisImageMap", (void (*)(void))p_CAxis_getAxisImageMap},
+        {"CAxis_getHTMLImageMap", (void (*)(void))p_CAxis_getHTMLImageMap},
+        {"CAxis_setOffset", (void (*)(void))p_CAxis_setOffset},
+        {"CAxis_getThickness", (void (*)(void))p_CAxis_getThickness},
+        {"Mark2TextBox", (void (*)(void))p_Mark2TextBox},
+        {"CBaseChart_destroy", (void (*)(void))p_CBaseChart_destroy},
+        {"CBaseChart_enableVectorOutput", (void (*)(void))p_CBaseChart_enableVectorOutput},
+        {"CBaseChart_setSize", (void (*)(void))p_CBaseChart_setSize},
+        {"CBaseChart_getWidth", (void (*)(void))p_CBaseChart_getWidth},
+        {"CBaseChart_getHeight", (void (*)(void))p_CBaseChart_getHeight},
+        {"CBaseChart_setBackground", (void (*)(void))p_CBaseChart_setBackground},
+        {"CBaseChart_setBorder", (void (*)(void))p_CBaseChart_setBorder},
+        {"CBaseChart_setRoundedFrame", (void (*)(void))p_CBaseChart_setRoundedFrame},
+        {"CBaseChart_setWallpaper", (void (*)(void))p_CBaseChart_setWallpaper},
+        {"CBaseChart_setBgImage", (void (*)(void))p_CBaseChart_setBgImage},
+        {"CBaseChart_setDropShadow", (void (*)(void))p_CBaseChart_setDropShadow},
+        {"CBaseChart_setTransparentColor", (void (*)(void))p_CBaseChart_setTransparentColor},
+        {"CBaseChart_setAntiAlias", (void (*)(void))p_CBaseChart_setAntiAlias},
+        {"CBaseChart_setSearchPath", (void (*)(void))p_CBaseChart_setSearchPath},
+        {"CBaseChart_addTitle", (void (*)(void))p_CBaseChart_addTitle},
+        {"CBaseChart_addTitle2", (void (*)(void))p_CBaseChart_addTitle2},
+        {"CBaseChart_addLegend", (void (*)(void))p_CBaseChart_addLegend},
+        {"CBaseChart_addLegend2", (void (*)(void))p_CBaseChart_addLegend2},
+        {"CBaseChart_getLegend", (void (*)(void))p_CBaseChart_getLegend},
+        {"CBaseChart_getDrawArea", (void (*)(void))p_CBaseChart_getDrawArea},
+        {"CBaseChart_addText", (void (*)(void))p_CBaseChart_addText},
+        {"CBaseChart_addLine", (void (*)(void))p_CBaseChart_addLine},
+        {"CBaseChart_addTable", (void (*)(void))p_CBaseChart_addTable},
+        {"CBaseChart_addExtraField2", (void (*)(void))p_CBaseChart_addExtraField2},
+        {"CBaseChart_addExtraField", (void (*)(void))p_CBaseChart_addExtraField},
+        {"CBaseChart_setColors", (void (*)(void))p_CBaseChart_setColors},
+        {"CBaseChart_getColor", (void (*)(void))p_CBaseChart_getColor},
+        {"CBaseChart_halfColor", (void (*)(void))p_CBaseChart_halfColor},
+        {"CBaseChart_adjustBrightness", (void (*)(void))p_CBaseChart_adjustBrightness},
+        {"CBaseChart_dashLineColor", (void (*)(void))p_CBaseChart_dashLineColor},
+        {"CBaseChart_patternColor2", (void (*)(void))p_CBaseChart_patternColor2},
+        {"CBaseChart_patternColor", (void (*)(void))p_CBaseChart_patternColor},
+        {"CBaseChart_gradientColor", (void (*)(void))p_CBaseChart_gradientColor},
+        {"CBaseChart_gradientColor2", (void (*)(void))p_CBaseChart_gradientColor2},
+        {"CBaseChart_gradientColor2a", (void (*)(void))p_CBaseChart_gradientColor2a},
+        {"CBaseChart_linearGradientColor2", (void (*)(void))p_CBaseChart_linearGradientColor2},
+        {"CBaseChart_linearGradientColor", (void (*)(void))p_CBaseChart_linearGradientColor},
+        {"CBaseChart_radialGradientColor2", (void (*)(void))p_CBaseChart_radialGradientColor2},
+        {"CBaseChart_radialGradientColor", (void (*)(void))p_CBaseChart_radialGradientColor},
+        {"CBaseChart_setDefaultFonts", (void (*)(void))p_CBaseChart_setDefaultFonts},
+        {"CBaseChart_setFontTable", (void (*)(void))p_CBaseChart_setFontTable},
+        {"CBaseChart_setNumberFormat", (void (*)(void))p_CBaseChart_setNumberFormat},
+        {"CBaseChart_setMonthNames", (void (*)(void))p_CBaseChart_setMonthNames},
+        {"CBaseChart_setWeekDayNames", (void (*)(void))p_CBaseChart_setWeekDayNames},
+        {"CBaseChart_setAMPM", (void (*)(void))p_CBaseChart_setAMPM},
+        {"CBaseChart_formatValue", (void (*)(void))p_CBaseChart_formatValue},
+        {"CBaseChart_layoutLegend", (void (*)(void))p_CBaseChart_layoutLegend},
+        {"CBaseChart_layout", (void (*)(void))p_CBaseChart_layout},
+        {"CBaseChart_makeChart3", (void (*)(void))p_CBaseChart_makeChart3},
+        {"CBaseChart_makeChart2", (void (*)(void))p_CBaseChart_makeChart2},
+        {"CBaseChart_makeChart", (void (*)(void))p_CBaseChart_makeChart},
+        {"CBaseChart_getHTMLImageMap", (void (*)(void))p_CBaseChart_getHTMLImageMap},
+        {"CBaseChart_getChartMetrics", (void (*)(void))p_CBaseChart_getChartMetrics},
+        {"CMultiChart_addChart", (void (*)(void))p_CMultiChart_addChart},
+        {"CMultiChart_setMainChart", (void (*)(void))p_CMultiChart_setMainChart},
+        {"MultiChart2BaseChart", (void (*)(void))p_MultiChart2BaseChart},
+        {"CMultiChart_create", (void (*)(void))p_CMultiChart_create},
+        {"CLayer_set3D", (void (*)(void))p_CLayer_set3D},
+        {"CLayer_setLineWidth", (void (*)(void))p_CLayer_setLineWidth},
+        {"CLayer_setBorderColor", (void (*)(void))p_CLayer_setBorderColor},
+        {"CLayer_setLegend", (void (*)(void))p_CLayer_setLegend},
+        {"CLayer_setLegendOrder", (void (*)(void))p_CLayer_setLegendOrder},
+        {"CLayer_getLegendIcon", (void (*)(void))p_CLayer_getLegendIcon},
+        {"CLayer_moveFront", (void (*)(void))p_CLayer_moveFront},
+        {"CLayer_moveBack", (void (*)(void))p_CLayer_moveBack},
+        {"CLayer_setDataCombineMethod", (void (*)(void))p_CLayer_setDataCombineMethod},
+        {"CLayer_addDataSet", (void (*)(void))p_CLayer_addDataSet},
+        {"CLayer_addDataGroup", (void (*)(void))p_CLayer_addDataGroup},
+        {"CLayer_addExtraField2", (void (*)(void))p_CLayer_addExtraField2},
+        {"CLayer_addExtraField", (void (*)(void))p_CLayer_addExtraField},
+        {"CLayer_getDataSet", (void (*)(void))p_CLayer_getDataSet},
+        {"CLayer_setUseYAxis2", (void (*)(void))p_CLayer_setUseYAxis2},
+        {"CLayer_setUseYAxis", (void (*)(void))p_CLayer_setUseYAxis},
+        {"CLayer_setXData2", (void (*)(void))p_CLayer_setXData2},
+        {"CLayer_setXData", (void (*)(void))p_CLayer_setXData},
+        {"CLayer_alignLayer", (void (*)(void))p_CLayer_alignLayer},
+        {"CLayer_setBaseLine", (void (*)(void))p_CLayer_setBaseLine},
+        {"CLayer_getXCoor", (void (*)(void))p_CLayer_getXCoor},
+        {"CLayer_getYCoor2", (void (*)(void))p_CLayer_getYCoor2},
+        {"CLayer_getYCoor", (void (*)(void))p_CLayer_getYCoor},
+        {"CLayer_xZoneColor", (void (*)(void))p_CLayer_xZoneColor},
+        {"CLayer_yZoneColor2", (void (*)(void))p_CLayer_yZoneColor2},
+        {"CLayer_yZoneColor", (void (*)(void))p_CLayer_yZoneColor},
+        {"CLayer_getImageCoor", (void (*)(void))p_CLayer_getImageCoor},
+        {"CLayer_getImageCoor2", (void (*)(void))p_CLayer_getImageCoor2},
+        {"CLayer_getHTMLImageMap", (void (*)(void))p_CLayer_getHTMLImageMap},
+        {"CLayer_setHTMLImageMap", (void (*)(void))p_CLayer_setHTMLImageMap},
+        {"CLayer_setDataLabelFormat", (void (*)(void))p_CLayer_setDataLabelFormat},
+        {"CLayer_setDataLabelStyle", (void (*)(void))p_CLayer_setDataLabelStyle},
+        {"CLayer_setAggregateLabelFormat", (void (*)(void))p_CLayer_setAggregateLabelFormat},
+        {"CLayer_setAggregateLabelStyle", (void (*)(void))p_CLayer_setAggregateLabelStyle},
+        {"CLayer_addCustomDataLabel", (void (*)(void))p_CLayer_addCustomDataLabel},
+        {"CLayer_addCustomAggregateLabel", (void (*)(void))p_CLayer_addCustomAggregateLabel},
+        {"CLayer_addCustomGroupLabel", (void (*)(void))p_CLayer_addCustomGroupLabel},
+        {"CDataSet_setData", (void (*)(void))p_CDataSet_setData},
+        {"CDataSet_setDataName", (void (*)(void))p_CDataSet_setDataName},
+        {"CDataSet_setDataColor", (void (*)(void))p_CDataSet_setDataColor},
+        {"CDataSet_setDataSymbol4", (void (*)(void))p_CDataSet_setDataSymbol4},
+        {"CDataSet_setDataSymbol", (void (*)(void))p_CDataSet_setDataSymbol},
+        {"CDataSet_setDataSymbol3", (void (*)(void))p_CDataSet_setDataSymbol3},
+        {"CDataSet_setDataSymbol2", (void (*)(void))p_CDataSet_setDataSymbol2},
+        {"CDataSet_setLineWidth", (void (*)(void))p_CDataSet_setLineWidth},
+        {"CDataSet_setDataLabelFormat", (void (*)(void))p_CDataSet_setDataLabelFormat},
+        {"CDataSet_setDataLabelStyle", (void (*)(void))p_CDataSet_setDataLabelStyle},
+        {"CDataSet_setUseYAxis2", (void (*)(void))p_CDataSet_setUseYAxis2},
+        {"CDataSet_setUseYAxis", (void (*)(void))p_CDataSet_setUseYAxis},
+        {"CLineLayer_setSymbolScale", (void (*)(void))p_CLineLayer_setSymbolScale},
+        {"CLineLayer_setGapColor", (void (*)(void))p_CLineLayer_setGapColor},
+        {"CLineLayer_setImageMapWidth", (void (*)(void))p_CLineLayer_setImageMapWidth},
+        {"CLineLayer_getLine", (void (*)(void))p_CLineLayer_getLine},
+        {"CSplineLayer_setTension", (void (*)(void))p_CSplineLayer_setTension},
+        {"CSplineLayer_setMonotonicity", (void (*)(void))p_CSplineLayer_setMonotonicity},
+        {"CStepLineLayer_setAlignment", (void (*)(void))p_CStepLineLayer_setAlignment},
+        {"CInterLineLayer_setGapColor", (void (*)(void))p_CInterLineLayer_setGapColor},
+        {"LineLayer2Layer", (void (*)(void))p_LineLayer2Layer},
+        {"SplineLayer2LineLayer", (void (*)(void))p_SplineLayer2LineLayer},
+        {"StepLineLayer2LineLayer", (void (*)(void))p_StepLineLayer2LineLayer},
+        {"InterLineLayer2Layer", (void (*)(void))p_InterLineLayer2Layer},
+        {"CXYChart_addAxis", (void (*)(void))p_CXYChart_addAxis},
+        {"CXYChart_yAxis", (void (*)(void))p_CXYChart_yAxis},
+        {"CXYChart_yAxis2", (void (*)(void))p_CXYChart_yAxis2},
+        {"CXYChart_syncYAxis", (void (*)(void))p_CXYChart_syncYAxis},
+        {"CXYChart_setYAxisOnRight", (void (*)(void))p_CXYChart_setYAxisOnRight},
+        {"CXYChart_xAxis", (void (*)(void))p_CXYChart_xAxis},
+        {"CXYChart_xAxis2", (void (*)(void))p_CXYChart_xAxis2},
+        {"CXYChart_setXAxisOnTop", (void (*)(void))p_CXYChart_setXAxisOnTop},
+        {"CXYChart_swapXY", (void (*)(void))p_CXYChart_swapXY},
+        {"CXYChart_setAxisAtOrigin", (void (*)(void))p_CXYChart_setAxisAtOrigin},
+        {"CXYChart_getXCoor", (void (*)(void))p_CXYChart_getXCoor},
+        {"CXYChart_getYCoor", (void (*)(void))p_CXYChart_getYCoor},
+        {"CXYChart_xZoneColor", (void (*)(void))p_CXYChart_xZoneColor},
+        {"CXYChart_yZoneColor", (void (*)(void))p_CXYChart_yZoneColor},
+        {"CXYChart_setPlotArea", (void (*)(void))p_CXYChart_setPlotArea},
+        {"CXYChart_getPlotArea", (void (*)(void))p_CXYChart_getPlotArea},
+        {"CXYChart_setClipping", (void (*)(void))p_CXYChart_setClipping},
+        {"CXYChart_setTrimData", (void (*)(void))p_CXYChart_setTrimData},
+        {"CXYChart_addLineLayer2", (void (*)(void))p_CXYChart_addLineLayer2},
+        {"CXYChart_addLineLayer", (void (*)(void))p_CXYChart_addLineLayer},
+        {"CXYChart_addScatterLayer", (void (*)(void))p_CXYChart_addScatterLayer},
+        {"CXYChart_addSplineLayer", (void (*)(void))p_CXYChart_addSplineLayer},
+        {"CXYChart_addStepLineLayer", (void (*)(void))p_CXYChart_addStepLineLayer},
+        {"CXYChart_addInterLineLayer", (void (*)(void))p_CXYChart_addInterLineLayer},
+        {"CXYChart_layoutAxes", (void (*)(void))p_CXYChart_layoutAxes},
+        {"CXYChart_packPlotArea", (void (*)(void))p_CXYChart_packPlotArea},
+        {"CPlotArea_setBackground2", (void (*)(void))p_CPlotArea_setBackground2},
+        {"CPlotArea_setBackground", (void (*)(void))p_CPlotArea_setBackground},
+        {"CPlotArea_set4QBgColor", (void (*)(void))p_CPlotArea_set4QBgColor},
+        {"CPlotArea_setAltBgColor", (void (*)(void))p_CPlotArea_setAltBgColor},
+        {"CPlotArea_setGridColor", (void (*)(void))p_CPlotArea_setGridColor},
+        {"CPlotArea_setGridWidth", (void (*)(void))p_CPlotArea_setGridWidth},
+        {"CPlotArea_setGridAxis", (void (*)(void))p_CPlotArea_setGridAxis},
+        {"CPlotArea_moveGridBefore", (void (*)(void))p_CPlotArea_moveGridBefore},
+        {"CPlotArea_getLeftX", (void (*)(void))p_CPlotArea_getLeftX},
+        {"CPlotArea_getTopY", (void (*)(void))p_CPlotArea_getTopY},
+        {"CPlotArea_getWidth", (void (*)(void))p_CPlotArea_getWidth},
+        {"CPlotArea_getHeight", (void (*)(void))p_CPlotArea_getHeight},
+        {"XYChart2BaseChart", (void (*)(void))p_XYChart2BaseChart},
+        {"CXYChart_create", (void (*)(void))p_CXYChart_create},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {

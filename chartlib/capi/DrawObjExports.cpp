@@ -1,0 +1,67 @@
+// The C exports of the drawable objects a chart hands out (DrawObj, Box)
+// and the casts between the drawable interfaces.
+#include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/draw/raster/LineImpl.h"
+#include "chartlib/text/TextBox.h"
+#include "chartlib/text/VxMLTable.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+using pv::Box;
+using pv::DrawObj;
+
+extern "C" {
+
+// Box, Line and VxMLTable have DrawObj as their first base, and TextBox has
+// Box, so these keep the address.
+DrawObj* Box2DrawObj(Box* p) { return p; }
+Box* TextBox2Box(TextBox* p) { return p; }
+DrawObj* Line2DrawObj(Line* p) { return p; }
+DrawObj* VxMLTable2DrawObj(VxMLTable* p) { return p; }
+
+void CDrawObj_setZOrder(DrawObj* self, int z)
+{
+    if (self) self->setZOrder(z);
+}
+
+void CDrawObj_paint(DrawObj* self, DrawArea* d)
+{
+    if (self && d) self->paint(d);
+}
+
+void CBox_setPos(Box* self, int x, int y)
+{
+    if (self) self->setPos(x, y);
+}
+
+void CBox_setSize(Box* self, int w, int h)
+{
+    if (self) self->setSize(w, h);
+}
+
+void CBox_setBackground(Box* self, int colorvalue, int edgeColor, int raisedEffect)
+{
+    // The box takes the effect's magnitude, which INT_MIN has none of.
+    if (self)
+        self->setBackground(static_cast<uint32_t>(colorvalue), static_cast<uint32_t>(edgeColor),
+                            std::max(raisedEffect, -INT_MAX));
+}
+
+void CBox_setRoundedCorners(Box* self, int r1, int r2, int r3, int r4)
+{
+    if (self) self->setRoundedCorners(r1, r2, r3, r4);
+}
+
+int CBox_getLeftX(Box* self) { return self ? self->getLeftX() : 0; }
+int CBox_getTopY(Box* self) { return self ? self->getTopY() : 0; }
+int CBox_getWidth(Box* self) { return self ? self->getWidth() : 0; }
+int CBox_getHeight(Box* self) { return self ? self->getHeight() : 0; }
+
+const char* CBox_getImageCoor(Box* self, int offsetX, int offsetY)
+{
+    return self ? self->getImageCoor(offsetX, offsetY) : nullptr;
+}
+
+}  // extern "C"

@@ -1,0 +1,150 @@
+// The C exports of the XY chart: its factory and cast, its axes and
+// coordinates, its plot area and the layer factories of the layer kinds
+// built so far.
+#include "chartlib/capi/ExportGuards.h"
+#include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/chart/XYChart.h"
+#include "chartlib/layers/InterLineLayer.h"
+#include "chartlib/layers/LineLayer.h"
+#include "chartlib/layers/SplineLayer.h"
+#include "chartlib/layers/StepLineLayer.h"
+
+#include <cstdint>
+
+using pv::XYChart;
+using pv::capi::badArray;
+
+namespace {
+uint32_t colour(int c) { return static_cast<uint32_t>(c); }
+int asInt(uint32_t code) { return static_cast<int>(code); }
+int items(int count) { return count < 0 ? 0 : count; }
+}  // namespace
+
+extern "C" {
+
+XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect)
+{
+    return pv::capi::orNull([&]() -> XYChart* {
+        return pv::createXYChart(width, height, colour(bgColor), colour(edgeColor), raisedEffect);
+    });
+}
+
+// BaseChart is a virtual base: the conversion moves the pointer.
+BaseChart* XYChart2BaseChart(XYChart* p) { return p; }
+
+Axis* CXYChart_addAxis(XYChart* self, int align, int offset) { return self ? self->addAxis(align, offset) : nullptr; }
+Axis* CXYChart_yAxis(XYChart* self) { return self ? self->yAxis() : nullptr; }
+Axis* CXYChart_yAxis2(XYChart* self) { return self ? self->yAxis2() : nullptr; }
+
+void CXYChart_syncYAxis(XYChart* self, double slope, double intercept)
+{
+    if (self) self->syncYAxis(slope, intercept);
+}
+
+void CXYChart_setYAxisOnRight(XYChart* self, bool value)
+{
+    if (self) self->setYAxisOnRight(value);
+}
+
+Axis* CXYChart_xAxis(XYChart* self) { return self ? self->xAxis() : nullptr; }
+Axis* CXYChart_xAxis2(XYChart* self) { return self ? self->xAxis2() : nullptr; }
+
+void CXYChart_setXAxisOnTop(XYChart* self, bool value)
+{
+    if (self) self->setXAxisOnTop(value);
+}
+
+void CXYChart_swapXY(XYChart* self, bool value)
+{
+    if (self) self->swapXY(value);
+}
+
+void CXYChart_setAxisAtOrigin(XYChart* self, int originMode, int symmetryMode)
+{
+    if (self) self->setAxisAtOrigin(originMode, symmetryMode);
+}
+
+int CXYChart_getXCoor(XYChart* self, double value) { return self ? self->getXCoor(value) : 0; }
+int CXYChart_getYCoor(XYChart* self, double value, Axis* yAxis) { return self ? self->getYCoor(value, yAxis) : 0; }
+
+int CXYChart_xZoneColor(XYChart* self, double threshold, int belowColor, int aboveColor)
+{
+    return self ? asInt(self->xZoneColor(threshold, colour(belowColor), colour(aboveColor))) : 0;
+}
+
+int CXYChart_yZoneColor(XYChart* self, double threshold, int belowColor, int aboveColor, Axis* yAxis)
+{
+    return self ? asInt(self->yZoneColor(threshold, colour(belowColor), colour(aboveColor), yAxis)) : 0;
+}
+
+PlotArea* CXYChart_setPlotArea(XYChart* self, int x, int y, int width, int height, int bgColor, int altBgColor,
+                               int edgeColor, int hGridColor, int vGridColor)
+{
+    if (!self) return nullptr;
+    return self->setPlotArea(x, y, width, height, colour(bgColor), colour(altBgColor), colour(edgeColor),
+                             colour(hGridColor), colour(vGridColor));
+}
+
+PlotArea* CXYChart_getPlotArea(XYChart* self) { return self ? self->getPlotArea() : nullptr; }
+
+void CXYChart_setClipping(XYChart* self, int margin)
+{
+    if (self) self->setClipping(margin);
+}
+
+void CXYChart_setTrimData(XYChart* self, int startPos, int len)
+{
+    if (self) self->setTrimData(startPos, len);
+}
+
+LineLayer* CXYChart_addLineLayer2(XYChart* self, int dataCombineMethod, int depth)
+{
+    return self ? self->addLineLayer2(dataCombineMethod, depth) : nullptr;
+}
+
+LineLayer* CXYChart_addLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name,
+                                 int depth)
+{
+    if (!self || badArray(data, dataLen)) return nullptr;
+    return self->addLineLayer(data, items(dataLen), colour(colorvalue), name, depth);
+}
+
+LineLayer* CXYChart_addScatterLayer(XYChart* self, const double* xData, int xDataLen, const double* yData,
+                                    int yDataLen, const char* name, int symbol, int symbolSize, int fillColor,
+                                    int edgeColor)
+{
+    if (!self || badArray(xData, xDataLen) || badArray(yData, yDataLen)) return nullptr;
+    return self->addScatterLayer(xData, items(xDataLen), yData, items(yDataLen), name, symbol, symbolSize,
+                                 colour(fillColor), colour(edgeColor));
+}
+
+SplineLayer* CXYChart_addSplineLayer(XYChart* self, const double* data, int dataLen, int colorvalue,
+                                     const char* name)
+{
+    if (!self || badArray(data, dataLen)) return nullptr;
+    return self->addSplineLayer(data, items(dataLen), colour(colorvalue), name);
+}
+
+StepLineLayer* CXYChart_addStepLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue,
+                                         const char* name)
+{
+    if (!self || badArray(data, dataLen)) return nullptr;
+    return self->addStepLineLayer(data, items(dataLen), colour(colorvalue), name);
+}
+
+InterLineLayer* CXYChart_addInterLineLayer(XYChart* self, LineObj* line1, LineObj* line2, int color12, int color21)
+{
+    return self ? self->addInterLineLayer(line1, line2, colour(color12), colour(color21)) : nullptr;
+}
+
+void CXYChart_layoutAxes(XYChart* self)
+{
+    if (self) self->layoutAxes();
+}
+
+void CXYChart_packPlotArea(XYChart* self, int leftX, int topY, int rightX, int bottomY, int minWidth, int minHeight)
+{
+    if (self) self->packPlotArea(leftX, topY, rightX, bottomY, minWidth, minHeight);
+}
+
+}  // extern "C"
