@@ -104,24 +104,70 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
     const long long x1 = std::min<long long>(static_cast<long long>(mask.left()) + mask.width() - 1, clip.right);
     const long long y0 = std::max<long long>(mask.top(), clip.top);
     const long long y1 = std::min<long long>(static_cast<long long>(mask.top()) + mask.height() - 1, clip.bottom);
-    if (x0 <= x1) {
-        const int n = static_cast<int>(x1 - x0 + 1);
-        for (long long y = y0; y <= y1; ++y) {
-            uint32_t* cells = s.row(static_cast<int>(y)) + x0;
-            const uint8_t* weights = mask.row(static_cast<int>(y - mask.top())) + (x0 - mask.left());
-            if ((c >> 24) == 0 && allOpaqueCells(cells, n)) {
-                blendOpaqueRow(cells, weights, n, c);
-                continue;
-            }
-            for (int k = 0; k < n; ++k)
-                paintPlainCell(s, cells[k], static_cast<int>(x0 + k), static_cast<int>(y), c,
-                               tOfLevel[(weights[k] + 1) / kCoverageStep]);
+    // The surface columns [first, end) of row y that hold weights above 0.
+    auto span = [&](long long y, long long& first, long long& end) {
+        const int r = static_cast<int>(y - mask.top());
+        first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
+        end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
+        return first < end;
+    };
+    // Labels land at scattered places, so their cells are rarely in the
+    // cache: asking for all of them first lets the loads overlap.
+    constexpr int kCellsPerLine = 16;
+    long long first = 0, end = 0;
+    for (long long y = y0; y <= y1; ++y)
+        if (span(y, first, end))
+            for (long long x = first; x < end + kCellsPerLine - 1; x += kCellsPerLine)
+                __builtin_prefetch(s.row(static_cast<int>(y)) + std::min(x, end - 1), 1);
+    for (long long y = y0; y <= y1; ++y) {
+        if (!span(y, first, end)) continue;
+        const int r = static_cast<int>(y - mask.top());
+        const int n = static_cast<int>(end - first);
+        uint32_t* cells = s.row(static_cast<int>(y)) + first;
+        const uint8_t* weights = mask.row(r) + (first - mask.left());
+        // Short rows (turned text) are not worth the vector loop's set-up.
+        constexpr int kShortRow = 16;
+        if ((c >> 24) == 0 && n >= kShortRow && allOpaqueCells(cells, n)) {
+            blendOpaqueRow(cells, weights, n, c);
+            continue;
         }
+        for (int k = 0; k < n; ++k)
+            paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c,
+                           tOfLevel[(weights[k] + 1) / kCoverageStep]);
     }
-    for (const GlyphRunMask::Later& later : mask.later())
-        if (s.insideClip(later.x, later.y))
-            paintPlainCell(s, s.row(later.y)[later.x], later.x, later.y, c,
-                           tOfLevel[(later.weight + 1) / kCoverageStep]);
+    if (!mask.layered()) {
+        for (const GlyphRunMask::Later& later : mask.later())
+            if (s.insideClip(later.x, later.y))
+                paintPlainCell(s, s.row(later.y)[later.x], later.x, later.y, c,
+                               tOfLevel[(later.weight + 1) / kCoverageStep]);
+        return;
+    }
+    // Layered: the levels of a shared cell blend on a clear layer cell first
+    // (the first level takes the clear cell as it is), then that cell is
+    // composited onto the surface.
+    if (mask.later().empty()) return;
+    thread_local std::vector<uint32_t> layer;
+    layer.assign(static_cast<size_t>(mask.width()) * mask.height(), kTransparent);
+    auto at = [&](const GlyphRunMask::Later& later) -> uint32_t& {
+        return layer[static_cast<size_t>(later.y - mask.top()) * mask.width() + (later.x - mask.left())];
+    };
+    for (const GlyphRunMask::Later& later : mask.later()) {
+        uint32_t& cell = at(later);
+        const uint32_t t = tOfLevel[(later.weight + 1) / kCoverageStep];
+        paintPlainCell(s, cell, later.x, later.y, c, t);
+    }
+    for (const GlyphRunMask::Later& later : mask.later()) {
+        uint32_t& cell = at(later);
+        if (cell == kTransparent) continue;
+        if (s.insideClip(later.x, later.y)) {
+            uint32_t& target = s.row(later.y)[later.x];
+            if (CoverageRecords::isHandle(target))
+                s.pixel(later.x, later.y, cell);
+            else
+                target = s.blendAt(target, cell, later.x, later.y);
+        }
+        cell = kTransparent;
+    }
 }
 
 TTFText* DrawAreaImpl::text3w(const wchar_t* text, const char* font, double size) {
