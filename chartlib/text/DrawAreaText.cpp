@@ -131,9 +131,11 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
             blendOpaqueRow(cells, weights, n, c);
             continue;
         }
+        // Weight 0 leaves any cell as it is.
         for (int k = 0; k < n; ++k)
-            paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c,
-                           tOfLevel[(weights[k] + 1) / kCoverageStep]);
+            if (weights[k] != 0)
+                paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c,
+                               tOfLevel[(weights[k] + 1) / kCoverageStep]);
     }
     if (!mask.layered()) {
         for (const GlyphRunMask::Later& later : mask.later())

@@ -95,6 +95,17 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
         for (long long gr = rFirst; gr < rEnd; ++gr) {
             const uint8_t* coverage = &g.coverage[static_cast<size_t>(gr) * g.width];
             long long at = corner + (p.top + gr - t) * rowStep + (p.left + kFirst - l) * columnStep;
+            if (columnStep == 1 && !layered_) {
+                // Upright: a row of the glyph is a row of the mask. Without
+                // a shared cell it is laid in without a branch per cell.
+                uint8_t* to = cells + at - kFirst;
+                uint8_t shared = 0;
+                for (long long k = kFirst; k < kEnd; ++k) shared |= to[k] & weightOf(coverage[k]);
+                if (shared == 0) {
+                    for (long long k = kFirst; k < kEnd; ++k) to[k] |= weightOf(coverage[k]);
+                    continue;
+                }
+            }
             for (long long k = kFirst; k < kEnd; ++k, at += columnStep) {
                 const uint8_t weight = weightOf(coverage[k]);
                 if (cells[at] & weight) {
