@@ -1,0 +1,25 @@
+#pragma once
+// The label style of an axis: every tick label is drawn in a copy of it.
+// Its maximum width is the first one set along its style chain, else its
+// width setting, else unlimited.
+
+#include "chartlib/text/TextBoxImpl2.h"
+
+#include <climits>
+
+namespace pv {
+
+class AxisLabelPrototype : public TextBoxImpl2 {
+public:
+    explicit AxisLabelPrototype(DrawArea* surface) : TextBoxImpl2(surface) {}
+
+    int getMaxWidth() override
+    {
+        const int chain = TextBoxImpl2::getMaxWidth();
+        if (chain > 0 && chain != kUnsetInt && chain != INT_MAX) return chain;
+        const int width = getWidthSetting();
+        return width > 0 ? width : INT_MAX;
+    }
+};
+
+}  // namespace pv
