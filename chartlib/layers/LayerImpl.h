@@ -100,11 +100,9 @@ public:
     {
         return addCustomDataLabel(-1, dataItem, label, font, fontSize, fontColor, fontAngle);
     }
+    // Null for a negative group or one too large to key.
     TextBox* addCustomGroupLabel(int dataGroup, int dataItem, const char* label, const char* font = "",
-                                 double fontSize = 8, uint32_t fontColor = 0xFFFF0002u, double fontAngle = 0) override
-    {
-        return addCustomDataLabel(-2 - dataGroup, dataItem, label, font, fontSize, fontColor, fontAngle);
-    }
+                                 double fontSize = 8, uint32_t fontColor = 0xFFFF0002u, double fontAngle = 0) override;
     double getMinX() override { return reduceXValues(ValueFold::Min); }
     double getMaxX() override { return reduceXValues(ValueFold::Max); }
     double getMinPositiveX() override;

@@ -321,6 +321,29 @@ TEST_F(LegendBoxTest, LineKeysFromSettingDashColoursAndIcons) {
     EXPECT_EQ(entryRect(fixed, 0)[2] - entryRect(fixed, 0)[0] + 1, 3 + 7 + 18);
 }
 
+TEST_F(LegendBoxTest, UserPictureIsCopiedCentredOnTheKeyAndStaysTheCallers) {
+    DrawAreaImpl* picture = createDrawArea();
+    picture->setSize(6, 4, 0xFF0000);
+    {
+        LegendBoxImpl legend(0, 0);
+        legend.setFontStyle("fake");
+        legend.addKey("abc", 0x00FF00, -1, picture);
+        legend.layoutEntries(&area);
+        legend.paint(&area);
+        area.resolvePixels();
+        // Key 10 x 10 at (10, 10); first line 10 high: the picture's top-left
+        // at (10 + (10 - 6) / 2, 10 + 5 - 4 / 2).
+        EXPECT_EQ(area.getPixel(12, 13) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(area.getPixel(17, 16) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(area.getPixel(11, 13) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(area.getPixel(18, 16) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(area.getPixel(12, 17) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_TRUE(area.rects.size() <= 1u);  // the frame at most: no box key
+    }
+    EXPECT_EQ(picture->getWidth(), 6);  // still alive after the legend
+    picture->destroy();
+}
+
 TEST_F(LegendBoxTest, WidthSettingCentresFlowingContent) {
     LegendBoxImpl& legend = *newLegend(200, 50);
     legend.setCols(0);
