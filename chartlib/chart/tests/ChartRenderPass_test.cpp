@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/chart/LegendBox.h"
+#include "chartlib/draw/raster/LineImpl.h"
 #include "chartlib/chart/ZOrder.h"
 #include "chartlib/chart/tests/ProbeChart.h"
 
@@ -105,6 +107,35 @@ TEST(ChartRenderPass, LayoutLegendWithoutLegendReturnsNullAndStillAsksForEntries
     EXPECT_EQ(chart->layoutLegend(), nullptr);
     EXPECT_EQ(chart->log, Log{"legendEntries"});
     EXPECT_TRUE(chart->bgPrepared);
+}
+
+TEST(ChartRenderPass, LegendPaintsOverTheBodyAndUnderFrontObjects) {
+    const std::string fonts = std::string(PV_BINARY_DIR) + "/chartlib/fonts";
+    setenv("FONTPATH", fonts.c_str(), 1);
+    auto chart = newProbe();
+    LegendBox* legend = chart->addLegend(10, 10);
+    EXPECT_EQ(chart->getLegend(), legend);
+    legend->addKey("pH 1", 0xFF0000);
+    legend->setBackground(0x00FF00);
+    chart->addLine(0, 15, 479, 15, 0xFF00FF, 1)->setZOrder(kChartBackLimit);
+    chart->addLine(0, 18, 479, 18, 0x0000FF, 1);
+    DrawArea* image = chart->makeChart3();
+    image->resolvePixels();
+    EXPECT_EQ(image->getPixel(11, 15), 0x00FF00u);  // back line under the legend
+    EXPECT_EQ(image->getPixel(300, 15), 0xFF00FFu);
+    EXPECT_EQ(image->getPixel(11, 18), 0x0000FFu);  // front line over it
+    EXPECT_EQ(chart->layoutLegend(), legend);
+}
+
+TEST(ChartRenderPass, LegendOnlyAskedForIsNeverPainted) {
+    auto chart = newProbe();
+    LegendBox* legend = chart->getLegend();
+    legend->addKey("hidden", 0xFF0000);
+    legend->setBackground(0x00FF00);
+    DrawArea* image = chart->makeChart3();
+    image->resolvePixels();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(image->getPixel(x, y), 0xFFFFFFu) << x << "," << y;
 }
 
 TEST(ChartFrameRadii, ClampInCornerOrderWithHalfRoomBesideRoundedNeighbours) {
