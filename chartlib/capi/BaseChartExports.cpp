@@ -39,8 +39,7 @@ int CBaseChart_getHeight(BaseChart* self) { return self ? self->getHeight() : 0;
 
 void CBaseChart_setBackground(BaseChart* self, int colorvalue, int edgeColor, int raisedEffect)
 {
-    // The chart's frame takes the effect's magnitude, which INT_MIN has none of.
-    if (self) self->setBackground(colour(colorvalue), colour(edgeColor), raisedEffect < -INT_MAX ? -INT_MAX : raisedEffect);
+    if (self) self->setBackground(colour(colorvalue), colour(edgeColor), raisedEffect);
 }
 
 void CBaseChart_setBorder(BaseChart* self, int colorvalue)

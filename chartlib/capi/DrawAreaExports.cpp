@@ -207,13 +207,15 @@ TTFText* CDrawArea_text3(DrawArea* self, const char* str, const char* font, doub
 TTFText* CDrawArea_text4(DrawArea* self, const char* str, const char* font, int fontIndex, double fontHeight,
                          double fontWidth, double angle, bool vertical)
 {
-    return self ? self->text4(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical) : nullptr;
+    if (!self) return nullptr;
+    return self->text4(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical);
 }
 
 TTFText* CDrawArea_text4w(DrawArea* self, const wchar_t* str, const char* font, int fontIndex, double fontHeight,
                           double fontWidth, double angle, bool vertical)
 {
-    return self ? self->text4w(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical) : nullptr;
+    if (!self) return nullptr;
+    return self->text4w(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical);
 }
 
 void CDrawArea_textw(DrawArea* self, const wchar_t* str, const char* font, double fontsize, int x, int y,
@@ -232,16 +234,16 @@ void CDrawArea_text2w(DrawArea* self, const wchar_t* str, const char* font, int 
                       double fontWidth, double angle, bool vertical, int x, int y, int colorvalue, int alignment)
 {
     if (self)
-        self->text2w(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical, x, y, colour(colorvalue),
-                     alignment);
+        self->text2w(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical, x, y,
+                     colour(colorvalue), alignment);
 }
 
 void CDrawArea_text2(DrawArea* self, const char* str, const char* font, int fontIndex, double fontHeight,
                      double fontWidth, double angle, bool vertical, int x, int y, int colorvalue, int alignment)
 {
     if (self)
-        self->text2(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical, x, y, colour(colorvalue),
-                    alignment);
+        self->text2(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical, x, y,
+                    colour(colorvalue), alignment);
 }
 
 void CDrawArea_close(DrawArea* self, TTFText* text)

@@ -494,11 +494,13 @@ PV_EXPORT void CLegendBox_setLineStyleKey(LegendBox* self, bool b);
  * after the chart's axis layout getMinValue and getMaxValue give the range.
  * getTicks and getLabel results stay valid until the same function is
  * called again. */
-PV_EXPORT TextBox* CAxis_setLabelStyle(Axis* self, const char* font, double fontsize, int fontcolor, double fontAngle);
+PV_EXPORT TextBox* CAxis_setLabelStyle(Axis* self, const char* font, double fontsize, int fontcolor,
+                                       double fontAngle);
 PV_EXPORT void CAxis_setLabelFormat(Axis* self, const char* formatString);
 PV_EXPORT void CAxis_setLabelGap(Axis* self, int d);
 PV_EXPORT void CAxis_setMultiFormat2(Axis* self, int filter, const char* format, int labelSpan, bool promoteFirst);
-PV_EXPORT void CAxis_setMultiFormat(Axis* self, int filter1, const char* format1, int filter2, const char* format2, int labelSpan, bool promoteFirst);
+PV_EXPORT void CAxis_setMultiFormat(Axis* self, int filter1, const char* format1, int filter2, const char* format2,
+                                    int labelSpan, bool promoteFirst);
 PV_EXPORT void CAxis_setFormatCondition(Axis* self, const char* condition, double operand);
 PV_EXPORT TextBox* CAxis_setTitle(Axis* self, const char* text, const char* font, double fontsize, int fontcolor);
 PV_EXPORT void CAxis_setTitlePos(Axis* self, int alignment, int titleGap);
@@ -523,28 +525,39 @@ PV_EXPORT TextBox* CAxis_setLabels2(Axis* self, const double* labels, int labels
 PV_EXPORT TextBox* CAxis_setLabels(Axis* self, const char* const* labels, int labelsLen);
 PV_EXPORT VxMLTable* CAxis_makeLabelTable(Axis* self);
 PV_EXPORT VxMLTable* CAxis_getLabelTable(Axis* self);
-PV_EXPORT void CAxis_setLabelStep(Axis* self, int majorTickStep, int minorTickStep, int majorTickOffset, int minorTickOffset);
-PV_EXPORT void CAxis_setLinearScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
-PV_EXPORT void CAxis_setLinearScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setLabelStep(Axis* self, int majorTickStep, int minorTickStep, int majorTickOffset,
+                                  int minorTickOffset);
+PV_EXPORT void CAxis_setLinearScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc,
+                                    double minorTickInc);
+PV_EXPORT void CAxis_setLinearScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels,
+                                     int labelsLen);
 PV_EXPORT void CAxis_setLinearScale3(Axis* self, const char* formatString);
-PV_EXPORT void CAxis_setLogScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
-PV_EXPORT void CAxis_setLogScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setLogScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc,
+                                 double minorTickInc);
+PV_EXPORT void CAxis_setLogScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels,
+                                  int labelsLen);
 PV_EXPORT void CAxis_setLogScale3(Axis* self, const char* formatString);
-PV_EXPORT void CAxis_setDateScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc);
-PV_EXPORT void CAxis_setDateScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels, int labelsLen);
+PV_EXPORT void CAxis_setDateScale(Axis* self, double lowerLimit, double upperLimit, double majorTickInc,
+                                  double minorTickInc);
+PV_EXPORT void CAxis_setDateScale2(Axis* self, double lowerLimit, double upperLimit, const char* const* labels,
+                                   int labelsLen);
 PV_EXPORT void CAxis_setDateScale3(Axis* self, const char* formatString);
 PV_EXPORT void CAxis_syncAxis(Axis* self, Axis* axis, double slope, double intercept);
 PV_EXPORT void CAxis_copyAxis(Axis* self, Axis* axis);
 PV_EXPORT void CAxis_addLabel(Axis* self, double pos, const char* label);
-PV_EXPORT Mark* CAxis_addMark(Axis* self, double value, int lineColor, const char* text, const char* font, double fontsize);
+PV_EXPORT Mark* CAxis_addMark(Axis* self, double value, int lineColor, const char* text, const char* font,
+                              double fontsize);
 PV_EXPORT void CAxis_addZone(Axis* self, double startValue, double endValue, int colorvalue);
 PV_EXPORT int CAxis_getCoor(Axis* self, double value);
 PV_EXPORT double CAxis_getMinValue(Axis* self);
 PV_EXPORT double CAxis_getMaxValue(Axis* self);
 PV_EXPORT void CAxis_getTicks(Axis* self, const double** data, int* count);
 PV_EXPORT const char* CAxis_getLabel(Axis* self, double i);
-PV_EXPORT const char* CAxis_getAxisImageMap(Axis* self, int noOfSegments, int mapWidth, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
-PV_EXPORT const char* CAxis_getHTMLImageMap(Axis* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT const char* CAxis_getAxisImageMap(Axis* self, int noOfSegments, int mapWidth, const char* url,
+                                            const char* queryFormat, const char* extraAttr, int offsetX,
+                                            int offsetY);
+PV_EXPORT const char* CAxis_getHTMLImageMap(Axis* self, const char* url, const char* queryFormat,
+                                            const char* extraAttr, int offsetX, int offsetY);
 PV_EXPORT void CAxis_setOffset(Axis* self, int x, int y);
 PV_EXPORT int CAxis_getThickness(Axis* self);
 
@@ -576,13 +589,18 @@ PV_EXPORT void CBaseChart_setDropShadow(BaseChart* self, int colorValue, int off
 PV_EXPORT void CBaseChart_setTransparentColor(BaseChart* self, int c);
 PV_EXPORT void CBaseChart_setAntiAlias(BaseChart* self, bool shapeAntiAlias, int textAntiAlias);
 PV_EXPORT void CBaseChart_setSearchPath(BaseChart* self, const char* path);
-PV_EXPORT TextBox* CBaseChart_addTitle(BaseChart* self, const char* text, const char* font, double fontsize, int fontColor, int bgColor, int edgeColor);
-PV_EXPORT TextBox* CBaseChart_addTitle2(BaseChart* self, int alignment, const char* text, const char* font, double fontsize, int fontColor, int bgColor, int edgeColor);
-PV_EXPORT LegendBox* CBaseChart_addLegend(BaseChart* self, int x, int y, bool vertical, const char* font, double fontsize);
-PV_EXPORT LegendBox* CBaseChart_addLegend2(BaseChart* self, int x, int y, int noOfCols, const char* font, double fontsize);
+PV_EXPORT TextBox* CBaseChart_addTitle(BaseChart* self, const char* text, const char* font, double fontsize,
+                                       int fontColor, int bgColor, int edgeColor);
+PV_EXPORT TextBox* CBaseChart_addTitle2(BaseChart* self, int alignment, const char* text, const char* font,
+                                        double fontsize, int fontColor, int bgColor, int edgeColor);
+PV_EXPORT LegendBox* CBaseChart_addLegend(BaseChart* self, int x, int y, bool vertical, const char* font,
+                                          double fontsize);
+PV_EXPORT LegendBox* CBaseChart_addLegend2(BaseChart* self, int x, int y, int noOfCols, const char* font,
+                                           double fontsize);
 PV_EXPORT LegendBox* CBaseChart_getLegend(BaseChart* self);
 PV_EXPORT DrawArea* CBaseChart_getDrawArea(BaseChart* self);
-PV_EXPORT TextBox* CBaseChart_addText(BaseChart* self, int x, int y, const char* text, const char* font, double fontsize, int fontcolor, int alignment, double angle, bool vertical);
+PV_EXPORT TextBox* CBaseChart_addText(BaseChart* self, int x, int y, const char* text, const char* font,
+                                      double fontsize, int fontcolor, int alignment, double angle, bool vertical);
 PV_EXPORT Line* CBaseChart_addLine(BaseChart* self, int x1, int y1, int x2, int y2, int colorvalue, int lineWidth);
 PV_EXPORT VxMLTable* CBaseChart_addTable(BaseChart* self, int x, int y, int alignment, int col, int row);
 PV_EXPORT void CBaseChart_addExtraField2(BaseChart* self, const double* numbers, int numbersLen);
@@ -593,17 +611,27 @@ PV_EXPORT int CBaseChart_halfColor(BaseChart* self, int c);
 PV_EXPORT int CBaseChart_adjustBrightness(BaseChart* self, int colorValue, double brightness);
 PV_EXPORT int CBaseChart_dashLineColor(BaseChart* self, int colorvalue, int patternCode);
 PV_EXPORT int CBaseChart_patternColor2(BaseChart* self, const char* file, int startX, int startY);
-PV_EXPORT int CBaseChart_patternColor(BaseChart* self, const int* colorvalues, int colorvaluesLen, int height, int startX, int startY);
-PV_EXPORT int CBaseChart_gradientColor(BaseChart* self, int startX, int startY, int endX, int endY, int startColor, int endColor);
-PV_EXPORT int CBaseChart_gradientColor2(BaseChart* self, const int* colors, int colorsLen, double angle, double scale, int startX, int startY);
-PV_EXPORT int CBaseChart_gradientColor2a(BaseChart* self, const int* colors, double angle, double scale, int startX, int startY);
-PV_EXPORT int CBaseChart_linearGradientColor2(BaseChart* self, int startX, int startY, int endX, int endY, const int* colors, int colorsLen, bool periodic);
-PV_EXPORT int CBaseChart_linearGradientColor(BaseChart* self, int startX, int startY, int endX, int endY, int startColor, int endColor, bool periodic);
-PV_EXPORT int CBaseChart_radialGradientColor2(BaseChart* self, int cx, int cy, int rx, int ry, const int* data, int dataLen, bool periodic);
-PV_EXPORT int CBaseChart_radialGradientColor(BaseChart* self, int cx, int cy, int rx, int ry, int startColor, int endColor, bool periodic);
-PV_EXPORT void CBaseChart_setDefaultFonts(BaseChart* self, const char* normal, const char* bold, const char* italic, const char* boldItalic);
+PV_EXPORT int CBaseChart_patternColor(BaseChart* self, const int* colorvalues, int colorvaluesLen, int height,
+                                      int startX, int startY);
+PV_EXPORT int CBaseChart_gradientColor(BaseChart* self, int startX, int startY, int endX, int endY, int startColor,
+                                       int endColor);
+PV_EXPORT int CBaseChart_gradientColor2(BaseChart* self, const int* colors, int colorsLen, double angle,
+                                        double scale, int startX, int startY);
+PV_EXPORT int CBaseChart_gradientColor2a(BaseChart* self, const int* colors, double angle, double scale, int startX,
+                                         int startY);
+PV_EXPORT int CBaseChart_linearGradientColor2(BaseChart* self, int startX, int startY, int endX, int endY,
+                                              const int* colors, int colorsLen, bool periodic);
+PV_EXPORT int CBaseChart_linearGradientColor(BaseChart* self, int startX, int startY, int endX, int endY,
+                                             int startColor, int endColor, bool periodic);
+PV_EXPORT int CBaseChart_radialGradientColor2(BaseChart* self, int cx, int cy, int rx, int ry, const int* data,
+                                              int dataLen, bool periodic);
+PV_EXPORT int CBaseChart_radialGradientColor(BaseChart* self, int cx, int cy, int rx, int ry, int startColor,
+                                             int endColor, bool periodic);
+PV_EXPORT void CBaseChart_setDefaultFonts(BaseChart* self, const char* normal, const char* bold, const char* italic,
+                                          const char* boldItalic);
 PV_EXPORT void CBaseChart_setFontTable(BaseChart* self, int index, const char* font);
-PV_EXPORT void CBaseChart_setNumberFormat(BaseChart* self, char thousandSeparator, char decimalPointChar, char signChar);
+PV_EXPORT void CBaseChart_setNumberFormat(BaseChart* self, char thousandSeparator, char decimalPointChar,
+                                          char signChar);
 PV_EXPORT void CBaseChart_setMonthNames(BaseChart* self, const char* const* names, int namesLen);
 PV_EXPORT void CBaseChart_setWeekDayNames(BaseChart* self, const char* const* names, int namesLen);
 PV_EXPORT void CBaseChart_setAMPM(BaseChart* self, const char* am, const char* pm);
@@ -613,7 +641,8 @@ PV_EXPORT void CBaseChart_layout(BaseChart* self);
 PV_EXPORT DrawArea* CBaseChart_makeChart3(BaseChart* self);
 PV_EXPORT bool CBaseChart_makeChart2(BaseChart* self, int format, const char** data, int* length);
 PV_EXPORT bool CBaseChart_makeChart(BaseChart* self, const char* path);
-PV_EXPORT const char* CBaseChart_getHTMLImageMap(BaseChart* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT const char* CBaseChart_getHTMLImageMap(BaseChart* self, const char* url, const char* queryFormat,
+                                                 const char* extraAttr, int offsetX, int offsetY);
 PV_EXPORT const char* CBaseChart_getChartMetrics(BaseChart* self);
 
 /* MultiChart: charts composed into one image; the charts added stay the
@@ -635,7 +664,8 @@ PV_EXPORT const char* CLayer_getLegendIcon(Layer* self, int dataSetNo);
 PV_EXPORT void CLayer_moveFront(Layer* self, Layer* layer);
 PV_EXPORT void CLayer_moveBack(Layer* self, Layer* layer);
 PV_EXPORT void CLayer_setDataCombineMethod(Layer* self, int m);
-PV_EXPORT DataSet* CLayer_addDataSet(Layer* self, const double* data, int dataLen, int colorvalue, const char* name);
+PV_EXPORT DataSet* CLayer_addDataSet(Layer* self, const double* data, int dataLen, int colorvalue,
+                                     const char* name);
 PV_EXPORT void CLayer_addDataGroup(Layer* self, const char* name);
 PV_EXPORT void CLayer_addExtraField2(Layer* self, const double* numbers, int numbersLen);
 PV_EXPORT void CLayer_addExtraField(Layer* self, const char* const* texts, int textsLen);
@@ -654,34 +684,45 @@ PV_EXPORT int CLayer_yZoneColor2(Layer* self, double threshold, int belowColor, 
 PV_EXPORT int CLayer_yZoneColor(Layer* self, double threshold, int belowColor, int aboveColor, bool yAxis);
 PV_EXPORT const char* CLayer_getImageCoor(Layer* self, int dataSet, int dataItem, int offsetX, int offsetY);
 PV_EXPORT const char* CLayer_getImageCoor2(Layer* self, int dataItem, int offsetX, int offsetY);
-PV_EXPORT const char* CLayer_getHTMLImageMap(Layer* self, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT const char* CLayer_getHTMLImageMap(Layer* self, const char* url, const char* queryFormat,
+                                             const char* extraAttr, int offsetX, int offsetY);
 PV_EXPORT void CLayer_setHTMLImageMap(Layer* self, const char* url, const char* queryFormat, const char* extraAttr);
 PV_EXPORT void CLayer_setDataLabelFormat(Layer* self, const char* formatString);
-PV_EXPORT TextBox* CLayer_setDataLabelStyle(Layer* self, const char* font, double fontSize, int fontcolor, double fontAngle);
+PV_EXPORT TextBox* CLayer_setDataLabelStyle(Layer* self, const char* font, double fontSize, int fontcolor,
+                                            double fontAngle);
 PV_EXPORT void CLayer_setAggregateLabelFormat(Layer* self, const char* formatString);
-PV_EXPORT TextBox* CLayer_setAggregateLabelStyle(Layer* self, const char* font, double fontSize, int fontcolor, double fontAngle);
-PV_EXPORT TextBox* CLayer_addCustomDataLabel(Layer* self, int dataSet, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
-PV_EXPORT TextBox* CLayer_addCustomAggregateLabel(Layer* self, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
-PV_EXPORT TextBox* CLayer_addCustomGroupLabel(Layer* self, int dataGroup, int dataItem, const char* label, const char* font, double fontSize, int fontColor, double fontAngle);
+PV_EXPORT TextBox* CLayer_setAggregateLabelStyle(Layer* self, const char* font, double fontSize, int fontcolor,
+                                                 double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomDataLabel(Layer* self, int dataSet, int dataItem, const char* label,
+                                             const char* font, double fontSize, int fontColor, double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomAggregateLabel(Layer* self, int dataItem, const char* label, const char* font,
+                                                  double fontSize, int fontColor, double fontAngle);
+PV_EXPORT TextBox* CLayer_addCustomGroupLabel(Layer* self, int dataGroup, int dataItem, const char* label,
+                                              const char* font, double fontSize, int fontColor, double fontAngle);
 
 /* DataSet: one series of a layer. */
 PV_EXPORT void CDataSet_setData(DataSet* self, const double* data, int dataLen);
 PV_EXPORT void CDataSet_setDataName(DataSet* self, const char* name);
-PV_EXPORT void CDataSet_setDataColor(DataSet* self, int dataColor, int edgeColor, int shadowColor, int shadowEdgeColor);
-PV_EXPORT void CDataSet_setDataSymbol4(DataSet* self, const int* polygon, int polygonLen, int size, int fillcolor, int edgeColor);
-PV_EXPORT void CDataSet_setDataSymbol(DataSet* self, int symbol, int size, int fillColor, int edgeColor, int lineWidth);
+PV_EXPORT void CDataSet_setDataColor(DataSet* self, int dataColor, int edgeColor, int shadowColor,
+                                     int shadowEdgeColor);
+PV_EXPORT void CDataSet_setDataSymbol4(DataSet* self, const int* polygon, int polygonLen, int size, int fillcolor,
+                                       int edgeColor);
+PV_EXPORT void CDataSet_setDataSymbol(DataSet* self, int symbol, int size, int fillColor, int edgeColor,
+                                      int lineWidth);
 PV_EXPORT void CDataSet_setDataSymbol3(DataSet* self, DrawArea* drawobj);
 PV_EXPORT void CDataSet_setDataSymbol2(DataSet* self, const char* file);
 PV_EXPORT void CDataSet_setLineWidth(DataSet* self, int w);
 PV_EXPORT void CDataSet_setDataLabelFormat(DataSet* self, const char* formatString);
-PV_EXPORT TextBox* CDataSet_setDataLabelStyle(DataSet* self, const char* font, double fontsize, int fontcolor, double fontangle);
+PV_EXPORT TextBox* CDataSet_setDataLabelStyle(DataSet* self, const char* font, double fontsize, int fontcolor,
+                                              double fontangle);
 PV_EXPORT void CDataSet_setUseYAxis2(DataSet* self, bool b);
 PV_EXPORT void CDataSet_setUseYAxis(DataSet* self, Axis* axis);
 
 /* LineLayer, SplineLayer, StepLineLayer (spline and step-line layers reach
  * the line-layer exports after their casts) and InterLineLayer. getLine
  * gives a data set's line as a curve for an inter-line layer. */
-PV_EXPORT void CLineLayer_setSymbolScale(LineLayer* self, const double* zDataX, int zDataXLen, int scaleTypeX, const double* zDataY, int zDataYLen, int scaleTypeY);
+PV_EXPORT void CLineLayer_setSymbolScale(LineLayer* self, const double* zDataX, int zDataXLen, int scaleTypeX,
+                                         const double* zDataY, int zDataYLen, int scaleTypeY);
 PV_EXPORT void CLineLayer_setGapColor(LineLayer* self, int lineColor, int lineWidth);
 PV_EXPORT void CLineLayer_setImageMapWidth(LineLayer* self, int width);
 PV_EXPORT LineObj* CLineLayer_getLine(LineLayer* self, int dataSet);
@@ -710,26 +751,37 @@ PV_EXPORT int CXYChart_getXCoor(XYChart* self, double value);
 PV_EXPORT int CXYChart_getYCoor(XYChart* self, double value, Axis* yAxis);
 PV_EXPORT int CXYChart_xZoneColor(XYChart* self, double threshold, int belowColor, int aboveColor);
 PV_EXPORT int CXYChart_yZoneColor(XYChart* self, double threshold, int belowColor, int aboveColor, Axis* yAxis);
-PV_EXPORT PlotArea* CXYChart_setPlotArea(XYChart* self, int x, int y, int width, int height, int bgColor, int altBgColor, int edgeColor, int hGridColor, int vGridColor);
+PV_EXPORT PlotArea* CXYChart_setPlotArea(XYChart* self, int x, int y, int width, int height, int bgColor,
+                                         int altBgColor, int edgeColor, int hGridColor, int vGridColor);
 PV_EXPORT PlotArea* CXYChart_getPlotArea(XYChart* self);
 PV_EXPORT void CXYChart_setClipping(XYChart* self, int margin);
 PV_EXPORT void CXYChart_setTrimData(XYChart* self, int startPos, int len);
 PV_EXPORT LineLayer* CXYChart_addLineLayer2(XYChart* self, int dataCombineMethod, int depth);
-PV_EXPORT LineLayer* CXYChart_addLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name, int depth);
-PV_EXPORT LineLayer* CXYChart_addScatterLayer(XYChart* self, const double* xData, int xDataLen, const double* yData, int yDataLen, const char* name, int symbol, int symbolSize, int fillColor, int edgeColor);
-PV_EXPORT SplineLayer* CXYChart_addSplineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name);
-PV_EXPORT StepLineLayer* CXYChart_addStepLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name);
-PV_EXPORT InterLineLayer* CXYChart_addInterLineLayer(XYChart* self, LineObj* line1, LineObj* line2, int color12, int color21);
+PV_EXPORT LineLayer* CXYChart_addLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue,
+                                           const char* name, int depth);
+PV_EXPORT LineLayer* CXYChart_addScatterLayer(XYChart* self, const double* xData, int xDataLen, const double* yData,
+                                              int yDataLen, const char* name, int symbol, int symbolSize,
+                                              int fillColor, int edgeColor);
+PV_EXPORT SplineLayer* CXYChart_addSplineLayer(XYChart* self, const double* data, int dataLen, int colorvalue,
+                                               const char* name);
+PV_EXPORT StepLineLayer* CXYChart_addStepLineLayer(XYChart* self, const double* data, int dataLen, int colorvalue,
+                                                   const char* name);
+PV_EXPORT InterLineLayer* CXYChart_addInterLineLayer(XYChart* self, LineObj* line1, LineObj* line2, int color12,
+                                                     int color21);
 PV_EXPORT void CXYChart_layoutAxes(XYChart* self);
-PV_EXPORT void CXYChart_packPlotArea(XYChart* self, int leftX, int topY, int rightX, int bottomY, int minWidth, int minHeight);
+PV_EXPORT void CXYChart_packPlotArea(XYChart* self, int leftX, int topY, int rightX, int bottomY, int minWidth,
+                                     int minHeight);
 
 /* PlotArea: the XY chart's plot area. */
 PV_EXPORT void CPlotArea_setBackground2(PlotArea* self, const char* file, int align);
 PV_EXPORT void CPlotArea_setBackground(PlotArea* self, int colorvalue, int altBgColor, int edgeColor);
-PV_EXPORT void CPlotArea_set4QBgColor(PlotArea* self, int q1Color, int q2Color, int q3Color, int q4Color, int edgeColor);
+PV_EXPORT void CPlotArea_set4QBgColor(PlotArea* self, int q1Color, int q2Color, int q3Color, int q4Color,
+                                      int edgeColor);
 PV_EXPORT void CPlotArea_setAltBgColor(PlotArea* self, bool horizontal, int color1, int color2, int edgeColor);
-PV_EXPORT void CPlotArea_setGridColor(PlotArea* self, int hGridColor, int vGridColor, int minorHGridColor, int minorVGridColor);
-PV_EXPORT void CPlotArea_setGridWidth(PlotArea* self, int hGridWidth, int vGridWidth, int minorHGridWidth, int minorVGridWidth);
+PV_EXPORT void CPlotArea_setGridColor(PlotArea* self, int hGridColor, int vGridColor, int minorHGridColor,
+                                      int minorVGridColor);
+PV_EXPORT void CPlotArea_setGridWidth(PlotArea* self, int hGridWidth, int vGridWidth, int minorHGridWidth,
+                                      int minorVGridWidth);
 PV_EXPORT void CPlotArea_setGridAxis(PlotArea* self, Axis* xGridAxis, Axis* yGridAxis);
 PV_EXPORT void CPlotArea_moveGridBefore(PlotArea* self, Layer* layer);
 PV_EXPORT int CPlotArea_getLeftX(PlotArea* self);

@@ -12,6 +12,13 @@
 
 namespace pv {
 
+int pixelOf(double position)
+{
+    constexpr double kFarOff = 1 << 28;
+    if (std::isnan(position)) return static_cast<int>(kFarOff);
+    return static_cast<int>(roundHalfUp(std::clamp(position, -kFarOff, kFarOff)));
+}
+
 LayerImpl::LayerImpl()
 {
     aggregateLabelStyle_ = makeLabelStyle();
@@ -148,8 +155,9 @@ void LayerImpl::setValues(std::vector<double>& target, const double* values, int
 {
     const auto [first, n] = layerchart::trimNumbers(chart_, values, count);
     target.assign(first, first + n);
+    // Infinite values have no place on an axis either: missing, like NaN.
     for (double& v : target)
-        if (std::isnan(v)) v = kNoValue;
+        if (!std::isfinite(v)) v = kNoValue;
 }
 
 void LayerImpl::addExtraField2(const double* numbers, int count)

@@ -3,7 +3,7 @@
 
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
-#include "chartlib/layers/AlignmentCodes.h"
+#include "chartlib/chart/Alignment.h"
 #include "chartlib/layers/Bar.h"
 #include "chartlib/layers/BarPaintContext.h"
 

@@ -21,5 +21,5 @@ export PKG_CONFIG_PATH="$(dirname "$pc")"
 if readelf -d "$libdir/libQbPlotvane5.so" | grep -q libasan; then
     export ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0
 fi
-cc -std=c11 -Wall -Wextra -Werror -pedantic -o "$prefix/example" "$source" $(pkg-config --cflags --libs plotvane)
-LD_LIBRARY_PATH="$libdir" "$prefix/example"
+cc -std=c11 -Wall -Wextra -Werror -pedantic -o "$prefix/example" "$source" $(pkg-config --cflags --libs plotvane) -lm
+LD_LIBRARY_PATH="$libdir" "$prefix/example" "$prefix"

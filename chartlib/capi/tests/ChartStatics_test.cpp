@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -45,6 +47,28 @@ TEST(ChartStatics, ChartTime2OfNegativeIsTheLocalEpoch)
     else
         unsetenv("TZ");
     tzset();
+}
+
+TEST(ChartStatics, CacheListingShowsWholeAddresses)
+{
+    DrawArea* d = CDrawArea_create();
+    CDrawArea_setSize(d, 4, 4, 0xFFFFFF);
+    // The surface hands its last output in memory to the cache.
+    ASSERT_TRUE(CDrawArea_outPNG2(d, nullptr, nullptr));
+    ASSERT_TRUE(CDrawArea_cacheOutput(d, "statics-listing.png"));
+    CDrawArea_destroy(d);
+    const char* data = nullptr;
+    int length = 0;
+    CChart_getCache("statics-listing.png", &data, &length);
+    ASSERT_NE(data, nullptr);
+    // Heap addresses on 64-bit Linux need more than 32 bits: the listing
+    // must show the pointer the cache hands out, all of it.
+    char entry[160];
+    std::snprintf(entry, sizeof entry, "statics-listing.png|%" PRIxPTR "|%d|", reinterpret_cast<uintptr_t>(data),
+                  length);
+    EXPECT_NE(std::strstr(CChart_listCache(), entry), nullptr) << CChart_listCache();
+    CChart_deRefCache("statics-listing.png", 0);
+    CChart_deRefCache("statics-listing.png", 0);
 }
 
 }  // namespace
