@@ -68,6 +68,23 @@ TEST(ChartPalette, SettersAddressEntriesByNumberOrCode) {
     EXPECT_EQ(chart->getColor(0xFFFF0015u), 0x00FF00u);
 }
 
+TEST(ChartPalette, ColourOperationsWorkOnTheChartsOwnSurface) {
+    auto chart = newProbe();
+    EXPECT_EQ(chart->halfColor(0xFFFF0008u), 0x7F1919u);  // half of palette entry 8, 0xFF3333
+    const uint32_t gradient = chart->linearGradientColor(0, 0, 479, 0, 0xFF0000, 0x0000FF);
+    const uint32_t dash = chart->dashLineColor(0x00FF00);
+    EXPECT_EQ(gradient >> 16, 0xFFFEu);
+    EXPECT_EQ(dash >> 16, 0xFFFEu);
+    EXPECT_NE(gradient, dash);
+    DrawArea* surface = chart->getDrawArea();
+    surface->rect(0, 0, 479, 359, gradient, gradient);
+    surface->resolvePixels();
+    EXPECT_EQ(surface->getPixel(0, 100), 0xFF0000u);
+    EXPECT_EQ(surface->getPixel(479, 100), 0x0000FFu);
+    chart->setSearchPath("/tmp;/usr/share");
+    EXPECT_STREQ(surface->getSearchPath(), "/tmp;/usr/share");
+}
+
 TEST(ChartRenderPass, PaintsBandsInOrderAndEqualZInInsertionOrder) {
     auto chart = newProbe();
     Log& log = chart->log;
