@@ -71,7 +71,7 @@ int main(int argc, char** argv)
             pv::AxisImpl axis;
             axis.setSide(2);
             axis.setLength(500);
-            if (r.kind == kLog) axis.setLogScaleMode(true);
+            if (static_cast<int>(r.kind) == kLog) axis.setLogScaleMode(true);
             axis.autoScale(r.lo, r.hi);
             made += static_cast<long>(axis.getTicks().size());
         }

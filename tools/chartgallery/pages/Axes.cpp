@@ -47,7 +47,10 @@ public:
     // The region the first four axes surround: left, bottom, width, height.
     void setRegion(int x, int y, int w, int h, pv::Axis* left, pv::Axis* bottom)
     {
-        region_ = {x, y, w, h};
+        region_[0] = x;
+        region_[1] = y;
+        region_[2] = w;
+        region_[3] = h;
         left_ = left;
         bottom_ = bottom;
     }
@@ -131,8 +134,8 @@ PV_GALLERY_PAGE(axes_rows) {
     log->setTitlePos(1);
 
     pv::Axis* hours = panel->add(2, x, 180, w);
-    hours->autoScale(kNov1st2010 + 6 * 3600, kNov1st2010 + 3 * 86400 + 6 * 3600);
-    hours->setTitle("Three days: two-line date labels");
+    hours->autoScale(kNov1st2010, kNov1st2010 + 86400);
+    hours->setTitle("One day: two-line date labels");
 
     pv::Axis* turned = panel->add(2, x, 260, w);
     turned->setLabelStyle("", 8, 0xFFFF0002u, 45);
@@ -140,7 +143,8 @@ PV_GALLERY_PAGE(axes_rows) {
     turned->setTitle("Monthly ticks, labels at 45 degrees");
 
     pv::Axis* above = panel->add(8, x, 380, w);
-    above->setLinearScale(100, 0, 20, 5);
+    above->setLinearScale(100, 0, -20, -5);
+    above->autoScale(0, 0);
     above->setColors(0x0000A0, 0x0000A0);
     above->setWidth(3);
     above->setTitle("Top side, 100 to 0 with minor ticks, 3-pixel line");
