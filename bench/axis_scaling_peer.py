@@ -21,14 +21,18 @@ def run():
     count = 0
     linear = ticker.MaxNLocator(nbins=10)
     linear_text = ticker.ScalarFormatter()
+    linear_text.create_dummy_axis()
     log = ticker.LogLocator(base=10, numticks=11)
     log_text = ticker.LogFormatterSciNotation()
+    log_text.create_dummy_axis()
     for kind, lo, hi in ranges:
         if kind == 0:
             ticks = linear.tick_values(lo, hi)
+            linear_text.axis.set_view_interval(lo, hi)
             labels = linear_text.format_ticks(ticks)
         elif kind == 1:
             ticks = log.tick_values(lo, hi)
+            log_text.axis.set_view_interval(lo, hi)
             labels = log_text.format_ticks(ticks)
         else:
             d0 = (lo - EPOCH_1970) / 86400.0
