@@ -5,16 +5,20 @@
 #include "chartlib/chart/XYSplitLine.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/BarLayer.h"
 #include "chartlib/layers/DataSet.h"
 #include "chartlib/layers/InterLineLayer.h"
 #include "chartlib/layers/LayerCodes.h"
 #include "chartlib/layers/LineLayer.h"
 #include "chartlib/layers/SplineLayer.h"
 #include "chartlib/layers/StepLineLayer.h"
+#include "chartlib/layers/TrendLayer.h"
+#include "chartlib/layers/VectorLayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace pv {
 
@@ -246,19 +250,79 @@ InterLineLayer* XYChartImpl::addInterLineLayer(LineObj* line1, LineObj* line2, u
     return layer;
 }
 
+BarLayer* XYChartImpl::addBarLayer2(int dataCombineMethod, int depth)
+{
+    BarLayer* layer = createBarLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    layer->setDataCombineMethod(dataCombineMethod);
+    layer->set3D(depth, 0);
+    // Bars sit between the x positions unless the user decided otherwise.
+    if (xAxis()->getIndent() == -1) xAxis()->setIndent(true);
+    return layer;
+}
+
+BarLayer* XYChartImpl::addBarLayer(const double* data, int dataCount, uint32_t colorvalue, const char* name, int depth)
+{
+    BarLayer* layer = addBarLayer2(kOverlay, depth);
+    if (layer) layer->addDataSet(data, dataCount, colorvalue, name);
+    return layer;
+}
+
+BarLayer* XYChartImpl::addBarLayer3(const double* data, int dataCount, const uint32_t* colors, int colorsCount,
+                                    const char* const* names, int namesCount, int depth)
+{
+    BarLayer* layer = addBarLayer2(kOverlay, depth);
+    if (!layer || !data || dataCount <= 0) return layer;
+    // One data set per item, holding only that item: one coloured bar per x
+    // position.
+    std::vector<double> single(static_cast<size_t>(dataCount), kNoValue);
+    for (int i = 0; i < dataCount; ++i) {
+        single[static_cast<size_t>(i)] = data[i];
+        uint32_t colour = colors && i < colorsCount ? colors[i] : kAutoColor;
+        const char* name = names && i < namesCount ? names[i] : nullptr;
+        layer->addDataSet(single.data(), dataCount, colour, name);
+        single[static_cast<size_t>(i)] = kNoValue;
+    }
+    return layer;
+}
+
+TrendLayer* XYChartImpl::addTrendLayer(const double* data, int dataCount, uint32_t colorvalue, const char* name,
+                                       int depth)
+{
+    TrendLayer* layer = createTrendLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    layer->addDataSet(data, dataCount, colorvalue, name);
+    layer->set3D(depth, 0);
+    return layer;
+}
+
+TrendLayer* XYChartImpl::addTrendLayer2(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                        uint32_t colorvalue, const char* name, int depth)
+{
+    TrendLayer* layer = addTrendLayer(yData, yDataCount, colorvalue, name, depth);
+    if (layer && xData && xDataCount > 0) layer->setXData(xData, xDataCount);
+    return layer;
+}
+
+VectorLayer* XYChartImpl::addVectorLayer(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                         const double* lengths, int lengthsCount, const double* directions,
+                                         int directionsCount, int lengthScale, uint32_t colorvalue, const char* name)
+{
+    VectorLayer* layer = createVectorLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    DataSet* dataSet = layer->addDataSet(yData, yDataCount, kAutoColor, name);
+    if (dataSet) dataSet->setDataColor(colorvalue, colorvalue, colorvalue, colorvalue);
+    if (xData && xDataCount > 0) layer->setXData(xData, xDataCount);
+    layer->setVector(lengths, lengthsCount, directions, directionsCount, lengthScale);
+    // End-point vectors span their own range; the others need room for arrows.
+    if (lengthScale != kEndPoints) plotArea->setLayerKindHint(kHintVector);
+    return layer;
+}
+
 // Layer kinds still to come give no layer yet.
-BarLayer* XYChartImpl::addBarLayer2(int, int)
-{
-    return nullptr;
-}
-BarLayer* XYChartImpl::addBarLayer3(const double*, int, const uint32_t*, int, const char* const*, int, int)
-{
-    return nullptr;
-}
-BarLayer* XYChartImpl::addBarLayer(const double*, int, uint32_t, const char*, int)
-{
-    return nullptr;
-}
 AreaLayer* XYChartImpl::addAreaLayer2(int, int)
 {
     return nullptr;
@@ -298,19 +362,6 @@ BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer2(const double*, int, const doub
     return nullptr;
 }
 BoxWhiskerLayer* XYChartImpl::addBoxLayer(const double*, int, const double*, int, uint32_t, const char*)
-{
-    return nullptr;
-}
-TrendLayer* XYChartImpl::addTrendLayer2(const double*, int, const double*, int, uint32_t, const char*, int)
-{
-    return nullptr;
-}
-TrendLayer* XYChartImpl::addTrendLayer(const double*, int, uint32_t, const char*, int)
-{
-    return nullptr;
-}
-VectorLayer* XYChartImpl::addVectorLayer(const double*, int, const double*, int, const double*, int, const double*, int,
-                                         int, uint32_t, const char*)
 {
     return nullptr;
 }
