@@ -102,6 +102,8 @@ public:
     std::optional<std::string> getLabel(double i) override;
     std::optional<std::string> getLabelText(const std::string& format, double value) override;
     std::string formatLabelTemplate(const std::string& labelTemplate, double value) override;
+    // formatLabelTemplate with an escape mode of TemplateExpander.
+    std::string expandAxisTemplate(const std::string& labelTemplate, double value, int escapeMode);
     std::optional<std::string> getFirstFormat() override;
     // The settings the labels are formatted with (not owned); null: the
     // axis's own defaults.
@@ -193,6 +195,7 @@ protected:
     AxisImpl(BaseChartImpl* chart, DrawArea* surface, FormatSettings* settings, bool colorAxis);
 
 private:
+    friend class AxisPainter;
     bool isSynced() const { return master_ != nullptr; }
     int usableLength() const { return length_ - topMargin_ - bottomMargin_; }
     void autoScaleRange(double minValue, double maxValue);

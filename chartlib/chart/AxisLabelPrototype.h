@@ -13,6 +13,14 @@ class AxisLabelPrototype : public TextBoxImpl2 {
 public:
     explicit AxisLabelPrototype(DrawArea* surface) : TextBoxImpl2(surface) {}
 
+    void setAlignment(int alignment) override
+    {
+        alignmentSet_ = true;
+        TextBoxImpl2::setAlignment(alignment);
+    }
+    // Unset: the painter chooses the alignment from the side and angle.
+    bool hasAlignment() const { return alignmentSet_; }
+
     int getMaxWidth() override
     {
         const int chain = TextBoxImpl2::getMaxWidth();
@@ -20,6 +28,9 @@ public:
         const int width = getWidthSetting();
         return width > 0 ? width : INT_MAX;
     }
+
+private:
+    bool alignmentSet_ = false;
 };
 
 }  // namespace pv

@@ -294,8 +294,13 @@ std::optional<std::string> AxisImpl::getLabelText(const std::string& format, dou
 
 std::string AxisImpl::formatLabelTemplate(const std::string& labelTemplate, double value)
 {
+    return expandAxisTemplate(labelTemplate, value, TemplateExpander::kNoEscape);
+}
+
+std::string AxisImpl::expandAxisTemplate(const std::string& labelTemplate, double value, int escapeMode)
+{
     AxisTemplateResolver resolver(*this, value);
-    return expandTemplateFields(labelTemplate, TemplateExpander::kNoEscape, resolver, formatSettings());
+    return expandTemplateFields(labelTemplate, escapeMode, resolver, formatSettings());
 }
 
 }  // namespace pv

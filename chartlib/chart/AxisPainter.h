@@ -15,6 +15,7 @@
 #include "chartlib/chart/MarkImpl.h"
 #include "chartlib/chart/Zone.h"
 #include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/engine/OStrStream.h"
 
 #include <climits>
 #include <cstdint>
@@ -98,7 +99,6 @@ public:
     int titleGap = 3;
 
 private:
-    struct Placement;
     int labelDistance() const;
     bool labelsOnPositiveSide() const;
     int defaultLabelAlignment(double fontAngle) const;
@@ -114,15 +114,19 @@ private:
     bool zeroNearFarEnd(bool vertical);
     AxisBox paintLabelTable(DrawArea* surface, bool vertical);
     bool markShownAtAxis(MarkImpl& mark);
-    std::string expandLink(const std::string& linkTemplate, double value, int mode);
-    bool buildLinkTemplates(const std::string& url, const std::string& queryFormat, std::string& link);
+    // The link template of an image map; false for "{disable}".
+    bool linkTemplate(const std::string& url, const std::string& queryFormat, std::string& link);
+    void writeArea(const std::string& link, const std::string& extraAttr, double value, int count,
+                   const int* outline, int offsetX, int offsetY);
+    const char* mapText();
+    void placeMarkLineLabel(MarkImpl& mk, int x, int y, int dx, int dy, bool behind);
     void releaseCachedBoxes();
 
     AxisImpl& axis_;
     DrawArea* surface_;
     std::vector<std::unique_ptr<MarkImpl>> marks_;
     std::vector<Zone> zones_;
-    std::string mapOut_;
+    qtz::ostrstream mapOut_;
 };
 
 }  // namespace pv

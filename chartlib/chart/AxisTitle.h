@@ -22,8 +22,17 @@ public:
         defaultAngle_ = angle;
     }
     bool hasUserAngle() const { return userAngle_; }
+    // The title's place (an alignment code, or the 2-suffixed corner codes
+    // 10 to 13); -1 until set: the painter decides.
+    void setAlignment(int alignment) override
+    {
+        position_ = alignment;
+        TextBoxImpl2::setAlignment(alignment);
+    }
+    int position() const { return position_; }
 
 private:
+    int position_ = -1;
     bool userAngle_ = false;
     double defaultAngle_ = 0;
 };

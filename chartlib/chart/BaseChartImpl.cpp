@@ -138,7 +138,7 @@ void BaseChartImpl::renderChart() {
     if (sizeFits()) drawChart();
     paintLegend();
     paintObjectsUpTo(kPaintAllLimit);
-    drawFrame();
+    if (sizeFits()) drawFrame();
 }
 
 void clampFrameRadii(const int stored[4], int w, int h, int clamped[4]) {
@@ -171,7 +171,7 @@ void BaseChartImpl::drawFrame() {
     const int64_t blur = std::max(shadowBlur, 0);
     const int64_t grownW = int64_t(w) + 2 * blur + std::abs(int64_t(shadowOffsetX));
     const int64_t grownH = int64_t(h) + 2 * blur + std::abs(int64_t(shadowOffsetY));
-    if (grownW * grownH > kMaxChartPixels) return;
+    if (grownW > kMaxChartPixels || grownH > kMaxChartPixels || grownW * grownH > kMaxChartPixels) return;
     drawArea->dropShadow(shadowColor, shadowOffsetX, shadowOffsetY, shadowBlur, frameExtColor);
 }
 

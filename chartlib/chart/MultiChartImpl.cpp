@@ -1,5 +1,7 @@
 #include "chartlib/chart/MultiChartImpl.h"
 
+#include <string>
+
 #include "chartlib/draw/surface/DrawArea.h"
 
 namespace pv {
@@ -33,21 +35,34 @@ void MultiChartImpl::drawChart() {
 
 const char* MultiChartImpl::writeImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                           int offsetX, int offsetY) {
+    if (askingSubCharts_) return "";
+    askingSubCharts_ = true;
+    // Collected apart first: a sub-chart's answer may live in a buffer that
+    // the next sub-chart's call rewrites.
+    std::string map;
+    for (const SubChart& sub : subCharts) {
+        const char* part = sub.chart->getHTMLImageMap(url, queryFormat, extraAttr, offsetX + sub.x, offsetY + sub.y);
+        if (part) map += part;
+    }
+    askingSubCharts_ = false;
     textOut.reset();
-    for (const SubChart& sub : subCharts)
-        textOut.writeText(sub.chart->getHTMLImageMap(url, queryFormat, extraAttr, offsetX + sub.x, offsetY + sub.y));
+    textOut.writeText(map.c_str());
     textOut.terminate();
     return textOut.data() ? reinterpret_cast<const char*>(textOut.data()) : "";
 }
 
 double MultiChartImpl::getFrameMetric(int code) {
-    if (!mainChart || (code & ~0xFF) != 0x200) return BaseChartImpl::getFrameMetric(code);
+    if (!mainChart || (code & ~0xFF) != 0x200 || askingSubCharts_) return BaseChartImpl::getFrameMetric(code);
+    askingSubCharts_ = true;
+    double value = mainChart->getFrameMetric(code);
     for (const SubChart& sub : subCharts) {
         if (sub.chart != mainChart) continue;
         const int edge = code & 0xFF;
-        return mainChart->getFrameMetric(code) + (edge == 2 || edge == 8 ? sub.y : sub.x);
+        value += edge == 2 || edge == 8 ? sub.y : sub.x;
+        break;
     }
-    return mainChart->getFrameMetric(code);
+    askingSubCharts_ = false;
+    return value;
 }
 
 }  // namespace pv

@@ -32,6 +32,11 @@ public:
 
     std::vector<SubChart> subCharts;
     BaseChart* mainChart = nullptr;
+
+private:
+    // Set while the chart asks its sub-charts, so that a chart placed inside
+    // itself (directly or through others) answers empty instead of recursing.
+    bool askingSubCharts_ = false;
 };
 
 }  // namespace pv

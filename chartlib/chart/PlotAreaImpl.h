@@ -12,6 +12,7 @@
 
 #include "chartlib/chart/PlotArea.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,13 @@ public:
 
     // PlotArea
     void setBackground2(const char* file, int align = 5) override;
-    void setBackground(int color, int altBgColor = -1, int edgeColor = -1) override;
-    void set4QBgColor(int q1Color, int q2Color, int q3Color, int q4Color, int edgeColor = -1) override;
-    void setAltBgColor(bool horizontal, int color1, int color2, int edgeColor = -1) override;
-    void setGridColor(int hGridColor, int vGridColor = static_cast<int>(0xFF000000), int minorHGridColor = -1,
-                      int minorVGridColor = -1) override;
-    void setGridWidth(int hGridWidth, int vGridWidth = -1, int minorHGridWidth = -1,
-                      int minorVGridWidth = -1) override;
+    void setBackground(uint32_t color, uint32_t altBgColor = 0xFFFFFFFFu, uint32_t edgeColor = 0xFFFFFFFFu) override;
+    void set4QBgColor(uint32_t q1Color, uint32_t q2Color, uint32_t q3Color, uint32_t q4Color,
+                      uint32_t edgeColor = 0xFFFFFFFFu) override;
+    void setAltBgColor(bool horizontal, uint32_t color1, uint32_t color2, uint32_t edgeColor = 0xFFFFFFFFu) override;
+    void setGridColor(uint32_t hGridColor, uint32_t vGridColor = 0xFF000000u, uint32_t minorHGridColor = 0xFFFFFFFFu,
+                      uint32_t minorVGridColor = 0xFFFFFFFFu) override;
+    void setGridWidth(int hGridWidth, int vGridWidth = -1, int minorHGridWidth = -1, int minorVGridWidth = -1) override;
     void setGridAxis(Axis* xGridAxis, Axis* yGridAxis) override;
     void moveGridBefore(Layer* layer = nullptr) override;
     void moveLayerFront(Layer* layer, Layer* reference) override;
@@ -98,7 +99,7 @@ public:
                               int offsetY);
 
     // Effective border colour (transparent at the origin, else the line colour).
-    int effectiveEdgeColor() const;
+    uint32_t effectiveEdgeColor() const;
     bool isLaidOut() const { return laidOut; }
     void setLayerKindHint(int hint) { layerKindHint = hint; }
 
@@ -117,16 +118,16 @@ public:
     int left = 0, top = 0, width = 0, height = 0;
     int depthX = 0, depthY = 0;
     int clipMargin = kNoClipping;
-    int edgeColor = -1;
-    int bgColor = static_cast<int>(0xFF000000);
-    int altBgColor = static_cast<int>(0xFF000000);
+    uint32_t edgeColor = 0xFFFFFFFFu;
+    uint32_t bgColor = 0xFF000000u;
+    uint32_t altBgColor = 0xFF000000u;
     bool bandsVertical = false;
     std::string bgImageFile;
     int bgImageAlign = 5;
-    int hGridColor = 0xE0E0E0;
-    int minorHGridColor = -1;
-    int vGridColor = -1;
-    int minorVGridColor = -1;
+    uint32_t hGridColor = 0xE0E0E0u;
+    uint32_t minorHGridColor = 0xFFFFFFFFu;
+    uint32_t vGridColor = 0xFFFFFFFFu;
+    uint32_t minorVGridColor = 0xFFFFFFFFu;
     int hGridWidth = 1;
     int minorHGridWidth = -1;
     int vGridWidth = -1;
@@ -157,8 +158,8 @@ private:
     void drawBackgroundImage();
     void drawAxisZones();
     void drawGrid();
-    void drawGridLines(bool horizontal, Axis* gridAxis, Axis* axis, Axis* fallback, int majorColor,
-                       int minorColor, int majorWidth, int minorWidth);
+    void drawGridLines(bool horizontal, Axis* gridAxis, Axis* axis, Axis* fallback, uint32_t majorColor,
+                       uint32_t minorColor, int majorWidth, int minorWidth);
     void draw3DOutlines();
     void drawBorder();
     void drawLayers(int pass);

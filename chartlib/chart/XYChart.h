@@ -5,10 +5,8 @@
 // stay valid until the chart is destroyed.
 
 #include "chartlib/chart/BaseChart.h"
-#include "chartlib/utility/CountedArray.h"
 
-#include <string>
-#include <vector>
+#include <cstdint>
 
 namespace pv {
 
@@ -29,8 +27,8 @@ class VectorLayer;
 class ContourLayer;
 class LineObj;
 
-using IntArray = CountedArray<const int>;
-using TextArray = CountedArray<const char* const>;
+// Arrays are passed as a pointer and a count (a null pointer is empty),
+// texts as C strings (null is ""), colours as ARGB codes.
 
 // Origin placement and symmetry codes of setAxisAtOrigin.
 enum AxisOriginMode {
@@ -69,13 +67,13 @@ public:
     virtual double getExactYCoor(double value, Axis* yAxis) = 0;
 
     // Dynamic colours that switch at a value of an axis.
-    virtual int xZoneColor(double threshold, int belowColor, int aboveColor) = 0;
-    virtual int yZoneColor(double threshold, int belowColor, int aboveColor, Axis* yAxis = nullptr) = 0;
+    virtual uint32_t xZoneColor(double threshold, uint32_t belowColor, uint32_t aboveColor) = 0;
+    virtual uint32_t yZoneColor(double threshold, uint32_t belowColor, uint32_t aboveColor, Axis* yAxis = nullptr) = 0;
 
     // The plot area, clipping and trimming of later arrays.
-    virtual PlotArea* setPlotArea(int x, int y, int width, int height, int bgColor = static_cast<int>(0xFF000000),
-                                  int altBgColor = -1, int edgeColor = -1, int hGridColor = 0xC0C0C0,
-                                  int vGridColor = static_cast<int>(0xFF000000)) = 0;
+    virtual PlotArea* setPlotArea(int x, int y, int width, int height, uint32_t bgColor = 0xFF000000u,
+                                  uint32_t altBgColor = 0xFFFFFFFFu, uint32_t edgeColor = 0xFFFFFFFFu,
+                                  uint32_t hGridColor = 0xC0C0C0u, uint32_t vGridColor = 0xFF000000u) = 0;
     virtual PlotArea* getPlotArea() = 0;
     virtual void setClipping(int margin = 0) = 0;
     virtual void setTrimData(int startPos, int len = 0x7FFFFFFF) = 0;
@@ -84,48 +82,64 @@ public:
     // and hands back the new layer (owned by the chart).
     virtual Layer* addLayer(Layer* layer) = 0;
     virtual BarLayer* addBarLayer2(int dataCombineMethod = 3, int depth = 0) = 0;
-    virtual BarLayer* addBarLayer3(DoubleArray data, IntArray colors, TextArray names, int depth = 0) = 0;
-    virtual BarLayer* addBarLayer(DoubleArray data, int colorvalue = -1, const std::string& name = "",
-                                  int depth = 0) = 0;
+    virtual BarLayer* addBarLayer3(const double* data, int dataCount, const uint32_t* colors, int colorsCount,
+                                   const char* const* names, int namesCount, int depth = 0) = 0;
+    virtual BarLayer* addBarLayer(const double* data, int dataCount, uint32_t colorvalue = 0xFFFFFFFFu,
+                                  const char* name = nullptr, int depth = 0) = 0;
     virtual LineLayer* addLineLayer2(int dataCombineMethod = 0, int depth = 0) = 0;
-    virtual LineLayer* addLineLayer(DoubleArray data, int colorvalue = -1, const std::string& name = "",
-                                    int depth = 0) = 0;
+    virtual LineLayer* addLineLayer(const double* data, int dataCount, uint32_t colorvalue = 0xFFFFFFFFu,
+                                    const char* name = nullptr, int depth = 0) = 0;
     virtual AreaLayer* addAreaLayer2(int dataCombineMethod = 1, int depth = 0) = 0;
-    virtual AreaLayer* addAreaLayer(DoubleArray data, int colorvalue = -1, const std::string& name = "",
-                                    int depth = 0) = 0;
-    virtual HLOCLayer* addHLOCLayer3(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
-                                     DoubleArray closeData, int upColor, int downColor, int colorMode = -1,
+    virtual AreaLayer* addAreaLayer(const double* data, int dataCount, uint32_t colorvalue = 0xFFFFFFFFu,
+                                    const char* name = nullptr, int depth = 0) = 0;
+    virtual HLOCLayer* addHLOCLayer3(const double* highData, int highDataCount, const double* lowData, int lowDataCount,
+                                     const double* openData, int openDataCount, const double* closeData,
+                                     int closeDataCount, uint32_t upColor, uint32_t downColor, int colorMode = -1,
                                      double leadValue = -1.7E+308) = 0;
-    virtual HLOCLayer* addHLOCLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
-                                    DoubleArray closeData, int colorValue = -1) = 0;
+    virtual HLOCLayer* addHLOCLayer(const double* highData, int highDataCount, const double* lowData, int lowDataCount,
+                                    const double* openData, int openDataCount, const double* closeData,
+                                    int closeDataCount, uint32_t colorValue = 0xFFFFFFFFu) = 0;
     virtual HLOCLayer* addHLOCLayer2() = 0;
-    virtual CandleStickLayer* addCandleStickLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
-                                                  DoubleArray closeData, int riseColor = -1, int fallColor = 0,
-                                                  int edgeColor = static_cast<int>(0xFFFF0001)) = 0;
-    virtual BoxWhiskerLayer* addBoxWhiskerLayer(DoubleArray boxTop, DoubleArray boxBottom, DoubleArray maxData,
-                                                DoubleArray minData, DoubleArray midData, int fillColor = -1,
-                                                int whiskerColor = static_cast<int>(0xFFFF0001),
-                                                int edgeColor = -1) = 0;
-    virtual BoxWhiskerLayer* addBoxWhiskerLayer2(DoubleArray boxTop, DoubleArray boxBottom, DoubleArray maxData,
-                                                 DoubleArray minData, DoubleArray midData, IntArray fillColors,
-                                                 double whiskerBrightness = 0.5, TextArray names = {}) = 0;
-    virtual BoxWhiskerLayer* addBoxLayer(DoubleArray boxTop, DoubleArray boxBottom, int colorvalue = -1,
-                                         const std::string& name = "") = 0;
-    virtual LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const std::string& name = "",
-                                       int symbol = 1, int symbolSize = 5, int fillColor = -1,
-                                       int edgeColor = -1) = 0;
-    virtual TrendLayer* addTrendLayer2(DoubleArray xData, DoubleArray yData, int colorvalue = -1,
-                                       const std::string& name = "", int depth = 0) = 0;
-    virtual TrendLayer* addTrendLayer(DoubleArray data, int colorvalue = -1, const std::string& name = "",
-                                      int depth = 0) = 0;
-    virtual SplineLayer* addSplineLayer(DoubleArray data, int colorvalue = -1, const std::string& name = "") = 0;
-    virtual StepLineLayer* addStepLineLayer(DoubleArray data, int colorvalue = -1,
-                                            const std::string& name = "") = 0;
-    virtual InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color12, int color21 = -1) = 0;
-    virtual VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
-                                        DoubleArray directions, int lengthScale = 0, int colorvalue = -1,
-                                        const std::string& name = "") = 0;
-    virtual ContourLayer* addContourLayer(DoubleArray xData, DoubleArray yData, DoubleArray zData) = 0;
+    virtual CandleStickLayer* addCandleStickLayer(const double* highData, int highDataCount, const double* lowData,
+                                                  int lowDataCount, const double* openData, int openDataCount,
+                                                  const double* closeData, int closeDataCount,
+                                                  uint32_t riseColor = 0xFFFFFFFFu, uint32_t fallColor = 0u,
+                                                  uint32_t edgeColor = 0xFFFF0001u) = 0;
+    virtual BoxWhiskerLayer* addBoxWhiskerLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                                int boxBottomCount, const double* maxData, int maxDataCount,
+                                                const double* minData, int minDataCount, const double* midData,
+                                                int midDataCount, uint32_t fillColor = 0xFFFFFFFFu,
+                                                uint32_t whiskerColor = 0xFFFF0001u,
+                                                uint32_t edgeColor = 0xFFFFFFFFu) = 0;
+    virtual BoxWhiskerLayer* addBoxWhiskerLayer2(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                                 int boxBottomCount, const double* maxData, int maxDataCount,
+                                                 const double* minData, int minDataCount, const double* midData,
+                                                 int midDataCount, const uint32_t* fillColors, int fillColorsCount,
+                                                 double whiskerBrightness = 0.5, const char* const* names = nullptr,
+                                                 int namesCount = 0) = 0;
+    virtual BoxWhiskerLayer* addBoxLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                         int boxBottomCount, uint32_t colorvalue = 0xFFFFFFFFu,
+                                         const char* name = nullptr) = 0;
+    virtual LineLayer* addScatterLayer(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                       const char* name = nullptr, int symbol = 1, int symbolSize = 5,
+                                       uint32_t fillColor = 0xFFFFFFFFu, uint32_t edgeColor = 0xFFFFFFFFu) = 0;
+    virtual TrendLayer* addTrendLayer2(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                       uint32_t colorvalue = 0xFFFFFFFFu, const char* name = nullptr,
+                                       int depth = 0) = 0;
+    virtual TrendLayer* addTrendLayer(const double* data, int dataCount, uint32_t colorvalue = 0xFFFFFFFFu,
+                                      const char* name = nullptr, int depth = 0) = 0;
+    virtual SplineLayer* addSplineLayer(const double* data, int dataCount, uint32_t colorvalue = 0xFFFFFFFFu,
+                                        const char* name = nullptr) = 0;
+    virtual StepLineLayer* addStepLineLayer(const double* data, int dataCount, uint32_t colorvalue = 0xFFFFFFFFu,
+                                            const char* name = nullptr) = 0;
+    virtual InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, uint32_t color12,
+                                              uint32_t color21 = 0xFFFFFFFFu) = 0;
+    virtual VectorLayer* addVectorLayer(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                        const double* lengths, int lengthsCount, const double* directions,
+                                        int directionsCount, int lengthScale = 0, uint32_t colorvalue = 0xFFFFFFFFu,
+                                        const char* name = nullptr) = 0;
+    virtual ContourLayer* addContourLayer(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                          const double* zData, int zDataCount) = 0;
 
     // Layout: scale and place the axes; fit the plot area into a box so that
     // the axes' labels and titles fit.
@@ -134,11 +148,11 @@ public:
 
     // A dynamic colour split at a value of an axis; a layer given here
     // converts the value through its own coordinates.
-    virtual int addZoneSplit(Layer* layer, Axis* axis, double value, int belowColor, int aboveColor) = 0;
+    virtual uint32_t addZoneSplit(Layer* layer, Axis* axis, double value, uint32_t belowColor, uint32_t aboveColor) = 0;
 };
 
 // A new XY chart, released with its destroy.
-XYChart* createXYChart(int width = 640, int height = 480, int bgColor = static_cast<int>(0xFFFF0000),
-                       int edgeColor = static_cast<int>(0xFF000000), int raisedEffect = 0);
+XYChart* createXYChart(int width = 640, int height = 480, uint32_t bgColor = 0xFFFF0000u,
+                       uint32_t edgeColor = 0xFF000000u, int raisedEffect = 0);
 
 }  // namespace pv

@@ -5,6 +5,7 @@
 
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/VectorShape.h"
 
 namespace pv {
 
@@ -120,6 +121,32 @@ void ArrowStyle::getOutline(int scratch[8], int x, int y, double length, double 
         scratch[2 * i] = roundToInt(x + std::cos(a) * across + std::sin(a) * along);
         scratch[2 * i + 1] = roundToInt(y + std::sin(a) * across - std::cos(a) * along);
     }
+}
+
+VectorShape* ArrowStyle::makeIcon(int stemWidth, uint32_t headFill, uint32_t headEdge, uint32_t stemFill,
+                                  uint32_t stemEdge) const
+{
+    const int w = iconHeight_ > 0 ? iconHeight_ : headWidth_;
+    const int l = headWidth_ != 0 ? w * headLength_ / headWidth_ : 0;
+    const int length = iconWidth_ > 0 ? iconWidth_ : l * (headBox_.maxY - headBox_.minY) / 4;
+    const int stem = std::max(0, length - l * headBox_.maxY / 10);
+    const int back = std::min(stem + headBox_.minY * l / 10, stem * stemBox_.minY / 100);
+    const int lo = std::min(stemBox_.minX, w * headBox_.minX);
+    const int hi = std::max(stemBox_.maxX, w * headBox_.maxX);
+    auto* shape = new VectorShape();
+    shape->style = this;
+    shape->offsetX = -back;
+    shape->offsetY = -lo / 10;
+    shape->height = hi / 10 - lo / 10;
+    shape->length = length;
+    shape->headWidth = w;
+    shape->headLength = l;
+    shape->stemWidth = stemWidth;
+    shape->headFillColor = headFill;
+    shape->headEdgeColor = headEdge;
+    shape->stemFillColor = stemFill;
+    shape->stemEdgeColor = stemEdge;
+    return shape;
 }
 
 }  // namespace pv

@@ -2,8 +2,8 @@
 // CardinalSpline: the spline layer's path. When finished it rebuilds its
 // points into the drawn curve: a cardinal spline of the given tension, or,
 // with a monotonicity constraint, cubic Hermite pieces whose tangents do not
-// overshoot in the steering coordinate. Inner points lie at most half a
-// pixel apart along the larger coordinate.
+// overshoot in the steering coordinate. A segment gets one step of its
+// parameter per two pixels of its larger coordinate.
 
 #include "chartlib/layers/LinePath.h"
 

@@ -9,6 +9,7 @@
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/DataSet.h"
 #include "chartlib/layers/DataSymbol.h"
+#include "chartlib/layers/LayerIcon.h"
 
 namespace pv {
 
@@ -59,6 +60,8 @@ public:
     TextBoxImpl2* labelStyle() const { return labelStyle_.get(); }
     DataSymbol& symbol() { return symbol_; }
     std::string& legendIconText() { return legendIconText_; }
+    LayerIcon* legendIcon() const { return legendIcon_.get(); }
+    void setLegendIcon(std::unique_ptr<LayerIcon> icon) { legendIcon_ = std::move(icon); }
 
     // Colours and width; -1 until the layer's prepareDataSets fills them.
     uint32_t dataColor = 0xFFFFFFFFu;
@@ -81,6 +84,7 @@ private:
     int lineWidth_ = -1;
     DataSymbol symbol_;
     std::string legendIconText_;
+    std::unique_ptr<LayerIcon> legendIcon_;
 };
 
 }  // namespace pv

@@ -114,6 +114,8 @@ void DataSymbol::resolveColors(DrawArea* drawArea, uint32_t dataColor, uint32_t 
     if (!userImage_ && type_ != kNoSymbol && image_) {
         image_->setSize(size_, size_, kTransparent);
         drawShape(image_, 0, 0, size_, size_);
+        // Edges are kept as coverage until resolved; the copies need pixels.
+        image_->resolvePixels();
     }
 }
 
@@ -158,7 +160,12 @@ void DataSymbol::drawShape(DrawArea* target, int a, int b, int c, int d)
     // The balls paint through palette entry 7; the caller's colour comes back.
     const uint32_t savedMain = target->getARGBColor(kSameAsMainColor);
     const int mainEntry = static_cast<int>(kSameAsMainColor & 0xFFFF);
-    auto setMain = [&](uint32_t colour) { target->setColorTable(&colour, 1, mainEntry); };
+    // The ball is painted in the colour itself as well: a sub-surface
+    // resolves palette entries through its parent, not its own palette.
+    auto setMain = [&](uint32_t colour) {
+        target->setColorTable(&colour, 1, mainEntry);
+        return colour;
+    };
 
     auto glassHighlight = [&]() {
         int u = b + 6 * h / 10;
@@ -185,27 +192,27 @@ void DataSymbol::drawShape(DrawArea* target, int a, int b, int c, int d)
     case kGlassSphereShape: {
         const uint32_t base = target->radialLightingColor(kBallProfile, countOf(kBallProfile), nullptr, 0,
                                                           fillColor_, cx, cy, m, h);
-        setMain(target->radialLightingColor(kGlassShine, countOf(kGlassShine), nullptr, 0, base, cx, cy + h / 2,
-                                            4 * m / 5, 3 * h / 4));
-        target->circle(cx, cy, m, h, kSameAsMainColor, kSameAsMainColor);
+        const uint32_t ball = setMain(target->radialLightingColor(kGlassShine, countOf(kGlassShine), nullptr, 0,
+                                                                  base, cx, cy + h / 2, 4 * m / 5, 3 * h / 4));
+        target->circle(cx, cy, m, h, ball, ball);
         glassHighlight();
         break;
     }
     case kGlassSphere2Shape: {
         const uint32_t base = target->radialLightingColor(kGlass2Profile, countOf(kGlass2Profile), nullptr, 0,
                                                           fillColor_, cx, cy, m, h);
-        setMain(target->linearLightingColor(kGlass2Shade, countOf(kGlass2Shade), nullptr, 0, base, 0, b, 0,
-                                            b + 2 * h));
-        target->circle(cx, cy, m, h, kSameAsMainColor, kSameAsMainColor);
+        const uint32_t ball = setMain(target->linearLightingColor(kGlass2Shade, countOf(kGlass2Shade), nullptr, 0,
+                                                                  base, 0, b, 0, b + 2 * h));
+        target->circle(cx, cy, m, h, ball, ball);
         glassHighlight();
         break;
     }
     case kSolidSphereShape: {
         const uint32_t base = target->radialLightingColor(kBallProfile, countOf(kBallProfile), nullptr, 0,
                                                           fillColor_, cx, cy, m, h);
-        setMain(target->radialLightingColor(kSolidShine, countOf(kSolidShine), nullptr, 0, base, cx, b + d / 4, m,
-                                            h));
-        target->circle(cx, cy, m, h, kSameAsMainColor, kSameAsMainColor);
+        const uint32_t ball = setMain(target->radialLightingColor(kSolidShine, countOf(kSolidShine), nullptr, 0,
+                                                                  base, cx, b + d / 4, m, h));
+        target->circle(cx, cy, m, h, ball, ball);
         break;
     }
     default:

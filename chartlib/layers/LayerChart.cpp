@@ -1,32 +1,63 @@
 #include "chartlib/layers/LayerChart.h"
 
-// Until the XY chart joins, a layer without chart answers neutrally: no
-// axes, no trimming, the first data colour, no legend.
+#include "chartlib/chart/BaseChartImpl.h"
+#include "chartlib/chart/LegendBoxImpl.h"
+#include "chartlib/chart/PlotArea.h"
+#include "chartlib/chart/XYChart.h"
+
+// A layer not (yet) attached to a chart answers neutrally: no axes, no
+// trimming, the first data colour, no legend.
 
 namespace pv::layerchart {
 
-Axis* xAxis(XYChart*) { return nullptr; }
-Axis* yAxis(XYChart*) { return nullptr; }
-Axis* yAxis2(XYChart*) { return nullptr; }
-Axis* xAxis2(XYChart*) { return nullptr; }
+Axis* xAxis(XYChart* chart) { return chart ? chart->xAxis() : nullptr; }
+Axis* yAxis(XYChart* chart) { return chart ? chart->yAxis() : nullptr; }
+Axis* yAxis2(XYChart* chart) { return chart ? chart->yAxis2() : nullptr; }
+Axis* xAxis2(XYChart* chart) { return chart ? chart->xAxis2() : nullptr; }
 
-std::pair<const double*, int> trimNumbers(XYChart*, const double* values, int count)
+std::pair<const double*, int> trimNumbers(XYChart* chart, const double* values, int count)
 {
-    return {values, values ? (count > 0 ? count : 0) : 0};
+    if (!values || count <= 0) return {values, 0};
+    return chart ? chart->trimNumberArray(values, count) : std::pair<const double*, int>{values, count};
 }
 
-std::pair<const char* const*, int> trimTexts(XYChart*, const char* const* texts, int count)
+std::pair<const char* const*, int> trimTexts(XYChart* chart, const char* const* texts, int count)
 {
-    return {texts, texts ? (count > 0 ? count : 0) : 0};
+    if (!texts || count <= 0) return {texts, 0};
+    return chart ? chart->trimTextArray(texts, count) : std::pair<const char* const*, int>{texts, count};
 }
 
-uint32_t nextDataColor(XYChart*) { return 0xFFFF0008u; }
-LegendBox* legend(XYChart*) { return nullptr; }
+uint32_t nextDataColor(XYChart* chart) { return chart ? chart->nextDataColor() : 0xFFFF0008u; }
 
-bool lookupField(XYChart*, TemplateExpander&, const FormatSettings*, int, int, const char*) { return false; }
+LegendBox* legend(XYChart* chart)
+{
+    // Only a legend the user asked for takes entries; asking getLegend
+    // would make one.
+    auto* base = dynamic_cast<BaseChartImpl*>(chart);
+    return base ? base->legend : nullptr;
+}
 
-uint32_t addZoneSplit(XYChart*, Layer*, Axis*, double, uint32_t below, uint32_t) { return below; }
-void moveFront(XYChart*, Layer*, Layer*) {}
-void moveBack(XYChart*, Layer*, Layer*) {}
+bool lookupField(XYChart* chart, TemplateExpander& expander, const FormatSettings* settings, int dataSet, int item,
+                 const char* field)
+{
+    return chart && chart->lookupTemplateField(expander, settings, dataSet, item, field);
+}
+
+uint32_t addZoneSplit(XYChart* chart, Layer* layer, Axis* axis, double value, uint32_t below, uint32_t above)
+{
+    if (!chart) return below;
+    return static_cast<uint32_t>(
+        chart->addZoneSplit(layer, axis, value, static_cast<int>(below), static_cast<int>(above)));
+}
+
+void moveFront(XYChart* chart, Layer* layer, Layer* other)
+{
+    if (chart && chart->getPlotArea()) chart->getPlotArea()->moveLayerFront(layer, other);
+}
+
+void moveBack(XYChart* chart, Layer* layer, Layer* other)
+{
+    if (chart && chart->getPlotArea()) chart->getPlotArea()->moveLayerBack(layer, other);
+}
 
 }  // namespace pv::layerchart

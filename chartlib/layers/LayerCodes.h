@@ -22,8 +22,6 @@ inline constexpr int kNormalLegend = 0;
 inline constexpr int kReverseLegend = 1;
 inline constexpr int kNoLegend = 2;
 
-// A legend order key that hides the entry.
-inline constexpr int kHiddenLegendOrder = 0x7FFFFFFF;
 
 // Data symbol codes; bits 12 to 23 may carry a shape parameter.
 inline constexpr int kNoSymbol = 0;

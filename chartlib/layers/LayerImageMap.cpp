@@ -76,8 +76,11 @@ const char* LayerImpl::getHTMLImageMap(const char* url, const char* queryFormat,
 {
     std::string u = substituteDefault(imageMapUrl_, url ? url : "");
     if (u == "{disable}") return nullptr;
-    std::string q = substituteDefault(substituteDefault(imageMapQuery_, queryFormat ? queryFormat : ""),
-                                      getDefaultImageMapTemplate());
+    // Without a query from the caller, a stored "{default}" stands for the
+    // layer's own default query rather than for nothing.
+    const std::string stored = queryFormat && *queryFormat ? substituteDefault(imageMapQuery_, queryFormat)
+                                                           : imageMapQuery_;
+    std::string q = substituteDefault(stored, getDefaultImageMapTemplate());
     std::string e = substituteDefault(imageMapExtra_, extraAttr ? extraAttr : "");
     u = replaceAll(u, "{none}", "");
     q = replaceAll(q, "{none}", "");

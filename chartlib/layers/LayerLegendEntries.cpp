@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/chart/LegendBox.h"
 #include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/LayerLegend.h"
 
 namespace pv {
 
@@ -26,12 +28,29 @@ void LayerImpl::addLegendEntries()
     }
 }
 
-void LayerImpl::addDataSetLegend(int) {}
-
-int LayerImpl::makeLegendIcon(int)
+void LayerImpl::addDataSetLegend(int dataSet)
 {
-    if (!drawArea_) return -1;
-    return drawArea_->registerImage(drawArea_->createSubArea(1, 1));
+    LegendBox* legend = chartLegend();
+    const DataSetImpl* ds = dataSetAt(dataSet);
+    if (!legend || !ds) return;
+    // The key is a box in the data colour.
+    legend->addDrawAreaEntry(getLegendOrder(dataSet), new LayerLegend(this, dataSet), ds->dataColor, 0, nullptr);
+}
+
+int LayerImpl::registerLegendIcon(int dataSet, std::unique_ptr<LayerIcon> icon)
+{
+    DataSetImpl* ds = dataSetAt(dataSet);
+    if (!ds || !drawArea_) return -1;
+    DrawArea* image = drawArea_->createSubArea(1, 1);
+    const int index = drawArea_->registerImage(image);
+    icon->setImage(image);
+    ds->setLegendIcon(std::move(icon));
+    return index;
+}
+
+int LayerImpl::makeLegendIcon(int dataSet)
+{
+    return registerLegendIcon(dataSet, std::make_unique<LayerIcon>(dataSetAt(dataSet)));
 }
 
 const char* LayerImpl::getLegendIcon(int dataSetNo)

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/LegendBox.h"
+#include "chartlib/layers/LayerLegend.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/LayerChart.h"
@@ -372,9 +374,29 @@ bool LineLayerImpl::resolveLayerField(TemplateExpander& expander, const char* fi
 
 // ---- legend ----
 
-void LineLayerImpl::addDataSetLegend(int) {}
-void LineLayerImpl::addUnnamedLegendEntry(int) {}
-int LineLayerImpl::makeLegendIcon(int dataSet) { return LayerImpl::makeLegendIcon(dataSet); }
+// The key is a line of the data set's width with its symbol.
+void LineLayerImpl::addDataSetLegend(int dataSet)
+{
+    LegendBox* legend = chartLegend();
+    const DataSetImpl* ds = dataSetAt(dataSet);
+    if (!legend || !ds) return;
+    legend->addDrawAreaEntry(getLegendOrder(dataSet), new LayerLegend(this, dataSet), ds->dataColor,
+                             ds->lineWidth(), ds->getSymbolImage());
+}
+
+// A hidden entry: it only gives the legend the key style of the icon.
+void LineLayerImpl::addUnnamedLegendEntry(int dataSet)
+{
+    LegendBox* legend = chartLegend();
+    const DataSetImpl* ds = dataSetAt(dataSet);
+    if (!legend || !ds) return;
+    legend->addDrawAreaEntry(kHiddenLegendOrder, nullptr, ds->dataColor, ds->lineWidth(), ds->getSymbolImage());
+}
+
+int LineLayerImpl::makeLegendIcon(int dataSet)
+{
+    return registerLegendIcon(dataSet, std::make_unique<LineLayerIcon>(dataSetAt(dataSet)));
+}
 
 LineLayer* createLineLayer() { return new (std::nothrow) LineLayerImpl(); }
 

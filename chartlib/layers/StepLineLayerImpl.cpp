@@ -1,6 +1,7 @@
 #include "chartlib/layers/StepLineLayerImpl.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 
 #include "chartlib/draw/surface/DrawArea.h"
@@ -18,7 +19,7 @@ void StepLineLayerImpl::finishPath(int shiftX, int shiftY, LinePath* path)
 
 AreaOutline StepLineLayerImpl::segmentOutline(const int prevMid[2], const int p[2], const int nextMid[2])
 {
-    const int w = drawArea_ ? drawArea_->getWidth() - 1 : 0;
+    const int w = drawArea_ ? drawArea_->getWidth() - 1 : INT_MAX;
     const auto clampX = [w](int x) { return std::clamp(x, 0, std::max(w, 0)); };
     int x1, x2;
     switch (stepColumn(alignment_)) {

@@ -177,6 +177,45 @@ TEST_F(LegendBoxTest, WrappingTallEntryMovesItsOldRowByItsOwnHeight) {
     EXPECT_EQ(legend.getHeight(), 10 + 26 + 24 + 10);
 }
 
+TEST_F(LegendBoxTest, TextWidthLimitsWrapOrCutEntryTexts) {
+    struct Case {
+        const char* name;
+        int cols, maxWidth, maxLines;
+        int textWidth, height;  // of the entry "abcdefghij" (60 wide unlimited)
+    } cases[] = {
+        // One column: the box's maximum width less margins, key and gap:
+        // 60 - 20 - 15 = 25, so lines of 4 characters.
+        {"max width, one column", 1, 60, 0x7FFFFFFF, 24, 36},
+        {"max width, one line", 1, 60, 1, 24, 12},
+        {"no limit", 1, 0, 0x7FFFFFFF, 60, 12},
+        // Three columns in 400 - 10: (390 - 20 - 2 x 20) / 3 - 15 = 95.
+        {"three columns", 3, 0, 0x7FFFFFFF, 60, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegendBoxImpl& legend = *newLegend(10, 10);
+        legend.setCols(c.cols);
+        if (c.maxWidth > 0) legend.setTruncate(c.maxWidth, c.maxLines);
+        legend.addKey("abcdefghij", 0xFF0000);
+        legend.layoutEntries(&area);
+        const Rect r = entryRect(legend, 0);
+        EXPECT_EQ(r[2] - r[0] + 1, 15 + c.textWidth);
+        EXPECT_EQ(r[3] - r[1] + 1, c.height);
+    }
+}
+
+TEST_F(LegendBoxTest, FontAngleVerticalFlagIsTheGridFlag) {
+    LegendBoxImpl& legend = *newLegend(0, 0);
+    legend.setCols(0);
+    EXPECT_FALSE(legend.isGrid());
+    legend.setFontAngle(0, true);
+    EXPECT_TRUE(legend.isGrid());
+    legend.setCols(-1);
+    EXPECT_FALSE(legend.isGrid());
+    legend.setCols(-2);
+    EXPECT_TRUE(legend.isGrid());
+}
+
 TEST_F(LegendBoxTest, OrderKeysSortUserKeysLayersAndReverse) {
     LegendBoxImpl& legend = *newLegend(0, 0);
     legend.addKey("user", 0xFF0000);  // order 1
@@ -319,6 +358,29 @@ TEST_F(LegendBoxTest, LineKeysFromSettingDashColoursAndIcons) {
     fixed.layoutEntries(&area);
     EXPECT_EQ(fixed.getKeyWidth(), 7);
     EXPECT_EQ(entryRect(fixed, 0)[2] - entryRect(fixed, 0)[0] + 1, 3 + 7 + 18);
+}
+
+TEST_F(LegendBoxTest, UserPictureIsCopiedCentredOnTheKeyAndStaysTheCallers) {
+    DrawAreaImpl* picture = createDrawArea();
+    picture->setSize(6, 4, 0xFF0000);
+    {
+        LegendBoxImpl legend(0, 0);
+        legend.setFontStyle("fake");
+        legend.addKey("abc", 0x00FF00, -1, picture);
+        legend.layoutEntries(&area);
+        legend.paint(&area);
+        area.resolvePixels();
+        // Key 10 x 10 at (10, 10); first line 10 high: the picture's top-left
+        // at (10 + (10 - 6) / 2, 10 + 5 - 4 / 2).
+        EXPECT_EQ(area.getPixel(12, 13) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(area.getPixel(17, 16) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(area.getPixel(11, 13) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(area.getPixel(18, 16) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(area.getPixel(12, 17) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_TRUE(area.rects.size() <= 1u);  // the frame at most: no box key
+    }
+    EXPECT_EQ(picture->getWidth(), 6);  // still alive after the legend
+    picture->destroy();
 }
 
 TEST_F(LegendBoxTest, WidthSettingCentresFlowingContent) {
