@@ -12,7 +12,11 @@ namespace pv {
 namespace {
 
 // Pixel position of a coordinate, held far inside the integer range.
-int pixelOf(double coordinate) { return static_cast<int>(std::clamp(std::floor(coordinate + 0.5), -1e9, 1e9)); }
+int pixelOf(double coordinate)
+{
+    if (std::isnan(coordinate)) return 0;  // inf - inf of far values
+    return static_cast<int>(std::clamp(std::floor(coordinate + 0.5), -1e9, 1e9));
+}
 
 }  // namespace
 
