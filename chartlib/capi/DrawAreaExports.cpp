@@ -208,14 +208,14 @@ TTFText* CDrawArea_text4(DrawArea* self, const char* str, const char* font, int 
                          double fontWidth, double angle, bool vertical)
 {
     if (!self) return nullptr;
-    return self->text4(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical);
+    return self->text4(str, font, fontIndex, fontHeight, fontWidth, angle, vertical);
 }
 
 TTFText* CDrawArea_text4w(DrawArea* self, const wchar_t* str, const char* font, int fontIndex, double fontHeight,
                           double fontWidth, double angle, bool vertical)
 {
     if (!self) return nullptr;
-    return self->text4w(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical);
+    return self->text4w(str, font, fontIndex, fontHeight, fontWidth, angle, vertical);
 }
 
 void CDrawArea_textw(DrawArea* self, const wchar_t* str, const char* font, double fontsize, int x, int y,
@@ -234,7 +234,7 @@ void CDrawArea_text2w(DrawArea* self, const wchar_t* str, const char* font, int 
                       double fontWidth, double angle, bool vertical, int x, int y, int colorvalue, int alignment)
 {
     if (self)
-        self->text2w(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical, x, y,
+        self->text2w(str, font, fontIndex, fontHeight, fontWidth, angle, vertical, x, y,
                      colour(colorvalue), alignment);
 }
 
@@ -242,7 +242,7 @@ void CDrawArea_text2(DrawArea* self, const char* str, const char* font, int font
                      double fontWidth, double angle, bool vertical, int x, int y, int colorvalue, int alignment)
 {
     if (self)
-        self->text2(str, font, pv::capi::faceIndex(fontIndex), fontHeight, fontWidth, angle, vertical, x, y,
+        self->text2(str, font, fontIndex, fontHeight, fontWidth, angle, vertical, x, y,
                     colour(colorvalue), alignment);
 }
 

@@ -5,8 +5,6 @@
 #include "chartlib/text/TextBox.h"
 #include "chartlib/text/VxMLTable.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 using pv::Box;
@@ -43,10 +41,7 @@ void CBox_setSize(Box* self, int w, int h)
 
 void CBox_setBackground(Box* self, int colorvalue, int edgeColor, int raisedEffect)
 {
-    // The box takes the effect's magnitude, which INT_MIN has none of.
-    if (self)
-        self->setBackground(static_cast<uint32_t>(colorvalue), static_cast<uint32_t>(edgeColor),
-                            std::max(raisedEffect, -INT_MAX));
+    if (self) self->setBackground(static_cast<uint32_t>(colorvalue), static_cast<uint32_t>(edgeColor), raisedEffect);
 }
 
 void CBox_setRoundedCorners(Box* self, int r1, int r2, int r3, int r4)

@@ -11,11 +11,6 @@ namespace pv::capi {
 
 inline bool badArray(const void* data, int count) { return !data && count > 0; }
 
-// The face of a font collection to open. A negative index would make the
-// font engine only probe the file and hand back a face it cannot size, so
-// it means the first face.
-inline int faceIndex(int fontIndex) { return fontIndex < 0 ? 0 : fontIndex; }
-
 // Calls make() and returns its result, or an empty one (null) when memory
 // runs out: no exception may cross the C interface.
 template <typename Make>

@@ -1,5 +1,4 @@
 // The C exports of a text box (titles, labels, table cells, label styles).
-#include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/text/TextBox.h"
 
@@ -21,7 +20,7 @@ void CTextBox_setAlignment(TextBox* self, int a)
 
 void CTextBox_setFontStyle(TextBox* self, const char* font, int fontIndex)
 {
-    if (self) self->setFontStyle(font, pv::capi::faceIndex(fontIndex));
+    if (self) self->setFontStyle(font, fontIndex);
 }
 
 void CTextBox_setFontSize(TextBox* self, double fontHeight, double fontWidth)
