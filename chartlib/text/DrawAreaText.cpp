@@ -275,7 +275,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
                     // Coverage below the first level gives w = 0, so t = 255:
                     // over an opaque cell (the common case, taken without
                     // further branches) that leaves the cell as it is.
-                    const uint32_t w = cov >= kMinCoverage ? static_cast<uint32_t>(((cov + 1) & ~(kCoverageStep - 1)) - 1) : 0;
+                    const uint32_t w = glyphWeight(static_cast<uint8_t>(cov));
                     const uint32_t t = (65025 - (255 - (c >> 24)) * w) / 255;
                     uint32_t& cell = cells[cx];
                     if ((cell >> 24) == 0) {
@@ -295,7 +295,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
                     continue;
                 }
                 const uint32_t argb = resolveColorAt(c, cx, cy);
-                const uint32_t w = static_cast<uint32_t>((cov + 1) / kCoverageStep * kCoverageStep - 1);
+                const uint32_t w = glyphWeight(static_cast<uint8_t>(cov));
                 const uint32_t t = (65025 - (255 - (argb >> 24)) * w) / 255;
                 if (t < 255) pixel(cx, cy, (argb & 0xFFFFFF) | (t << 24));
             }
