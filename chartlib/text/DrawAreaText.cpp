@@ -25,13 +25,19 @@ constexpr int kMinCoverage = 31;
 // (top (255 - t) + cell t) / 255 per channel. Red and blue share one
 // multiply in the two 16-bit halves of a word (255 x 255 fits), and x / 255
 // is (x + 1 + (x >> 8)) >> 8, exact up to 255 x 255.
-inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
-    const uint32_t a = 255 - t;
-    uint32_t rb = (top & 0xFF00FF) * a + (cell & 0xFF00FF) * t;
-    uint32_t g = (top >> 8 & 0xFF) * a + (cell >> 8 & 0xFF) * t;
+// mixOpaque takes the top's share, red-blue and green times 255 - t, made
+// once for many cells.
+inline uint32_t mixOpaque(uint32_t topRedBlue, uint32_t topGreen, uint32_t cell, uint32_t t) {
+    uint32_t rb = topRedBlue + (cell & 0xFF00FF) * t;
+    uint32_t g = topGreen + (cell >> 8 & 0xFF) * t;
     rb = ((rb + 0x00010001 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
     g = (g + 1 + (g >> 8)) >> 8;
     return rb | g << 8;
+}
+
+inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
+    const uint32_t a = 255 - t;
+    return mixOpaque((top & 0xFF00FF) * a, (top >> 8 & 0xFF) * a, cell, t);
 }
 
 // A plain colour (transparency below 255) over a cell that holds a colour,
@@ -57,12 +63,8 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n, uint32_t top) {
     const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
     for (int i = 0; i < n; ++i) {
-        const uint32_t a = weights[i], t = 255 - a, cell = cells[i];
-        uint32_t rb = topRB * a + (cell & 0xFF00FF) * t;
-        uint32_t g = topG * a + (cell >> 8 & 0xFF) * t;
-        rb = ((rb + 0x00010001 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-        g = (g + 1 + (g >> 8)) >> 8;
-        cells[i] = rb | g << 8;
+        const uint32_t a = weights[i];
+        cells[i] = mixOpaque(topRB * a, topG * a, cells[i], 255 - a);
     }
 }
 
@@ -94,10 +96,13 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
     if (mask.empty()) return;
     const uint32_t c = mask.colour();
     // Transparency by weight level: level n holds the weights 32 n - 1.
-    uint32_t tOfLevel[9];
+    // and the top's shares for mixOpaque.
+    uint32_t tOfLevel[9], redBlueOfLevel[9], greenOfLevel[9];
     for (uint32_t n = 0; n < 9; ++n) {
         const uint32_t w = n == 0 ? 0 : n * kCoverageStep - 1;
         tOfLevel[n] = (65025 - (255 - (c >> 24)) * w) / 255;
+        redBlueOfLevel[n] = (c & 0xFF00FF) * (255 - tOfLevel[n]);
+        greenOfLevel[n] = (c >> 8 & 0xFF) * (255 - tOfLevel[n]);
     }
     const ClipRect clip = s.getClipRect();
     const long long x0 = std::max<long long>(mask.left(), clip.left);
@@ -132,10 +137,14 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
             continue;
         }
         // Weight 0 leaves any cell as it is.
-        for (int k = 0; k < n; ++k)
-            if (weights[k] != 0)
-                paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c,
-                               tOfLevel[(weights[k] + 1) / kCoverageStep]);
+        for (int k = 0; k < n; ++k) {
+            if (weights[k] == 0) continue;
+            const int level = (weights[k] + 1) / kCoverageStep;
+            if ((cells[k] >> 24) == 0)
+                cells[k] = mixOpaque(redBlueOfLevel[level], greenOfLevel[level], cells[k], tOfLevel[level]);
+            else
+                paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c, tOfLevel[level]);
+        }
     }
     if (!mask.layered()) {
         for (const GlyphRunMask::Later& later : mask.later())
