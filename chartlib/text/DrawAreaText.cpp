@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -59,10 +60,29 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 #endif
 
 // An opaque colour over opaque cells at weights w: the transparency is
-// 255 - w, so overOpaqueCell's weights are w and 255 - w.
+// 255 - w, so overOpaqueCell's weights are w and 255 - w. Four cells at a
+// time, each channel in a 16-bit lane: top x w + cell x (255 - w) stays
+// below 65536, and so does x + 1 + (x >> 8), so the lanes give exactly the
+// packed arithmetic's result (alpha: 0 over 0 stays 0).
 PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n, uint32_t top) {
+    typedef uint8_t Bytes __attribute__((vector_size(16)));
+    typedef uint16_t Lanes __attribute__((vector_size(32)));
+    Lanes topLanes;
+    for (int lane = 0; lane < 16; ++lane) topLanes[lane] = static_cast<uint16_t>(top >> (8 * (lane % 4)) & 0xFF);
+    const Bytes spread = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes cellBytes, weightBytes{};
+        std::memcpy(&cellBytes, cells + i, 16);
+        std::memcpy(&weightBytes, weights + i, 4);
+        const Lanes a = __builtin_convertvector(__builtin_shuffle(weightBytes, spread), Lanes);
+        Lanes v = topLanes * a + __builtin_convertvector(cellBytes, Lanes) * (255 - a);
+        v = (v + 1 + (v >> 8)) >> 8;
+        const Bytes out = __builtin_convertvector(v, Bytes);
+        std::memcpy(cells + i, &out, 16);
+    }
     const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
-    for (int i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
         const uint32_t a = weights[i];
         cells[i] = mixOpaque(topRB * a, topG * a, cells[i], 255 - a);
     }
@@ -130,9 +150,7 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
         const int n = static_cast<int>(end - first);
         uint32_t* cells = s.row(static_cast<int>(y)) + first;
         const uint8_t* weights = mask.row(r) + (first - mask.left());
-        // Short rows (turned text) are not worth the vector loop's set-up.
-        constexpr int kShortRow = 16;
-        if ((c >> 24) == 0 && n >= kShortRow && allOpaqueCells(cells, n)) {
+        if ((c >> 24) == 0 && allOpaqueCells(cells, n)) {
             blendOpaqueRow(cells, weights, n, c);
             continue;
         }
