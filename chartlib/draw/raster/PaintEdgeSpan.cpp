@@ -46,16 +46,10 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
 
     // No surface class paints pixels or runs differently: the calls below
     // are bound directly, which matters at one call per fringe pixel. A
-    // plain colour on an anti-aliased surface is blended here as blendPixel
-    // would, with its 17 coverage levels worked out once per span.
+    // plain colour on an anti-aliased surface is blended here, as blendPixel
+    // would.
     const bool plain = antiAlias_ && colour < kTransparent;
-    // kTransparent: the level paints nothing.
-    uint32_t painted[kCoverageLevels + 1];
-    for (int m = 0; m <= kCoverageLevels; ++m) {
-        const int opacity = m * (255 - static_cast<int>(colour >> 24)) / kCoverageLevels;
-        painted[m] = !plain || opacity <= 0 ? kTransparent
-                                            : (colour & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24;
-    }
+    const int opaqueness = 255 - static_cast<int>(colour >> 24);
     auto blend = [&](double k, double coverage) {
         const int at = static_cast<int>(k);
         const int x = vertical ? p : at, y = vertical ? at : p;
@@ -64,14 +58,18 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
             return;
         }
         if (!insideClip(x, y)) return;
-        const double levels = std::floor(coverage * kCoverageLevels + 0.5);
-        const int m = levels >= kCoverageLevels ? kCoverageLevels : (levels > 0 ? static_cast<int>(levels) : 0);
-        if (painted[m] == kTransparent) return;
+        // floor(v) >= 16 for v >= 16, floor(v) > 0 for v >= 1 (never for
+        // NaN), and between them floor(v) is the truncation.
+        const double v = coverage * kCoverageLevels + 0.5;
+        const int m = v >= kCoverageLevels ? kCoverageLevels : (v >= 1 ? static_cast<int>(v) : 0);
+        const int opacity = m * opaqueness / kCoverageLevels;
+        if (opacity <= 0) return;
+        const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24;
         uint32_t& cell = row(y)[x];
         if (CoverageRecords::isHandle(cell))
-            DrawAreaImpl::pixel(x, y, painted[m]);
+            DrawAreaImpl::pixel(x, y, painted);
         else
-            cell = blendResolved(cell, painted[m]);
+            cell = blendResolved(cell, painted);
     };
     double cL = (i0 - l.x - f) * kL + 0.5;
     double cR = (i0 - r.x + f) * kR + 0.5;
