@@ -1,6 +1,6 @@
 // Pixel identity of anti-aliased shape filling over a broad random sample:
 // random and regular polygons (self-crossing ones too), circles, sectors,
-// rings and rounded boxes, partly off the surface or outside the clip, in
+// and rings, partly off the surface or outside the clip, in
 // opaque (black included), translucent, palette and gradient colours, with
 // and without outlines, on opaque, half-transparent and clear cells and over
 // coverage-record cells of shaded triangles. The expected checksums were
@@ -12,35 +12,13 @@
 #include <cstdint>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/testsupport/PixelChecksum.h"
 
 namespace pv {
 namespace {
 
-// A small fixed generator, so the scene does not depend on the library's
-// distributions.
-struct Lcg {
-    uint64_t state;
-    uint32_t next() {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint32_t>(state >> 33);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-    // next() has 31 bits.
-    double real(double lo, double hi) { return lo + (hi - lo) * (next() / 2147483648.0); }
-};
-
-uint64_t checksum(DrawAreaImpl& s) {
-    s.resolvePixels();
-    uint64_t h = 1469598103934665603ULL;
-    for (int y = 0; y < s.getHeight(); ++y)
-        for (int x = 0; x < s.getWidth(); ++x) {
-            uint32_t v = s.getPixel(x, y);
-            for (int b = 0; b < 4; ++b) h = (h ^ (v >> (8 * b) & 0xFF)) * 1099511628211ULL;
-        }
-    return h;
-}
-
-enum class Ground { Opaque, HalfClear, Clear, Triangles };
+using test::Ground;
+using test::Lcg;
 
 struct Scene {
     const char* name;
@@ -53,15 +31,8 @@ struct Scene {
 void paintScene(DrawAreaImpl& s, const Scene& scene) {
     constexpr int kW = 320, kH = 240;
     constexpr double kPi = 3.14159265358979323846;
-    s.setSize(kW, kH, scene.ground == Ground::Clear ? kTransparent : 0x00FFFFFF);
+    test::paintGround(s, scene.ground, kW, kH);
     s.setAntiAlias(scene.antiAlias, kAutoAntiAlias);
-    if (scene.ground == Ground::HalfClear) {
-        s.rect(0, 0, kW / 2, kH - 1, 0x80336699, 0x80336699, 0);
-        s.rect(kW / 2, kH / 2, kW - 1, kH - 1, 0xF0000000, 0xF0000000, 0);
-    }
-    if (scene.ground == Ground::Triangles)
-        for (int i = 0; i < 12; ++i)
-            s.triangle(20 + 25 * i, 10, 1, 5 + 25 * i, 220, 1, 40 + 25 * i, 200, 1, 0x00208020 + 0x1000 * i);
     Lcg r{scene.seed};
     // Black opaque, translucent, nearly clear, a palette entry and a gradient.
     const uint32_t kColours[] = {0x00000000, 0x00FF0000, 0x80000080, 0x40208000, 0xF0102030, 0x00FFFFFF,
@@ -121,7 +92,7 @@ TEST(ShapePaintingTest, RandomShapesPaintTheRecordedPixels) {
     for (const Scene& scene : scenes) {
         DrawAreaImpl s;
         paintScene(s, scene);
-        EXPECT_EQ(checksum(s), scene.expected) << scene.name;
+        EXPECT_EQ(test::pixelChecksum(s), scene.expected) << scene.name;
     }
 }
 
