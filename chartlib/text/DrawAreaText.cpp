@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -25,13 +26,19 @@ constexpr int kMinCoverage = 31;
 // (top (255 - t) + cell t) / 255 per channel. Red and blue share one
 // multiply in the two 16-bit halves of a word (255 x 255 fits), and x / 255
 // is (x + 1 + (x >> 8)) >> 8, exact up to 255 x 255.
-inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
-    const uint32_t a = 255 - t;
-    uint32_t rb = (top & 0xFF00FF) * a + (cell & 0xFF00FF) * t;
-    uint32_t g = (top >> 8 & 0xFF) * a + (cell >> 8 & 0xFF) * t;
+// mixOpaque takes the top's share, red-blue and green times 255 - t, made
+// once for many cells.
+inline uint32_t mixOpaque(uint32_t topRedBlue, uint32_t topGreen, uint32_t cell, uint32_t t) {
+    uint32_t rb = topRedBlue + (cell & 0xFF00FF) * t;
+    uint32_t g = topGreen + (cell >> 8 & 0xFF) * t;
     rb = ((rb + 0x00010001 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
     g = (g + 1 + (g >> 8)) >> 8;
     return rb | g << 8;
+}
+
+inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
+    const uint32_t a = 255 - t;
+    return mixOpaque((top & 0xFF00FF) * a, (top >> 8 & 0xFF) * a, cell, t);
 }
 
 // A plain colour (transparency below 255) over a cell that holds a colour,
@@ -53,16 +60,31 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 #endif
 
 // An opaque colour over opaque cells at weights w: the transparency is
-// 255 - w, so overOpaqueCell's weights are w and 255 - w.
+// 255 - w, so overOpaqueCell's weights are w and 255 - w. Four cells at a
+// time, each channel in a 16-bit lane: top x w + cell x (255 - w) stays
+// below 65536, and so does x + 1 + (x >> 8), so the lanes give exactly the
+// packed arithmetic's result (alpha: 0 over 0 stays 0).
 PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n, uint32_t top) {
+    typedef uint8_t Bytes __attribute__((vector_size(16)));
+    typedef uint16_t Lanes __attribute__((vector_size(32)));
+    Lanes topLanes;
+    for (int lane = 0; lane < 16; ++lane) topLanes[lane] = static_cast<uint16_t>(top >> (8 * (lane % 4)) & 0xFF);
+    const Bytes spread = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes cellBytes, weightBytes{};
+        std::memcpy(&cellBytes, cells + i, 16);
+        std::memcpy(&weightBytes, weights + i, 4);
+        const Lanes a = __builtin_convertvector(__builtin_shuffle(weightBytes, spread), Lanes);
+        Lanes v = topLanes * a + __builtin_convertvector(cellBytes, Lanes) * (255 - a);
+        v = (v + 1 + (v >> 8)) >> 8;
+        const Bytes out = __builtin_convertvector(v, Bytes);
+        std::memcpy(cells + i, &out, 16);
+    }
     const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t a = weights[i], t = 255 - a, cell = cells[i];
-        uint32_t rb = topRB * a + (cell & 0xFF00FF) * t;
-        uint32_t g = topG * a + (cell >> 8 & 0xFF) * t;
-        rb = ((rb + 0x00010001 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-        g = (g + 1 + (g >> 8)) >> 8;
-        cells[i] = rb | g << 8;
+    for (; i < n; ++i) {
+        const uint32_t a = weights[i];
+        cells[i] = mixOpaque(topRB * a, topG * a, cells[i], 255 - a);
     }
 }
 
@@ -94,10 +116,13 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
     if (mask.empty()) return;
     const uint32_t c = mask.colour();
     // Transparency by weight level: level n holds the weights 32 n - 1.
-    uint32_t tOfLevel[9];
+    // and the top's shares for mixOpaque.
+    uint32_t tOfLevel[9], redBlueOfLevel[9], greenOfLevel[9];
     for (uint32_t n = 0; n < 9; ++n) {
         const uint32_t w = n == 0 ? 0 : n * kCoverageStep - 1;
         tOfLevel[n] = (65025 - (255 - (c >> 24)) * w) / 255;
+        redBlueOfLevel[n] = (c & 0xFF00FF) * (255 - tOfLevel[n]);
+        greenOfLevel[n] = (c >> 8 & 0xFF) * (255 - tOfLevel[n]);
     }
     const ClipRect clip = s.getClipRect();
     const long long x0 = std::max<long long>(mask.left(), clip.left);
@@ -125,17 +150,19 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
         const int n = static_cast<int>(end - first);
         uint32_t* cells = s.row(static_cast<int>(y)) + first;
         const uint8_t* weights = mask.row(r) + (first - mask.left());
-        // Short rows (turned text) are not worth the vector loop's set-up.
-        constexpr int kShortRow = 16;
-        if ((c >> 24) == 0 && n >= kShortRow && allOpaqueCells(cells, n)) {
+        if ((c >> 24) == 0 && allOpaqueCells(cells, n)) {
             blendOpaqueRow(cells, weights, n, c);
             continue;
         }
         // Weight 0 leaves any cell as it is.
-        for (int k = 0; k < n; ++k)
-            if (weights[k] != 0)
-                paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c,
-                               tOfLevel[(weights[k] + 1) / kCoverageStep]);
+        for (int k = 0; k < n; ++k) {
+            if (weights[k] == 0) continue;
+            const int level = (weights[k] + 1) / kCoverageStep;
+            if ((cells[k] >> 24) == 0)
+                cells[k] = mixOpaque(redBlueOfLevel[level], greenOfLevel[level], cells[k], tOfLevel[level]);
+            else
+                paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c, tOfLevel[level]);
+        }
     }
     if (!mask.layered()) {
         for (const GlyphRunMask::Later& later : mask.later())
@@ -275,7 +302,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
                     // Coverage below the first level gives w = 0, so t = 255:
                     // over an opaque cell (the common case, taken without
                     // further branches) that leaves the cell as it is.
-                    const uint32_t w = cov >= kMinCoverage ? static_cast<uint32_t>(((cov + 1) & ~(kCoverageStep - 1)) - 1) : 0;
+                    const uint32_t w = glyphWeight(static_cast<uint8_t>(cov));
                     const uint32_t t = (65025 - (255 - (c >> 24)) * w) / 255;
                     uint32_t& cell = cells[cx];
                     if ((cell >> 24) == 0) {
@@ -295,7 +322,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
                     continue;
                 }
                 const uint32_t argb = resolveColorAt(c, cx, cy);
-                const uint32_t w = static_cast<uint32_t>((cov + 1) / kCoverageStep * kCoverageStep - 1);
+                const uint32_t w = glyphWeight(static_cast<uint8_t>(cov));
                 const uint32_t t = (65025 - (255 - (argb >> 24)) * w) / 255;
                 if (t < 255) pixel(cx, cy, (argb & 0xFFFFFF) | (t << 24));
             }

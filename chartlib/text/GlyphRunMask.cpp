@@ -1,12 +1,44 @@
 #include "chartlib/text/GlyphRunMask.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/text/MarkupFontState.h"
 #include "chartlib/text/TTFText.h"
 
 namespace pv {
+
+namespace {
+
+// Ors n weights into the cells, eight at a time (the bytes past n are cut
+// off, so cells beyond are written back unchanged), when no cell is covered
+// already and none went to the list (taken, when not null); false, with
+// nothing written, otherwise.
+bool layWords(uint8_t* cells, const uint8_t* taken, const uint8_t* weights, long long n) {
+    uint64_t shared = 0;
+    for (long long k = 0; k < n; k += 8) {
+        uint64_t word, had, gone = 0;
+        std::memcpy(&word, weights + k, 8);
+        std::memcpy(&had, cells + k, 8);
+        if (taken) std::memcpy(&gone, taken + k, 8);
+        if (n - k < 8) word &= (uint64_t{1} << (8 * (n - k))) - 1;
+        shared |= (had & word) | gone;
+    }
+    if (shared != 0) return false;
+    for (long long k = 0; k < n; k += 8) {
+        uint64_t word, had;
+        std::memcpy(&word, weights + k, 8);
+        std::memcpy(&had, cells + k, 8);
+        if (n - k < 8) word &= (uint64_t{1} << (8 * (n - k))) - 1;
+        had |= word;
+        std::memcpy(cells + k, &had, 8);
+    }
+    return true;
+}
+
+}  // namespace
 
 void GlyphRunMask::reset() {
     placed_.clear();
@@ -71,7 +103,9 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
     top_ = static_cast<int>(ot);
     width_ = static_cast<int>(outWidth);
     height_ = static_cast<int>(turns % 2 ? w : h);
-    weights_.assign(static_cast<size_t>(w * h), 0);
+    // Spare bytes at the end, for rows written eight bytes at a time.
+    constexpr size_t kSpare = 8;
+    weights_.assign(static_cast<size_t>(w * h) + kSpare, 0);
     layered_ = placement.layered;
     if (layered_) shared_.assign(weights_.size(), 0);
     // Row spans start empty and grow to cover each glyph's box.
@@ -87,40 +121,51 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
         e = std::max(e, static_cast<int>(end));
     };
     uint8_t* cells = weights_.data();
+    // One weight onto the cell at index at of the placed mask.
+    auto lay = [&](long long at, uint8_t weight) {
+        if (cells[at] & weight) {
+            const int x = left_ + static_cast<int>(at % width_), y = top_ + static_cast<int>(at / width_);
+            if (layered_) {
+                later_.push_back({x, y, cells[at]});
+                cells[at] = 0;
+                shared_[at] = 1;
+            }
+            later_.push_back({x, y, weight});
+        } else if (layered_ && shared_[at]) {
+            if (weight) later_.push_back({left_ + static_cast<int>(at % width_), top_ + static_cast<int>(at / width_), weight});
+        } else {
+            cells[at] |= weight;
+        }
+    };
+    constexpr bool kLittleEndian = std::endian::native == std::endian::little;
     for (const Placed& p : placed_) {
         const FontGlyph& g = *p.glyph;
         const long long kFirst = std::max(0LL, l - p.left), kEnd = std::min<long long>(g.width, r - p.left + 1);
         const long long rFirst = std::max(0LL, t - p.top), rEnd = std::min<long long>(g.rows, b - p.top + 1);
         if (kFirst >= kEnd || rFirst >= rEnd) continue;
-        for (long long gr = rFirst; gr < rEnd; ++gr) {
-            const uint8_t* coverage = &g.coverage[static_cast<size_t>(gr) * g.width];
-            long long at = corner + (p.top + gr - t) * rowStep + (p.left + kFirst - l) * columnStep;
-            if (columnStep == 1 && !layered_) {
-                // Upright: a row of the glyph is a row of the mask. Without
-                // a shared cell it is laid in without a branch per cell.
-                uint8_t* to = cells + at - kFirst;
-                uint8_t shared = 0;
-                for (long long k = kFirst; k < kEnd; ++k) shared |= to[k] & weightOf(coverage[k]);
-                if (shared == 0) {
-                    for (long long k = kFirst; k < kEnd; ++k) to[k] |= weightOf(coverage[k]);
-                    continue;
-                }
+        const uint8_t* turned = g.turnedWeights(turns);
+        if (kLittleEndian && turned && kFirst == 0 && kEnd == g.width && rFirst == 0 && rEnd == g.rows) {
+            // A whole glyph with its weights turned beforehand: each of its
+            // rows is a run of a placed row, laid in eight cells per step.
+            const long long across = turns % 2 ? g.rows : g.width, down = turns % 2 ? g.width : g.rows;
+            long long ox = 0, oy = 0;  // its top-left corner in the placed mask
+            switch (turns) {
+                case 0: ox = p.left - l; oy = p.top - t; break;
+                case 1: ox = p.top - t; oy = r - (p.left + g.width - 1); break;
+                case 2: ox = r - (p.left + g.width - 1); oy = b - (p.top + g.rows - 1); break;
+                default: ox = b - (p.top + g.rows - 1); oy = p.left - l; break;
             }
-            for (long long k = kFirst; k < kEnd; ++k, at += columnStep) {
-                const uint8_t weight = weightOf(coverage[k]);
-                if (cells[at] & weight) {
-                    const int x = left_ + static_cast<int>(at % width_), y = top_ + static_cast<int>(at / width_);
-                    if (layered_) {
-                        later_.push_back({x, y, cells[at]});
-                        cells[at] = 0;
-                        shared_[at] = 1;
-                    }
-                    later_.push_back({x, y, weight});
-                } else if (layered_ && shared_[at]) {
-                    if (weight) later_.push_back({left_ + static_cast<int>(at % width_), top_ + static_cast<int>(at / width_), weight});
-                } else {
-                    cells[at] |= weight;
-                }
+            for (long long row = 0; row < down; ++row) {
+                const uint8_t* from = turned + row * across;
+                const long long at = (oy + row) * outWidth + ox;
+                if (!layWords(cells + at, layered_ ? shared_.data() + at : nullptr, from, across))
+                    for (long long k = 0; k < across; ++k) lay(at + k, from[k]);
+            }
+        } else {
+            for (long long gr = rFirst; gr < rEnd; ++gr) {
+                const uint8_t* coverage = &g.coverage[static_cast<size_t>(gr) * g.width];
+                long long at = corner + (p.top + gr - t) * rowStep + (p.left + kFirst - l) * columnStep;
+                for (long long k = kFirst; k < kEnd; ++k, at += columnStep) lay(at, glyphWeight(coverage[k]));
             }
         }
         if (layered_ && static_cast<long long>(later_.size()) > maxCells / 4) return false;

@@ -37,14 +37,6 @@ struct GlyphPlacement {
 
 class GlyphRunMask {
 public:
-    // A cell's coverage weight: 0 (nothing drawn) or 32 n - 1 for the
-    // levels n = 1 ... 8. Every weight above 0 is odd, so two of them
-    // always share a bit.
-    static uint8_t weightOf(uint8_t coverage) {
-        constexpr int kCoverageStep = 32, kMinCoverage = 31;
-        return coverage >= kMinCoverage ? static_cast<uint8_t>(((coverage + 1) & ~(kCoverageStep - 1)) - 1) : 0;
-    }
-
     // A level that lands on a cell already covered by an earlier glyph
     // (layered: every level of such a cell).
     struct Later {

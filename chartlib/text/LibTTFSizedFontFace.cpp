@@ -49,6 +49,7 @@ FontGlyph* LibTTFSizedFontFace::getGlyph(uint16_t code, int aaMode) {
             FT_Int32 flags = FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | (antiAlias ? 0 : FT_LOAD_TARGET_MONO);
             if (FT_Load_Glyph(face, index, flags) != 0) return nullptr;
             glyph = renderGlyph(this, face->glyph, index, styleFlags_, lineHeight, antiAlias);
+            glyph->prepareWeights();
             ++renders;
             glyphs_.emplace(key, std::unique_ptr<LibTTFFontGlyph>(glyph));
         }
@@ -80,7 +81,7 @@ const char* LibTTFSizedFontFace::getFamilyName() {
 
 size_t LibTTFSizedFontFace::glyphBytes() const {
     size_t n = 0;
-    for (const auto& [key, glyph] : glyphs_) n += sizeof(LibTTFFontGlyph) + glyph->coverage.capacity();
+    for (const auto& [key, glyph] : glyphs_) n += sizeof(LibTTFFontGlyph) + glyph->coverage.capacity() + glyph->weights.capacity();
     return n;
 }
 

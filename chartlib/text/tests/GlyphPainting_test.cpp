@@ -13,36 +13,16 @@
 #include <string>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/testsupport/PixelChecksum.h"
 
 namespace pv {
 namespace {
 
+using test::Ground;
+using test::Lcg;
+
 const std::string kFonts = std::string(PV_BINARY_DIR) + "/chartlib/fonts";
 const bool kFontPathSet = (setenv("FONTPATH", kFonts.c_str(), 1), true);
-
-// A small fixed generator, so the scene does not depend on the library's
-// distributions.
-struct Lcg {
-    uint64_t state;
-    uint32_t next() {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint32_t>(state >> 33);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-};
-
-uint64_t checksum(DrawAreaImpl& s) {
-    s.resolvePixels();
-    uint64_t h = 1469598103934665603ULL;
-    for (int y = 0; y < s.getHeight(); ++y)
-        for (int x = 0; x < s.getWidth(); ++x) {
-            uint32_t v = s.getPixel(x, y);
-            for (int b = 0; b < 4; ++b) h = (h ^ (v >> (8 * b) & 0xFF)) * 1099511628211ULL;
-        }
-    return h;
-}
-
-enum class Ground { Opaque, HalfClear, Clear, Triangles };
 
 struct Scene {
     const char* name;
@@ -68,14 +48,7 @@ std::string randomText(Lcg& r, bool markup) {
 
 void paintScene(DrawAreaImpl& s, const Scene& scene) {
     constexpr int kW = 320, kH = 240;
-    s.setSize(kW, kH, scene.ground == Ground::Clear ? kTransparent : 0x00FFFFFF);
-    if (scene.ground == Ground::HalfClear) {
-        s.rect(0, 0, kW / 2, kH - 1, 0x80336699, 0x80336699, 0);
-        s.rect(kW / 2, kH / 2, kW - 1, kH - 1, 0xF0000000, 0xF0000000, 0);
-    }
-    if (scene.ground == Ground::Triangles)
-        for (int i = 0; i < 12; ++i)
-            s.triangle(20 + 25 * i, 10, 1, 5 + 25 * i, 220, 1, 40 + 25 * i, 200, 1, 0x00208020 + 0x1000 * i);
+    test::paintGround(s, scene.ground, kW, kH);
     s.setAntiAliasText(scene.aaMode);
     Lcg r{scene.seed};
     static const char* kFontsUsed[] = {"arial.ttf", "arialbd.ttf", "times.ttf", "ariali.ttf", "cour.ttf"};
@@ -119,7 +92,7 @@ TEST(GlyphPaintingTest, RandomLabelsPaintTheRecordedPixels) {
     for (const Scene& scene : scenes) {
         DrawAreaImpl s;
         paintScene(s, scene);
-        EXPECT_EQ(checksum(s), scene.expected) << scene.name;
+        EXPECT_EQ(test::pixelChecksum(s), scene.expected) << scene.name;
     }
 }
 
