@@ -1,0 +1,145 @@
+// Trend and vector layers inside an XY chart: where the trend line and its
+// bands land, the end-point arrows that need the axes, and their hot spots
+// in the chart's image map.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/layers/TrendLayerImpl.h"
+#include "chartlib/layers/VectorLayerImpl.h"
+
+namespace pv {
+namespace {
+
+using test::pixel;
+
+constexpr uint32_t kRed = 0xFF0000, kBand = 0x80C0FF, kWhite = 0xFFFFFF;
+
+// A 300x200 chart, plot area 50,20 200x150 without grid, x 0..6, y 0..12:
+// 1 x unit = 200/6 px, 1 y unit = 12.5 px.
+test::ChartPtr chartWithScales()
+{
+    test::ChartPtr c = test::newChart(300, 200, 0xFFFFFF);
+    c->setPlotArea(50, 20, 200, 150, 0xFFFFFF, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF000000u, 0xFF000000u);
+    c->xAxis()->setLinearScale(0, 6, 1);
+    c->yAxis()->setLinearScale(0, 12, 2);
+    return c;
+}
+
+const std::vector<double> kX = {1, 2, 3, 4, 5};
+const std::vector<double> kY = {2.0, 4.1, 5.9, 8.2, 9.9};
+
+TrendLayer* addTrend(XYChart* c)
+{
+    TrendLayer* t = createTrendLayer();
+    c->addLayer(t);
+    t->addDataSet(kY.data(), 5, kRed, "fit")->setLineWidth(3);
+    t->setXData(kX.data(), 5);
+    return t;
+}
+
+TEST(TrendLayerChart, StraightLineRunsThroughTheFitAcrossThePlot)
+{
+    test::ChartPtr c = chartWithScales();
+    addTrend(c.get());
+    c->makeChart3();  // coordinates exist once the chart is laid out
+    // y = 1.99 x + 0.05 at the plot's edges and in the middle.
+    for (double x : {0.3, 3.0, 5.7}) {
+        const int px = c->getXCoor(x), py = c->getYCoor(1.99 * x + 0.05);
+        EXPECT_EQ(pixel(c.get(), px, py), kRed) << "x " << x;
+        EXPECT_EQ(pixel(c.get(), px, py - 6), kWhite) << "x " << x;
+    }
+}
+
+TEST(TrendLayerChart, PredictionBandIsFilledAroundTheLine)
+{
+    test::ChartPtr c = chartWithScales();
+    TrendLayer* t = addTrend(c.get());
+    t->addPredictionBand(0.95, kBand);
+    c->makeChart3();
+    // Half width at the mean x: 0.149443 * sqrt(1.2) * t(0.975, 3) = 0.521 = 6.5 px.
+    const int px = c->getXCoor(3), py = c->getYCoor(1.99 * 3 + 0.05);
+    EXPECT_EQ(pixel(c.get(), px, py - 4), kBand);
+    EXPECT_EQ(pixel(c.get(), px, py + 4), kBand);
+    EXPECT_EQ(pixel(c.get(), px, py - 9), kWhite);
+    EXPECT_EQ(pixel(c.get(), px, py + 9), kWhite);
+    EXPECT_EQ(pixel(c.get(), px, py), kRed);  // the line stays on top
+}
+
+TEST(TrendLayerChart, HotSpotBandFollowsTheLine)
+{
+    test::ChartPtr c = chartWithScales();
+    TrendLayer* t = addTrend(c.get());
+    t->setImageMapWidth(4);
+    c->makeChart3();
+    const std::string map = c->getHTMLImageMap("u", "", "");
+    EXPECT_NE(map.find("shape=\"poly\""), std::string::npos) << map;
+    EXPECT_NE(map.find("dataSetName=fit"), std::string::npos) << map;
+    EXPECT_EQ(map.find("<area", map.find("<area") + 1), std::string::npos) << "one area only: " << map;
+}
+
+TEST(TrendLayerChart, CurvedModelsDrawAndFewPointsDrawNoBands)
+{
+    for (int type : {2, 3, -1, -2}) {
+        test::ChartPtr c = chartWithScales();
+        TrendLayer* t = addTrend(c.get());
+        t->setRegressionType(type);
+        t->addConfidenceBand(0.95, kBand);
+        c->makeChart3();  // no crash, whatever the model answers
+        const int px = c->getXCoor(3);
+        bool red = false;
+        for (int y = 20; y < 170; ++y) red = red || pixel(c.get(), px, y) == kRed;
+        EXPECT_TRUE(red) << "type " << type;
+    }
+    test::ChartPtr c = chartWithScales();
+    TrendLayer* t = createTrendLayer();
+    c->addLayer(t);
+    const std::vector<double> two = {1, 3};
+    t->addDataSet(two.data(), 2, kRed);
+    t->addConfidenceBand(0.95, kBand);  // no degree of freedom: no band
+    c->makeChart3();
+    for (int y = 20; y < 170; ++y) ASSERT_NE(pixel(c.get(), c->getXCoor(0.5), y), kBand) << y;
+}
+
+TEST(VectorLayerChart, EndPointArrowsRunToTheNextItem)
+{
+    test::ChartPtr c = chartWithScales();
+    auto* v = new VectorLayerImpl();
+    c->addLayer(v);
+    const std::vector<double> y = {2, 2, 8};
+    v->addDataSet(y.data(), 3, kRed);
+    v->setXData(kX.data(), 3);
+    v->setVector(nullptr, 0, nullptr, 0, kEndPoints);
+    c->makeChart3();
+    VectorLayerImpl::Arrow a{};
+    ASSERT_TRUE(v->computeArrow(0, 0, a));
+    EXPECT_DOUBLE_EQ(a.direction, 90);  // to the right
+    EXPECT_NEAR(a.length, c->getXCoor(2) - c->getXCoor(1), 1e-9);
+    ASSERT_TRUE(v->computeArrow(0, 1, a));
+    const double dx = c->getXCoor(3) - c->getXCoor(2), dy = c->getYCoor(2) - c->getYCoor(8);
+    EXPECT_NEAR(a.direction, std::atan2(dx, dy) * 180 / M_PI, 1e-9);
+    EXPECT_FALSE(v->computeArrow(0, 2, a));  // the last item has no end point
+}
+
+TEST(VectorLayerChart, PixelArrowTipIsAboveThePoint)
+{
+    test::ChartPtr c = chartWithScales();
+    VectorLayer* v = createVectorLayer();
+    c->addLayer(v);
+    const std::vector<double> y = {4}, x = {3}, len = {40}, dir = {0};
+    v->addDataSet(y.data(), 1, kRed);
+    v->setXData(x.data(), 1);
+    v->setVector(len.data(), 1, dir.data(), 1, kPixelScale);
+    c->makeChart3();
+    const int px = c->getXCoor(3), py = c->getYCoor(4);
+    EXPECT_EQ(pixel(c.get(), px, py - 20), kRed);  // the stem
+    EXPECT_EQ(pixel(c.get(), px, py - 38), kRed);  // near the tip
+    EXPECT_EQ(pixel(c.get(), px, py - 45), kWhite);
+}
+
+}  // namespace
+}  // namespace pv
