@@ -67,9 +67,11 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n, uint32_t top) {
     typedef uint8_t Bytes __attribute__((vector_size(16)));
     typedef uint16_t Lanes __attribute__((vector_size(32)));
-    Lanes topLanes;
-    for (int lane = 0; lane < 16; ++lane) topLanes[lane] = static_cast<uint16_t>(top >> (8 * (lane % 4)) & 0xFF);
     const Bytes spread = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+    const Bytes repeat = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
+    Bytes topBytes{};
+    std::memcpy(&topBytes, &top, 4);
+    const Lanes topLanes = __builtin_convertvector(__builtin_shuffle(topBytes, repeat), Lanes);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         Bytes cellBytes, weightBytes{};
