@@ -139,14 +139,19 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
         return first < end;
     };
     // Labels land at scattered places, so their cells are rarely in the
-    // cache: asking for all of them first lets the loads overlap.
+    // cache: asking for the rows some way ahead lets the loads overlap.
     constexpr int kCellsPerLine = 16;
+    constexpr long long kRowsAhead = 8;
+    auto prefetchRow = [&](long long y) {
+        long long from = 0, to = 0;
+        if (y <= y1 && span(y, from, to))
+            for (long long x = from; x < to + kCellsPerLine - 1; x += kCellsPerLine)
+                __builtin_prefetch(s.row(static_cast<int>(y)) + std::min(x, to - 1), 1);
+    };
+    for (long long y = y0; y < y0 + kRowsAhead; ++y) prefetchRow(y);
     long long first = 0, end = 0;
-    for (long long y = y0; y <= y1; ++y)
-        if (span(y, first, end))
-            for (long long x = first; x < end + kCellsPerLine - 1; x += kCellsPerLine)
-                __builtin_prefetch(s.row(static_cast<int>(y)) + std::min(x, end - 1), 1);
     for (long long y = y0; y <= y1; ++y) {
+        prefetchRow(y + kRowsAhead);
         if (!span(y, first, end)) continue;
         const int r = static_cast<int>(y - mask.top());
         const int n = static_cast<int>(end - first);
