@@ -67,17 +67,19 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n, uint32_t top) {
     typedef uint8_t Bytes __attribute__((vector_size(16)));
     typedef uint16_t Lanes __attribute__((vector_size(32)));
-    const Bytes spread = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
-    const Bytes repeat = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
     Bytes topBytes{};
     std::memcpy(&topBytes, &top, 4);
-    const Lanes topLanes = __builtin_convertvector(__builtin_shuffle(topBytes, repeat), Lanes);
+    // The colour's four channels for each of four cells.
+    const Lanes topLanes = __builtin_convertvector(
+        __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), Lanes);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         Bytes cellBytes, weightBytes{};
         std::memcpy(&cellBytes, cells + i, 16);
         std::memcpy(&weightBytes, weights + i, 4);
-        const Lanes a = __builtin_convertvector(__builtin_shuffle(weightBytes, spread), Lanes);
+        // Each cell's weight for its four channels.
+        const Lanes a = __builtin_convertvector(
+            __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), Lanes);
         Lanes v = topLanes * a + __builtin_convertvector(cellBytes, Lanes) * (255 - a);
         v = (v + 1 + (v >> 8)) >> 8;
         const Bytes out = __builtin_convertvector(v, Bytes);
