@@ -67,15 +67,19 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n, uint32_t top) {
     typedef uint8_t Bytes __attribute__((vector_size(16)));
     typedef uint16_t Lanes __attribute__((vector_size(32)));
-    Lanes topLanes;
-    for (int lane = 0; lane < 16; ++lane) topLanes[lane] = static_cast<uint16_t>(top >> (8 * (lane % 4)) & 0xFF);
-    const Bytes spread = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+    Bytes topBytes{};
+    std::memcpy(&topBytes, &top, 4);
+    // The colour's four channels for each of four cells.
+    const Lanes topLanes = __builtin_convertvector(
+        __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), Lanes);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         Bytes cellBytes, weightBytes{};
         std::memcpy(&cellBytes, cells + i, 16);
         std::memcpy(&weightBytes, weights + i, 4);
-        const Lanes a = __builtin_convertvector(__builtin_shuffle(weightBytes, spread), Lanes);
+        // Each cell's weight for its four channels.
+        const Lanes a = __builtin_convertvector(
+            __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), Lanes);
         Lanes v = topLanes * a + __builtin_convertvector(cellBytes, Lanes) * (255 - a);
         v = (v + 1 + (v >> 8)) >> 8;
         const Bytes out = __builtin_convertvector(v, Bytes);
@@ -137,14 +141,19 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
         return first < end;
     };
     // Labels land at scattered places, so their cells are rarely in the
-    // cache: asking for all of them first lets the loads overlap.
+    // cache: asking for the rows some way ahead lets the loads overlap.
     constexpr int kCellsPerLine = 16;
+    constexpr long long kRowsAhead = 8;
+    auto prefetchRow = [&](long long y) {
+        long long from = 0, to = 0;
+        if (y <= y1 && span(y, from, to))
+            for (long long x = from; x < to + kCellsPerLine - 1; x += kCellsPerLine)
+                __builtin_prefetch(s.row(static_cast<int>(y)) + std::min(x, to - 1), 1);
+    };
+    for (long long y = y0; y < y0 + kRowsAhead; ++y) prefetchRow(y);
     long long first = 0, end = 0;
-    for (long long y = y0; y <= y1; ++y)
-        if (span(y, first, end))
-            for (long long x = first; x < end + kCellsPerLine - 1; x += kCellsPerLine)
-                __builtin_prefetch(s.row(static_cast<int>(y)) + std::min(x, end - 1), 1);
     for (long long y = y0; y <= y1; ++y) {
+        prefetchRow(y + kRowsAhead);
         if (!span(y, first, end)) continue;
         const int r = static_cast<int>(y - mask.top());
         const int n = static_cast<int>(end - first);

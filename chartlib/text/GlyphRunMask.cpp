@@ -107,7 +107,7 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
     constexpr size_t kSpare = 8;
     weights_.assign(static_cast<size_t>(w * h) + kSpare, 0);
     layered_ = placement.layered;
-    if (layered_) shared_.assign(weights_.size(), 0);
+    shared_.clear();  // made at the first shared cell
     // Row spans start empty and grow to cover each glyph's box.
     spans_.resize(2 * static_cast<size_t>(height_));
     for (int row = 0; row < height_; ++row) {
@@ -126,12 +126,13 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
         if (cells[at] & weight) {
             const int x = left_ + static_cast<int>(at % width_), y = top_ + static_cast<int>(at / width_);
             if (layered_) {
+                if (shared_.empty()) shared_.assign(weights_.size(), 0);
                 later_.push_back({x, y, cells[at]});
                 cells[at] = 0;
                 shared_[at] = 1;
             }
             later_.push_back({x, y, weight});
-        } else if (layered_ && shared_[at]) {
+        } else if (!shared_.empty() && shared_[at]) {
             if (weight) later_.push_back({left_ + static_cast<int>(at % width_), top_ + static_cast<int>(at / width_), weight});
         } else {
             cells[at] |= weight;
@@ -158,7 +159,7 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
             for (long long row = 0; row < down; ++row) {
                 const uint8_t* from = turned + row * across;
                 const long long at = (oy + row) * outWidth + ox;
-                if (!layWords(cells + at, layered_ ? shared_.data() + at : nullptr, from, across))
+                if (!layWords(cells + at, shared_.empty() ? nullptr : shared_.data() + at, from, across))
                     for (long long k = 0; k < across; ++k) lay(at + k, from[k]);
             }
         } else {
