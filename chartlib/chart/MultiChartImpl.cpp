@@ -1,5 +1,7 @@
 #include "chartlib/chart/MultiChartImpl.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "chartlib/draw/surface/DrawArea.h"
@@ -62,7 +64,8 @@ double MultiChartImpl::getFrameMetric(int code) {
         break;
     }
     askingSubCharts_ = false;
-    return value;
+    // Boxes read the edges as ints: a far position must not carry them past.
+    return std::clamp(value, double(INT_MIN), double(INT_MAX));
 }
 
 }  // namespace pv

@@ -1,5 +1,6 @@
 // The multi chart: sub-charts merged at their positions, their image maps
 // moved by the same positions, and the main chart's plot area as metrics.
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,13 @@ TEST(MultiChart, MetricsReportTheMainChartsPlotAreaInTheComposite) {
     c.multi->setMainChart(c.lower.get());
     EXPECT_STREQ(c.multi->getChartMetrics(), "w=300&h=400&vl=40&vt=220&vw=240&vh=160");
     EXPECT_EQ(c.multi->getFrameMetric(0x107), 0);  // not an edge code: the multi chart's own
+
+    // Far positions stay within the int range that boxes read the edges in.
+    ChartPtr<MultiChart> far{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
+    far->addChart(INT_MAX, INT_MIN, c.lower.get());
+    far->setMainChart(c.lower.get());
+    EXPECT_EQ(far->getFrameMetric(0x206), INT_MAX);
+    EXPECT_EQ(far->getFrameMetric(0x202), double(INT_MIN) + 180);
 
     // A main chart outside the list answers without offset.
     auto stray = probe(100, 100, 0x00FF00);
