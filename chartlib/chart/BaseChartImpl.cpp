@@ -182,8 +182,8 @@ double BaseChartImpl::getFrameMetric(int code) {
         case kFrameRadiusBottomRight: return cornerRadius[2];
         case kFrameRadiusTopLeft: return cornerRadius[0];
         case kFrameRadiusTopRight: return cornerRadius[1];
-        case kFrameImageBottom: return double(height) - 1;
-        case kFrameImageRight: return double(width) - 1;
+        case kFrameImageBottom: return lastPixel(height);
+        case kFrameImageRight: return lastPixel(width);
         default: return 0;
     }
 }

@@ -18,6 +18,7 @@
 //   7. every remaining object;
 //   8. the frame: border, rounded corners, drop shadow.
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -200,6 +201,10 @@ public:
     uint32_t nextDataColorCode = kDataColor;
     ExtraFieldStore extraFields;
 };
+
+// size - 1, held at INT_MIN for the most negative size: the last pixel of
+// a chart side, as every box and metric reads it.
+inline int lastPixel(int size) { return size == INT_MIN ? INT_MIN : size - 1; }
 
 // Number of colours before the terminating -1 (0xFFFFFFFF), looked for in
 // the first 65535 values; -1 when there is none or colors is null.

@@ -1,7 +1,5 @@
 // Chart-level drawable objects (titles, texts, lines, tables) and the
 // chart's extra fields.
-#include <climits>
-
 #include "chartlib/chart/BaseChartImpl.h"
 #include "chartlib/draw/raster/LineImpl.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -9,12 +7,6 @@
 
 namespace pv {
 
-namespace {
-
-// size - 1, without overflow for the most negative size.
-int lastPixel(int size) { return size == INT_MIN ? INT_MIN : size - 1; }
-
-}  // namespace
 
 TextBox* BaseChartImpl::addText(int x, int y, const char* text, const char* font, double fontSize,
                                 uint32_t fontColor, int alignment, double angle, bool vertical) {

@@ -1,5 +1,8 @@
 #include "chartlib/chart/MultiChartImpl.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "chartlib/draw/surface/DrawArea.h"
@@ -26,10 +29,15 @@ void MultiChartImpl::layoutChart() {
 }
 
 void MultiChartImpl::drawChart() {
-    // Later charts paint over earlier ones.
+    // Later charts paint over earlier ones. A chart placed wholly outside
+    // the image is rendered but not merged: nothing of it would show.
+    const int64_t w = drawArea->getWidth(), h = drawArea->getHeight();
     for (const SubChart& sub : subCharts) {
         DrawArea* image = sub.chart->makeChart3();
-        if (image && image != drawArea) drawArea->merge(image, sub.x, sub.y, 7, 0);
+        if (!image || image == drawArea) continue;
+        const int64_t x = sub.x, y = sub.y;
+        if (x >= w || y >= h || x + image->getWidth() <= 0 || y + image->getHeight() <= 0) continue;
+        drawArea->merge(image, sub.x, sub.y, 7, 0);
     }
 }
 
@@ -62,7 +70,8 @@ double MultiChartImpl::getFrameMetric(int code) {
         break;
     }
     askingSubCharts_ = false;
-    return value;
+    // Boxes read the edges as ints: a far position must not carry them past.
+    return std::clamp(value, double(INT_MIN), double(INT_MAX));
 }
 
 }  // namespace pv

@@ -138,6 +138,9 @@ TEST(ChartMetrics, BaseChartReportsItsWholeImage) {
     EXPECT_EQ(chart->getFrameMetric(0x202), 359);
     EXPECT_EQ(chart->getFrameMetric(0x204), 0);
     EXPECT_EQ(chart->getFrameMetric(0x208), 0);
+    chart->setSize(INT_MIN, INT_MIN);
+    EXPECT_EQ(chart->getFrameMetric(0x206), INT_MIN);  // held, not one below the int range
+    chart->setSize(480, 360);
     chart->makeChart3();
     EXPECT_STREQ(chart->getChartMetrics(), "w=480&h=360&vl=0&vt=0&vw=479&vh=359");
 

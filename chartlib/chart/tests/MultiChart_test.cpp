@@ -1,5 +1,6 @@
 // The multi chart: sub-charts merged at their positions, their image maps
 // moved by the same positions, and the main chart's plot area as metrics.
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,24 @@ TEST(MultiChart, MergesSubChartsAtTheirPositions) {
     EXPECT_EQ(c.lower->log, once);
 }
 
+TEST(MultiChart, SubChartsPartlyOutsideAreClippedAndFarOnesLeftOut) {
+    auto red = probe(100, 100, 0xFF0000);
+    auto blue = probe(100, 100, 0x0000FF);
+    auto green = probe(100, 100, 0x00FF00);
+    ChartPtr<MultiChart> multi{createMultiChart(200, 200, 0xFFFF0000u, 0xFF000000u, 0)};
+    multi->addChart(-60, -70, red.get());
+    multi->addChart(150, 180, blue.get());
+    multi->addChart(200, 0, green.get());  // starts one past the right edge
+    DrawArea* image = multi->makeChart3();
+    image->resolvePixels();
+    EXPECT_EQ(image->getPixel(0, 0), 0xFF0000u);
+    EXPECT_EQ(image->getPixel(39, 29), 0xFF0000u);
+    EXPECT_EQ(image->getPixel(40, 30), 0xFFFFFFu);
+    EXPECT_EQ(image->getPixel(199, 199), 0x0000FFu);
+    EXPECT_EQ(image->getPixel(199, 50), 0xFFFFFFu);
+    EXPECT_EQ(green->log.size(), 3u);  // still laid out and rendered
+}
+
 TEST(MultiChart, ImageMapsFollowTheSubChartPositions) {
     Composite c;
     c.multi->makeChart3();
@@ -66,6 +85,16 @@ TEST(MultiChart, MetricsReportTheMainChartsPlotAreaInTheComposite) {
     c.multi->setMainChart(c.lower.get());
     EXPECT_STREQ(c.multi->getChartMetrics(), "w=300&h=400&vl=40&vt=220&vw=240&vh=160");
     EXPECT_EQ(c.multi->getFrameMetric(0x107), 0);  // not an edge code: the multi chart's own
+
+    // Far positions stay within the int range that boxes read the edges in.
+    ChartPtr<MultiChart> far{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
+    far->addChart(INT_MAX, INT_MIN, c.lower.get());
+    far->setMainChart(c.lower.get());
+    const unsigned char* data = nullptr;
+    int length = 0;
+    EXPECT_TRUE(far->makeChart2(kPNG, data, length));  // placed outside: not merged
+    EXPECT_EQ(far->getFrameMetric(0x206), INT_MAX);
+    EXPECT_EQ(far->getFrameMetric(0x202), double(INT_MIN) + 180);
 
     // A main chart outside the list answers without offset.
     auto stray = probe(100, 100, 0x00FF00);
