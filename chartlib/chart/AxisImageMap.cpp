@@ -9,6 +9,7 @@
 #include "chartlib/text/TemplateSubstitution.h"
 #include "chartlib/text/VxMLTable.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,8 @@ namespace pv {
 namespace {
 
 constexpr const char* kDefaultQuery = "value={value}&label={label}";
+// Hot spots wider than this cover any image.
+constexpr int kMaxMapWidth = 65536;
 
 int roundInt(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
@@ -52,15 +55,19 @@ const char* AxisPainter::axisImageMap(int segments, int mapWidth, const std::str
     if (!linkTemplate(url, queryFormat, link)) return nullptr;
     mapOut_.reset();
     const int length = axis_.getLength();
-    // More segments than pixels would only repeat the same hot spots.
-    const int n = std::clamp(segments, 1, std::max(1, std::abs(length)));
+    // More segments than pixels would only repeat the same hot spots; and
+    // no page needs a map of more areas than this.
+    constexpr int kMaxSegments = 65536;
+    const int pixels = length == INT_MIN ? INT_MAX : std::abs(length);
+    const int n = std::clamp(segments, 1, std::clamp(pixels, 1, kMaxSegments));
     const double span = std::fabs(axis_.getMaxValue() - axis_.getMinValue());
     const bool indexRange = axis_.getScaleState() == kScaleStateFixed;
     const double radians = angle * M_PI / 180;
     for (int i = 0; i < n; ++i) {
-        const int start = static_cast<int>(static_cast<long long>(length) * i / n);
-        const int end = static_cast<int>(static_cast<long long>(length) * (i + 1) / n);
-        double value = axis_.getValueAtCoor((start + end) / 2.0);
+        // Held inside +-2e9 so that the outline's widening stays defined.
+        const int start = clampPixel(static_cast<double>(static_cast<long long>(length) * i / n));
+        const int end = clampPixel(static_cast<double>(static_cast<long long>(length) * (i + 1) / n));
+        double value = axis_.getValueAtCoor((0.0 + start + end) / 2.0);
         // On an axis of text labels, a segment's middle near a label is it.
         if (indexRange) {
             const double nearest = std::floor(value + 0.5);
@@ -80,8 +87,9 @@ const char* AxisPainter::axisImageMap(int segments, int mapWidth, const std::str
             x2 = roundInt(end * std::sin(radians)), y2 = roundInt(-end * std::cos(radians));
         }
         int storage[kThickLineCapacity];
-        const AreaOutline outline = thickLinePolygon(storage, x1, y1, x2, y2, mapWidth);
-        writeArea(link, extraAttr, value, outline.count, outline.values, offsetX + drawnX(), offsetY + drawnY());
+        const AreaOutline outline = thickLinePolygon(storage, x1, y1, x2, y2, std::clamp(mapWidth, 0, kMaxMapWidth));
+        writeArea(link, extraAttr, value, outline.count, outline.values, clampPixel(0.0 + offsetX + drawnX()),
+                  clampPixel(0.0 + offsetY + drawnY()));
     }
     return mapText();
 }

@@ -16,6 +16,11 @@ namespace {
 
 bool isGiven(double v) { return v != kNoValue; }
 
+// A limit that is NaN or infinite leaves that end free; such an increment
+// asks for automatic ticks.
+double limitOrFree(double v) { return std::isfinite(v) ? v : kNoValue; }
+double incrementOrAutomatic(double v) { return std::isfinite(v) ? v : 0; }
+
 bool isDateValue(double v) { return v >= dateLowerBound() && v <= dateUpperBound(); }
 
 // floor(x + 0.5) held inside the int range; NaN gives 0.
@@ -191,6 +196,7 @@ void AxisImpl::setAutoScaleDefaults(double topExtension, double bottomExtension,
 
 void AxisImpl::setFixedScale(double lowerLimit, double upperLimit)
 {
+    if (!std::isfinite(lowerLimit) || !std::isfinite(upperLimit)) return;
     mapping_.setLinear(lowerLimit, upperLimit);
     scaleState_ = kScaleStateFixed;
 }
@@ -210,6 +216,10 @@ void AxisImpl::setLimits(double lower, double upper)
 
 void AxisImpl::setLinearScale(double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc)
 {
+    lowerLimit = limitOrFree(lowerLimit);
+    upperLimit = limitOrFree(upperLimit);
+    majorTickInc = incrementOrAutomatic(majorTickInc);
+    minorTickInc = incrementOrAutomatic(minorTickInc);
     if (isGiven(lowerLimit) && isGiven(upperLimit) && majorTickInc != 0) {
         mapping_.setLinear(lowerLimit, upperLimit);
         scaleState_ = kScaleStateLinear;
@@ -235,6 +245,10 @@ void AxisImpl::setLinearScale(double lowerLimit, double upperLimit, double major
 
 void AxisImpl::setLogScale(double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc)
 {
+    lowerLimit = limitOrFree(lowerLimit);
+    upperLimit = limitOrFree(upperLimit);
+    majorTickInc = incrementOrAutomatic(majorTickInc);
+    minorTickInc = incrementOrAutomatic(minorTickInc);
     if (!isGiven(lowerLimit) || !isGiven(upperLimit) || majorTickInc == 0) {
         setLimits(lowerLimit, upperLimit);
         scaleState_ = kScaleStatePending;
@@ -276,6 +290,10 @@ void AxisImpl::setLogScale(double lowerLimit, double upperLimit, double majorTic
 
 void AxisImpl::setDateScale(double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc)
 {
+    lowerLimit = limitOrFree(lowerLimit);
+    upperLimit = limitOrFree(upperLimit);
+    majorTickInc = incrementOrAutomatic(majorTickInc);
+    minorTickInc = incrementOrAutomatic(minorTickInc);
     if (isGiven(lowerLimit) && isGiven(upperLimit) && majorTickInc != 0) {
         mapping_.setLinear(lowerLimit, upperLimit);
         scaleState_ = kScaleStateDate;
@@ -306,6 +324,7 @@ void AxisImpl::placeLabels(double lowerLimit, double upperLimit, const std::vect
 
 void AxisImpl::setLinearScale2(double lowerLimit, double upperLimit, const std::vector<std::string>& labels)
 {
+    if (!std::isfinite(lowerLimit) || !std::isfinite(upperLimit)) return;
     mapping_.setLinear(lowerLimit, upperLimit);
     scaleState_ = kScaleStateLinear;
     placeLabels(lowerLimit, upperLimit, labels, false);
@@ -313,12 +332,14 @@ void AxisImpl::setLinearScale2(double lowerLimit, double upperLimit, const std::
 
 void AxisImpl::setDateScale2(double lowerLimit, double upperLimit, const std::vector<std::string>& labels)
 {
+    if (!std::isfinite(lowerLimit) || !std::isfinite(upperLimit)) return;
     setLinearScale2(lowerLimit, upperLimit, labels);
     scaleState_ = kScaleStateDate;
 }
 
 void AxisImpl::setLogScale2(double lowerLimit, double upperLimit, const std::vector<std::string>& labels)
 {
+    if (!std::isfinite(lowerLimit) || !std::isfinite(upperLimit)) return;
     if (!(lowerLimit * upperLimit > 0)) return;
     mapping_.setLog(lowerLimit, upperLimit);
     scaleState_ = kScaleStateLog;

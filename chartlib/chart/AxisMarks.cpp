@@ -31,8 +31,8 @@ bool hasVisibleLabel(MarkImpl& mk)
 void AxisPainter::placeMarkLineLabel(MarkImpl& mk, int x, int y, int dx, int dy, bool behind)
 {
     if (behind) {
-        x += dx;
-        y -= dy;
+        x = clampPixel(0.0 + x + dx);
+        y = clampPixel(0.0 + y - dy);
     }
     mk.setPos(x, y);
 }
@@ -46,24 +46,24 @@ void AxisPainter::drawVerticalAxisMarks(DrawArea* surface, int x, int y, int wid
     for (auto& mkPtr : marks_) {
         MarkImpl& mk = *mkPtr;
         if (mk.isDrawOnTop() != onTop || !mk.markInRange()) continue;
-        const int h = y - axis_.getCoor(mk.getValue());
+        const int h = clampPixel(0.0 + y - axis_.getCoor(mk.getValue()));
         const int lw = mk.getLineWidth();
         const uint32_t color = mk.getMarkColor();
         if (mk.isLineVisible()) {
             if (onTop && !farSide) {
-                surface->line(x, h, x + width + dx, h, color, lw);
+                surface->line(x, h, 0.0 + x + width + dx, h, color, lw);
             } else if (onTop) {
-                surface->line(x, h, x + width, h, color, lw);
-                if (depth) surface->line(x + width, h, x + width + dx, h - dy, color, lw);
+                surface->line(x, h, 0.0 + x + width, h, color, lw);
+                if (depth) surface->line(0.0 + x + width, h, 0.0 + x + width + dx, 0.0 + h - dy, color, lw);
             } else {
-                surface->line(x + dx, h - dy, x + width + dx, h - dy, color, lw);
-                if (depth) surface->line(x, h, x + dx, h - dy, color, lw);
+                surface->line(0.0 + x + dx, 0.0 + h - dy, 0.0 + x + width + dx, 0.0 + h - dy, color, lw);
+                if (depth) surface->line(x, h, 0.0 + x + dx, 0.0 + h - dy, color, lw);
             }
         }
         const bool atAxis = (noAxisLine || mk.hasDefaultAlignment()) && !table;
         if (atAxis || !hasVisibleLabel(mk)) continue;
         const int a = mk.hasDefaultAlignment() ? (sideCode == 6 ? 9 : 7) : mk.getAlignment();
-        placeMarkLineLabel(mk, x + alignOffsetX(width - 1, a) + 1, h - lw / 2 + alignOffsetY(lw, a), dx, dy,
+        placeMarkLineLabel(mk, clampPixel(0.0 + x + alignOffsetX(width - 1, a) + 1), clampPixel(0.0 + h - lw / 2 + alignOffsetY(lw, a)), dx, dy,
                            !onTop);
         mk.setAnchor(0, 0, flipAlignmentY(a));
         mk.paintAligned(surface, a);
@@ -76,28 +76,28 @@ void AxisPainter::drawHorizontalAxisMarks(DrawArea* surface, int x, int y, int h
     if (!surface) return;
     const bool table = axis_.getLabelTable() != nullptr;
     const bool depth = dx > 0 || dy > 0;
-    const int top = y - height;
+    const int top = clampPixel(0.0 + y - height);
     for (auto& mkPtr : marks_) {
         MarkImpl& mk = *mkPtr;
         if (mk.isDrawOnTop() != onTop || !mk.markInRange()) continue;
-        const int h = x + axis_.getCoor(mk.getValue());
+        const int h = clampPixel(0.0 + x + axis_.getCoor(mk.getValue()));
         const int lw = mk.getLineWidth();
         const uint32_t color = mk.getMarkColor();
         if (mk.isLineVisible()) {
             if (onTop && !farSide) {
-                surface->line(h, y, h, top - dy, color, lw);
+                surface->line(h, y, h, 0.0 + top - dy, color, lw);
             } else if (onTop) {
                 surface->line(h, y, h, top, color, lw);
-                if (depth) surface->line(h, top, h + dx, top - dy, color, lw);
+                if (depth) surface->line(h, top, 0.0 + h + dx, 0.0 + top - dy, color, lw);
             } else {
-                surface->line(h + dx, y - dy, h + dx, top - dy, color, lw);
-                if (depth) surface->line(h, y, h + dx, y - dy, color, lw);
+                surface->line(0.0 + h + dx, 0.0 + y - dy, 0.0 + h + dx, 0.0 + top - dy, color, lw);
+                if (depth) surface->line(h, y, 0.0 + h + dx, 0.0 + y - dy, color, lw);
             }
         }
         const bool atAxis = (noAxisLine || mk.hasDefaultAlignment()) && !table;
         if (atAxis || !hasVisibleLabel(mk)) continue;
         const int a = mk.hasDefaultAlignment() ? (sideCode == 8 ? 7 : 1) : mk.getAlignment();
-        placeMarkLineLabel(mk, h + alignOffsetX(lw, a) - lw / 2, top + alignOffsetY(height - 1, a) + 1, dx, dy,
+        placeMarkLineLabel(mk, clampPixel(0.0 + h + alignOffsetX(lw, a) - lw / 2), clampPixel(0.0 + top + alignOffsetY(height - 1, a) + 1), dx, dy,
                            !onTop);
         mk.setAnchor(0, 0, flipAlignmentX(a));
         mk.paintAligned(surface, a);
@@ -111,8 +111,9 @@ void AxisPainter::drawVerticalAxisZones(DrawArea* surface, int x, int y, int wid
     for (const Zone& z : zones_) {
         const int c1 = clampToAxis(axis_.getCoor(z.startValue), length);
         const int c2 = clampToAxis(axis_.getCoor(z.endValue), length);
-        surface->rect(x + dx, y - std::max(c1, c2) - dy, x + width + dx, y - std::min(c1, c2) - dy, z.color, z.color);
-        if (dx > 0 || dy > 0) surface->surface(x, y - c1, x, y - c2, dx, dy, z.color, z.color);
+        surface->rect(clampPixel(0.0 + x + dx), clampPixel(0.0 + y - std::max(c1, c2) - dy),
+                      clampPixel(0.0 + x + width + dx), clampPixel(0.0 + y - std::min(c1, c2) - dy), z.color, z.color);
+        if (dx > 0 || dy > 0) surface->surface(x, 0.0 + y - c1, x, 0.0 + y - c2, dx, dy, z.color, z.color);
     }
 }
 
@@ -123,8 +124,9 @@ void AxisPainter::drawHorizontalAxisZones(DrawArea* surface, int x, int y, int h
     for (const Zone& z : zones_) {
         const int c1 = clampToAxis(axis_.getCoor(z.startValue), length);
         const int c2 = clampToAxis(axis_.getCoor(z.endValue), length);
-        surface->rect(x + dx + std::min(c1, c2), y - height - dy, x + dx + std::max(c1, c2), y - dy, z.color, z.color);
-        if (dx > 0 || dy > 0) surface->surface(x + c1, y, x + c2, y, dx, dy, z.color, z.color);
+        surface->rect(clampPixel(0.0 + x + dx + std::min(c1, c2)), clampPixel(0.0 + y - height - dy),
+                      clampPixel(0.0 + x + dx + std::max(c1, c2)), clampPixel(0.0 + y - dy), z.color, z.color);
+        if (dx > 0 || dy > 0) surface->surface(0.0 + x + c1, y, 0.0 + x + c2, y, dx, dy, z.color, z.color);
     }
 }
 

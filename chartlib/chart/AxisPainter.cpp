@@ -31,8 +31,8 @@ bool nearCrossing(double position, int crossing)
 // Grows the box by a text box placed on the surface, relative to (ox, oy).
 void growByBox(AxisBox& box, TextBoxImpl2& text, int ox, int oy)
 {
-    const int left = text.getLeftX() - ox, top = text.getTopY() - oy;
-    box.grow(left, top, left + text.getWidth(), top + text.getHeight());
+    const int left = clampPixel(0.0 + text.getLeftX() - ox), top = clampPixel(0.0 + text.getTopY() - oy);
+    box.grow(left, top, clampPixel(0.0 + left + text.getWidth()), clampPixel(0.0 + top + text.getHeight()));
 }
 
 bool isBlankText(const char* text) { return !text || !*text; }
@@ -126,7 +126,7 @@ void AxisPainter::placeLabel(TextBoxImpl2& box, bool vertical, int dx, int dy)
     const int anchor = anchorFor(box.getFontAngle());
     const int h = static_cast<int>(box.getFontHeight());
     const int length = axis_.getLength();
-    int x = drawnX() + dx, y = drawnY() + dy;
+    int x = clampPixel(0.0 + drawnX() + dx), y = clampPixel(0.0 + drawnY() + dy);
     if (vertical) {
         if (anchor == 1 || anchor == 3) y += (h + 1) / 2;
         if (anchor == 7 || anchor == 9) y -= (h + 1) / 2;
@@ -148,16 +148,16 @@ LabelSpan AxisPainter::labelSpan(TextBoxImpl2& box, bool vertical)
     const int anchor = anchorFor(box.getFontAngle());
     LabelSpan span;
     if (vertical) {
-        const int top = box.getTopY(), bottom = top + box.getHeight() - 1;
+        const int top = box.getTopY(), bottom = clampPixel(0.0 + top + box.getHeight() - 1);
         const int fh = static_cast<int>(box.getFontHeight());
-        if (anchor == 1 || anchor == 3) span = {bottom - fh, bottom};
-        else if (anchor == 7 || anchor == 9) span = {top, top + fh};
+        if (anchor == 1 || anchor == 3) span = {clampPixel(0.0 + bottom - fh), bottom};
+        else if (anchor == 7 || anchor == 9) span = {top, clampPixel(0.0 + top + fh)};
         else span = {top, bottom};
     } else {
-        const int left = box.getLeftX(), right = left + box.getWidth() - 1;
+        const int left = box.getLeftX(), right = clampPixel(0.0 + left + box.getWidth() - 1);
         const int fw = static_cast<int>(box.getFontWidth());
-        if (anchor == 1 || anchor == 7) span = {left, left + fw};
-        else if (anchor == 3 || anchor == 9) span = {right - fw, right};
+        if (anchor == 1 || anchor == 7) span = {left, clampPixel(0.0 + left + fw)};
+        else if (anchor == 3 || anchor == 9) span = {clampPixel(0.0 + right - fw), right};
         else span = {left, right};
     }
     if (span.high < span.low) span.high = span.low;
@@ -169,8 +169,8 @@ LabelSpan AxisPainter::labelSpan(TextBoxImpl2& box, bool vertical)
 void AxisPainter::drawAxisLine(DrawArea* surface, bool vertical)
 {
     const int x = drawnX(), y = drawnY(), length = axis_.getLength();
-    if (vertical) surface->line(x, y, x, y - length, axisColor, axisWidth);
-    else surface->line(x, y, x + length, y, axisColor, axisWidth);
+    if (vertical) surface->line(x, y, x, y - static_cast<double>(length), axisColor, axisWidth);
+    else surface->line(x, y, x + static_cast<double>(length), y, axisColor, axisWidth);
 }
 
 void AxisPainter::drawTick(DrawArea* surface, bool vertical, int at, int length, uint32_t color, int width)
@@ -180,15 +180,15 @@ void AxisPainter::drawTick(DrawArea* surface, bool vertical, int at, int length,
     const int dir = length > 0 ? m : -m;
     // The tick clears the axis line by a pixel; without a line its far end
     // stops a pixel short instead.
-    int inner = 0, outer = m * length;
+    double inner = 0, outer = static_cast<double>(m) * length;
     if (noAxisLine) outer -= dir;
     else inner += dir;
-    const int a = std::min(inner, outer), b = std::max(inner, outer);
+    const double a = std::min(inner, outer), b = std::max(inner, outer);
     if (vertical) {
-        const int y = drawnY() - at;
+        const double y = static_cast<double>(drawnY()) - at;
         surface->line(drawnX() + a, y, drawnX() + b, y, color, width);
     } else {
-        const int x = drawnX() + at;
+        const double x = static_cast<double>(drawnX()) + at;
         surface->line(x, drawnY() + a, x, drawnY() + b, color, width);
     }
 }
@@ -225,8 +225,8 @@ void AxisPainter::placeMarkLabels(bool vertical, AxisBox& box, std::vector<Label
                                    ? std::min({0, m * axisWidth, m * d})
                                    : m * axisWidth / 2;
             const int turned = 10 - a;
-            if (vertical) mk->setPos(drawnX() + across, drawnY() - coor);
-            else mk->setPos(drawnX() + coor, drawnY() + across);
+            if (vertical) mk->setPos(clampPixel(0.0 + drawnX() + across), clampPixel(0.0 + drawnY() - coor));
+            else mk->setPos(clampPixel(0.0 + drawnX() + coor), clampPixel(0.0 + drawnY() + across));
             mk->setAnchor(0, 0, turned);
         }
         spans.push_back(labelSpan(*mk, vertical));
@@ -265,7 +265,7 @@ void AxisPainter::paintTickLabels(DrawArea* surface, bool vertical, AxisBox& box
         const double p = v + labelOffset;
         if ((e->flags & kLabelNoText) || e->text.empty() || !axis_.isInRange(p)) continue;
         const int coor = axis_.getCoor(p);
-        const int along = vertical ? drawnY() - coor : drawnX() + coor;
+        const int along = clampPixel(vertical ? 0.0 + drawnY() - coor : 0.0 + drawnX() + coor);
         const bool atCrossing = nearCrossing(along, crossingPos1) || nearCrossing(along, crossingPos2);
         // The automatic "0" where another axis crosses would sit on that axis.
         if (atCrossing && p == 0 && (e->flags & kLabelScaleTick) && (vertical || coor == 0 || coor == length))
@@ -396,7 +396,7 @@ void AxisPainter::placeTitle(DrawArea* surface, bool vertical, AxisBox& box)
         default: break;
         }
     }
-    title.setPos(drawnX() + dx, drawnY() + dy);
+    title.setPos(clampPixel(0.0 + drawnX() + dx), clampPixel(0.0 + drawnY() + dy));
     title.setAnchor(0, 0, anchor);
     if (surface) title.paintAligned(surface, anchor);
     growByBox(box, title, drawnX(), drawnY());

@@ -16,6 +16,7 @@
 #include "chartlib/chart/Zone.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/engine/OStrStream.h"
+#include "chartlib/text/TTFText.h"
 
 #include <climits>
 #include <cstdint>
@@ -77,8 +78,10 @@ public:
     bool isVertical() const { return sideCode == 4 || sideCode == 6; }
     // -1 for left and top axes, +1 for bottom and right: away from the plot.
     int outward() const { return sideCode == 4 || sideCode == 8 ? -1 : 1; }
-    int drawnX() const { return originX + offsetX; }
-    int drawnY() const { return originY + offsetY; }
+    // Positions are held inside +-2e9, so that sums stay defined for
+    // hostile origins and coordinates.
+    int drawnX() const { return clampPixel(0.0 + originX + offsetX); }
+    int drawnY() const { return clampPixel(0.0 + originY + offsetY); }
 
     // Settings (written through the axis's setters).
     bool noAxisLine = false;

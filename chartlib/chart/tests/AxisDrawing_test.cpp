@@ -12,7 +12,10 @@
 #include "chartlib/text/testsupport/FakeFontFace.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <string_view>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,8 +88,9 @@ protected:
     static int areaCount(const char* map)
     {
         if (!map) return -1;
+        const std::string_view text(map);
         int count = 0;
-        for (const char* p = std::strstr(map, "<area"); p; p = std::strstr(p + 1, "<area")) ++count;
+        for (std::size_t p = text.find("<area"); p != std::string_view::npos; p = text.find("<area", p + 1)) ++count;
         return count;
     }
     std::vector<Line> ticksAt(int fromY, int toY)
@@ -497,6 +501,44 @@ TEST_F(AxisDrawingTest, ZonesFillTheSameBandInEitherOrderAndAreCut)
     EXPECT_EQ(area.rects[2].y1, 50);
     EXPECT_EQ(area.rects[2].y2, 250 - 160);
     EXPECT_EQ(area.rects[2].x2, 350);
+}
+
+TEST_F(AxisDrawingTest, HostileRangesAndPositionsDrawWithoutOverflow)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    // Non-finite limits leave the ends free: the data range decides.
+    AxisImpl free(nullptr, &area, nullptr);
+    free.setSide(4);
+    free.setLinearScale(nan, inf, nan, nan);
+    free.autoScale(0, 10);
+    EXPECT_EQ(free.getMinValue(), 0);
+    EXPECT_GE(free.getMaxValue(), 10);
+    free.setLogScale(-inf, nan);
+    free.setDateScale2(nan, 5, {"a"});
+    free.setLinearScale2(0, inf, {"a"});
+    EXPECT_GE(free.getMaxValue(), 10);
+
+    // A range as wide as doubles go, drawn at the ends of the int range.
+    for (int side : {2, 4, 6, 8}) {
+        AxisImpl wide(nullptr, &area, nullptr);
+        wide.setSide(side);
+        wide.setPosition(INT_MAX, INT_MIN);
+        wide.setOffset(INT_MAX, INT_MIN);
+        wide.setLength(INT_MAX);
+        wide.setHasData(true);
+        wide.setTitle("far");
+        wide.addMark(1e308, 0xFF0000, "mark");
+        wide.autoScale(-1e308, 1e308);
+        wide.drawAxis();
+        wide.drawVerticalAxisMarks(INT_MAX, INT_MIN, INT_MAX, 0, 0, true, false);
+        wide.drawHorizontalAxisMarks(INT_MAX, INT_MIN, INT_MAX, 0, 0, true, true);
+        EXPECT_GE(wide.getThickness(), 0);
+        wide.getHTMLImageMap("x");
+        // A billion segments ask for no more areas than the cap.
+        if (side == 2) {
+            EXPECT_EQ(areaCount(wide.getAxisImageMap(1000000000, 5, "x")), 65536);
+        }
+    }
 }
 
 }  // namespace
