@@ -37,9 +37,11 @@ int averageAutoMargin(TextBox& box, bool packedEffect) {
 
 int effectiveMargin(TextBox& box, int setting, int side) {
     if (setting >= 0) return setting;
-    const int m = std::abs(box.getRaisedEffect());
+    // Magnitude taken unsigned: INT_MIN has no int magnitude.
+    const int raised = box.getRaisedEffect();
+    const unsigned m = raised < 0 ? 0u - static_cast<unsigned>(raised) : static_cast<unsigned>(raised);
     const bool packed = (m & kPackedEffectBit) != 0;
-    const int extra = packed ? 0 : box.raisedEffectMargin(m & (kPackedEffectBit - 1));
+    const int extra = packed ? 0 : box.raisedEffectMargin(static_cast<int>(m & (kPackedEffectBit - 1)));
     const double angle = box.getFontAngle();
     const int q = (wholeSize(angle) + 45) / 90;
     if (!(std::fabs(angle - q * 90.0) <= kTurnTolerance)) return extra + box.getMargin();

@@ -56,6 +56,9 @@ LibTTFFontDriver::~LibTTFFontDriver() {
 
 FT_Face LibTTFFontDriver::openFontFace(const std::string& path, int faceIndex) {
     FT_Face face = nullptr;
+    // A negative index asks FreeType only to probe the file: the face it
+    // gives has no size and cannot draw, so it counts as not found.
+    if (faceIndex < 0) return nullptr;
     if (!library_ || FT_New_Face(library_, path.c_str(), faceIndex, &face) != 0) return nullptr;
     // FreeType picks a Unicode map by itself; a face without one is read
     // through its Apple Roman map, else its first map.

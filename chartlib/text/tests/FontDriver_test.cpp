@@ -153,6 +153,18 @@ TEST_F(FontDriverTest, BadFontFilesBehaveLikeMissingFonts) {
         << buffer;
 }
 
+TEST_F(FontDriverTest, NegativeFaceIndexFallsBackToTheDefaultFont) {
+    fs::copy_file(kFonts / "cour.ttf", dir / "a" / "cour.ttf");
+    auto driver = makeDriver();
+    for (const char* spec : {"cour.ttf", "cour.ttf|-1"}) {
+        FontFace* face = driver->getSizedFontFace(spec, -1, 10, 0, 0);
+        ASSERT_NE(face, nullptr) << spec;
+        EXPECT_EQ(family(face), "Liberation Sans") << spec;
+        EXPECT_GT(face->getPixelSize(), 0) << spec;
+        face->release();
+    }
+}
+
 TEST_F(FontDriverTest, FontTestReportsEveryAttempt) {
     auto driver = std::make_unique<LibTTFFontDriver>(
         "/nonexistent/lib", "/nonexistent/p1;/nonexistent/p2/;%PATH%", [this] { return now; },

@@ -121,6 +121,11 @@ TEST_F(TextBoxImpl2Test, RaisedEffectMarginIsOneMoreThanTheBorder) {
     box.setBackground(0xFFFF00, 0x000000, -2);  // sunken by 2: 3 more on each side
     EXPECT_EQ(box.getWidth(), 4 + 3 + 42 + 3 + 3);
     EXPECT_EQ(box.getHeight(), 1 + 3 + 10 + 0 + 3);
+
+    // The most negative effect has no int magnitude; its low bits are 0,
+    // so it adds nothing.
+    box.setBackground(0xFFFF00, 0x000000, INT_MIN);
+    EXPECT_EQ(box.getWidth(), 4 + 42 + 3);
 }
 
 TEST_F(TextBoxImpl2Test, PositionIsThePointTheAlignmentNames) {
