@@ -30,6 +30,27 @@ int toInt(double v) { return clampPixel(v); }
 int toInt(long long v) { return clampPixel(static_cast<double>(v)); }
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
+// The offset of the anchor point from the near edge of an extent.
+long long anchorOffset(long long extent, bool centred, bool farEdge) {
+    return centred ? extent / 2 : farEdge ? extent - 1 : 0;
+}
+
+// One direction of the box's placement. A set size keeps the box and
+// shifts the content (the return value) inside it by the alignment; an
+// automatic size wraps the content in its margins and moves the position,
+// which names the anchor point, to the near edge.
+int placeAlong(long long& pos, long long& size, long long nearMargin, long long farMargin, long long content,
+               bool centred, bool farEdge) {
+    if (size > 0) {
+        pos -= anchorOffset(size, centred, farEdge);
+        return toInt(anchorOffset(size - farMargin - nearMargin - content, centred, farEdge));
+    }
+    size = nearMargin + farMargin + content;
+    if (centred) pos -= nearMargin + content / 2;
+    if (farEdge) pos += 1 - size;
+    return 0;
+}
+
 }  // namespace
 
 LegendBoxImpl::LegendBoxImpl(int x, int y) {
@@ -292,26 +313,15 @@ void LegendBoxImpl::flowLayout(int surfaceWidth) {
 }
 
 void LegendBoxImpl::placeBox(long long contentWidth, long long contentHeight) {
-    const long long left = margin(kLeft), right = margin(kRight), top = margin(kTop), bottom = margin(kBottom);
     long long x = getLeftX(), y = getTopY();
     long long width = getWidth(), height = getHeight();
-    if (width > 0) {
-        x -= anchorOffsetX(toInt(width), alignment_);
-        const int shift = anchorOffsetX(toInt(width - right - left - contentWidth), alignment_);
-        for (auto& e : entries_) e->x = toInt(0LL + e->x + shift);
-    } else {
-        width = left + right + contentWidth;
-        if (isCentreColumn(alignment_)) x -= left + contentWidth / 2;
-        if (isRightColumn(alignment_)) x += 1 - width;
-    }
-    if (height > 0) {
-        y -= anchorOffsetY(toInt(height), alignment_);
-        const int shift = anchorOffsetY(toInt(height - bottom - top - contentHeight), alignment_);
-        for (auto& e : entries_) e->y = toInt(0LL + e->y + shift);
-    } else {
-        height = top + bottom + contentHeight;
-        if (isMiddleRow(alignment_)) y -= top + contentHeight / 2;
-        if (isBottomRow(alignment_)) y += 1 - height;
+    const int shiftX = placeAlong(x, width, margin(kLeft), margin(kRight), contentWidth, isCentreColumn(alignment_),
+                                  isRightColumn(alignment_));
+    const int shiftY = placeAlong(y, height, margin(kTop), margin(kBottom), contentHeight, isMiddleRow(alignment_),
+                                  isBottomRow(alignment_));
+    for (auto& e : entries_) {
+        e->x = toInt(0LL + e->x + shiftX);
+        e->y = toInt(0LL + e->y + shiftY);
     }
     TextBoxImpl::setPos(toInt(x), toInt(y));
     TextBoxImpl::setSize(toInt(width), toInt(height));

@@ -394,6 +394,16 @@ TEST_F(LegendBoxTest, WidthSettingCentresFlowingContent) {
     EXPECT_EQ(boxRect(legend), (Rect{50, 34, 300, 32}));
     // Content 33 wide in 280: shifted by 247 / 2.
     EXPECT_EQ(entryRect(legend, 0), (Rect{50 + 10 + 123, 44, 50 + 10 + 123 + 32, 55}));
+
+    // A set height does the same vertically: bottom-right alignment 3 puts
+    // the content at the bottom of 100 - 20 margins.
+    LegendBoxImpl& tall = *newLegend(200, 150);
+    tall.setAlignment(3);
+    tall.setSize(0, 100);
+    tall.addKey("abc", 0xFF0000);
+    tall.layoutEntries(&area);
+    EXPECT_EQ(boxRect(tall), (Rect{200 + 1 - 53, 150 - 99, 53, 100}));
+    EXPECT_EQ(entryRect(tall, 0)[1], 51 + 10 + (100 - 20 - 12 - 1));
 }
 
 TEST_F(LegendBoxTest, AlignmentAnchorsTheAutomaticBox) {
