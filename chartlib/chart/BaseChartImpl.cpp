@@ -75,7 +75,8 @@ void BaseChartImpl::setupBackground() {
     DrawArea* image = drawArea->createSubArea(1, 1);
     if (image->load(bgImagePath.c_str())) {
         if (bgImageAlign >= 1 && bgImageAlign <= 9)
-            drawArea->merge(image, alignOffsetX(width, bgImageAlign), alignOffsetY(height, bgImageAlign),
+            drawArea->merge(image, alignOffsetX(drawArea->getWidth(), bgImageAlign),
+                            alignOffsetY(drawArea->getHeight(), bgImageAlign),
                             bgImageAlign, 0);
         else
             drawArea->tile(image, 0);
@@ -181,8 +182,8 @@ double BaseChartImpl::getFrameMetric(int code) {
         case kFrameRadiusBottomRight: return cornerRadius[2];
         case kFrameRadiusTopLeft: return cornerRadius[0];
         case kFrameRadiusTopRight: return cornerRadius[1];
-        case kFrameImageBottom: return height - 1;
-        case kFrameImageRight: return width - 1;
+        case kFrameImageBottom: return double(height) - 1;
+        case kFrameImageRight: return double(width) - 1;
         default: return 0;
     }
 }

@@ -1,11 +1,20 @@
 // Chart-level drawable objects (titles, texts, lines, tables) and the
 // chart's extra fields.
+#include <climits>
+
 #include "chartlib/chart/BaseChartImpl.h"
 #include "chartlib/draw/raster/LineImpl.h"
 #include "chartlib/text/TextBoxImpl2.h"
 #include "chartlib/text/VxMLTableImpl.h"
 
 namespace pv {
+
+namespace {
+
+// size - 1, without overflow for the most negative size.
+int lastPixel(int size) { return size == INT_MIN ? INT_MIN : size - 1; }
+
+}  // namespace
 
 TextBox* BaseChartImpl::addText(int x, int y, const char* text, const char* font, double fontSize,
                                 uint32_t fontColor, int alignment, double angle, bool vertical) {
@@ -32,7 +41,7 @@ TextBox* BaseChartImpl::addTitle2(int alignment, const char* text, const char* f
     TextBox* box = nullptr;
     switch (alignment) {
         case 1: case 2: case 3:
-            box = addText(0, height - 1, text, font, fontSize, fontColor, alignment, 0);
+            box = addText(0, lastPixel(height), text, font, fontSize, fontColor, alignment, 0);
             box->setSize(width, 0);
             break;
         case 4:
@@ -43,7 +52,7 @@ TextBox* BaseChartImpl::addTitle2(int alignment, const char* text, const char* f
             box = addText(width / 2, height / 2, text, font, fontSize, fontColor, 5, 0);
             break;
         case 6:
-            box = addText(width - 1, 0, text, font, fontSize, fontColor, 6, 90);
+            box = addText(lastPixel(width), 0, text, font, fontSize, fontColor, 6, 90);
             box->setSize(0, height);
             break;
         default:

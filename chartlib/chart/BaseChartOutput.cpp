@@ -1,6 +1,8 @@
 // Chart output: every image output renders first, then encodes the chart's
 // surface; image maps and metrics read the state of the last render.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "chartlib/chart/BaseChartImpl.h"
@@ -64,14 +66,26 @@ const char* BaseChartImpl::getHTMLImageMap(const char* url, const char* queryFor
                          offsetY + std::max(0, shadowBlur - shadowOffsetY));
 }
 
+namespace {
+
+// Truncation toward zero, held to the int range (NaN as 0): a chart type's
+// edge may be any double.
+int64_t truncatedEdge(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int64_t>(std::clamp(v, double(INT_MIN), double(INT_MAX)));
+}
+
+}  // namespace
+
 const char* BaseChartImpl::getChartMetrics() {
-    const int vl = static_cast<int>(getFrameMetric(kFrameImageLeft));
-    const int vt = static_cast<int>(getFrameMetric(kFrameImageTop));
-    const int right = static_cast<int>(getFrameMetric(kFrameImageRight));
-    const int bottom = static_cast<int>(getFrameMetric(kFrameImageBottom));
-    char text[128];
-    std::snprintf(text, sizeof text, "w=%d&h=%d&vl=%d&vt=%d&vw=%d&vh=%d", drawArea->getWidth(),
-                  drawArea->getHeight(), vl, vt, right - vl, bottom - vt);
+    const int64_t vl = truncatedEdge(getFrameMetric(kFrameImageLeft));
+    const int64_t vt = truncatedEdge(getFrameMetric(kFrameImageTop));
+    const int64_t right = truncatedEdge(getFrameMetric(kFrameImageRight));
+    const int64_t bottom = truncatedEdge(getFrameMetric(kFrameImageBottom));
+    char text[160];
+    std::snprintf(text, sizeof text, "w=%d&h=%d&vl=%lld&vt=%lld&vw=%lld&vh=%lld", drawArea->getWidth(),
+                  drawArea->getHeight(), static_cast<long long>(vl), static_cast<long long>(vt),
+                  static_cast<long long>(right - vl), static_cast<long long>(bottom - vt));
     resultText = text;
     return resultText.c_str();
 }

@@ -194,21 +194,13 @@ private:
     double angle_, scale_, offset_;
 };
 
-// The boundary is asked when the brush is made: it belongs to the raster
-// brush, which may be released before the document is written.
+// The boundary is asked at the first paint: a chart makes its zone colours
+// before the layout has placed the axis, so the split is known only when
+// something is drawn with them. The raster brush owns the boundary and
+// lives as long as the surface draws with its code.
 class SVGXYZoneBrush : public LateDefinitionBrush {
 public:
-    SVGXYZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b) : b_(b), a_(a)
-    {
-        if (!boundary)
-            return;
-        known_ = true;
-        vertical_ = boundary->isVertical();
-        keep_ = boundary->keepsOrder();
-        split_ = std::floor(boundary->splitPosition());
-        if (!std::isfinite(split_))
-            split_ = 0;
-    }
+    SVGXYZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b) : b_(b), a_(a), boundary_(boundary) {}
     bool getDefinition(DrawSVG& writer, std::string& text) override
     {
         if (!known_)
@@ -229,6 +221,7 @@ public:
     }
     void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
+        askBoundary();
         out.startElement("g");
         out.urlAttribute("clip-path", "ucp", getId());
         writer.paint(out, geometry, b_, transform, 0);
@@ -240,7 +233,21 @@ public:
     }
 
 private:
+    void askBoundary()
+    {
+        if (!boundary_)
+            return;
+        known_ = true;
+        vertical_ = boundary_->isVertical();
+        keep_ = boundary_->keepsOrder();
+        split_ = std::floor(boundary_->splitPosition());
+        if (!std::isfinite(split_))
+            split_ = 0;
+        boundary_ = nullptr;
+    }
+
     uint32_t b_, a_;
+    SplitLine* boundary_;
     bool known_ = false, vertical_ = false, keep_ = true;
     double split_ = 0;
 };

@@ -255,6 +255,25 @@ TEST(ChartBadInput, HostileTextsAndNumbersRenderWithoutFault) {
     chart->setWallpaper(nullptr);
     chart->setBgImage(nullptr, 99);
     chart->setRoundedFrame(0xFF0000, 0x7FFFFFFF, -0x7FFFFFFF, 0, 5);
+    // Null arrays with counts, as a C caller may pass them.
+    chart->setColorArray(nullptr, 5);
+    chart->setColors(3, nullptr, 5);
+    chart->setColorList(nullptr);
+    chart->setMonthNames(nullptr, 12);
+    chart->setWeekDayNames(nullptr, 7);
+    chart->setAMPM(nullptr, nullptr);
+    chart->addExtraField(nullptr, 3);
+    chart->addExtraField2(nullptr, 3);
+    chart->gradientColor2(nullptr, 5);
+    chart->gradientColor2a(nullptr, 5);
+    chart->linearGradientColor2(0, 0, 10, 10, nullptr, 3);
+    chart->radialGradientColor2(5, 5, 10, 10, nullptr, 3);
+    chart->patternColor(nullptr, 4, 2);
+    chart->patternColor2(nullptr);
+    chart->setDefaultFonts(nullptr, nullptr, nullptr, nullptr);
+    chart->setFontTable(-1, nullptr);
+    chart->setSearchPath(nullptr);
+    EXPECT_EQ(chart->getColor(0xFFFF0003u), 0x808080u);
     EXPECT_STREQ(chart->formatValue(nan, "{value|2}"), chart->formatValue(nan, "2"));
     EXPECT_STREQ(chart->formatValue(1.5, nullptr), "1.5");
     EXPECT_FALSE(bmp(*chart).empty());

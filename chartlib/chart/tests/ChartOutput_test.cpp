@@ -2,7 +2,7 @@
 // image-map offsets, chart metrics, and sizes the chart refuses.
 #include <png.h>
 
-#include <chrono>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -165,6 +165,14 @@ TEST(ChartMetrics, PlotAreaOfTheChartTypeGoesIntoTheText) {
     EXPECT_STREQ(chart->getChartMetrics(), "w=480&h=360&vl=50&vt=30&vw=400&vh=300");
 }
 
+TEST(ChartMetrics, ExtremeEdgesOfAChartTypeStayWithinTheText) {
+    auto chart = newProbe();
+    chart->hasPlotArea = true;
+    chart->plotLeft = INT_MIN, chart->plotTop = 0, chart->plotRight = INT_MAX, chart->plotBottom = INT_MIN;
+    chart->makeChart3();
+    EXPECT_STREQ(chart->getChartMetrics(), "w=480&h=360&vl=-2147483648&vt=0&vw=4294967295&vh=-2147483648");
+}
+
 TEST(ChartImageMap, DropShadowShiftsTheOffsets) {
     const struct {
         bool shadow;
@@ -208,6 +216,7 @@ TEST(ChartBadInput, SizesOutOfRangeNeitherCrashNorAllocateWithoutBound) {
         {1, 100000, true, 1, 100000},
         {100000, 100000, false, 1, 1},
         {0x7FFFFFFF, 0x7FFFFFFF, false, 1, 1},
+        {INT_MIN, INT_MIN, true, 1, 1},
     };
     ScratchDir dir;
     for (const auto& c : cases) {
@@ -215,6 +224,8 @@ TEST(ChartBadInput, SizesOutOfRangeNeitherCrashNorAllocateWithoutBound) {
         auto chart = newProbe();
         chart->setSize(c.w, c.h);
         chart->addTitle("A title");
+        chart->addTitle2(2, "bottom");
+        chart->addTitle2(6, "right");
         chart->setDropShadow();
         bool ok = false;
         const std::vector<uint8_t> png = output(*chart, kPNG, &ok);
@@ -222,6 +233,7 @@ TEST(ChartBadInput, SizesOutOfRangeNeitherCrashNorAllocateWithoutBound) {
         EXPECT_EQ(png.empty(), !c.renders);
         EXPECT_EQ(chart->makeChart(dir.file("c.png").c_str()), c.renders);
         DrawArea* image = chart->makeChart3();
+        EXPECT_NE(chart->getChartMetrics(), nullptr);
         if (c.renders) continue;
         EXPECT_EQ(image->getWidth(), c.imageW);
         EXPECT_EQ(image->getHeight(), c.imageH);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/LegendBox.h"
+#include "chartlib/chart/LegendBoxImpl.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/draw/raster/LineImpl.h"
 #include "chartlib/chart/ZOrder.h"
 #include "chartlib/chart/tests/ProbeChart.h"
@@ -68,6 +70,23 @@ TEST(ChartPalette, SettersAddressEntriesByNumberOrCode) {
     EXPECT_EQ(chart->getColor(0xFFFF0015u), 0x00FF00u);
 }
 
+TEST(ChartPalette, ColourOperationsWorkOnTheChartsOwnSurface) {
+    auto chart = newProbe();
+    EXPECT_EQ(chart->halfColor(0xFFFF0008u), 0x7F1919u);  // half of palette entry 8, 0xFF3333
+    const uint32_t gradient = chart->linearGradientColor(0, 0, 479, 0, 0xFF0000, 0x0000FF);
+    const uint32_t dash = chart->dashLineColor(0x00FF00);
+    EXPECT_EQ(gradient >> 16, 0xFFFEu);
+    EXPECT_EQ(dash >> 16, 0xFFFEu);
+    EXPECT_NE(gradient, dash);
+    DrawArea* surface = chart->getDrawArea();
+    surface->rect(0, 0, 479, 359, gradient, gradient);
+    surface->resolvePixels();
+    EXPECT_EQ(surface->getPixel(0, 100), 0xFF0000u);
+    EXPECT_EQ(surface->getPixel(479, 100), 0x0000FFu);
+    chart->setSearchPath("/tmp;/usr/share");
+    EXPECT_STREQ(surface->getSearchPath(), "/tmp;/usr/share");
+}
+
 TEST(ChartRenderPass, PaintsBandsInOrderAndEqualZInInsertionOrder) {
     auto chart = newProbe();
     Log& log = chart->log;
@@ -125,6 +144,21 @@ TEST(ChartRenderPass, LegendPaintsOverTheBodyAndUnderFrontObjects) {
     EXPECT_EQ(image->getPixel(300, 15), 0xFF00FFu);
     EXPECT_EQ(image->getPixel(11, 18), 0x0000FFu);  // front line over it
     EXPECT_EQ(chart->layoutLegend(), legend);
+}
+
+TEST(ChartRenderPass, AddLegendPlacesTheOneLegendWithItsColumns) {
+    auto chart = newProbe();
+    const struct {
+        int requested;
+        bool vertical;
+        int cols;
+    } cases[] = {{-1, true, 1}, {-1, false, 0}, {3, true, 3}, {-2, true, -2}, {1001, true, 1}, {-3, true, 1}};
+    for (const auto& c : cases) {
+        LegendBox* legend = c.requested == -1 ? chart->addLegend(5, 6, c.vertical) : chart->addLegend2(5, 6, c.requested);
+        EXPECT_EQ(legend, chart->getLegend());
+        EXPECT_EQ(chart->legend->cols(), c.cols) << c.requested;
+        EXPECT_EQ(legend->getLeftX(), 5);
+    }
 }
 
 TEST(ChartRenderPass, LegendOnlyAskedForIsNeverPainted) {
@@ -202,6 +236,53 @@ TEST(ChartBackground, SetSizeAfterGetDrawAreaResizesAndClearsAtOnce) {
     chart->setBackground(0xFFEEDD);
     surface->resolvePixels();
     EXPECT_EQ(surface->getPixel(600, 400), 0xFFEEDDu);
+}
+
+TEST(ChartBackground, CallerDrawingOnTheSurfaceStaysUnderTheChart) {
+    auto chart = newProbe();
+    chart->getDrawArea()->rect(10, 10, 50, 50, 0x00FF00, 0x00FF00);
+    chart->addLine(0, 30, 479, 30, 0xFF0000);
+    DrawArea* image = chart->makeChart3();
+    image->resolvePixels();
+    EXPECT_EQ(image->getPixel(20, 20), 0x00FF00u);
+    EXPECT_EQ(image->getPixel(20, 30), 0xFF0000u);
+}
+
+TEST(ChartBackground, WallpaperTilesAndBackgroundImageAligns) {
+    ScratchDir dir;
+    const std::string file = dir.file("tile.png");
+    {
+        // A 2 x 2 image: red, green on top; blue, black below.
+        SurfacePtr tile = newSurface(2, 2, 0xFFFFFF);
+        tile->pixel(0, 0, 0xFF0000);
+        tile->pixel(1, 0, 0x00FF00);
+        tile->pixel(0, 1, 0x0000FF);
+        tile->pixel(1, 1, 0x000000);
+        ASSERT_TRUE(tile->outPNG(file.c_str()));
+    }
+    auto wallpaper = newProbe();
+    wallpaper->setWallpaper(file.c_str());
+    DrawArea* image = wallpaper->makeChart3();
+    image->resolvePixels();
+    EXPECT_EQ(image->getPixel(100, 50), 0xFF0000u);
+    EXPECT_EQ(image->getPixel(101, 50), 0x00FF00u);
+    EXPECT_EQ(image->getPixel(100, 51), 0x0000FFu);
+    EXPECT_EQ(image->getPixel(479, 359), 0x000000u);
+
+    const struct {
+        int align;
+        int x, y;  // the image's top-left pixel; its aligned point sits on the chart's
+    } cases[] = {{7, 0, 0}, {5, 239, 179}, {3, 478, 358}, {2, 239, 358}, {4, 0, 179}};
+    for (const auto& c : cases) {
+        auto chart = newProbe();
+        chart->setBackground(0xFFFFFF, 0xFF000000u);
+        chart->setBgImage(file.c_str(), c.align);
+        image = chart->makeChart3();
+        image->resolvePixels();
+        EXPECT_EQ(image->getPixel(c.x, c.y), 0xFF0000u) << c.align;
+        EXPECT_EQ(image->getPixel(c.x + 1, c.y + 1), 0x000000u) << c.align;
+        EXPECT_EQ(image->getPixel(c.x == 0 ? 100 : 0, 100), 0xFFFFFFu) << c.align;
+    }
 }
 
 TEST(ChartBackground, MissingWallpaperLeavesThePlainBackground) {

@@ -162,14 +162,16 @@ TEST(SvgTransforms, SingularMatrixIsEmpty)
 
 class Split : public SplitLine {
 public:
-    Split(bool vertical, bool keep, double at) : vertical_(vertical), keep_(keep), at_(at) {}
+    Split(bool vertical, bool keep, double at) : vertical_(vertical), keep_(keep), at(at) {}
     bool isVertical() override { return vertical_; }
     bool keepsOrder() override { return keep_; }
-    double splitPosition() override { return at_; }
+    double splitPosition() override { return at; }
 
 private:
     bool vertical_, keep_;
-    double at_;
+
+public:
+    double at;
 };
 
 TEST(SvgZones, VerticalBoundaryClipsAtTheFlooredCoordinate)
@@ -181,6 +183,42 @@ TEST(SvgZones, VerticalBoundaryClipsAtTheFlooredCoordinate)
                                               "<g clip-path='url(#lcp1)'><use xlink:href='#b2' fill='#ff0000'/></g>");
     EXPECT_EQ(f.defs(), "<clipPath id='ucp1'><rect x='0' y='0' width='400' height='120'/></clipPath>"
                         "<clipPath id='lcp1'><rect x='0' y='120' width='400' height='300'/></clipPath>");
+}
+
+TEST(SvgZones, SplitIsReadWhenFirstPaintedNotWhenMade)
+{
+    // Charts make zone colours before the layout places their axes.
+    Servers f;
+    Split split(false, true, 0);
+    f.svg->zoneColor(kCode, &split, kRed, kBlue);
+    split.at = 55.2;
+    f.paintSquare(kCode);
+    split.at = 999;  // read once
+    f.paintSquare(kCode);
+    EXPECT_EQ(f.defs(), "<clipPath id='ucp1'><rect x='0' y='0' width='55' height='300'/></clipPath>"
+                        "<clipPath id='lcp1'><rect x='55' y='0' width='400' height='300'/></clipPath>");
+}
+
+TEST(SvgZones, ZonesOfZonesNestTheirClips)
+{
+    // Quadrant colours: a vertical split whose two sides are horizontal splits.
+    Servers f;
+    Split top(false, true, 0), bottom(false, true, 0), middle(true, true, 0);
+    constexpr uint32_t kTop = 0xFFFE0001, kBottom = 0xFFFE0002;
+    f.svg->zoneColor(kTop, &top, kRed, kBlue);
+    f.svg->zoneColor(kBottom, &bottom, 0x00FF00, 0xFFFF00);
+    f.svg->zoneColor(kCode, &middle, kTop, kBottom);
+    top.at = bottom.at = 200;
+    middle.at = 150;
+    const std::string body = f.paintSquare(kCode);
+    for (const char* part : {"url(#ucp3)", "url(#lcp3)", "url(#ucp1)", "url(#lcp1)", "url(#ucp2)", "url(#lcp2)",
+                             "#ff0000", "#0000ff", "#00ff00", "#ffff00"})
+        EXPECT_NE(body.find(part), std::string::npos) << part << " in " << body;
+    const std::string defs = f.defs();
+    EXPECT_NE(defs.find("<clipPath id='ucp3'><rect x='0' y='0' width='400' height='150'/>"), std::string::npos)
+        << defs;
+    EXPECT_NE(defs.find("<clipPath id='ucp1'><rect x='0' y='0' width='200' height='300'/>"), std::string::npos)
+        << defs;
 }
 
 class Scale : public DynamicGradient {
