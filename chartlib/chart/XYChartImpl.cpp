@@ -5,8 +5,13 @@
 #include "chartlib/chart/XYSplitLine.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/AreaLayer.h"
 #include "chartlib/layers/BarLayer.h"
+#include "chartlib/layers/BoxWhiskerLayer.h"
+#include "chartlib/layers/CandleStickLayer.h"
 #include "chartlib/layers/DataSet.h"
+#include "chartlib/layers/HLOCItemPainter.h"
+#include "chartlib/layers/HLOCLayer.h"
 #include "chartlib/layers/InterLineLayer.h"
 #include "chartlib/layers/LayerCodes.h"
 #include "chartlib/layers/LineLayer.h"
@@ -322,49 +327,141 @@ VectorLayer* XYChartImpl::addVectorLayer(const double* xData, int xDataCount, co
     return layer;
 }
 
-// Layer kinds still to come give no layer yet.
-AreaLayer* XYChartImpl::addAreaLayer2(int, int)
+AreaLayer* XYChartImpl::addAreaLayer2(int dataCombineMethod, int depth)
 {
-    return nullptr;
+    AreaLayer* layer = createAreaLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    layer->setDataCombineMethod(dataCombineMethod);
+    layer->set3D(depth, 0);
+    return layer;
 }
-AreaLayer* XYChartImpl::addAreaLayer(const double*, int, uint32_t, const char*, int)
+
+AreaLayer* XYChartImpl::addAreaLayer(const double* data, int dataCount, uint32_t colorvalue, const char* name,
+                                     int depth)
 {
-    return nullptr;
+    AreaLayer* layer = addAreaLayer2(kOverlay, depth);
+    if (layer) layer->addDataSet(data, dataCount, colorvalue, name);
+    return layer;
 }
-HLOCLayer* XYChartImpl::addHLOCLayer3(const double*, int, const double*, int, const double*, int, const double*, int,
-                                      uint32_t, uint32_t, int, double)
+
+void XYChartImpl::setUpBoxLayer(Layer* layer)
 {
-    return nullptr;
+    addLayer(layer);
+    layer->setDataCombineMethod(kOverlay);
+    layer->set3D(0, 0);
+    if (xAxis()->getIndent() == -1) xAxis()->setIndent(true);
 }
-HLOCLayer* XYChartImpl::addHLOCLayer(const double*, int, const double*, int, const double*, int, const double*, int,
-                                     uint32_t)
-{
-    return nullptr;
-}
+
 HLOCLayer* XYChartImpl::addHLOCLayer2()
 {
-    return nullptr;
+    HLOCLayer* layer = createHLOCLayer();
+    if (!layer) return nullptr;
+    setUpBoxLayer(layer);
+    plotArea->setLayerKindHint(kHintHLOC);
+    return layer;
 }
-CandleStickLayer* XYChartImpl::addCandleStickLayer(const double*, int, const double*, int, const double*, int,
-                                                   const double*, int, uint32_t, uint32_t, uint32_t)
+
+HLOCLayer* XYChartImpl::addHLOCLayer3(const double* highData, int highDataCount, const double* lowData,
+                                      int lowDataCount, const double* openData, int openDataCount,
+                                      const double* closeData, int closeDataCount, uint32_t upColor, uint32_t downColor,
+                                      int colorMode, double leadValue)
 {
-    return nullptr;
+    if (colorMode == -1) colorMode = downColor != kAutoColor ? kHLOCUpDown : kHLOCDefault;
+    if (downColor == kAutoColor) downColor = upColor;
+    HLOCLayer* layer = addHLOCLayer2();
+    if (!layer) return nullptr;
+    // Missing arrays become empty data sets so that the positions stay fixed.
+    layer->addDataSet(highData, highDataCount, upColor);
+    layer->addDataSet(lowData, lowDataCount, upColor);
+    layer->addDataSet(openData, openDataCount, upColor);
+    layer->addDataSet(closeData, closeDataCount, upColor);
+    if (colorMode != kHLOCDefault) layer->setColorMethod(colorMode, upColor, downColor, leadValue);
+    return layer;
 }
-BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer(const double*, int, const double*, int, const double*, int,
-                                                 const double*, int, const double*, int, uint32_t, uint32_t, uint32_t)
+
+HLOCLayer* XYChartImpl::addHLOCLayer(const double* highData, int highDataCount, const double* lowData, int lowDataCount,
+                                     const double* openData, int openDataCount, const double* closeData,
+                                     int closeDataCount, uint32_t colorValue)
 {
-    return nullptr;
+    return addHLOCLayer3(highData, highDataCount, lowData, lowDataCount, openData, openDataCount, closeData,
+                         closeDataCount, colorValue, kAutoColor, -1, -1.7E+308);
 }
-BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer2(const double*, int, const double*, int, const double*, int,
-                                                  const double*, int, const double*, int, const uint32_t*, int, double,
-                                                  const char* const*, int)
+
+CandleStickLayer* XYChartImpl::addCandleStickLayer(const double* highData, int highDataCount, const double* lowData,
+                                                   int lowDataCount, const double* openData, int openDataCount,
+                                                   const double* closeData, int closeDataCount, uint32_t riseColor,
+                                                   uint32_t fallColor, uint32_t edgeColor)
 {
-    return nullptr;
+    CandleStickLayer* layer = createCandleStickLayer();
+    if (!layer) return nullptr;
+    setUpBoxLayer(layer);
+    layer->addDataSet(highData, highDataCount);
+    layer->addDataSet(lowData, lowDataCount);
+    layer->addDataSet(openData, openDataCount);
+    layer->addDataSet(closeData, closeDataCount);
+    layer->setDataGap(0.1);
+    layer->getDataSet(0)->setDataColor(riseColor, edgeColor, kAutoColor, kAutoColor);
+    layer->getDataSet(1)->setDataColor(fallColor, edgeColor, kAutoColor, kAutoColor);
+    plotArea->setLayerKindHint(kHintHLOC);
+    return layer;
 }
-BoxWhiskerLayer* XYChartImpl::addBoxLayer(const double*, int, const double*, int, uint32_t, const char*)
+
+BoxWhiskerLayer* XYChartImpl::newBoxWhiskerLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                                 int boxBottomCount, const double* maxData, int maxDataCount,
+                                                 const double* minData, int minDataCount, const double* midData,
+                                                 int midDataCount)
 {
-    return nullptr;
+    BoxWhiskerLayer* layer = createBoxWhiskerLayer();
+    if (!layer) return nullptr;
+    setUpBoxLayer(layer);
+    layer->addDataSet(boxTop, boxTopCount);
+    layer->addDataSet(boxBottom, boxBottomCount);
+    layer->addDataSet(maxData, maxDataCount);
+    layer->addDataSet(minData, minDataCount);
+    layer->addDataSet(midData, midDataCount);
+    layer->setDataGap(0.2);
+    return layer;
 }
+
+BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                                 int boxBottomCount, const double* maxData, int maxDataCount,
+                                                 const double* minData, int minDataCount, const double* midData,
+                                                 int midDataCount, uint32_t fillColor, uint32_t whiskerColor,
+                                                 uint32_t edgeColor)
+{
+    BoxWhiskerLayer* layer = newBoxWhiskerLayer(boxTop, boxTopCount, boxBottom, boxBottomCount, maxData, maxDataCount,
+                                                minData, minDataCount, midData, midDataCount);
+    if (!layer) return nullptr;
+    layer->getDataSet(0)->setDataColor(fillColor, edgeColor, kAutoColor, kAutoColor);
+    layer->getDataSet(1)->setDataColor(whiskerColor, kAutoColor, kAutoColor, kAutoColor);
+    return layer;
+}
+
+BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer2(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                                  int boxBottomCount, const double* maxData, int maxDataCount,
+                                                  const double* minData, int minDataCount, const double* midData,
+                                                  int midDataCount, const uint32_t* fillColors, int fillColorsCount,
+                                                  double whiskerBrightness, const char* const* names, int namesCount)
+{
+    BoxWhiskerLayer* layer = newBoxWhiskerLayer(boxTop, boxTopCount, boxBottom, boxBottomCount, maxData, maxDataCount,
+                                                minData, minDataCount, midData, midDataCount);
+    if (!layer) return nullptr;
+    layer->setBoxColors(fillColors, fillColorsCount, names, namesCount);
+    layer->setWhiskerBrightness(whiskerBrightness);
+    return layer;
+}
+
+BoxWhiskerLayer* XYChartImpl::addBoxLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                          int boxBottomCount, uint32_t colorvalue, const char* name)
+{
+    BoxWhiskerLayer* layer = addBoxWhiskerLayer(boxTop, boxTopCount, boxBottom, boxBottomCount, nullptr, 0, nullptr, 0,
+                                                nullptr, 0, colorvalue, colorvalue, kAutoColor);
+    if (layer) layer->getDataSet(0)->setDataName(name);
+    return layer;
+}
+
+// Layer kinds still to come give no layer yet.
 ContourLayer* XYChartImpl::addContourLayer(const double*, int, const double*, int, const double*, int)
 {
     return nullptr;

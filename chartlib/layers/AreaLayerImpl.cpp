@@ -13,12 +13,6 @@ namespace pv {
 
 AreaLayer* createAreaLayer() { return new (std::nothrow) AreaLayerImpl(); }
 
-int AreaLayerImpl::pixelOf(double coordinate) const
-{
-    if (std::isnan(coordinate)) return 0;
-    return static_cast<int>(std::clamp(std::floor(coordinate + 0.5), -1e9, 1e9));
-}
-
 std::vector<int> AreaLayerImpl::screenOrder()
 {
     Axis* xAxis = layerchart::xAxis(chart_);

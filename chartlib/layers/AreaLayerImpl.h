@@ -41,7 +41,6 @@ private:
     void drawAreaLabels(const Points& points, const Points* below, int dataSet,
                         const std::function<double(int)>& valueOf, int baseY, bool stacked, int dx, int dy);
     bool isItemMissing(int item) const;
-    int pixelOf(double coordinate) const;
 
     std::vector<std::vector<AreaHotSpot>> hotSpots_;
     int polygon_[12] = {};

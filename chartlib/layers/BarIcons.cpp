@@ -1,18 +1,10 @@
 #include "chartlib/layers/BarIcons.h"
 
-#include "chartlib/chart/LegendBox.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/BarPaintContext.h"
 
 namespace pv {
-
-KeySize legendKeySize(LegendBox* legend)
-{
-    const int w = legend ? legend->getKeyWidth() : 0;
-    const int h = legend ? legend->getKeyHeight() : 0;
-    return {w < 1 ? 10 : w, h < 1 ? 10 : h};
-}
 
 void BarIcon2DCircle::draw(DrawArea* surface, int x, int y)
 {

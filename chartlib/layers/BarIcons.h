@@ -11,13 +11,6 @@
 namespace pv {
 
 class BarPaintContext;
-class LegendBox;
-
-// The legend's key width and height, each 10 when below 1 or without a legend.
-struct KeySize {
-    int width, height;
-};
-KeySize legendKeySize(LegendBox* legend);
 
 class BarIcon2DCircle : public Shape {
 public:

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <new>
 
+#include "chartlib/chart/LegendBox.h"
 #include "chartlib/draw/raster/ShapeOutline.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/BarIcons.h"
+#include "chartlib/layers/LayerIcon.h"
+#include "chartlib/layers/LayerLegend.h"
 #include "chartlib/text/TextBoxImpl2.h"
 
 namespace pv {
@@ -19,6 +22,26 @@ namespace pv {
 namespace {
 
 const int kDefaultBarShape[8] = {-500, 0, 500, 0, 500, 1000, -500, 1000};
+
+// The legend key of a bar data set as "<*img=@@n*>" mark-up shows it: the
+// legend's key with the bar icon.
+class BarLayerIcon : public LayerIcon {
+public:
+    BarLayerIcon(BarLayerImpl* layer, int dataSet) : LayerIcon(layer->dataSetAt(dataSet)), layer_(layer), index_(dataSet)
+    {
+    }
+    void draw(DrawArea* surface, int x, int y) override
+    {
+        LegendBox* legend = layer_->chartLegend();
+        if (legend == nullptr || surface == nullptr) return;
+        std::unique_ptr<Shape> shape(layer_->makeBarIcon(index_));
+        legend->drawKey(surface, x, y, dataSet_->dataColor, 0, shape.get(), nullptr, kTransparent);
+    }
+
+private:
+    BarLayerImpl* layer_;
+    int index_;
+};
 
 int shapeKey(int dataGroup, int dataItem)
 {
@@ -178,11 +201,29 @@ AreaOutline BarLayerImpl::getItemOutline(int dataSet, int item)
 
 // ---- legend ----
 
-void BarLayerImpl::addDataSetLegend(int dataSet) { LayerImpl::addDataSetLegend(dataSet); }
+void BarLayerImpl::addDataSetLegend(int dataSet)
+{
+    LegendBox* legend = chartLegend();
+    const DataSetImpl* ds = dataSetAt(dataSet);
+    if (legend == nullptr || ds == nullptr) return;
+    legend->addLegendEntry(getLegendOrder(dataSet), new LayerLegend(this, dataSet), ds->dataColor, 0,
+                           makeBarIcon(dataSet));
+}
 
-void BarLayerImpl::addUnnamedLegendEntry(int dataSet) { LayerImpl::addUnnamedLegendEntry(dataSet); }
+void BarLayerImpl::addUnnamedLegendEntry(int dataSet)
+{
+    // Hidden: it only gives the legend the key style the icon is drawn with.
+    LegendBox* legend = chartLegend();
+    const DataSetImpl* ds = dataSetAt(dataSet);
+    if (legend == nullptr || ds == nullptr) return;
+    legend->addLegendEntry(kHiddenLegendOrder, nullptr, ds->dataColor, 0, makeBarIcon(dataSet));
+}
 
-int BarLayerImpl::makeLegendIcon(int dataSet) { return LayerImpl::makeLegendIcon(dataSet); }
+int BarLayerImpl::makeLegendIcon(int dataSet)
+{
+    if (dataSetAt(dataSet) == nullptr) return -1;
+    return registerLegendIcon(dataSet, std::make_unique<BarLayerIcon>(this, dataSet));
+}
 
 Shape* BarLayerImpl::makeBarIcon(int dataSet)
 {
@@ -200,9 +241,11 @@ Shape* BarLayerImpl::makeBarIcon(int dataSet)
     if (iconHeight_ < 1) {
         height = iconWidth_;
         if (height <= 0) {
-            const KeySize key = legendKeySize(chartLegend());
-            height = key.height;
-            width = key.width;
+            LegendBox* legend = chartLegend();
+            const int kh = legend ? legend->getKeyHeight() : 0;
+            const int kw = legend ? legend->getKeyWidth() : 0;
+            height = kh < 1 ? 10 : kh;
+            width = kw < 1 ? 10 : kw;
             if (!barShapes_.empty() && !cylinder) width = height = std::min(width, height) + 1;
         }
     }

@@ -9,17 +9,6 @@
 
 namespace pv {
 
-namespace {
-
-// Pixel position of a coordinate, held far inside the integer range.
-int pixelOf(double coordinate)
-{
-    if (std::isnan(coordinate)) return 0;  // inf - inf of far values
-    return static_cast<int>(std::clamp(std::floor(coordinate + 0.5), -1e9, 1e9));
-}
-
-}  // namespace
-
 BaseBoxLayerImpl::BaseBoxLayerImpl() = default;
 
 BoxItemHalves BaseBoxLayerImpl::itemHalves()

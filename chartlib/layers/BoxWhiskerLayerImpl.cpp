@@ -2,16 +2,46 @@
 
 #include <new>
 
+#include "chartlib/chart/LegendBox.h"
+#include "chartlib/chart/LegendText.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/BoxWhiskerItemPainter.h"
 #include "chartlib/layers/LayerChart.h"
+#include "chartlib/text/TemplateExpander.h"
 
 namespace pv {
 
 namespace {
+
 const char* const kBoxWhiskerFields[] = {"top", "bottom", "max", "min", "med"};
 const std::string kNoName;
+
+// The legend entry of one item: its name for {label} and {dataSetName},
+// the layer's fields of data set 0 at the item for the rest.
+class ItemLegend : public LegendText {
+public:
+    ItemLegend(BoxWhiskerLayerImpl* layer, int item) : layer_(layer), item_(item) {}
+    const char* getText(const char* tmpl, int escapeMode) override
+    {
+        TemplateExpander expander(tmpl ? tmpl : "", escapeMode);
+        while (const char* name = expander.setEscapeMode()) {
+            const std::string field = name;
+            if (field == "label" || field == "dataSetName")
+                expander.appendEscaped(layer_->boxName(item_));
+            else
+                layer_->resolveLayerField(expander, field.c_str(), 0, item_, layer_->getValue(0, item_));
+        }
+        text_ = expander.expandTemplate(layer_->formatSettings());
+        return text_.c_str();
+    }
+
+private:
+    BoxWhiskerLayerImpl* layer_;
+    int item_;
+    std::string text_;
+};
+
 }  // namespace
 
 BoxWhiskerLayer* createBoxWhiskerLayer() { return new (std::nothrow) BoxWhiskerLayerImpl(); }
@@ -83,8 +113,15 @@ void BoxWhiskerLayerImpl::paintItem(int index, const BoxItem& item)
 
 void BoxWhiskerLayerImpl::addLegendEntries()
 {
-    if (!boxColorsGiven_) LayerImpl::addLegendEntries();
-    // Per-item entries wait for the layer base's legend entry objects.
+    if (!boxColorsGiven_) {
+        LayerImpl::addLegendEntries();
+        return;
+    }
+    LegendBox* legend = chartLegend();
+    if (legend == nullptr) return;
+    for (int i = 0; i < static_cast<int>(boxColors_.size()); ++i)
+        if (!boxName(i).empty())
+            legend->addDrawAreaEntry(getLegendOrder(i), new ItemLegend(this, i), boxColor(i), 0, nullptr);
 }
 
 bool BoxWhiskerLayerImpl::resolveLayerField(TemplateExpander& expander, const char* field, int dataSet, int item,

@@ -167,6 +167,16 @@ void DataSymbol::drawShape(DrawArea* target, int a, int b, int c, int d)
         return colour;
     };
 
+    // A ball: the fill shaded by a profile around the centre, then a second
+    // light on top, filled and edged in the result.
+    auto ballBase = [&](const int* profile, int count) {
+        return target->radialLightingColor(profile, count, nullptr, 0, fillColor_, cx, cy, m, h);
+    };
+    auto paintBall = [&](uint32_t shade) {
+        const uint32_t ball = setMain(shade);
+        target->circle(cx, cy, m, h, ball, ball);
+    };
+
     auto glassHighlight = [&]() {
         int u = b + 6 * h / 10;
         const int v = 5 * h / 10;
@@ -189,32 +199,21 @@ void DataSymbol::drawShape(DrawArea* target, int a, int b, int c, int d)
         target->line(a, b, a + c - 1, b + d - 1, fillColor_, lineWidth_);
         target->line(a, b + d - 1, a + c - 1, b, fillColor_, lineWidth_);
         break;
-    case kGlassSphereShape: {
-        const uint32_t base = target->radialLightingColor(kBallProfile, countOf(kBallProfile), nullptr, 0,
-                                                          fillColor_, cx, cy, m, h);
-        const uint32_t ball = setMain(target->radialLightingColor(kGlassShine, countOf(kGlassShine), nullptr, 0,
-                                                                  base, cx, cy + h / 2, 4 * m / 5, 3 * h / 4));
-        target->circle(cx, cy, m, h, ball, ball);
+    case kGlassSphereShape:
+        paintBall(target->radialLightingColor(kGlassShine, countOf(kGlassShine), nullptr, 0,
+                                              ballBase(kBallProfile, countOf(kBallProfile)), cx, cy + h / 2,
+                                              4 * m / 5, 3 * h / 4));
         glassHighlight();
         break;
-    }
-    case kGlassSphere2Shape: {
-        const uint32_t base = target->radialLightingColor(kGlass2Profile, countOf(kGlass2Profile), nullptr, 0,
-                                                          fillColor_, cx, cy, m, h);
-        const uint32_t ball = setMain(target->linearLightingColor(kGlass2Shade, countOf(kGlass2Shade), nullptr, 0,
-                                                                  base, 0, b, 0, b + 2 * h));
-        target->circle(cx, cy, m, h, ball, ball);
+    case kGlassSphere2Shape:
+        paintBall(target->linearLightingColor(kGlass2Shade, countOf(kGlass2Shade), nullptr, 0,
+                                              ballBase(kGlass2Profile, countOf(kGlass2Profile)), 0, b, 0, b + 2 * h));
         glassHighlight();
         break;
-    }
-    case kSolidSphereShape: {
-        const uint32_t base = target->radialLightingColor(kBallProfile, countOf(kBallProfile), nullptr, 0,
-                                                          fillColor_, cx, cy, m, h);
-        const uint32_t ball = setMain(target->radialLightingColor(kSolidShine, countOf(kSolidShine), nullptr, 0,
-                                                                  base, cx, b + d / 4, m, h));
-        target->circle(cx, cy, m, h, ball, ball);
+    case kSolidSphereShape:
+        paintBall(target->radialLightingColor(kSolidShine, countOf(kSolidShine), nullptr, 0,
+                                              ballBase(kBallProfile, countOf(kBallProfile)), cx, b + d / 4, m, h));
         break;
-    }
     default:
         if (polygon_.empty()) {
             const std::vector<int32_t> outline = shapeOutline(type_);

@@ -233,7 +233,7 @@ int LayerImpl::getYCoor(double value, bool axis)
     return getYCoor2(value, axis ? layerchart::yAxis(chart_) : layerchart::yAxis2(chart_));
 }
 
-double LayerImpl::getExactXCoor(double value)
+LayerImpl::AxisMapping LayerImpl::xMapping()
 {
     double a = 0;
     if (alignedLayer_) {
@@ -241,16 +241,20 @@ double LayerImpl::getExactXCoor(double value)
         a = alignOffset_;
     }
     Axis* axis = layerchart::xAxis(chart_);
-    const double c = axis ? axis->getExactCoor(value) : 0;
-    return swapXY_ ? a + (plotLeft_ + plotWidth_) - c : a + plotLeft_ + c;
+    // Swapped, x counts from the bottom of the plot upward.
+    return swapXY_ ? AxisMapping{axis, a + (plotLeft_ + plotWidth_), -1} : AxisMapping{axis, a + plotLeft_, 1};
 }
 
-double LayerImpl::getExactYCoor(double value, Axis* axis)
+LayerImpl::AxisMapping LayerImpl::yMapping(Axis* axis)
 {
     axis = resolveYAxis(axis);
-    const double c = axis ? axis->getExactCoor(value) : 0;
-    return swapXY_ ? plotTop_ + c : (plotTop_ + plotHeight_) - c;
+    return swapXY_ ? AxisMapping{axis, static_cast<double>(plotTop_), 1}
+                   : AxisMapping{axis, static_cast<double>(plotTop_ + plotHeight_), -1};
 }
+
+double LayerImpl::getExactXCoor(double value) { return xMapping().at(value); }
+
+double LayerImpl::getExactYCoor(double value, Axis* axis) { return yMapping(axis).at(value); }
 
 double LayerImpl::getBaseLineCoor(Axis* axis)
 {

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "chartlib/chart/Axis.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/layers/DataSetImpl.h"
@@ -148,6 +149,15 @@ public:
     // ---- operations the kinds use ----
     // x value of an item (explicit x data, the x range, or the index).
     double getXValue(int item) const;
+    // The pixel position of values along one axis: offset + sign x the
+    // axis's coordinate. Found once for a loop over many points.
+    struct AxisMapping {
+        Axis* axis;
+        double offset, sign;
+        double at(double value) const { return offset + sign * (axis ? axis->getExactCoor(value) : 0); }
+    };
+    AxisMapping xMapping();
+    AxisMapping yMapping(Axis* axis);
     // The axis when given, else the layer's, else the chart's primary y axis.
     Axis* resolveYAxis(Axis* axis) const;
     // The y axis the layer is drawn against.

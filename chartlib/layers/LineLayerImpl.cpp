@@ -58,8 +58,10 @@ void LineLayerImpl::setGapColor(uint32_t lineColor, int lineWidth)
 
 void LineLayerImpl::setImageMapWidth(int width)
 {
-    const int half = (width + 1) / 2;
-    hotSpotHalfWidth_ = half < 1 ? 0 : half;
+    // Bands wider than this cover any image; the cap keeps outlines in int.
+    constexpr long long kMaxHalfWidth = 1 << 20;
+    const long long half = (static_cast<long long>(width) + 1) / 2;
+    hotSpotHalfWidth_ = half < 1 ? 0 : static_cast<int>(std::min(half, kMaxHalfWidth));
 }
 
 LineObj* LineLayerImpl::getLine(int dataSet)
@@ -95,16 +97,19 @@ void LineLayerImpl::resolveColors()
     depthShares(shareX, shareY, true);
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
+    const AxisMapping xMap = xMapping();
     for (int i = 0; i < dataSetCount(); ++i) {
         auto* path = static_cast<LinePath*>(getLine(i));
         path->clear();
         const DataSetImpl* ds = dataSetAt(i);
+        const AxisMapping yMap = yMapping(ds->yAxis());
         const int n = ds->count();
+        path->reserve(n);
         for (int k = 0; k < n; ++k) {
             const int j = reversed ? n - 1 - k : k;
             const double xv = getXValue(j), yv = ds->getValue(j);
-            const double px = xv == kNoValue ? kNoValue : getExactXCoor(xv) + i * shareX;
-            const double py = yv == kNoValue ? kNoValue : getExactYCoor(yv, ds->yAxis()) - i * shareY;
+            const double px = xv == kNoValue ? kNoValue : xMap.at(xv) + i * shareX;
+            const double py = yv == kNoValue ? kNoValue : yMap.at(yv) - i * shareY;
             path->addPoint(px, py);
         }
         finishPath(i * shareX, i * shareY, path);

@@ -40,6 +40,8 @@ double LinePath::value(double x)
     const Point& p = *(found - 1);
     const Point& q = *found;
     gap_ = p.gapAfter;
+    // Points out of x order can enclose X with no width between them.
+    if (!(q.x != p.x)) return q.y - originY_;
     const double t = (q.x - X) / (q.x - p.x);
     return (1 - t) * q.y + t * p.y - originY_;
 }

@@ -29,6 +29,7 @@ public:
     void addPoint(double x, double y);
     // Forgets the points, for a path built again.
     void clear() { points_.clear(); }
+    void reserve(int n) { points_.reserve(n > 0 ? static_cast<std::size_t>(n) : 0); }
     // y at plot-relative x; kNoValue where the path is not defined.
     double value(double x) override;
 

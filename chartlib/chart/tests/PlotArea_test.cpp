@@ -54,7 +54,7 @@ TEST(PlotArea, NewPlotAreaHasALightGridBothWaysAndALineColourBorder)
     EXPECT_EQ(pixel(chart.get(), left + 5, y50), 0xE0E0E0u);
     EXPECT_EQ(pixel(chart.get(), x50, top + 5), 0xE0E0E0u);
     int x12 = chart->getXCoor(12), y62 = chart->getYCoor(62);
-    EXPECT_EQ(pixel(chart.get(), x12, y62), 0xFFFFFFu);  // no background
+    EXPECT_EQ(pixel(chart.get(), x12, y62), 0xFFFFFFu);    // no background
     EXPECT_EQ(pixel(chart.get(), right, y62), 0x000000u);  // border
     EXPECT_EQ(pixel(chart.get(), x12, top), 0x000000u);
     EXPECT_EQ(pixel(chart.get(), left, y62), 0x000000u);
@@ -245,10 +245,10 @@ TEST(PlotArea, FreeObjectsArePaintedInTheirBandsOfTheBody)
         int z;
         uint32_t plain, onGrid, onLayer;
     } cases[] = {
-        {0x100, 0x808080u, kBlue, kRed},       // under the plot background
-        {0x1000, kGreen, kBlue, kRed},         // over the background, under the grid
-        {0x2000, kGreen, kGreen, kRed},        // over the grid, under the layers
-        {0xFFFF, kGreen, kGreen, kGreen},      // over everything
+        {0x100, 0x808080u, kBlue, kRed},   // under the plot background
+        {0x1000, kGreen, kBlue, kRed},     // over the background, under the grid
+        {0x2000, kGreen, kGreen, kRed},    // over the grid, under the layers
+        {0xFFFF, kGreen, kGreen, kGreen},  // over everything
     };
     for (const Case& c : cases) {
         auto chart = scaledChart(0xFFFFFFu, true);
@@ -282,8 +282,8 @@ TEST(PlotArea, DepthShiftsTheBackPlaneAndDrawsTheWalls)
     EXPECT_EQ(pixel(chart.get(), 24, 100), 0xDDDDDDu);   // left wall
     EXPECT_EQ(pixel(chart.get(), 100, 176), 0xDDDDDDu);  // floor
     EXPECT_EQ(pixel(chart.get(), 194, 100), 0xFFFFFFu);  // outside the back plane
-    EXPECT_EQ(pixel(chart.get(), 20, 100), kRed);       // front left edge
-    EXPECT_EQ(pixel(chart.get(), 190, 60), kRed);       // back right edge
+    EXPECT_EQ(pixel(chart.get(), 20, 100), kRed);        // front left edge
+    EXPECT_EQ(pixel(chart.get(), 190, 60), kRed);        // back right edge
 }
 
 TEST(PlotArea, ClippingCutsLayersAtThePlotEdge)

@@ -3,7 +3,10 @@
 
 #include "chartlib/chart/PlotArea.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/layers/AreaLayer.h"
 #include "chartlib/layers/BarLayer.h"
+#include "chartlib/layers/BoxWhiskerLayer.h"
+#include "chartlib/layers/HLOCLayer.h"
 #include "chartlib/layers/DataSet.h"
 #include "chartlib/layers/LineLayer.h"
 #include "chartlib/layers/SplineLayer.h"
@@ -31,9 +34,9 @@ TEST(XYChart, AddAxisTakesOnlyTheFourSidesAndMovesAwayFromThePlot)
         bool made;
         int offsetX, offsetY;
     } cases[] = {
-        {5, 10, false, 0, 0}, {0, 10, false, 0, 0}, {3, 10, false, 0, 0},
-        {2, 30, true, 0, 30}, {4, 30, true, -30, 0}, {6, 30, true, 30, 0}, {8, 30, true, 0, -30},
-        {4, INT_MIN, true, INT_MAX, 0},  // held at the int range
+        {5, 10, false, 0, 0},  {0, 10, false, 0, 0},           {3, 10, false, 0, 0},
+        {2, 30, true, 0, 30},  {4, 30, true, -30, 0},          {6, 30, true, 30, 0},
+        {8, 30, true, 0, -30}, {4, INT_MIN, true, INT_MAX, 0},  // held at the int range
     };
     for (const Case& c : cases) {
         auto chart = newChart();
@@ -124,6 +127,20 @@ TEST(XYChart, FactoriesAddConfiguredLayers)
     EXPECT_EQ(bars->xAxis()->getIndent(), 1);
     EXPECT_NE(coloured->getDataSet(2), nullptr);
     EXPECT_EQ(coloured->getDataSet(3), nullptr);
+    // Box layers keep fixed data-set positions: a missing array is an empty
+    // data set; the box layer names its first data set.
+    auto boxes = newChart();
+    BoxWhiskerLayer* box = boxes->addBoxLayer(y.data(), 3, x.data(), 3, 0xFF0000u, "range");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->getDataSet(4), nullptr);
+    EXPECT_EQ(box->getDataSet(5), nullptr);
+    HLOCLayer* hloc = boxes->addHLOCLayer(y.data(), 3, nullptr, 0, nullptr, 0, x.data(), 3);
+    EXPECT_NE(hloc->getDataSet(3), nullptr);
+    EXPECT_EQ(hloc->getDataSet(4), nullptr);
+    EXPECT_EQ(boxes->addHLOCLayer2()->getDataSet(0), nullptr);
+    AreaLayer* area = boxes->addAreaLayer(y.data(), 3, 0x00FF00u, "area");
+    EXPECT_NE(area->getDataSet(0), nullptr);
+
     auto notIndented = newChart();
     notIndented->xAxis()->setIndent(false);
     notIndented->addBarLayer(y.data(), 3);

@@ -18,6 +18,8 @@
 #include "chartlib/layers/InterLineLayer.h"
 #include "chartlib/layers/LayerImpl.h"
 #include "chartlib/layers/LineLayer.h"
+#include "chartlib/layers/LineLayerImpl.h"
+#include "chartlib/layers/LayerCodes.h"
 #include "chartlib/layers/LineObj.h"
 #include "chartlib/layers/SplineLayer.h"
 #include "chartlib/layers/StepLineLayer.h"
@@ -182,6 +184,36 @@ TEST(LineLayerInChart, HotSpots)
     ASSERT_EQ(dots.size(), 3u);
     const int p2 = chart.c->getXCoor(2);
     EXPECT_EQ(dots[2], (std::vector<int>{p2 - 3, py - 3, p2 + 4, py + 4}));
+}
+
+TEST(LineLayerInChart, SymbolScales)
+{
+    Chart chart;
+    const double y[] = {50, 50, 50, 50};
+    auto* layer = dynamic_cast<LineLayerImpl*>(chart.c->addLineLayer(y, 4));
+    ASSERT_NE(layer, nullptr);
+    layer->getDataSet(0)->setDataSymbol(kSquareSymbol, 9);
+    const double pixels[] = {4, 8, kNoValue};
+    layer->setSymbolScale(pixels, 3, kPixelScale);
+    chart.c->layoutAxes();
+    struct Case {
+        int item, w, h;
+        bool ok;
+    };
+    const Case cases[] = {{0, 4, 4, true}, {1, 8, 8, true}, {2, 0, 0, false}, {3, 9, 9, true}};  // beyond the list: the symbol's own size
+    chart.render();
+    for (const Case& c : cases) {
+        const auto s = layer->symbolSize(0, c.item);
+        EXPECT_EQ(s.w, c.w) << c.item;
+        EXPECT_EQ(s.h, c.h) << c.item;
+        EXPECT_EQ(s.ok, c.ok) << c.item;
+    }
+    // An x-axis scale of 2 units spans 2 / 10 of the 300-pixel axis.
+    const double units[] = {2};
+    layer->setSymbolScale(units, 1, kXAxisScale);
+    EXPECT_EQ(layer->symbolSize(0, 0).w, chart.c->getXCoor(1) - chart.c->getXCoor(-1));
+    EXPECT_EQ(layer->expandItemTemplate("{zx}|{z}|{zy}", 0, 3, 50, 0), "0|0|0");
+    EXPECT_EQ(layer->expandItemTemplate("{z}", 0, 0, 50, 0), "2");
 }
 
 TEST(LineLayerInChart, InterLineFillsOnlyWhereTheFirstLineIsAbove)

@@ -78,3 +78,16 @@ PV_GALLERY_PAGE(line_swapped) {
     layer->setDataLabelFormat("{value}");
     return c;
 }
+
+PV_GALLERY_PAGE(line_legend) {
+    auto* c = keep(pv::createXYChart(420, 300));
+    c->setPlotArea(50, 60, 340, 200, 0xFFFFFF, -1, 0xC0C0C0, 0xE0E0E0, 0xE0E0E0);
+    c->addLegend(50, 10, false, "", 9);
+    pv::LineLayer* layer = c->addLineLayer2();
+    layer->addDataSet(kSeriesA, 10, 0xCC3333, "Probe A")->setDataSymbol(pv::kCircleSymbol, 7);
+    layer->addDataSet(kSeriesB, 10, 0x3366CC, "Probe B")->setDataSymbol(pv::kDiamondSymbol, 9);
+    layer->setLineWidth(2);
+    const double reference[] = {40, 40, 40, 40, 40, 40, 40, 40, 40, 40};
+    c->addLineLayer(reference, 10, 0x339933, "Reference")->setLineWidth(1);
+    return c;
+}
