@@ -1,5 +1,6 @@
 #include "chartlib/layers/BoxWhiskerLayerImpl.h"
 
+#include <cstdio>
 #include <new>
 
 #include "chartlib/chart/LegendBox.h"
@@ -7,6 +8,7 @@
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/BoxWhiskerItemPainter.h"
+#include "chartlib/layers/LayerIcon.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TemplateExpander.h"
 
@@ -42,7 +44,26 @@ private:
     std::string text_;
 };
 
+// The legend key of one item in its box colour.
+class ColorBoxIcon : public LayerIcon {
+public:
+    ColorBoxIcon(BoxWhiskerLayerImpl* layer, int item) : LayerIcon(layer->dataSetAt(0)), layer_(layer), item_(item) {}
+    void draw(DrawArea* surface, int x, int y) override
+    {
+        LegendBox* legend = layer_->chartLegend();
+        if (legend == nullptr || surface == nullptr) return;
+        legend->drawKey(surface, x, y, layer_->boxColor(item_), 0, nullptr, nullptr, kTransparent);
+    }
+
+private:
+    BoxWhiskerLayerImpl* layer_;
+    int item_;
+};
+
 }  // namespace
+
+BoxWhiskerLayerImpl::BoxWhiskerLayerImpl() = default;
+BoxWhiskerLayerImpl::~BoxWhiskerLayerImpl() = default;
 
 BoxWhiskerLayer* createBoxWhiskerLayer() { return new (std::nothrow) BoxWhiskerLayerImpl(); }
 
@@ -104,6 +125,32 @@ void BoxWhiskerLayerImpl::prepareDataSets()
             if (dataSets_[i]->dataColor == kAutoColor) dataSets_[i]->dataColor = second;
     }
     LayerImpl::prepareDataSets();
+}
+
+const char* BoxWhiskerLayerImpl::getLegendIcon(int item)
+{
+    if (!boxColorsGiven_) return LayerImpl::getLegendIcon(item);
+    if (item < 0 || item >= itemCount_ || drawArea_ == nullptr || dataSetAt(0) == nullptr) return nullptr;
+    if (static_cast<int>(iconTexts_.size()) < itemCount_) iconTexts_.resize(static_cast<size_t>(itemCount_));
+    std::string& text = iconTexts_[static_cast<size_t>(item)];
+    if (text.empty()) {
+        auto icon = std::make_unique<ColorBoxIcon>(this, item);
+        DrawArea* image = drawArea_->createSubArea(1, 1);
+        const int index = drawArea_->registerImage(image);
+        icon->setImage(image);
+        itemIcons_.push_back(std::move(icon));
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, "<*img=@@%d*>", index);
+        text = buffer;
+    }
+    return text.c_str();
+}
+
+void BoxWhiskerLayerImpl::resolveColors()
+{
+    LayerImpl::resolveColors();
+    // The item keys are painted once the box colours and key size are known.
+    for (const auto& icon : itemIcons_) icon->render();
 }
 
 void BoxWhiskerLayerImpl::paintItem(int index, const BoxItem& item)

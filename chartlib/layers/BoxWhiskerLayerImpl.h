@@ -3,6 +3,7 @@
 // item; the whisker colour then follows each item's box colour, and the
 // legend shows one entry per named item instead of one per data set.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,12 @@
 
 namespace pv {
 
+class LayerIcon;
+
 class BoxWhiskerLayerImpl : public virtual BoxWhiskerLayer, public BaseBoxLayerImpl {
 public:
+    BoxWhiskerLayerImpl();
+    ~BoxWhiskerLayerImpl() override;
     // ---- BoxWhiskerLayer ----
     void setBoxColors(const uint32_t* colors, int colorCount, const char* const* names = nullptr,
                       int nameCount = 0) override;
@@ -20,7 +25,11 @@ public:
     void setWhiskerBrightness(double whiskerBrightness) override { whiskerBrightness_ = whiskerBrightness; }
 
     // ---- Layer ----
+    // With box colours the icon is an item's: "<*img=@@n*>", or null for an
+    // item outside the layer's items.
+    const char* getLegendIcon(int dataSetNo) override;
     void prepareDataSets() override;
+    void resolveColors() override;
 
     // ---- LayerProtocol ----
     void addLegendEntries() override;
@@ -45,6 +54,8 @@ private:
     std::vector<uint32_t> boxColors_;
     std::vector<std::string> boxNames_;
     double whiskerBrightness_ = 0.5;
+    std::vector<std::string> iconTexts_;
+    std::vector<std::unique_ptr<LayerIcon>> itemIcons_;
 };
 
 }  // namespace pv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "chartlib/draw/surface/ColorCodes.h"
@@ -155,6 +156,23 @@ TEST(BoxLayers, BoxColoursGiveWhiskersTheirShade)
     EXPECT_EQ(f.colourOf(2), kWhiskerColorMarker);
     EXPECT_EQ(f.layer.whiskerColor(0), 0x00005000u);  // half of 0x00A000
     EXPECT_EQ(f.at(20, 135), 0x00005000u);
+}
+
+TEST(BoxLayers, BoxColoursGiveOneIconPerItem)
+{
+    BoxFixture<BoxWhiskerLayerImpl> f;
+    f.add({7, 7, 7});
+    f.add({4, 4, 4});
+    const uint32_t colours[] = {kRise, kBlue};
+    f.layer.setBoxColors(colours, 2, nullptr, 0);
+    const char* first = f.layer.getLegendIcon(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first).rfind("<*img=@@", 0), 0u);
+    EXPECT_EQ(std::string(f.layer.getLegendIcon(0)), std::string(first));  // registered once
+    EXPECT_NE(std::string(f.layer.getLegendIcon(2)), std::string(first));
+    EXPECT_EQ(f.layer.getLegendIcon(3), nullptr);
+    EXPECT_EQ(f.layer.getLegendIcon(-1), nullptr);
+    f.draw();
 }
 
 TEST(BoxLayers, BoxLayerWithoutWhiskerData)
