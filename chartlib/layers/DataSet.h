@@ -15,7 +15,7 @@ class DataSet {
 public:
     virtual ~DataSet() = default;
 
-    // Values pass the chart's trim window; NaN becomes kNoValue.
+    // Values pass the chart's trim window; NaN and infinities become kNoValue.
     virtual void setData(const double* data, int count) = 0;
     virtual void setDataArray(const double* data, int count) = 0;
     virtual void setDataName(const char* name) = 0;

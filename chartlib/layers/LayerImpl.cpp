@@ -1,6 +1,7 @@
 #include "chartlib/layers/LayerImpl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "chartlib/chart/Axis.h"
@@ -10,6 +11,13 @@
 #include "chartlib/text/TextBoxImpl2.h"
 
 namespace pv {
+
+int pixelOf(double position)
+{
+    constexpr double kFarOff = 1 << 28;
+    if (std::isnan(position)) return static_cast<int>(kFarOff);
+    return static_cast<int>(roundHalfUp(std::clamp(position, -kFarOff, kFarOff)));
+}
 
 LayerImpl::LayerImpl()
 {
@@ -57,6 +65,13 @@ int automaticDepth(int width, int height)
     return d;
 }
 
+// Depth plus gap, kept inside int whatever a caller passes.
+int clampedSum(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN + 1, INT_MAX));
+}
+
 }  // namespace
 
 void LayerImpl::setPlotRegion(int x, int y, int width, int height, bool swapXY)
@@ -76,8 +91,8 @@ void LayerImpl::setPlotRegion(int x, int y, int width, int height, bool swapXY)
     if (depthX_ == -1) depthX_ = automaticDepth(plotWidth_, plotHeight_);
     if (depthY_ == -1) depthY_ = depthX_;
     // An automatic depth keeps its gap: the offset is the resolved depth plus it.
-    if (offsetX_ == kAutoOffset) offsetX_ = depthX_ + gapX_;
-    if (offsetY_ == kAutoOffset) offsetY_ = depthY_ + gapY_;
+    if (offsetX_ == kAutoOffset) offsetX_ = clampedSum(depthX_, gapX_);
+    if (offsetY_ == kAutoOffset) offsetY_ = clampedSum(depthY_, gapY_);
 }
 
 void LayerImpl::set3DOffsets(int depthX, int depthY, int gapX, int gapY)
@@ -90,8 +105,8 @@ void LayerImpl::set3DOffsets(int depthX, int depthY, int gapX, int gapY)
     depthY_ = depthY;
     gapX_ = gapX;
     gapY_ = gapY;
-    offsetX_ = depthX == -1 ? kAutoOffset : depthX + gapX;
-    offsetY_ = depthY == -1 ? kAutoOffset : depthY + gapY;
+    offsetX_ = depthX == -1 ? kAutoOffset : clampedSum(depthX, gapX);
+    offsetY_ = depthY == -1 ? kAutoOffset : clampedSum(depthY, gapY);
 }
 
 // ---- settings ----
@@ -140,8 +155,9 @@ void LayerImpl::setValues(std::vector<double>& target, const double* values, int
 {
     const auto [first, n] = layerchart::trimNumbers(chart_, values, count);
     target.assign(first, first + n);
+    // Infinite values have no place on an axis either: missing, like NaN.
     for (double& v : target)
-        if (std::isnan(v)) v = kNoValue;
+        if (!std::isfinite(v)) v = kNoValue;
 }
 
 void LayerImpl::addExtraField2(const double* numbers, int count)

@@ -32,6 +32,10 @@ namespace pv {
 class LegendBox;
 class TextBoxImpl2;
 
+// A pixel position rounded half up, kept far inside int: values far off
+// the plot (or not finite) land far off the image instead of overflowing.
+int pixelOf(double position);
+
 class LayerImpl : public LayerProtocol, public virtual Layer {
 public:
     LayerImpl();
@@ -70,11 +74,8 @@ public:
     void alignLayer(Layer* layer, int dataSet) override;
     void setBaseLine(double baseLine) override { baseLine_ = baseLine; }
     int getAlignOffset(int) override { return 0; }
-    int getXCoor(double value) override { return static_cast<int>(roundHalfUp(getExactXCoor(value))); }
-    int getYCoor2(double value, Axis* axis) override
-    {
-        return static_cast<int>(roundHalfUp(getExactYCoor(value, axis)));
-    }
+    int getXCoor(double value) override { return pixelOf(getExactXCoor(value)); }
+    int getYCoor2(double value, Axis* axis) override { return pixelOf(getExactYCoor(value, axis)); }
     int getYCoor(double value, bool axis = true) override;
     uint32_t xZoneColor(double threshold, uint32_t belowColor, uint32_t aboveColor) override;
     uint32_t yZoneColor2(double threshold, uint32_t belowColor, uint32_t aboveColor, Axis* yAxis) override;
@@ -100,11 +101,9 @@ public:
     {
         return addCustomDataLabel(-1, dataItem, label, font, fontSize, fontColor, fontAngle);
     }
+    // Null for a negative group or one too large to key.
     TextBox* addCustomGroupLabel(int dataGroup, int dataItem, const char* label, const char* font = "",
-                                 double fontSize = 8, uint32_t fontColor = 0xFFFF0002u, double fontAngle = 0) override
-    {
-        return addCustomDataLabel(-2 - dataGroup, dataItem, label, font, fontSize, fontColor, fontAngle);
-    }
+                                 double fontSize = 8, uint32_t fontColor = 0xFFFF0002u, double fontAngle = 0) override;
     double getMinX() override { return reduceXValues(ValueFold::Min); }
     double getMaxX() override { return reduceXValues(ValueFold::Max); }
     double getMinPositiveX() override;
@@ -159,7 +158,7 @@ public:
     int endOfGroup(int g) const;
     double sumValues(int from, int to, int item) const;
     int countZeroValues(int from, int to, int item) const;
-    // The chart's trim window, then NaN -> kNoValue.
+    // The chart's trim window, then NaN and infinities -> kNoValue.
     void setValues(std::vector<double>& target, const double* values, int count) const;
     // The hot-spot outline the image map uses: the kind's outline, checked
     // and shrunk to a rectangle when it is thinner than 3 pixels.

@@ -19,6 +19,8 @@ namespace pv {
 namespace {
 
 constexpr const char* kUndefined = "[undef]";
+// Largest group whose label keys stay apart from other groups' (-2 - g in 12 bits).
+constexpr int kMaxKeyedGroup = (1 << 11) - 2;
 // Escape mode of label text.
 constexpr int kLabelEscapeMode = 4;
 
@@ -98,6 +100,14 @@ TextBox* LayerImpl::addCustomDataLabel(int dataSet, int dataItem, const char* la
     setStyle(*box, font, fontSize, fontColor, fontAngle);
     box->setAlignment(-1);
     return box.get();
+}
+
+TextBox* LayerImpl::addCustomGroupLabel(int dataGroup, int dataItem, const char* label, const char* font,
+                                        double fontSize, uint32_t fontColor, double fontAngle)
+{
+    // The key holds the label's data set in 12 bits: -2 - g must fit there.
+    if (dataGroup < 0 || dataGroup > kMaxKeyedGroup) return nullptr;
+    return addCustomDataLabel(-2 - dataGroup, dataItem, label, font, fontSize, fontColor, fontAngle);
 }
 
 // ---- finding and drawing a label ----

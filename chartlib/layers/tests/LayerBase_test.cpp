@@ -93,8 +93,10 @@ TEST(LayerRanges, OverlayFoldsEveryValueAndSkipsMissingOnes)
     LayerImpl layer;
     layer.setDataCombineMethod(kOverlay);
     add(layer, {4, NaN, -3, 0.5});
-    add(layer, {kNoValue, 12});
+    add(layer, {kNoValue, 12, INFINITY, -INFINITY});
     EXPECT_EQ(layer.getValue(0, 1), kNoValue);  // NaN is stored as a missing value
+    EXPECT_EQ(layer.getValue(1, 2), kNoValue);  // and so are infinities
+    EXPECT_EQ(layer.getValue(1, 3), kNoValue);
     EXPECT_EQ(layer.getMinY(nullptr), -3);
     EXPECT_EQ(layer.getMaxY(nullptr), 12);
     EXPECT_EQ(layer.getMinPositiveY(nullptr), 0.5);

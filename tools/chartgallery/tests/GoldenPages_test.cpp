@@ -2,6 +2,7 @@
 // pixels, both decoded by libpng. Text comes from the build's own font
 // folder, so the comparison is exact.
 #include <png.h>
+#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,22 @@ TEST(GoldenPages, EveryPageWithAGoldenImageRendersItExactly) {
         ++compared;
     }
     RecordProperty("compared", compared);
+}
+
+// Every page, golden or not, gives SVG that xmllint reads as well-formed.
+TEST(GoldenPages, EveryPageWritesWellFormedSvg) {
+    char folder[] = "/tmp/chartgallerySvgXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    for (const auto& page : pv::gallery::registeredPages()) {
+        SCOPED_TRACE(page.name);
+        pv::gallery::ChartKeeper keep(true);
+        pv::BaseChart* chart = page.build(keep);
+        ASSERT_NE(chart, nullptr);
+        const std::string path = std::string(folder) + "/" + page.name + ".svg";
+        ASSERT_TRUE(chart->makeChart(path.c_str()));
+        EXPECT_EQ(std::system(("xmllint --noout --nonet '" + path + "' 2>&1").c_str()), 0);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
