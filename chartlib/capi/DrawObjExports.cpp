@@ -5,6 +5,8 @@
 #include "chartlib/text/TextBox.h"
 #include "chartlib/text/VxMLTable.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 using pv::Box;
@@ -41,7 +43,10 @@ void CBox_setSize(Box* self, int w, int h)
 
 void CBox_setBackground(Box* self, int colorvalue, int edgeColor, int raisedEffect)
 {
-    if (self) self->setBackground(static_cast<uint32_t>(colorvalue), static_cast<uint32_t>(edgeColor), raisedEffect);
+    // Text boxes take the effect's magnitude, which INT_MIN has none of.
+    if (self)
+        self->setBackground(static_cast<uint32_t>(colorvalue), static_cast<uint32_t>(edgeColor),
+                            std::max(raisedEffect, -INT_MAX));
 }
 
 void CBox_setRoundedCorners(Box* self, int r1, int r2, int r3, int r4)

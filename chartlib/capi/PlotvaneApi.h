@@ -37,6 +37,12 @@ class StepLineLayer;
 class InterLineLayer;
 class XYChart;
 class PlotArea;
+class BarLayer;
+class BaseBoxLayer;
+class BoxWhiskerLayer;
+class AreaLayer;
+class ColorAxis;
+class ContourLayer;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -64,6 +70,12 @@ typedef pv::StepLineLayer StepLineLayer;
 typedef pv::InterLineLayer InterLineLayer;
 typedef pv::XYChart XYChart;
 typedef pv::PlotArea PlotArea;
+typedef pv::BarLayer BarLayer;
+typedef pv::BaseBoxLayer BaseBoxLayer;
+typedef pv::BoxWhiskerLayer BoxWhiskerLayer;
+typedef pv::AreaLayer AreaLayer;
+typedef pv::ColorAxis ColorAxis;
+typedef pv::ContourLayer ContourLayer;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -94,6 +106,12 @@ typedef struct StepLineLayer StepLineLayer;
 typedef struct InterLineLayer InterLineLayer;
 typedef struct XYChart XYChart;
 typedef struct PlotArea PlotArea;
+typedef struct BarLayer BarLayer;
+typedef struct BaseBoxLayer BaseBoxLayer;
+typedef struct BoxWhiskerLayer BoxWhiskerLayer;
+typedef struct AreaLayer AreaLayer;
+typedef struct ColorAxis ColorAxis;
+typedef struct ContourLayer ContourLayer;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -412,6 +430,12 @@ PV_EXPORT Layer* LineLayer2Layer(LineLayer* p);
 PV_EXPORT LineLayer* SplineLayer2LineLayer(SplineLayer* p);
 PV_EXPORT LineLayer* StepLineLayer2LineLayer(StepLineLayer* p);
 PV_EXPORT Layer* InterLineLayer2Layer(InterLineLayer* p);
+PV_EXPORT Layer* BarLayer2Layer(BarLayer* p);
+PV_EXPORT Layer* BaseBoxLayer2Layer(BaseBoxLayer* p);
+PV_EXPORT BaseBoxLayer* BoxWhiskerLayer2BaseBoxLayer(BoxWhiskerLayer* p);
+PV_EXPORT Layer* AreaLayer2Layer(AreaLayer* p);
+PV_EXPORT Layer* ContourLayer2Layer(ContourLayer* p);
+PV_EXPORT Axis* ColorAxis2Axis(ColorAxis* p);
 
 /* DrawObj: anything a chart paints in ascending z-order. */
 PV_EXPORT void CDrawObj_setZOrder(DrawObj* self, int z);
@@ -788,6 +812,55 @@ PV_EXPORT int CPlotArea_getLeftX(PlotArea* self);
 PV_EXPORT int CPlotArea_getTopY(PlotArea* self);
 PV_EXPORT int CPlotArea_getWidth(PlotArea* self);
 PV_EXPORT int CPlotArea_getHeight(PlotArea* self);
+
+/* BarLayer: bars from the base line to each value. Bar shapes are polygons
+ * of (x, y) pairs, x -500 to 500 across, y 0 to 1000 in depth. */
+PV_EXPORT void CBarLayer_setBarGap(BarLayer* self, double barGap, double subBarGap);
+PV_EXPORT void CBarLayer_setBarWidth(BarLayer* self, int barWidth, int subBarWidth);
+PV_EXPORT void CBarLayer_setMinLabelSize(BarLayer* self, int s);
+PV_EXPORT void CBarLayer_setMinImageMapSize(BarLayer* self, int s);
+PV_EXPORT void CBarLayer_setBarShape2(BarLayer* self, const int* shape, int shapeLen, int dataGroup, int dataItem);
+PV_EXPORT void CBarLayer_setBarShape(BarLayer* self, int shape, int dataGroup, int dataItem);
+PV_EXPORT void CBarLayer_setIconSize(BarLayer* self, int height, int width);
+PV_EXPORT void CBarLayer_setOverlapRatio(BarLayer* self, double overlapRatio, bool firstOnTop);
+
+/* BaseBoxLayer and BoxWhiskerLayer (the latter reaches the box-layer
+ * exports after BoxWhiskerLayer2BaseBoxLayer). */
+PV_EXPORT void CBaseBoxLayer_setDataGap(BaseBoxLayer* self, double gap);
+PV_EXPORT void CBaseBoxLayer_setDataWidth(BaseBoxLayer* self, int width);
+PV_EXPORT void CBaseBoxLayer_setMinImageMapSize(BaseBoxLayer* self, int size);
+PV_EXPORT void CBoxWhiskerLayer_setBoxColors(BoxWhiskerLayer* self, const int* colors, int colorsLen,
+                                             const char* const* names, int namesLen);
+PV_EXPORT void CBoxWhiskerLayer_setBoxColor(BoxWhiskerLayer* self, int item, int boxColor);
+PV_EXPORT void CBoxWhiskerLayer_setWhiskerBrightness(BoxWhiskerLayer* self, double whiskerBrightness);
+
+/* AreaLayer: areas between the base line and the data. */
+PV_EXPORT void CAreaLayer_setMinLabelSize(AreaLayer* self, int s);
+PV_EXPORT void CAreaLayer_setGapColor(AreaLayer* self, int fillColor);
+
+/* ContourLayer: contours and filled zones of z values over x and y; its
+ * colour scale is a ColorAxis (an Axis after ColorAxis2Axis). */
+PV_EXPORT void CContourLayer_setZData(ContourLayer* self, const double* zData, int zDataLen);
+PV_EXPORT void CContourLayer_setSmoothInterpolation(ContourLayer* self, bool b);
+PV_EXPORT void CContourLayer_setContourColor(ContourLayer* self, int contourColor, int minorContourColor);
+PV_EXPORT void CContourLayer_setContourWidth(ContourLayer* self, int contourWidth, int minorContourWidth);
+PV_EXPORT ColorAxis* CContourLayer_setColorAxis(ContourLayer* self, int x, int y, int alignment, int length,
+                                                int orientation);
+PV_EXPORT ColorAxis* CContourLayer_colorAxis(ContourLayer* self);
+PV_EXPORT void CColorAxis_setColorGradient(ColorAxis* self, bool isContinuous, const int* colors, int colorsLen,
+                                           int overflowColor, int underflowColor);
+PV_EXPORT void CColorAxis_setAxisPos(ColorAxis* self, int x, int y, int alignment);
+PV_EXPORT void CColorAxis_setLevels(ColorAxis* self, int maxLevels);
+PV_EXPORT void CColorAxis_setCompactAxis(ColorAxis* self, bool b);
+PV_EXPORT void CColorAxis_setAxisBorder(ColorAxis* self, int edgeColor, int raisedEffect);
+PV_EXPORT void CColorAxis_setBoundingBox(ColorAxis* self, int fillColor, int edgeColor, int raisedEffect);
+PV_EXPORT void CColorAxis_setBoxMargin2(ColorAxis* self, int leftMargin, int rightMargin, int topMargin,
+                                        int bottomMargin);
+PV_EXPORT void CColorAxis_setBoxMargin(ColorAxis* self, int m);
+PV_EXPORT void CColorAxis_setRoundedCorners(ColorAxis* self, int r1, int r2, int r3, int r4);
+PV_EXPORT int CColorAxis_getBoxWidth(ColorAxis* self);
+PV_EXPORT int CColorAxis_getBoxHeight(ColorAxis* self);
+PV_EXPORT int CColorAxis_getColor(ColorAxis* self, double z);
 
 #ifdef __cplusplus
 }

@@ -516,6 +516,46 @@ int main(void)
     int (*p_CPlotArea_getHeight)(PlotArea*) = CPlotArea_getHeight;
     BaseChart* (*p_XYChart2BaseChart)(XYChart*) = XYChart2BaseChart;
     XYChart* (*p_CXYChart_create)(int, int, int, int, int) = CXYChart_create;
+    void (*p_CBarLayer_setBarGap)(BarLayer*, double, double) = CBarLayer_setBarGap;
+    void (*p_CBarLayer_setBarWidth)(BarLayer*, int, int) = CBarLayer_setBarWidth;
+    void (*p_CBarLayer_setMinLabelSize)(BarLayer*, int) = CBarLayer_setMinLabelSize;
+    void (*p_CBarLayer_setMinImageMapSize)(BarLayer*, int) = CBarLayer_setMinImageMapSize;
+    void (*p_CBarLayer_setBarShape2)(BarLayer*, const int*, int, int, int) = CBarLayer_setBarShape2;
+    void (*p_CBarLayer_setBarShape)(BarLayer*, int, int, int) = CBarLayer_setBarShape;
+    void (*p_CBarLayer_setIconSize)(BarLayer*, int, int) = CBarLayer_setIconSize;
+    void (*p_CBarLayer_setOverlapRatio)(BarLayer*, double, bool) = CBarLayer_setOverlapRatio;
+    void (*p_CBaseBoxLayer_setDataGap)(BaseBoxLayer*, double) = CBaseBoxLayer_setDataGap;
+    void (*p_CBaseBoxLayer_setDataWidth)(BaseBoxLayer*, int) = CBaseBoxLayer_setDataWidth;
+    void (*p_CBaseBoxLayer_setMinImageMapSize)(BaseBoxLayer*, int) = CBaseBoxLayer_setMinImageMapSize;
+    void (*p_CBoxWhiskerLayer_setBoxColors)(BoxWhiskerLayer*, const int*, int, const char* const*, int) = CBoxWhiskerLayer_setBoxColors;
+    void (*p_CBoxWhiskerLayer_setBoxColor)(BoxWhiskerLayer*, int, int) = CBoxWhiskerLayer_setBoxColor;
+    void (*p_CBoxWhiskerLayer_setWhiskerBrightness)(BoxWhiskerLayer*, double) = CBoxWhiskerLayer_setWhiskerBrightness;
+    Layer* (*p_BarLayer2Layer)(BarLayer*) = BarLayer2Layer;
+    Layer* (*p_BaseBoxLayer2Layer)(BaseBoxLayer*) = BaseBoxLayer2Layer;
+    BaseBoxLayer* (*p_BoxWhiskerLayer2BaseBoxLayer)(BoxWhiskerLayer*) = BoxWhiskerLayer2BaseBoxLayer;
+    void (*p_CColorAxis_setColorGradient)(ColorAxis*, bool, const int*, int, int, int) = CColorAxis_setColorGradient;
+    void (*p_CColorAxis_setAxisPos)(ColorAxis*, int, int, int) = CColorAxis_setAxisPos;
+    void (*p_CColorAxis_setLevels)(ColorAxis*, int) = CColorAxis_setLevels;
+    void (*p_CColorAxis_setCompactAxis)(ColorAxis*, bool) = CColorAxis_setCompactAxis;
+    void (*p_CColorAxis_setAxisBorder)(ColorAxis*, int, int) = CColorAxis_setAxisBorder;
+    void (*p_CColorAxis_setBoundingBox)(ColorAxis*, int, int, int) = CColorAxis_setBoundingBox;
+    void (*p_CColorAxis_setBoxMargin2)(ColorAxis*, int, int, int, int) = CColorAxis_setBoxMargin2;
+    void (*p_CColorAxis_setBoxMargin)(ColorAxis*, int) = CColorAxis_setBoxMargin;
+    void (*p_CColorAxis_setRoundedCorners)(ColorAxis*, int, int, int, int) = CColorAxis_setRoundedCorners;
+    int (*p_CColorAxis_getBoxWidth)(ColorAxis*) = CColorAxis_getBoxWidth;
+    int (*p_CColorAxis_getBoxHeight)(ColorAxis*) = CColorAxis_getBoxHeight;
+    int (*p_CColorAxis_getColor)(ColorAxis*, double) = CColorAxis_getColor;
+    void (*p_CAreaLayer_setMinLabelSize)(AreaLayer*, int) = CAreaLayer_setMinLabelSize;
+    void (*p_CAreaLayer_setGapColor)(AreaLayer*, int) = CAreaLayer_setGapColor;
+    void (*p_CContourLayer_setZData)(ContourLayer*, const double*, int) = CContourLayer_setZData;
+    void (*p_CContourLayer_setSmoothInterpolation)(ContourLayer*, bool) = CContourLayer_setSmoothInterpolation;
+    void (*p_CContourLayer_setContourColor)(ContourLayer*, int, int) = CContourLayer_setContourColor;
+    void (*p_CContourLayer_setContourWidth)(ContourLayer*, int, int) = CContourLayer_setContourWidth;
+    ColorAxis* (*p_CContourLayer_setColorAxis)(ContourLayer*, int, int, int, int, int) = CContourLayer_setColorAxis;
+    ColorAxis* (*p_CContourLayer_colorAxis)(ContourLayer*) = CContourLayer_colorAxis;
+    Layer* (*p_AreaLayer2Layer)(AreaLayer*) = AreaLayer2Layer;
+    Layer* (*p_ContourLayer2Layer)(ContourLayer*) = ContourLayer2Layer;
+    Axis* (*p_ColorAxis2Axis)(ColorAxis*) = ColorAxis2Axis;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -1019,6 +1059,46 @@ int main(void)
         {"CPlotArea_getHeight", (void (*)(void))p_CPlotArea_getHeight},
         {"XYChart2BaseChart", (void (*)(void))p_XYChart2BaseChart},
         {"CXYChart_create", (void (*)(void))p_CXYChart_create},
+        {"CBarLayer_setBarGap", (void (*)(void))p_CBarLayer_setBarGap},
+        {"CBarLayer_setBarWidth", (void (*)(void))p_CBarLayer_setBarWidth},
+        {"CBarLayer_setMinLabelSize", (void (*)(void))p_CBarLayer_setMinLabelSize},
+        {"CBarLayer_setMinImageMapSize", (void (*)(void))p_CBarLayer_setMinImageMapSize},
+        {"CBarLayer_setBarShape2", (void (*)(void))p_CBarLayer_setBarShape2},
+        {"CBarLayer_setBarShape", (void (*)(void))p_CBarLayer_setBarShape},
+        {"CBarLayer_setIconSize", (void (*)(void))p_CBarLayer_setIconSize},
+        {"CBarLayer_setOverlapRatio", (void (*)(void))p_CBarLayer_setOverlapRatio},
+        {"CBaseBoxLayer_setDataGap", (void (*)(void))p_CBaseBoxLayer_setDataGap},
+        {"CBaseBoxLayer_setDataWidth", (void (*)(void))p_CBaseBoxLayer_setDataWidth},
+        {"CBaseBoxLayer_setMinImageMapSize", (void (*)(void))p_CBaseBoxLayer_setMinImageMapSize},
+        {"CBoxWhiskerLayer_setBoxColors", (void (*)(void))p_CBoxWhiskerLayer_setBoxColors},
+        {"CBoxWhiskerLayer_setBoxColor", (void (*)(void))p_CBoxWhiskerLayer_setBoxColor},
+        {"CBoxWhiskerLayer_setWhiskerBrightness", (void (*)(void))p_CBoxWhiskerLayer_setWhiskerBrightness},
+        {"BarLayer2Layer", (void (*)(void))p_BarLayer2Layer},
+        {"BaseBoxLayer2Layer", (void (*)(void))p_BaseBoxLayer2Layer},
+        {"BoxWhiskerLayer2BaseBoxLayer", (void (*)(void))p_BoxWhiskerLayer2BaseBoxLayer},
+        {"CColorAxis_setColorGradient", (void (*)(void))p_CColorAxis_setColorGradient},
+        {"CColorAxis_setAxisPos", (void (*)(void))p_CColorAxis_setAxisPos},
+        {"CColorAxis_setLevels", (void (*)(void))p_CColorAxis_setLevels},
+        {"CColorAxis_setCompactAxis", (void (*)(void))p_CColorAxis_setCompactAxis},
+        {"CColorAxis_setAxisBorder", (void (*)(void))p_CColorAxis_setAxisBorder},
+        {"CColorAxis_setBoundingBox", (void (*)(void))p_CColorAxis_setBoundingBox},
+        {"CColorAxis_setBoxMargin2", (void (*)(void))p_CColorAxis_setBoxMargin2},
+        {"CColorAxis_setBoxMargin", (void (*)(void))p_CColorAxis_setBoxMargin},
+        {"CColorAxis_setRoundedCorners", (void (*)(void))p_CColorAxis_setRoundedCorners},
+        {"CColorAxis_getBoxWidth", (void (*)(void))p_CColorAxis_getBoxWidth},
+        {"CColorAxis_getBoxHeight", (void (*)(void))p_CColorAxis_getBoxHeight},
+        {"CColorAxis_getColor", (void (*)(void))p_CColorAxis_getColor},
+        {"CAreaLayer_setMinLabelSize", (void (*)(void))p_CAreaLayer_setMinLabelSize},
+        {"CAreaLayer_setGapColor", (void (*)(void))p_CAreaLayer_setGapColor},
+        {"CContourLayer_setZData", (void (*)(void))p_CContourLayer_setZData},
+        {"CContourLayer_setSmoothInterpolation", (void (*)(void))p_CContourLayer_setSmoothInterpolation},
+        {"CContourLayer_setContourColor", (void (*)(void))p_CContourLayer_setContourColor},
+        {"CContourLayer_setContourWidth", (void (*)(void))p_CContourLayer_setContourWidth},
+        {"CContourLayer_setColorAxis", (void (*)(void))p_CContourLayer_setColorAxis},
+        {"CContourLayer_colorAxis", (void (*)(void))p_CContourLayer_colorAxis},
+        {"AreaLayer2Layer", (void (*)(void))p_AreaLayer2Layer},
+        {"ContourLayer2Layer", (void (*)(void))p_ContourLayer2Layer},
+        {"ColorAxis2Axis", (void (*)(void))p_ColorAxis2Axis},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {

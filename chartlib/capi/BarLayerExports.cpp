@@ -1,0 +1,54 @@
+// The C exports of the bar layer and its cast to the layer base.
+#include "chartlib/capi/ExportGuards.h"
+#include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/layers/BarLayer.h"
+
+using pv::BarLayer;
+using pv::capi::badArray;
+
+extern "C" {
+
+// Layer is a virtual base: the conversion moves the pointer.
+Layer* BarLayer2Layer(BarLayer* p) { return p; }
+
+void CBarLayer_setBarGap(BarLayer* self, double barGap, double subBarGap)
+{
+    if (self) self->setBarGap(barGap, subBarGap);
+}
+
+void CBarLayer_setBarWidth(BarLayer* self, int barWidth, int subBarWidth)
+{
+    if (self) self->setBarWidth(barWidth, subBarWidth);
+}
+
+void CBarLayer_setMinLabelSize(BarLayer* self, int s)
+{
+    if (self) self->setMinLabelSize(s);
+}
+
+void CBarLayer_setMinImageMapSize(BarLayer* self, int s)
+{
+    if (self) self->setMinImageMapSize(s);
+}
+
+void CBarLayer_setBarShape2(BarLayer* self, const int* shape, int shapeLen, int dataGroup, int dataItem)
+{
+    if (self && !badArray(shape, shapeLen)) self->setBarShape2(shape, shapeLen < 0 ? 0 : shapeLen, dataGroup, dataItem);
+}
+
+void CBarLayer_setBarShape(BarLayer* self, int shape, int dataGroup, int dataItem)
+{
+    if (self) self->setBarShape(shape, dataGroup, dataItem);
+}
+
+void CBarLayer_setIconSize(BarLayer* self, int height, int width)
+{
+    if (self) self->setIconSize(height, width);
+}
+
+void CBarLayer_setOverlapRatio(BarLayer* self, double overlapRatio, bool firstOnTop)
+{
+    if (self) self->setOverlapRatio(overlapRatio, firstOnTop);
+}
+
+}  // extern "C"

@@ -1,0 +1,53 @@
+// The C exports of the box layers (the shared box-layer base and the
+// box-whisker layer) with their casts.
+#include "chartlib/capi/ExportGuards.h"
+#include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/layers/BaseBoxLayer.h"
+#include "chartlib/layers/BoxWhiskerLayer.h"
+
+#include <cstdint>
+
+using pv::BaseBoxLayer;
+using pv::BoxWhiskerLayer;
+using pv::capi::badArray;
+
+extern "C" {
+
+// Layer and BaseBoxLayer are virtual bases: these conversions move the pointer.
+Layer* BaseBoxLayer2Layer(BaseBoxLayer* p) { return p; }
+BaseBoxLayer* BoxWhiskerLayer2BaseBoxLayer(BoxWhiskerLayer* p) { return p; }
+
+void CBaseBoxLayer_setDataGap(BaseBoxLayer* self, double gap)
+{
+    if (self) self->setDataGap(gap);
+}
+
+void CBaseBoxLayer_setDataWidth(BaseBoxLayer* self, int width)
+{
+    if (self) self->setDataWidth(width);
+}
+
+void CBaseBoxLayer_setMinImageMapSize(BaseBoxLayer* self, int size)
+{
+    if (self) self->setMinImageMapSize(size);
+}
+
+void CBoxWhiskerLayer_setBoxColors(BoxWhiskerLayer* self, const int* colors, int colorsLen, const char* const* names,
+                                   int namesLen)
+{
+    if (!self || badArray(colors, colorsLen) || badArray(names, namesLen)) return;
+    self->setBoxColors(reinterpret_cast<const uint32_t*>(colors), colorsLen < 0 ? 0 : colorsLen, names,
+                       namesLen < 0 ? 0 : namesLen);
+}
+
+void CBoxWhiskerLayer_setBoxColor(BoxWhiskerLayer* self, int item, int boxColor)
+{
+    if (self) self->setBoxColor(item, static_cast<uint32_t>(boxColor));
+}
+
+void CBoxWhiskerLayer_setWhiskerBrightness(BoxWhiskerLayer* self, double whiskerBrightness)
+{
+    if (self) self->setWhiskerBrightness(whiskerBrightness);
+}
+
+}  // extern "C"
