@@ -1,33 +1,70 @@
 #pragma once
 // The public face of an axis: turns data values into pixel positions along
 // one edge of a plot and back, and decides where ticks and labels go.
-// Created by the charts (which own it); the operations of the label texts,
-// the painter and the marks join this interface as they are built.
+// Created by the charts (which own it, see createAxis); it measures and
+// paints itself, and carries marks and zones.
 
 #include "chartlib/chart/LabelEntry.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace pv {
 
+class BaseChartImpl;
+class Mark;
+class TextBox;
+class VxMLTable;
+
+// Colour arguments meaning "derived from another setting".
+inline constexpr uint32_t kAxisDerivedColor = 0xFFFFFFFFu;
+
 class Axis {
 public:
     virtual ~Axis() = default;
+    // Deletes the whole object.
+    virtual void destroy() = 0;
+
+    // Styles of the labels and the title, and the colours and widths of
+    // the line and the ticks. Colour 0xFFFF0002 is the text colour.
+    virtual TextBox* setLabelStyle(const std::string& font = "", double fontSize = 8, uint32_t fontColor = 0xFFFF0002u,
+                                   double fontAngle = 0) = 0;
+    virtual void setLabelGap(int d) = 0;
+    // An empty font is "bold".
+    virtual TextBox* setTitle(const std::string& text, const std::string& font = "", double fontSize = 8,
+                              uint32_t fontColor = 0xFFFF0002u) = 0;
+    virtual void setTitlePos(int alignment, int titleGap = 3) = 0;
+    // titleColor derived: the label colour; tickColor derived: the axis colour.
+    virtual void setColors(uint32_t axisColor, uint32_t labelColor = 0xFFFF0002u,
+                           uint32_t titleColor = kAxisDerivedColor, uint32_t tickColor = kAxisDerivedColor) = 0;
+    // A minor width or colour that is derived follows the major one.
+    virtual void setTickWidth(int majorTickWidth, int minorTickWidth = -1) = 0;
+    virtual void setTickColor(uint32_t majorTickColor, uint32_t minorTickColor = kAxisDerivedColor) = 0;
+    virtual void setWidth(int width) = 0;
 
     // Tick and geometry settings (stored for the painter).
     virtual void setTickLength2(int majorTickLen, int minorTickLen) = 0;
     // The minor length becomes half the major one, rounded away from zero.
     virtual void setTickLength(int majorTickLen) = 0;
     virtual void setLength(int length) = 0;
-    virtual void setAngle(int angle) = 0;
+    virtual void setAngle(double angle) = 0;
     virtual void setTopMargin(int margin) = 0;
     virtual void setMargin(int topMargin, int bottomMargin = 0) = 0;
     virtual void setIndent(bool indent) = 0;
     virtual void setTickOffset(double offset) = 0;
     virtual void setLabelOffset(double offset) = 0;
+    // 2 bottom, 4 left, 6 right, 8 top, 5 angled (the default).
     virtual void setSide(int side) = 0;
+    // The axis origin, set by the plot area's layout.
+    virtual void setPosition(int x, int y, int z = 0) = 0;
+    virtual void setOffset(int x, int y) = 0;
+    // Pixel positions along the axis where other axes cross it (labels
+    // there make way); 0x7FFFFFFF: none.
+    virtual void setCrossingPositions(int first, int second) = 0;
+    // Whether layers are bound to the axis: an axis with data is drawn.
+    virtual void setHasData(bool flag) = 0;
 
     // Scale settings.
     virtual void setAutoScale(double topExtension = 0.1, double bottomExtension = 0.1, double zeroAffinity = 0.8) = 0;
@@ -48,8 +85,9 @@ public:
     // Label texts may start with markers: "-" minor tick, "~" no tick, a
     // second "~" no label, a backslash keeps a leading "-" or "~".
     virtual void addLabel(double pos, const std::string& label) = 0;
-    virtual void setLabels(const std::vector<std::string>& labels) = 0;
-    virtual void setLabels2(const std::vector<double>& labels, const std::string& formatString = "") = 0;
+    virtual TextBox* setLabels(const std::vector<std::string>& labels) = 0;
+    virtual TextBox* setLabels2(const std::vector<double>& labels, const std::string& formatString = "") = 0;
+    virtual TextBox* setTextLabels(const std::vector<std::string>& labels) = 0;
     virtual void setLabelStep(int majorTickStep, int minorTickStep = 0, double majorTickOffset = 0,
                               int minorTickOffset = -2147483647) = 0;
     virtual void setLabelFormat(const std::string& formatString) = 0;
@@ -96,6 +134,55 @@ public:
     // The entry stored at exactly that position, or null.
     virtual LabelEntry* getLabelEntry(double position) = 0;
     virtual LabelEntry* findLabel(double position) = 0;
+
+    // Values of the label map, ascending; all false: only those in range
+    // with a tick or a label.
+    virtual std::vector<double> getLabelValues(bool all) = 0;
+    // Pixel offsets along the axis of every tick at value + tick offset;
+    // minor ticks only withMinor, and then with the top bit set.
+    virtual std::vector<int> getGridTicks(bool withMinor) = 0;
+    // The same ticks as values, with a parallel list of minor flags.
+    virtual void getTickValues(std::vector<double>& values, std::vector<bool>& minor) = 0;
+    // The value whose label gets one more tick on an indented axis.
+    virtual double getExtraTickValue() = 0;
+    // A table of the labels, drawn in their place; owned by the axis.
+    virtual VxMLTable* makeLabelTable() = 0;
+    virtual VxMLTable* getLabelTable() = 0;
+    virtual VxMLTable* getLabelTable2() = 0;
+
+    // Marks and zones. The axis owns its marks.
+    virtual Mark* addMark(double value, uint32_t lineColor, const std::string& text = "", const std::string& font = "",
+                          double fontSize = 8) = 0;
+    virtual void addZone(double startValue, double endValue, uint32_t color) = 0;
+    // Null outside the list.
+    virtual Mark* getMark(int index) = 0;
+
+    // Drawing and measuring.
+    virtual BaseChartImpl* getChart() = 0;
+    // True when the axis has data, marks, a title or labels.
+    virtual bool isActive() = 0;
+    virtual int getAxisWidth() = 0;
+    // The room the axis needs outside the plot area on its side.
+    virtual int getThickness() = 0;
+    virtual void drawAxis() = 0;
+    // Mark lines across the plot region (x, y its bottom left; width or
+    // height across it; dx, dy the 3-D depth) for one pass: onTop true
+    // after the layers. farSide: the right (top) axis in the on-top pass.
+    virtual void drawVerticalAxisMarks(int x, int y, int width, int dx, int dy, bool onTop, bool farSide) = 0;
+    virtual void drawHorizontalAxisMarks(int x, int y, int height, int dx, int dy, bool onTop, bool farSide) = 0;
+    virtual void drawVerticalAxisZones(int x, int y, int width, int dx, int dy) = 0;
+    virtual void drawHorizontalAxisZones(int x, int y, int height, int dx, int dy) = 0;
+    // Polar charts: marks as circles (or polygons through the spoke angles).
+    virtual void drawRadialMarks(int cx, int cy, int angleCount, const double* angles, bool onTop) = 0;
+    virtual void drawRadialZones(int cx, int cy, int angleCount, const double* angles) = 0;
+
+    // Image maps, owned by the axis until the next call; null when the
+    // query format is "{disable}".
+    virtual const char* getAxisImageMap(int noOfSegments, int mapWidth, const std::string& url,
+                                        const std::string& queryFormat = "", const std::string& extraAttr = "",
+                                        int offsetX = 0, int offsetY = 0) = 0;
+    virtual const char* getHTMLImageMap(const std::string& url, const std::string& queryFormat = "",
+                                        const std::string& extraAttr = "", int offsetX = 0, int offsetY = 0) = 0;
 
     // Layout: scale from the data range (when the scale is automatic), then
     // complete synchronised and copied axes.

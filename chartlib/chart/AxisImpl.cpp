@@ -4,6 +4,7 @@
 #include "chartlib/chart/ScaleCodes.h"
 #include "chartlib/chart/TickGenerator.h"
 #include "chartlib/engine/Engine.h"
+#include "chartlib/text/VxMLTable.h"
 
 #include <algorithm>
 #include <climits>
@@ -42,25 +43,108 @@ private:
 
 }  // namespace
 
+// ---- construction ----------------------------------------------------------
+
+AxisImpl::AxisImpl(BaseChartImpl* chart, DrawArea* surface, FormatSettings* settings)
+    : AxisImpl(chart, surface, settings, false)
+{
+}
+
+AxisImpl::AxisImpl(BaseChartImpl* chart, DrawArea* surface, FormatSettings* settings, bool colorAxis)
+    : settings_(settings), chart_(chart), surface_(surface), painter_(*this, surface, colorAxis)
+{
+}
+
+AxisImpl::~AxisImpl()
+{
+    if (labelTable_) labelTable_->destroy();
+}
+
 // ---- settings -------------------------------------------------------------
 
 void AxisImpl::setTickLength2(int majorTickLen, int minorTickLen)
 {
-    majorTickLength_ = majorTickLen;
-    minorTickLength_ = minorTickLen;
+    painter_.majorTickLength = majorTickLen;
+    painter_.minorTickLength = minorTickLen;
 }
 
 void AxisImpl::setTickLength(int majorTickLen)
 {
-    majorTickLength_ = majorTickLen;
+    painter_.majorTickLength = majorTickLen;
     // Integer division truncates toward zero, so the half rounds away from it.
-    minorTickLength_ = majorTickLen >= 0 ? (majorTickLen + 1) / 2 : (majorTickLen - 1) / 2;
+    painter_.minorTickLength = majorTickLen >= 0 ? (majorTickLen + 1) / 2 : (majorTickLen - 1) / 2;
 }
 
-void AxisImpl::setAngle(int angle)
+void AxisImpl::setAngle(double angle)
 {
-    int a = angle % 360;
-    angle_ = a < 0 ? a + 360 : a;
+    if (!std::isfinite(angle)) return;
+    const double a = std::fmod(angle, 360.0);
+    painter_.angle = a < 0 ? a + 360 : a;
+}
+
+TextBox* AxisImpl::setLabelStyle(const std::string& font, double fontSize, uint32_t fontColor, double fontAngle)
+{
+    TextBoxImpl2& style = painter_.labelStyle;
+    style.setFontStyle(font.c_str());
+    style.setFontSize(fontSize);
+    style.setFontColor(fontColor);
+    style.setFontAngle(fontAngle);
+    return &style;
+}
+
+TextBox* AxisImpl::setTitle(const std::string& text, const std::string& font, double fontSize, uint32_t fontColor)
+{
+    AxisTitle& title = painter_.title;
+    title.setText(text.c_str());
+    title.setFontStyle(font.empty() ? "bold" : font.c_str());
+    title.setFontSize(fontSize);
+    title.setFontColor(fontColor);
+    return &title;
+}
+
+void AxisImpl::setTitlePos(int alignment, int titleGap)
+{
+    painter_.title.setAlignment(alignment);
+    painter_.titleGap = titleGap;
+}
+
+void AxisImpl::setColors(uint32_t axisColor, uint32_t labelColor, uint32_t titleColor, uint32_t tickColor)
+{
+    painter_.axisColor = axisColor;
+    painter_.labelStyle.setFontColor(labelColor);
+    painter_.title.setFontColor(titleColor == kAxisDerivedColor ? labelColor : titleColor);
+    painter_.majorTickColor = tickColor == kAxisDerivedColor ? axisColor : tickColor;
+}
+
+void AxisImpl::setTickWidth(int majorTickWidth, int minorTickWidth)
+{
+    painter_.majorTickWidth = majorTickWidth;
+    painter_.minorTickWidth = minorTickWidth;
+}
+
+void AxisImpl::setTickColor(uint32_t majorTickColor, uint32_t minorTickColor)
+{
+    painter_.majorTickColor = majorTickColor;
+    painter_.minorTickColor = minorTickColor;
+}
+
+void AxisImpl::setPosition(int x, int y, int z)
+{
+    painter_.originX = x;
+    painter_.originY = y;
+    painter_.originZ = z;
+}
+
+void AxisImpl::setOffset(int x, int y)
+{
+    painter_.offsetX = x;
+    painter_.offsetY = y;
+}
+
+void AxisImpl::setCrossingPositions(int first, int second)
+{
+    painter_.crossingPos1 = first;
+    painter_.crossingPos2 = second;
 }
 
 void AxisImpl::setMargin(int topMargin, int bottomMargin)
@@ -259,16 +343,7 @@ void AxisImpl::copyAxis(Axis* axis)
 
 // ---- automatic scaling -----------------------------------------------------
 
-int AxisImpl::defaultTickSpacing() const
-{
-    const double a = std::fmod(std::fabs(labelFontAngle_), 180.0);
-    const bool nearVertical =
-        side_ == 4 || side_ == 6 || (side_ == 5 && (angle_ <= 60 || angle_ >= 300 || (angle_ >= 120 && angle_ <= 240)));
-    if (nearVertical) return a >= 75.1 && a <= 104.9 ? 50 : 20;
-    return a >= 15 && a <= 165 ? 20 : 50;
-}
-
-void AxisImpl::intervalCounts(int& n, int& m) const
+void AxisImpl::intervalCounts(int& n, int& m)
 {
     const int spacing = majorTickSpacing_ >= 1 ? majorTickSpacing_ : defaultTickSpacing();
     const int usable = usableLength();

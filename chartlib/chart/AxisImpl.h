@@ -1,13 +1,15 @@
 #pragma once
 // The axis: scale state, value mapping, automatic and explicit scaling, the
 // label map, synchronisation with a master axis and the coordinate
-// conversions, and the label texts and formats. Drawing is the painter's.
+// conversions, and the label texts and formats. Drawing, marks and zones
+// are the embedded painter's.
 //
 // Calling order during a chart's layout: 1. setSide, setLength, setMargin,
 // 2. setAutoScaleDefaults, 3. autoScale(data min, data max), 4. autoScaleSynced
 // on every axis, 5. coordinates.
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/AxisPainter.h"
 #include "chartlib/chart/FormatEntry.h"
 #include "chartlib/chart/ScaleRecord.h"
 #include "chartlib/chart/ValueMapping.h"
@@ -34,16 +36,40 @@ enum ScaleState {
 
 class AxisImpl : public virtual Axis {
 public:
+    // An axis without a chart or a surface measures only (labels have no
+    // size then) and formats with its own default settings.
+    AxisImpl(BaseChartImpl* chart = nullptr, DrawArea* surface = nullptr, FormatSettings* settings = nullptr);
+    ~AxisImpl() override;
+    AxisImpl(const AxisImpl&) = delete;
+    AxisImpl& operator=(const AxisImpl&) = delete;
+    void destroy() override { delete this; }
+
+    TextBox* setLabelStyle(const std::string& font = "", double fontSize = 8, uint32_t fontColor = 0xFFFF0002u,
+                           double fontAngle = 0) override;
+    void setLabelGap(int d) override { painter_.labelGap = d; }
+    TextBox* setTitle(const std::string& text, const std::string& font = "", double fontSize = 8,
+                      uint32_t fontColor = 0xFFFF0002u) override;
+    void setTitlePos(int alignment, int titleGap = 3) override;
+    void setColors(uint32_t axisColor, uint32_t labelColor = 0xFFFF0002u, uint32_t titleColor = kAxisDerivedColor,
+                   uint32_t tickColor = kAxisDerivedColor) override;
+    void setTickWidth(int majorTickWidth, int minorTickWidth = -1) override;
+    void setTickColor(uint32_t majorTickColor, uint32_t minorTickColor = kAxisDerivedColor) override;
+    void setWidth(int width) override { painter_.axisWidth = width; }
+    void setPosition(int x, int y, int z = 0) override;
+    void setOffset(int x, int y) override;
+    void setCrossingPositions(int first, int second) override;
+    void setHasData(bool flag) override { painter_.hasData = flag; }
+
     void setTickLength2(int majorTickLen, int minorTickLen) override;
     void setTickLength(int majorTickLen) override;
     void setLength(int length) override { length_ = length; }
-    void setAngle(int angle) override;
+    void setAngle(double angle) override;
     void setTopMargin(int margin) override { topMargin_ = margin; }
     void setMargin(int topMargin, int bottomMargin = 0) override;
     void setIndent(bool indent) override { indent_ = indent ? 1 : 0; }
     void setTickOffset(double offset) override { tickOffset_ = offset; }
     void setLabelOffset(double offset) override { labelOffset_ = offset; }
-    void setSide(int side) override { side_ = side; }
+    void setSide(int side) override { painter_.sideCode = side; }
 
     void setAutoScale(double topExtension = 0.1, double bottomExtension = 0.1, double zeroAffinity = 0.8) override;
     void setRounding(bool roundMin, bool roundMax) override;
@@ -60,8 +86,9 @@ public:
     void syncAxis(Axis* axis, double slope = 1, double intercept = 0) override;
     void copyAxis(Axis* axis) override;
     void addLabel(double pos, const std::string& label) override;
-    void setLabels(const std::vector<std::string>& labels) override;
-    void setLabels2(const std::vector<double>& labels, const std::string& formatString = "") override;
+    TextBox* setLabels(const std::vector<std::string>& labels) override;
+    TextBox* setLabels2(const std::vector<double>& labels, const std::string& formatString = "") override;
+    TextBox* setTextLabels(const std::vector<std::string>& labels) override { return setLabels(labels); }
     void setLabelStep(int majorTickStep, int minorTickStep = 0, double majorTickOffset = 0,
                       int minorTickOffset = -2147483647) override;
     void setLabelFormat(const std::string& formatString) override;
@@ -75,6 +102,8 @@ public:
     std::optional<std::string> getLabel(double i) override;
     std::optional<std::string> getLabelText(const std::string& format, double value) override;
     std::string formatLabelTemplate(const std::string& labelTemplate, double value) override;
+    // formatLabelTemplate with an escape mode of TemplateExpander.
+    std::string expandAxisTemplate(const std::string& labelTemplate, double value, int escapeMode);
     std::optional<std::string> getFirstFormat() override;
     // The settings the labels are formatted with (not owned); null: the
     // axis's own defaults.
@@ -91,8 +120,8 @@ public:
     double getMaxValue() override;
     bool isInRange(double value) override;
     bool isReversedRange() override { return getMaxValue() < getMinValue(); }
-    bool isVertical() const override { return side_ == 4 || side_ == 6; }
-    int getSide() const override { return side_; }
+    bool isVertical() const override { return painter_.isVertical(); }
+    int getSide() const override { return painter_.sideCode; }
     bool isLogScale() override { return getScaleMode() == kScaleStateLog; }
     double valueToFraction(double value) override;
     double fractionToValue(double fraction) override;
@@ -107,15 +136,54 @@ public:
     LabelEntry* getLabelEntry(double position) override { return findLabel(position); }
     LabelEntry* findLabel(double position) override;
 
+    std::vector<double> getLabelValues(bool all) override;
+    std::vector<int> getGridTicks(bool withMinor) override;
+    void getTickValues(std::vector<double>& values, std::vector<bool>& minor) override;
+    double getExtraTickValue() override;
+    VxMLTable* makeLabelTable() override;
+    VxMLTable* getLabelTable() override { return labelTable_; }
+    VxMLTable* getLabelTable2() override { return labelTable_; }
+
+    Mark* addMark(double value, uint32_t lineColor, const std::string& text = "", const std::string& font = "",
+                  double fontSize = 8) override;
+    void addZone(double startValue, double endValue, uint32_t color) override;
+    Mark* getMark(int index) override;
+
+    BaseChartImpl* getChart() override { return chart_; }
+    bool isActive() override;
+    int getAxisWidth() override { return painter_.axisWidth; }
+    int getThickness() override { return painter_.thickness(); }
+    void drawAxis() override;
+    void drawVerticalAxisMarks(int x, int y, int width, int dx, int dy, bool onTop, bool farSide) override;
+    void drawHorizontalAxisMarks(int x, int y, int height, int dx, int dy, bool onTop, bool farSide) override;
+    void drawVerticalAxisZones(int x, int y, int width, int dx, int dy) override;
+    void drawHorizontalAxisZones(int x, int y, int height, int dx, int dy) override;
+    void drawRadialMarks(int cx, int cy, int angleCount, const double* angles, bool onTop) override;
+    void drawRadialZones(int cx, int cy, int angleCount, const double* angles) override;
+    const char* getAxisImageMap(int noOfSegments, int mapWidth, const std::string& url,
+                                const std::string& queryFormat = "", const std::string& extraAttr = "",
+                                int offsetX = 0, int offsetY = 0) override;
+    const char* getHTMLImageMap(const std::string& url, const std::string& queryFormat = "",
+                                const std::string& extraAttr = "", int offsetX = 0, int offsetY = 0) override;
+
     void autoScale(double minValue, double maxValue) override;
     void autoScaleSynced() override;
 
     // Major tick spacing in pixels when setTickDensity gave none: wider for
     // labels that run along the axis.
-    int defaultTickSpacing() const;
-    int majorTickLength() const { return majorTickLength_; }
-    int minorTickLength() const { return minorTickLength_; }
-    int angle() const { return angle_; }
+    int defaultTickSpacing() { return painter_.defaultTickSpacing(); }
+    int majorTickLength() const { return painter_.majorTickLength; }
+    int minorTickLength() const { return painter_.minorTickLength; }
+    double angle() const { return painter_.angle; }
+    AxisPainter& painter() { return painter_; }
+    DrawArea* drawArea() const { return surface_; }
+    // The box measured without drawing (the room the axis takes).
+    AxisBox measure() { return painter_.measure(); }
+    double tickOffsetSetting() const { return tickOffset_; }
+    // The tick offset the grid and tick lists use: the setting, with a
+    // multiple of tick steps resolved to a value.
+    double resolvedGridOffset();
+    double labelOffsetSetting() const { return labelOffset_; }
     double tickStep() const { return tickStep_; }
     const ScaleRecord& scaleRecord() const { return scale_; }
     const std::map<double, LabelEntry>& labelMap() const { return labels_; }
@@ -123,13 +191,16 @@ public:
 protected:
     // Fills in the texts of the entries the scale made.
     virtual void generateLabels();
+    // Builds the painter: a colour axis draws without an axis line.
+    AxisImpl(BaseChartImpl* chart, DrawArea* surface, FormatSettings* settings, bool colorAxis);
 
 private:
+    friend class AxisPainter;
     bool isSynced() const { return master_ != nullptr; }
     int usableLength() const { return length_ - topMargin_ - bottomMargin_; }
     void autoScaleRange(double minValue, double maxValue);
     void autoScaleSyncedRange();
-    void intervalCounts(int& n, int& m) const;
+    void intervalCounts(int& n, int& m);
     void setLimits(double lower, double upper);
     void applyTicks(const std::vector<double>& majors, const std::vector<double>& minors);
     void placeLabels(double lowerLimit, double upperLimit, const std::vector<std::string>& labels, bool logarithmic);
@@ -164,12 +235,10 @@ private:
     FormatSettings* settings_ = nullptr;
     std::unique_ptr<FormatSettings> ownSettings_;
 
-    // Painter geometry; the painter takes these over when it is built.
-    int side_ = 5;
-    int angle_ = 0;
-    int majorTickLength_ = 4;
-    int minorTickLength_ = 3;
-    double labelFontAngle_ = 0;
+    BaseChartImpl* chart_ = nullptr;
+    DrawArea* surface_ = nullptr;
+    VxMLTable* labelTable_ = nullptr;
+    AxisPainter painter_;
 };
 
 }  // namespace pv

@@ -121,21 +121,23 @@ LabelEntry* AxisImpl::addLabelValue(double position, double value, int flags)
     return &entry;
 }
 
-void AxisImpl::setLabels(const std::vector<std::string>& labels)
+TextBox* AxisImpl::setLabels(const std::vector<std::string>& labels)
 {
-    if (labels.empty()) return;
+    if (labels.empty()) return &painter_.labelStyle;
     setFixedScale(0, static_cast<double>(labels.size() - 1));
     for (std::size_t i = 0; i < labels.size(); ++i) addLabel(static_cast<double>(i), labels[i]);
+    return &painter_.labelStyle;
 }
 
-void AxisImpl::setLabels2(const std::vector<double>& labels, const std::string& formatString)
+TextBox* AxisImpl::setLabels2(const std::vector<double>& labels, const std::string& formatString)
 {
-    if (labels.empty()) return;
+    if (labels.empty()) return &painter_.labelStyle;
     setFixedScale(0, static_cast<double>(labels.size() - 1));
     for (std::size_t i = 0; i < labels.size(); ++i) {
         LabelEntry* entry = addLabelValue(static_cast<double>(i), labels[i], 0);
         if (entry && !formatString.empty()) setLabelText(*entry, formatLabel(entry->value, formatString));
     }
+    return &painter_.labelStyle;
 }
 
 void AxisImpl::setLabelStep(int majorTickStep, int minorTickStep, double majorTickOffset, int minorTickOffset)
@@ -292,8 +294,13 @@ std::optional<std::string> AxisImpl::getLabelText(const std::string& format, dou
 
 std::string AxisImpl::formatLabelTemplate(const std::string& labelTemplate, double value)
 {
+    return expandAxisTemplate(labelTemplate, value, TemplateExpander::kNoEscape);
+}
+
+std::string AxisImpl::expandAxisTemplate(const std::string& labelTemplate, double value, int escapeMode)
+{
     AxisTemplateResolver resolver(*this, value);
-    return expandTemplateFields(labelTemplate, TemplateExpander::kNoEscape, resolver, formatSettings());
+    return expandTemplateFields(labelTemplate, escapeMode, resolver, formatSettings());
 }
 
 }  // namespace pv

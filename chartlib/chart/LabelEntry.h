@@ -4,9 +4,13 @@
 
 #include "chartlib/engine/EngineMath.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace pv {
+
+class TextBoxImpl2;
 
 enum LabelFlags {
     kLabelMinorTick = 1,   // drawn with the minor tick length
@@ -17,9 +21,15 @@ enum LabelFlags {
 };
 
 struct LabelEntry {
+    LabelEntry() = default;
+    LabelEntry(double v, std::string t, int f) : value(v), text(std::move(t)), flags(f) {}
+
     double value = kNoValue;  // the number the label stands for; kNoValue for a text-only label
     std::string text;         // empty: to be generated from the value
     int flags = 0;
+    // The box the last draw painted for this entry (for the image map);
+    // released by the next paint or measure.
+    std::shared_ptr<TextBoxImpl2> box;
 };
 
 }  // namespace pv

@@ -1,0 +1,46 @@
+"""The same chart as bench_xychart_lines, drawn by matplotlib (Agg): a
+700 x 325 PNG with six line series against a date x axis, a legend and a
+title. Reads the x values (chart time, seconds since 0001-01-01) and the six
+series that the benchmark wrote, and prints "seconds peak_kib" for the best
+of the repeats: the time to build and write the chart, and the growth of the
+peak resident size while doing it (the arrays already loaded)."""
+import resource
+import sys
+import time
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.dates as mdates  # noqa: E402
+import matplotlib.pyplot as plt  # noqa: E402
+import numpy as np  # noqa: E402
+
+x_path, y_path, out_path, repeats = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+x = np.fromfile(x_path, dtype=np.float64)
+ys = np.fromfile(y_path, dtype=np.float64).reshape(6, len(x))
+# Chart time counts seconds from 0001-01-01; matplotlib counts days from 1970.
+days = x / 86400.0 - 719162.0
+colours = ["#ff3333", "#33ff33", "#6666ff", "#ffff00", "#ff66ff", "#99ffff"]
+
+
+def draw():
+    fig = plt.figure(figsize=(7.0, 3.25), dpi=100)
+    ax = fig.add_axes([65 / 700, 1 - 200 / 325, 600 / 700, 175 / 325])
+    for i in range(6):
+        ax.plot(days, ys[i], color=colours[i], linewidth=1, label="Series %d" % (i + 1))
+    ax.xaxis.set_major_formatter(mdates.DateFormatter("%H:%M"))
+    ax.legend(loc="lower center", ncol=6, fontsize=8, bbox_to_anchor=(0.5, -0.45), frameon=False)
+    fig.suptitle("Six series", fontsize=10)
+    fig.savefig(out_path, format="png")
+    plt.close(fig)
+
+
+base = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+best = 1e30
+for _ in range(repeats):
+    start = time.perf_counter()
+    draw()
+    best = min(best, time.perf_counter() - start)
+peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss - base
+print(best, peak)
+sys.stdout.flush()

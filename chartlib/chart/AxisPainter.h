@@ -1,0 +1,132 @@
+#pragma once
+// AxisPainter: turns an axis (scale, label map, styles) into pixels: the
+// axis line, major and minor ticks, tick labels, the labels of marks that
+// sit at the axis, and the title. The same pass without a surface measures
+// the room the axis takes. It also owns the axis's marks and zones and
+// writes its image maps. One painter is embedded in every axis.
+//
+// Directions: a vertical axis runs upward from its drawn origin (origin +
+// offset), a horizontal one rightward. Positive tick lengths point away
+// from the plot area, negative ones into it.
+
+#include "chartlib/chart/AxisBox.h"
+#include "chartlib/chart/AxisLabelPrototype.h"
+#include "chartlib/chart/AxisTitle.h"
+#include "chartlib/chart/MarkImpl.h"
+#include "chartlib/chart/Zone.h"
+#include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/engine/OStrStream.h"
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pv {
+
+class AxisImpl;
+class DrawArea;
+struct LabelEntry;
+
+inline constexpr int kNoCrossing = 0x7FFFFFFF;
+
+// The interval a placed label occupies along its axis.
+struct LabelSpan {
+    int low = static_cast<int>(0x80000001u);
+    int high = static_cast<int>(0x80000001u);
+};
+
+class AxisPainter {
+public:
+    AxisPainter(AxisImpl& axis, DrawArea* surface, bool colorAxis = false);
+    AxisPainter(const AxisPainter&) = delete;
+    AxisPainter& operator=(const AxisPainter&) = delete;
+
+    // Paints the axis on surface, or measures it when surface is null.
+    AxisBox paint(DrawArea* surface, bool vertical);
+    AxisBox measure() { return paint(nullptr, isVertical()); }
+    // The room outside the plot area on the axis's side.
+    int thickness();
+
+    // Marks drawn across the plot region, and zones.
+    void drawVerticalAxisMarks(DrawArea* surface, int x, int y, int width, int dx, int dy, bool onTop, bool farSide);
+    void drawHorizontalAxisMarks(DrawArea* surface, int x, int y, int height, int dx, int dy, bool onTop,
+                                 bool farSide);
+    void drawVerticalAxisZones(DrawArea* surface, int x, int y, int width, int dx, int dy);
+    void drawHorizontalAxisZones(DrawArea* surface, int x, int y, int height, int dx, int dy);
+    void drawRadialMarks(DrawArea* surface, int cx, int cy, int angleCount, const double* angles, bool onTop);
+    void drawRadialZones(DrawArea* surface, int cx, int cy, int angleCount, const double* angles);
+
+    // Image maps (null for the query format "{disable}").
+    const char* axisImageMap(int segments, int mapWidth, const std::string& url, const std::string& queryFormat,
+                             const std::string& extraAttr, int offsetX, int offsetY);
+    const char* htmlImageMap(const std::string& url, const std::string& queryFormat, const std::string& extraAttr,
+                             int offsetX, int offsetY);
+
+    MarkImpl* addMark(double value, uint32_t lineColor, const std::string& text, const std::string& font,
+                      double fontSize);
+    void addZone(double startValue, double endValue, uint32_t color) { zones_.push_back({startValue, endValue, color}); }
+    MarkImpl* mark(int index);
+    const std::vector<std::unique_ptr<MarkImpl>>& marks() const { return marks_; }
+    const std::vector<Zone>& zones() const { return zones_; }
+
+    // Major tick spacing in pixels when the axis was given none: wider for
+    // labels that run along the axis.
+    int defaultTickSpacing();
+    bool isVertical() const { return sideCode == 4 || sideCode == 6; }
+    // -1 for left and top axes, +1 for bottom and right: away from the plot.
+    int outward() const { return sideCode == 4 || sideCode == 8 ? -1 : 1; }
+    int drawnX() const { return originX + offsetX; }
+    int drawnY() const { return originY + offsetY; }
+
+    // Settings (written through the axis's setters).
+    bool noAxisLine = false;
+    int originX = 0, originY = 0, originZ = 0;
+    int offsetX = 0, offsetY = 0;
+    int sideCode = 5;
+    double angle = 0;
+    int crossingPos1 = kNoCrossing, crossingPos2 = kNoCrossing;
+    bool hasData = false;
+    uint32_t axisColor = kLineColor;
+    int axisWidth = 1;
+    int labelGap = 1;
+    int majorTickLength = 4, minorTickLength = 3;
+    uint32_t majorTickColor = kLineColor, minorTickColor = 0xFFFFFFFFu;
+    int majorTickWidth = 1, minorTickWidth = -1;
+    AxisLabelPrototype labelStyle;
+    AxisTitle title;
+    int titleGap = 3;
+
+private:
+    int labelDistance() const;
+    bool labelsOnPositiveSide() const;
+    int defaultLabelAlignment(double fontAngle) const;
+    int anchorFor(double fontAngle) const;
+    void placeLabel(TextBoxImpl2& box, bool vertical, int dx, int dy);
+    LabelSpan labelSpan(TextBoxImpl2& box, bool vertical);
+    void drawTick(DrawArea* surface, bool vertical, int at, int length, uint32_t color, int width);
+    void drawAxisLine(DrawArea* surface, bool vertical);
+    void placeMarkLabels(bool vertical, AxisBox& box, std::vector<LabelSpan>& spans);
+    void paintTickLabels(DrawArea* surface, bool vertical, AxisBox& box, const std::vector<LabelSpan>& markSpans);
+    void paintAxisMarks(DrawArea* surface, bool vertical);
+    void placeTitle(DrawArea* surface, bool vertical, AxisBox& box);
+    bool zeroNearFarEnd(bool vertical);
+    AxisBox paintLabelTable(DrawArea* surface, bool vertical);
+    bool markShownAtAxis(MarkImpl& mark);
+    // The link template of an image map; false for "{disable}".
+    bool linkTemplate(const std::string& url, const std::string& queryFormat, std::string& link);
+    void writeArea(const std::string& link, const std::string& extraAttr, double value, int count,
+                   const int* outline, int offsetX, int offsetY);
+    const char* mapText();
+    void placeMarkLineLabel(MarkImpl& mk, int x, int y, int dx, int dy, bool behind);
+    void releaseCachedBoxes();
+
+    AxisImpl& axis_;
+    DrawArea* surface_;
+    std::vector<std::unique_ptr<MarkImpl>> marks_;
+    std::vector<Zone> zones_;
+    qtz::ostrstream mapOut_;
+};
+
+}  // namespace pv

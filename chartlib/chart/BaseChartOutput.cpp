@@ -1,0 +1,79 @@
+// Chart output: every image output renders first, then encodes the chart's
+// surface; image maps and metrics read the state of the last render.
+#include <algorithm>
+#include <cstdio>
+
+#include "chartlib/chart/BaseChartImpl.h"
+#include "chartlib/draw/surface/DrawArea.h"
+
+namespace pv {
+
+void BaseChartImpl::enableVectorOutput() {
+    if (drawArea->isVectorOutputEnabled()) return;
+    drawArea->enableVectorOutput();
+    if (!bgPrepared)
+        drawArea->declareMetalColor(drawArea->getARGBColor(kBackgroundColor), static_cast<uint32_t>(metalBgColor));
+}
+
+DrawArea* BaseChartImpl::makeChart3() {
+    renderChart();
+    return drawArea;
+}
+
+MemBlock BaseChartImpl::makeChartBlock(int format) {
+    const unsigned char* data = nullptr;
+    int length = 0;
+    makeChart2(format, data, length);
+    return {length, data};
+}
+
+bool BaseChartImpl::makeChart2(int format, const unsigned char*& data, int& length) {
+    renderChart();
+    data = nullptr;
+    length = 0;
+    if (!sizeFits()) return false;
+    switch (format) {
+        case kGIF: return drawArea->outGIF2(data, length);
+        case kJPG: return drawArea->outJPG2(data, length, 80);
+        case kWMP: return drawArea->outWMP2(data, length);
+        case kBMP: return drawArea->outBMP2(data, length);
+        case kSVG:
+        case kSVGZ: {
+            const MemBlock block = drawArea->outSVG2(format == kSVGZ ? "compress" : nullptr);
+            data = block.data;
+            length = block.length;
+            // A failed encoding gives an empty block: report it, not success.
+            return block.data && block.length > 0;
+        }
+        default: return drawArea->outPNG2(data, length);
+    }
+}
+
+bool BaseChartImpl::makeChart(const char* path) {
+    renderChart();
+    if (!path || !*path) return true;
+    if (!sizeFits()) return false;
+    return drawArea->out(path);
+}
+
+const char* BaseChartImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
+                                           int offsetX, int offsetY) {
+    // The drop shadow grows the image on the left and top by what the blur
+    // reaches past the offset; the stored values count even without a shadow.
+    return writeImageMap(url, queryFormat, extraAttr, offsetX + std::max(0, shadowBlur - shadowOffsetX),
+                         offsetY + std::max(0, shadowBlur - shadowOffsetY));
+}
+
+const char* BaseChartImpl::getChartMetrics() {
+    const int vl = static_cast<int>(getFrameMetric(kFrameImageLeft));
+    const int vt = static_cast<int>(getFrameMetric(kFrameImageTop));
+    const int right = static_cast<int>(getFrameMetric(kFrameImageRight));
+    const int bottom = static_cast<int>(getFrameMetric(kFrameImageBottom));
+    char text[128];
+    std::snprintf(text, sizeof text, "w=%d&h=%d&vl=%d&vt=%d&vw=%d&vh=%d", drawArea->getWidth(),
+                  drawArea->getHeight(), vl, vt, right - vl, bottom - vt);
+    resultText = text;
+    return resultText.c_str();
+}
+
+}  // namespace pv

@@ -1,0 +1,503 @@
+// Axis drawing with fixed-advance fake faces (8 points: advance 5, line 10
+// high): thickness, tick directions, label placement and the overlap rules,
+// titles, the label table, image maps, marks and zones. Sizes of text boxes
+// come from a plain text box of the same text and font.
+#include <gtest/gtest.h>
+
+#include "chartlib/chart/AxisImpl.h"
+#include "chartlib/chart/ScaleCodes.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/text/FontDriverAccess.h"
+#include "chartlib/text/VxMLTable.h"
+#include "chartlib/text/testsupport/FakeFontFace.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace pv {
+namespace {
+
+struct Line {
+    int x1, y1, x2, y2;
+    uint32_t color;
+    int width;
+};
+
+struct Rect {
+    int x1, y1, x2, y2;
+    uint32_t fill;
+};
+
+// A raster surface that records its lines and rectangles.
+class Recorder : public DrawAreaImpl {
+public:
+    void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override
+    {
+        lines.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
+                         colour, width});
+        DrawAreaImpl::line(x1, y1, x2, y2, colour, width);
+    }
+    void rect(int x1, int y1, int x2, int y2, uint32_t edge, uint32_t fill, int raised) override
+    {
+        rects.push_back({x1, y1, x2, y2, fill});
+        DrawAreaImpl::rect(x1, y1, x2, y2, edge, fill, raised);
+    }
+    std::vector<Line> lines;
+    std::vector<Rect> rects;
+};
+
+class AxisDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override { area.setSize(400, 300, 0xFFFFFF); }
+
+    // A bottom axis at (50, 250), 200 long, scaled 0 to 100 in steps of 20.
+    void bottomAxis(AxisImpl& axis, int length = 200)
+    {
+        axis.setSide(2);
+        axis.setPosition(50, 250);
+        axis.setLength(length);
+        axis.setLinearScale(0, 100, 20);
+        axis.setHasData(true);
+        axis.autoScale(0, 100);
+    }
+    void leftAxis(AxisImpl& axis)
+    {
+        axis.setSide(4);
+        axis.setPosition(50, 250);
+        axis.setLength(200);
+        axis.setLinearScale(0, 100, 20);
+        axis.setHasData(true);
+        axis.autoScale(0, 100);
+    }
+    // Width and height of a text as a plain box would lay it out.
+    std::pair<int, int> textSize(const char* text, const char* font = "", double size = 8, double angle = 0)
+    {
+        TextBoxImpl2 box(&area);
+        box.setText(text);
+        box.setFontStyle(font);
+        box.setFontSize(size);
+        box.setFontAngle(angle);
+        return {box.getWidth(), box.getHeight()};
+    }
+    // Areas of an image map.
+    static int areaCount(const char* map)
+    {
+        if (!map) return -1;
+        int count = 0;
+        for (const char* p = std::strstr(map, "<area"); p; p = std::strstr(p + 1, "<area")) ++count;
+        return count;
+    }
+    std::vector<Line> ticksAt(int fromY, int toY)
+    {
+        std::vector<Line> found;
+        for (const Line& l : area.lines)
+            if (l.x1 == l.x2 && std::min(l.y1, l.y2) == fromY && std::max(l.y1, l.y2) == toY) found.push_back(l);
+        return found;
+    }
+
+    testing::FakeFontDriver driver;
+    ScopedFontDriver scoped{&driver};
+    Recorder area;
+};
+
+TEST_F(AxisDrawingTest, EmptyAxisNeedsNoRoomOnAnySide)
+{
+    for (int side : {2, 4, 6, 8}) {
+        AxisImpl axis(nullptr, &area, nullptr);
+        axis.setSide(side);
+        axis.setLength(200);
+        EXPECT_FALSE(axis.isActive());
+        EXPECT_EQ(axis.getThickness(), 0) << side;
+        axis.drawAxis();
+    }
+    EXPECT_TRUE(area.lines.empty());
+}
+
+TEST_F(AxisDrawingTest, BottomAxisThicknessIsGapTickAndLabelThenTitle)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    bottomAxis(axis);
+    const int labelHeight = textSize("100").second;
+    EXPECT_EQ(axis.getThickness(), 1 + 4 + labelHeight);
+
+    axis.setTitle("Depth (m)");
+    const int titleHeight = textSize("Depth (m)", "bold").second;
+    EXPECT_EQ(axis.getThickness(), 1 + 4 + labelHeight + 3 + titleHeight);
+    EXPECT_TRUE(axis.isActive());
+
+    // A wider axis line reaches further.
+    axis.setWidth(5);
+    EXPECT_EQ(axis.getThickness(), 1 + 4 + labelHeight + 3 + titleHeight);
+    axis.setTitle("");
+    axis.setTickLength(0);
+    axis.setLabelGap(0);
+    EXPECT_EQ(axis.getThickness(), labelHeight);
+}
+
+TEST_F(AxisDrawingTest, LeftAxisThicknessIsGapTickAndWidestLabel)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    leftAxis(axis);
+    // The labels' right edge sits at the label distance (anchor 6 names the
+    // box's last pixel).
+    EXPECT_EQ(axis.getThickness(), 1 + 4 + textSize("100").first - 1);
+    // The top label stands half its height above the end.
+    EXPECT_EQ(axis.measure().minY, -200 - textSize("100").second / 2);
+}
+
+TEST_F(AxisDrawingTest, TicksPointOutwardOrInwardAndLabelsFollowTheGap)
+{
+    AxisImpl out(nullptr, &area, nullptr);
+    bottomAxis(out);
+    out.drawAxis();
+    // Six major ticks below the line, clearing it by one pixel.
+    EXPECT_EQ(ticksAt(251, 254).size(), 6u);
+    ASSERT_NE(out.findLabel(40)->box, nullptr);
+    EXPECT_EQ(out.findLabel(40)->box->getTopY(), 250 + 5);
+
+    area.lines.clear();
+    AxisImpl in(nullptr, &area, nullptr);
+    bottomAxis(in);
+    in.setTickLength(-5);
+    in.drawAxis();
+    EXPECT_EQ(ticksAt(245, 249).size(), 6u);
+    // Signs differ: the labels sit at the gap alone.
+    EXPECT_EQ(in.findLabel(40)->box->getTopY(), 250 + 1);
+    EXPECT_EQ(in.getThickness(), 1 + textSize("100").second);
+}
+
+TEST_F(AxisDrawingTest, LabelsBetweenTicksSitAtTheGap)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    bottomAxis(axis);
+    axis.setLabelOffset(10);
+    axis.drawAxis();
+    EXPECT_EQ(axis.findLabel(40)->box->getTopY(), 250 + 1);
+}
+
+TEST_F(AxisDrawingTest, OverlappingScaleLabelsAreDroppedOnHorizontalAxesOnly)
+{
+    // 60 pixels for six labels of 3 digits: they cannot all fit.
+    AxisImpl narrow(nullptr, &area, nullptr);
+    narrow.setSide(2);
+    narrow.setPosition(10, 250);
+    narrow.setLength(60);
+    narrow.setLinearScale(1000, 1050, 10);
+    narrow.setHasData(true);
+    narrow.autoScale(0, 0);
+    narrow.drawAxis();
+    int drawn = 0;
+    for (double v : narrow.getTicks()) drawn += narrow.findLabel(v)->box != nullptr;
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 6);
+    EXPECT_EQ(areaCount(narrow.getHTMLImageMap("x.php")), drawn);
+    // The first label is always kept.
+    EXPECT_NE(narrow.findLabel(1000)->box, nullptr);
+
+    // User labels are never dropped for overlap.
+    AxisImpl texts(nullptr, &area, nullptr);
+    texts.setSide(2);
+    texts.setLength(60);
+    texts.setLabels({"alpha", "beta", "gamma", "delta", "epsilon", "zeta"});
+    texts.drawAxis();
+    for (int i = 0; i < 6; ++i) EXPECT_NE(texts.findLabel(i)->box, nullptr) << i;
+
+    // Vertical axes keep overlapping labels too.
+    AxisImpl vertical(nullptr, &area, nullptr);
+    vertical.setSide(4);
+    vertical.setPosition(50, 250);
+    vertical.setLength(30);
+    vertical.setLinearScale(0, 100, 20);
+    vertical.autoScale(0, 100);
+    vertical.drawAxis();
+    for (double v : vertical.getTicks()) EXPECT_NE(vertical.findLabel(v)->box, nullptr) << v;
+}
+
+TEST_F(AxisDrawingTest, MarkLabelAtTheAxisWinsOverTickLabels)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    bottomAxis(axis);
+    Mark* mark = axis.addMark(41, 0xFF0000, "limit");
+    axis.drawAxis();
+    EXPECT_EQ(axis.findLabel(40)->box, nullptr);
+    EXPECT_NE(axis.findLabel(20)->box, nullptr);
+    EXPECT_NE(axis.findLabel(60)->box, nullptr);
+    // The mark's label sits like a tick label under its value.
+    auto* box = dynamic_cast<TextBoxImpl2*>(mark);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTopY(), 250 + 5);
+    EXPECT_NEAR(box->getLeftX() + box->getWidth() / 2, 50 + axis.getCoor(41), 1);
+    // Its tick at the axis, in the mark's colour.
+    bool tick = false;
+    for (const Line& l : area.lines) tick = tick || (l.color == 0xFF0000 && l.x1 == 50 + axis.getCoor(41) && l.y1 == 251);
+    EXPECT_TRUE(tick);
+}
+
+TEST_F(AxisDrawingTest, ZeroLabelMakesWayForACrossingAxis)
+{
+    // The crossing sits where value 0 is drawn.
+    AxisImpl vertical(nullptr, &area, nullptr);
+    vertical.setSide(4);
+    vertical.setPosition(50, 250);
+    vertical.setLength(200);
+    vertical.setLinearScale(-100, 100, 50);
+    vertical.autoScale(0, 0);
+    vertical.setCrossingPositions(250 - vertical.getCoor(0), kNoCrossing);
+    vertical.drawAxis();
+    EXPECT_EQ(vertical.findLabel(0)->box, nullptr);
+    EXPECT_NE(vertical.findLabel(50)->box, nullptr);
+
+    // On a horizontal axis only at either end.
+    AxisImpl middle(nullptr, &area, nullptr);
+    middle.setSide(2);
+    middle.setPosition(50, 250);
+    middle.setLength(200);
+    middle.setLinearScale(-100, 100, 50);
+    middle.autoScale(0, 0);
+    middle.setCrossingPositions(50 + middle.getCoor(0), kNoCrossing);
+    middle.drawAxis();
+    EXPECT_NE(middle.findLabel(0)->box, nullptr);
+
+    AxisImpl end(nullptr, &area, nullptr);
+    bottomAxis(end);
+    end.setCrossingPositions(50, kNoCrossing);
+    end.drawAxis();
+    EXPECT_EQ(end.findLabel(0)->box, nullptr);
+}
+
+TEST_F(AxisDrawingTest, TitlePlacesAndAngles)
+{
+    // kTopLeft2 on a vertical axis: above the top end, right edge on the line.
+    AxisImpl left(nullptr, &area, nullptr);
+    leftAxis(left);
+    TextBox* title = left.setTitle("pH");
+    left.setTitlePos(10);
+    left.drawAxis();
+    auto* box = dynamic_cast<TextBoxImpl2*>(title);
+    const int H = static_cast<int>(0.75 * 8);
+    EXPECT_EQ(box->getLeftX() + box->getWidth() - 1, 50);
+    EXPECT_EQ(box->getTopY() + box->getHeight() - 1, 250 - 200 - 3 - H);
+    EXPECT_EQ(box->getFontAngle(), 0);
+
+    // The default place of a left title is beside the labels, turned.
+    AxisImpl side(nullptr, &area, nullptr);
+    leftAxis(side);
+    TextBox* sideTitle = side.setTitle("Temperature");
+    const int labels = 1 + 4 + textSize("100").first - 1;
+    EXPECT_EQ(side.getThickness(), labels + 3 + textSize("Temperature", "bold", 8, 90).first - 1);
+    EXPECT_EQ(sideTitle->getFontAngle(), 90);
+    sideTitle->setFontAngle(0);
+    EXPECT_EQ(side.getThickness(), labels + 3 + textSize("Temperature", "bold").first - 1);
+
+    // kTopLeft2 on a horizontal axis: left of the start, above the line.
+    AxisImpl bottom(nullptr, &area, nullptr);
+    bottomAxis(bottom);
+    TextBox* bottomTitle = bottom.setTitle("Time");
+    bottom.setTitlePos(10);
+    bottom.drawAxis();
+    box = dynamic_cast<TextBoxImpl2*>(bottomTitle);
+    EXPECT_EQ(box->getLeftX() + box->getWidth() - 1, 50 - 3);
+    EXPECT_EQ(box->getTopY() + box->getHeight() - 1, 250);
+}
+
+TEST_F(AxisDrawingTest, IndentedCategoriesShowOneTickMoreThanLabels)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(2);
+    axis.setPosition(50, 250);
+    axis.setLength(200);
+    axis.setLabels({"A", "B", "C", "D"});
+    axis.setIndent(true);
+    axis.setTickOffset(0.5);
+    axis.drawAxis();
+    EXPECT_EQ(ticksAt(251, 254).size(), 5u);
+    // Ticks on the slot borders, at 0, 50, 100, 150 and 200.
+    std::vector<int> xs;
+    for (const Line& l : ticksAt(251, 254)) xs.push_back(l.x1 - 50);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<int>{0, 50, 100, 150, 200}));
+    EXPECT_EQ(axis.getGridTicks(false), (std::vector<int>{0, 50, 100, 150, 200}));
+}
+
+TEST_F(AxisDrawingTest, GridTicksResolveOffsetsInTickSteps)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    bottomAxis(axis);
+    axis.setTickOffset(0.5 * kTickInc);
+    // Half a step of 20: every tick moves by 10, the last leaves the range.
+    EXPECT_EQ(axis.getGridTicks(false), (std::vector<int>{20, 60, 100, 140, 180}));
+    std::vector<double> values;
+    std::vector<bool> minor;
+    axis.getTickValues(values, minor);
+    EXPECT_EQ(values, (std::vector<double>{10, 30, 50, 70, 90}));
+}
+
+TEST_F(AxisDrawingTest, GridTicksCarryMinorFlag)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(2);
+    axis.setLength(200);
+    axis.setLinearScale(0, 100, 50, 25);
+    const std::vector<int> all = axis.getGridTicks(true);
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[0], 0);
+    EXPECT_EQ(static_cast<unsigned>(all[1]), 0x80000000u | 50u);
+    EXPECT_EQ(axis.getGridTicks(false), (std::vector<int>{0, 100, 200}));
+}
+
+TEST_F(AxisDrawingTest, HtmlImageMapHasAnAreaPerDrawnLabel)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    bottomAxis(axis);
+    EXPECT_EQ(areaCount(axis.getHTMLImageMap("x.php")), 0);
+    axis.drawAxis();
+    const std::string map = axis.getHTMLImageMap("x.php", "", "title='{value}'");
+    EXPECT_EQ(areaCount(map.c_str()), 6);
+    EXPECT_NE(map.find("href=\"x.php?value=40&label=40\""), std::string::npos) << map;
+    EXPECT_NE(map.find("title='40'"), std::string::npos);
+    EXPECT_EQ(axis.getHTMLImageMap("x.php", "{disable}"), nullptr);
+}
+
+TEST_F(AxisDrawingTest, AxisImageMapSplitsTheAxisIntoSegments)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    bottomAxis(axis);
+    const std::string map = axis.getAxisImageMap(4, 6, "a.php", "v={value}");
+    EXPECT_EQ(areaCount(map.c_str()), 4);
+    // The first quarter, 6 pixels thick around the line; its middle is 12.5.
+    EXPECT_NE(map.find("coords=\"50,247,100,253\""), std::string::npos) << map;
+    EXPECT_NE(map.find("href=\"a.php?v=12.5\""), std::string::npos) << map;
+    EXPECT_EQ(axis.getAxisImageMap(4, 6, "a.php", "{disable}"), nullptr);
+
+    // Text labels: a segment's middle snaps to its label index.
+    AxisImpl texts(nullptr, &area, nullptr);
+    texts.setSide(4);
+    texts.setLength(300);
+    texts.setLabels({"a", "b", "c"});
+    // Three segments of 100 pixels: only the middle one's centre is a label.
+    const std::string labels = texts.getAxisImageMap(3, 4, "t.php", "{label}");
+    EXPECT_NE(labels.find("coords=\"-2,-100,2,0\" href=\"t.php?\""), std::string::npos) << labels;
+    EXPECT_NE(labels.find("coords=\"-2,-200,2,-100\" href=\"t.php?b\""), std::string::npos) << labels;
+    texts.setIndent(true);
+    const std::string slots = texts.getAxisImageMap(3, 4, "t.php", "{label}");
+    EXPECT_NE(slots.find("t.php?a\""), std::string::npos) << slots;
+    EXPECT_NE(slots.find("t.php?c\""), std::string::npos) << slots;
+}
+
+TEST_F(AxisDrawingTest, LabelTableTakesTheLabelsPlace)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(2);
+    axis.setPosition(50, 250);
+    axis.setLength(200);
+    axis.setLabels({"Jan", "Feb", "Mar", "Apr"});
+    VxMLTable* table = axis.makeLabelTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getColCount(), 4);
+    const AxisBox box = axis.measure();
+    // Each column spans its category's slot of 50 pixels.
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(table->getColWidth(c), 50) << c;
+    EXPECT_EQ(axis.getThickness(), table->getHeight());
+    EXPECT_EQ(box.minX, 0);
+    EXPECT_EQ(box.maxX, 200);
+    axis.drawAxis();
+    EXPECT_EQ(areaCount(axis.getHTMLImageMap("m.php", "{label}")), 4);
+}
+
+TEST_F(AxisDrawingTest, MarkAlignmentMovesItsLabelIntoThePlot)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    leftAxis(axis);
+    Mark* mark = axis.addMark(50, 0x0000FF, "mean");
+    auto* box = dynamic_cast<TextBoxImpl2*>(mark);
+    const int y = 250 - axis.getCoor(50);
+
+    // Default: at the axis, left of it, with a tick.
+    axis.drawAxis();
+    EXPECT_EQ(box->getLeftX() + box->getWidth() - 1, 50 - 5);
+    EXPECT_GT(axis.getThickness(), 0);
+
+    // Alignment 7: inside the plot, above the line at the left edge.
+    mark->setAlignment(7);
+    area.lines.clear();
+    axis.drawVerticalAxisMarks(50, 250, 300, 0, 0, true, false);
+    EXPECT_EQ(box->getLeftX(), 51);
+    EXPECT_EQ(box->getTopY() + box->getHeight() - 1, y);
+    ASSERT_EQ(area.lines.size(), 1u);
+    EXPECT_EQ(area.lines[0].y1, y);
+    EXPECT_EQ(area.lines[0].x2, 350);
+    EXPECT_EQ(area.lines[0].color, 0x0000FFu);
+
+    mark->setAlignment(-1);
+    axis.drawAxis();
+    EXPECT_EQ(box->getLeftX() + box->getWidth() - 1, 50 - 5);
+
+    // A mark behind the layers lies on the back wall, with a connecting line.
+    mark->setDrawOnTop(false);
+    area.lines.clear();
+    axis.drawVerticalAxisMarks(50, 250, 300, 10, 8, true, false);
+    EXPECT_TRUE(area.lines.empty());
+    axis.drawVerticalAxisMarks(50, 250, 300, 10, 8, false, false);
+    ASSERT_EQ(area.lines.size(), 2u);
+    EXPECT_EQ(area.lines[0].x1, 60);
+    EXPECT_EQ(area.lines[0].y1, y - 8);
+    EXPECT_EQ(area.lines[1].x1, 50);
+    EXPECT_EQ(area.lines[1].y2, y - 8);
+}
+
+TEST_F(AxisDrawingTest, MarkOutOfRangeIsNeitherDrawnNorMapped)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    bottomAxis(axis);
+    Mark* mark = axis.addMark(150, 0xFF0000, "far");
+    EXPECT_FALSE(mark->markInRange());
+    axis.drawHorizontalAxisMarks(50, 250, 200, 0, 0, true, false);
+    EXPECT_TRUE(area.lines.empty());
+    EXPECT_STREQ(mark->getImageCoor(), "");
+    EXPECT_EQ(axis.getMark(1), nullptr);
+    EXPECT_EQ(axis.getMark(-1), nullptr);
+    EXPECT_EQ(axis.getMark(0), mark);
+}
+
+TEST_F(AxisDrawingTest, MarkLineFollowsTheMarkPosition)
+{
+    AxisImpl vertical(nullptr, &area, nullptr);
+    leftAxis(vertical);
+    Mark* mark = vertical.addMark(25, 0xFF0000);
+    // From the plot region's top on a vertical axis.
+    EXPECT_EQ(mark->getLine()->value(0), 200 - 50);
+    AxisImpl horizontal(nullptr, &area, nullptr);
+    bottomAxis(horizontal);
+    EXPECT_EQ(horizontal.addMark(25, 0xFF0000)->getLine()->value(7), 50);
+
+    EXPECT_TRUE(mark->isLineVisible());
+    mark->setLineWidth(0);
+    EXPECT_FALSE(mark->isLineVisible());
+    mark->setLineWidth(2);
+    mark->setMarkColor(kTransparent, 0x00FF00);
+    EXPECT_FALSE(mark->isLineVisible());
+}
+
+TEST_F(AxisDrawingTest, ZonesFillTheSameBandInEitherOrderAndAreCut)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    leftAxis(axis);
+    axis.addZone(10, 5, 0x112233);
+    axis.addZone(5, 10, 0x445566);
+    axis.addZone(80, 130, 0x778899);
+    axis.drawVerticalAxisZones(50, 250, 300, 0, 0);
+    ASSERT_EQ(area.rects.size(), 3u);
+    EXPECT_EQ(area.rects[0].y1, area.rects[1].y1);
+    EXPECT_EQ(area.rects[0].y2, area.rects[1].y2);
+    EXPECT_EQ(area.rects[0].y1, 250 - 20);
+    EXPECT_EQ(area.rects[0].y2, 250 - 10);
+    // Cut at the top of the plot.
+    EXPECT_EQ(area.rects[2].y1, 50);
+    EXPECT_EQ(area.rects[2].y2, 250 - 160);
+    EXPECT_EQ(area.rects[2].x2, 350);
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,242 @@
+// Chart output: the seven formats checked by independent decoders, files,
+// image-map offsets, chart metrics, and sizes the chart refuses.
+#include <png.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/chart/tests/ProbeChart.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
+
+namespace pv::test {
+namespace {
+
+ChartPtr<ProbeChart> newProbe() { return ChartPtr<ProbeChart>(new ProbeChart()); }
+
+std::vector<uint8_t> output(BaseChart& chart, int format, bool* ok = nullptr) {
+    const unsigned char* data = nullptr;
+    int length = 0;
+    const bool result = chart.makeChart2(format, data, length);
+    if (ok) *ok = result;
+    return data ? std::vector<uint8_t>(data, data + length) : std::vector<uint8_t>{};
+}
+
+// libpng's own reading of PNG bytes as RGBA.
+struct PngPixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+PngPixels decodePng(const std::vector<uint8_t>& bytes) {
+    PngPixels out;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return out;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        out.width = static_cast<int>(image.width);
+        out.height = static_cast<int>(image.height);
+        out.rgba = std::move(pixels);
+    }
+    png_image_free(&image);
+    return out;
+}
+
+bool allOpaqueWhite(const PngPixels& p) {
+    for (size_t i = 0; i < p.rgba.size(); ++i)
+        if (p.rgba[i] != 255) return false;
+    return !p.rgba.empty();
+}
+
+TEST(ChartOutput, DefaultChartIsA480By360WhitePictureInEveryRasterFormat) {
+    ScratchDir dir;
+    auto chart = newProbe();
+    bool ok = false;
+    const PngPixels png = decodePng(output(*chart, kPNG, &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(png.width, 480);
+    EXPECT_EQ(png.height, 360);
+    EXPECT_TRUE(allOpaqueWhite(png));
+
+    // BMP, GIF and JPEG through netpbm's decoders.
+    const struct {
+        int format;
+        const char* file;
+        const char* decoder;
+        int tolerance;
+    } cases[] = {{kBMP, "c.bmp", "bmptopnm", 0}, {kGIF, "c.gif", "giftopnm", 0}, {kJPG, "c.jpg", "jpegtopnm", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeFile(dir.file(c.file), output(*chart, c.format, &ok));
+        EXPECT_TRUE(ok);
+        ASSERT_TRUE(run(std::string(c.decoder) + " " + dir.file(c.file) + " > " + dir.file("out.pnm")));
+        const DecodedImage image = readPnm(dir.file("out.pnm"));
+        ASSERT_EQ(image.width, 480);
+        ASSERT_EQ(image.height, 360);
+        int worst = 0;
+        for (uint32_t px : image.pixels)
+            for (int shift : {0, 8, 16}) worst = std::max(worst, 255 - int((px >> shift) & 0xFF));
+        EXPECT_LE(worst, c.tolerance);
+    }
+    writeFile(dir.file("c.wbmp"), output(*chart, kWMP, &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(run("wbmptopbm " + dir.file("c.wbmp") + " > " + dir.file("w.pbm")));
+}
+
+TEST(ChartOutput, UnknownFormatCodesGivePng) {
+    auto chart = newProbe();
+    const std::vector<uint8_t> png = output(*chart, kPNG);
+    for (int code : {7, -1, 1000}) EXPECT_EQ(output(*chart, code), png) << code;
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+}
+
+TEST(ChartOutput, SvgIsWellFormedAndSvgzIsGzip) {
+    ScratchDir dir;
+    auto chart = newProbe();
+    chart->enableVectorOutput();
+    chart->addText(20, 20, "Fish & <chips>", "", 10);
+    bool ok = false;
+    writeFile(dir.file("c.svg"), output(*chart, kSVG, &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(run("xmllint --noout --nonet " + dir.file("c.svg")));
+    writeFile(dir.file("c.svgz"), output(*chart, kSVGZ, &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(run("gzip -t " + dir.file("c.svgz")));
+    EXPECT_TRUE(run("gzip -dc " + dir.file("c.svgz") + " | xmllint --noout --nonet -"));
+}
+
+TEST(ChartOutput, MakeChartWritesByExtensionAndReportsFailure) {
+    ScratchDir dir;
+    auto chart = newProbe();
+    EXPECT_TRUE(chart->makeChart(nullptr));
+    EXPECT_TRUE(chart->makeChart(""));
+    EXPECT_EQ(chart->log.size(), 3u);  // rendered all the same
+    EXPECT_TRUE(chart->makeChart(dir.file("a.png").c_str()));
+    EXPECT_TRUE(chart->makeChart(dir.file("a.bmp").c_str()));
+    EXPECT_TRUE(run("pngtopnm " + dir.file("a.png")));
+    EXPECT_TRUE(run("bmptopnm " + dir.file("a.bmp")));
+    EXPECT_FALSE(chart->makeChart("/nonexistent/folder/a.png"));
+}
+
+TEST(ChartOutput, MakeChartBlockGivesTheSameBytesAsMakeChart2) {
+    auto chart = newProbe();
+    const std::vector<uint8_t> bmp = output(*chart, kBMP);
+    const MemBlock block = chart->makeChartBlock(kBMP);
+    ASSERT_EQ(block.length, static_cast<int>(bmp.size()));
+    EXPECT_TRUE(std::equal(bmp.begin(), bmp.end(), block.data));
+}
+
+TEST(ChartMetrics, BaseChartReportsItsWholeImage) {
+    auto chart = newProbe();
+    EXPECT_EQ(chart->getFrameMetric(0x206), 479);
+    EXPECT_EQ(chart->getFrameMetric(0x202), 359);
+    EXPECT_EQ(chart->getFrameMetric(0x204), 0);
+    EXPECT_EQ(chart->getFrameMetric(0x208), 0);
+    chart->makeChart3();
+    EXPECT_STREQ(chart->getChartMetrics(), "w=480&h=360&vl=0&vt=0&vw=479&vh=359");
+
+    auto big = newProbe();
+    big->setSize(640, 480);
+    big->makeChart3();
+    EXPECT_STREQ(big->getChartMetrics(), "w=640&h=480&vl=0&vt=0&vw=639&vh=479");
+}
+
+TEST(ChartMetrics, FrameRadiiAreReportedByCornerCode) {
+    auto chart = newProbe();
+    chart->setRoundedFrame(0xFFFFFF, 11, 12, 13, 14);
+    EXPECT_EQ(chart->getFrameMetric(0x107), 11);  // top-left
+    EXPECT_EQ(chart->getFrameMetric(0x109), 12);  // top-right
+    EXPECT_EQ(chart->getFrameMetric(0x103), 13);  // bottom-right
+    EXPECT_EQ(chart->getFrameMetric(0x101), 14);  // bottom-left
+    EXPECT_EQ(chart->getFrameMetric(0x105), 0);
+}
+
+TEST(ChartMetrics, PlotAreaOfTheChartTypeGoesIntoTheText) {
+    auto chart = newProbe();
+    chart->hasPlotArea = true;
+    chart->plotLeft = 50, chart->plotTop = 30, chart->plotRight = 450, chart->plotBottom = 330;
+    chart->makeChart3();
+    EXPECT_STREQ(chart->getChartMetrics(), "w=480&h=360&vl=50&vt=30&vw=400&vh=300");
+}
+
+TEST(ChartImageMap, DropShadowShiftsTheOffsets) {
+    const struct {
+        bool shadow;
+        int dx, dy, blur;
+        int expectX, expectY;
+    } cases[] = {
+        {false, 0, 0, 0, 0, 0},     // stored defaults 10, 10, 10: no shift
+        {true, 5, 5, 10, 5, 5},     // blur reaches 5 past the offset
+        {true, 12, 3, 10, 0, 7},    // only the side the blur passes
+        {true, -4, 0x7FFFFFFF, 2, 6, 6},
+    };
+    for (const auto& c : cases) {
+        auto chart = newProbe();
+        if (c.shadow) chart->setDropShadow(0xAAAAAA, c.dx, c.dy, c.blur);
+        chart->makeChart3();
+        chart->getHTMLImageMap("x.html", "", "", 100, 200);
+        ASSERT_EQ(chart->mapOffsets.size(), 1u);
+        EXPECT_EQ(chart->mapOffsets[0], std::make_pair(100 + c.expectX, 200 + c.expectY)) << c.dx << "," << c.dy;
+    }
+}
+
+TEST(ChartImageMap, DropShadowGrowsTheImage) {
+    auto chart = newProbe();
+    chart->setDropShadow(0x808080, 5, 5, 10);
+    bool ok = false;
+    const PngPixels png = decodePng(output(*chart, kPNG, &ok));
+    EXPECT_TRUE(ok);
+    // The blur adds its radius on every side and the offset on the right and bottom.
+    EXPECT_EQ(png.width, 480 + 5 + 15);
+    EXPECT_EQ(png.height, 360 + 5 + 15);
+}
+
+TEST(ChartBadInput, SizesOutOfRangeNeitherCrashNorAllocateWithoutBound) {
+    const struct {
+        int w, h;
+        bool renders;
+        int imageW, imageH;
+    } cases[] = {
+        {0, 0, true, 1, 1},
+        {-20, -3, true, 1, 1},
+        {1, 100000, true, 1, 100000},
+        {100000, 100000, false, 1, 1},
+        {0x7FFFFFFF, 0x7FFFFFFF, false, 1, 1},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        auto chart = newProbe();
+        chart->setSize(c.w, c.h);
+        chart->addTitle("A title");
+        chart->setDropShadow();
+        bool ok = false;
+        const std::vector<uint8_t> png = output(*chart, kPNG, &ok);
+        EXPECT_EQ(ok, c.renders);
+        EXPECT_EQ(png.empty(), !c.renders);
+        EXPECT_EQ(chart->makeChart(dir.file("c.png").c_str()), c.renders);
+        DrawArea* image = chart->makeChart3();
+        if (c.renders) continue;
+        EXPECT_EQ(image->getWidth(), c.imageW);
+        EXPECT_EQ(image->getHeight(), c.imageH);
+        EXPECT_EQ(chart->getWidth(), c.w);
+    }
+}
+
+TEST(ChartBadInput, HugeDropShadowIsLeftOut) {
+    auto chart = newProbe();
+    chart->setDropShadow(0x808080, 0x40000000, 0x40000000, 0x40000000);
+    bool ok = false;
+    const PngPixels png = decodePng(output(*chart, kPNG, &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(png.width, 480);
+}
+
+}  // namespace
+}  // namespace pv::test

@@ -1,0 +1,102 @@
+// The multi chart: sub-charts merged at their positions, their image maps
+// moved by the same positions, and the main chart's plot area as metrics.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/chart/MultiChartImpl.h"
+#include "chartlib/chart/tests/ProbeChart.h"
+
+namespace pv::test {
+namespace {
+
+ChartPtr<ProbeChart> probe(int w, int h, uint32_t bg) {
+    ChartPtr<ProbeChart> chart(new ProbeChart());
+    chart->setSize(w, h);
+    chart->setBackground(bg);
+    return chart;
+}
+
+struct Composite {
+    ChartPtr<ProbeChart> upper = probe(300, 200, 0xFF0000);
+    ChartPtr<ProbeChart> lower = probe(300, 200, 0x0000FF);
+    ChartPtr<MultiChart> multi{createMultiChart(300, 400, 0xFFFF0000u, 0xFF000000u, 0)};
+    Composite() {
+        multi->addChart(0, 0, upper.get());
+        multi->addChart(0, 200, lower.get());
+        multi->addChart(5, 5, nullptr);
+    }
+};
+
+TEST(MultiChart, MergesSubChartsAtTheirPositions) {
+    Composite c;
+    DrawArea* image = c.multi->makeChart3();
+    image->resolvePixels();
+    EXPECT_EQ(image->getWidth(), 300);
+    EXPECT_EQ(image->getHeight(), 400);
+    EXPECT_EQ(image->getPixel(150, 100), 0xFF0000u);
+    EXPECT_EQ(image->getPixel(150, 199), 0xFF0000u);
+    EXPECT_EQ(image->getPixel(150, 200), 0x0000FFu);
+    EXPECT_EQ(image->getPixel(150, 399), 0x0000FFu);
+    // Each sub-chart was laid out and drawn once, legend step first.
+    const std::vector<std::string> once = {"legendEntries", "layoutChart", "body"};
+    EXPECT_EQ(c.upper->log, once);
+    EXPECT_EQ(c.lower->log, once);
+}
+
+TEST(MultiChart, ImageMapsFollowTheSubChartPositions) {
+    Composite c;
+    c.multi->makeChart3();
+    const std::string map = c.multi->getHTMLImageMap("u.html", "", "", 7, 9);
+    EXPECT_EQ(map, "<area href=\"u.html\" coords=\"7,9\"><area href=\"u.html\" coords=\"7,209\">");
+    // The multi chart's own drop shadow moves every sub-chart's areas too.
+    Composite shadowed;
+    shadowed.multi->setDropShadow(0x808080, 2, 2, 6);
+    shadowed.multi->makeChart3();
+    EXPECT_EQ(std::string(shadowed.multi->getHTMLImageMap("u.html")),
+              "<area href=\"u.html\" coords=\"4,4\"><area href=\"u.html\" coords=\"4,204\">");
+}
+
+TEST(MultiChart, MetricsReportTheMainChartsPlotAreaInTheComposite) {
+    Composite c;
+    c.lower->hasPlotArea = true;
+    c.lower->plotLeft = 40, c.lower->plotTop = 20, c.lower->plotRight = 280, c.lower->plotBottom = 180;
+    c.multi->makeChart3();
+    EXPECT_STREQ(c.multi->getChartMetrics(), "w=300&h=400&vl=0&vt=0&vw=299&vh=399");
+    c.multi->setMainChart(c.lower.get());
+    EXPECT_STREQ(c.multi->getChartMetrics(), "w=300&h=400&vl=40&vt=220&vw=240&vh=160");
+    EXPECT_EQ(c.multi->getFrameMetric(0x107), 0);  // not an edge code: the multi chart's own
+
+    // A main chart outside the list answers without offset.
+    auto stray = probe(100, 100, 0x00FF00);
+    c.multi->setMainChart(stray.get());
+    EXPECT_STREQ(c.multi->getChartMetrics(), "w=300&h=400&vl=0&vt=0&vw=99&vh=99");
+}
+
+TEST(MultiChart, DestroyingItLeavesTheSubChartsUsable) {
+    auto upper = probe(100, 50, 0x00FF00);
+    {
+        ChartPtr<MultiChart> multi{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
+        multi->addChart(0, 0, upper.get());
+        multi->makeChart3();
+    }
+    const unsigned char* data = nullptr;
+    int length = 0;
+    EXPECT_TRUE(upper->makeChart2(kPNG, data, length));
+    EXPECT_GT(length, 0);
+}
+
+TEST(MultiChart, AChartInsideItselfNeitherLoopsNorCrashes) {
+    ChartPtr<MultiChart> multi{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
+    multi->addChart(0, 0, multi.get());
+    multi->addChart(10, 10, multi.get());
+    const unsigned char* data = nullptr;
+    int length = 0;
+    EXPECT_TRUE(multi->makeChart2(kPNG, data, length));
+    EXPECT_STREQ(multi->getHTMLImageMap("u.html"), "");
+    multi->setMainChart(multi.get());
+    EXPECT_STREQ(multi->getChartMetrics(), "w=100&h=100&vl=0&vt=0&vw=99&vh=99");
+}
+
+}  // namespace
+}  // namespace pv::test

@@ -1,0 +1,152 @@
+#include "chartlib/layers/ArrowStyle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/VectorShape.h"
+
+namespace pv {
+
+namespace {
+
+constexpr double kDegrees = 3.14159265358979323846 / 180;
+// The default head: a 10 x 10 unit arrowhead whose tip is 5 units ahead.
+const std::vector<int> kDefaultHead = {-5, -5, 0, 0, 5, -5, 0, 5};
+// The default stem: 10 units across, 100 along (scaled to the stem length).
+constexpr int kDefaultStem[] = {-5, 0, -5, 100, 5, 100, 5, 0};
+constexpr int kDefaultHeadSize = 8;
+
+// Polygons need at least 3 points.
+bool isPolygon(const std::vector<int>& p) { return p.size() > 5; }
+
+ArrowStyle::Bounds boundsOf(const std::vector<int>& p)
+{
+    ArrowStyle::Bounds b{p[0], p[0], p[1], p[1]};
+    for (std::size_t i = 2; i + 1 < p.size(); i += 2) {
+        b.maxX = std::max(b.maxX, p[i]);
+        b.minX = std::min(b.minX, p[i]);
+        b.maxY = std::max(b.maxY, p[i + 1]);
+        b.minY = std::min(b.minY, p[i + 1]);
+    }
+    return b;
+}
+
+int roundToInt(double v) { return static_cast<int>(roundHalfUp(v)); }
+
+}  // namespace
+
+ArrowStyle::ArrowStyle() { computeBoxes(); }
+
+const std::vector<int>& ArrowStyle::headInUse() const { return isPolygon(headPolygon_) ? headPolygon_ : kDefaultHead; }
+
+void ArrowStyle::computeBoxes()
+{
+    headBox_ = boundsOf(headInUse());
+    stemBox_ = stemPolygon_.empty() ? Bounds{0, 0, 100, 0} : boundsOf(stemPolygon_);
+}
+
+void ArrowStyle::setHeadPolygon(int count, const int* points)
+{
+    headPolygon_.clear();
+    if (points && count > 4) {
+        headPolygon_.assign(points, points + count);
+        headWidth_ = headLength_ = 1;
+    } else {
+        headWidth_ = headLength_ = kDefaultHeadSize;
+    }
+    computeBoxes();
+}
+
+void ArrowStyle::setStemPolygon(int count, const int* points)
+{
+    stemPolygon_.clear();
+    if (points && count > 4) stemPolygon_.assign(points, points + count);
+    computeBoxes();
+}
+
+void ArrowStyle::setHeadSize(int width, int length)
+{
+    headWidth_ = width;
+    headLength_ = length;
+    computeBoxes();
+}
+
+void ArrowStyle::drawArrow(DrawArea* drawArea, int x, int y, double direction, double length, int stemWidth,
+                           uint32_t headFill, uint32_t headEdge, uint32_t stemFill, uint32_t stemEdge) const
+{
+    drawArrowScaled(drawArea, x, y, direction, length, headWidth_, headLength_, stemWidth, headFill, headEdge,
+                    stemFill, stemEdge);
+}
+
+void ArrowStyle::drawArrowScaled(DrawArea* drawArea, int x, int y, double direction, double length, int headWidth,
+                                 int headLength, int stemWidth, uint32_t headFill, uint32_t headEdge,
+                                 uint32_t stemFill, uint32_t stemEdge) const
+{
+    if (!drawArea) return;
+    // The stem stops where the head begins, so the tip lands at the length.
+    const double stem = std::max(0.0, length - headLength * headBox_.maxY / 10.0);
+    const double a = direction * kDegrees;
+    const int ex = roundToInt(x + std::sin(a) * stem), ey = roundToInt(y - std::cos(a) * stem);
+    if (stem > 0) {
+        if (isPolygon(stemPolygon_)) {
+            drawArea->transformedPolygon(static_cast<int>(stemPolygon_.size()), stemPolygon_.data(), x, y,
+                                         direction, 0.1, stem / 100, stemEdge, stemFill);
+        } else if (stemWidth == 1) {
+            drawArea->line(x, y, ex, ey, stemFill, 1);
+        } else {
+            drawArea->transformedPolygon(8, kDefaultStem, x, y, direction, stemWidth * 0.1, stem / 100, stemEdge,
+                                         stemFill);
+        }
+    }
+    if (headWidth >= 1 && headLength >= 1) {
+        const std::vector<int>& head = headInUse();
+        drawArea->transformedPolygon(static_cast<int>(head.size()), head.data(), ex, ey, direction,
+                                     headWidth * 0.1, headLength * 0.1, headEdge, headFill);
+    }
+}
+
+void ArrowStyle::getOutline(int scratch[8], int x, int y, double length, double direction) const
+{
+    const double s = length - headLength_ * headBox_.maxY / 10.0;
+    const double r = std::min(s + headLength_ * headBox_.minY / 10.0, s * stemBox_.minY / 100.0);
+    const double q = std::max(s * stemBox_.maxY / 100.0, length);
+    const double lo = std::min(stemBox_.minX, headWidth_ * headBox_.minX) / 10.0;
+    const double hi = std::max(stemBox_.maxX, headWidth_ * headBox_.maxX) / 10.0;
+    const double a = direction * kDegrees;
+    const double corners[4][2] = {{lo, r}, {lo, q}, {hi, q}, {hi, r}};
+    for (int i = 0; i < 4; ++i) {
+        const double across = corners[i][0], along = corners[i][1];
+        scratch[2 * i] = roundToInt(x + std::cos(a) * across + std::sin(a) * along);
+        scratch[2 * i + 1] = roundToInt(y + std::sin(a) * across - std::cos(a) * along);
+    }
+}
+
+VectorShape* ArrowStyle::makeIcon(int stemWidth, uint32_t headFill, uint32_t headEdge, uint32_t stemFill,
+                                  uint32_t stemEdge) const
+{
+    const int w = iconHeight_ > 0 ? iconHeight_ : headWidth_;
+    const int l = headWidth_ != 0 ? w * headLength_ / headWidth_ : 0;
+    const int length = iconWidth_ > 0 ? iconWidth_ : l * (headBox_.maxY - headBox_.minY) / 4;
+    const int stem = std::max(0, length - l * headBox_.maxY / 10);
+    const int back = std::min(stem + headBox_.minY * l / 10, stem * stemBox_.minY / 100);
+    const int lo = std::min(stemBox_.minX, w * headBox_.minX);
+    const int hi = std::max(stemBox_.maxX, w * headBox_.maxX);
+    auto* shape = new VectorShape();
+    shape->style = this;
+    shape->offsetX = -back;
+    shape->offsetY = -lo / 10;
+    shape->height = hi / 10 - lo / 10;
+    shape->length = length;
+    shape->headWidth = w;
+    shape->headLength = l;
+    shape->stemWidth = stemWidth;
+    shape->headFillColor = headFill;
+    shape->headEdgeColor = headEdge;
+    shape->stemFillColor = stemFill;
+    shape->stemEdgeColor = stemEdge;
+    return shape;
+}
+
+}  // namespace pv

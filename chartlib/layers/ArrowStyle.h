@@ -1,0 +1,67 @@
+#pragma once
+// ArrowStyle: the shape of an arrow, a head polygon and a stem polygon (both
+// replaceable) with a head width and length and an icon size. It draws
+// arrows of any length and direction, gives an arrow's hot-spot outline and
+// makes the legend icon. Directions are compass degrees: 0 up, 90 right,
+// clockwise; a point at distance L from (x, y) in direction a is
+// (x + sin(a) L, y - cos(a) L). Polygons are x, y pairs with y along the
+// arrow and x across it, in tenths of a pixel per unit of head size.
+
+#include <cstdint>
+#include <vector>
+
+namespace pv {
+
+class DrawArea;
+class VectorShape;
+
+class ArrowStyle {
+public:
+    ArrowStyle();
+
+    // At least 3 points: the custom head, with head size 1 x 1; otherwise
+    // the default head and head size 8 x 8.
+    void setHeadPolygon(int count, const int* points);
+    // At least 3 points: the custom stem; otherwise none.
+    void setStemPolygon(int count, const int* points);
+    void setHeadSize(int width, int length);
+    void setIconSize(int width, int height)
+    {
+        iconWidth_ = width;
+        iconHeight_ = height;
+    }
+
+    void drawArrow(DrawArea* drawArea, int x, int y, double direction, double length, int stemWidth,
+                   uint32_t headFill, uint32_t headEdge, uint32_t stemFill, uint32_t stemEdge) const;
+    void drawArrowScaled(DrawArea* drawArea, int x, int y, double direction, double length, int headWidth,
+                         int headLength, int stemWidth, uint32_t headFill, uint32_t headEdge, uint32_t stemFill,
+                         uint32_t stemEdge) const;
+    // Hot-spot rectangle of an arrow from (x, y): 8 integers (4 corners)
+    // written into scratch.
+    void getOutline(int scratch[8], int x, int y, double length, double direction) const;
+    // The legend icon of this style, pointing right; the caller owns it.
+    VectorShape* makeIcon(int stemWidth, uint32_t headFill, uint32_t headEdge, uint32_t stemFill,
+                          uint32_t stemEdge) const;
+
+    int headWidth() const { return headWidth_; }
+    int headLength() const { return headLength_; }
+    // Largest x, smallest x, largest y, smallest y.
+    struct Bounds {
+        int maxX, minX, maxY, minY;
+    };
+    Bounds headBox() const { return headBox_; }
+    Bounds stemBox() const { return stemBox_; }
+
+private:
+    void computeBoxes();
+    const std::vector<int>& headInUse() const;
+
+    std::vector<int> headPolygon_;
+    std::vector<int> stemPolygon_;
+    int headWidth_ = 8, headLength_ = 8;
+    int iconWidth_ = 0, iconHeight_ = 0;
+    Bounds headBox_{};
+    Bounds stemBox_{0, 0, 100, 0};
+};
+
+}  // namespace pv

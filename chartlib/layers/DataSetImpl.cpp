@@ -1,0 +1,62 @@
+#include "chartlib/layers/DataSetImpl.h"
+
+#include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/layers/LayerChart.h"
+#include "chartlib/layers/LayerImpl.h"
+#include "chartlib/text/TextBoxImpl2.h"
+
+namespace pv {
+
+DataSetImpl::DataSetImpl(LayerImpl* layer)
+    : layer_(layer), group_(layer->dataGroupCount() - 1),
+      labelStyle_(std::make_unique<TextBoxImpl2>(layer->drawArea()))
+{
+    labelStyle_->setFontSize(8);
+    labelStyle_->setFontColor(kTransparent);
+    labelStyle_->setAlignment(-1);
+}
+
+DataSetImpl::~DataSetImpl() = default;
+
+void DataSetImpl::setData(const double* data, int count) { layer_->setValues(values_, data, count); }
+
+void DataSetImpl::setDataColor(uint32_t dataColor, uint32_t edgeColor, uint32_t shadowColor,
+                               uint32_t shadowEdgeColor)
+{
+    this->dataColor = dataColor;
+    this->edgeColor = edgeColor;
+    this->shadowColor = shadowColor;
+    this->shadowEdgeColor = shadowEdgeColor;
+}
+
+void DataSetImpl::setDataSymbol4(const int* polygon, int count, int size, uint32_t fillColor, uint32_t edgeColor)
+{
+    symbol_.setPolygon(count, polygon, size, fillColor, edgeColor);
+}
+
+void DataSetImpl::setDataSymbol(int symbol, int size, uint32_t fillColor, uint32_t edgeColor, int lineWidth)
+{
+    symbol_.setShape(symbol, size, fillColor, edgeColor, lineWidth);
+}
+
+void DataSetImpl::setDataLabelFormat(const char* formatString)
+{
+    labelStyle_->setText(formatString ? formatString : "");
+    if (labelStyle_->getFontColor() == kTransparent) labelStyle_->setFontColor(kTextColor);
+}
+
+TextBox* DataSetImpl::setDataLabelStyle(const char* font, double fontSize, uint32_t fontColor, double fontAngle)
+{
+    labelStyle_->setFontStyle(font ? font : "");
+    labelStyle_->setFontSize(fontSize, 0);
+    labelStyle_->setFontColor(fontColor);
+    labelStyle_->setFontAngle(fontAngle);
+    return labelStyle_.get();
+}
+
+void DataSetImpl::setUseYAxis2(bool b)
+{
+    setUseYAxis(b ? layerchart::yAxis2(layer_->chart()) : layerchart::yAxis(layer_->chart()));
+}
+
+}  // namespace pv

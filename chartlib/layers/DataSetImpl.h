@@ -1,0 +1,90 @@
+#pragma once
+// DataSetImpl: the data set the layers keep: values, name, colours, line
+// width, data symbol, label style, axis binding and the cached legend icon.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/DataSet.h"
+#include "chartlib/layers/DataSymbol.h"
+#include "chartlib/layers/LayerIcon.h"
+
+namespace pv {
+
+class LayerImpl;
+class TextBoxImpl2;
+
+class DataSetImpl : public DataSet {
+public:
+    // Joins the layer's last data group; the label style is bound to the
+    // layer's drawing surface.
+    explicit DataSetImpl(LayerImpl* layer);
+    ~DataSetImpl() override;
+    DataSetImpl(const DataSetImpl&) = delete;
+    DataSetImpl& operator=(const DataSetImpl&) = delete;
+
+    void setData(const double* data, int count) override;
+    void setDataArray(const double* data, int count) override { setData(data, count); }
+    void setDataName(const char* name) override { name_ = name ? name : ""; }
+    void setDataColor(uint32_t dataColor, uint32_t edgeColor = 0xFFFFFFFFu, uint32_t shadowColor = 0xFFFFFFFFu,
+                      uint32_t shadowEdgeColor = 0xFFFFFFFFu) override;
+    void setDataSymbol4(const int* polygon, int count, int size = 11, uint32_t fillColor = 0xFFFFFFFFu,
+                        uint32_t edgeColor = 0xFFFFFFFFu) override;
+    void setDataSymbol(int symbol, int size = 5, uint32_t fillColor = 0xFFFFFFFFu, uint32_t edgeColor = 0xFFFFFFFFu,
+                       int lineWidth = 1) override;
+    void setDataSymbol3(DrawArea* drawobj) override { symbol_.setDrawArea(drawobj); }
+    void setDataSymbol2(const char* file) override { symbol_.setImageFile(file); }
+    void setLineWidth(int w) override { lineWidth_ = w; }
+    void setDataLabelFormat(const char* formatString) override;
+    TextBox* setDataLabelStyle(const char* font = "", double fontSize = 8, uint32_t fontColor = 0,
+                               double fontAngle = 0) override;
+    void setUseYAxis2(bool b = true) override;
+    void setUseYAxis(Axis* axis) override { yAxis_ = axis; }
+
+    // Values: kNoValue past the end or for a negative item.
+    double getValue(int item) const
+    {
+        return item >= 0 && item < static_cast<int>(values_.size()) ? values_[item] : kNoValue;
+    }
+    int count() const { return static_cast<int>(values_.size()); }
+    const std::vector<double>& values() const { return values_; }
+    // The symbol's user image, else its built image; null when neither.
+    DrawArea* getSymbolImage() const { return symbol_.getImage(); }
+
+    LayerImpl* layer() const { return layer_; }
+    int group() const { return group_; }
+    const std::string& name() const { return name_; }
+    Axis* yAxis() const { return yAxis_; }
+    TextBoxImpl2* labelStyle() const { return labelStyle_.get(); }
+    DataSymbol& symbol() { return symbol_; }
+    std::string& legendIconText() { return legendIconText_; }
+    LayerIcon* legendIcon() const { return legendIcon_.get(); }
+    void setLegendIcon(std::unique_ptr<LayerIcon> icon) { legendIcon_ = std::move(icon); }
+
+    // Colours and width; -1 until the layer's prepareDataSets fills them.
+    uint32_t dataColor = 0xFFFFFFFFu;
+    uint32_t shadowColor = 0xFFFFFFFFu;
+    uint32_t edgeColor = 0xFFFFFFFFu;
+    uint32_t shadowEdgeColor = 0xFFFFFFFFu;
+    int lineWidth() const { return lineWidth_; }
+    void resolveLineWidth(int layerWidth)
+    {
+        if (lineWidth_ == -1) lineWidth_ = layerWidth;
+    }
+
+private:
+    LayerImpl* layer_;
+    int group_;
+    std::string name_;
+    std::vector<double> values_;
+    Axis* yAxis_ = nullptr;
+    std::unique_ptr<TextBoxImpl2> labelStyle_;
+    int lineWidth_ = -1;
+    DataSymbol symbol_;
+    std::string legendIconText_;
+    std::unique_ptr<LayerIcon> legendIcon_;
+};
+
+}  // namespace pv

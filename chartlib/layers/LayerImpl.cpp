@@ -1,0 +1,371 @@
+#include "chartlib/layers/LayerImpl.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "chartlib/chart/Axis.h"
+#include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/layers/LayerChart.h"
+#include "chartlib/text/TextBoxImpl2.h"
+
+namespace pv {
+
+int pixelOf(double position)
+{
+    constexpr double kFarOff = 1 << 28;
+    if (std::isnan(position)) return static_cast<int>(kFarOff);
+    return static_cast<int>(roundHalfUp(std::clamp(position, -kFarOff, kFarOff)));
+}
+
+LayerImpl::LayerImpl()
+{
+    aggregateLabelStyle_ = makeLabelStyle();
+    dataLabelStyle_ = makeLabelStyle();
+}
+
+LayerImpl::~LayerImpl() = default;
+
+std::unique_ptr<TextBoxImpl2> LayerImpl::makeLabelStyle() const
+{
+    auto box = std::make_unique<TextBoxImpl2>(drawArea_);
+    box->setFontSize(8);
+    box->setFontColor(kTransparent);
+    box->setAlignment(-1);
+    return box;
+}
+
+// ---- attaching and plot region ----
+
+void LayerImpl::attachToChart(int layerIndex, XYChart* chart, DrawArea* drawArea, FormatSettings* formatSettings)
+{
+    layerIndex_ = layerIndex;
+    chart_ = chart;
+    formatSettings_ = formatSettings;
+    if (drawArea != drawArea_) {
+        // The label boxes lay their text out on the chart's surface; users
+        // reach the layer only after it is attached, so nothing is lost.
+        drawArea_ = drawArea;
+        aggregateLabelStyle_ = makeLabelStyle();
+        dataLabelStyle_ = makeLabelStyle();
+    }
+}
+
+namespace {
+
+// Depth of an automatic 3-D layer: a fortieth of the smaller plot side,
+// larger fractions while that is below 4 pixels.
+int automaticDepth(int width, int height)
+{
+    const int m = std::min(width, height);
+    int d = std::max(1, m / 40);
+    if (d < 4) d = std::max(1, m / 30);
+    if (d < 4) d = std::max(1, m / 20);
+    return d;
+}
+
+// Depth plus gap, kept inside int whatever a caller passes.
+int clampedSum(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN + 1, INT_MAX));
+}
+
+}  // namespace
+
+void LayerImpl::setPlotRegion(int x, int y, int width, int height, bool swapXY)
+{
+    swapXY_ = swapXY;
+    if (swapXY) {
+        plotLeft_ = y;
+        plotTop_ = x;
+        plotWidth_ = height;
+        plotHeight_ = width;
+    } else {
+        plotLeft_ = x;
+        plotTop_ = y;
+        plotWidth_ = width;
+        plotHeight_ = height;
+    }
+    if (depthX_ == -1) depthX_ = automaticDepth(plotWidth_, plotHeight_);
+    if (depthY_ == -1) depthY_ = depthX_;
+    // An automatic depth keeps its gap: the offset is the resolved depth plus it.
+    if (offsetX_ == kAutoOffset) offsetX_ = clampedSum(depthX_, gapX_);
+    if (offsetY_ == kAutoOffset) offsetY_ = clampedSum(depthY_, gapY_);
+}
+
+void LayerImpl::set3DOffsets(int depthX, int depthY, int gapX, int gapY)
+{
+    if (swapXY_) {
+        std::swap(depthX, depthY);
+        std::swap(gapX, gapY);
+    }
+    depthX_ = depthX;
+    depthY_ = depthY;
+    gapX_ = gapX;
+    gapY_ = gapY;
+    offsetX_ = depthX == -1 ? kAutoOffset : clampedSum(depthX, gapX);
+    offsetY_ = depthY == -1 ? kAutoOffset : clampedSum(depthY, gapY);
+}
+
+// ---- settings ----
+
+void LayerImpl::setBorderColor(uint32_t colorvalue, int raisedEffect)
+{
+    borderColor_ = colorvalue;
+    raisedEffect_ = raisedEffect;
+}
+
+void LayerImpl::setLegendOrder(int dataSetOrder, int layerOrder)
+{
+    legendMode_ = dataSetOrder;
+    layerOrder_ = layerOrder;
+}
+
+void LayerImpl::moveFront(Layer* layer) { layerchart::moveFront(chart_, this, layer); }
+void LayerImpl::moveBack(Layer* layer) { layerchart::moveBack(chart_, this, layer); }
+
+void LayerImpl::setUseYAxis2(bool b)
+{
+    setUseYAxis(b ? layerchart::yAxis2(chart_) : layerchart::yAxis(chart_));
+}
+
+void LayerImpl::alignLayer(Layer* layer, int dataSet)
+{
+    alignedLayer_ = layer;
+    alignedDataSet_ = dataSet;
+}
+
+// ---- data arrival ----
+
+DataSet* LayerImpl::addDataSet(const double* data, int count, uint32_t colorvalue, const char* name)
+{
+    if (dataGroups_.empty()) addDataGroup("");
+    dataSets_.push_back(std::make_unique<DataSetImpl>(this));
+    DataSetImpl* ds = dataSets_.back().get();
+    ds->setData(data, count);
+    ds->setDataColor(colorvalue, kAutoColor, kAutoColor, kAutoColor);
+    ds->setDataName(name);
+    itemCount_ = std::max(itemCount_, ds->count());
+    return ds;
+}
+
+void LayerImpl::setValues(std::vector<double>& target, const double* values, int count) const
+{
+    const auto [first, n] = layerchart::trimNumbers(chart_, values, count);
+    target.assign(first, first + n);
+    // Infinite values have no place on an axis either: missing, like NaN.
+    for (double& v : target)
+        if (!std::isfinite(v)) v = kNoValue;
+}
+
+void LayerImpl::addExtraField2(const double* numbers, int count)
+{
+    ExtraField field;
+    setValues(field.values, numbers, count);
+    extraFields_.push_back(std::move(field));
+}
+
+void LayerImpl::addExtraField(const char* const* texts, int count)
+{
+    ExtraField field;
+    field.isText = true;
+    const auto [first, n] = layerchart::trimTexts(chart_, texts, count);
+    field.texts.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) field.texts.emplace_back(first[i] ? first[i] : "");
+    extraFields_.push_back(std::move(field));
+}
+
+void LayerImpl::setXData2(double minValue, double maxValue)
+{
+    xMin_ = minValue;
+    xMax_ = maxValue;
+    xData_.clear();
+}
+
+void LayerImpl::setXData(const double* data, int count)
+{
+    xMin_ = kNoValue;
+    xMax_ = kNoValue;
+    setValues(xData_, data, count);
+}
+
+double LayerImpl::getXValue(int item) const
+{
+    if (!xData_.empty())
+        return item >= 0 && item < static_cast<int>(xData_.size()) ? xData_[static_cast<std::size_t>(item)] : kNoValue;
+    if (xMin_ != kNoValue && xMax_ != kNoValue) {
+        // A single item has no spacing to spread over: it sits at the lower end.
+        if (itemCount_ <= 1) return xMin_;
+        return xMin_ + (xMax_ - xMin_) * item / (itemCount_ - 1);
+    }
+    return item;
+}
+
+double LayerImpl::getValue(int dataSet, int item)
+{
+    const DataSetImpl* ds = dataSetAt(dataSet);
+    return ds ? ds->getValue(item) : kNoValue;
+}
+
+// ---- axes and coordinates ----
+
+Axis* LayerImpl::resolveYAxis(Axis* axis) const
+{
+    if (axis) return axis;
+    if (yAxis_) return yAxis_;
+    return layerchart::yAxis(chart_);
+}
+
+Axis* LayerImpl::getMainYAxis() const
+{
+    if (dataSets_.empty()) return layerchart::yAxis(chart_);
+    if (dataCombineMethod_ == kStack) return resolveYAxis(dataSets_.front()->yAxis());
+    Axis* primary = layerchart::yAxis(chart_);
+    for (const auto& ds : dataSets_)
+        if (resolveYAxis(ds->yAxis()) == primary) return primary;
+    return resolveYAxis(dataSets_.front()->yAxis());
+}
+
+int LayerImpl::getYCoor(double value, bool axis)
+{
+    return getYCoor2(value, axis ? layerchart::yAxis(chart_) : layerchart::yAxis2(chart_));
+}
+
+double LayerImpl::getExactXCoor(double value)
+{
+    double a = 0;
+    if (alignedLayer_) {
+        if (alignOffset_ == kNoValue) alignOffset_ = alignedLayer_->getAlignOffset(alignedDataSet_);
+        a = alignOffset_;
+    }
+    Axis* axis = layerchart::xAxis(chart_);
+    const double c = axis ? axis->getExactCoor(value) : 0;
+    return swapXY_ ? a + (plotLeft_ + plotWidth_) - c : a + plotLeft_ + c;
+}
+
+double LayerImpl::getExactYCoor(double value, Axis* axis)
+{
+    axis = resolveYAxis(axis);
+    const double c = axis ? axis->getExactCoor(value) : 0;
+    return swapXY_ ? plotTop_ + c : (plotTop_ + plotHeight_) - c;
+}
+
+double LayerImpl::getBaseLineCoor(Axis* axis)
+{
+    const double b = getExactYCoor(baseLine_, axis);
+    return std::clamp(b, static_cast<double>(plotTop_), static_cast<double>(plotTop_ + plotHeight_));
+}
+
+bool LayerImpl::growsDownward(Axis* axis)
+{
+    axis = resolveYAxis(axis);
+    const double b = getBaseLineCoor(axis);
+    if (b <= plotTop_) return true;
+    if (b >= plotTop_ + plotHeight_) return false;
+    const bool r = ((axis && axis->isReversedRange()) != swapXY_);
+    bool differs = false;
+    for (const auto& ds : dataSets_) {
+        if (resolveYAxis(ds->yAxis()) != axis) continue;
+        for (double v : ds->values()) {
+            if (v == kNoValue) continue;
+            if (v > baseLine_) return r;
+            if (v != baseLine_) differs = true;
+        }
+    }
+    return differs ? !r : r;
+}
+
+uint32_t LayerImpl::xZoneColor(double threshold, uint32_t belowColor, uint32_t aboveColor)
+{
+    return layerchart::addZoneSplit(chart_, this, layerchart::xAxis(chart_), threshold, belowColor, aboveColor);
+}
+
+uint32_t LayerImpl::yZoneColor2(double threshold, uint32_t belowColor, uint32_t aboveColor, Axis* yAxis)
+{
+    return layerchart::addZoneSplit(chart_, this, resolveYAxis(yAxis), threshold, belowColor, aboveColor);
+}
+
+uint32_t LayerImpl::yZoneColor(double threshold, uint32_t belowColor, uint32_t aboveColor, bool yAxis)
+{
+    return yZoneColor2(threshold, belowColor, aboveColor,
+                       yAxis ? layerchart::yAxis(chart_) : layerchart::yAxis2(chart_));
+}
+
+// ---- groups and sums ----
+
+int LayerImpl::firstDataSetOfGroup(int g) const
+{
+    if (g == -1) return 0;
+    for (int i = 0; i < dataSetCount(); ++i)
+        if (dataSets_[static_cast<std::size_t>(i)]->group() == g) return i;
+    return dataSetCount();
+}
+
+int LayerImpl::endOfGroup(int g) const
+{
+    if (g == -1) return dataSetCount();
+    for (int i = dataSetCount() - 1; i >= 0; --i)
+        if (dataSets_[static_cast<std::size_t>(i)]->group() == g) return i + 1;
+    return dataSetCount();
+}
+
+double LayerImpl::sumValues(int from, int to, int item) const
+{
+    double sum = 0;
+    for (int i = std::max(from, 0); i < to && i < dataSetCount(); ++i) {
+        const double v = dataSets_[static_cast<std::size_t>(i)]->getValue(item);
+        if (v == kNoValue) continue;
+        sum += dataCombineMethod_ == kPercentage ? std::fabs(v) : v;
+    }
+    return sum;
+}
+
+int LayerImpl::countZeroValues(int from, int to, int item) const
+{
+    int zeros = 0;
+    for (int i = std::max(from, 0); i < to && i < dataSetCount(); ++i) {
+        const double v = dataSets_[static_cast<std::size_t>(i)]->getValue(item);
+        if (v == kNoValue) continue;
+        if (v != 0) return -1;
+        ++zeros;
+    }
+    return zeros;
+}
+
+// ---- colours ----
+
+void LayerImpl::setMainColor(uint32_t color) const
+{
+    if (drawArea_) drawArea_->setColorTable(&color, 1, static_cast<int>(kSameAsMainColor & 0xFFFF));
+}
+
+void LayerImpl::prepareDataSets()
+{
+    for (const auto& ds : dataSets_) {
+        if (ds->dataColor == kAutoColor) ds->dataColor = layerchart::nextDataColor(chart_);
+        setMainColor(ds->dataColor);
+        if (ds->edgeColor == kAutoColor) ds->edgeColor = borderColor_;
+        if (drawArea_) {
+            if (ds->shadowColor == kAutoColor) ds->shadowColor = drawArea_->halfColor(ds->dataColor);
+            if (ds->shadowEdgeColor == kAutoColor) ds->shadowEdgeColor = drawArea_->halfColor(ds->edgeColor);
+        }
+        ds->resolveLineWidth(lineWidth_);
+        ds->symbol().prepareImage(drawArea_);
+    }
+    if (legendMode_ != kNoLegend && chartLegend()) addLegendEntries();
+}
+
+void LayerImpl::resolveColors()
+{
+    for (const auto& ds : dataSets_) {
+        setMainColor(ds->dataColor);
+        ds->symbol().resolveColors(drawArea_, ds->dataColor, ds->edgeColor);
+        if (LayerIcon* icon = ds->legendIcon()) icon->render();
+    }
+}
+
+LegendBox* LayerImpl::chartLegend() const { return layerchart::legend(chart_); }
+
+}  // namespace pv

@@ -1,0 +1,114 @@
+// The value ranges a layer reports for auto-scaling: folds over the x
+// values and over the y values with the stacking and percentage rules.
+
+#include <algorithm>
+
+#include "chartlib/layers/LayerImpl.h"
+
+namespace pv {
+
+double foldNeutral(ValueFold f)
+{
+    return f == ValueFold::Min || f == ValueFold::MinPositive ? kNoValue : -kNoValue;
+}
+
+double foldValue(ValueFold f, double r, double v)
+{
+    if (v == kNoValue) return r;
+    switch (f) {
+    case ValueFold::Min: return std::min(r, v);
+    case ValueFold::Max: return std::max(r, v);
+    case ValueFold::MinPositive: return v > 0 && v < r ? v : r;
+    case ValueFold::MaxNegative: return v < 0 && v > r ? v : r;
+    }
+    return r;
+}
+
+double LayerImpl::reduceXValues(ValueFold f)
+{
+    double r = foldNeutral(f);
+    if (!xData_.empty()) {
+        for (double v : xData_) r = foldValue(f, r, v);
+        return r;
+    }
+    if (xMin_ != kNoValue && xMax_ != kNoValue) return foldValue(f, foldValue(f, r, xMin_), xMax_);
+    if (itemCount_ < 1) return r;
+    return foldValue(f, foldValue(f, r, 0), itemCount_ - 1);
+}
+
+bool LayerImpl::groupCountsForAxis(int g, Axis* axis) const
+{
+    const int first = firstDataSetOfGroup(g);
+    return first < dataSetCount() && resolveYAxis(dataSets_[static_cast<std::size_t>(first)]->yAxis()) == axis;
+}
+
+double LayerImpl::reduceYValues(Axis* axis, ValueFold f)
+{
+    axis = resolveYAxis(axis);
+    const double neutral = foldNeutral(f);
+    double r = neutral;
+    if (dataCombineMethod_ == kStack) {
+        // Each group on this axis (its first data set decides) is stacked
+        // on its own: the range covers every single value and each group's
+        // positive and negative stack heights.
+        std::vector<std::pair<int, int>> groups;
+        for (int g = 0; g < dataGroupCount(); ++g)
+            if (groupCountsForAxis(g, axis)) groups.emplace_back(firstDataSetOfGroup(g), endOfGroup(g));
+        for (int i = 0; i < itemCount_; ++i) {
+            for (const auto& [from, to] : groups) {
+                double positives = 0, negatives = 0;
+                for (int d = from; d < to; ++d) {
+                    const double v = dataSets_[static_cast<std::size_t>(d)]->getValue(i);
+                    if (v == kNoValue) continue;
+                    r = foldValue(f, r, v);
+                    (v >= 0 ? positives : negatives) += v;
+                }
+                if (r == neutral) continue;
+                if (r > 0) r = foldValue(f, r, positives);
+                if (r < 0) r = foldValue(f, r, negatives);
+            }
+        }
+        return r;
+    }
+    if (isPercentageAxis(axis)) return foldValue(f, foldValue(f, r, 0), 100);
+    for (const auto& ds : dataSets_) {
+        if (resolveYAxis(ds->yAxis()) != axis) continue;
+        for (double v : ds->values()) r = foldValue(f, r, v);
+    }
+    return r;
+}
+
+bool LayerImpl::isPercentageAxis(Axis* axis)
+{
+    if (dataCombineMethod_ != kPercentage || dataSets_.empty()) return false;
+    axis = resolveYAxis(axis);
+    for (int g = 0; g < dataGroupCount(); ++g)
+        if (groupCountsForAxis(g, axis)) return true;
+    return false;
+}
+
+double LayerImpl::getMinPositiveX()
+{
+    const double r = reduceXValues(ValueFold::MinPositive);
+    return r <= 0 ? kNoValue : r;
+}
+
+double LayerImpl::getMaxNegativeX()
+{
+    const double r = reduceXValues(ValueFold::MaxNegative);
+    return r >= 0 ? -kNoValue : r;
+}
+
+double LayerImpl::getMinPositiveY(Axis* axis)
+{
+    const double r = reduceYValues(axis, ValueFold::MinPositive);
+    return r <= 0 ? kNoValue : r;
+}
+
+double LayerImpl::getMaxNegativeY(Axis* axis)
+{
+    const double r = reduceYValues(axis, ValueFold::MaxNegative);
+    return r >= 0 ? -kNoValue : r;
+}
+
+}  // namespace pv

@@ -1,0 +1,21 @@
+#include "chartlib/layers/VectorShape.h"
+
+#include "chartlib/layers/ArrowStyle.h"
+
+namespace pv {
+
+namespace {
+
+// Icons point right.
+constexpr double kRightward = 90;
+
+}  // namespace
+
+void VectorShape::draw(DrawArea* surface, int x, int y)
+{
+    if (!style) return;
+    style->drawArrowScaled(surface, x + offsetX, y + offsetY, kRightward, length, headWidth, headLength, stemWidth,
+                           headFillColor, headEdgeColor, stemFillColor, stemEdgeColor);
+}
+
+}  // namespace pv

@@ -1,0 +1,165 @@
+// The area layer on a plot of its own: item i at column 40 i + 20 and value
+// v at row 150 - unit x v (base line 0 at row 150).
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
+#include "chartlib/layers/AreaLayerImpl.h"
+
+namespace pv {
+namespace {
+
+using testing::Canvas;
+using testing::kWhite;
+
+class TestAreaLayer : public AreaLayerImpl {
+public:
+    double unit = 10;
+    double getExactXCoor(double value) override { return 40 * value + 20; }
+    double getExactYCoor(double value, Axis*) override { return 150 - unit * value; }
+};
+
+struct AreaFixture {
+    Canvas canvas{400, 300, false};
+    TestAreaLayer layer;
+    AreaFixture()
+    {
+        layer.attachToChart(0, nullptr, &canvas.s, nullptr);
+        layer.setPlotRegion(0, 0, 400, 300, false);
+        layer.setDataCombineMethod(kOverlay);
+    }
+    void add(std::vector<double> v, uint32_t colour)
+    {
+        layer.addDataSet(v.data(), static_cast<int>(v.size()), colour);
+    }
+    void draw()
+    {
+        layer.prepareDataSets();
+        layer.drawLayer();
+        canvas.s.resolvePixels();
+    }
+    uint32_t at(int x, int y) const { return canvas.at(x, y); }
+    std::vector<int> outline(int dataSet, int item)
+    {
+        const AreaOutline o = layer.getItemOutline(dataSet, item);
+        return std::vector<int>(o.values, o.values + o.count);
+    }
+};
+
+constexpr uint32_t kGreen = 0x0000A000, kBlue = 0x000000C0, kEdge = 0x00000000;
+
+TEST(AreaLayer, FillsBetweenTheLineAndTheBaseWithHalfItemHotSpots)
+{
+    AreaFixture f;
+    f.add({5, 5}, kGreen);
+    f.draw();
+    EXPECT_EQ(f.at(40, 125), kGreen);
+    EXPECT_EQ(f.at(40, 95), kWhite);
+    EXPECT_EQ(f.at(80, 125), kWhite);
+    EXPECT_EQ(f.outline(0, 0), (std::vector<int>{20, 100, 20, 150, 40, 150, 40, 100}));
+    EXPECT_EQ(f.outline(0, 1), (std::vector<int>{40, 100, 40, 150, 60, 150, 60, 100}));
+}
+
+TEST(AreaLayer, OnePointAloneIsNeitherFilledNorAHotSpot)
+{
+    AreaFixture f;
+    f.add({5}, kGreen);
+    f.draw();
+    EXPECT_EQ(f.canvas.countNot(kWhite), 0);
+    EXPECT_TRUE(f.outline(0, 0).empty());
+}
+
+TEST(AreaLayer, MissingValuesAreBridgedUnlessTheGapColourIsTransparent)
+{
+    for (const bool breaks : {false, true}) {
+        AreaFixture f;
+        if (breaks) f.layer.setGapColor(kTransparent);
+        f.add({5, 5, kNoValue, 5, 5}, kGreen);
+        f.layer.getDataSet(0)->setDataColor(kGreen, kEdge);
+        f.draw();
+        EXPECT_EQ(f.at(100, 125), breaks ? kWhite : kGreen) << breaks;
+        EXPECT_EQ(f.at(40, 125), kGreen);
+        // A broken area starts its second run with a left edge.
+        EXPECT_EQ(f.at(140, 125), breaks ? kEdge : kGreen) << breaks;
+        EXPECT_EQ(f.at(100, 100), breaks ? kWhite : kEdge) << breaks;  // the edge line across the gap
+    }
+}
+
+TEST(AreaLayer, StackedBandsSitOnTheDataSetBelow)
+{
+    AreaFixture f;
+    f.layer.setDataCombineMethod(kStack);
+    f.add({2, 2}, kGreen);
+    f.add({3, 3}, kBlue);
+    f.draw();
+    EXPECT_EQ(f.at(40, 140), kGreen);
+    EXPECT_EQ(f.at(40, 115), kBlue);
+    EXPECT_EQ(f.at(40, 95), kWhite);
+    // The union of both bands at item 0.
+    EXPECT_EQ(f.outline(-1, 0), (std::vector<int>{20, 100, 20, 150, 40, 150, 40, 100}));
+}
+
+TEST(AreaLayer, AllZeroPercentagesShareOneHundredEqually)
+{
+    AreaFixture f;
+    f.layer.unit = 1;
+    f.layer.setDataCombineMethod(kPercentage);
+    f.add({0, 0}, kGreen);
+    f.add({0, 0}, kBlue);
+    f.add({0, 0}, 0x00C00000);
+    f.draw();
+    // Bands end at 33.3, 66.7 and 100 percent: rows 117, 83 and 50.
+    EXPECT_EQ(f.outline(0, 0), (std::vector<int>{20, 117, 20, 150, 40, 150, 40, 117}));
+    EXPECT_EQ(f.outline(1, 0), (std::vector<int>{20, 83, 20, 117, 40, 117, 40, 83}));
+    EXPECT_EQ(f.outline(2, 0), (std::vector<int>{20, 50, 20, 83, 40, 83, 40, 50}));
+}
+
+TEST(AreaLayer, SeparateDataSetsShareTheDepth)
+{
+    AreaFixture f;
+    f.layer.set3D(12);
+    f.layer.setPlotRegion(0, 0, 400, 300, false);
+    f.add({5, 5}, kGreen);
+    f.add({5, 5}, kBlue);
+    f.add({5, 5}, 0x00C00000);
+    f.draw();
+    // Each data set 4 deep; the second is shifted 4 right and 4 up.
+    const std::vector<int> second = f.outline(1, 0);
+    ASSERT_EQ(second.size(), 8u);
+    EXPECT_EQ(second[0], 24);
+    EXPECT_EQ(second[1], 96);
+    EXPECT_EQ(second[3], 146);
+    EXPECT_EQ(f.at(40, 125), kGreen);  // the first data set is in front
+}
+
+TEST(AreaLayer, HostileDataDoesNotCrash)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<double>> data{{}, {5}, {2, 2, 2}, {nan, nan}, {1e308, -1e308, 3}, {kNoValue, 4}};
+    for (const auto& v : data) {
+        for (const int method : {kOverlay, kStack, kPercentage, kSide, 9}) {
+            for (const bool solid : {false, true}) {
+                AreaFixture f;
+                f.layer.setDataCombineMethod(method);
+                if (solid) f.layer.set3D(10);
+                f.layer.setPlotRegion(0, 0, 400, 300, false);
+                f.layer.setGapColor(solid ? kTransparent : kSameAsMainColor);
+                f.add(v, kGreen);
+                f.add(v, kBlue);
+                f.draw();
+                for (int item = -1; item < 4; ++item) {
+                    f.layer.getItemOutline(-1, item);
+                    f.layer.getItemOutline(1, item);
+                    f.layer.getItemOutline(5, item);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,273 @@
+// The layer base without a chart: data arrival, x values, ranges with the
+// stacking and percentage rules, 3-D depths and legend order keys.
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/LayerImpl.h"
+
+namespace pv {
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+DataSet* add(LayerImpl& layer, std::vector<double> v) { return layer.addDataSet(v.data(), static_cast<int>(v.size())); }
+
+TEST(LayerRanges, EmptyLayerGivesNeutralValues)
+{
+    LayerImpl layer;
+    EXPECT_EQ(layer.getMinY(nullptr), kNoValue);
+    EXPECT_EQ(layer.getMaxY(nullptr), -kNoValue);
+    EXPECT_EQ(layer.getMinX(), kNoValue);
+    EXPECT_EQ(layer.getMaxX(), -kNoValue);
+    EXPECT_EQ(layer.getMinPositiveY(nullptr), kNoValue);
+    EXPECT_EQ(layer.getMaxNegativeY(nullptr), -kNoValue);
+    EXPECT_FALSE(layer.isPercentageAxis(nullptr));
+    EXPECT_TRUE(layer.hasNoXData());
+    EXPECT_EQ(layer.getDataSet(0), nullptr);
+    EXPECT_EQ(layer.getDataSet(-1), nullptr);
+}
+
+TEST(LayerRanges, StackFoldsSingleValuesAndStackHeights)
+{
+    LayerImpl layer;  // kStack by default
+    add(layer, {3, 5});
+    add(layer, {-2, 4});
+    EXPECT_EQ(layer.getMaxY(nullptr), 9);   // 5 + 4
+    EXPECT_EQ(layer.getMinY(nullptr), -2);  // the single negative value
+    EXPECT_EQ(layer.getMinPositiveY(nullptr), 3);
+    EXPECT_EQ(layer.getMaxNegativeY(nullptr), -2);
+}
+
+TEST(LayerRanges, EachGroupStacksOnItsOwn)
+{
+    LayerImpl layer;
+    layer.addDataGroup("a");
+    add(layer, {1, 2});
+    add(layer, {3, 4});
+    layer.addDataGroup("b");
+    add(layer, {10, 1});
+    add(layer, {20, 1});
+    EXPECT_EQ(layer.getMaxY(nullptr), 30);  // group b at item 0, not 1 + 3 + 10 + 20
+    EXPECT_EQ(layer.firstDataSetOfGroup(1), 2);
+    EXPECT_EQ(layer.endOfGroup(0), 2);
+    EXPECT_EQ(layer.endOfGroup(5), 4);
+    EXPECT_EQ(layer.firstDataSetOfGroup(5), 4);
+}
+
+TEST(LayerRanges, GroupOnAnotherAxisIsIgnored)
+{
+    LayerImpl layer;
+    // Axes are only compared here, never called.
+    alignas(8) static char axisA[8], axisB[8];
+    Axis* a = reinterpret_cast<Axis*>(axisA);
+    Axis* b = reinterpret_cast<Axis*>(axisB);
+    layer.addDataGroup("on a");
+    add(layer, {1})->setUseYAxis(a);
+    layer.addDataGroup("on b");
+    add(layer, {50})->setUseYAxis(b);
+    add(layer, {7})->setUseYAxis(a);  // later data set names a, but the group's first decides
+    EXPECT_EQ(layer.getMaxY(a), 1);
+    EXPECT_EQ(layer.getMaxY(b), 57);
+}
+
+TEST(LayerRanges, PercentageAxisSpansZeroToHundred)
+{
+    LayerImpl layer;
+    layer.setDataCombineMethod(kPercentage);
+    add(layer, {3, -5});
+    add(layer, {1, 2});
+    EXPECT_TRUE(layer.isPercentageAxis(nullptr));
+    EXPECT_EQ(layer.getMinY(nullptr), 0);
+    EXPECT_EQ(layer.getMaxY(nullptr), 100);
+    EXPECT_EQ(layer.getMinPositiveY(nullptr), 100);
+    EXPECT_EQ(layer.getMaxNegativeY(nullptr), -kNoValue);
+}
+
+TEST(LayerRanges, OverlayFoldsEveryValueAndSkipsMissingOnes)
+{
+    LayerImpl layer;
+    layer.setDataCombineMethod(kOverlay);
+    add(layer, {4, NaN, -3, 0.5});
+    add(layer, {kNoValue, 12, INFINITY, -INFINITY});
+    EXPECT_EQ(layer.getValue(0, 1), kNoValue);  // NaN is stored as a missing value
+    EXPECT_EQ(layer.getValue(1, 2), kNoValue);  // and so are infinities
+    EXPECT_EQ(layer.getValue(1, 3), kNoValue);
+    EXPECT_EQ(layer.getMinY(nullptr), -3);
+    EXPECT_EQ(layer.getMaxY(nullptr), 12);
+    EXPECT_EQ(layer.getMinPositiveY(nullptr), 0.5);
+    EXPECT_EQ(layer.getMaxNegativeY(nullptr), -3);
+}
+
+TEST(LayerRanges, AllMissingSeriesIsNeutral)
+{
+    LayerImpl layer;
+    layer.setDataCombineMethod(kOverlay);
+    add(layer, {NaN, NaN, kNoValue});
+    EXPECT_EQ(layer.getMinY(nullptr), kNoValue);
+    EXPECT_EQ(layer.getMaxY(nullptr), -kNoValue);
+    LayerImpl stacked;
+    add(stacked, {NaN, NaN});
+    EXPECT_EQ(stacked.getMaxY(nullptr), -kNoValue);
+}
+
+TEST(LayerXValues, IndexRangeExplicitDataAndRange)
+{
+    LayerImpl layer;
+    add(layer, {1, 2, 3});
+    EXPECT_EQ(layer.getMinX(), 0);
+    EXPECT_EQ(layer.getMaxX(), 2);
+    EXPECT_EQ(layer.getXValue(2), 2);
+
+    layer.setXData2(10, 20);
+    EXPECT_FALSE(layer.hasNoXData());
+    EXPECT_EQ(layer.getXValue(0), 10);
+    EXPECT_EQ(layer.getXValue(1), 15);
+    EXPECT_EQ(layer.getXValue(2), 20);
+    EXPECT_EQ(layer.getMinX(), 10);
+    EXPECT_EQ(layer.getMaxX(), 20);
+
+    const double x[] = {-4, 7};
+    layer.setXData(x, 2);  // drops the range
+    EXPECT_EQ(layer.getXValue(0), -4);
+    EXPECT_EQ(layer.getXValue(2), kNoValue);
+    EXPECT_EQ(layer.getMinX(), -4);
+    EXPECT_EQ(layer.getMaxNegativeX(), -4);
+    EXPECT_EQ(layer.getMinPositiveX(), 7);
+}
+
+TEST(LayerXValues, SingleItemOnARangeSitsAtItsLowerEnd)
+{
+    LayerImpl layer;
+    add(layer, {5});
+    layer.setXData2(10, 20);
+    EXPECT_EQ(layer.getXValue(0), 10);
+}
+
+TEST(LayerXValues, NonPositiveRangesBecomeNeutral)
+{
+    LayerImpl layer;
+    add(layer, {1, 2});  // x 0 and 1
+    EXPECT_EQ(layer.getMinPositiveX(), 1);
+    EXPECT_EQ(layer.getMaxNegativeX(), -kNoValue);
+}
+
+TEST(LayerData, ItemCountGrowsOnlyWhenDataSetsAreAdded)
+{
+    LayerImpl layer;
+    DataSet* ds = add(layer, {1, 2});
+    const double more[] = {1, 2, 3, 4, 5};
+    ds->setData(more, 5);
+    EXPECT_EQ(layer.itemCount(), 2);
+    EXPECT_EQ(layer.getMaxX(), 1);
+    EXPECT_EQ(layer.getValue(0, 4), 5);
+    EXPECT_EQ(layer.getValue(0, 5), kNoValue);
+    EXPECT_EQ(layer.getValue(0, -1), kNoValue);
+    EXPECT_EQ(layer.getValue(3, 0), kNoValue);
+}
+
+TEST(LayerData, NullAndEmptyArraysGiveEmptyDataSets)
+{
+    LayerImpl layer;
+    DataSet* ds = layer.addDataSet(nullptr, 5);
+    ASSERT_NE(ds, nullptr);
+    EXPECT_EQ(static_cast<DataSetImpl*>(ds)->count(), 0);
+    layer.addDataSet(nullptr, -3);
+    EXPECT_EQ(layer.itemCount(), 0);
+    EXPECT_EQ(layer.dataGroupCount(), 1);  // a nameless group made for them
+}
+
+TEST(LayerData, SumsAndZeroCountsSkipMissingValues)
+{
+    LayerImpl layer;
+    add(layer, {0, 5});
+    add(layer, {kNoValue, -5});
+    add(layer, {0, 1});
+    EXPECT_EQ(layer.sumValues(0, 3, 1), 1);
+    EXPECT_EQ(layer.countZeroValues(0, 3, 0), 2);
+    EXPECT_EQ(layer.countZeroValues(0, 3, 1), -1);
+    layer.setDataCombineMethod(kPercentage);
+    EXPECT_EQ(layer.sumValues(0, 3, 1), 11);  // absolute values
+}
+
+TEST(LayerDepth, AutomaticDepthAndOffsets)
+{
+    struct Case {
+        int width, height, d, gap, expectedOffset;
+    };
+    const Case cases[] = {
+        {400, 300, -1, 0, 7},   // 300 / 40
+        {100, 100, -1, 0, 5},   // 2, then 3, then 100 / 20
+        {400, 300, -1, 4, 11},  // resolved depth plus the gap
+        {400, 300, 10, 5, 15},
+        {1, 1, -1, 0, 1},       // never below 1
+    };
+    for (const Case& c : cases) {
+        LayerImpl layer;
+        layer.set3D(c.d, c.gap);
+        layer.setPlotRegion(0, 0, c.width, c.height, false);
+        EXPECT_EQ(layer.getDepthX(), c.expectedOffset) << c.width << "x" << c.height << " d " << c.d;
+        EXPECT_EQ(layer.getDepthY(), c.expectedOffset);
+    }
+}
+
+TEST(LayerDepth, SwappedAxesExchangeDepthsBothWays)
+{
+    LayerImpl layer;
+    layer.setPlotRegion(10, 20, 400, 300, true);
+    EXPECT_EQ(layer.plotLeft(), 20);
+    EXPECT_EQ(layer.plotWidth(), 300);
+    layer.set3DOffsets(10, 3, 1, 2);
+    EXPECT_EQ(layer.depthX(), 3);  // the layer's own orientation
+    EXPECT_EQ(layer.depthY(), 10);
+    EXPECT_EQ(layer.getDepthX(), 11);  // back in the plot area's directions
+    EXPECT_EQ(layer.getDepthY(), 5);
+}
+
+TEST(LayerLegend, OrderKeys)
+{
+    LayerImpl first, second;
+    first.attachToChart(0, nullptr, nullptr, nullptr);
+    second.attachToChart(1, nullptr, nullptr, nullptr);
+    for (LayerImpl* l : {&first, &second}) {
+        add(*l, {1});
+        add(*l, {2});
+    }
+    EXPECT_EQ(first.getLegendOrder(0), 10010);
+    EXPECT_EQ(first.getLegendOrder(1), 10020);
+    EXPECT_EQ(second.getLegendOrder(0), 20010);
+    EXPECT_EQ(second.getLegendOrder(1), 20020);
+
+    LayerImpl three;
+    for (double v : {1.0, 2.0, 3.0}) add(three, {v});
+    three.setLegendOrder(kReverseLegend, 5);
+    EXPECT_EQ(three.getLegendOrder(0), 35);
+    EXPECT_EQ(three.getLegendOrder(1), 25);
+    EXPECT_EQ(three.getLegendOrder(2), 15);
+    three.setLegend(kReverseLegend);  // the layer order becomes automatic again
+    EXPECT_EQ(three.getLegendOrder(0), 10030);
+    EXPECT_EQ(three.getLegendOrder(2), 10010);
+
+    LayerImpl empty;
+    empty.setLegend(kReverseLegend);
+    EXPECT_EQ(empty.getLegendOrder(2), 10000 - 20);
+}
+
+TEST(LayerData, TenMillionPointsFoldInLinearTime)
+{
+    std::vector<double> v(10'000'000);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<double>(i % 1000) - 500;
+    LayerImpl layer;
+    layer.addDataSet(v.data(), static_cast<int>(v.size()));
+    layer.addDataSet(v.data(), static_cast<int>(v.size()));
+    EXPECT_EQ(layer.getMaxY(nullptr), 998);
+    EXPECT_EQ(layer.getMinY(nullptr), -1000);
+    EXPECT_EQ(layer.getMaxX(), 9'999'999);
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,246 @@
+// Line layers inside a real XY chart: coordinates, automatic colours, the
+// paths other layers read, gaps on the image, hot spots, and hostile data.
+
+#include <cmath>
+#include <limits>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/chart/Axis.h"
+#include "chartlib/chart/XYChart.h"
+#include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/DataSetImpl.h"
+#include "chartlib/layers/InterLineLayer.h"
+#include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/LineLayer.h"
+#include "chartlib/layers/LineObj.h"
+#include "chartlib/layers/SplineLayer.h"
+#include "chartlib/layers/StepLineLayer.h"
+
+namespace pv {
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF, kGreen = 0x00FF00;
+constexpr int kLeft = 50, kTop = 30, kWidth = 300, kHeight = 200;
+
+// A chart whose plot runs x 0..10 and y 0..100 over a white plot area.
+struct Chart {
+    XYChart* c;
+    Chart()
+    {
+        c = createXYChart(400, 260, kWhite);
+        c->setPlotArea(kLeft, kTop, kWidth, kHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+        c->xAxis()->setLinearScale(0, 10);
+        c->yAxis()->setLinearScale(0, 100);
+    }
+    ~Chart() { c->destroy(); }
+    DrawArea* render()
+    {
+        DrawArea* s = c->makeChart3();
+        s->resolvePixels();
+        return s;
+    }
+};
+
+TEST(LineLayerInChart, CoordinatesAgreeWithTheChart)
+{
+    for (bool swapped : {false, true}) {
+        Chart chart;
+        chart.c->swapXY(swapped);
+        const double y[] = {10, 20};
+        LineLayer* layer = chart.c->addLineLayer(y, 2);
+        chart.c->layoutAxes();
+        for (double v : {0.0, 2.5, 10.0}) EXPECT_EQ(layer->getXCoor(v), chart.c->getXCoor(v)) << swapped;
+        for (double v : {0.0, 37.5, 100.0}) EXPECT_EQ(layer->getYCoor(v), chart.c->getYCoor(v)) << swapped;
+    }
+}
+
+TEST(LineLayerInChart, UncolouredDataSetsTakeSuccessiveColours)
+{
+    Chart chart;
+    const double y[] = {1, 2};
+    LineLayer* first = chart.c->addLineLayer2();
+    DataSet* a = first->addDataSet(y, 2);
+    DataSet* b = first->addDataSet(y, 2, kRed);
+    LineLayer* second = chart.c->addLineLayer(y, 2);
+    EXPECT_EQ(static_cast<DataSetImpl*>(a)->dataColor, 0xFFFFFFFFu);  // not before the render
+    chart.render();
+    EXPECT_EQ(static_cast<DataSetImpl*>(a)->dataColor, kDataColor);
+    EXPECT_EQ(static_cast<DataSetImpl*>(b)->dataColor, kRed);
+    EXPECT_EQ(static_cast<DataSetImpl*>(second->getDataSet(0))->dataColor, kDataColor + 1);
+}
+
+TEST(LineLayerInChart, PathsTakenBeforeDrawingAreFilledThen)
+{
+    Chart chart;
+    const double y[] = {0, 100, 50};
+    const double x[] = {0, 5, 10};
+    LineLayer* layer = chart.c->addLineLayer(y, 3);
+    layer->setXData(x, 3);
+    LineObj* line = layer->getLine(0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(layer->getLine(1), nullptr);
+    EXPECT_EQ(line->value(10), kNoValue);
+    chart.render();
+    const int x5 = chart.c->getXCoor(5) - kLeft;
+    EXPECT_NEAR(line->value(x5), chart.c->getYCoor(100) - kTop, 0.51);
+    EXPECT_NEAR(line->value(0), chart.c->getYCoor(0) - kTop, 0.51);
+    EXPECT_EQ(line->value(-1), kNoValue);
+}
+
+TEST(LineLayerInChart, ReversedAxisStillBuildsLeftToRight)
+{
+    Chart chart;
+    chart.c->xAxis()->setReverse();
+    const double y[] = {0, 100, 50};
+    LineLayer* layer = chart.c->addLineLayer(y, 3);
+    chart.render();
+    // Item 0 is on the right now; the path reads like any path.
+    const int right = chart.c->getXCoor(0) - kLeft;
+    EXPECT_NEAR(layer->getLine(0)->value(right), chart.c->getYCoor(0) - kTop, 0.51);
+}
+
+TEST(LineLayerInChart, StackRequestsStillDrawUnstacked)
+{
+    Chart chart;
+    LineLayer* layer = chart.c->addLineLayer2(kStack);
+    const double a[] = {10, 10}, b[] = {20, 20};
+    layer->addDataSet(a, 2);
+    layer->addDataSet(b, 2);
+    EXPECT_EQ(layer->getMaxY(nullptr), 20);
+}
+
+uint32_t pixelBetween(Chart& chart, DrawArea* s, double x, double y)
+{
+    return s->getPixel(chart.c->getXCoor(x), chart.c->getYCoor(y)) & 0xFFFFFF;
+}
+
+TEST(LineLayerInChart, GapsOpenOrJoined)
+{
+    const double y[] = {50, kNoValue, 50};
+    struct Case {
+        uint32_t gapColour;
+        uint32_t expected;
+    };
+    const Case cases[] = {{kTransparent, kWhite}, {kGreen, kGreen}, {kSameAsMainColor, kRed}};
+    for (const Case& c : cases) {
+        Chart chart;
+        const double x[] = {0, 5, 10};
+        LineLayer* layer = chart.c->addLineLayer(y, 3, kRed);
+        layer->setXData(x, 3);
+        layer->setLineWidth(3);
+        layer->setGapColor(c.gapColour);
+        DrawArea* s = chart.render();
+        EXPECT_EQ(pixelBetween(chart, s, 5, 50), c.expected) << std::hex << c.gapColour;
+    }
+}
+
+std::vector<std::vector<int>> areas(const char* map)
+{
+    std::vector<std::vector<int>> result;
+    if (!map) return result;
+    const std::string text = map;
+    const std::regex coords("coords=\"([-0-9,]*)\"");
+    for (std::sregex_iterator it(text.begin(), text.end(), coords), end; it != end; ++it) {
+        std::vector<int> v;
+        std::string s = (*it)[1];
+        for (std::size_t p = 0; p < s.size();) {
+            const std::size_t q = s.find(',', p);
+            v.push_back(std::stoi(s.substr(p, q - p)));
+            p = q == std::string::npos ? s.size() : q + 1;
+        }
+        result.push_back(v);
+    }
+    return result;
+}
+
+TEST(LineLayerInChart, HotSpots)
+{
+    Chart chart;
+    const double y[] = {50, 50, 50};
+    const double x[] = {0, 5, 10};
+    LineLayer* layer = chart.c->addLineLayer(y, 3, kRed);
+    layer->setXData(x, 3);
+    const double sx[] = {2, 8, 5};
+    LineLayer* scatter = chart.c->addScatterLayer(sx, 3, y, 3, "dots", 1, 7);
+    chart.render();
+    const int py = chart.c->getYCoor(50);
+    const int x0 = chart.c->getXCoor(0), x5 = chart.c->getXCoor(5), x10 = chart.c->getXCoor(10);
+    // A flat line: bands 5 pixels each side, from midpoint to midpoint,
+    // the last item first.
+    const auto line = areas(layer->getHTMLImageMap("u"));
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line[2], (std::vector<int>{x0, py - 5, (x0 + x5) / 2, py - 5, (x0 + x5) / 2, py + 5, x0, py + 5}));
+    EXPECT_EQ(line[0][2], x10);
+    // Scatter: rectangles the size of the 7-pixel symbol.
+    const auto dots = areas(scatter->getHTMLImageMap("u"));
+    ASSERT_EQ(dots.size(), 3u);
+    const int p2 = chart.c->getXCoor(2);
+    EXPECT_EQ(dots[2], (std::vector<int>{p2 - 3, py - 3, p2 + 4, py + 4}));
+}
+
+TEST(LineLayerInChart, InterLineFillsOnlyWhereTheFirstLineIsAbove)
+{
+    Chart chart;
+    const double x[] = {0, 10};
+    const double rising[] = {0, 100}, flat[] = {50, 50};
+    LineLayer* a = chart.c->addLineLayer(rising, 2, kTransparent);
+    a->setXData(x, 2);
+    LineLayer* b = chart.c->addLineLayer(flat, 2, kTransparent);
+    b->setXData(x, 2);
+    chart.c->addInterLineLayer(a->getLine(0), b->getLine(0), kTransparent, kGreen);
+    DrawArea* s = chart.render();
+    EXPECT_EQ(pixelBetween(chart, s, 2, 30), kGreen);  // a below b: colour 21
+    EXPECT_EQ(pixelBetween(chart, s, 8, 70), kWhite);  // a above b: transparent
+    EXPECT_EQ(pixelBetween(chart, s, 2, 60), kWhite);  // outside the span
+}
+
+TEST(LineLayerInChart, HostileDataDrawsWithoutHarm)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<double>> series = {
+        {},
+        {42},
+        {nan, nan, nan},
+        {1, inf, 3, -inf, 5},
+        {1e308, -1e308, 1e308},
+    };
+    for (const auto& data : series) {
+        for (int kind = 0; kind < 3; ++kind) {
+            XYChart* c = createXYChart(300, 200);
+            c->setPlotArea(30, 20, 250, 160);
+            LineLayer* layer = kind == 0   ? c->addLineLayer(data.data(), static_cast<int>(data.size()))
+                               : kind == 1 ? static_cast<LineLayer*>(
+                                                 c->addSplineLayer(data.data(), static_cast<int>(data.size())))
+                                           : static_cast<LineLayer*>(
+                                                 c->addStepLineLayer(data.data(), static_cast<int>(data.size())));
+            layer->setDataLabelFormat("{value}");
+            if (layer->getDataSet(0)) layer->getDataSet(0)->setDataSymbol(7, 9);
+            const double xs[] = {3, 1, 2, 0, 4};  // out of order
+            layer->setXData(xs, static_cast<int>(std::min<std::size_t>(data.size(), 5)));
+            EXPECT_NE(c->makeChart3(), nullptr);
+            c->getHTMLImageMap("x");
+            c->destroy();
+        }
+    }
+}
+
+TEST(LineLayerInChart, AMillionPointsRender)
+{
+    std::vector<double> y(1'000'000);
+    for (std::size_t i = 0; i < y.size(); ++i) y[i] = std::sin(i * 0.001) * 50 + (i % 7);
+    XYChart* c = createXYChart(700, 325);
+    c->setPlotArea(50, 20, 600, 260);
+    c->addLineLayer(y.data(), static_cast<int>(y.size()), kRed);
+    c->addSplineLayer(y.data(), static_cast<int>(y.size()), kGreen);
+    EXPECT_NE(c->makeChart3(), nullptr);
+    c->destroy();
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,101 @@
+// The vector layer without a chart: arrows in pixels from each point, their
+// directions, margins and alignment, the end-point ranges and the fields.
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/VectorLayerImpl.h"
+
+namespace pv {
+namespace {
+
+// Without a chart every value maps to the plot region's bottom-left
+// corner, which makes the pixel-scale arrows easy to read.
+struct Fixture {
+    Fixture(std::vector<double> lengths, std::vector<double> directions, int scale = kPixelScale)
+    {
+        const std::vector<double> y = {5, 6, 7};
+        layer.addDataSet(y.data(), 3);
+        layer.setVector(lengths.data(), static_cast<int>(lengths.size()), directions.data(),
+                        static_cast<int>(directions.size()), scale);
+        layer.setPlotRegion(10, 20, 300, 200, false);
+    }
+    VectorLayerImpl::Arrow arrow(int item)
+    {
+        VectorLayerImpl::Arrow a{};
+        ok = layer.computeArrow(0, item, a);
+        return a;
+    }
+    VectorLayerImpl layer;
+    bool ok = false;
+};
+
+TEST(VectorArrows, PixelLengthsDirectionsAndMissingItems)
+{
+    Fixture f({30, -30, kNoValue}, {0, 45});
+    VectorLayerImpl::Arrow a = f.arrow(0);
+    ASSERT_TRUE(f.ok);
+    EXPECT_EQ(a.x, 10);
+    EXPECT_EQ(a.y, 220);
+    EXPECT_EQ(a.direction, 0);  // straight up
+    EXPECT_EQ(a.length, 30);
+    a = f.arrow(1);  // a negative length turns the arrow round
+    ASSERT_TRUE(f.ok);
+    EXPECT_EQ(a.direction, 225);
+    EXPECT_EQ(a.length, 30);
+    f.arrow(2);  // missing length and direction
+    EXPECT_FALSE(f.ok);
+    f.arrow(3);  // past the data
+    EXPECT_FALSE(f.ok);
+}
+
+TEST(VectorArrows, MarginsAndAlignmentMoveTheStart)
+{
+    Fixture f({30, 10}, {0, 0});
+    f.layer.setVectorMargin(5, kNoValue);  // both ends
+    VectorLayerImpl::Arrow a = f.arrow(0);
+    ASSERT_TRUE(f.ok);
+    EXPECT_EQ(a.length, 20);
+    EXPECT_EQ(a.y, 215);  // starts 5 above the point
+    f.arrow(1);           // no longer than the two margins
+    EXPECT_FALSE(f.ok);
+
+    f.layer.setVectorMargin(0, 0);
+    f.layer.setArrowAlignment(5);  // centred on the point
+    a = f.arrow(0);
+    EXPECT_EQ(a.y, 235);
+    f.layer.setArrowAlignment(8);  // ends at the point
+    a = f.arrow(0);
+    EXPECT_EQ(a.y, 250);
+    EXPECT_EQ(a.x, 10);
+}
+
+TEST(VectorRanges, EndPointsWidenTheRanges)
+{
+    Fixture f({-4, 50}, {100, -3}, kEndPoints);
+    EXPECT_EQ(f.layer.getMinX(), -4);
+    EXPECT_EQ(f.layer.getMaxX(), 50);
+    EXPECT_EQ(f.layer.getMaxY(nullptr), 100);
+    EXPECT_EQ(f.layer.getMinY(nullptr), -3);
+    Fixture pixels({-4, 50}, {100, -3});
+    EXPECT_EQ(pixels.layer.getMaxX(), 2);  // only the item indexes
+}
+
+TEST(VectorFields, DirectionAndLengthFieldsAndDefaults)
+{
+    Fixture f({30, -12.5}, {45.26, 270});
+    EXPECT_EQ(f.layer.expandItemTemplate(f.layer.getDefaultLabelTemplate(), 0, 1, 6, 0), "(-12.5,270)");
+    EXPECT_EQ(f.layer.expandItemTemplate("{len}/{dir|1}", 0, 0, 5, 0), "30/45.3");
+    Fixture ends({}, {}, kEndPoints);
+    EXPECT_EQ(ends.layer.getDefaultLabelTemplate(), "({x},{value})->({len},{dir})");
+    // Without arrays each arrow runs to the next item; the last has none.
+    EXPECT_EQ(ends.layer.length(0), 1);
+    EXPECT_EQ(ends.layer.direction(0), 6);
+    EXPECT_EQ(ends.layer.length(2), kNoValue);
+    EXPECT_EQ(ends.layer.direction(2), kNoValue);
+}
+
+}  // namespace
+}  // namespace pv
