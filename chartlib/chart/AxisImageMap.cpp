@@ -51,8 +51,9 @@ const char* AxisPainter::axisImageMap(int segments, int mapWidth, const std::str
     std::string link;
     if (!linkTemplate(url, queryFormat, link)) return nullptr;
     mapOut_.reset();
-    const int n = std::max(segments, 1);
     const int length = axis_.getLength();
+    // More segments than pixels would only repeat the same hot spots.
+    const int n = std::clamp(segments, 1, std::max(1, std::abs(length)));
     const double span = std::fabs(axis_.getMaxValue() - axis_.getMinValue());
     const bool indexRange = axis_.getScaleState() == kScaleStateFixed;
     const double radians = angle * M_PI / 180;

@@ -426,6 +426,12 @@ void AxisImpl::autoScaleSyncedRange()
 
 // ---- coordinates -----------------------------------------------------------
 
+int AxisImpl::usableLength() const
+{
+    const long long usable = 0LL + length_ - topMargin_ - bottomMargin_;
+    return static_cast<int>(std::clamp<long long>(usable, INT_MIN, INT_MAX));
+}
+
 double AxisImpl::valueToFraction(double value)
 {
     if (isSynced()) {

@@ -180,6 +180,9 @@ public:
     // The box measured without drawing (the room the axis takes).
     AxisBox measure() { return painter_.measure(); }
     double tickOffsetSetting() const { return tickOffset_; }
+    // setTickDensity's spacings; below 1: not given.
+    int majorTickSpacing() const { return majorTickSpacing_; }
+    int minorTickSpacing() const { return minorTickSpacing_; }
     // The tick offset the grid and tick lists use: the setting, with a
     // multiple of tick steps resolved to a value.
     double resolvedGridOffset();
@@ -197,7 +200,8 @@ protected:
 private:
     friend class AxisPainter;
     bool isSynced() const { return master_ != nullptr; }
-    int usableLength() const { return length_ - topMargin_ - bottomMargin_; }
+    // Held inside the int range whatever margins were set.
+    int usableLength() const;
     void autoScaleRange(double minValue, double maxValue);
     void autoScaleSyncedRange();
     void intervalCounts(int& n, int& m);

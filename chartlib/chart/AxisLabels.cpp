@@ -3,6 +3,7 @@
 
 #include "chartlib/chart/AxisImpl.h"
 
+#include "chartlib/chart/BaseChartImpl.h"
 #include "chartlib/chart/FormatAssignment.h"
 #include "chartlib/chart/LabelFormats.h"
 #include "chartlib/chart/LabelMarkers.h"
@@ -11,6 +12,7 @@
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TemplateFieldResolver.h"
 
+#include <climits>
 #include <cmath>
 
 namespace pv {
@@ -52,7 +54,13 @@ public:
             expander.appendEscaped(text ? std::string_view(*text) : std::string_view());
             return true;
         }
-        return false;
+        // Anything else is the chart's: its extra fields, at the item the
+        // value stands for.
+        BaseChartImpl* chart = axis_.getChart();
+        if (!chart) return false;
+        const double item = std::floor(value_ + 0.5);
+        const int itemIndex = item >= INT_MIN && item <= INT_MAX ? static_cast<int>(item) : -1;
+        return chart->lookupTemplateField(expander, settings, 0, itemIndex, name);
     }
 
 private:

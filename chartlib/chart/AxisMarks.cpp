@@ -1,17 +1,14 @@
 // Mark lines and zones of an axis, drawn across the plot region at their
 // passes of the XY drawing sequence.
 
+#include "chartlib/chart/Alignment.h"
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisPainter.h"
 #include "chartlib/draw/surface/DrawArea.h"
-#include "chartlib/text/TTFText.h"
 
 namespace pv {
 
 namespace {
-
-int flipAlignmentX(int a) { return a == 1 ? 3 : a == 3 ? 1 : a == 4 ? 6 : a == 6 ? 4 : a == 7 ? 9 : a == 9 ? 7 : a; }
-int flipAlignmentY(int a) { return a == 1 ? 7 : a == 7 ? 1 : a == 2 ? 8 : a == 8 ? 2 : a == 3 ? 9 : a == 9 ? 3 : a; }
 
 // A position along the axis held to the axis's own stretch.
 int clampToAxis(int c, int length)
@@ -66,7 +63,7 @@ void AxisPainter::drawVerticalAxisMarks(DrawArea* surface, int x, int y, int wid
         const bool atAxis = (noAxisLine || mk.hasDefaultAlignment()) && !table;
         if (atAxis || !hasVisibleLabel(mk)) continue;
         const int a = mk.hasDefaultAlignment() ? (sideCode == 6 ? 9 : 7) : mk.getAlignment();
-        placeMarkLineLabel(mk, x + anchorOffsetX(width - 1, a) + 1, h - lw / 2 + anchorOffsetY(lw, a), dx, dy,
+        placeMarkLineLabel(mk, x + alignOffsetX(width - 1, a) + 1, h - lw / 2 + alignOffsetY(lw, a), dx, dy,
                            !onTop);
         mk.setAnchor(0, 0, flipAlignmentY(a));
         mk.paintAligned(surface, a);
@@ -100,7 +97,7 @@ void AxisPainter::drawHorizontalAxisMarks(DrawArea* surface, int x, int y, int h
         const bool atAxis = (noAxisLine || mk.hasDefaultAlignment()) && !table;
         if (atAxis || !hasVisibleLabel(mk)) continue;
         const int a = mk.hasDefaultAlignment() ? (sideCode == 8 ? 7 : 1) : mk.getAlignment();
-        placeMarkLineLabel(mk, h + anchorOffsetX(lw, a) - lw / 2, top + anchorOffsetY(height - 1, a) + 1, dx, dy,
+        placeMarkLineLabel(mk, h + alignOffsetX(lw, a) - lw / 2, top + alignOffsetY(height - 1, a) + 1, dx, dy,
                            !onTop);
         mk.setAnchor(0, 0, flipAlignmentX(a));
         mk.paintAligned(surface, a);

@@ -1,6 +1,7 @@
 #include "chartlib/chart/AxisPainter.h"
 
 #include "chartlib/chart/AxisImpl.h"
+#include "chartlib/chart/BaseChartImpl.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/text/VxMLTable.h"
 
@@ -406,6 +407,9 @@ void AxisPainter::placeTitle(DrawArea* surface, bool vertical, AxisBox& box)
 AxisBox AxisPainter::paintLabelTable(DrawArea* surface, bool vertical)
 {
     VxMLTable* table = axis_.getLabelTable();
+    // The legend may take room from the plot area, so it is laid out before
+    // the table is sized to the axis.
+    if (!surface && axis_.getChart()) axis_.getChart()->layoutLegend();
     AxisBox box;
     const int length = axis_.getLength();
     if (vertical) box.grow(0, std::min(0, -length), 0, std::max(0, -length));

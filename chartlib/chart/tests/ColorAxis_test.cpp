@@ -1,0 +1,169 @@
+// The colour axis: discrete and continuous scales, the low and high end
+// colours, blending into transparency, level limits, the compact axis, the
+// box geometry, mapping many values and drawing the bar.
+#include <gtest/gtest.h>
+
+#include "chartlib/chart/ColorAxisImpl.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/text/FontDriverAccess.h"
+#include "chartlib/text/testsupport/FakeFontFace.h"
+
+#include <vector>
+
+namespace pv {
+namespace {
+
+constexpr uint32_t A = 0xFF0000, B = 0x0000FF, C = 0x00FF00;
+
+class ColorAxisTest : public ::testing::Test {
+protected:
+    void SetUp() override { area.setSize(300, 300, 0xFFFFFF); }
+    // Levels 0, 10, 20, 30 on a vertical axis.
+    void levels0to30(ColorAxisImpl& axis, bool continuous, uint32_t over = 0xFFFFFFFFu,
+                     uint32_t under = 0xFFFFFFFFu)
+    {
+        axis.setSide(6);
+        axis.setLength(300);
+        axis.setLinearScale(0, 30, 10);
+        axis.setColorGradient(continuous, {A, B, C}, over, under);
+        axis.autoScale(0, 30);
+    }
+    testing::FakeFontDriver driver;
+    ScopedFontDriver scoped{&driver};
+    DrawAreaImpl area;
+};
+
+TEST_F(ColorAxisTest, DiscreteScaleColoursEachIntervalAndBothEnds)
+{
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    EXPECT_EQ(axis.getColor(5), kTransparent);  // no scale before the first scaling
+    levels0to30(axis, false);
+    EXPECT_EQ(axis.getLevels(), (std::vector<double>{0, 10, 20, 30}));
+    EXPECT_FALSE(axis.isContinuousScale());
+    const struct {
+        double z;
+        uint32_t color;
+    } cases[] = {{-1, A}, {0, A}, {9.99, A}, {10, B}, {19.99, B}, {20, C}, {30, C}, {31, C}};
+    for (const auto& c : cases) EXPECT_EQ(axis.getColor(c.z), c.color) << c.z;
+
+    // The low end takes the colour named overflow, the high end underflow.
+    ColorAxisImpl ends(nullptr, &area, nullptr);
+    levels0to30(ends, false, 0x111111, 0x222222);
+    EXPECT_EQ(ends.getColor(-1), 0x111111u);
+    EXPECT_EQ(ends.getColor(0), A);
+    EXPECT_EQ(ends.getColor(30), C);
+    EXPECT_EQ(ends.getColor(30.001), 0x222222u);
+}
+
+TEST_F(ColorAxisTest, ContinuousScaleBlendsWithinIntervals)
+{
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    levels0to30(axis, true);
+    EXPECT_TRUE(axis.isContinuousScale());
+    // 342 steps per interval: 3 x 342 + 1 thresholds.
+    EXPECT_EQ(axis.colorScale()->thresholds().size(), 1027u);
+    // z = 5 is entry 172 of 1026 intervals: index 171 x 2 / 1025 of the way
+    // from A to B (python: round((1 - f) * 255), round(f * 255)).
+    EXPECT_EQ(axis.getColor(5), 0xAA0055u);
+    EXPECT_EQ(axis.getColor(0), A);
+    EXPECT_EQ(axis.getColor(30), C);
+}
+
+TEST_F(ColorAxisTest, FadeIntoTransparencyKeepsTheColour)
+{
+    EXPECT_EQ(interpolateColor({kTransparent, 0xFF0000}, 0.5), 0x80FF0000u);
+    EXPECT_EQ(interpolateColor({0x00FF00, kTransparent}, 0.25), 0x4000FF00u);
+    EXPECT_EQ(interpolateColor({0x000000, 0x0000FF}, 0.5), 0x000080u);
+    EXPECT_EQ(interpolateColor({A, B}, -3), A);
+    EXPECT_EQ(interpolateColor({A, B}, 7), B);
+
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(6);
+    axis.setLinearScale(0, 100, 50);
+    axis.setColorGradient(true, {kTransparent, 0xFF0000});
+    axis.autoScale(0, 100);
+    const uint32_t middle = axis.getColor(50);
+    EXPECT_EQ(middle & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NEAR(static_cast<int>(middle >> 24), 0x80, 2);
+}
+
+TEST_F(ColorAxisTest, LevelLimitAndCompactAxis)
+{
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(6);
+    EXPECT_EQ(axis.getLength(), 800);
+    axis.setLevels(4);
+    axis.autoScale(0, 100);
+    // 800 / 4 = 200 pixels per interval: 0, 50, 100.
+    EXPECT_EQ(axis.getLevels(), (std::vector<double>{0, 50, 100}));
+
+    ColorAxisImpl compact(nullptr, &area, nullptr);
+    compact.setSide(6);
+    compact.setLevels(4);
+    compact.setCompactAxis();
+    compact.autoScale(0, 100);
+    // Two intervals of the default spacing of a vertical axis (20 pixels).
+    EXPECT_EQ(compact.getLength(), 40);
+
+    ColorAxisImpl many(nullptr, &area, nullptr);
+    many.setSide(6);
+    many.autoScale(0, 1000);
+    EXPECT_LE(many.getLevels().size(), 17u);
+}
+
+TEST_F(ColorAxisTest, BoxGeometry)
+{
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    levels0to30(axis, false);
+    const AxisBox drawn = axis.measure();
+    EXPECT_EQ(axis.getBoxHeight(), 300);
+    EXPECT_EQ(axis.getBoxWidth(), drawn.maxX - drawn.minX);
+    // The ticks cross the bar right of the origin on a right axis, 15 wide,
+    // and the labels lie beyond it.
+    EXPECT_EQ(drawn.minX, 0);
+    EXPECT_GT(drawn.maxX, 15 + 3);
+    axis.setBoxMargin(5);
+    EXPECT_EQ(axis.getBoxWidth(), drawn.maxX - drawn.minX + 10);
+    EXPECT_EQ(axis.getBoxHeight(), drawn.maxY - drawn.minY + 10);
+
+    // Automatic margins: a font size (8), one and a half (12) on the bar's
+    // side less what the box already covers there (nothing left of 0).
+    ColorAxisImpl automatic(nullptr, &area, nullptr);
+    levels0to30(automatic, false);
+    automatic.setBoundingBox(0xFFFFFF);
+    EXPECT_EQ(automatic.getBoxWidth(), drawn.maxX - drawn.minX + 12 + 8);
+}
+
+TEST_F(ColorAxisTest, MapColorsSkipsMissingValuesAndTransposes)
+{
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    levels0to30(axis, false);
+    const double z[6] = {5, 15, kNoValue, 25, 5, 15};
+    std::vector<uint32_t> out(6, 7);
+    axis.mapColors(out.data(), 6, z, 3, false);
+    EXPECT_EQ(out, (std::vector<uint32_t>{A, B, 7, C, A, B}));
+    // Two rows of three, written column by column.
+    std::vector<uint32_t> columns(6, 7);
+    axis.mapColors(columns.data(), 6, z, 3, true);
+    EXPECT_EQ(columns, (std::vector<uint32_t>{A, C, B, A, 7, B}));
+    axis.mapColors(nullptr, 6, z, 3, true);
+    axis.mapColors(columns.data(), -1, z, 0, true);
+}
+
+TEST_F(ColorAxisTest, DrawsTheBarInItsScaleOnlyOncePositioned)
+{
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    levels0to30(axis, false);
+    axis.drawAxis();  // not positioned: nothing
+    EXPECT_EQ(area.getPixel(100, 100), 0xFFFFFFu);
+    axis.setAxisPos(100, 0, 7);
+    axis.drawAxis();
+    // The bar starts right of the origin; bottom band A, middle B, top C.
+    const int x = 100 + 5;
+    EXPECT_EQ(area.getPixel(x, 290), A);
+    EXPECT_EQ(area.getPixel(x, 150), B);
+    EXPECT_EQ(area.getPixel(x, 10), C);
+}
+
+}  // namespace
+}  // namespace pv
