@@ -1,7 +1,8 @@
 // Anti-aliased labels of 12 characters at 10 points, at random places and
 // turned by 0 or 90 degrees, on an 800 x 600 surface, timed beside cairo's
 // cairo_show_text with the same font file at the same pixel size. Also
-// reports the glyph cache's hit rate and memory.
+// reports the glyph cache's hit rate and memory. Times are the thread's CPU
+// seconds, the best of nine alternating rounds.
 //
 //   bench_text [labels] [turned share in percent, default 50]
 
@@ -11,9 +12,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600;
 constexpr double kPoints = 10;
 constexpr int kLabelLength = 12;
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 constexpr double kPi = 3.14159265358979323846;
 const std::string kFontFile = std::string(PV_FONT_DIR) + "/arial.ttf";
 
@@ -52,11 +53,19 @@ std::vector<Label> randomLabels(int count, int turnedPercent) {
     return labels;
 }
 
+// CPU time of this thread: other work on a busy machine weighs on neither
+// side (wall time under a load of 20 varied threefold between rounds).
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <class F>
 double seconds(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadSeconds() - start;
 }
 
 double engineLabels(const std::vector<Label>& labels) {
@@ -137,7 +146,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("%d labels, %d%% turned by 90 degrees; best of %d rounds\n", count, turned, kRounds);
-    std::printf("%-48s %10s %14s %10s\n", "", "seconds", "labels/s", "vs cairo");
+    std::printf("%-48s %10s %14s %10s\n", "", "CPU s", "labels/s", "vs cairo");
     std::printf("%-48s %10.3f %14.0f %10.2f\n", "engine: text2, 12 chars, 10 pt AA, 0/90 deg", engine,
                 count / engine, engine / cairo);
     std::printf("%-48s %10.3f %14.0f\n", "cairo: cairo_show_text, same font and size", cairo, count / cairo);

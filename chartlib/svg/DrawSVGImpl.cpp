@@ -482,11 +482,28 @@ void DrawSVGImpl::merge(DrawSVG* sourceWriter, int x, int y, int width, int heig
         f.raw(" 0'");
         addDefinition(f);
     }
+    // A source placed across the canvas edge (the last row and column of a
+    // tiled wallpaper) is cut to the canvas, as the raster merge cuts it:
+    // renderers do not all clip a symbol to its box, and once this document
+    // is itself a symbol in another, the overhang would show.
+    const bool overhangs = x < 0 || y < 0 || int64_t{x} + width > width_ || int64_t{y} + height > height_;
+    if (overhangs) {
+        const int64_t clip = nextSvgId();
+        SvgXmlWriter c;
+        c.startElement("clipPath", "b", clip);
+        c.startElement("rect");
+        c.boxAttributes(0, 0, width_, height_);
+        addDefinition(c);
+        w.startElement("g");
+        w.urlAttribute("clip-path", "b", clip);
+    }
     w.startElement("use");
     w.boxAttributes(x, y, width, height);
     w.referenceAttribute("xlink:href", "g", source->documentId_);
     if (filter >= 0)
         w.urlAttribute("filter", "b", filter);
+    if (overhangs)
+        w.closeAll();
     appendBody(w.text());
 }
 

@@ -37,9 +37,7 @@ int averageAutoMargin(TextBox& box, bool packedEffect) {
 
 int effectiveMargin(TextBox& box, int setting, int side) {
     if (setting >= 0) return setting;
-    // Magnitude taken unsigned: INT_MIN has no int magnitude.
-    const int raised = box.getRaisedEffect();
-    const unsigned m = raised < 0 ? 0u - static_cast<unsigned>(raised) : static_cast<unsigned>(raised);
+    const unsigned m = raisedEffectMagnitude(box.getRaisedEffect());
     const bool packed = (m & kPackedEffectBit) != 0;
     const int extra = packed ? 0 : box.raisedEffectMargin(static_cast<int>(m & (kPackedEffectBit - 1)));
     const double angle = box.getFontAngle();

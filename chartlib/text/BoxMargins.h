@@ -16,4 +16,11 @@ int effectiveMargin(TextBox& box, int setting, int side);
 // Raised-effect codes with this bit are packed shading-effect codes.
 inline constexpr int kPackedEffectBit = 0x1000;
 
+// The size of a raised (positive) or sunken (negative) effect, taken
+// unsigned: INT_MIN has no int magnitude.
+inline constexpr unsigned raisedEffectMagnitude(int raised)
+{
+    return raised < 0 ? 0u - static_cast<unsigned>(raised) : static_cast<unsigned>(raised);
+}
+
 }  // namespace pv

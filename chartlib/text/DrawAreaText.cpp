@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/GlyphItem.h"
+#include "chartlib/text/GlyphRunMask.h"
 #include "chartlib/text/MarkupFontState.h"
 #include "chartlib/text/TextBlocks.h"
 
@@ -24,13 +26,19 @@ constexpr int kMinCoverage = 31;
 // (top (255 - t) + cell t) / 255 per channel. Red and blue share one
 // multiply in the two 16-bit halves of a word (255 x 255 fits), and x / 255
 // is (x + 1 + (x >> 8)) >> 8, exact up to 255 x 255.
-inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
-    const uint32_t a = 255 - t;
-    uint32_t rb = (top & 0xFF00FF) * a + (cell & 0xFF00FF) * t;
-    uint32_t g = (top >> 8 & 0xFF) * a + (cell >> 8 & 0xFF) * t;
+// mixOpaque takes the top's share, red-blue and green times 255 - t, made
+// once for many cells.
+inline uint32_t mixOpaque(uint32_t topRedBlue, uint32_t topGreen, uint32_t cell, uint32_t t) {
+    uint32_t rb = topRedBlue + (cell & 0xFF00FF) * t;
+    uint32_t g = topGreen + (cell >> 8 & 0xFF) * t;
     rb = ((rb + 0x00010001 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
     g = (g + 1 + (g >> 8)) >> 8;
     return rb | g << 8;
+}
+
+inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
+    const uint32_t a = 255 - t;
+    return mixOpaque((top & 0xFF00FF) * a, (top >> 8 & 0xFF) * a, cell, t);
 }
 
 // A plain colour (transparency below 255) over a cell that holds a colour,
@@ -43,7 +51,162 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
     return blendOver(top, cell);
 }
 
+// Blend loops gain from wider vectors: where the processor has them, a
+// second copy uses them (chosen once at load).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PV_TEXT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PV_TEXT_VECTOR_CLONES
+#endif
+
+// An opaque colour over opaque cells at weights w: the transparency is
+// 255 - w, so overOpaqueCell's weights are w and 255 - w. Four cells at a
+// time, each channel in a 16-bit lane: top x w + cell x (255 - w) stays
+// below 65536, and so does x + 1 + (x >> 8), so the lanes give exactly the
+// packed arithmetic's result (alpha: 0 over 0 stays 0).
+PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n, uint32_t top) {
+    typedef uint8_t Bytes __attribute__((vector_size(16)));
+    typedef uint16_t Lanes __attribute__((vector_size(32)));
+    Bytes topBytes{};
+    std::memcpy(&topBytes, &top, 4);
+    // The colour's four channels for each of four cells.
+    const Lanes topLanes = __builtin_convertvector(
+        __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), Lanes);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes cellBytes, weightBytes{};
+        std::memcpy(&cellBytes, cells + i, 16);
+        std::memcpy(&weightBytes, weights + i, 4);
+        // Each cell's weight for its four channels.
+        const Lanes a = __builtin_convertvector(
+            __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), Lanes);
+        Lanes v = topLanes * a + __builtin_convertvector(cellBytes, Lanes) * (255 - a);
+        v = (v + 1 + (v >> 8)) >> 8;
+        const Bytes out = __builtin_convertvector(v, Bytes);
+        std::memcpy(cells + i, &out, 16);
+    }
+    const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
+    for (; i < n; ++i) {
+        const uint32_t a = weights[i];
+        cells[i] = mixOpaque(topRB * a, topG * a, cells[i], 255 - a);
+    }
+}
+
+bool allOpaqueCells(const uint32_t* cells, int n) {
+    uint32_t bits = 0;
+    for (int i = 0; i < n; ++i) bits |= cells[i];
+    return (bits >> 24) == 0;
+}
+
+// A plain colour c at transparency t (from its weight) onto one cell.
+inline void paintPlainCell(DrawAreaImpl& s, uint32_t& cell, int x, int y, uint32_t c, uint32_t t) {
+    if ((cell >> 24) == 0) {
+        cell = overOpaqueCell(c, cell, t);
+    } else if (t < 255) {
+        const uint32_t argb = (c & 0xFFFFFF) | (t << 24);
+        if (CoverageRecords::isHandle(cell))
+            s.pixel(x, y, argb);
+        else
+            cell = glyphOver(argb, cell);
+    }
+}
+
+// Glyph masks above this many cells are painted glyph by glyph.
+constexpr long long kMaxMaskCells = 1 << 22;
+
 }  // namespace
+
+void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
+    if (mask.empty()) return;
+    const uint32_t c = mask.colour();
+    // Transparency by weight level: level n holds the weights 32 n - 1.
+    // and the top's shares for mixOpaque.
+    uint32_t tOfLevel[9], redBlueOfLevel[9], greenOfLevel[9];
+    for (uint32_t n = 0; n < 9; ++n) {
+        const uint32_t w = n == 0 ? 0 : n * kCoverageStep - 1;
+        tOfLevel[n] = (65025 - (255 - (c >> 24)) * w) / 255;
+        redBlueOfLevel[n] = (c & 0xFF00FF) * (255 - tOfLevel[n]);
+        greenOfLevel[n] = (c >> 8 & 0xFF) * (255 - tOfLevel[n]);
+    }
+    const ClipRect clip = s.getClipRect();
+    const long long x0 = std::max<long long>(mask.left(), clip.left);
+    const long long x1 = std::min<long long>(static_cast<long long>(mask.left()) + mask.width() - 1, clip.right);
+    const long long y0 = std::max<long long>(mask.top(), clip.top);
+    const long long y1 = std::min<long long>(static_cast<long long>(mask.top()) + mask.height() - 1, clip.bottom);
+    // The surface columns [first, end) of row y that hold weights above 0.
+    auto span = [&](long long y, long long& first, long long& end) {
+        const int r = static_cast<int>(y - mask.top());
+        first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
+        end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
+        return first < end;
+    };
+    // Labels land at scattered places, so their cells are rarely in the
+    // cache: asking for the rows some way ahead lets the loads overlap.
+    constexpr int kCellsPerLine = 16;
+    constexpr long long kRowsAhead = 8;
+    auto prefetchRow = [&](long long y) {
+        long long from = 0, to = 0;
+        if (y <= y1 && span(y, from, to))
+            for (long long x = from; x < to + kCellsPerLine - 1; x += kCellsPerLine)
+                __builtin_prefetch(s.row(static_cast<int>(y)) + std::min(x, to - 1), 1);
+    };
+    for (long long y = y0; y < y0 + kRowsAhead; ++y) prefetchRow(y);
+    long long first = 0, end = 0;
+    for (long long y = y0; y <= y1; ++y) {
+        prefetchRow(y + kRowsAhead);
+        if (!span(y, first, end)) continue;
+        const int r = static_cast<int>(y - mask.top());
+        const int n = static_cast<int>(end - first);
+        uint32_t* cells = s.row(static_cast<int>(y)) + first;
+        const uint8_t* weights = mask.row(r) + (first - mask.left());
+        if ((c >> 24) == 0 && allOpaqueCells(cells, n)) {
+            blendOpaqueRow(cells, weights, n, c);
+            continue;
+        }
+        // Weight 0 leaves any cell as it is.
+        for (int k = 0; k < n; ++k) {
+            if (weights[k] == 0) continue;
+            const int level = (weights[k] + 1) / kCoverageStep;
+            if ((cells[k] >> 24) == 0)
+                cells[k] = mixOpaque(redBlueOfLevel[level], greenOfLevel[level], cells[k], tOfLevel[level]);
+            else
+                paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c, tOfLevel[level]);
+        }
+    }
+    if (!mask.layered()) {
+        for (const GlyphRunMask::Later& later : mask.later())
+            if (s.insideClip(later.x, later.y))
+                paintPlainCell(s, s.row(later.y)[later.x], later.x, later.y, c,
+                               tOfLevel[(later.weight + 1) / kCoverageStep]);
+        return;
+    }
+    // Layered: the levels of a shared cell blend on a clear layer cell first
+    // (the first level takes the clear cell as it is), then that cell is
+    // composited onto the surface.
+    if (mask.later().empty()) return;
+    thread_local std::vector<uint32_t> layer;
+    layer.assign(static_cast<size_t>(mask.width()) * mask.height(), kTransparent);
+    auto at = [&](const GlyphRunMask::Later& later) -> uint32_t& {
+        return layer[static_cast<size_t>(later.y - mask.top()) * mask.width() + (later.x - mask.left())];
+    };
+    for (const GlyphRunMask::Later& later : mask.later()) {
+        uint32_t& cell = at(later);
+        const uint32_t t = tOfLevel[(later.weight + 1) / kCoverageStep];
+        paintPlainCell(s, cell, later.x, later.y, c, t);
+    }
+    for (const GlyphRunMask::Later& later : mask.later()) {
+        uint32_t& cell = at(later);
+        if (cell == kTransparent) continue;
+        if (s.insideClip(later.x, later.y)) {
+            uint32_t& target = s.row(later.y)[later.x];
+            if (CoverageRecords::isHandle(target))
+                s.pixel(later.x, later.y, cell);
+            else
+                target = s.blendAt(target, cell, later.x, later.y);
+        }
+        cell = kTransparent;
+    }
+}
 
 TTFText* DrawAreaImpl::text3w(const wchar_t* text, const char* font, double size) {
     return text4w(text, font, 0, size, size, 0, false);
@@ -112,6 +275,16 @@ void DrawAreaImpl::close(TTFText* text) {
 void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x, int y, uint32_t colour) {
     if (!items) return;
     if (svg_) vectorGlyphs(items, first, end, x, y, colour);
+    // Runs in one plain colour (nearly all text) are gathered into a mask
+    // and blended row by row; the loop below is the same arithmetic glyph
+    // by glyph, for the rest.
+    thread_local GlyphRunMask mask;
+    mask.reset();
+    if (mask.addRun(items, first, end, x, y, colour) &&
+        mask.build(clipLeft_, clipTop_, clipRight_, clipBottom_, kMaxMaskCells)) {
+        paintGlyphRunMask(*this, mask);
+        return;
+    }
     for (int i = first; i < end; ++i) {
         const GlyphItem& item = items[i];
         const FontGlyph* glyph = item.glyph;
@@ -138,7 +311,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
                     // Coverage below the first level gives w = 0, so t = 255:
                     // over an opaque cell (the common case, taken without
                     // further branches) that leaves the cell as it is.
-                    const uint32_t w = cov >= kMinCoverage ? static_cast<uint32_t>(((cov + 1) & ~(kCoverageStep - 1)) - 1) : 0;
+                    const uint32_t w = glyphWeight(static_cast<uint8_t>(cov));
                     const uint32_t t = (65025 - (255 - (c >> 24)) * w) / 255;
                     uint32_t& cell = cells[cx];
                     if ((cell >> 24) == 0) {
@@ -158,7 +331,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
                     continue;
                 }
                 const uint32_t argb = resolveColorAt(c, cx, cy);
-                const uint32_t w = static_cast<uint32_t>((cov + 1) / kCoverageStep * kCoverageStep - 1);
+                const uint32_t w = glyphWeight(static_cast<uint8_t>(cov));
                 const uint32_t t = (65025 - (255 - (argb >> 24)) * w) / 255;
                 if (t < 255) pixel(cx, cy, (argb & 0xFFFFFF) | (t << 24));
             }

@@ -35,20 +35,25 @@ FontGlyph* LibTTFSizedFontFace::getGlyph(uint16_t code, int aaMode) {
     bool antiAlias = aaMode == kGlyphMono ? false : aaMode == kGlyphAntiAlias ? true : autoAntiAlias_;
     uint32_t key = code | (antiAlias ? kAntiAliasKeyBit : 0);
     ++lookups;
-    auto cached = glyphs_.find(key);
-    LibTTFFontGlyph* glyph = nullptr;
-    if (cached != glyphs_.end()) {
-        glyph = cached->second.get();
-    } else {
-        FT_Face face = owner_->face;
-        FT_UInt index = FT_Get_Char_Index(face, code);
-        if (index == 0 && code != 0) return nullptr;
-        owner_->setPixelSize(width_, height_);
-        FT_Int32 flags = FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | (antiAlias ? 0 : FT_LOAD_TARGET_MONO);
-        if (FT_Load_Glyph(face, index, flags) != 0) return nullptr;
-        glyph = renderGlyph(this, face->glyph, index, styleFlags_, lineHeight, antiAlias);
-        ++renders;
-        glyphs_.emplace(key, std::unique_ptr<LibTTFFontGlyph>(glyph));
+    LibTTFFontGlyph** direct = code < kDirectCodes ? &direct_[code + (antiAlias ? kDirectCodes : 0)] : nullptr;
+    LibTTFFontGlyph* glyph = direct ? *direct : nullptr;
+    if (!glyph) {
+        auto cached = glyphs_.find(key);
+        if (cached != glyphs_.end()) {
+            glyph = cached->second.get();
+        } else {
+            FT_Face face = owner_->face;
+            FT_UInt index = FT_Get_Char_Index(face, code);
+            if (index == 0 && code != 0) return nullptr;
+            owner_->setPixelSize(width_, height_);
+            FT_Int32 flags = FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | (antiAlias ? 0 : FT_LOAD_TARGET_MONO);
+            if (FT_Load_Glyph(face, index, flags) != 0) return nullptr;
+            glyph = renderGlyph(this, face->glyph, index, styleFlags_, lineHeight, antiAlias);
+            glyph->prepareWeights();
+            ++renders;
+            glyphs_.emplace(key, std::unique_ptr<LibTTFFontGlyph>(glyph));
+        }
+        if (direct) *direct = glyph;
     }
     glyph->addRef();
     glyph->lastUse = currentTime;
@@ -76,7 +81,7 @@ const char* LibTTFSizedFontFace::getFamilyName() {
 
 size_t LibTTFSizedFontFace::glyphBytes() const {
     size_t n = 0;
-    for (const auto& [key, glyph] : glyphs_) n += sizeof(LibTTFFontGlyph) + glyph->coverage.capacity();
+    for (const auto& [key, glyph] : glyphs_) n += sizeof(LibTTFFontGlyph) + glyph->coverage.capacity() + glyph->weights.capacity();
     return n;
 }
 
@@ -84,9 +89,11 @@ bool LibTTFSizedFontFace::evictIdleGlyphs(int32_t now) {
     currentTime = now;
     for (auto it = glyphs_.begin(); it != glyphs_.end();) {
         const LibTTFFontGlyph& glyph = *it->second;
-        if (glyph.refCount <= 0 && std::abs(int64_t(now) - glyph.lastUse) >= kIdleEvictSeconds)
+        if (glyph.refCount <= 0 && std::abs(int64_t(now) - glyph.lastUse) >= kIdleEvictSeconds) {
+            const uint32_t code = it->first & ~kAntiAliasKeyBit;
+            if (code < kDirectCodes) direct_[code + (it->first & kAntiAliasKeyBit ? kDirectCodes : 0)] = nullptr;
             it = glyphs_.erase(it);
-        else
+        } else
             ++it;
     }
     return refCount <= 0 && glyphs_.empty() && std::abs(int64_t(now) - lastUse) >= kIdleEvictSeconds;

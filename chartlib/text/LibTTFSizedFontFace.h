@@ -3,6 +3,7 @@
 // the layout its metrics in whole pixels and renders and caches its glyphs.
 // Owned by its FontFileEntry; release never deletes, housekeeping does.
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -48,6 +49,10 @@ private:
     bool autoAntiAlias_ = false;
     // Key: the character code, bit 31 set for anti-aliased glyphs.
     std::map<uint32_t, std::unique_ptr<LibTTFFontGlyph>> glyphs_;
+    // The cached glyphs of codes below kDirectCodes, per mode (mono, then
+    // anti-aliased), found without a search: labels are mostly such codes.
+    static constexpr uint32_t kDirectCodes = 256;
+    std::array<LibTTFFontGlyph*, 2 * kDirectCodes> direct_{};
 };
 
 // Seconds a released face or glyph stays cached without use.

@@ -4,8 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/Engine.h"
+#include "chartlib/text/GlyphRunMask.h"
 #include "chartlib/text/TTFImage.h"
 #include "chartlib/text/TTFTextImpl.h"
 
@@ -28,6 +29,18 @@ constexpr double kRightAngleTolerance = 0.1;
 const std::u16string kBlank = u" ";
 
 void destroyText(TTFText* text) { text->destroy(); }
+
+bool near(double a, double target) { return std::fabs(a - target) <= kRightAngleTolerance; }
+
+// Quarter turns of an angle in [0, 360) that the sub-surface draws as a
+// whole-pixel turn (the same tests in the same order), or -1.
+int quarterTurnsOf(double a) {
+    if (near(a, 0) || near(a, 360)) return 0;
+    if (near(a, 180)) return 2;
+    if (near(a, 90)) return 1;
+    if (near(a, 270)) return 3;
+    return -1;
+}
 
 
 }  // namespace
@@ -255,19 +268,60 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     }
     long long cells = (static_cast<long long>(plainWidth_) + 2 * kTurnMargin) * plainHeight_;
     if (plainWidth_ <= 0 || plainHeight_ <= 0 || cells > kMaxTurnCells) return;
+    double a = settings_.angle * kPi / 180;
+    const int subX = x - roundPixel(kTurnMargin * std::fabs(std::cos(a)));
+    const int subY = y - roundPixel(kTurnMargin * std::fabs(std::sin(a)));
+    if (drawQuarterTurned(surface, subX, subY, color, alignment)) return;
     DrawArea* sub = surface->createSubArea(plainWidth_ + 2 * kTurnMargin, plainHeight_);
     if (!sub) return;
     drawPlain(sub, kTurnMargin, 0, color, alignment);
-    double a = settings_.angle * kPi / 180;
-    sub->drawOnParent(x - roundPixel(kTurnMargin * std::fabs(std::cos(a))),
-                      y - roundPixel(kTurnMargin * std::fabs(std::sin(a))), settings_.angle);
+    sub->drawOnParent(subX, subY, settings_.angle);
     sub->destroy();
+}
+
+// The sub-surface of a turned block starts clear, takes the glyphs (a clear
+// cell takes the glyph's colour and transparency as they are) and is then
+// composited onto the surface, where a plain cell blends exactly as the glyph
+// would have blended there. So when the block holds nothing but glyph runs
+// in one plain colour, a layered glyph mask (where glyphs covering one cell
+// blend with each other first), turned and painted, gives every cell the
+// same value without the sub-surface.
+bool TTFBlocks::drawQuarterTurned(DrawArea* surface, int x, int y, uint32_t color, int alignment) {
+    const int turns = quarterTurnsOf(settings_.angle);
+    auto* target = dynamic_cast<DrawAreaImpl*>(surface);
+    if (turns < 0 || !target || target->isVectorOutputEnabled() || settings_.bgColor != kNoBackground) return false;
+    for (const Entry& entry : laidOut_) {
+        auto* run = dynamic_cast<TTFTextImpl*>(entry.text);
+        if (!run || !run->glyphsOnly()) return false;
+    }
+    const uint32_t argb = surface->getARGBColor(color);
+    thread_local GlyphRunMask mask;
+    mask.reset();
+    bool plain = true;
+    forEachPlaced(kTurnMargin, 0, alignment, [&](TTFText* text, int px, int py) {
+        auto* run = static_cast<TTFTextImpl*>(text);
+        if (run->first() < run->end())
+            plain = plain && mask.addRun(run->items().data(), static_cast<int>(run->first()),
+                                         static_cast<int>(run->end()), px, py, argb);
+    });
+    const int width = plainWidth_ + 2 * kTurnMargin, height = plainHeight_;
+    if (!plain || !mask.build(0, 0, width - 1, height - 1, kMaxTurnCells, {turns, width, height, x, y, true}))
+        return false;
+    paintGlyphRunMask(*target, mask);
+    return true;
 }
 
 void TTFBlocks::drawPlain(DrawArea* surface, int x, int y, uint32_t color, int alignment) {
     if (settings_.bgColor != kNoBackground)
         surface->rect(x, y, clampPixel(double(x) + boxWidth_ - 1), clampPixel(double(y) + boxHeight_ - 1),
                       settings_.bgColor, settings_.bgColor, 0);
+    forEachPlaced(x, y, alignment, [&](TTFText* text, int px, int py) {
+        text->drawOn(surface, px, py, color, kTopLeft);
+    });
+}
+
+template <typename Place>
+void TTFBlocks::forEachPlaced(int x, int y, int alignment, Place place) {
     for (size_t i = 0; i < laidOut_.size();) {
         size_t j = i;
         int lineWidth = 0;
@@ -275,8 +329,7 @@ void TTFBlocks::drawPlain(DrawArea* surface, int x, int y, uint32_t color, int a
             lineWidth = clampPixel(double(lineWidth) + laidOut_[j++].text->getWidth());
         int dx = alignment != kTopLeft ? anchorOffsetX(clampPixel(double(plainWidth_) - lineWidth + 1), alignment) : 0;
         for (; i < j; ++i)
-            laidOut_[i].text->drawOn(surface, clampPixel(double(x) + laidOut_[i].x + dx),
-                                     clampPixel(double(y) + laidOut_[i].y), color, kTopLeft);
+            place(laidOut_[i].text, clampPixel(double(x) + laidOut_[i].x + dx), clampPixel(double(y) + laidOut_[i].y));
     }
 }
 

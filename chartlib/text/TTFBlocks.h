@@ -51,6 +51,14 @@ private:
     bool layOutWrapped(int maxWidth, int maxLines);
     void arrangeLines();
     void drawPlain(DrawArea* surface, int x, int y, uint32_t color, int alignment);
+    // Calls place(text, x, y) for each laid-out item at its place, with the
+    // block's top-left corner at (x, y).
+    template <typename Place>
+    void forEachPlaced(int x, int y, int alignment, Place place);
+    // Draws a block of plain glyph runs turned by a right angle straight onto
+    // the surface, its turned box at (x, y); false when it needs the
+    // sub-surface.
+    bool drawQuarterTurned(DrawArea* surface, int x, int y, uint32_t color, int alignment);
 
     DrawArea* surface_;
     bool locked_;

@@ -300,6 +300,13 @@ void TTFTextImpl::drawOn(DrawArea* surface, int x, int y, uint32_t color, int al
     drawUnderlines(surface, x, y, argb);
 }
 
+bool TTFTextImpl::glyphsOnly() const {
+    const std::vector<GlyphItem>& items = *items_;
+    for (size_t i = first_; i < end_; ++i)
+        if (items[i].bgColor != kNoBackground || items[i].underline > 0) return false;
+    return true;
+}
+
 void TTFTextImpl::drawUnderlines(DrawArea* surface, int x, int y, uint32_t color) const {
     const std::vector<GlyphItem>& items = *items_;
     struct Segment {

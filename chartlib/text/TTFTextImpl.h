@@ -37,6 +37,9 @@ public:
     const std::vector<GlyphItem>& items() const { return *items_; }
     size_t first() const { return first_; }
     size_t end() const { return end_; }
+    // True when drawing the run paints glyphs only: no character
+    // backgrounds, no underlines.
+    bool glyphsOnly() const;
 
 private:
     // An overflow run over the parent's items from index first.

@@ -220,7 +220,7 @@ double TextBoxImpl2::getFontWidth() {
 }
 
 int TextBoxImpl2::getMargin() {
-    return averageAutoMargin(*this, (std::abs(getRaisedEffect()) & kPackedEffectBit) != 0);
+    return averageAutoMargin(*this, (raisedEffectMagnitude(getRaisedEffect()) & kPackedEffectBit) != 0);
 }
 
 // Sides: 0 top, 1 right, 2 bottom, 3 left.

@@ -201,11 +201,19 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int align, int transpar
     int sw = source->getWidth(), sh = source->getHeight();
     int ox, oy;
     alignmentOffset(align, sw, sh, ox, oy);
-    x -= ox;
-    y -= oy;
+    // Placed far off the surface, the corner may not fit an int: the
+    // clipping below is done in 64 bits and finds nothing to copy.
+    const int64_t left = int64_t{x} - ox, top = int64_t{y} - oy;
+    const auto clampInt = [](int64_t v) {
+        return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    x = clampInt(left);
+    y = clampInt(top);
     if (svg_) svg_->merge(vectorTwinOf(source), x, y, sw, sh, transparency);
-    int firstColumn = std::max(clipLeft_ - x, 0), endColumn = std::min(clipRight_ - x + 1, sw);
-    int firstRow = std::max(clipTop_ - y, 0), endRow = std::min(clipBottom_ - y + 1, sh);
+    const int firstColumn = static_cast<int>(std::clamp<int64_t>(clipLeft_ - left, 0, sw));
+    const int endColumn = static_cast<int>(std::clamp<int64_t>(clipRight_ - left + 1, 0, sw));
+    const int firstRow = static_cast<int>(std::clamp<int64_t>(clipTop_ - top, 0, sh));
+    const int endRow = static_cast<int>(std::clamp<int64_t>(clipBottom_ - top + 1, 0, sh));
     for (int j = firstRow; j < endRow; ++j) {
         uint32_t* target = row(y + j);
         for (int i = firstColumn; i < endColumn; ++i) {

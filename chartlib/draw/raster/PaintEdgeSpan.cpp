@@ -5,11 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/raster/EdgeSpan.h"
 #include "chartlib/engine/EngineMath.h"
 
 namespace pv {
+
+namespace {
+
+// Fringe coverage is cut to sixteenths.
+constexpr int kCoverageLevels = 16;
+
+}  // namespace
 
 void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, uint32_t colour,
                                  bool inset, bool vertical)
@@ -37,13 +45,31 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
     i1 = std::clamp(i1, clipStart - 2.0, clipEnd + 2.0);
 
     // No surface class paints pixels or runs differently: the calls below
-    // are bound directly, which matters at one call per fringe pixel.
+    // are bound directly, which matters at one call per fringe pixel. A
+    // plain colour on an anti-aliased surface is blended here, as blendPixel
+    // would.
+    const bool plain = antiAlias_ && colour < kTransparent;
+    const int opaqueness = 255 - static_cast<int>(colour >> 24);
     auto blend = [&](double k, double coverage) {
         const int at = static_cast<int>(k);
-        if (vertical)
-            DrawAreaImpl::blendPixel(p, at, colour, coverage);
+        const int x = vertical ? p : at, y = vertical ? at : p;
+        if (!plain) {
+            DrawAreaImpl::blendPixel(x, y, colour, coverage);
+            return;
+        }
+        if (!insideClip(x, y)) return;
+        // floor(v) >= 16 for v >= 16, floor(v) > 0 for v >= 1 (never for
+        // NaN), and between them floor(v) is the truncation.
+        const double v = coverage * kCoverageLevels + 0.5;
+        const int m = v >= kCoverageLevels ? kCoverageLevels : (v >= 1 ? static_cast<int>(v) : 0);
+        const int opacity = m * opaqueness / kCoverageLevels;
+        if (opacity <= 0) return;
+        const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24;
+        uint32_t& cell = row(y)[x];
+        if (CoverageRecords::isHandle(cell))
+            DrawAreaImpl::pixel(x, y, painted);
         else
-            DrawAreaImpl::blendPixel(at, p, colour, coverage);
+            cell = blendResolved(cell, painted);
     };
     double cL = (i0 - l.x - f) * kL + 0.5;
     double cR = (i0 - r.x + f) * kR + 0.5;

@@ -13,22 +13,6 @@ namespace pv {
 
 namespace {
 
-// Codes from 0xFF800000 up would read as coverage handles in a cell; as
-// colours they are fully transparent, so they are stored as kTransparent.
-inline uint32_t storable(uint32_t c) { return c >= CoverageRecords::kHandleBase ? kTransparent : c; }
-
-// "Over" with the result transparency tTop x tBottom / 255. An opaque bottom
-// (the common case) has the constant weight sum 65025.
-inline uint32_t blendOnto(uint32_t top, uint32_t bottom)
-{
-    uint32_t tTop = top >> 24, tBottom = bottom >> 24;
-    uint32_t wTop = 255 * (255 - tTop);
-    if (tBottom == 0) return detail::weightedChannels(top, wTop, bottom, 255 * tTop, 65025);
-    uint32_t wBottom = (255 - tBottom) * tTop;
-    uint32_t t = tTop * tBottom / 255;
-    return t << 24 | detail::weightedChannels(top, wTop, bottom, wBottom, wTop + wBottom);
-}
-
 // drawPixels works in chunks small enough to stay in the first-level cache,
 // so that the common cases (all opaque pixels, or all opaque cells) run as
 // straight copy or blend loops.
@@ -47,32 +31,6 @@ bool allOpaque(const uint32_t* p, int n)
     uint32_t bits = 0;
     for (int i = 0; i < n; ++i) bits |= p[i];
     return (bits >> 24) == 0;
-}
-
-// A pixel over an opaque cell: the weights of blendOnto reduce to
-// (top x (255 - t) + cell x t) / 255 per channel, which also gives the top
-// for t = 0 and the cell for t = 255 (a clear pixel, skipped). Red and blue
-// share one multiply in the two 16-bit halves of a word (255 x 255 fits), and
-// x / 255 is (x + 1 + (x >> 8)) >> 8, exact up to 255 x 255.
-inline uint32_t overOpaque(uint32_t top, uint32_t cell)
-{
-    constexpr uint32_t kRedBlue = 0x00FF00FF;
-    const uint32_t t = top >> 24, o = 255 - t;
-    uint32_t rb = (top & kRedBlue) * o + (cell & kRedBlue) * t;
-    uint32_t g = (top >> 8 & 0xFF) * o + (cell >> 8 & 0xFF) * t;
-    rb = (rb + 0x00010001 + (rb >> 8 & kRedBlue)) >> 8 & kRedBlue;
-    g = (g + 1 + (g >> 8)) >> 8;
-    return rb | g << 8;
-}
-
-// blendAt once the colour is resolved.
-inline uint32_t blendResolved(uint32_t cell, uint32_t r)
-{
-    const uint32_t tTop = r >> 24;
-    if ((cell >> 24) == 255 || tTop == 0) return storable(r);
-    if (tTop == 255) return cell;
-    if ((cell >> 24) == 0) return overOpaque(r, cell);
-    return blendOnto(r, cell);
 }
 
 PV_VECTOR_CLONES void fillCells(uint32_t* cells, int n, uint32_t colour)

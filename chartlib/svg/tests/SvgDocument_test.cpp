@@ -289,6 +289,24 @@ TEST(SvgSymbols, MergeAddsATransparencyFilterOnlyWhenTransparent)
               std::string::npos);
 }
 
+TEST(SvgSymbols, MergeAcrossTheCanvasEdgeIsCutToTheCanvas)
+{
+    // The last tile of a wallpaper: 8 x 8 at (96, 46) on a 100 x 50 canvas.
+    SvgFixture f(100, 50, 0xFF000000);
+    DrawSVGImpl tile(*f.surface);  // id 1
+    tile.setSize(8, 8, 0xFF000000);
+    f.svg->merge(&tile, 88, 40, 8, 8, 0);  // inside: as before
+    f.svg->merge(&tile, 96, 46, 8, 8, 0);
+    const std::string doc = f.document();
+    EXPECT_NE(doc.find("<use x='88' y='40' width='8' height='8' xlink:href='#g1'/>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("<clipPath id='b2'><rect x='0' y='0' width='100' height='50'/></clipPath>"),
+              std::string::npos)
+        << doc;
+    EXPECT_NE(doc.find("<g clip-path='url(#b2)'><use x='96' y='46' width='8' height='8' xlink:href='#g1'/></g>"),
+              std::string::npos)
+        << doc;
+}
+
 TEST(SvgXml, TextIsEscapedAndKeptWellFormed)
 {
     SvgXmlWriter w;

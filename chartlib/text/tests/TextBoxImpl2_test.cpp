@@ -124,8 +124,11 @@ TEST_F(TextBoxImpl2Test, RaisedEffectMarginIsOneMoreThanTheBorder) {
 
     // The most negative effect has no int magnitude; its low bits are 0,
     // so it adds nothing.
+    box.setBackground(0xFFFF00, 0x000000, 0);
+    const int plainMargin = box.getMargin();
     box.setBackground(0xFFFF00, 0x000000, INT_MIN);
     EXPECT_EQ(box.getWidth(), 4 + 42 + 3);
+    EXPECT_EQ(box.getMargin(), plainMargin);
 }
 
 TEST_F(TextBoxImpl2Test, PositionIsThePointTheAlignmentNames) {

@@ -1,6 +1,8 @@
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace pv {
@@ -128,6 +130,18 @@ TEST(DrawAreaTransform, CloneMergeAndTilePlacement) {
     EXPECT_EQ(merged->getPixel(5, 5), 0x00FFFFFFu);
     merged->merge(dot.get(), 5, 5, 7, 128);  // half transparent black over white
     EXPECT_EQ(merged->getPixel(5, 5), 0x00808080u);
+
+    // Corners at the ends of the int range, with alignments that move them
+    // further: nothing lands, nothing overflows.
+    for (int at : {INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1})
+        for (int align : {1, 5, 7, 9}) {
+            merged->merge(dot.get(), at, 5, align, 0);
+            merged->merge(dot.get(), 5, at, align, 0);
+            merged->merge(dot.get(), at, at, align, 0);
+        }
+    EXPECT_EQ(merged->getPixel(5, 5), 0x00808080u);
+    merged->merge(tileImage.get(), -29, -29, 7, 0);  // only its bottom-right corner shows
+    EXPECT_EQ(merged->getPixel(0, 0), 0u);
 }
 
 TEST(DrawAreaTransform, WarpsLeaveBackgroundWhereNothingMaps) {

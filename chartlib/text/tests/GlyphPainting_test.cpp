@@ -1,0 +1,100 @@
+// Pixel identity of text painting over a broad random sample: hundreds of
+// labels with the real fonts at random places (partly off the surface or
+// outside the clip), at right and other angles, in opaque, translucent and
+// palette colours, with mark-up (backgrounds, underlines, italics that make
+// glyphs overlap), on opaque, half-transparent and clear cells and over
+// coverage-record cells of shaded triangles. The expected checksums were
+// taken from the straightforward per-pixel painter; any later speed work on
+// the glyph painter or the turned-text path must leave every cell as it was.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/testsupport/PixelChecksum.h"
+
+namespace pv {
+namespace {
+
+using test::Ground;
+using test::Lcg;
+
+const std::string kFonts = std::string(PV_BINARY_DIR) + "/chartlib/fonts";
+const bool kFontPathSet = (setenv("FONTPATH", kFonts.c_str(), 1), true);
+
+struct Scene {
+    const char* name;
+    Ground ground;
+    int angleSet;  // 0: upright only, 1: right angles, 2: any angle
+    int aaMode;
+    uint32_t seed;
+    uint64_t expected;
+};
+
+std::string randomText(Lcg& r, bool markup) {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,-/\\fjyW|_(){}";
+    static const char* kTags[] = {"<*u*>", "<*bgColor=FFFF00*>", "<*i*>", "<*color=80FF0000*>", "<*font=timesi.ttf*>",
+                                  "<*size=14*>", "<*advance=-3*>", "<*/*>", "\n", "<*sub*>"};
+    std::string t;
+    const int n = 1 + r.below(16);
+    for (int i = 0; i < n; ++i) {
+        if (markup && r.below(6) == 0) t += kTags[r.below(sizeof kTags / sizeof *kTags)];
+        t += kChars[r.below(sizeof kChars - 1)];
+    }
+    return t;
+}
+
+void paintScene(DrawAreaImpl& s, const Scene& scene) {
+    constexpr int kW = 320, kH = 240;
+    test::paintGround(s, scene.ground, kW, kH);
+    s.setAntiAliasText(scene.aaMode);
+    Lcg r{scene.seed};
+    static const char* kFontsUsed[] = {"arial.ttf", "arialbd.ttf", "times.ttf", "ariali.ttf", "cour.ttf"};
+    static const double kRight[] = {0, 90, 180, 270, -90, 90.05, 360};
+    static const double kAny[] = {0, 90, 30, 45, 135, 200, 300, -60};
+    // A palette entry, and a gradient that each pixel resolves for itself.
+    const uint32_t kColours[] = {0x00203060, 0x00FF0000, 0x80000080, 0x40208000, 0xE0000000, 0x00000000,
+                                 0x00FFFFFF, kLineColor, s.linearGradientColor(0, 0, kW, kH, 0x00FF0000, 0x600000FF)};
+    for (int i = 0; i < 260; ++i) {
+        if (r.below(20) == 0) {
+            s.setClipRect(r.below(kW / 2), r.below(kH / 2), kW / 2 + r.below(kW), kH / 2 + r.below(kH));
+        } else if (r.below(20) == 0) {
+            s.setClipRect(0, 0, kW - 1, kH - 1);
+        }
+        const std::string text = randomText(r, r.below(4) == 0);
+        const double size = 6 + r.below(15) + (r.below(3) == 0 ? 0.5 : 0);
+        double angle = 0;
+        if (scene.angleSet == 1) angle = kRight[r.below(sizeof kRight / sizeof *kRight)];
+        if (scene.angleSet == 2) angle = kAny[r.below(sizeof kAny / sizeof *kAny)];
+        const int x = r.below(kW + 80) - 40, y = r.below(kH + 80) - 40;
+        s.text2(text.c_str(), kFontsUsed[r.below(5)], 0, size, size, angle, r.below(12) == 0, x, y,
+                kColours[r.below(sizeof kColours / sizeof *kColours)], 1 + r.below(9));
+    }
+}
+
+TEST(GlyphPaintingTest, RandomLabelsPaintTheRecordedPixels) {
+    ASSERT_TRUE(kFontPathSet);
+    const Scene scenes[] = {
+        {"upright on white", Ground::Opaque, 0, kAntiAlias, 1, 4737479104729066369ULL},
+        {"upright monochrome", Ground::Opaque, 0, kNoAntiAlias, 2, 320061469268764173ULL},
+        {"upright automatic", Ground::Opaque, 0, kAutoAntiAlias, 3, 2921784124236898036ULL},
+        {"right angles on white", Ground::Opaque, 1, kAntiAlias, 4, 11030458701631042972ULL},
+        {"right angles monochrome", Ground::Opaque, 1, kNoAntiAlias, 5, 6822582012479319977ULL},
+        {"right angles on half-clear cells", Ground::HalfClear, 1, kAntiAlias, 6, 7350921065631670ULL},
+        {"right angles on a clear surface", Ground::Clear, 1, kAntiAlias, 7, 16093594923282805080ULL},
+        {"right angles over triangle edges", Ground::Triangles, 1, kAntiAlias, 8, 5672582936826183391ULL},
+        {"upright over triangle edges", Ground::Triangles, 0, kAntiAlias, 9, 5070613084714853699ULL},
+        {"upright on half-clear cells", Ground::HalfClear, 0, kAntiAlias, 10, 10962506621326736372ULL},
+        {"any angle", Ground::Opaque, 2, kAutoAntiAlias, 11, 16460427348793758871ULL},
+    };
+    for (const Scene& scene : scenes) {
+        DrawAreaImpl s;
+        paintScene(s, scene);
+        EXPECT_EQ(test::pixelChecksum(s), scene.expected) << scene.name;
+    }
+}
+
+}  // namespace
+}  // namespace pv
