@@ -65,6 +65,14 @@ protected:
         axis.setHasData(true);
         axis.autoScale(0, 100);
     }
+    // A bottom axis of text labels at (50, 250), 200 long.
+    void categoryAxis(AxisImpl& axis, const std::vector<std::string>& labels)
+    {
+        axis.setSide(2);
+        axis.setPosition(50, 250);
+        axis.setLength(200);
+        axis.setLabels(labels);
+    }
     void leftAxis(AxisImpl& axis)
     {
         axis.setSide(4);
@@ -309,10 +317,7 @@ TEST_F(AxisDrawingTest, TitlePlacesAndAngles)
 TEST_F(AxisDrawingTest, IndentedCategoriesShowOneTickMoreThanLabels)
 {
     AxisImpl axis(nullptr, &area, nullptr);
-    axis.setSide(2);
-    axis.setPosition(50, 250);
-    axis.setLength(200);
-    axis.setLabels({"A", "B", "C", "D"});
+    categoryAxis(axis, {"A", "B", "C", "D"});
     axis.setIndent(true);
     axis.setTickOffset(0.5);
     axis.drawAxis();
@@ -393,10 +398,7 @@ TEST_F(AxisDrawingTest, AxisImageMapSplitsTheAxisIntoSegments)
 TEST_F(AxisDrawingTest, LabelTableTakesTheLabelsPlace)
 {
     AxisImpl axis(nullptr, &area, nullptr);
-    axis.setSide(2);
-    axis.setPosition(50, 250);
-    axis.setLength(200);
-    axis.setLabels({"Jan", "Feb", "Mar", "Apr"});
+    categoryAxis(axis, {"Jan", "Feb", "Mar", "Apr"});
     VxMLTable* table = axis.makeLabelTable();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getColCount(), 4);
