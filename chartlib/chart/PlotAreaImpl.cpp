@@ -7,6 +7,7 @@
 #include "chartlib/layers/LayerCodes.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace pv {
 
@@ -71,12 +72,15 @@ void PlotAreaImpl::setAxisAtOrigin(int origin, int symmetry)
 
 Axis* PlotAreaImpl::addAxis(int align, int offset)
 {
+    // Away from the plot: negative x on the left, negative y on top (the
+    // most negative offset is held at the int range).
+    const int away = offset == INT_MIN ? INT_MAX : -offset;
     int dx = 0, dy = 0;
     switch (align) {
         case 2: dy = offset; break;
-        case 4: dx = -offset; break;
+        case 4: dx = away; break;
         case 6: dx = offset; break;
-        case 8: dy = -offset; break;
+        case 8: dy = away; break;
         default: return nullptr;
     }
     Axis* a = newAxis();

@@ -5,16 +5,25 @@
 #include "chartlib/chart/XYSplitLine.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/AreaLayer.h"
+#include "chartlib/layers/BarLayer.h"
+#include "chartlib/layers/BoxWhiskerLayer.h"
+#include "chartlib/layers/CandleStickLayer.h"
 #include "chartlib/layers/DataSet.h"
+#include "chartlib/layers/HLOCItemPainter.h"
+#include "chartlib/layers/HLOCLayer.h"
 #include "chartlib/layers/InterLineLayer.h"
 #include "chartlib/layers/LayerCodes.h"
 #include "chartlib/layers/LineLayer.h"
 #include "chartlib/layers/SplineLayer.h"
 #include "chartlib/layers/StepLineLayer.h"
+#include "chartlib/layers/TrendLayer.h"
+#include "chartlib/layers/VectorLayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace pv {
 
@@ -246,74 +255,213 @@ InterLineLayer* XYChartImpl::addInterLineLayer(LineObj* line1, LineObj* line2, u
     return layer;
 }
 
-// Layer kinds still to come give no layer yet.
-BarLayer* XYChartImpl::addBarLayer2(int, int)
+BarLayer* XYChartImpl::addBarLayer2(int dataCombineMethod, int depth)
 {
-    return nullptr;
+    BarLayer* layer = createBarLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    layer->setDataCombineMethod(dataCombineMethod);
+    layer->set3D(depth, 0);
+    // Bars sit between the x positions unless the user decided otherwise.
+    if (xAxis()->getIndent() == -1) xAxis()->setIndent(true);
+    return layer;
 }
-BarLayer* XYChartImpl::addBarLayer3(const double*, int, const uint32_t*, int, const char* const*, int, int)
+
+BarLayer* XYChartImpl::addBarLayer(const double* data, int dataCount, uint32_t colorvalue, const char* name, int depth)
 {
-    return nullptr;
+    BarLayer* layer = addBarLayer2(kOverlay, depth);
+    if (layer) layer->addDataSet(data, dataCount, colorvalue, name);
+    return layer;
 }
-BarLayer* XYChartImpl::addBarLayer(const double*, int, uint32_t, const char*, int)
+
+BarLayer* XYChartImpl::addBarLayer3(const double* data, int dataCount, const uint32_t* colors, int colorsCount,
+                                    const char* const* names, int namesCount, int depth)
 {
-    return nullptr;
+    BarLayer* layer = addBarLayer2(kOverlay, depth);
+    if (!layer || !data || dataCount <= 0) return layer;
+    // One data set per item, holding only that item: one coloured bar per x
+    // position.
+    std::vector<double> single(static_cast<size_t>(dataCount), kNoValue);
+    for (int i = 0; i < dataCount; ++i) {
+        single[static_cast<size_t>(i)] = data[i];
+        uint32_t colour = colors && i < colorsCount ? colors[i] : kAutoColor;
+        const char* name = names && i < namesCount ? names[i] : nullptr;
+        layer->addDataSet(single.data(), dataCount, colour, name);
+        single[static_cast<size_t>(i)] = kNoValue;
+    }
+    return layer;
 }
-AreaLayer* XYChartImpl::addAreaLayer2(int, int)
+
+TrendLayer* XYChartImpl::addTrendLayer(const double* data, int dataCount, uint32_t colorvalue, const char* name,
+                                       int depth)
 {
-    return nullptr;
+    TrendLayer* layer = createTrendLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    layer->addDataSet(data, dataCount, colorvalue, name);
+    layer->set3D(depth, 0);
+    return layer;
 }
-AreaLayer* XYChartImpl::addAreaLayer(const double*, int, uint32_t, const char*, int)
+
+TrendLayer* XYChartImpl::addTrendLayer2(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                        uint32_t colorvalue, const char* name, int depth)
 {
-    return nullptr;
+    TrendLayer* layer = addTrendLayer(yData, yDataCount, colorvalue, name, depth);
+    if (layer && xData && xDataCount > 0) layer->setXData(xData, xDataCount);
+    return layer;
 }
-HLOCLayer* XYChartImpl::addHLOCLayer3(const double*, int, const double*, int, const double*, int, const double*, int,
-                                      uint32_t, uint32_t, int, double)
+
+VectorLayer* XYChartImpl::addVectorLayer(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                         const double* lengths, int lengthsCount, const double* directions,
+                                         int directionsCount, int lengthScale, uint32_t colorvalue, const char* name)
 {
-    return nullptr;
+    VectorLayer* layer = createVectorLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    DataSet* dataSet = layer->addDataSet(yData, yDataCount, kAutoColor, name);
+    if (dataSet) dataSet->setDataColor(colorvalue, colorvalue, colorvalue, colorvalue);
+    if (xData && xDataCount > 0) layer->setXData(xData, xDataCount);
+    layer->setVector(lengths, lengthsCount, directions, directionsCount, lengthScale);
+    // End-point vectors span their own range; the others need room for arrows.
+    if (lengthScale != kEndPoints) plotArea->setLayerKindHint(kHintVector);
+    return layer;
 }
-HLOCLayer* XYChartImpl::addHLOCLayer(const double*, int, const double*, int, const double*, int, const double*, int,
-                                     uint32_t)
+
+AreaLayer* XYChartImpl::addAreaLayer2(int dataCombineMethod, int depth)
 {
-    return nullptr;
+    AreaLayer* layer = createAreaLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    layer->setDataCombineMethod(dataCombineMethod);
+    layer->set3D(depth, 0);
+    return layer;
 }
+
+AreaLayer* XYChartImpl::addAreaLayer(const double* data, int dataCount, uint32_t colorvalue, const char* name,
+                                     int depth)
+{
+    AreaLayer* layer = addAreaLayer2(kOverlay, depth);
+    if (layer) layer->addDataSet(data, dataCount, colorvalue, name);
+    return layer;
+}
+
+void XYChartImpl::setUpBoxLayer(Layer* layer)
+{
+    addLayer(layer);
+    layer->setDataCombineMethod(kOverlay);
+    layer->set3D(0, 0);
+    if (xAxis()->getIndent() == -1) xAxis()->setIndent(true);
+}
+
 HLOCLayer* XYChartImpl::addHLOCLayer2()
 {
-    return nullptr;
+    HLOCLayer* layer = createHLOCLayer();
+    if (!layer) return nullptr;
+    setUpBoxLayer(layer);
+    plotArea->setLayerKindHint(kHintHLOC);
+    return layer;
 }
-CandleStickLayer* XYChartImpl::addCandleStickLayer(const double*, int, const double*, int, const double*, int,
-                                                   const double*, int, uint32_t, uint32_t, uint32_t)
+
+HLOCLayer* XYChartImpl::addHLOCLayer3(const double* highData, int highDataCount, const double* lowData,
+                                      int lowDataCount, const double* openData, int openDataCount,
+                                      const double* closeData, int closeDataCount, uint32_t upColor, uint32_t downColor,
+                                      int colorMode, double leadValue)
 {
-    return nullptr;
+    if (colorMode == -1) colorMode = downColor != kAutoColor ? kHLOCUpDown : kHLOCDefault;
+    if (downColor == kAutoColor) downColor = upColor;
+    HLOCLayer* layer = addHLOCLayer2();
+    if (!layer) return nullptr;
+    // Missing arrays become empty data sets so that the positions stay fixed.
+    layer->addDataSet(highData, highDataCount, upColor);
+    layer->addDataSet(lowData, lowDataCount, upColor);
+    layer->addDataSet(openData, openDataCount, upColor);
+    layer->addDataSet(closeData, closeDataCount, upColor);
+    if (colorMode != kHLOCDefault) layer->setColorMethod(colorMode, upColor, downColor, leadValue);
+    return layer;
 }
-BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer(const double*, int, const double*, int, const double*, int,
-                                                 const double*, int, const double*, int, uint32_t, uint32_t, uint32_t)
+
+HLOCLayer* XYChartImpl::addHLOCLayer(const double* highData, int highDataCount, const double* lowData, int lowDataCount,
+                                     const double* openData, int openDataCount, const double* closeData,
+                                     int closeDataCount, uint32_t colorValue)
 {
-    return nullptr;
+    return addHLOCLayer3(highData, highDataCount, lowData, lowDataCount, openData, openDataCount, closeData,
+                         closeDataCount, colorValue, kAutoColor, -1, -1.7E+308);
 }
-BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer2(const double*, int, const double*, int, const double*, int,
-                                                  const double*, int, const double*, int, const uint32_t*, int, double,
-                                                  const char* const*, int)
+
+CandleStickLayer* XYChartImpl::addCandleStickLayer(const double* highData, int highDataCount, const double* lowData,
+                                                   int lowDataCount, const double* openData, int openDataCount,
+                                                   const double* closeData, int closeDataCount, uint32_t riseColor,
+                                                   uint32_t fallColor, uint32_t edgeColor)
 {
-    return nullptr;
+    CandleStickLayer* layer = createCandleStickLayer();
+    if (!layer) return nullptr;
+    setUpBoxLayer(layer);
+    layer->addDataSet(highData, highDataCount);
+    layer->addDataSet(lowData, lowDataCount);
+    layer->addDataSet(openData, openDataCount);
+    layer->addDataSet(closeData, closeDataCount);
+    layer->setDataGap(0.1);
+    layer->getDataSet(0)->setDataColor(riseColor, edgeColor, kAutoColor, kAutoColor);
+    layer->getDataSet(1)->setDataColor(fallColor, edgeColor, kAutoColor, kAutoColor);
+    plotArea->setLayerKindHint(kHintHLOC);
+    return layer;
 }
-BoxWhiskerLayer* XYChartImpl::addBoxLayer(const double*, int, const double*, int, uint32_t, const char*)
+
+BoxWhiskerLayer* XYChartImpl::newBoxWhiskerLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                                 int boxBottomCount, const double* maxData, int maxDataCount,
+                                                 const double* minData, int minDataCount, const double* midData,
+                                                 int midDataCount)
 {
-    return nullptr;
+    BoxWhiskerLayer* layer = createBoxWhiskerLayer();
+    if (!layer) return nullptr;
+    setUpBoxLayer(layer);
+    layer->addDataSet(boxTop, boxTopCount);
+    layer->addDataSet(boxBottom, boxBottomCount);
+    layer->addDataSet(maxData, maxDataCount);
+    layer->addDataSet(minData, minDataCount);
+    layer->addDataSet(midData, midDataCount);
+    layer->setDataGap(0.2);
+    return layer;
 }
-TrendLayer* XYChartImpl::addTrendLayer2(const double*, int, const double*, int, uint32_t, const char*, int)
+
+BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                                 int boxBottomCount, const double* maxData, int maxDataCount,
+                                                 const double* minData, int minDataCount, const double* midData,
+                                                 int midDataCount, uint32_t fillColor, uint32_t whiskerColor,
+                                                 uint32_t edgeColor)
 {
-    return nullptr;
+    BoxWhiskerLayer* layer = newBoxWhiskerLayer(boxTop, boxTopCount, boxBottom, boxBottomCount, maxData, maxDataCount,
+                                                minData, minDataCount, midData, midDataCount);
+    if (!layer) return nullptr;
+    layer->getDataSet(0)->setDataColor(fillColor, edgeColor, kAutoColor, kAutoColor);
+    layer->getDataSet(1)->setDataColor(whiskerColor, kAutoColor, kAutoColor, kAutoColor);
+    return layer;
 }
-TrendLayer* XYChartImpl::addTrendLayer(const double*, int, uint32_t, const char*, int)
+
+BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer2(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                                  int boxBottomCount, const double* maxData, int maxDataCount,
+                                                  const double* minData, int minDataCount, const double* midData,
+                                                  int midDataCount, const uint32_t* fillColors, int fillColorsCount,
+                                                  double whiskerBrightness, const char* const* names, int namesCount)
 {
-    return nullptr;
+    BoxWhiskerLayer* layer = newBoxWhiskerLayer(boxTop, boxTopCount, boxBottom, boxBottomCount, maxData, maxDataCount,
+                                                minData, minDataCount, midData, midDataCount);
+    if (!layer) return nullptr;
+    layer->setBoxColors(fillColors, fillColorsCount, names, namesCount);
+    layer->setWhiskerBrightness(whiskerBrightness);
+    return layer;
 }
-VectorLayer* XYChartImpl::addVectorLayer(const double*, int, const double*, int, const double*, int, const double*, int,
-                                         int, uint32_t, const char*)
+
+BoxWhiskerLayer* XYChartImpl::addBoxLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                          int boxBottomCount, uint32_t colorvalue, const char* name)
 {
-    return nullptr;
+    BoxWhiskerLayer* layer = addBoxWhiskerLayer(boxTop, boxTopCount, boxBottom, boxBottomCount, nullptr, 0, nullptr, 0,
+                                                nullptr, 0, colorvalue, colorvalue, kAutoColor);
+    if (layer) layer->getDataSet(0)->setDataName(name);
+    return layer;
 }
+
+// Layer kinds still to come give no layer yet.
 ContourLayer* XYChartImpl::addContourLayer(const double*, int, const double*, int, const double*, int)
 {
     return nullptr;

@@ -121,6 +121,15 @@ public:
     int trimLength = 0x7FFFFFFF;
 
 private:
+    // Adds a box layer (HLOC, candlestick, box-whisker) with their shared
+    // settings: overlaid, flat, x axis indented unless set.
+    void setUpBoxLayer(Layer* layer);
+    // A box-whisker layer with its five data sets and data gap.
+    BoxWhiskerLayer* newBoxWhiskerLayer(const double* boxTop, int boxTopCount, const double* boxBottom,
+                                        int boxBottomCount, const double* maxData, int maxDataCount,
+                                        const double* minData, int minDataCount, const double* midData,
+                                        int midDataCount);
+
     std::string imageMap_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "chartlib/chart/PlotArea.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/draw/raster/LineImpl.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/layers/DataSet.h"
@@ -53,7 +54,7 @@ TEST(PlotArea, NewPlotAreaHasALightGridBothWaysAndALineColourBorder)
     EXPECT_EQ(pixel(chart.get(), left + 5, y50), 0xE0E0E0u);
     EXPECT_EQ(pixel(chart.get(), x50, top + 5), 0xE0E0E0u);
     int x12 = chart->getXCoor(12), y62 = chart->getYCoor(62);
-    EXPECT_EQ(pixel(chart.get(), x12, y62), 0xFFFFFFu);  // no background
+    EXPECT_EQ(pixel(chart.get(), x12, y62), 0xFFFFFFu);    // no background
     EXPECT_EQ(pixel(chart.get(), right, y62), 0x000000u);  // border
     EXPECT_EQ(pixel(chart.get(), x12, top), 0x000000u);
     EXPECT_EQ(pixel(chart.get(), left, y62), 0x000000u);
@@ -234,6 +235,55 @@ TEST(PlotArea, LayersMoveToTheFrontAndToTheBack)
     // Green goes in front of black, which is behind red: red stays on top.
     before.chart->getPlotArea()->moveLayerFront(before.layers[1], before.layers[2]);
     EXPECT_EQ(before.onTheLines(), kRed);
+}
+
+TEST(PlotArea, FreeObjectsArePaintedInTheirBandsOfTheBody)
+{
+    // A green vertical chart line at x = 62 against a grey plot background,
+    // blue grid lines (one at y = 25) and a red layer line at y = 50.
+    struct Case {
+        int z;
+        uint32_t plain, onGrid, onLayer;
+    } cases[] = {
+        {0x100, 0x808080u, kBlue, kRed},   // under the plot background
+        {0x1000, kGreen, kBlue, kRed},     // over the background, under the grid
+        {0x2000, kGreen, kGreen, kRed},    // over the grid, under the layers
+        {0xFFFF, kGreen, kGreen, kGreen},  // over everything
+    };
+    for (const Case& c : cases) {
+        auto chart = scaledChart(0xFFFFFFu, true);
+        chart->getPlotArea()->setBackground(0x808080u);
+        chart->getPlotArea()->setGridColor(kBlue, kNone);
+        std::vector<double> x = {0, 100}, y = {50, 50};
+        LineLayer* l = chart->addLineLayer(y.data(), 2, kRed);
+        l->setXData(x.data(), 2);
+        l->setLineWidth(7);
+        chart->layoutAxes();
+        int x62 = chart->getXCoor(62);
+        chart->addLine(x62, 10, x62, 190, kGreen, 5)->setZOrder(c.z);
+        EXPECT_EQ(pixel(chart.get(), x62, chart->getYCoor(85)), c.plain) << c.z;
+        EXPECT_EQ(pixel(chart.get(), x62, chart->getYCoor(25)), c.onGrid) << c.z;
+        EXPECT_EQ(pixel(chart.get(), x62, chart->getYCoor(50)), c.onLayer) << c.z;
+    }
+}
+
+TEST(PlotArea, DepthShiftsTheBackPlaneAndDrawsTheWalls)
+{
+    // A 3-D line layer of depth 10 pushes the back plane 10 up and right: the
+    // background fills the shifted rectangle and the left wall and floor.
+    auto chart = scaledChart(0xFFFFFFu, true);
+    chart->getPlotArea()->setBackground(0xDDDDDDu, 0xFFFFFFFFu, kRed);
+    chart->getPlotArea()->setGridColor(kNone, kNone);
+    std::vector<double> y = {150, 150};  // off the scale: nothing of the layer shows
+    chart->addLineLayer(y.data(), 2, kBlue, "", 10);
+    chart->setClipping(0);
+    EXPECT_EQ(pixel(chart.get(), 100, 15), 0xDDDDDDu);   // back plane above the front top edge
+    EXPECT_EQ(pixel(chart.get(), 185, 100), 0xDDDDDDu);  // and right of the front right edge
+    EXPECT_EQ(pixel(chart.get(), 24, 100), 0xDDDDDDu);   // left wall
+    EXPECT_EQ(pixel(chart.get(), 100, 176), 0xDDDDDDu);  // floor
+    EXPECT_EQ(pixel(chart.get(), 194, 100), 0xFFFFFFu);  // outside the back plane
+    EXPECT_EQ(pixel(chart.get(), 20, 100), kRed);        // front left edge
+    EXPECT_EQ(pixel(chart.get(), 190, 60), kRed);        // back right edge
 }
 
 TEST(PlotArea, ClippingCutsLayersAtThePlotEdge)

@@ -1,6 +1,6 @@
 // The XY chart's layout: ranges gathered from the layers, default scale
 // extensions by layer kind, symmetric ranges, logarithmic ranges that touch
-// 0, index and copied x scales, axes at the origin and the
+// 0, index and copied x scales, percentage axes, axes at the origin and the
 // packing of the plot area. Expected ranges are worked out by hand from the
 // extension rule: with rounding off, a range [lo, hi] grows by t and b of
 // its final size, (hi - lo) * t / (1 - t - b) on top, and starts at 0 when
@@ -8,6 +8,8 @@
 
 #include "chartlib/chart/PlotArea.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/layers/BarLayer.h"
+#include "chartlib/layers/LayerCodes.h"
 #include "chartlib/layers/LineLayer.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,28 @@ TEST(XYChartLayout, DefaultExtensionsFollowTheLayerKind)
         chart->layoutAxes();
         expectRange(chart->yAxis(), 10 - 0.5 / 0.9, 20 + 0.5 / 0.9, "origin y");
     }
+    // Price layers: y (0.1, 0.1, no zero affinity): both ends grow by
+    // 10 * 0.1 / 0.8. A box-whisker layer sets no hint: the line defaults.
+    const double high[] = {20, 18}, low[] = {10, 12}, open[] = {12, 15}, close[] = {15, 16};
+    {
+        auto chart = unroundedChart();
+        chart->addHLOCLayer(high, 2, low, 2, open, 2, close, 2);
+        chart->layoutAxes();
+        expectRange(chart->yAxis(), 10 - 1.25, 20 + 1.25, "HLOC y");
+        EXPECT_EQ(chart->xAxis()->getIndent(), 1);
+    }
+    {
+        auto chart = unroundedChart();
+        chart->addCandleStickLayer(high, 2, low, 2, open, 2, close, 2);
+        chart->layoutAxes();
+        expectRange(chart->yAxis(), 10 - 1.25, 20 + 1.25, "candlestick y");
+    }
+    {
+        auto chart = unroundedChart();
+        chart->addBoxWhiskerLayer(high, 2, low, 2, nullptr, 0, nullptr, 0, nullptr, 0);
+        chart->layoutAxes();
+        expectRange(chart->yAxis(), 0, 20 + 2.0 / 0.9, "box-whisker y");
+    }
 }
 
 TEST(XYChartLayout, SymmetricRanges)
@@ -117,10 +141,10 @@ TEST(XYChartLayout, LogarithmicRangesNeverTouchZero)
         std::vector<double> y;
         Range expected;
     } cases[] = {
-        {{0, 5, 1000}, {0.1, 1000}},        // 1000 / 10000 is below the smallest positive value
-        {{0, 0.01, 1000}, {0.01, 1000}},    // the smallest positive value is lower still
-        {{-1, 5, 1000}, {0.1, 1000}},       // the smaller negative side is dropped
-        {{-1000, -5, 1}, {-1000, -0.1}},    // the smaller positive side is dropped
+        {{0, 5, 1000}, {0.1, 1000}},      // 1000 / 10000 is below the smallest positive value
+        {{0, 0.01, 1000}, {0.01, 1000}},  // the smallest positive value is lower still
+        {{-1, 5, 1000}, {0.1, 1000}},     // the smaller negative side is dropped
+        {{-1000, -5, 1}, {-1000, -0.1}},  // the smaller positive side is dropped
         {{-1000, -0.02, 0}, {-1000, -0.02}},
     };
     for (const Case& c : cases) {
@@ -131,6 +155,32 @@ TEST(XYChartLayout, LogarithmicRangesNeverTouchZero)
         chart->layoutAxes();
         expectRange(chart->yAxis(), c.expected.lo, c.expected.hi, "log y from " + std::to_string(c.y[0]));
     }
+}
+
+TEST(XYChartLayout, PercentageLayerGivesItsOwnRangeAndLabelFormat)
+{
+    std::vector<double> a = {1, 2, 3}, b = {3, 2, 1}, big = {500, 900, 700};
+    auto chart = newChart();
+    chart->setPlotArea(30, 10, 150, 150);
+    chart->addLineLayer(big.data(), 3);
+    BarLayer* percent = chart->addBarLayer2(kPercentage);
+    percent->addDataSet(a.data(), 3);
+    percent->addDataSet(b.data(), 3);
+    chart->addLineLayer(big.data(), 3);  // after the percentage layer: ignored for the y range
+    chart->layoutAxes();
+    // The percentage layer replaces what was gathered before it.
+    expectRange(chart->yAxis(), 0, 100, "percentage y");
+    auto format = chart->yAxis()->getFirstFormat();
+    ASSERT_TRUE(format.has_value());
+    EXPECT_EQ(*format, "{value}%");
+
+    // A format the user gave stays.
+    auto formatted = newChart();
+    formatted->setPlotArea(30, 10, 150, 150);
+    formatted->yAxis()->setLabelFormat("{value|1}");
+    formatted->addBarLayer2(kPercentage)->addDataSet(a.data(), 3);
+    formatted->layoutAxes();
+    EXPECT_EQ(formatted->yAxis()->getFirstFormat().value_or(""), "{value|1}");
 }
 
 TEST(XYChartLayout, XAxisAtOriginSitsAtZeroOrAtTheEndNearestIt)

@@ -3,11 +3,21 @@
 
 #include "chartlib/chart/PlotArea.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/layers/AreaLayer.h"
+#include "chartlib/layers/BarLayer.h"
+#include "chartlib/layers/BoxWhiskerLayer.h"
+#include "chartlib/layers/HLOCLayer.h"
+#include "chartlib/layers/DataSet.h"
 #include "chartlib/layers/LineLayer.h"
+#include "chartlib/layers/SplineLayer.h"
+#include "chartlib/layers/StepLineLayer.h"
+#include "chartlib/layers/TrendLayer.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -24,8 +34,9 @@ TEST(XYChart, AddAxisTakesOnlyTheFourSidesAndMovesAwayFromThePlot)
         bool made;
         int offsetX, offsetY;
     } cases[] = {
-        {5, 10, false, 0, 0}, {0, 10, false, 0, 0}, {3, 10, false, 0, 0},
-        {2, 30, true, 0, 30}, {4, 30, true, -30, 0}, {6, 30, true, 30, 0}, {8, 30, true, 0, -30},
+        {5, 10, false, 0, 0},  {0, 10, false, 0, 0},           {3, 10, false, 0, 0},
+        {2, 30, true, 0, 30},  {4, 30, true, -30, 0},          {6, 30, true, 30, 0},
+        {8, 30, true, 0, -30}, {4, INT_MIN, true, INT_MAX, 0},  // held at the int range
     };
     for (const Case& c : cases) {
         auto chart = newChart();
@@ -83,6 +94,79 @@ TEST(XYChart, TrimWindowLeavesArraysGivenBeforeIt)
     chart->layoutAxes();
     EXPECT_EQ(chart->xAxis()->getMinValue(), 0);
     EXPECT_EQ(chart->xAxis()->getMaxValue(), 9);
+
+    auto trimmed = newChart();
+    trimmed->setPlotArea(10, 10, 180, 180);
+    trimmed->setTrimData(2, 3);
+    trimmed->addLineLayer(ten.data(), 10);  // 3 items: x index range 0..2
+    trimmed->layoutAxes();
+    EXPECT_EQ(trimmed->xAxis()->getMinValue(), 0);
+    EXPECT_EQ(trimmed->xAxis()->getMaxValue(), 2);
+}
+
+TEST(XYChart, FactoriesAddConfiguredLayers)
+{
+    std::vector<double> y = {3, 5, 4}, x = {1, 2, 4};
+    auto chart = newChart();
+    LineLayer* line = chart->addLineLayer(y.data(), 3, 0xFF0000u, "line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->getDataSet(0), nullptr);
+    EXPECT_EQ(line->getDataSet(1), nullptr);
+    // Spline and step-line factories add no data set for empty data.
+    EXPECT_EQ(chart->addSplineLayer(nullptr, 0)->getDataSet(0), nullptr);
+    EXPECT_EQ(chart->addStepLineLayer(y.data(), 0)->getDataSet(0), nullptr);
+    EXPECT_NE(chart->addStepLineLayer(y.data(), 3)->getDataSet(0), nullptr);
+    EXPECT_NE(chart->addTrendLayer2(x.data(), 3, y.data(), 3), nullptr);
+
+    // A bar layer indents the x axis when nobody set it; one data set per
+    // item for the coloured-bars form.
+    auto bars = newChart();
+    const uint32_t colours[] = {0xFF0000u, 0x00FF00u};
+    BarLayer* coloured = bars->addBarLayer3(y.data(), 3, colours, 2, nullptr, 0);
+    ASSERT_NE(coloured, nullptr);
+    EXPECT_EQ(bars->xAxis()->getIndent(), 1);
+    EXPECT_NE(coloured->getDataSet(2), nullptr);
+    EXPECT_EQ(coloured->getDataSet(3), nullptr);
+    // Box layers keep fixed data-set positions: a missing array is an empty
+    // data set; the box layer names its first data set.
+    auto boxes = newChart();
+    BoxWhiskerLayer* box = boxes->addBoxLayer(y.data(), 3, x.data(), 3, 0xFF0000u, "range");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->getDataSet(4), nullptr);
+    EXPECT_EQ(box->getDataSet(5), nullptr);
+    HLOCLayer* hloc = boxes->addHLOCLayer(y.data(), 3, nullptr, 0, nullptr, 0, x.data(), 3);
+    EXPECT_NE(hloc->getDataSet(3), nullptr);
+    EXPECT_EQ(hloc->getDataSet(4), nullptr);
+    EXPECT_EQ(boxes->addHLOCLayer2()->getDataSet(0), nullptr);
+    AreaLayer* area = boxes->addAreaLayer(y.data(), 3, 0x00FF00u, "area");
+    EXPECT_NE(area->getDataSet(0), nullptr);
+
+    auto notIndented = newChart();
+    notIndented->xAxis()->setIndent(false);
+    notIndented->addBarLayer(y.data(), 3);
+    EXPECT_EQ(notIndented->xAxis()->getIndent(), 0);
+}
+
+TEST(XYChart, ImageMapOfTheLayersFirstLayerFirst)
+{
+    std::vector<double> a = {10, 20, 30}, b = {15, 25, 5};
+    auto one = newChart();
+    one->setPlotArea(20, 20, 160, 160);
+    LineLayer* only = one->addLineLayer(a.data(), 3, 0xFF0000u, "a");
+    only->getDataSet(0)->setDataSymbol(1, 7);
+    one->makeChart3();
+    std::string whole = one->getHTMLImageMap("v.html");
+    EXPECT_EQ(whole, only->getHTMLImageMap("v.html"));
+    EXPECT_NE(whole.find("<area"), std::string::npos);
+
+    auto two = newChart();
+    two->setPlotArea(20, 20, 160, 160);
+    LineLayer* first = two->addLineLayer(a.data(), 3, 0xFF0000u, "a");
+    LineLayer* second = two->addLineLayer(b.data(), 3, 0x0000FFu, "b");
+    two->makeChart3();
+    std::string firstMap = first->getHTMLImageMap("v.html");
+    std::string secondMap = second->getHTMLImageMap("v.html");
+    EXPECT_EQ(std::string(two->getHTMLImageMap("v.html")), firstMap + secondMap);
 }
 
 TEST(XYChart, CoordinatesRoundHalfUpAndFollowSwapping)
