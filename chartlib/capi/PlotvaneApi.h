@@ -792,6 +792,30 @@ PV_EXPORT StepLineLayer* CXYChart_addStepLineLayer(XYChart* self, const double* 
                                                    const char* name);
 PV_EXPORT InterLineLayer* CXYChart_addInterLineLayer(XYChart* self, LineObj* line1, LineObj* line2, int color12,
                                                      int color21);
+PV_EXPORT BarLayer* CXYChart_addBarLayer2(XYChart* self, int dataCombineMethod, int depth);
+PV_EXPORT BarLayer* CXYChart_addBarLayer3(XYChart* self, const double* data, int dataLen, const int* colors,
+                                          int colorsLen, const char* const* names, int namesLen, int depth);
+PV_EXPORT BarLayer* CXYChart_addBarLayer(XYChart* self, const double* data, int dataLen, int colorvalue,
+                                         const char* name, int depth);
+PV_EXPORT AreaLayer* CXYChart_addAreaLayer2(XYChart* self, int dataCombineMethod, int depth);
+PV_EXPORT AreaLayer* CXYChart_addAreaLayer(XYChart* self, const double* data, int dataLen, int colorvalue,
+                                           const char* name, int depth);
+PV_EXPORT BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer(XYChart* self, const double* boxTop, int boxTopLen,
+                                                       const double* boxBottom, int boxBottomLen,
+                                                       const double* maxData, int maxDataLen, const double* minData,
+                                                       int minDataLen, const double* midData, int midDataLen,
+                                                       int fillColor, int whiskerColor, int edgeColor);
+PV_EXPORT BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer2(XYChart* self, const double* boxTop, int boxTopLen,
+                                                        const double* boxBottom, int boxBottomLen,
+                                                        const double* maxData, int maxDataLen,
+                                                        const double* minData, int minDataLen,
+                                                        const double* midData, int midDataLen,
+                                                        const int* fillColors, int fillColorsLen,
+                                                        double whiskerBrightness, const char* const* names,
+                                                        int namesLen);
+PV_EXPORT BoxWhiskerLayer* CXYChart_addBoxLayer(XYChart* self, const double* boxTop, int boxTopLen,
+                                                const double* boxBottom, int boxBottomLen, int colorvalue,
+                                                const char* name);
 PV_EXPORT void CXYChart_layoutAxes(XYChart* self);
 PV_EXPORT void CXYChart_packPlotArea(XYChart* self, int leftX, int topY, int rightX, int bottomY, int minWidth,
                                      int minHeight);

@@ -556,6 +556,14 @@ int main(void)
     Layer* (*p_AreaLayer2Layer)(AreaLayer*) = AreaLayer2Layer;
     Layer* (*p_ContourLayer2Layer)(ContourLayer*) = ContourLayer2Layer;
     Axis* (*p_ColorAxis2Axis)(ColorAxis*) = ColorAxis2Axis;
+    BarLayer* (*p_CXYChart_addBarLayer2)(XYChart*, int, int) = CXYChart_addBarLayer2;
+    BarLayer* (*p_CXYChart_addBarLayer3)(XYChart*, const double*, int, const int*, int, const char* const*, int, int) = CXYChart_addBarLayer3;
+    BarLayer* (*p_CXYChart_addBarLayer)(XYChart*, const double*, int, int, const char*, int) = CXYChart_addBarLayer;
+    AreaLayer* (*p_CXYChart_addAreaLayer2)(XYChart*, int, int) = CXYChart_addAreaLayer2;
+    AreaLayer* (*p_CXYChart_addAreaLayer)(XYChart*, const double*, int, int, const char*, int) = CXYChart_addAreaLayer;
+    BoxWhiskerLayer* (*p_CXYChart_addBoxWhiskerLayer)(XYChart*, const double*, int, const double*, int, const double*, int, const double*, int, const double*, int, int, int, int) = CXYChart_addBoxWhiskerLayer;
+    BoxWhiskerLayer* (*p_CXYChart_addBoxWhiskerLayer2)(XYChart*, const double*, int, const double*, int, const double*, int, const double*, int, const double*, int, const int*, int, double, const char* const*, int) = CXYChart_addBoxWhiskerLayer2;
+    BoxWhiskerLayer* (*p_CXYChart_addBoxLayer)(XYChart*, const double*, int, const double*, int, int, const char*) = CXYChart_addBoxLayer;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -1099,6 +1107,14 @@ int main(void)
         {"AreaLayer2Layer", (void (*)(void))p_AreaLayer2Layer},
         {"ContourLayer2Layer", (void (*)(void))p_ContourLayer2Layer},
         {"ColorAxis2Axis", (void (*)(void))p_ColorAxis2Axis},
+        {"CXYChart_addBarLayer2", (void (*)(void))p_CXYChart_addBarLayer2},
+        {"CXYChart_addBarLayer3", (void (*)(void))p_CXYChart_addBarLayer3},
+        {"CXYChart_addBarLayer", (void (*)(void))p_CXYChart_addBarLayer},
+        {"CXYChart_addAreaLayer2", (void (*)(void))p_CXYChart_addAreaLayer2},
+        {"CXYChart_addAreaLayer", (void (*)(void))p_CXYChart_addAreaLayer},
+        {"CXYChart_addBoxWhiskerLayer", (void (*)(void))p_CXYChart_addBoxWhiskerLayer},
+        {"CXYChart_addBoxWhiskerLayer2", (void (*)(void))p_CXYChart_addBoxWhiskerLayer2},
+        {"CXYChart_addBoxLayer", (void (*)(void))p_CXYChart_addBoxLayer},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {

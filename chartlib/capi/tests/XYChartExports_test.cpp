@@ -145,6 +145,48 @@ TEST_F(XYChartExports, OtherLineKindsAndTheFillBetweenLines)
     EXPECT_GT(pixelsOf(d, kRed, 162 - 3, 40 - 3, 162 + 3, 40 + 3), 20);
 }
 
+TEST_F(XYChartExports, BarAreaAndBoxFactories)
+{
+    // Bars of 8 at x = 0..3 (items spread over x 0 to 4) fill up to y = 8.
+    const double bars[] = {8, 8, 8, 8};
+    BarLayer* bar = CXYChart_addBarLayer(c.get(), bars, 4, kRed, "bars", 0);
+    ASSERT_NE(bar, nullptr);
+    CBarLayer_setBarGap(bar, 0.5, 0);
+    const double low[] = {1, 1, 1, 1};
+    AreaLayer* area = CXYChart_addAreaLayer(c.get(), low, 4, kBlue, "area", 0);
+    ASSERT_NE(area, nullptr);
+    const double top[] = {6, 6}, bottom[] = {4, 4};
+    EXPECT_NE(CXYChart_addBoxLayer(c.get(), top, 2, bottom, 2, 0x00FF00, "box"), nullptr);
+    EXPECT_NE(CXYChart_addBarLayer2(c.get(), 3, 0), nullptr);
+    EXPECT_NE(CXYChart_addAreaLayer2(c.get(), 1, 0), nullptr);
+    const int colours[] = {kRed, kBlue};
+    const char* const names[] = {"a", "b"};
+    EXPECT_NE(CXYChart_addBarLayer3(c.get(), bars, 2, colours, 2, names, 2, 0), nullptr);
+    EXPECT_NE(CXYChart_addBoxWhiskerLayer(c.get(), top, 2, bottom, 2, top, 2, bottom, 2, top, 2, 0x00FF00, kRed, kBlue),
+              nullptr);
+    EXPECT_NE(CXYChart_addBoxWhiskerLayer2(c.get(), top, 2, bottom, 2, top, 2, bottom, 2, top, 2, colours, 2, 0.5,
+                                           names, 2),
+              nullptr);
+    DrawArea* d = CBaseChart_makeChart3(XYChart2BaseChart(c.get()));
+    ASSERT_NE(d, nullptr);
+    // y = 7 is pixel 20 + 200 * 0.3 = 80: inside the bars, above the area.
+    EXPECT_GT(pixelsOf(d, kRed, 50, 78, 349, 82), 100);
+    // y = 0.5 is pixel 210: inside the area.
+    EXPECT_GT(pixelsOf(d, kBlue, 50, 208, 349, 212), 50);
+
+    EXPECT_EQ(CXYChart_addBarLayer(c.get(), nullptr, 3, kRed, nullptr, 0), nullptr);
+    EXPECT_EQ(CXYChart_addBarLayer3(c.get(), bars, 2, nullptr, 2, names, 2, 0), nullptr);
+    EXPECT_EQ(CXYChart_addAreaLayer(c.get(), nullptr, 3, kRed, nullptr, 0), nullptr);
+    EXPECT_EQ(CXYChart_addBoxLayer(c.get(), top, 2, nullptr, 2, 0, nullptr), nullptr);
+    EXPECT_EQ(CXYChart_addBoxWhiskerLayer(c.get(), top, 2, bottom, 2, nullptr, 2, bottom, 2, top, 2, 0, 0, 0),
+              nullptr);
+    EXPECT_EQ(CXYChart_addBoxWhiskerLayer2(c.get(), top, 2, bottom, 2, top, 2, bottom, 2, top, 2, nullptr, 2, 0.5,
+                                           names, 2),
+              nullptr);
+    EXPECT_EQ(CXYChart_addBarLayer2(nullptr, 0, 0), nullptr);
+    EXPECT_EQ(CXYChart_addAreaLayer2(nullptr, 0, 0), nullptr);
+}
+
 TEST(XYChartExportsBadInput, NullChartAndBadArrays)
 {
     XYChart* n = nullptr;
