@@ -9,6 +9,7 @@
 #include "chartlib/layers/BarLayer.h"
 #include "chartlib/layers/BoxWhiskerLayer.h"
 #include "chartlib/layers/CandleStickLayer.h"
+#include "chartlib/layers/ContourLayer.h"
 #include "chartlib/layers/DataSet.h"
 #include "chartlib/layers/HLOCItemPainter.h"
 #include "chartlib/layers/HLOCLayer.h"
@@ -462,9 +463,20 @@ BoxWhiskerLayer* XYChartImpl::addBoxLayer(const double* boxTop, int boxTopCount,
 }
 
 // Layer kinds still to come give no layer yet.
-ContourLayer* XYChartImpl::addContourLayer(const double*, int, const double*, int, const double*, int)
+ContourLayer* XYChartImpl::addContourLayer(const double* xData, int xDataCount, const double* yData, int yDataCount,
+                                           const double* zData, int zDataCount)
 {
-    return nullptr;
+    ContourLayer* layer = createContourLayer();
+    if (!layer) return nullptr;
+    addLayer(layer);
+    layer->setDataCombineMethod(kOverlay);
+    layer->set3D(0, 0);
+    layer->addDataSet(yData, yDataCount);
+    layer->setXData(xData, xDataCount);
+    layer->setZData(zData, zDataCount);
+    // The data fill the plot: no extensions on either axis.
+    plotArea->setLayerKindHint(kHintContour);
+    return layer;
 }
 
 void XYChartImpl::layoutAxes()

@@ -73,6 +73,27 @@ std::vector<double> plane(int count)
     return z;
 }
 
+TEST(ContourLayer, ChartFactoryFillsThePlotWithTheData)
+{
+    // Without fixed scales the contour hint adds no extensions: the axes
+    // only round out to their ticks (x 0..9 to 0..10, y stays 0..4), where
+    // a line chart's y axis would grow by a tenth first.
+    XYChart* c = createXYChart(300, 140, kWhite);
+    c->setPlotArea(kLeft, kTop, kWidth, kHeight);
+    std::vector<double> x, y;
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 10; ++i) x.push_back(i), y.push_back(j);
+    const std::vector<double> z = plane(50);
+    ContourLayer* layer = c->addContourLayer(x.data(), 50, y.data(), 50, z.data(), 50);
+    ASSERT_NE(layer, nullptr);
+    c->makeChart3();
+    EXPECT_EQ(c->xAxis()->getMinValue(), 0);
+    EXPECT_EQ(c->xAxis()->getMaxValue(), 10);
+    EXPECT_EQ(c->yAxis()->getMinValue(), 0);
+    EXPECT_EQ(c->yAxis()->getMaxValue(), 4);
+    c->destroy();
+}
+
 TEST(ContourLayer, GridIsInterpolatedOverThePlot)
 {
     Chart chart(range(10), range(5), plane(50));
