@@ -18,14 +18,8 @@ double field(double x, double y) { return std::sin(x / 2.0) * std::cos(y / 3.0) 
 pv::ContourLayer* addContour(pv::XYChart* c, const std::vector<double>& x, const std::vector<double>& y,
                              const std::vector<double>& z)
 {
-    pv::ContourLayer* layer = pv::createContourLayer();
-    c->addLayer(layer);
-    layer->setDataCombineMethod(0);
-    layer->set3D(0, 0);
-    layer->addDataSet(y.data(), static_cast<int>(y.size()));
-    layer->setXData(x.data(), static_cast<int>(x.size()));
-    layer->setZData(z.data(), static_cast<int>(z.size()));
-    return layer;
+    return c->addContourLayer(x.data(), static_cast<int>(x.size()), y.data(), static_cast<int>(y.size()), z.data(),
+                              static_cast<int>(z.size()));
 }
 
 }  // namespace
