@@ -1,6 +1,7 @@
 // The C exports of an axis. Texts may be null (empty); arrays whose pointer
 // is null while their count is not make the export do nothing.
 #include "chartlib/capi/ExportArgs.h"
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/chart/Axis.h"
@@ -14,7 +15,7 @@ using pv::capi::text;
 using pv::capi::texts;
 
 namespace {
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
+using pv::capi::colour;
 }  // namespace
 
 extern "C" {

@@ -1,6 +1,7 @@
 // The C exports every chart type answers after its cast to BaseChart:
 // decoration, chart-level objects, palette and colours, formats, layout
 // and output.
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/chart/BaseChart.h"
@@ -12,9 +13,9 @@ using pv::BaseChart;
 using pv::capi::badArray;
 
 namespace {
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
-int asInt(uint32_t code) { return static_cast<int>(code); }
-const uint32_t* colours(const int* c) { return reinterpret_cast<const uint32_t*>(c); }
+using pv::capi::colour;
+using pv::capi::asInt;
+using pv::capi::colours;
 }  // namespace
 
 extern "C" {

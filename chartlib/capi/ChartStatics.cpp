@@ -1,4 +1,5 @@
 // The static functions of the C interface (the CChart_ family).
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/PlotvaneApi.h"
 
 #include "chartlib/engine/ChartTime.h"
@@ -7,7 +8,7 @@
 #include "chartlib/text/FontDriverAccess.h"
 
 namespace {
-int asInt(uint32_t code) { return static_cast<int>(code); }
+using pv::capi::asInt;
 }  // namespace
 
 extern "C" {

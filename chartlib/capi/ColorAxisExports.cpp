@@ -1,5 +1,6 @@
 // The C exports of a colour axis (the colour scale of a contour layer) and
 // its cast to the axis.
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/chart/ColorAxis.h"
@@ -11,7 +12,7 @@ using pv::ColorAxis;
 using pv::capi::badArray;
 
 namespace {
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
+using pv::capi::colour;
 }  // namespace
 
 extern "C" {

@@ -1,4 +1,5 @@
 // The C exports of a data set of an XY layer.
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/layers/DataSet.h"
@@ -9,7 +10,7 @@ using pv::DataSet;
 using pv::capi::badArray;
 
 namespace {
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
+using pv::capi::colour;
 }  // namespace
 
 extern "C" {

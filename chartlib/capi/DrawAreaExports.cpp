@@ -1,5 +1,6 @@
 // The C exports of the drawing surface, each a direct call of the surface
 // operation of the same name.
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -14,9 +15,9 @@ using pv::capi::badArray;
 
 namespace {
 
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
-int asInt(uint32_t code) { return static_cast<int>(code); }
-const uint32_t* colours(const int* c) { return reinterpret_cast<const uint32_t*>(c); }
+using pv::capi::colour;
+using pv::capi::asInt;
+using pv::capi::colours;
 
 // Hands the caller the bytes an in-memory output left on the surface.
 void writeBytes(const unsigned char* bytes, int count, const char** data, int* length)

@@ -1,6 +1,7 @@
 // The C exports every XY layer answers after its cast to Layer. Arrays
 // whose pointer is null while their count is not make the export do
 // nothing; a negative count is an empty array.
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/layers/Layer.h"
@@ -11,9 +12,9 @@ using pv::Layer;
 using pv::capi::badArray;
 
 namespace {
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
-int asInt(uint32_t code) { return static_cast<int>(code); }
-int items(int count) { return count < 0 ? 0 : count; }
+using pv::capi::colour;
+using pv::capi::asInt;
+using pv::capi::items;
 }  // namespace
 
 extern "C" {

@@ -1,4 +1,5 @@
 // The C exports of an XY chart's plot area.
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/chart/PlotArea.h"
 
@@ -7,7 +8,7 @@
 using pv::PlotArea;
 
 namespace {
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
+using pv::capi::colour;
 }  // namespace
 
 extern "C" {

@@ -43,6 +43,10 @@ class BoxWhiskerLayer;
 class AreaLayer;
 class ColorAxis;
 class ContourLayer;
+class HLOCLayer;
+class CandleStickLayer;
+class TrendLayer;
+class VectorLayer;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -76,6 +80,10 @@ typedef pv::BoxWhiskerLayer BoxWhiskerLayer;
 typedef pv::AreaLayer AreaLayer;
 typedef pv::ColorAxis ColorAxis;
 typedef pv::ContourLayer ContourLayer;
+typedef pv::HLOCLayer HLOCLayer;
+typedef pv::CandleStickLayer CandleStickLayer;
+typedef pv::TrendLayer TrendLayer;
+typedef pv::VectorLayer VectorLayer;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -112,6 +120,10 @@ typedef struct BoxWhiskerLayer BoxWhiskerLayer;
 typedef struct AreaLayer AreaLayer;
 typedef struct ColorAxis ColorAxis;
 typedef struct ContourLayer ContourLayer;
+typedef struct HLOCLayer HLOCLayer;
+typedef struct CandleStickLayer CandleStickLayer;
+typedef struct TrendLayer TrendLayer;
+typedef struct VectorLayer VectorLayer;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -436,6 +448,10 @@ PV_EXPORT BaseBoxLayer* BoxWhiskerLayer2BaseBoxLayer(BoxWhiskerLayer* p);
 PV_EXPORT Layer* AreaLayer2Layer(AreaLayer* p);
 PV_EXPORT Layer* ContourLayer2Layer(ContourLayer* p);
 PV_EXPORT Axis* ColorAxis2Axis(ColorAxis* p);
+PV_EXPORT BaseBoxLayer* HLOCLayer2BaseBoxLayer(HLOCLayer* p);
+PV_EXPORT BaseBoxLayer* CandleStickLayer2BaseBoxLayer(CandleStickLayer* p);
+PV_EXPORT Layer* TrendLayer2Layer(TrendLayer* p);
+PV_EXPORT Layer* VectorLayer2Layer(VectorLayer* p);
 
 /* DrawObj: anything a chart paints in ascending z-order. */
 PV_EXPORT void CDrawObj_setZOrder(DrawObj* self, int z);
@@ -847,6 +863,65 @@ PV_EXPORT void CBarLayer_setBarShape2(BarLayer* self, const int* shape, int shap
 PV_EXPORT void CBarLayer_setBarShape(BarLayer* self, int shape, int dataGroup, int dataItem);
 PV_EXPORT void CBarLayer_setIconSize(BarLayer* self, int height, int width);
 PV_EXPORT void CBarLayer_setOverlapRatio(BarLayer* self, double overlapRatio, bool firstOnTop);
+
+PV_EXPORT HLOCLayer* CXYChart_addHLOCLayer3(XYChart* self, const double* highData, int highDataLen,
+                                            const double* lowData, int lowDataLen, const double* openData,
+                                            int openDataLen, const double* closeData, int closeDataLen, int upColor,
+                                            int downColor, int colorMode, double leadValue);
+PV_EXPORT HLOCLayer* CXYChart_addHLOCLayer(XYChart* self, const double* highData, int highDataLen,
+                                           const double* lowData, int lowDataLen, const double* openData,
+                                           int openDataLen, const double* closeData, int closeDataLen,
+                                           int colorValue);
+PV_EXPORT HLOCLayer* CXYChart_addHLOCLayer2(XYChart* self);
+PV_EXPORT CandleStickLayer* CXYChart_addCandleStickLayer(XYChart* self, const double* highData, int highDataLen,
+                                                         const double* lowData, int lowDataLen,
+                                                         const double* openData, int openDataLen,
+                                                         const double* closeData, int closeDataLen, int riseColor,
+                                                         int fallColor, int edgeColor);
+PV_EXPORT TrendLayer* CXYChart_addTrendLayer2(XYChart* self, const double* xData, int xDataLen, const double* yData,
+                                              int yDataLen, int colorvalue, const char* name, int depth);
+PV_EXPORT TrendLayer* CXYChart_addTrendLayer(XYChart* self, const double* data, int dataLen, int colorvalue,
+                                             const char* name, int depth);
+/* The third array holds the vectors' lengths, the fourth their directions. */
+PV_EXPORT VectorLayer* CXYChart_addVectorLayer(XYChart* self, const double* xData, int xDataLen,
+                                               const double* yData, int yDataLen, const double* lengths,
+                                               int lengthsLen, const double* directions, int directionsLen,
+                                               int lengthScale, int colorvalue, const char* name);
+PV_EXPORT ContourLayer* CXYChart_addContourLayer(XYChart* self, const double* xData, int xDataLen,
+                                                 const double* yData, int yDataLen, const double* zData,
+                                                 int zDataLen);
+
+/* HLOCLayer: how the items are coloured (the other box-layer operations
+ * after HLOCLayer2BaseBoxLayer). */
+PV_EXPORT void CHLOCLayer_setColorMethod(HLOCLayer* self, int colorMethod, int riseColor, int fallColor,
+                                         double leadValue);
+
+/* TrendLayer: a fitted curve with its bands and statistics. */
+PV_EXPORT void CTrendLayer_setRegressionType(TrendLayer* self, int regressionType);
+PV_EXPORT void CTrendLayer_addConfidenceBand(TrendLayer* self, double confidence, int upperFillColor,
+                                             int upperEdgeColor, int upperLineWidth, int lowerFillColor,
+                                             int lowerEdgeColor, int lowerLineWidth);
+PV_EXPORT void CTrendLayer_addPredictionBand(TrendLayer* self, double confidence, int upperFillColor,
+                                             int upperEdgeColor, int upperLineWidth, int lowerFillColor,
+                                             int lowerEdgeColor, int lowerLineWidth);
+PV_EXPORT double CTrendLayer_getCoefficient(TrendLayer* self, int index);
+PV_EXPORT double CTrendLayer_getSlope(TrendLayer* self);
+PV_EXPORT double CTrendLayer_getIntercept(TrendLayer* self);
+PV_EXPORT double CTrendLayer_getCorrelation(TrendLayer* self);
+PV_EXPORT double CTrendLayer_getStdError(TrendLayer* self);
+PV_EXPORT void CTrendLayer_setImageMapWidth(TrendLayer* self, int w);
+PV_EXPORT LineObj* CTrendLayer_getLine(TrendLayer* self);
+
+/* VectorLayer: one arrow per item. setIconSize hands its two integers to
+ * the layer in the reverse order. */
+PV_EXPORT void CVectorLayer_setVector(VectorLayer* self, const double* lengths, int lengthsLen,
+                                      const double* directions, int directionsLen, int lengthScale);
+PV_EXPORT void CVectorLayer_setArrowHead(VectorLayer* self, int width, int height);
+PV_EXPORT void CVectorLayer_setArrowHead2(VectorLayer* self, const int* polygon, int polygonLen);
+PV_EXPORT void CVectorLayer_setArrowStem(VectorLayer* self, const int* polygon, int polygonLen);
+PV_EXPORT void CVectorLayer_setArrowAlignment(VectorLayer* self, int alignment);
+PV_EXPORT void CVectorLayer_setIconSize(VectorLayer* self, int height, int width);
+PV_EXPORT void CVectorLayer_setVectorMargin(VectorLayer* self, double startMargin, double endMargin);
 
 /* BaseBoxLayer and BoxWhiskerLayer (the latter reaches the box-layer
  * exports after BoxWhiskerLayer2BaseBoxLayer). */

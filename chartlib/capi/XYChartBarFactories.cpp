@@ -1,6 +1,7 @@
 // The C exports of the XY chart's factories of bar, area and box-whisker
 // layers. Arrays whose pointer is null while their count is not make the
 // factory return null.
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/chart/XYChart.h"
@@ -14,9 +15,9 @@ using pv::XYChart;
 using pv::capi::badArray;
 
 namespace {
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
-const uint32_t* colours(const int* c) { return reinterpret_cast<const uint32_t*>(c); }
-int items(int count) { return count < 0 ? 0 : count; }
+using pv::capi::colour;
+using pv::capi::colours;
+using pv::capi::items;
 }  // namespace
 
 extern "C" {

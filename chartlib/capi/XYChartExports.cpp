@@ -1,6 +1,7 @@
 // The C exports of the XY chart: its factory and cast, its axes and
 // coordinates, its plot area and the layer factories of the layer kinds
 // built so far.
+#include "chartlib/capi/ExportConversions.h"
 #include "chartlib/capi/ExportGuards.h"
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/chart/XYChart.h"
@@ -15,9 +16,9 @@ using pv::XYChart;
 using pv::capi::badArray;
 
 namespace {
-uint32_t colour(int c) { return static_cast<uint32_t>(c); }
-int asInt(uint32_t code) { return static_cast<int>(code); }
-int items(int count) { return count < 0 ? 0 : count; }
+using pv::capi::colour;
+using pv::capi::asInt;
+using pv::capi::items;
 }  // namespace
 
 extern "C" {

@@ -564,6 +564,36 @@ int main(void)
     BoxWhiskerLayer* (*p_CXYChart_addBoxWhiskerLayer)(XYChart*, const double*, int, const double*, int, const double*, int, const double*, int, const double*, int, int, int, int) = CXYChart_addBoxWhiskerLayer;
     BoxWhiskerLayer* (*p_CXYChart_addBoxWhiskerLayer2)(XYChart*, const double*, int, const double*, int, const double*, int, const double*, int, const double*, int, const int*, int, double, const char* const*, int) = CXYChart_addBoxWhiskerLayer2;
     BoxWhiskerLayer* (*p_CXYChart_addBoxLayer)(XYChart*, const double*, int, const double*, int, int, const char*) = CXYChart_addBoxLayer;
+    BaseBoxLayer* (*p_HLOCLayer2BaseBoxLayer)(HLOCLayer*) = HLOCLayer2BaseBoxLayer;
+    BaseBoxLayer* (*p_CandleStickLayer2BaseBoxLayer)(CandleStickLayer*) = CandleStickLayer2BaseBoxLayer;
+    Layer* (*p_TrendLayer2Layer)(TrendLayer*) = TrendLayer2Layer;
+    Layer* (*p_VectorLayer2Layer)(VectorLayer*) = VectorLayer2Layer;
+    HLOCLayer* (*p_CXYChart_addHLOCLayer3)(XYChart*, const double*, int, const double*, int, const double*, int, const double*, int, int, int, int, double) = CXYChart_addHLOCLayer3;
+    HLOCLayer* (*p_CXYChart_addHLOCLayer)(XYChart*, const double*, int, const double*, int, const double*, int, const double*, int, int) = CXYChart_addHLOCLayer;
+    HLOCLayer* (*p_CXYChart_addHLOCLayer2)(XYChart*) = CXYChart_addHLOCLayer2;
+    CandleStickLayer* (*p_CXYChart_addCandleStickLayer)(XYChart*, const double*, int, const double*, int, const double*, int, const double*, int, int, int, int) = CXYChart_addCandleStickLayer;
+    TrendLayer* (*p_CXYChart_addTrendLayer2)(XYChart*, const double*, int, const double*, int, int, const char*, int) = CXYChart_addTrendLayer2;
+    TrendLayer* (*p_CXYChart_addTrendLayer)(XYChart*, const double*, int, int, const char*, int) = CXYChart_addTrendLayer;
+    VectorLayer* (*p_CXYChart_addVectorLayer)(XYChart*, const double*, int, const double*, int, const double*, int, const double*, int, int, int, const char*) = CXYChart_addVectorLayer;
+    ContourLayer* (*p_CXYChart_addContourLayer)(XYChart*, const double*, int, const double*, int, const double*, int) = CXYChart_addContourLayer;
+    void (*p_CHLOCLayer_setColorMethod)(HLOCLayer*, int, int, int, double) = CHLOCLayer_setColorMethod;
+    void (*p_CTrendLayer_setRegressionType)(TrendLayer*, int) = CTrendLayer_setRegressionType;
+    void (*p_CTrendLayer_addConfidenceBand)(TrendLayer*, double, int, int, int, int, int, int) = CTrendLayer_addConfidenceBand;
+    void (*p_CTrendLayer_addPredictionBand)(TrendLayer*, double, int, int, int, int, int, int) = CTrendLayer_addPredictionBand;
+    double (*p_CTrendLayer_getCoefficient)(TrendLayer*, int) = CTrendLayer_getCoefficient;
+    double (*p_CTrendLayer_getSlope)(TrendLayer*) = CTrendLayer_getSlope;
+    double (*p_CTrendLayer_getIntercept)(TrendLayer*) = CTrendLayer_getIntercept;
+    double (*p_CTrendLayer_getCorrelation)(TrendLayer*) = CTrendLayer_getCorrelation;
+    double (*p_CTrendLayer_getStdError)(TrendLayer*) = CTrendLayer_getStdError;
+    void (*p_CTrendLayer_setImageMapWidth)(TrendLayer*, int) = CTrendLayer_setImageMapWidth;
+    LineObj* (*p_CTrendLayer_getLine)(TrendLayer*) = CTrendLayer_getLine;
+    void (*p_CVectorLayer_setVector)(VectorLayer*, const double*, int, const double*, int, int) = CVectorLayer_setVector;
+    void (*p_CVectorLayer_setArrowHead)(VectorLayer*, int, int) = CVectorLayer_setArrowHead;
+    void (*p_CVectorLayer_setArrowHead2)(VectorLayer*, const int*, int) = CVectorLayer_setArrowHead2;
+    void (*p_CVectorLayer_setArrowStem)(VectorLayer*, const int*, int) = CVectorLayer_setArrowStem;
+    void (*p_CVectorLayer_setArrowAlignment)(VectorLayer*, int) = CVectorLayer_setArrowAlignment;
+    void (*p_CVectorLayer_setIconSize)(VectorLayer*, int, int) = CVectorLayer_setIconSize;
+    void (*p_CVectorLayer_setVectorMargin)(VectorLayer*, double, double) = CVectorLayer_setVectorMargin;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -1115,6 +1145,36 @@ int main(void)
         {"CXYChart_addBoxWhiskerLayer", (void (*)(void))p_CXYChart_addBoxWhiskerLayer},
         {"CXYChart_addBoxWhiskerLayer2", (void (*)(void))p_CXYChart_addBoxWhiskerLayer2},
         {"CXYChart_addBoxLayer", (void (*)(void))p_CXYChart_addBoxLayer},
+        {"HLOCLayer2BaseBoxLayer", (void (*)(void))p_HLOCLayer2BaseBoxLayer},
+        {"CandleStickLayer2BaseBoxLayer", (void (*)(void))p_CandleStickLayer2BaseBoxLayer},
+        {"TrendLayer2Layer", (void (*)(void))p_TrendLayer2Layer},
+        {"VectorLayer2Layer", (void (*)(void))p_VectorLayer2Layer},
+        {"CXYChart_addHLOCLayer3", (void (*)(void))p_CXYChart_addHLOCLayer3},
+        {"CXYChart_addHLOCLayer", (void (*)(void))p_CXYChart_addHLOCLayer},
+        {"CXYChart_addHLOCLayer2", (void (*)(void))p_CXYChart_addHLOCLayer2},
+        {"CXYChart_addCandleStickLayer", (void (*)(void))p_CXYChart_addCandleStickLayer},
+        {"CXYChart_addTrendLayer2", (void (*)(void))p_CXYChart_addTrendLayer2},
+        {"CXYChart_addTrendLayer", (void (*)(void))p_CXYChart_addTrendLayer},
+        {"CXYChart_addVectorLayer", (void (*)(void))p_CXYChart_addVectorLayer},
+        {"CXYChart_addContourLayer", (void (*)(void))p_CXYChart_addContourLayer},
+        {"CHLOCLayer_setColorMethod", (void (*)(void))p_CHLOCLayer_setColorMethod},
+        {"CTrendLayer_setRegressionType", (void (*)(void))p_CTrendLayer_setRegressionType},
+        {"CTrendLayer_addConfidenceBand", (void (*)(void))p_CTrendLayer_addConfidenceBand},
+        {"CTrendLayer_addPredictionBand", (void (*)(void))p_CTrendLayer_addPredictionBand},
+        {"CTrendLayer_getCoefficient", (void (*)(void))p_CTrendLayer_getCoefficient},
+        {"CTrendLayer_getSlope", (void (*)(void))p_CTrendLayer_getSlope},
+        {"CTrendLayer_getIntercept", (void (*)(void))p_CTrendLayer_getIntercept},
+        {"CTrendLayer_getCorrelation", (void (*)(void))p_CTrendLayer_getCorrelation},
+        {"CTrendLayer_getStdError", (void (*)(void))p_CTrendLayer_getStdError},
+        {"CTrendLayer_setImageMapWidth", (void (*)(void))p_CTrendLayer_setImageMapWidth},
+        {"CTrendLayer_getLine", (void (*)(void))p_CTrendLayer_getLine},
+        {"CVectorLayer_setVector", (void (*)(void))p_CVectorLayer_setVector},
+        {"CVectorLayer_setArrowHead", (void (*)(void))p_CVectorLayer_setArrowHead},
+        {"CVectorLayer_setArrowHead2", (void (*)(void))p_CVectorLayer_setArrowHead2},
+        {"CVectorLayer_setArrowStem", (void (*)(void))p_CVectorLayer_setArrowStem},
+        {"CVectorLayer_setArrowAlignment", (void (*)(void))p_CVectorLayer_setArrowAlignment},
+        {"CVectorLayer_setIconSize", (void (*)(void))p_CVectorLayer_setIconSize},
+        {"CVectorLayer_setVectorMargin", (void (*)(void))p_CVectorLayer_setVectorMargin},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {
