@@ -211,6 +211,10 @@ void ContourLayerImpl::drawLayer()
     drawContours();
 }
 
+namespace {
+constexpr double kContourLineTolerance = 0.33;
+}  // namespace
+
 void ContourLayerImpl::drawContours()
 {
     struct Level {
@@ -238,7 +242,8 @@ void ContourLayerImpl::drawContours()
                            std::min(saved.bottom, bottom));
     auto trace = [&](double level, uint32_t color, int width) {
         tracer.traceLevel(level, tolerance);
-        tracer.draw(drawArea_, plotLeft_, plotTop_, color, width, 0, swapXY_, false);
+        // Paths are simplified within a third of a pixel before drawing.
+        tracer.draw(drawArea_, plotLeft_, plotTop_, color, width, kContourLineTolerance, swapXY_, false);
     };
 
     std::vector<double> ticks;
