@@ -264,16 +264,5 @@ Shape* BarLayerImpl::makeBarIcon(int dataSet)
 
 // ---- label boxes ----
 
-TextBoxImpl2* BarLayerImpl::findLabelBox(int dataSet, int item)
-{
-    const int key = static_cast<int>((static_cast<uint32_t>(dataSet) << 20) | static_cast<uint32_t>(item));
-    if (auto it = customLabels_.find(key); it != customLabels_.end()) return it->second.get();
-    DataSetImpl* ds = dataSetAt(dataSet);
-    if (ds && ds->labelStyle()->getFontColor() != kTransparent) {
-        if (ds->labelStyle()->getText()[0] == '\0') ds->labelStyle()->setText(dataLabelStyle_->getText());
-        return ds->labelStyle();
-    }
-    return dataLabelStyle_.get();
-}
 
 }  // namespace pv

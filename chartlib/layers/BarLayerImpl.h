@@ -84,7 +84,6 @@ private:
     Bar* newBar(int left, int right, int dataSet, int item);
     void drawAggregateLabel(Bar* bar, int first, int item, double coordinate, double value);
     Axis* axisOf(int dataSet) const;
-    TextBoxImpl2* findLabelBox(int dataSet, int item);
 
     double barGap_ = 0.25;
     double subBarGap_ = 0.2;

@@ -211,6 +211,10 @@ public:
     void setMainColor(uint32_t color) const;
 
 protected:
+    // The label box of an item as stored: custom, the data set's style or
+    // the layer's, without the default alignment getDataLabelBox gives and
+    // also when its font is transparent.
+    TextBoxImpl2* findLabelBox(int dataSet, int item);
     // Label boxes (style and custom) are bound to the drawing surface the
     // layer draws on.
     std::unique_ptr<TextBoxImpl2> makeLabelStyle() const;

@@ -112,21 +112,25 @@ TextBox* LayerImpl::addCustomGroupLabel(int dataGroup, int dataItem, const char*
 
 // ---- finding and drawing a label ----
 
-TextBoxImpl2* LayerImpl::getDataLabelBox(int dataSet, int item)
+TextBoxImpl2* LayerImpl::findLabelBox(int dataSet, int item)
 {
-    TextBoxImpl2* box = nullptr;
-    if (auto it = customLabels_.find(customLabelKey(dataSet, item)); it != customLabels_.end()) {
-        box = it->second.get();
-    } else if (dataSet < 0) {
+    if (auto it = customLabels_.find(customLabelKey(dataSet, item)); it != customLabels_.end()) return it->second.get();
+    if (dataSet < 0) {
         // A group without its own label falls back to the item's aggregate label.
         auto agg = customLabels_.find(customLabelKey(-1, item));
-        box = agg != customLabels_.end() ? agg->second.get() : aggregateLabelStyle_.get();
-    } else if (DataSetImpl* ds = dataSetAt(dataSet); ds && ds->labelStyle()->getFontColor() != kTransparent) {
-        box = ds->labelStyle();
-        if (box->getText()[0] == '\0') box->setText(dataLabelStyle_->getText());
-    } else {
-        box = dataLabelStyle_.get();
+        return agg != customLabels_.end() ? agg->second.get() : aggregateLabelStyle_.get();
     }
+    if (DataSetImpl* ds = dataSetAt(dataSet); ds && ds->labelStyle()->getFontColor() != kTransparent) {
+        TextBoxImpl2* box = ds->labelStyle();
+        if (box->getText()[0] == '\0') box->setText(dataLabelStyle_->getText());
+        return box;
+    }
+    return dataLabelStyle_.get();
+}
+
+TextBoxImpl2* LayerImpl::getDataLabelBox(int dataSet, int item)
+{
+    TextBoxImpl2* box = findLabelBox(dataSet, item);
     if (box->getAlignment() == -1) box->setAlignment(swapXY_ ? 4 : 2);
     return box->getFontColor() == kTransparent ? nullptr : box;
 }
