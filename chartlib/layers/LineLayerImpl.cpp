@@ -8,6 +8,7 @@
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/LegendBox.h"
+#include "chartlib/layers/DenseColumnReducer.h"
 #include "chartlib/layers/LayerLegend.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
@@ -98,19 +99,30 @@ void LineLayerImpl::resolveColors()
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
     const AxisMapping xMap = xMapping();
+    // A 3-D ribbon shades each segment by its slope: it keeps every point.
+    const bool reduce = denseColumnRun_ > 0 && shareX == 0 && shareY == 0 && reducesDenseColumns();
     for (int i = 0; i < dataSetCount(); ++i) {
         auto* path = static_cast<LinePath*>(getLine(i));
         path->clear();
         const DataSetImpl* ds = dataSetAt(i);
         const AxisMapping yMap = yMapping(ds->yAxis());
         const int n = ds->count();
-        path->reserve(n);
-        for (int k = 0; k < n; ++k) {
-            const int j = reversed ? n - 1 - k : k;
-            const double xv = getXValue(j), yv = ds->getValue(j);
-            const double px = xv == kNoValue ? kNoValue : xMap.at(xv) + i * shareX;
-            const double py = yv == kNoValue ? kNoValue : yMap.at(yv) - i * shareY;
-            path->addPoint(px, py);
+        const auto visit = [&](auto&& addPoint) {
+            for (int k = 0; k < n; ++k) {
+                const int j = reversed ? n - 1 - k : k;
+                const double xv = getXValue(j), yv = ds->getValue(j);
+                const double px = xv == kNoValue ? kNoValue : xMap.at(xv) + i * shareX;
+                const double py = yv == kNoValue ? kNoValue : yMap.at(yv) - i * shareY;
+                addPoint(px, py);
+            }
+        };
+        if (reduce) {
+            DenseColumnReducer reducer(*path, denseColumnRun_);
+            visit([&reducer](double px, double py) { reducer.add(px, py); });
+            reducer.finish();
+        } else {
+            path->reserve(n);
+            visit([path](double px, double py) { path->addPoint(px, py); });
         }
         finishPath(i * shareX, i * shareY, path);
     }
