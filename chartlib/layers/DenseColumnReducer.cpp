@@ -1,6 +1,7 @@
 #include "chartlib/layers/DenseColumnReducer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chartlib/engine/EngineMath.h"
@@ -9,13 +10,13 @@ namespace pv {
 
 namespace {
 
-// A run shorter than this keeps every point: reducing it saves nothing.
-constexpr int kFewestReducedPoints = 4;
+// First, lowest, highest, last and the two around the centre line.
+constexpr int kKeptPerRun = 6;
 
 }  // namespace
 
 DenseColumnReducer::DenseColumnReducer(LinePath& path, int maxRunPoints)
-    : path_(path), maxRunPoints_(static_cast<std::size_t>(std::max(maxRunPoints, kFewestReducedPoints)))
+    : path_(path), maxRunPoints_(static_cast<std::size_t>(std::max(maxRunPoints, kKeptPerRun)))
 {
     held_.reserve(maxRunPoints_);
 }
@@ -29,18 +30,26 @@ void DenseColumnReducer::add(double x, double y)
         path_.addPoint(x, y);
         return;
     }
-    const double column = std::floor(x);
+    // Pixels are centred on whole coordinates: a column runs from c - 0.5
+    // up to c + 0.5.
+    const double column = std::floor(x + 0.5);
     if (runLength_ > 0 && column != column_) flush();
-    const LinePath::Point p{x, y, false};
+    const Ranked p{{x, y, false}, runLength_};
     if (runLength_ == 0) {
         column_ = column;
-        lowest_ = highest_ = {p, 0};
+        first_ = lowest_ = highest_ = p;
+        beforeCentre_ = afterCentre_ = {};
     } else {
-        if (y < lowest_.point.y) lowest_ = {p, runLength_};
-        if (y > highest_.point.y) highest_ = {p, runLength_};
+        if (y < lowest_.point.y) lowest_ = p;
+        if (y > highest_.point.y) highest_ = p;
+        // Where the run first crosses the column's centre line: a path read
+        // at the whole pixel finds these two, as it would in the full path.
+        if (afterCentre_.index < 0 && (x >= column_) != (last_.point.x >= column_)) {
+            beforeCentre_ = last_;
+            afterCentre_ = p;
+        }
     }
-    // The first point stays in held_[0] once the run grows too long.
-    if (held_.size() < maxRunPoints_) held_.push_back(p);
+    if (held_.size() < maxRunPoints_) held_.push_back(p.point);
     last_ = p;
     ++runLength_;
 }
@@ -49,15 +58,16 @@ void DenseColumnReducer::flush()
 {
     if (runLength_ == 0) return;
     if (static_cast<std::size_t>(runLength_) <= maxRunPoints_) {
-        for (const LinePath::Point& p : held_) emit(p);
+        for (const LinePath::Point& p : held_) path_.addPoint(p.x, p.y);
     } else {
-        const std::int64_t lastIndex = runLength_ - 1;
-        emit(held_.front());
-        const Ranked& early = lowest_.index <= highest_.index ? lowest_ : highest_;
-        const Ranked& late = lowest_.index <= highest_.index ? highest_ : lowest_;
-        if (early.index > 0 && early.index < lastIndex) emit(early.point);
-        if (late.index > early.index && late.index > 0 && late.index < lastIndex) emit(late.point);
-        emit(last_);
+        std::array<Ranked, kKeptPerRun> kept = {first_, lowest_, highest_, beforeCentre_, afterCentre_, last_};
+        std::sort(kept.begin(), kept.end(), [](const Ranked& a, const Ranked& b) { return a.index < b.index; });
+        std::int64_t previous = -1;
+        for (const Ranked& k : kept) {
+            if (k.index <= previous) continue;  // none, or the same point again
+            path_.addPoint(k.point.x, k.point.y);
+            previous = k.index;
+        }
     }
     held_.clear();
     runLength_ = 0;

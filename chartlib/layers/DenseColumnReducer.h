@@ -1,18 +1,21 @@
 #pragma once
 // DenseColumnReducer: feeds a line path and keeps it small when the data
 // are much denser than the pixels. Of each run of consecutive points that
-// share one pixel column (along the x axis) and is longer than a threshold,
-// only the first, the lowest, the highest and the last point reach the path,
-// in their order in the series; a stroke through them covers the same pixels
-// as one through every point, at a fraction of the cost and memory. Shorter
-// runs pass unchanged, so ordinary charts draw exactly as before.
+// fall on one pixel column (along the x axis) and is longer than a
+// threshold, only the first, the lowest, the highest and the last point
+// reach the path, with the two points around the column's centre line, in
+// their order in the series. A stroke through them covers the pixels that a
+// stroke through every point covers, at a fraction of the cost and memory,
+// and the path still reads the same at every whole pixel (inter-line fills
+// and curves read it there). Shorter runs pass unchanged, so ordinary charts
+// draw exactly as before.
 //
 //   1. construct on an empty path with the threshold;
 //   2. add() each point in path order (kNoValue for a missing coordinate);
 //   3. finish() once the series ends (the last run reaches the path).
 //
 // A missing value ends a run and marks its last point as followed by a gap,
-// as LinePath::addPoint does; points out of x order fall into different
+// as LinePath::addPoint does; points out of x order fall on different
 // columns one after the other and so are never merged.
 
 #include <cstdint>
@@ -24,8 +27,8 @@ namespace pv {
 
 class DenseColumnReducer {
 public:
-    // Runs of more than maxRunPoints points in one column are reduced;
-    // maxRunPoints below 4 is taken as 4 (fewer points save nothing).
+    // Runs of more than maxRunPoints points on one column are reduced;
+    // a threshold below six is taken as six (fewer points save nothing).
     DenseColumnReducer(LinePath& path, int maxRunPoints);
 
     void add(double x, double y);
@@ -34,18 +37,16 @@ public:
 private:
     struct Ranked {
         LinePath::Point point;
-        std::int64_t index;  // position within the run
+        std::int64_t index = -1;  // position within the run; -1 = none
     };
     void flush();
-    void emit(const LinePath::Point& p) { path_.addPoint(p.x, p.y); }
 
     LinePath& path_;
     std::size_t maxRunPoints_;
-    double column_ = 0;            // floor(x) of the current run
-    std::int64_t runLength_ = 0;   // points in the current run
+    double column_ = 0;                  // the pixel column of the current run
+    std::int64_t runLength_ = 0;         // points in the current run
     std::vector<LinePath::Point> held_;  // the run while it is still short
-    Ranked lowest_{}, highest_{};
-    LinePath::Point last_{};
+    Ranked first_, lowest_, highest_, beforeCentre_, afterCentre_, last_;
 };
 
 }  // namespace pv
