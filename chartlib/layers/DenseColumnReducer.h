@@ -39,6 +39,8 @@ private:
         LinePath::Point point;
         std::int64_t index = -1;  // position within the run; -1 = none
     };
+    // Adds a point on the current run's column.
+    void extend(const Ranked& p);
     void flush();
 
     LinePath& path_;

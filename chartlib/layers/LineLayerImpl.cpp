@@ -174,6 +174,9 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
         setMainColor(ds->dataColor);
         const bool hasSymbol = ds->getSymbolImage() != nullptr || ds->symbol().imageWidth() > 0;
         const int n = ds->count();
+        // Without custom labels every item has the same label box: with no
+        // symbol and no label there is nothing to visit a million items for.
+        if (!hasSymbol && n > 0 && customLabels_.empty() && !getDataLabelBox(i, 0)) continue;
         for (int k = 0; k < n; ++k) {
             const int j = reversed ? n - 1 - k : k;
             TextBoxImpl2* box = getDataLabelBox(i, j);
