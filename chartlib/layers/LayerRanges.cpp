@@ -31,7 +31,13 @@ namespace {
 template <ValueFold F>
 double foldEach(double r, const std::vector<double>& values)
 {
-    for (double v : values) r = foldValue(F, r, v);
+    for (double v : values) {
+        if (v == kNoValue) continue;
+        if constexpr (F == ValueFold::Min) r = v < r ? v : r;
+        else if constexpr (F == ValueFold::Max) r = v > r ? v : r;
+        else if constexpr (F == ValueFold::MinPositive) r = v > 0 && v < r ? v : r;
+        else r = v < 0 && v > r ? v : r;
+    }
     return r;
 }
 

@@ -89,6 +89,9 @@ protected:
     // Whether the kind's path may skip points hidden in a dense pixel column
     // (a spline or a step line needs every point to shape its path).
     virtual bool reducesDenseColumns() const { return true; }
+    // Builds the paths of data sets [first, end), all of one length, of a
+    // flat layer through DenseColumnReducer.
+    void buildReducedPaths(int first, int end);
 
     int outlineScratch_[12] = {};
     int hotSpotHalfWidth_ = 5;

@@ -225,16 +225,19 @@ TEST(DenseLines, PathsReadTheSameAtEveryColumn)
     std::vector<double> y = walk(n, 40'000, 40'500);
     for (double& v : y)
         if (v != kNoValue) v -= 9;  // 1..81 for the log scale
+    // A second data set, with all the items or the first 60%: data sets of
+    // one length are reduced together, others one by one.
     struct Case {
         const char* name;
         const std::vector<double>* x;
         bool reversed, logScale;
+        int secondCount;
     };
     const Case cases[] = {
-        {"ascending x", &ascending, false, false},
-        {"descending x", &descending, false, false},
-        {"reversed x axis", &ascending, true, false},
-        {"log y axis", &ascending, false, true},
+        {"ascending x", &ascending, false, false, n},
+        {"descending x", &descending, false, false, n},
+        {"reversed x axis", &ascending, true, false, 60'000},
+        {"log y axis", &ascending, false, true, 60'000},
     };
     for (const Case& c : cases) {
         std::vector<double> values[2];
@@ -246,14 +249,17 @@ TEST(DenseLines, PathsReadTheSameAtEveryColumn)
             if (c.reversed) chart->xAxis()->setReverse();
             auto* layer = dynamic_cast<LineLayerImpl*>(chart->addLineLayer(y.data(), n, kRed));
             ASSERT_NE(layer, nullptr);
+            layer->addDataSet(y.data() + n - c.secondCount, c.secondCount, kGreen);
             layer->setXData(c.x->data(), n);
             layer->setDenseColumnRun(run);
             chart->makeChart3();
-            LineObj* line = layer->getLine(0);
             const int k = run == 0;
-            for (int px = -1; px <= kWidth + 1; ++px) {
-                values[k].push_back(line->value(px));
-                gaps[k].push_back(line->inGap());
+            for (int d : {0, 1}) {
+                LineObj* line = layer->getLine(d);
+                for (int px = -1; px <= kWidth + 1; ++px) {
+                    values[k].push_back(line->value(px));
+                    gaps[k].push_back(line->inGap());
+                }
             }
             chart->destroy();
         }
