@@ -54,13 +54,15 @@ std::vector<Expected> reduce(const std::vector<XY>& in, int maxRun)
     return out;
 }
 
+// Points in, with a threshold of six, and the path that comes out.
+struct Case {
+    std::string name;
+    std::vector<XY> in;
+    std::vector<Expected> out;
+};
+
 TEST(DenseColumnReducer, RunsInOneColumn)
 {
-    struct Case {
-        std::string name;
-        std::vector<XY> in;
-        std::vector<Expected> out;
-    };
     const std::vector<Case> cases = {
         {"a run of six stays whole",
          column(0, {5, 1, 9, 2, 7, 3}) + std::vector<XY>{{1.5, 3}},
@@ -92,11 +94,6 @@ TEST(DenseColumnReducer, RunsInOneColumn)
 TEST(DenseColumnReducer, WhatEndsARun)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case {
-        std::string name;
-        std::vector<XY> in;
-        std::vector<Expected> out;
-    };
     const std::vector<Case> cases = {
         // Seven points, a missing value, three points, all on column 0.
         {"a missing value splits the column and marks the gap",
