@@ -3,11 +3,14 @@
 // matplotlib (Agg, /usr/bin/python3, bench/xychart_lines_peer.py) drawing the
 // same chart from the same values in the same run. For each N, prints both
 // times (best of the repeats, building the chart and writing the PNG), the
-// ratio engine / peer, and the growth of each side's peak resident size
-// while drawing, beside the size of the input arrays (7 x N doubles).
+// ratio engine / peer, the same for the CPU time of each side's process
+// (steadier than wall time on a busy machine), and the growth of each
+// side's peak resident size while drawing, beside the size of the input
+// arrays (7 x N doubles).
 //
 //   bench_xychart_lines [N ...]        (default: 10000 100000 1000000)
 #include <sys/resource.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,8 +74,16 @@ bool drawChart(const std::vector<double>& x, const std::vector<std::vector<doubl
 
 struct Measure {
     double seconds = -1;
+    double cpuSeconds = -1;
     long peakGrowthKiB = -1;
 };
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Runs the engine's side in a child process so that each N starts from a
 // fresh peak resident size.
@@ -86,10 +97,12 @@ Measure engineSide(const std::vector<double>& x, const std::vector<std::vector<d
         close(fds[0]);
         const long base = peakKiB();
         Measure m;
-        m.seconds = 1e30;
+        m.seconds = m.cpuSeconds = 1e30;
         for (int r = 0; r < repeats; ++r) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = processCpuSeconds();
             if (!drawChart(x, ys, out)) _exit(1);
+            m.cpuSeconds = std::min(m.cpuSeconds, processCpuSeconds() - cpuStart);
             m.seconds = std::min(m.seconds,
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
@@ -112,7 +125,7 @@ Measure peerSide(const std::string& xPath, const std::string& yPath, const std::
     const std::string command = "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/xychart_lines_peer.py " +
                                 xPath + " " + yPath + " " + out + " " + std::to_string(repeats);
     if (std::FILE* p = popen(command.c_str(), "r")) {
-        if (std::fscanf(p, "%lf %ld", &m.seconds, &m.peakGrowthKiB) != 2) m = {};
+        if (std::fscanf(p, "%lf %lf %ld", &m.seconds, &m.cpuSeconds, &m.peakGrowthKiB) != 3) m = {};
         pclose(p);
     }
     return m;
@@ -132,8 +145,8 @@ int main(int argc, char** argv)
     const std::string enginePng = (dir / "pv_bench_xy_engine.png").string();
     const std::string peerPng = (dir / "pv_bench_xy_peer.png").string();
 
-    std::printf("%-9s %10s %10s %8s %14s %14s %12s\n", "points", "engine s", "peer s", "ratio", "engine MiB",
-                "peer MiB", "input MiB");
+    std::printf("%-9s %10s %10s %8s %10s %10s %8s %12s %12s %10s\n", "points", "engine s", "peer s", "ratio",
+                "eng cpu s", "peer cpu s", "cpu ratio", "engine MiB", "peer MiB", "input MiB");
     for (long n : sizes) {
         std::mt19937_64 rng(20101101);
         std::normal_distribution<double> step(0, 1);
@@ -156,9 +169,10 @@ int main(int argc, char** argv)
         const Measure engine = engineSide(x, ys, repeats, enginePng);
         const Measure peer = peerSide(xPath, yPath, peerPng, repeats);
         const double inputMiB = 7.0 * 8.0 * static_cast<double>(n) / (1024.0 * 1024.0);
-        std::printf("%-9ld %10.4f %10.4f %8.3f %14.1f %14.1f %12.1f\n", n, engine.seconds, peer.seconds,
-                    peer.seconds > 0 ? engine.seconds / peer.seconds : 0.0, engine.peakGrowthKiB / 1024.0,
-                    peer.peakGrowthKiB / 1024.0, inputMiB);
+        std::printf("%-9ld %10.4f %10.4f %8.3f %10.4f %10.4f %8.3f %12.1f %12.1f %10.1f\n", n, engine.seconds,
+                    peer.seconds, peer.seconds > 0 ? engine.seconds / peer.seconds : 0.0, engine.cpuSeconds,
+                    peer.cpuSeconds, peer.cpuSeconds > 0 ? engine.cpuSeconds / peer.cpuSeconds : 0.0,
+                    engine.peakGrowthKiB / 1024.0, peer.peakGrowthKiB / 1024.0, inputMiB);
         std::fflush(stdout);
     }
     std::filesystem::remove(xPath);

@@ -1,9 +1,10 @@
 """The same chart as bench_xychart_lines, drawn by matplotlib (Agg): a
 700 x 325 PNG with six line series against a date x axis, a legend and a
 title. Reads the x values (chart time, seconds since 0001-01-01) and the six
-series that the benchmark wrote, and prints "seconds peak_kib" for the best
-of the repeats: the time to build and write the chart, and the growth of the
-peak resident size while doing it (the arrays already loaded)."""
+series that the benchmark wrote, and prints "seconds cpu_seconds peak_kib":
+the best of the repeats of the time to build and write the chart, the best
+of the process CPU time for the same, and the growth of the peak resident
+size while doing it (the arrays already loaded)."""
 import resource
 import sys
 import time
@@ -36,11 +37,12 @@ def draw():
 
 
 base = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
-best = 1e30
+best = best_cpu = 1e30
 for _ in range(repeats):
-    start = time.perf_counter()
+    start, start_cpu = time.perf_counter(), time.process_time()
     draw()
+    best_cpu = min(best_cpu, time.process_time() - start_cpu)
     best = min(best, time.perf_counter() - start)
 peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss - base
-print(best, peak)
+print(best, best_cpu, peak)
 sys.stdout.flush()

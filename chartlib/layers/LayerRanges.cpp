@@ -24,13 +24,40 @@ double foldValue(ValueFold f, double r, double v)
     return r;
 }
 
+namespace {
+
+// One fold over many values, with the fold fixed at compile time: the
+// range of a million-point series is asked for several times per render.
+template <ValueFold F>
+double foldEach(double r, const std::vector<double>& values)
+{
+    for (double v : values) {
+        if (v == kNoValue) continue;
+        if constexpr (F == ValueFold::Min) r = v < r ? v : r;
+        else if constexpr (F == ValueFold::Max) r = v > r ? v : r;
+        else if constexpr (F == ValueFold::MinPositive) r = v > 0 && v < r ? v : r;
+        else r = v < 0 && v > r ? v : r;
+    }
+    return r;
+}
+
+double foldAll(ValueFold f, double r, const std::vector<double>& values)
+{
+    switch (f) {
+    case ValueFold::Min: return foldEach<ValueFold::Min>(r, values);
+    case ValueFold::Max: return foldEach<ValueFold::Max>(r, values);
+    case ValueFold::MinPositive: return foldEach<ValueFold::MinPositive>(r, values);
+    case ValueFold::MaxNegative: return foldEach<ValueFold::MaxNegative>(r, values);
+    }
+    return r;
+}
+
+}  // namespace
+
 double LayerImpl::reduceXValues(ValueFold f)
 {
     double r = foldNeutral(f);
-    if (!xData_.empty()) {
-        for (double v : xData_) r = foldValue(f, r, v);
-        return r;
-    }
+    if (!xData_.empty()) return foldAll(f, r, xData_);
     if (xMin_ != kNoValue && xMax_ != kNoValue) return foldValue(f, foldValue(f, r, xMin_), xMax_);
     if (itemCount_ < 1) return r;
     return foldValue(f, foldValue(f, r, 0), itemCount_ - 1);
@@ -73,7 +100,7 @@ double LayerImpl::reduceYValues(Axis* axis, ValueFold f)
     if (isPercentageAxis(axis)) return foldValue(f, foldValue(f, r, 0), 100);
     for (const auto& ds : dataSets_) {
         if (resolveYAxis(ds->yAxis()) != axis) continue;
-        for (double v : ds->values()) r = foldValue(f, r, v);
+        r = foldAll(f, r, ds->values());
     }
     return r;
 }

@@ -8,6 +8,7 @@
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/LegendBox.h"
+#include "chartlib/layers/DenseColumnReducer.h"
 #include "chartlib/layers/LayerLegend.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
@@ -95,6 +96,21 @@ void LineLayerImpl::resolveColors()
     if (dataSets_.empty()) return;
     int shareX, shareY;
     depthShares(shareX, shareY, true);
+    // A 3-D ribbon shades each segment by its slope: it keeps every point.
+    if (denseColumnRun_ > 0 && shareX == 0 && shareY == 0 && reducesDenseColumns()) {
+        // Data sets of one length are walked together, item by item, so
+        // that each x is mapped once; others one by one.
+        const int n = dataSetAt(0)->count();
+        bool sameLength = true;
+        for (int i = 1; i < dataSetCount(); ++i) sameLength = sameLength && dataSetAt(i)->count() == n;
+        if (sameLength) {
+            buildReducedPaths(0, dataSetCount());
+        } else {
+            for (int i = 0; i < dataSetCount(); ++i) buildReducedPaths(i, i + 1);
+        }
+        for (int i = 0; i < dataSetCount(); ++i) finishPath(0, 0, static_cast<LinePath*>(getLine(i)));
+        return;
+    }
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
     const AxisMapping xMap = xMapping();
@@ -114,6 +130,34 @@ void LineLayerImpl::resolveColors()
         }
         finishPath(i * shareX, i * shareY, path);
     }
+}
+
+void LineLayerImpl::buildReducedPaths(int first, int end)
+{
+    const int n = dataSetAt(first)->count();
+    Axis* x = layerchart::xAxis(chart_);
+    const bool reversed = x && x->isReversedRange();
+    const AxisMapping xMap = xMapping();
+    std::vector<DenseColumnReducer> reducers;
+    std::vector<AxisMapping> yMaps;
+    reducers.reserve(static_cast<std::size_t>(end - first));
+    yMaps.reserve(static_cast<std::size_t>(end - first));
+    for (int i = first; i < end; ++i) {
+        auto* path = static_cast<LinePath*>(getLine(i));
+        path->clear();
+        reducers.emplace_back(*path, denseColumnRun_);
+        yMaps.push_back(yMapping(dataSetAt(i)->yAxis()));
+    }
+    for (int k = 0; k < n; ++k) {
+        const int j = reversed ? n - 1 - k : k;
+        const double xv = getXValue(j);
+        const double px = xv == kNoValue ? kNoValue : xMap.at(xv);
+        for (std::size_t r = 0; r < reducers.size(); ++r) {
+            const double yv = dataSetAt(first + static_cast<int>(r))->getValue(j);
+            reducers[r].add(px, yv == kNoValue ? kNoValue : yMaps[r].at(yv));
+        }
+    }
+    for (DenseColumnReducer& r : reducers) r.finish();
 }
 
 // ---- painting ----
@@ -162,6 +206,9 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
         setMainColor(ds->dataColor);
         const bool hasSymbol = ds->getSymbolImage() != nullptr || ds->symbol().imageWidth() > 0;
         const int n = ds->count();
+        // Without custom labels every item has the same label box: with no
+        // symbol and no label there is nothing to visit a million items for.
+        if (!hasSymbol && n > 0 && customLabels_.empty() && !getDataLabelBox(i, 0)) continue;
         for (int k = 0; k < n; ++k) {
             const int j = reversed ? n - 1 - k : k;
             TextBoxImpl2* box = getDataLabelBox(i, j);

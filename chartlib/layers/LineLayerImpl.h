@@ -5,6 +5,7 @@
 // hot-spot outlines around the line and the fields z, zx, zy. The spline and
 // step layers reuse all of it and replace only the path policy.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     // neighbours (count and values in the layer's scratch).
     virtual AreaOutline segmentOutline(const int prevMid[2], const int p[2], const int nextMid[2]) = 0;
 };
+
+// Ordinary charts stay well below this many points per pixel column, so
+// their pictures are drawn through every point.
+constexpr int kDefaultDenseColumnRun = 8;
 
 class LineLayerImpl : public LinePathPolicy, public virtual LineLayer, public LayerImpl {
 public:
@@ -65,6 +70,10 @@ public:
     };
     SymbolSize symbolSize(int dataSet, int item);
     int hotSpotHalfWidth() const { return hotSpotHalfWidth_; }
+    // Runs of more than this many consecutive points in one pixel column are
+    // drawn through their first, lowest, highest and last point; 0 draws
+    // every point.
+    void setDenseColumnRun(int points) { denseColumnRun_ = std::max(points, 0); }
     uint32_t gapColor() const { return gapColor_; }
     int gapLineWidth() const { return gapLineWidth_; }
 
@@ -77,6 +86,12 @@ protected:
     void depthShares(int& shareX, int& shareY, bool negateWhenSwapped) const;
     int scaledSize(double z, int type, int dataSet, int item);
     void drawSymbolsAndLabels(int shareX, int shareY);
+    // Whether the kind's path may skip points hidden in a dense pixel column
+    // (a spline or a step line needs every point to shape its path).
+    virtual bool reducesDenseColumns() const { return true; }
+    // Builds the paths of data sets [first, end), all of one length, of a
+    // flat layer through DenseColumnReducer.
+    void buildReducedPaths(int first, int end);
 
     int outlineScratch_[12] = {};
     int hotSpotHalfWidth_ = 5;
@@ -84,6 +99,7 @@ protected:
     int gapLineWidth_ = -1;
     std::vector<double> symbolScaleX_, symbolScaleY_;
     int scaleTypeX_ = 0, scaleTypeY_ = 0;
+    int denseColumnRun_ = kDefaultDenseColumnRun;
     struct PathDeleter {
         void operator()(LinePath* p) const { p->destroy(); }
     };

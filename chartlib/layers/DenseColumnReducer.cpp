@@ -1,0 +1,85 @@
+#include "chartlib/layers/DenseColumnReducer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "chartlib/engine/EngineMath.h"
+
+namespace pv {
+
+namespace {
+
+// First, lowest, highest, last and the two around the centre line.
+constexpr int kKeptPerRun = 6;
+
+}  // namespace
+
+DenseColumnReducer::DenseColumnReducer(LinePath& path, int maxRunPoints)
+    : path_(path), maxRunPoints_(static_cast<std::size_t>(std::max(maxRunPoints, kKeptPerRun)))
+{
+    held_.reserve(maxRunPoints_);
+}
+
+void DenseColumnReducer::add(double x, double y)
+{
+    // Most points of a dense series fall on the current run's column.
+    // (NaN fails the comparisons and kNoValue lies beyond any column.)
+    if (runLength_ > 0 && x >= column_ - 0.5 && x < column_ + 0.5 && y != kNoValue && std::isfinite(y)) {
+        extend({{x, y, false}, runLength_});
+        return;
+    }
+    if (x == kNoValue || y == kNoValue || !std::isfinite(x) || !std::isfinite(y)) {
+        // A gap or a coordinate off every column: the run ends here and the
+        // point goes to the path as it is.
+        flush();
+        path_.addPoint(x, y);
+        return;
+    }
+    // A new column. Pixels are centred on whole coordinates: the column of
+    // pixel c runs from c - 0.5 up to c + 0.5.
+    flush();
+    column_ = std::floor(x + 0.5);
+    const Ranked p{{x, y, false}, 0};
+    first_ = lowest_ = highest_ = last_ = p;
+    beforeCentre_ = afterCentre_ = {};
+    held_.push_back(p.point);
+    runLength_ = 1;
+}
+
+void DenseColumnReducer::extend(const Ranked& p)
+{
+    const double y = p.point.y;
+    if (y < lowest_.point.y) lowest_ = p;
+    if (y > highest_.point.y) highest_ = p;
+    // Where the run first crosses the column's centre line: a path read at
+    // the whole pixel finds these two, as it would in the full path.
+    if (afterCentre_.index < 0 && (p.point.x >= column_) != (last_.point.x >= column_)) {
+        beforeCentre_ = last_;
+        afterCentre_ = p;
+    }
+    if (held_.size() < maxRunPoints_) held_.push_back(p.point);
+    last_ = p;
+    ++runLength_;
+}
+
+void DenseColumnReducer::flush()
+{
+    if (runLength_ == 0) return;
+    if (static_cast<std::size_t>(runLength_) <= maxRunPoints_) {
+        for (const LinePath::Point& p : held_) path_.addPoint(p.x, p.y);
+    } else {
+        std::array<Ranked, kKeptPerRun> kept = {first_, lowest_, highest_, beforeCentre_, afterCentre_, last_};
+        std::sort(kept.begin(), kept.end(), [](const Ranked& a, const Ranked& b) { return a.index < b.index; });
+        std::int64_t previous = -1;
+        for (const Ranked& k : kept) {
+            if (k.index <= previous) continue;  // none, or the same point again
+            path_.addPoint(k.point.x, k.point.y);
+            previous = k.index;
+        }
+    }
+    held_.clear();
+    runLength_ = 0;
+}
+
+}  // namespace pv

@@ -1,0 +1,127 @@
+// The reduction of dense pixel columns in a line path: which points of a
+// run in one column reach the path, and what ends a run.
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/DenseColumnReducer.h"
+
+namespace pv {
+namespace {
+
+struct XY {
+    double x, y;
+};
+
+struct Expected {
+    double x, y;
+    bool gapAfter;
+    bool operator==(const Expected&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Expected& e)
+{
+    return os << "(" << e.x << ", " << e.y << (e.gapAfter ? ", gap)" : ")");
+}
+
+// Points x0, x0 + 1/32, ... along one column with the given y values.
+std::vector<XY> column(double x0, const std::vector<double>& ys)
+{
+    std::vector<XY> out;
+    for (std::size_t k = 0; k < ys.size(); ++k) out.push_back({x0 + static_cast<double>(k) / 32, ys[k]});
+    return out;
+}
+
+std::vector<XY> operator+(std::vector<XY> a, const std::vector<XY>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<Expected> reduce(const std::vector<XY>& in, int maxRun)
+{
+    LinePath path;
+    DenseColumnReducer reducer(path, maxRun);
+    for (const XY& p : in) reducer.add(p.x, p.y);
+    reducer.finish();
+    std::vector<Expected> out;
+    for (const LinePath::Point& p : path.points()) out.push_back({p.x, p.y, p.gapAfter});
+    return out;
+}
+
+// Points in, with a threshold of six, and the path that comes out.
+struct Case {
+    std::string name;
+    std::vector<XY> in;
+    std::vector<Expected> out;
+};
+
+TEST(DenseColumnReducer, RunsInOneColumn)
+{
+    const std::vector<Case> cases = {
+        {"a run of six stays whole",
+         column(0, {5, 1, 9, 2, 7, 3}) + std::vector<XY>{{1.5, 3}},
+         {{0, 5, false}, {0.03125, 1, false}, {0.0625, 9, false}, {0.09375, 2, false}, {0.125, 7, false},
+          {0.15625, 3, false}, {1.5, 3, false}}},
+        {"a long run keeps first, lowest, highest, last",
+         column(2, {5, 7, 1, 9, 3, 8, 2, 6, 4, 5}) + std::vector<XY>{{3, 0}},
+         {{2, 5, false}, {2.0625, 1, false}, {2.09375, 9, false}, {2.28125, 5, false}, {3, 0, false}}},
+        {"the highest before the lowest keeps that order",
+         column(0, {5, 9, 6, 7, 1, 6, 6}),
+         {{0, 5, false}, {0.03125, 9, false}, {0.125, 1, false}, {0.1875, 6, false}}},
+        {"extremes at the ends are not repeated",
+         column(0, {1, 2, 3, 4, 5, 6, 7}),
+         {{0, 1, false}, {0.1875, 7, false}}},
+        {"equal extremes keep the earliest",
+         column(0, {5, 1, 9, 1, 9, 5, 5}),
+         {{0, 5, false}, {0.03125, 1, false}, {0.0625, 9, false}, {0.1875, 5, false}}},
+        {"a column reaches half a pixel either side of its centre",
+         column(-0.5, {4, 4, 0, 4, 8, 4, 4}) + std::vector<XY>{{0.5, 4}},
+         {{-0.5, 4, false}, {-0.4375, 0, false}, {-0.375, 8, false}, {-0.3125, 4, false}, {0.5, 4, false}}},
+        {"the two points around the centre line are kept",
+         column(-0.125, {5, 1, 9, 5, 6, 5, 5, 5, 5, 5}),
+         {{-0.125, 5, false}, {-0.09375, 1, false}, {-0.0625, 9, false}, {-0.03125, 5, false}, {0, 6, false},
+          {0.15625, 5, false}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reduce(c.in, 6), c.out) << c.name;
+}
+
+TEST(DenseColumnReducer, WhatEndsARun)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases = {
+        // Seven points, a missing value, three points, all on column 0.
+        {"a missing value splits the column and marks the gap",
+         column(0, {5, 9, 1, 6, 7, 5, 4}) + std::vector<XY>{{0.21875, kNoValue}} + column(0.25, {3, 0, 3}),
+         {{0, 5, false}, {0.03125, 9, false}, {0.0625, 1, false}, {0.1875, 4, true}, {0.25, 3, false},
+          {0.28125, 0, false}, {0.3125, 3, false}}},
+        {"leading missing values leave no trace",
+         std::vector<XY>{{kNoValue, 1}, {0.125, kNoValue}} + column(0.25, {1, 2}),
+         {{0.25, 1, false}, {0.28125, 2, false}}},
+        {"x back and forth between two columns keeps every point",
+         {{0.1, 1}, {1.1, 2}, {0.2, 3}, {1.2, 4}, {0.3, 5}, {1.3, 6}, {0.4, 7}, {1.4, 8}},
+         {{0.1, 1, false}, {1.1, 2, false}, {0.2, 3, false}, {1.2, 4, false}, {0.3, 5, false}, {1.3, 6, false},
+          {0.4, 7, false}, {1.4, 8, false}}},
+        {"a coordinate off every column passes alone",
+         column(0, {1, 2, 3, 4, 5, 6, 7}) + std::vector<XY>{{0.25, inf}} + column(0.28125, {6, 7, 8}),
+         {{0, 1, false}, {0.1875, 7, false}, {0.25, inf, false}, {0.28125, 6, false}, {0.3125, 7, false},
+          {0.34375, 8, false}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reduce(c.in, 6), c.out) << c.name;
+}
+
+TEST(DenseColumnReducer, ThresholdDecidesWhereReductionStarts)
+{
+    const std::vector<XY> nine = column(0, {5, 1, 9, 2, 8, 3, 7, 4, 6});
+    EXPECT_EQ(reduce(nine, 9).size(), 9u);
+    EXPECT_EQ(reduce(nine, 8).size(), 4u);
+    EXPECT_EQ(reduce(nine, 0).size(), 4u);  // below six counts as six
+}
+
+}  // namespace
+}  // namespace pv
