@@ -251,7 +251,7 @@ protected:
     double xMin_ = kNoValue, xMax_ = kNoValue;
     int itemCount_ = 0;
     double grandTotal_ = kNoValue;
-    std::map<int, std::unique_ptr<TextBoxImpl2>> customLabels_;
+    std::map<std::pair<int, int>, std::unique_ptr<TextBoxImpl2>> customLabels_;
     std::unique_ptr<TextBoxImpl2> aggregateLabelStyle_;
     std::unique_ptr<TextBoxImpl2> dataLabelStyle_;
     std::string imageMapUrl_, imageMapQuery_, imageMapExtra_;

@@ -1,6 +1,7 @@
 // Data labels of a layer: label styles and custom labels, finding the box
 // of a label, drawing it, and the template fields a layer resolves.
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -19,16 +20,15 @@ namespace pv {
 namespace {
 
 constexpr const char* kUndefined = "[undef]";
-// Largest group whose label keys stay apart from other groups' (-2 - g in 12 bits).
-constexpr int kMaxKeyedGroup = (1 << 11) - 2;
 // Escape mode of label text.
 constexpr int kLabelEscapeMode = 4;
 
-// Custom labels are keyed by the label's data set in the high 12 bits and
-// the item in the low 20 (data set -1: aggregate, -2 - g: group g).
-int customLabelKey(int dataSet, int item)
+// Custom labels are keyed by the label's data set (-1: aggregate, -2 - g:
+// group g) and the item. Both are kept whole, so an item past a million or a
+// data set past two thousand never lands on another label's key.
+std::pair<int, int> customLabelKey(int dataSet, int item)
 {
-    return static_cast<int>((static_cast<uint32_t>(dataSet) << 20) | static_cast<uint32_t>(item));
+    return {dataSet, item};
 }
 
 void switchOn(TextBoxImpl2& box, const char* text)
@@ -105,8 +105,7 @@ TextBox* LayerImpl::addCustomDataLabel(int dataSet, int dataItem, const char* la
 TextBox* LayerImpl::addCustomGroupLabel(int dataGroup, int dataItem, const char* label, const char* font,
                                         double fontSize, uint32_t fontColor, double fontAngle)
 {
-    // The key holds the label's data set in 12 bits: -2 - g must fit there.
-    if (dataGroup < 0 || dataGroup > kMaxKeyedGroup) return nullptr;
+    if (dataGroup < 0 || dataGroup > INT_MAX - 2) return nullptr;
     return addCustomDataLabel(-2 - dataGroup, dataItem, label, font, fontSize, fontColor, fontAngle);
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr double kDegrees = 3.14159265358979323846 / 180;
 // Stop lists end at the first position from here on.
 constexpr int kStopListEnd = 256;
+constexpr int kMaxScannedStops = 256;
 
 }  // namespace
 
@@ -54,7 +55,10 @@ uint32_t DrawAreaImpl::gradientColor2a(const int stops[], int count, double angl
                                        int startX, int startY)
 {
     if (stops == nullptr) return kTransparent;
-    // The list ends with its first position of 256 or more, or at count.
+    // The list ends with its first position of 256 or more, or at count. A
+    // list never ended reads no further than 256 pairs, so a caller's missing
+    // end mark cannot send the scan through unrelated memory.
+    count = std::min(count, 2 * kMaxScannedStops);
     int used = 0;
     while (used + 1 < count) {
         used += 2;

@@ -154,5 +154,23 @@ TEST(LayerLabelBoxes, CustomGroupAndAggregateLabels)
     EXPECT_EQ(layer.getDataLabelBox(1, 1), nullptr);
 }
 
+TEST(LayerLabelBoxes, CustomLabelsOfFarItemsAndDataSetsStayApart)
+{
+    LayerImpl layer;
+    add(layer, {1, 1});
+    add(layer, {1, 1});
+    // Item 1,048,576 of data set 0 and item 0 of data set 1 once shared a key.
+    TextBox* far = layer.addCustomDataLabel(0, 1 << 20, "far");
+    TextBox* near = layer.addCustomDataLabel(1, 0, "near");
+    EXPECT_NE(far, near);
+    EXPECT_EQ(layer.getDataLabelBox(0, 1 << 20), far);
+    EXPECT_EQ(layer.getDataLabelBox(1, 0), near);
+    // A group far past the first two thousand keeps a label of its own.
+    TextBox* group = layer.addCustomGroupLabel(5000, 1, "group");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(layer.getDataLabelBox(-2 - 5000, 1), group);
+    EXPECT_EQ(layer.getDataLabelBox(-2, 1), nullptr);
+}
+
 }  // namespace
 }  // namespace pv

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,14 @@ TEST(Gradient, AngleFormAndStopListEnds)
     EXPECT_EQ(c.s.resolveColorAt(a, 200, 0), kWhite);
     const int marked[] = {0, static_cast<int>(kBlack), 256, static_cast<int>(kWhite), 7, 7};
     EXPECT_NE(c.s.gradientColor2a(marked, 6, 90, 1, 0, 0), kTransparent);
+    // A list never ended, given no count (as the C interface does), is read
+    // no further than 256 pairs: a longer read lands outside this heap block.
+    std::vector<int> unended(512);
+    for (std::size_t i = 0; i < unended.size(); i += 2) {
+        unended[i] = static_cast<int>(i / 2);
+        unended[i + 1] = static_cast<int>(kWhite);
+    }
+    EXPECT_NE(c.s.gradientColor2a(unended.data(), INT_MAX, 90, 1, 0, 0), kTransparent);
 }
 
 TEST(Gradient, Radial)
