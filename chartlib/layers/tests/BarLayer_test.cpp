@@ -23,8 +23,13 @@ using testing::Canvas;
 class TestBarLayer : public BarLayerImpl {
 public:
     double baseRow = 150;
-    double unit = 10;  // pixels per unit of value
-    double getExactXCoor(double value) override { return swapXY_ ? 400 - (40 * value + 20) : 40 * value + 20; }
+    double unit = 10;     // pixels per unit of value
+    double spacing = 40;  // pixels between x positions
+    double getExactXCoor(double value) override
+    {
+        const double x = spacing * (value + 0.5);
+        return swapXY_ ? 400 - x : x;
+    }
     double getExactYCoor(double value, Axis*) override
     {
         return swapXY_ ? baseRow + unit * value : baseRow - unit * value;
@@ -124,6 +129,21 @@ TEST(BarLayer, TouchingBarsMeetAtMidpointsAndReachNearPlotEdges)
     EXPECT_EQ(f.extent(0, 0), (std::pair{0, 39}));
     EXPECT_EQ(f.extent(0, 1), (std::pair{40, 79}));
     EXPECT_EQ(f.extent(0, 9), (std::pair{360, 399}));
+}
+
+TEST(BarLayer, TouchingBarsLeaveNoHairlineWhereSpacingIsUneven)
+{
+    // Six positions 440 / 6 pixels apart (centres 37, 110, 183, 257, 330,
+    // 403), W = 73: the midpoints make slots of 74 or 75 pixels, and every
+    // bar fills its slot up to the next bar's first column.
+    LayerFixture f;
+    f.layer.spacing = 440.0 / 6;
+    f.layer.setPlotRegion(0, 0, 440, 300, false);
+    f.layer.setBarGap(kTouchBar);
+    f.add({1, 2, 3, 4, 5, 6});
+    f.draw();
+    const std::pair<int, int> expected[] = {{0, 72}, {73, 145}, {146, 219}, {220, 292}, {293, 365}, {366, 439}};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.extent(0, i), expected[i]) << "item " << i;
 }
 
 TEST(BarLayer, FixedWidths)
