@@ -1,6 +1,7 @@
 // The vector layer without a chart: arrows in pixels from each point, their
 // directions, margins and alignment, the end-point ranges and the fields.
 
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,50 @@ TEST(VectorArrows, MarginsAndAlignmentMoveTheStart)
     a = f.arrow(0);
     EXPECT_EQ(a.y, 250);
     EXPECT_EQ(a.x, 10);
+}
+
+// A layer whose values lie a million pixels per unit apart, so that arrows
+// reach far beyond the integer pixel range.
+class FarLayer : public VectorLayerImpl {
+public:
+    double getExactXCoor(double v) override { return 1e6 * v; }
+    double getExactYCoor(double v, Axis*) override { return -1e6 * v; }
+};
+
+TEST(VectorArrows, FarAndInfiniteArrowsNeitherOverflowNorDraw)
+{
+    struct Case {
+        const char* name;
+        int scale, alignment;
+        double length, direction;
+        bool drawn;
+        int x;  // expected start column when drawn
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        // Ends at the point, pointing left: it starts at the far right.
+        {"huge pixel length", kPixelScale, 8, 1e12, 270, true, 2147483647},
+        // The end is held at 2^28 pixels: 2^28 + 10^6 long, starting that far
+        // right of the point.
+        {"x-axis length beyond the range", kXAxisScale, 8, -1e6, 90, true, 270435456},
+        {"end point beyond the range", kEndPoints, 2, -1e6, 1e6, true, 1000000},
+        {"infinite direction", kPixelScale, 2, 30, inf, false, 0},
+        {"infinite length", kPixelScale, 2, inf, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        FarLayer layer;
+        // The point lies a million pixels right of and below the corner.
+        const std::vector<double> x = {1}, y = {-1};
+        layer.addDataSet(y.data(), 1);
+        layer.setXData(x.data(), 1);
+        layer.setVector(&c.length, 1, &c.direction, 1, c.scale);
+        layer.setArrowAlignment(c.alignment);
+        VectorLayerImpl::Arrow a{};
+        EXPECT_EQ(layer.computeArrow(0, 0, a), c.drawn) << c.name;
+        if (c.drawn) {
+            EXPECT_EQ(a.x, c.x) << c.name;
+        }
+    }
 }
 
 TEST(VectorRanges, EndPointsWidenTheRanges)
