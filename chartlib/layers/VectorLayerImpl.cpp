@@ -203,8 +203,8 @@ void VectorLayerImpl::drawLabels()
                 placement = b >= 270 || b <= 90 ? 8 : 2;
             } else {
                 // The label sits at the arrow's middle, beside it.
-                x += roundToInt(std::sin(a.direction * kDegree) * a.length / 2);
-                y -= roundToInt(std::cos(a.direction * kDegree) * a.length / 2);
+                x = roundToInt(x + std::sin(a.direction * kDegree) * a.length / 2);
+                y = roundToInt(y - std::cos(a.direction * kDegree) * a.length / 2);
                 const int alignment = box->getAlignment();
                 if (alignment == 5) {
                     placement = 5;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/VectorLayerImpl.h"
 
@@ -89,6 +90,7 @@ TEST(VectorArrows, FarAndInfiniteArrowsNeitherOverflowNorDraw)
         double length, direction;
         bool drawn;
         int x;  // expected start column when drawn
+        double endMargin = 0;
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
@@ -98,6 +100,9 @@ TEST(VectorArrows, FarAndInfiniteArrowsNeitherOverflowNorDraw)
         // right of the point.
         {"x-axis length beyond the range", kXAxisScale, 8, -1e6, 90, true, 270435456},
         {"end point beyond the range", kEndPoints, 2, -1e6, 1e6, true, 1000000},
+        // A negative margin lengthens the arrow past the range; its label
+        // stands at the middle.
+        {"negative end margin", kEndPoints, 2, 2, 1, true, 1000000, -1e12},
         {"infinite direction", kPixelScale, 2, 30, inf, false, 0},
         {"infinite length", kPixelScale, 2, inf, 0, false, 0},
     };
@@ -109,11 +114,19 @@ TEST(VectorArrows, FarAndInfiniteArrowsNeitherOverflowNorDraw)
         layer.setXData(x.data(), 1);
         layer.setVector(&c.length, 1, &c.direction, 1, c.scale);
         layer.setArrowAlignment(c.alignment);
+        layer.setVectorMargin(0, c.endMargin);
         VectorLayerImpl::Arrow a{};
         EXPECT_EQ(layer.computeArrow(0, 0, a), c.drawn) << c.name;
         if (c.drawn) {
             EXPECT_EQ(a.x, c.x) << c.name;
         }
+        // Drawn with labels, which stand at the arrow's start or middle.
+        testing::Canvas canvas(50, 50);
+        layer.attachToChart(0, nullptr, &canvas.s, nullptr);
+        layer.setPlotRegion(0, 0, 50, 50, false);
+        layer.setDataLabelFormat("{len}");
+        layer.prepareDataSets();
+        layer.drawLayer();
     }
 }
 
