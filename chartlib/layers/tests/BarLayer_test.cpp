@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "chartlib/draw/raster/ShapeOutline.h"
@@ -198,6 +199,56 @@ TEST(BarLayer, ArrangementsPlaceSegments)
             EXPECT_EQ(r->low, c.spans[i].first) << c.name << " " << i;
             EXPECT_EQ(r->high, c.spans[i].second) << c.name << " " << i;
         }
+    }
+}
+
+// Records the data set and value of every label that expands "{probe}".
+class ProbeBarLayer : public TestBarLayer {
+public:
+    std::vector<std::pair<int, double>> labels;
+    bool resolveLayerField(TemplateExpander& expander, const char* field, int dataSet, int item,
+                           double value) override
+    {
+        if (field != nullptr && std::string(field) == "probe") {
+            labels.emplace_back(dataSet, value);
+            return true;
+        }
+        return TestBarLayer::resolveLayerField(expander, field, dataSet, item, value);
+    }
+};
+
+TEST(BarLayer, AggregateLabelsCarryTheStackTotals)
+{
+    struct Case {
+        const char* name;
+        int method;
+        std::vector<double> values;  // one data set each, item 0
+        std::vector<double> totals;  // the aggregate labels' values, in order
+    };
+    const Case cases[] = {
+        {"stack", kStack, {3, -2, 4}, {7, -2}},
+        {"stack of zeros", kStack, {0, 0}, {0}},
+        {"percentage", kPercentage, {1, 3}, {4}},
+        {"percentage of zeros", kPercentage, {0, 0}, {0}},
+        {"overlay", kOverlay, {5, 3}, {5}},
+        {"overlay across", kOverlay, {-4, 2}, {2, -4}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas{400, 400, false};
+        ProbeBarLayer layer;
+        layer.attachToChart(0, nullptr, &canvas.s, nullptr);
+        layer.setPlotRegion(0, 0, 400, 300, false);
+        layer.setDataCombineMethod(c.method);
+        for (double v : c.values) layer.addDataSet(&v, 1, 0x336699);
+        layer.setAggregateLabelFormat("{probe}");
+        layer.prepareDataSets();
+        layer.drawLayer();
+        std::vector<double> totals;
+        for (const auto& [dataSet, value] : layer.labels) {
+            EXPECT_EQ(dataSet, -2) << c.name;  // the group label of group 0
+            totals.push_back(value);
+        }
+        EXPECT_EQ(totals, c.totals) << c.name;
     }
 }
 
