@@ -45,18 +45,25 @@ BarLayerImpl::Layout BarLayerImpl::computeLayout()
         l.barWidth = std::clamp(barWidth_, 1, static_cast<int>(kMaxPixels));
     }
     l.subBars = dataCombineMethod_ == kSide ? dataSetCount() : dataGroupCount();
+    layoutSubBars(l, l.barWidth);
+    return l;
+}
+
+void BarLayerImpl::layoutSubBars(Layout& l, int width) const
+{
     const int d = std::max(l.subBars, 1);
     l.subBarWidth = std::clamp(subBarWidth_, 1, static_cast<int>(kMaxPixels));
+    l.subJoined = false;
     if (subBarGap_ != kNoValue) {
         const double share = (d - 1) * subBarGap_ + d;
         // Sub-bars overlapping by d / (d - 1) or more would divide by zero or
         // less: they then lie on one another.
-        l.subBarWidth = share > 0 ? truncAtLeastOne(l.barWidth / share) : l.barWidth;
-        l.subJoined = subBarGap_ < 0 && l.subBarWidth == l.barWidth / d;
+        l.subBarWidth = share > 0 ? truncAtLeastOne(width / share) : width;
+        l.subJoined = subBarGap_ < 0 && l.subBarWidth == width / d;
     }
+    l.subBarStep = 0;
     if (l.subBars >= 2 && subBarGap_ != 0)
-        l.subBarStep = static_cast<int>((l.barWidth - int64_t{l.subBars} * l.subBarWidth) / (l.subBars - 1));
-    return l;
+        l.subBarStep = static_cast<int>((width - int64_t{l.subBars} * l.subBarWidth) / (l.subBars - 1));
 }
 
 void BarLayerImpl::drawBars()
@@ -72,8 +79,8 @@ void BarLayerImpl::drawBars()
     paint_.depthX = swapXY_ ? depthY_ : depthX_;
     paint_.depthY = swapXY_ ? depthX_ : depthY_;
 
-    const Layout l = computeLayout();
-    const int W = l.barWidth, d = l.subBars, S = l.subBarWidth, G = l.subBarStep;
+    Layout l = computeLayout();
+    const int W = l.barWidth, d = l.subBars;
     Axis* xAxis = layerchart::xAxis(chart_);
     const bool reversed = xAxis && xAxis->isReversedRange();
     const int plotEnd = plotLeft_ + plotWidth_;
@@ -105,6 +112,11 @@ void BarLayerImpl::drawBars()
             if (f < t) std::swap(t, f);
         }
         const int V = f - t + 1;
+        // Joined slots vary by a pixel from midpoint to midpoint; their
+        // sub-bars fill the slot up to the border pixel it shares with the
+        // next one, so touching bars leave no hairline between them.
+        if (l.joined) layoutSubBars(l, std::max(V - 1, 1));
+        const int S = l.subBarWidth, G = l.subBarStep;
         int left = t;
         if (d >= 1 && !l.subJoined) left = t + static_cast<int>((V - int64_t{d - 1} * G - int64_t{d} * S) / 2);
         const bool inIndexOrder = swapXY_ == (firstOnTop_ && subBarGap_ < 0 && !l.subJoined);

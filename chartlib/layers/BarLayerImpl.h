@@ -76,6 +76,7 @@ private:
         bool subJoined = false;
     };
     Layout computeLayout();
+    void layoutSubBars(Layout& l, int width) const;
     double xSpan();
     void drawStackedGroup(int first, int end, int item, int left, int width);
     void drawPercentageGroup(int first, int end, int item, int left, int width);

@@ -34,7 +34,8 @@ double ConstrainedLinearRegression::valueAt(double x)
 
 double ConstrainedLinearRegression::coefficient(int i)
 {
-    if (i == 0) return sdxx_ == 0 ? x0_ : y0_ - slope() * x0_;
+    // Without any point there is no line, not a vertical one at the origin.
+    if (i == 0) return n_ == 0 ? kNoValue : sdxx_ == 0 ? x0_ : y0_ - slope() * x0_;
     if (i == 1) return slope();
     return kNoValue;
 }

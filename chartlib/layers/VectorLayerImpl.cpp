@@ -114,26 +114,28 @@ bool VectorLayerImpl::computeArrow(int dataSet, int item, Arrow& arrow)
     double pixels;
     switch (lengthScale_) {
     case kEndPoints: {
-        const double dx = getXCoor(len) - px, dy = py - getYCoor2(dir, ds->yAxis());
+        // In double: far-off end points reach the integer range's ends.
+        const double dx = double(getXCoor(len)) - px, dy = double(py) - getYCoor2(dir, ds->yAxis());
         pixels = std::sqrt(dx * dx + dy * dy);
         // Directions are measured on the screen, after any swap.
         dir = swapXY_ ? directionAngle(-dy, -dx) : directionAngle(dx, dy);
         break;
     }
-    case kXAxisScale: pixels = getXCoor(x + len) - px; break;
-    case kYAxisScale: pixels = getYCoor2(y + len, ds->yAxis()) - py; break;
+    case kXAxisScale: pixels = double(getXCoor(x + len)) - px; break;
+    case kYAxisScale: pixels = double(getYCoor2(y + len, ds->yAxis())) - py; break;
     default: pixels = len; break;
     }
     if (lengthScale_ != kEndPoints && len < 0) dir = std::fmod(dir + 180, 360);
     const double drawn = std::fabs(pixels) - startMargin_ - endMargin_;
-    if (!(drawn > 0)) return false;
+    // An infinite length or direction has no arrow.
+    if (!(drawn > 0) || !std::isfinite(drawn) || !std::isfinite(dir)) return false;
     if (swapXY_) std::swap(px, py);
     double o = startMargin_;
     if (arrowAlignment_ == 8) o = startMargin_ - drawn;
     else if (arrowAlignment_ == 5) o = startMargin_ - drawn / 2;
     if (o != 0) {
-        px += roundToInt(std::sin(dir * kDegree) * o);
-        py -= roundToInt(std::cos(dir * kDegree) * o);
+        px = roundToInt(px + std::sin(dir * kDegree) * o);
+        py = roundToInt(py - std::cos(dir * kDegree) * o);
     }
     arrow = {px, py, dir, drawn};
     return true;
@@ -201,8 +203,8 @@ void VectorLayerImpl::drawLabels()
                 placement = b >= 270 || b <= 90 ? 8 : 2;
             } else {
                 // The label sits at the arrow's middle, beside it.
-                x += roundToInt(std::sin(a.direction * kDegree) * a.length / 2);
-                y -= roundToInt(std::cos(a.direction * kDegree) * a.length / 2);
+                x = roundToInt(x + std::sin(a.direction * kDegree) * a.length / 2);
+                y = roundToInt(y - std::cos(a.direction * kDegree) * a.length / 2);
                 const int alignment = box->getAlignment();
                 if (alignment == 5) {
                     placement = 5;

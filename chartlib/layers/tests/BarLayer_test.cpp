@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "chartlib/draw/raster/ShapeOutline.h"
@@ -23,8 +24,13 @@ using testing::Canvas;
 class TestBarLayer : public BarLayerImpl {
 public:
     double baseRow = 150;
-    double unit = 10;  // pixels per unit of value
-    double getExactXCoor(double value) override { return swapXY_ ? 400 - (40 * value + 20) : 40 * value + 20; }
+    double unit = 10;     // pixels per unit of value
+    double spacing = 40;  // pixels between x positions
+    double getExactXCoor(double value) override
+    {
+        const double x = spacing * (value + 0.5);
+        return swapXY_ ? 400 - x : x;
+    }
     double getExactYCoor(double value, Axis*) override
     {
         return swapXY_ ? baseRow + unit * value : baseRow - unit * value;
@@ -126,6 +132,21 @@ TEST(BarLayer, TouchingBarsMeetAtMidpointsAndReachNearPlotEdges)
     EXPECT_EQ(f.extent(0, 9), (std::pair{360, 399}));
 }
 
+TEST(BarLayer, TouchingBarsLeaveNoHairlineWhereSpacingIsUneven)
+{
+    // Six positions 440 / 6 pixels apart (centres 37, 110, 183, 257, 330,
+    // 403), W = 73: the midpoints make slots of 74 or 75 pixels, and every
+    // bar fills its slot up to the next bar's first column.
+    LayerFixture f;
+    f.layer.spacing = 440.0 / 6;
+    f.layer.setPlotRegion(0, 0, 440, 300, false);
+    f.layer.setBarGap(kTouchBar);
+    f.add({1, 2, 3, 4, 5, 6});
+    f.draw();
+    const std::pair<int, int> expected[] = {{0, 72}, {73, 145}, {146, 219}, {220, 292}, {293, 365}, {366, 439}};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.extent(0, i), expected[i]) << "item " << i;
+}
+
 TEST(BarLayer, FixedWidths)
 {
     LayerFixture f;
@@ -178,6 +199,56 @@ TEST(BarLayer, ArrangementsPlaceSegments)
             EXPECT_EQ(r->low, c.spans[i].first) << c.name << " " << i;
             EXPECT_EQ(r->high, c.spans[i].second) << c.name << " " << i;
         }
+    }
+}
+
+// Records the data set and value of every label that expands "{probe}".
+class ProbeBarLayer : public TestBarLayer {
+public:
+    std::vector<std::pair<int, double>> labels;
+    bool resolveLayerField(TemplateExpander& expander, const char* field, int dataSet, int item,
+                           double value) override
+    {
+        if (field != nullptr && std::string(field) == "probe") {
+            labels.emplace_back(dataSet, value);
+            return true;
+        }
+        return TestBarLayer::resolveLayerField(expander, field, dataSet, item, value);
+    }
+};
+
+TEST(BarLayer, AggregateLabelsCarryTheStackTotals)
+{
+    struct Case {
+        const char* name;
+        int method;
+        std::vector<double> values;  // one data set each, item 0
+        std::vector<double> totals;  // the aggregate labels' values, in order
+    };
+    const Case cases[] = {
+        {"stack", kStack, {3, -2, 4}, {7, -2}},
+        {"stack of zeros", kStack, {0, 0}, {0}},
+        {"percentage", kPercentage, {1, 3}, {4}},
+        {"percentage of zeros", kPercentage, {0, 0}, {0}},
+        {"overlay", kOverlay, {5, 3}, {5}},
+        {"overlay across", kOverlay, {-4, 2}, {2, -4}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas{400, 400, false};
+        ProbeBarLayer layer;
+        layer.attachToChart(0, nullptr, &canvas.s, nullptr);
+        layer.setPlotRegion(0, 0, 400, 300, false);
+        layer.setDataCombineMethod(c.method);
+        for (double v : c.values) layer.addDataSet(&v, 1, 0x336699);
+        layer.setAggregateLabelFormat("{probe}");
+        layer.prepareDataSets();
+        layer.drawLayer();
+        std::vector<double> totals;
+        for (const auto& [dataSet, value] : layer.labels) {
+            EXPECT_EQ(dataSet, -2) << c.name;  // the group label of group 0
+            totals.push_back(value);
+        }
+        EXPECT_EQ(totals, c.totals) << c.name;
     }
 }
 

@@ -199,6 +199,36 @@ TEST(ContourLayer, LinesAtTicksAndMarks)
     }
 }
 
+TEST(ContourLayer, EachPixelTakesTheColourOfItsValueInBothOrientations)
+{
+    // z = 10 x + y interpolated linearly is exact; away from the levels the
+    // pixel at (x, y) shows the colour axis's colour of that z, also when
+    // the axes are swapped (x running up the screen, y across).
+    for (const bool swapped : {false, true}) {
+        Chart chart(range(10), range(5), plane(50));
+        if (swapped) chart.c->swapXY();
+        chart.layer->setSmoothInterpolation(false);
+        chart.layer->setContourColor(kTransparent);
+        DrawArea* s = chart.render();
+        ColorAxis* axis = chart.layer->colorAxis();
+        const std::vector<double> levels = axis->getLevels();
+        int probed = 0;
+        for (double x : {0.3, 1.7, 2.5, 4.2, 6.6, 8.8})
+            for (double y : {0.4, 1.5, 3.6}) {
+                const double z = 10 * x + y;
+                bool nearLevel = false;
+                for (double l : levels) nearLevel = nearLevel || std::fabs(z - l) < 2;
+                if (nearLevel) continue;
+                const int sx = swapped ? chart.c->getYCoor(y) : chart.c->getXCoor(x);
+                const int sy = swapped ? chart.c->getXCoor(x) : chart.c->getYCoor(y);
+                EXPECT_EQ(s->getPixel(sx, sy) & 0xFFFFFF, axis->getColor(z) & 0xFFFFFF)
+                    << "swapped " << swapped << " x " << x << " y " << y;
+                ++probed;
+            }
+        EXPECT_GE(probed, 10);
+    }
+}
+
 TEST(ContourLayer, ColourAxisIsPlacedAndDrawn)
 {
     Chart chart(range(10), range(5), plane(50));

@@ -92,9 +92,7 @@ TEST(Regression, DegenerateData)
         auto none = createRegression(type);
         // No points: no line at all, and no NaN anywhere.
         EXPECT_EQ(none->coefficient(1), kNoValue);
-        if (type != kConstrainedLinearRegression) {
-            EXPECT_EQ(none->coefficient(0), kNoValue);
-        }
+        EXPECT_EQ(none->coefficient(0), kNoValue);
         for (double v : {none->valueAt(1), none->correlation(), none->stdError(),
                          none->confidenceHalfWidth(1), none->predictionHalfWidth(1)})
             EXPECT_FALSE(std::isnan(v));

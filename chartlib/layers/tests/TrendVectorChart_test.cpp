@@ -105,6 +105,25 @@ TEST(TrendLayerChart, CurvedModelsDrawAndFewPointsDrawNoBands)
     for (int y = 20; y < 170; ++y) ASSERT_NE(pixel(c.get(), c->getXCoor(0.5), y), kBand) << y;
 }
 
+TEST(TrendLayerChart, StraightFitsWithoutAnyPointDrawNothing)
+{
+    for (int type : {0, 1}) {
+        test::ChartPtr c = chartWithScales();
+        TrendLayer* t = createTrendLayer();
+        c->addLayer(t);
+        const std::vector<double> missing = {kNoValue, kNoValue, kNoValue};
+        t->addDataSet(missing.data(), 3, kRed);
+        t->setRegressionType(type);
+        DrawArea* d = c->makeChart3();
+        d->resolvePixels();
+        int red = 0;
+        for (int y = 20; y < 170; ++y)
+            for (int x = 50; x < 250; ++x) red += (d->getPixel(x, y) & 0xFFFFFFu) == kRed;
+        EXPECT_EQ(red, 0) << "type " << type;
+        EXPECT_EQ(t->getIntercept(), kNoValue) << "type " << type;
+    }
+}
+
 TEST(VectorLayerChart, EndPointArrowsRunToTheNextItem)
 {
     test::ChartPtr c = chartWithScales();

@@ -1,10 +1,12 @@
 // The vector layer without a chart: arrows in pixels from each point, their
 // directions, margins and alignment, the end-point ranges and the fields.
 
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/VectorLayerImpl.h"
 
@@ -70,6 +72,62 @@ TEST(VectorArrows, MarginsAndAlignmentMoveTheStart)
     a = f.arrow(0);
     EXPECT_EQ(a.y, 250);
     EXPECT_EQ(a.x, 10);
+}
+
+// A layer whose values lie a million pixels per unit apart, so that arrows
+// reach far beyond the integer pixel range.
+class FarLayer : public VectorLayerImpl {
+public:
+    double getExactXCoor(double v) override { return 1e6 * v; }
+    double getExactYCoor(double v, Axis*) override { return -1e6 * v; }
+};
+
+TEST(VectorArrows, FarAndInfiniteArrowsNeitherOverflowNorDraw)
+{
+    struct Case {
+        const char* name;
+        int scale, alignment;
+        double length, direction;
+        bool drawn;
+        int x;  // expected start column when drawn
+        double endMargin = 0;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        // Ends at the point, pointing left: it starts at the far right.
+        {"huge pixel length", kPixelScale, 8, 1e12, 270, true, 2147483647},
+        // The end is held at 2^28 pixels: 2^28 + 10^6 long, starting that far
+        // right of the point.
+        {"x-axis length beyond the range", kXAxisScale, 8, -1e6, 90, true, 270435456},
+        {"end point beyond the range", kEndPoints, 2, -1e6, 1e6, true, 1000000},
+        // A negative margin lengthens the arrow past the range; its label
+        // stands at the middle.
+        {"negative end margin", kEndPoints, 2, 2, 1, true, 1000000, -1e12},
+        {"infinite direction", kPixelScale, 2, 30, inf, false, 0},
+        {"infinite length", kPixelScale, 2, inf, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        FarLayer layer;
+        // The point lies a million pixels right of and below the corner.
+        const std::vector<double> x = {1}, y = {-1};
+        layer.addDataSet(y.data(), 1);
+        layer.setXData(x.data(), 1);
+        layer.setVector(&c.length, 1, &c.direction, 1, c.scale);
+        layer.setArrowAlignment(c.alignment);
+        layer.setVectorMargin(0, c.endMargin);
+        VectorLayerImpl::Arrow a{};
+        EXPECT_EQ(layer.computeArrow(0, 0, a), c.drawn) << c.name;
+        if (c.drawn) {
+            EXPECT_EQ(a.x, c.x) << c.name;
+        }
+        // Drawn with labels, which stand at the arrow's start or middle.
+        testing::Canvas canvas(50, 50);
+        layer.attachToChart(0, nullptr, &canvas.s, nullptr);
+        layer.setPlotRegion(0, 0, 50, 50, false);
+        layer.setDataLabelFormat("{len}");
+        layer.prepareDataSets();
+        layer.drawLayer();
+    }
 }
 
 TEST(VectorRanges, EndPointsWidenTheRanges)
