@@ -462,7 +462,6 @@ BoxWhiskerLayer* XYChartImpl::addBoxLayer(const double* boxTop, int boxTopCount,
     return layer;
 }
 
-// Layer kinds still to come give no layer yet.
 ContourLayer* XYChartImpl::addContourLayer(const double* xData, int xDataCount, const double* yData, int yDataCount,
                                            const double* zData, int zDataCount)
 {
