@@ -3,12 +3,16 @@
 // 11 columns. Cost should grow linearly with the file, and the dataset should
 // take at most twice the file's size in memory.
 //
-// Counters: mem_per_file is the import's peak resident growth over the file
-// size (the peak is reset before each import); sys_s the kernel time of one
-// import. The peer, logger_import_peer.py under /usr/bin/python3, reads the
-// same file into columns of value texts and times once per size up to 1M:
-// python_s is its time, vs_python our time over its time, and
-// python_rss_MB its peak resident size (interpreter included).
+// Each size runs one untimed import first (code, libraries and the file's
+// pages warm, as they are for a user's second file), then three timed ones,
+// so that every size is measured alike. Per import: wall time, the thread's
+// user and system CPU (a loaded machine moves wall time much more than CPU
+// time), minor page faults, the peak resident growth over the file size
+// (mem_per_file, the peak reset before each import) and the time to free the
+// dataset again. The peer, logger_import_peer.py under /usr/bin/python3, reads
+// the same file into columns of value texts, once per size up to 1M (it takes
+// minutes at 4M). A table at the end gives the per-line costs and how they
+// grow from the smallest to the largest file.
 //
 //   bench_logger_import                          run the benchmarks
 //   bench_logger_import --write FILE LINES       only write a logger file
@@ -21,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "app/dataset/pHFileReader.h"
@@ -75,10 +80,18 @@ double StatusKB(const std::string& field) {
 // Starts a new peak of the resident size.
 void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-double SystemSeconds() {
+// CPU seconds of the calling thread (the import runs on it), and the
+// process's minor page faults.
+struct Usage {
+  double user = 0;
+  double system = 0;
+  double faults = 0;
+};
+Usage Now() {
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
+  getrusage(RUSAGE_THREAD, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return {seconds(usage.ru_utime), seconds(usage.ru_stime), static_cast<double>(usage.ru_minflt)};
 }
 
 // Runs the Python peer on the file: false when it did not run.
@@ -91,44 +104,112 @@ bool RunPeer(const std::string& path, double& seconds, double& peakKB) {
   return pclose(peer) == 0 && read == 2;
 }
 
+// Per size: the mean of the timed imports, for the table at the end.
+struct Figures {
+  double wall = 0, user = 0, system = 0, faults = 0, memPerFile = 0, freeSeconds = 0, python = 0;
+};
+std::map<int64_t, Figures> figures;
+
+// Imports the file; the dataset's series 10 must hold every line.
+fw::Ref<marvist::pHDataset> Import(const std::string& path, int64_t lines, benchmark::State& state) {
+  fw::Ref<marvist::pHDataset> ds = fw::New<marvist::pHDataset>();
+  marvist::pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
+  if (ds->GetNumRecordAdapters() != 10 || ds->GetRecordAdapter(9)->GetLength() != lines) {
+    state.SkipWithError("samples lost");
+  }
+  return ds;
+}
+
 void BM_LoggerImport(benchmark::State& state) {
   fw::SetMsgBoxHandler([](const std::string&) {});
-  const std::string path = LoggerFile(state.range(0));
+  const int64_t lines = state.range(0);
+  const std::string path = LoggerFile(lines);
   const double fileKB = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+  Import(path, lines, state);  // the warm run
+  Figures sum;
   double growthKB = 0;
-  double wallSeconds = 0;
-  const double sysStart = SystemSeconds();
   for (auto _ : state) {
     const double before = StatusKB("VmRSS");
     ResetPeakRss();
-    const auto start = std::chrono::steady_clock::now();
-    fw::Ref<marvist::pHDataset> ds = fw::New<marvist::pHDataset>();
-    marvist::pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
-    benchmark::DoNotOptimize(ds->GetRecordAdapter(9)->GetLength());
-    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Usage start = Now();
+    const auto wallStart = std::chrono::steady_clock::now();
+    fw::Ref<marvist::pHDataset> ds = Import(path, lines, state);
+    const auto wallEnd = std::chrono::steady_clock::now();
+    const Usage end = Now();
     growthKB = std::max(growthKB, StatusKB("VmHWM") - before);
+    ds = nullptr;
+    sum.freeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallEnd).count();
+    sum.wall += std::chrono::duration<double>(wallEnd - wallStart).count();
+    sum.user += end.user - start.user;
+    sum.system += end.system - start.system;
+    sum.faults += end.faults - start.faults;
   }
-  const double iterations = static_cast<double>(state.iterations());
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  const double n = static_cast<double>(state.iterations());
+  Figures& mean = figures[lines];
+  mean.wall = sum.wall / n;
+  mean.user = sum.user / n;
+  mean.system = sum.system / n;
+  mean.faults = sum.faults / n;
+  mean.freeSeconds = sum.freeSeconds / n;
+  mean.memPerFile = growthKB / fileKB;
+  const double perLine = 1e6 / static_cast<double>(lines);
+  state.SetItemsProcessed(state.iterations() * lines);
   state.counters["file_MB"] = fileKB / 1024.0;
   state.counters["peak_growth_MB"] = growthKB / 1024.0;
-  state.counters["mem_per_file"] = growthKB / fileKB;
-  state.counters["sys_s"] = (SystemSeconds() - sysStart) / iterations;
-  double pythonSeconds = 0, pythonPeakKB = 0;
-  // The peer takes minutes at 4M lines: it runs up to 1M.
-  if (state.range(0) <= 1'000'000 && RunPeer(path, pythonSeconds, pythonPeakKB)) {
-    state.counters["python_s"] = pythonSeconds;
-    state.counters["vs_python"] = wallSeconds / iterations / pythonSeconds;
-    state.counters["python_rss_MB"] = pythonPeakKB / 1024.0;
+  state.counters["mem_per_file"] = mean.memPerFile;
+  state.counters["wall_us/line"] = mean.wall * perLine;
+  state.counters["user_us/line"] = mean.user * perLine;
+  state.counters["sys_us/line"] = mean.system * perLine;
+  state.counters["faults/1k_lines"] = mean.faults * perLine / 1000;
+  state.counters["free_s"] = mean.freeSeconds;
+}
+
+void BM_PythonPeer(benchmark::State& state) {
+  const std::string path = LoggerFile(state.range(0));
+  for (auto _ : state) {
+    double seconds = 0, peakKB = 0;
+    if (!RunPeer(path, seconds, peakKB)) {
+      state.SkipWithError("the Python peer did not run");
+      break;
+    }
+    state.SetIterationTime(seconds);
+    state.counters["python_rss_MB"] = peakKB / 1024.0;
+    figures[state.range(0)].python = seconds;
   }
 }
+
 BENCHMARK(BM_LoggerImport)
     ->Arg(250'000)
     ->Arg(1'000'000)
     ->Arg(4'000'000)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
     ->UseRealTime();
+BENCHMARK(BM_PythonPeer)->Arg(250'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The per-line costs of each size, and their growth from the smallest to the
+// largest file: the target is at most 1.20, and mem_per_file at most 2.
+void PrintTable() {
+  if (figures.empty()) return;
+  std::printf("\n%9s %9s %8s %8s %8s %8s %10s %8s %7s %9s %6s\n", "lines", "wall s", "us/line", "user", "sys",
+              "cpu", "faults/1k", "mem/file", "free s", "python s", "ratio");
+  for (const auto& [lines, f] : figures) {
+    const double perLine = 1e6 / static_cast<double>(lines);
+    std::printf("%9lld %9.3f %8.3f %8.3f %8.3f %8.3f %10.1f %8.2f %7.3f %9.3f %6.2f\n", static_cast<long long>(lines),
+                f.wall, f.wall * perLine, f.user * perLine, f.system * perLine, (f.user + f.system) * perLine,
+                f.faults * perLine / 1000, f.memPerFile, f.freeSeconds, f.python,
+                f.python > 0 ? f.wall / f.python : 0.0);
+  }
+  if (figures.size() < 2) return;
+  const auto& [firstLines, first] = *figures.begin();
+  const auto& [lastLines, last] = *figures.rbegin();
+  const double lineRatio = static_cast<double>(lastLines) / static_cast<double>(firstLines);
+  auto growth = [lineRatio](double a, double b) { return a > 0 ? b / a / lineRatio : 0.0; };
+  std::printf("per-line cost %lld -> %lld lines: x%.2f wall, x%.2f cpu, x%.2f user, x%.2f sys (target <= 1.20)\n",
+              static_cast<long long>(firstLines), static_cast<long long>(lastLines), growth(first.wall, last.wall),
+              growth(first.user + first.system, last.user + last.system), growth(first.user, last.user),
+              growth(first.system, last.system));
+}
 
 }  // namespace
 
@@ -141,5 +222,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  PrintTable();
   return 0;
 }
