@@ -1,6 +1,7 @@
 #include "app/dataset/pHFileReader.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/dataset/ImportMessages.h"
 #include "framework/core/MsgBox.h"
@@ -149,9 +150,11 @@ bool pHFileReader::Import::Header() {
   sawHeader = true;
   if (!ds.HeaderInitialized) {
     headerFields = fields.Count();
+    // The columns keep the data lines' times once between them.
+    const auto times = std::make_shared<SecondsList>();
     for (int64_t k = 0; k <= n; ++k) {
       if (k >= 1 && k <= kLastSeriesColumn) {
-        fw::Ref<pHFileRecord> column = fw::New<pHFileRecord>(fields[k]);
+        fw::Ref<pHFileRecord> column = fw::New<pHFileRecord>(fields[k], times);
         ds.AddRecordAdapter(fw::New<pHRecordAdapter>(column, kColumnTypes[k - 1]));
       }
       fw::YieldToNextThread();

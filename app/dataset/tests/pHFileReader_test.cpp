@@ -147,6 +147,16 @@ TEST_F(LoggerImport, DataLinesStoreAllButTheirLastField) {
   EXPECT_EQ(ds->GetNumProbes(), 2);
 }
 
+// The columns share their times while they agree: a line that leaves the
+// last column out must not shift that column's later times.
+TEST_F(LoggerImport, ColumnLeftOutOfALineKeepsItsTimes) {
+  fw::Ref<pHDataset> ds = Import("#2010-11-01#\nTime,a,b\n10:00:00,1,2,\n10:00:01,3,4\n10:00:02,5,6,\n");
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "6"}));
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
+            (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:01", "2010-11-01 10:00:02"}));
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(1)), (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:02"}));
+}
+
 TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {
   fw::Ref<pHDataset> ds = Import("Time,1,2,3,4,5,6,7,8,9,10,11,12\n10:00:00,1,2,3,4,5,6,7,8,9,10,11\n");
   ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
