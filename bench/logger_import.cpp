@@ -5,16 +5,18 @@
 //
 // Each size runs one untimed import first (code, libraries and the file's
 // pages warm, as they are for a user's second file), then three timed ones,
-// so that every size is measured alike; and by default the sizes take turns,
+// so that every size is measured alike; by default the sizes take turns,
 // three rounds in random order, so that a machine whose load changes over
-// the run weighs on every size alike (the table gives medians). Per import: wall time, the thread's
+// the run weighs on every size alike. Per import: wall time, the thread's
 // user and system CPU (a loaded machine moves wall time much more than CPU
 // time), minor page faults, the peak resident growth over the file size
 // (mem_per_file, the peak reset before each import) and the time to free the
 // dataset again. The peer, logger_import_peer.py under /usr/bin/python3, reads
 // the same file into columns of value texts, once per size up to 1M (it takes
-// minutes at 4M). A table at the end gives the per-line costs and how they
-// grow from the smallest to the largest file.
+// minutes at 4M); ratio is our wall time over its. A table at the end gives
+// the medians per line of each size, the cost of each further line between
+// two sizes, and how the per-line cost grows from the smallest file to the
+// largest.
 //
 //   bench_logger_import                          run the benchmarks
 //   bench_logger_import --write FILE LINES       only write a logger file
