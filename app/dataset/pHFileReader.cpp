@@ -1,6 +1,8 @@
 #include "app/dataset/pHFileReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "app/dataset/ImportMessages.h"
 #include "framework/core/MsgBox.h"
@@ -30,6 +32,16 @@ void SetToMidnightOf(fw::Date& running, const fw::Date& date) {
   running.SetSecond(0);
   running.SetMinute(0);
   running.SetHour(0);
+}
+
+// Moves the date to the clock time of its own day in one step, where setting
+// its hour, minute and second one after another would recompute the calendar
+// three times: the same moment, an hour past 23 carrying into the next day.
+void SetClockTime(fw::Date& date, int64_t hour, int64_t minute, int64_t second) {
+  constexpr int64_t kDay = 86400;
+  const auto whole = static_cast<int64_t>(std::floor(date.TotalSeconds()));
+  const int64_t dayStart = whole - ((whole % kDay) + kDay) % kDay;
+  date.SetTotalSeconds(static_cast<double>(dayStart + hour * 3600 + minute * 60 + second));
 }
 
 }  // namespace
@@ -149,9 +161,11 @@ bool pHFileReader::Import::Header() {
   sawHeader = true;
   if (!ds.HeaderInitialized) {
     headerFields = fields.Count();
+    // The columns keep the data lines' times once between them.
+    const auto times = std::make_shared<SecondsList>();
     for (int64_t k = 0; k <= n; ++k) {
       if (k >= 1 && k <= kLastSeriesColumn) {
-        fw::Ref<pHFileRecord> column = fw::New<pHFileRecord>(fields[k]);
+        fw::Ref<pHFileRecord> column = fw::New<pHFileRecord>(fields[k], times);
         ds.AddRecordAdapter(fw::New<pHRecordAdapter>(column, kColumnTypes[k - 1]));
       }
       fw::YieldToNextThread();
@@ -217,9 +231,7 @@ bool pHFileReader::Import::DataLineIsWhole() {
 void pHFileReader::Import::DataLine() {
   if (!DataLineIsWhole()) return;
   const std::string& time = fields[0];
-  running->SetHour(IntVal(fw::Mid(time, 1, 2)));
-  running->SetMinute(IntVal(fw::Mid(time, 4, 2)));
-  running->SetSecond(IntVal(fw::Mid(time, 7, 2)));
+  SetClockTime(*running, IntVal(fw::Mid(time, 1, 2)), IntVal(fw::Mid(time, 4, 2)), IntVal(fw::Mid(time, 7, 2)));
   // A clock time earlier than the line before means the next day.
   if (running->TotalSeconds() < previous->TotalSeconds()) running->SetDay(running->Day() + 1);
   previous->SetTotalSeconds(running->TotalSeconds());

@@ -9,42 +9,60 @@
 
 namespace marvist {
 
-pHFileRecord::pHFileRecord(const std::string& name) : LongName(fw::Trim(name)) {}
+pHFileRecord::pHFileRecord(const std::string& name) : pHFileRecord(name, std::make_shared<SecondsList>()) {}
+
+pHFileRecord::pHFileRecord(const std::string& name, std::shared_ptr<SecondsList> times)
+    : LongName(fw::Trim(name)), seconds_(times != nullptr ? std::move(times) : std::make_shared<SecondsList>()) {}
+
+void pHFileRecord::AddSeconds(int64_t seconds) {
+  const size_t index = values_.size();
+  SecondsList& times = *seconds_;
+  if (times.size() == index) {
+    times.push_back(seconds);  // this column is the furthest along
+    return;
+  }
+  if (times.size() > index && times[index] == seconds) return;  // as another column has it
+  auto own = std::make_shared<SecondsList>();
+  for (size_t i = 0; i < index; ++i) own->push_back(times[i]);
+  own->push_back(seconds);
+  seconds_ = std::move(own);
+}
 
 void pHFileRecord::Add(const std::string& value, const fw::Ref<fw::Date>& date) {
   // The date's TotalSeconds counts on its own calendar fields, which is what
   // the copy keeps with offset 0.
   const int64_t seconds = fw::ToInt64(std::floor(date->TotalSeconds()));
+  AddSeconds(seconds);
   values_.push_back(value);
-  seconds_.push_back(seconds);
 }
 
 fw::Ref<fw::Date> pHFileRecord::GetDate(int32_t index) {
   if (!Holds(index)) return fw::New<fw::Date>();
   const size_t i = static_cast<size_t>(index);
-  if (handedOut_.size() < seconds_.size()) handedOut_.resize(seconds_.size());
+  if (handedOut_.size() < values_.size()) handedOut_.resize(values_.size());
   if (handedOut_[i] == nullptr) {
     fw::Ref<fw::Date> date = fw::New<fw::Date>(1904, 1, 1);
-    date->SetTotalSeconds(static_cast<double>(seconds_[i]));
+    date->SetTotalSeconds(static_cast<double>((*seconds_)[i]));
     handedOut_[i] = date;
   }
   return handedOut_[i];
 }
 
 void pHFileRecord::GetDoubleDate(fw::Array<double>& values) {
-  const size_t n = seconds_.size();
+  const size_t n = values_.size();
   values.Resize(static_cast<int64_t>(n));
   std::vector<double>& out = values.Items();
   for (size_t i = 0; i < n; ++i) {
+    const int64_t seconds = (*seconds_)[i];
     if (i < handedOut_.size() && handedOut_[i] != nullptr) {
       const fw::Date& d = *handedOut_[i];
       out[i] = VxBaseChartQb::chartTime(d.Year(), d.Month(), d.Day(), d.Hour(), d.Minute(), d.Second());
-    } else if (seconds_[i] >= -static_cast<int64_t>(VxBaseChartQb::kChartTime1904)) {
+    } else if (seconds >= -static_cast<int64_t>(VxBaseChartQb::kChartTime1904)) {
       // A GMT date from year 1 on: chart time is the same count from 0001-01-01.
-      out[i] = static_cast<double>(seconds_[i]) + VxBaseChartQb::kChartTime1904;
+      out[i] = static_cast<double>(seconds) + VxBaseChartQb::kChartTime1904;
     } else {
       fw::Date d(1904, 1, 1);
-      d.SetTotalSeconds(static_cast<double>(seconds_[i]));
+      d.SetTotalSeconds(static_cast<double>(seconds));
       out[i] = VxBaseChartQb::chartTime(d.Year(), d.Month(), d.Day(), d.Hour(), d.Minute(), d.Second());
     }
     fw::YieldToNextThread();

@@ -4,11 +4,16 @@
 // the header line.
 //
 // Samples are held compactly (a text and whole GMT seconds each): a logger
-// file has millions of them. GetDate hands out one Date object per sample,
-// made on first request and kept, so the same object comes back every time
-// and a change made to it is the stored date's change.
+// file has millions of them. The columns of one file are made over one list
+// of times and keep each data line's time once between them; a column whose
+// times part from the list's takes a copy of its own at that moment (a line
+// that leaves the column out, say), so what each column holds is only ever
+// its own times. GetDate hands out one Date object per sample, made on first
+// request and kept, so the same object comes back every time and a change
+// made to it is the stored date's change.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,8 @@ class pHFileRecord {
  public:
   // LongName is the name without blanks and tabs around it.
   explicit pHFileRecord(const std::string& name);
+  // A column over times shared with the other columns made with the list.
+  pHFileRecord(const std::string& name, std::shared_ptr<SecondsList> times);
 
   // Appends the value and a copy of the date: its calendar fields, taken as
   // GMT (offset 0). A nil date raises fw::NilObjectException, nothing added.
@@ -50,8 +57,13 @@ class pHFileRecord {
  private:
   bool Holds(int32_t index) const { return index >= 0 && index < GetLength(); }
 
+  // Appends the time of the sample being added (values_ not yet grown).
+  void AddSeconds(int64_t seconds);
+
   TextList values_;
-  SecondsList seconds_;  // since 1904-01-01, GMT
+  // Since 1904-01-01, GMT; the column's times are the first GetLength() of
+  // the list, which may be longer (other columns' further samples).
+  std::shared_ptr<SecondsList> seconds_;
   std::vector<fw::Ref<fw::Date>> handedOut_;    // dates given out by GetDate
 };
 

@@ -92,6 +92,39 @@ TEST(pHFileRecord, ColumnKeepsCopiesOfDatesInGMT) {
   EXPECT_EQ(values.Count(), 0);
 }
 
+// Columns made over one list of times: whichever is furthest along and
+// wherever their times part, each holds exactly the times it was given.
+TEST(pHFileRecord, ColumnsOverSharedTimesHoldTheirOwnTimes) {
+  const auto times = std::make_shared<SecondsList>();
+  pHFileRecord a("a", times), b("b", times), c("c", times);
+  auto add = [](pHFileRecord& column, std::initializer_list<int32_t> hours) {
+    for (int32_t hour : hours) column.Add(std::to_string(hour), fw::New<fw::Date>(2010, 11, 1, hour));
+  };
+  for (int32_t hour : {1, 2, 3}) {
+    add(a, {hour});
+    add(b, {hour});
+    if (hour != 2) add(c, {hour});  // a line that leaves c out
+  }
+  add(b, {4, 5});     // b runs ahead
+  add(a, {4, 6});     // a follows, then parts
+  add(b, {7});        // b goes on after a parted
+  add(c, {8});
+  auto hours = [](pHFileRecord& column) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < column.GetLength(); ++i) out.push_back(column.GetDate(i)->Hour());
+    return out;
+  };
+  EXPECT_EQ(hours(a), (std::vector<int32_t>{1, 2, 3, 4, 6}));
+  EXPECT_EQ(hours(b), (std::vector<int32_t>{1, 2, 3, 4, 5, 7}));
+  EXPECT_EQ(hours(c), (std::vector<int32_t>{1, 3, 8}));
+  // Chart times too, which read the times without handing out dates.
+  pHFileRecord d("d", times);
+  add(d, {1, 2});
+  fw::Array<double> values;
+  d.GetDoubleDate(values);
+  EXPECT_EQ(values.Items(), (std::vector<double>{63424166400.0 + 3600, 63424166400.0 + 7200}));
+}
+
 // The shape of the data-system client's series: samples and a variable.
 struct Variable {
   std::string GetLongName() const { return "CTD Temperature"; }

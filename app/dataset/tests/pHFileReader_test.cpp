@@ -133,6 +133,14 @@ TEST_F(LoggerImport, SampleTimesRollOverToTheNextDay) {
                    "2010-11-02 12:00:00", "2010-11-03 11:00:00", "2010-11-03 11:00:00", "2010-11-04 00:00:00"}));
 }
 
+// Moments before 1904 count below zero; the clock time still moves within
+// its own day.
+TEST_F(LoggerImport, SampleTimesBefore1904KeepTheirDay) {
+  fw::Ref<pHDataset> ds = Import("Time,a,b\n#1050-06-15#\n10:00:00,1,\n29:00:00,2,\n01:00:00,3,\n");
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
+            (Texts{"1050-06-15 10:00:00", "1050-06-16 05:00:00", "1050-06-17 01:00:00"}));
+}
+
 TEST_F(LoggerImport, LinesBeforeTheStartDateAreDatedOnTheImportDay) {
   fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,\n#2010-11-01#\n09:00:00,2,\n08:00:00,3\n07:00:00,4,\n");
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
@@ -145,6 +153,16 @@ TEST_F(LoggerImport, DataLinesStoreAllButTheirLastField) {
   EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
   EXPECT_EQ(Values(ds->GetRecordAdapter(2)), Texts{});
   EXPECT_EQ(ds->GetNumProbes(), 2);
+}
+
+// The columns share their times while they agree: a line that leaves the
+// last column out must not shift that column's later times.
+TEST_F(LoggerImport, ColumnLeftOutOfALineKeepsItsTimes) {
+  fw::Ref<pHDataset> ds = Import("#2010-11-01#\nTime,a,b\n10:00:00,1,2,\n10:00:01,3,4\n10:00:02,5,6,\n");
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "6"}));
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
+            (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:01", "2010-11-01 10:00:02"}));
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(1)), (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:02"}));
 }
 
 TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {
