@@ -6,12 +6,15 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "chartlib/chart/XYChart.h"
 #include "chartlib/chart/tests/ProbeChart.h"
+#include "chartlib/layers/LineLayer.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 
 namespace pv::test {
@@ -305,6 +308,29 @@ TEST(ChartImageMap, DropShadowShiftsTheOffsets) {
         ASSERT_EQ(chart->mapOffsets.size(), 1u);
         EXPECT_EQ(chart->mapOffsets[0], std::make_pair(100 + c.expectX, 200 + c.expectY)) << c.dx << "," << c.dy;
     }
+}
+
+TEST(ChartImageMap, NothingIsMappedBeforeTheLayout) {
+    auto chart = newProbe();
+    EXPECT_STREQ(chart->getHTMLImageMap("x.html"), "");
+    EXPECT_TRUE(chart->mapOffsets.empty());
+    chart->layout();
+    EXPECT_STREQ(chart->getHTMLImageMap("x.html"), "<area href=\"x.html\" coords=\"0,0\">");
+
+    // An XY chart's line has no pixels before the layout: no stray areas.
+    setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+    const double data[] = {1, 3, 2, 4};
+    std::unique_ptr<XYChart, void (*)(XYChart*)> xy(createXYChart(300, 200), [](XYChart* c) { c->destroy(); });
+    xy->setPlotArea(40, 20, 220, 150);
+    xy->addLineLayer(data, 4, 0xFF0000, "a");
+    EXPECT_STREQ(xy->getHTMLImageMap("u"), "");
+    xy->makeChart3();
+    // After the render: one area around each of the four points.
+    const std::string map = xy->getHTMLImageMap("u");
+    size_t areas = 0;
+    for (size_t at = map.find("<area shape=\"poly\""); at != std::string::npos; at = map.find("<area", at + 1))
+        ++areas;
+    EXPECT_EQ(areas, 4u);
 }
 
 TEST(ChartImageMap, DropShadowGrowsTheImage) {
