@@ -188,6 +188,8 @@ double BaseChartImpl::getFrameMetric(int code) {
     }
 }
 
+double ImageFrame::getFrameMetric(int code) { return chart_.BaseChartImpl::getFrameMetric(code); }
+
 std::pair<const char* const*, int> BaseChartImpl::trimTextArray(const char* const* texts, int count) {
     return {texts, count};
 }

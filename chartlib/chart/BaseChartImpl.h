@@ -39,6 +39,20 @@ inline constexpr int64_t kMaxChartPixels = int64_t(1) << 28;
 // The drop-shadow colour that means no drop shadow.
 inline constexpr uint32_t kNoShadow = kTransparent;
 
+class BaseChartImpl;
+
+// The chart's image as the boxes along its edges see it: the rounded-frame
+// radii and the image's own edges. A chart type may report its plot area
+// under the same edge codes; titles must still find the image's corners.
+class ImageFrame : public ChartFrameMetrics {
+public:
+    explicit ImageFrame(BaseChartImpl& chart) : chart_(chart) {}
+    double getFrameMetric(int code) override;
+
+private:
+    BaseChartImpl& chart_;
+};
+
 class BaseChartImpl : public virtual BaseChart {
 public:
     BaseChartImpl();
@@ -200,6 +214,8 @@ public:
     int paintIndex = -1;
     uint32_t nextDataColorCode = kDataColor;
     ExtraFieldStore extraFields;
+    // Parent of the titles: the image's frame, not the chart type's metrics.
+    ImageFrame imageFrame{*this};
 };
 
 // size - 1, held at INT_MIN for the most negative size: the last pixel of

@@ -53,8 +53,10 @@ TextBox* BaseChartImpl::addTitle2(int alignment, const char* text, const char* f
             break;
     }
     box->setBackground(bgColor, edge, 0);
-    // Titles along an edge take the frame's rounded corners where they touch them.
-    if (alignment != 5) box->setParentChart(static_cast<BaseChart*>(this));
+    // Titles along an edge take the frame's rounded corners where they touch
+    // them; they look for the image's corners, whatever plot area the chart
+    // type reports.
+    if (alignment != 5) box->setParentChart(&imageFrame);
     return box;
 }
 

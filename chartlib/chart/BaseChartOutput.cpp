@@ -60,6 +60,13 @@ bool BaseChartImpl::makeChart(const char* path) {
 
 const char* BaseChartImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                            int offsetX, int offsetY) {
+    // Hot spots come from the layout: before it the parts have no pixel
+    // positions yet, so there is nothing to map.
+    if (!laidOut) {
+        textOut.reset();
+        textOut.terminate();
+        return textOut.data() ? reinterpret_cast<const char*>(textOut.data()) : "";
+    }
     // The drop shadow grows the image on the left and top by what the blur
     // reaches past the offset; the stored values count even without a shadow.
     return writeImageMap(url, queryFormat, extraAttr, offsetX + std::max(0, shadowBlur - shadowOffsetX),

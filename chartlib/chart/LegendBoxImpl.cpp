@@ -279,8 +279,10 @@ void LegendBoxImpl::gridLayout(int surfaceWidth) {
         e.x = toInt(std::floor(pitch * static_cast<double>(c) + 0.5));
         e.y = toInt(rowTop);
     }
-    const long long contentWidth =
-        static_cast<long long>(std::floor(pitch * static_cast<double>(std::min(n, count)) - keySpacing_ + 0.5));
+    // Without entries the formula leaves minus one spacing: an empty legend
+    // is its margins wide, not narrower, as in the flow layout.
+    const long long contentWidth = std::max(
+        0LL, static_cast<long long>(std::floor(pitch * static_cast<double>(std::min(n, count)) - keySpacing_ + 0.5)));
     placeBox(contentWidth, rowTop + rowHeight);
 }
 

@@ -90,7 +90,10 @@ TEST(ChartTitles, TopTitleSpansTheWidthInBoldTwelvePoint) {
     EXPECT_EQ(title->getLeftX(), 0);
     EXPECT_EQ(title->getTopY(), 0);
     EXPECT_EQ(title->getWidth(), 480);
-    EXPECT_EQ(title->parentChart(), static_cast<ChartFrameMetrics*>(chart.get()));
+    // Linked to the image's frame: its edges and corner radii.
+    ASSERT_NE(title->parentChart(), nullptr);
+    EXPECT_EQ(title->parentChart()->getFrameMetric(0x206), 479);
+    EXPECT_EQ(title->parentChart()->getFrameMetric(0x202), 359);
 
     // The default font is the bold face: the same picture as naming it.
     auto named = newProbe();
@@ -141,6 +144,31 @@ TEST(ChartTitles, EveryAlignmentPlacesItsBox) {
                 EXPECT_EQ(title->getTopY(), 0);
                 EXPECT_EQ(title->getWidth(), 480);
         }
+    }
+}
+
+TEST(ChartTitles, TitlesMeetTheRoundedFrameWhateverPlotAreaTheChartReports) {
+    ASSERT_TRUE(kFontPathSet);
+    // A chart type that reports a plot area under the edge codes (as the XY
+    // chart does) must not change how titles take the frame's corners: the
+    // picture is the plain chart's, with and without a drop shadow.
+    for (bool shadow : {false, true}) {
+        SCOPED_TRACE(shadow);
+        std::vector<uint8_t> pictures[2];
+        for (bool plotArea : {false, true}) {
+            auto chart = newProbe();
+            chart->setSize(200, 120);
+            chart->hasPlotArea = plotArea;
+            chart->plotLeft = 60, chart->plotTop = 45, chart->plotRight = 140, chart->plotBottom = 75;
+            chart->setRoundedFrame(0xC0C0C0, 12);
+            if (shadow) chart->setDropShadow();
+            chart->addTitle("Title", "", 14, 0xFFFFFF, 0x2040C0, 0xFF0000);
+            chart->addTitle2(2, "Bottom", "", 14, 0xFFFFFF, 0x2040C0, 0xFF0000);
+            chart->addTitle2(4, "Left", "", 9, 0x000000, 0xDDDDDD, 0xFF0000);
+            pictures[plotArea] = bmp(*chart);
+        }
+        EXPECT_FALSE(pictures[0].empty());
+        EXPECT_TRUE(pictures[0] == pictures[1]);
     }
 }
 

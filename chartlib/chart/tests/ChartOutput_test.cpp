@@ -2,14 +2,19 @@
 // image-map offsets, chart metrics, and sizes the chart refuses.
 #include <png.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "chartlib/chart/XYChart.h"
 #include "chartlib/chart/tests/ProbeChart.h"
+#include "chartlib/layers/LineLayer.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 
 namespace pv::test {
@@ -86,6 +91,114 @@ TEST(ChartOutput, DefaultChartIsA480By360WhitePictureInEveryRasterFormat) {
     writeFile(dir.file("c.wbmp"), output(*chart, kWMP, &ok));
     EXPECT_TRUE(ok);
     EXPECT_TRUE(run("wbmptopbm " + dir.file("c.wbmp") + " > " + dir.file("w.pbm")));
+}
+
+// A small chart of flat colours: a blue background with a red border and a
+// yellow box with a green edge drawn by the caller on the chart's surface.
+ChartPtr<ProbeChart> flatColourChart() {
+    auto chart = newProbe();
+    chart->setSize(64, 48);
+    chart->setBackground(0x336699, 0xFF0000);
+    chart->getDrawArea()->rect(10, 8, 40, 30, 0x00FF00, 0xFFFF00);
+    return chart;
+}
+
+// The flat-colour chart's pixel at (x, y) as 0xRRGGBB, by hand.
+uint32_t flatColourAt(int x, int y) {
+    if (x == 0 || y == 0 || x == 63 || y == 47) return 0xFF0000;
+    if (x < 10 || x > 40 || y < 8 || y > 30) return 0x336699;
+    if (x == 10 || x == 40 || y == 8 || y == 30) return 0x00FF00;
+    return 0xFFFF00;
+}
+
+// Largest channel difference from the hand-made picture.
+int worstChannelError(const DecodedImage& image) {
+    int worst = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((image.at(x, y) >> shift) & 0xFF) -
+                                                 int((flatColourAt(x, y) >> shift) & 0xFF)));
+    return worst;
+}
+
+TEST(ChartOutput, EveryFormatCarriesTheSamePicture) {
+    ScratchDir dir;
+    auto chart = flatColourChart();
+    // Memory outputs one after the other, and files named by extension;
+    // each decoded by a tool of its own.
+    // JPEG is compared with libjpeg's own encoding of the hand-made picture
+    // at quality 80, decoded alike.
+    {
+        std::string ppm = "P6\n64 48\n255\n";
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                for (int shift : {16, 8, 0}) ppm += char((flatColourAt(x, y) >> shift) & 0xFF);
+        writeFile(dir.file("hand.ppm"), std::vector<uint8_t>(ppm.begin(), ppm.end()));
+    }
+    ASSERT_TRUE(run("cjpeg -quality 80 " + dir.file("hand.ppm") + " | djpeg -pnm > " + dir.file("hand80.ppm")));
+    const DecodedImage hand80 = readPnm(dir.file("hand80.ppm"));
+    ASSERT_EQ(hand80.width, 64);
+    const struct {
+        int format;
+        const char* file;
+        const char* decode;
+        const DecodedImage* reference;  // null: the hand-made picture itself
+    } cases[] = {
+        {kPNG, "c.png", "pngtopnm", nullptr},   {kBMP, "c.bmp", "bmptopnm", nullptr},
+        {kGIF, "c.gif", "giftopnm", nullptr},   {kJPG, "c.jpg", "djpeg -pnm", &hand80},
+        {kJPG, "c.jpeg", "djpeg -pnm", &hand80}, {kPNG, "c.other", "pngtopnm", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        bool ok = false;
+        writeFile(dir.file("memory"), output(*chart, c.format, &ok));
+        EXPECT_TRUE(ok);
+        ASSERT_TRUE(chart->makeChart(dir.file(c.file).c_str()));
+        for (const std::string& source : {dir.file("memory"), dir.file(c.file)}) {
+            ASSERT_TRUE(run(std::string(c.decode) + " " + source + " > " + dir.file("out.pnm")));
+            const DecodedImage image = readPnm(dir.file("out.pnm"));
+            ASSERT_EQ(image.width, 64);
+            ASSERT_EQ(image.height, 48);
+            if (c.reference) {
+                int worst = 0;
+                for (size_t i = 0; i < image.pixels.size(); ++i)
+                    for (int shift : {0, 8, 16})
+                        worst = std::max(worst, std::abs(int((image.pixels[i] >> shift) & 0xFF) -
+                                                         int((c.reference->pixels[i] >> shift) & 0xFF)));
+                EXPECT_LE(worst, 2);
+            } else {
+                EXPECT_EQ(worstChannelError(image), 0);
+            }
+        }
+    }
+    // One bit a pixel: the light box is white, the blue background and the
+    // red border are dark.
+    for (const char* file : {"c.wbmp", "c.wmp"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(chart->makeChart(dir.file(file).c_str()));
+        ASSERT_TRUE(run("wbmptopbm " + dir.file(file) + " > " + dir.file("out.pbm")));
+        const DecodedImage image = readPnm(dir.file("out.pbm"));
+        ASSERT_EQ(image.width, 64);
+        EXPECT_EQ(image.at(25, 20) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(image.at(5, 40) & 0xFFFFFF, 0x000000u);
+    }
+    bool ok = false;
+    writeFile(dir.file("memory.wbmp"), output(*chart, kWMP, &ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(readFile(dir.file("memory.wbmp")), readFile(dir.file("c.wbmp")));
+}
+
+TEST(ChartOutput, SvgFilesAreChosenByExtension) {
+    ScratchDir dir;
+    auto chart = newProbe();
+    chart->enableVectorOutput();
+    chart->addText(20, 20, "pH 8.07", "", 10);
+    ASSERT_TRUE(chart->makeChart(dir.file("c.svg").c_str()));
+    ASSERT_TRUE(chart->makeChart(dir.file("c.svgz").c_str()));
+    EXPECT_TRUE(run("xmllint --noout --nonet " + dir.file("c.svg")));
+    EXPECT_TRUE(run("gzip -dc " + dir.file("c.svgz") + " | xmllint --noout --nonet -"));
+    EXPECT_TRUE(run("grep -q '>pH 8.07<' " + dir.file("c.svg")));
 }
 
 TEST(ChartOutput, UnknownFormatCodesGivePng) {
@@ -195,6 +308,29 @@ TEST(ChartImageMap, DropShadowShiftsTheOffsets) {
         ASSERT_EQ(chart->mapOffsets.size(), 1u);
         EXPECT_EQ(chart->mapOffsets[0], std::make_pair(100 + c.expectX, 200 + c.expectY)) << c.dx << "," << c.dy;
     }
+}
+
+TEST(ChartImageMap, NothingIsMappedBeforeTheLayout) {
+    auto chart = newProbe();
+    EXPECT_STREQ(chart->getHTMLImageMap("x.html"), "");
+    EXPECT_TRUE(chart->mapOffsets.empty());
+    chart->layout();
+    EXPECT_STREQ(chart->getHTMLImageMap("x.html"), "<area href=\"x.html\" coords=\"0,0\">");
+
+    // An XY chart's line has no pixels before the layout: no stray areas.
+    setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+    const double data[] = {1, 3, 2, 4};
+    std::unique_ptr<XYChart, void (*)(XYChart*)> xy(createXYChart(300, 200), [](XYChart* c) { c->destroy(); });
+    xy->setPlotArea(40, 20, 220, 150);
+    xy->addLineLayer(data, 4, 0xFF0000, "a");
+    EXPECT_STREQ(xy->getHTMLImageMap("u"), "");
+    xy->makeChart3();
+    // After the render: one area around each of the four points.
+    const std::string map = xy->getHTMLImageMap("u");
+    size_t areas = 0;
+    for (size_t at = map.find("<area shape=\"poly\""); at != std::string::npos; at = map.find("<area", at + 1))
+        ++areas;
+    EXPECT_EQ(areas, 4u);
 }
 
 TEST(ChartImageMap, DropShadowGrowsTheImage) {

@@ -36,6 +36,21 @@ TEST(ChartPalette, DefaultPaletteHasFortyEntriesAndWrapsOverTheDataColours) {
         {0x123456u, 0x123456},
     };
     for (const auto& c : cases) EXPECT_EQ(chart->getColor(c.code), c.colour) << std::hex << c.code;
+    // Every entry of the default palette, one by one.
+    const uint32_t entries[40] = {
+        0xFFFFFF, 0x000000, 0x000000, 0x808080, 0x808080, 0x808080, 0x808080, 0x808080,  // 0-7
+        0xFF3333, 0x33FF33, 0x6666FF, 0xFFFF00, 0xFF66FF, 0x99FFFF, 0xFFCC33, 0xCCCCCC,  // 8-15
+        0xCC9999, 0x339966, 0x999900, 0xCC3300, 0x669999, 0x993333, 0x006600, 0x990099,  // 16-23
+        0xFF9966, 0x99FF99, 0x9999FF, 0xCC6600, 0x33CC33, 0xCC99FF, 0xFF6666, 0x99CC66,  // 24-31
+        0x009999, 0xCC3333, 0x9933FF, 0xFF0000, 0x0000FF, 0x00FF00, 0xFFCC99, 0x999999,  // 32-39
+    };
+    for (uint32_t i = 0; i < 40; ++i) {
+        EXPECT_EQ(chart->getColor(0xFFFF0000u + i), entries[i]) << "entry " << i;
+        // Past the end the data colours repeat: entry 40 + k is entry 8 + k.
+        if (i >= 8) {
+            EXPECT_EQ(chart->getColor(0xFFFF0000u + 32 + i), entries[i]) << "entry " << 32 + i;
+        }
+    }
     int count = 0;
     BaseChartImpl::defaultPalette(&count);
     EXPECT_EQ(count, 40);

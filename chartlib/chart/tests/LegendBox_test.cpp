@@ -447,6 +447,29 @@ TEST_F(LegendBoxTest, ImageMapHasOneAreaPerShownEntry) {
     EXPECT_STREQ(empty.getHTMLImageMap("x"), "");
 }
 
+TEST_F(LegendBoxTest, AnEmptyLegendIsItsMarginsWideInEveryLayout) {
+    // No entries: the box is the 10-pixel margins around nothing, anchored
+    // like any box, whatever the layout and the key spacing.
+    struct Case {
+        int cols, keySpacing, alignment;
+        Rect box;
+    } cases[] = {
+        {1, -1, 7, {100, 50, 20, 20}},  {3, -1, 7, {100, 50, 20, 20}},  {-2, -1, 7, {100, 50, 20, 20}},
+        {1, 50, 7, {100, 50, 20, 20}},  {0, 50, 7, {100, 50, 20, 20}},  {1, 50, 9, {81, 50, 20, 20}},
+        {3, 50, 5, {90, 40, 20, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "cols " << c.cols << " spacing " << c.keySpacing << " alignment "
+                                          << c.alignment);
+        LegendBoxImpl& legend = *newLegend(100, 50);
+        legend.setCols(c.cols);
+        legend.setKeySpacing(c.keySpacing);
+        legend.setAlignment(c.alignment);
+        legend.layoutEntries(&area);
+        EXPECT_EQ(boxRect(legend), c.box);
+    }
+}
+
 TEST_F(LegendBoxTest, AutomaticColumnsWithoutWidthToDivideKeepOneColumn) {
     // No entries and no spacing: the column width is 0.
     LegendBoxImpl& legend = *newLegend(0, 0);
