@@ -109,7 +109,8 @@ void BM_DataReaderQuery(benchmark::State& state) {
   SampleServer server;
   const std::string& reply = Reply(state.range(0));
   // One untimed query first, so that each size is timed with the program's
-  // code and libraries warm, as the import runs it after its metadata queries.
+  // code and libraries warm, as the import runs it after its metadata queries,
+  // and with the memory that an earlier query of the session freed.
   auto query = [&] {
     server.Enqueue(ScriptedReply::Ok(reply));
     marvist::DataReader reader;
@@ -117,7 +118,12 @@ void BM_DataReaderQuery(benchmark::State& state) {
     return reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
                                     fw::New<fw::Date>(2010, 11, 1, 1))[3]->GetNumSamples();
   };
+  // The warm-up query finds no freed memory of its size (only what the
+  // smaller sizes before it left), as the first large query of a session;
+  // its time is reported, not counted.
+  const auto firstStart = Clock::now();
   if (query() != state.range(0)) state.SkipWithError("samples lost");
+  state.counters["first_query_s"] = std::chrono::duration<double>(Clock::now() - firstStart).count();
   double total = 0, peak = 0, cpu = 0;
   long faults = 0;
   for (auto _ : state) {
