@@ -112,7 +112,6 @@ void BM_DataReaderQuery(benchmark::State& state) {
   // code and libraries warm, as the import runs it after its metadata queries,
   // and with the memory that an earlier query of the session freed.
   auto query = [&] {
-    server.Enqueue(ScriptedReply::Ok(reply));
     marvist::DataReader reader;
     reader.Server = server.Address();
     return reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
@@ -120,10 +119,13 @@ void BM_DataReaderQuery(benchmark::State& state) {
   };
   // The warm-up query finds no freed memory of its size (only what the
   // smaller sizes before it left), as the first large query of a session;
-  // its time is reported, not counted.
+  // its wall and thread CPU time are reported, not counted.
+  server.Enqueue(ScriptedReply::Ok(reply));
   const auto firstStart = Clock::now();
+  const double firstCpuStart = ThreadCpuSeconds();
   if (query() != state.range(0)) state.SkipWithError("samples lost");
   state.counters["first_query_s"] = std::chrono::duration<double>(Clock::now() - firstStart).count();
+  state.counters["first_query_cpu_s"] = ThreadCpuSeconds() - firstCpuStart;
   double total = 0, peak = 0, cpu = 0;
   long faults = 0;
   for (auto _ : state) {

@@ -2,11 +2,14 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 namespace marvist {
 
@@ -21,7 +24,8 @@ namespace {
 constexpr size_t kFitRatio = 2;
 
 // The blocks of kPopulateBytes or more: those in use with their sizes, and
-// the freed ones kept for reuse, by size. All of them are aligned to
+// the freed ones kept for reuse, by size, up to kKeptBlockBytes and never
+// more than the blocks once in use at the same time. All of them are aligned to
 // kPopulateBytes, so a free of anything else needs no look-up.
 class KeptBlocks {
  public:
@@ -32,14 +36,26 @@ class KeptBlocks {
     if (it == kept_.end() || it->first / kFitRatio > bytes) return nullptr;
     void* block = it->second;
     keptBytes_ -= it->first;
-    inUse_.emplace(block, it->first);
+    Use(block, it->first);
     kept_.erase(it);
     return block;
   }
 
+  // A new block: blocks kept beyond what the most ever in use at once
+  // allows go back to the system.
   void Track(void* block, size_t bytes) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    inUse_.emplace(block, bytes);
+    std::vector<void*> dropped;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      Use(block, bytes);
+      while (!kept_.empty() && inUseBytes_ + keptBytes_ > peakInUseBytes_) {
+        auto largest = std::prev(kept_.end());
+        keptBytes_ -= largest->first;
+        dropped.push_back(largest->second);
+        kept_.erase(largest);
+      }
+    }
+    for (void* b : dropped) std::free(b);
   }
 
   // True when the block was one of ours: it is then kept or freed.
@@ -50,6 +66,7 @@ class KeptBlocks {
       if (it == inUse_.end()) return false;
       const size_t bytes = it->second;
       inUse_.erase(it);
+      inUseBytes_ -= bytes;
       if (keptBytes_ + bytes <= kKeptBlockBytes) {
         kept_.emplace(bytes, block);
         keptBytes_ += bytes;
@@ -60,13 +77,15 @@ class KeptBlocks {
     return true;
   }
 
-  // Gives every kept block back; false when there was none.
+  // Gives every kept block back and forgets the most ever in use; false
+  // when no block was kept.
   bool Drop() {
     std::multimap<size_t, void*> dropped;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       dropped.swap(kept_);
       keptBytes_ = 0;
+      peakInUseBytes_ = inUseBytes_;
     }
     for (auto& [bytes, block] : dropped) std::free(block);
     return !dropped.empty();
@@ -78,10 +97,20 @@ class KeptBlocks {
   }
 
  private:
+  void Use(void* block, size_t bytes) {
+    inUse_.emplace(block, bytes);
+    inUseBytes_ += bytes;
+    peakInUseBytes_ = std::max(peakInUseBytes_, inUseBytes_);
+  }
+
   std::mutex mutex_;
   std::unordered_map<void*, size_t> inUse_;
   std::multimap<size_t, void*> kept_;
   size_t keptBytes_ = 0;
+  size_t inUseBytes_ = 0;
+  // Kept and in-use blocks together never exceed this: keeping blocks
+  // never makes the program hold more than it once needed.
+  size_t peakInUseBytes_ = 0;
 };
 
 // Never destroyed: blocks may still be freed while the program ends.

@@ -11,10 +11,13 @@
 // writers of a column make the next 64 kB resident in one call
 // (PopulateAhead) rather than taking a page fault every 4 kB.
 //
-// Blocks of 64 kB or more that are freed are kept, up to kKeptBlockBytes in
-// all, and handed to the next allocation they fit (and fill at least half): a query or an import of
-// millions of samples usually follows another one, and memory fresh from the
-// kernel costs a page fault and a page of zeroes for every 4 kB. On a virtual
+// Blocks of 64 kB or more that are freed are kept and handed to the next
+// allocation they fit (and fill at least half). They are kept up to
+// kKeptBlockBytes, and only while kept and used blocks together stay within
+// the most that was ever in use at once: keeping never raises the program's
+// peak memory, it only keeps it longer. A query or an import of millions
+// of samples usually follows another one, and memory fresh from the kernel
+// costs a page fault and a page of zeroes for every 4 kB. On a virtual
 // machine that made a large query two to four times slower than the same
 // query in memory used before, and the larger the query the more of its
 // memory was fresh. A kept block still holds what its last owner wrote.
@@ -51,7 +54,8 @@ void* AllocatePlainBlock(size_t bytes);
 
 // Bytes of freed blocks kept for reuse right now.
 size_t KeptLargeBlockBytes();
-// Gives every kept block back to the system.
+// Gives every kept block back to the system and forgets the most ever in
+// use, so that from now on only what is used again is kept.
 void ReleaseKeptLargeBlocks();
 
 // Makes [at, at + kPopulateBytes) resident and writable, at being a

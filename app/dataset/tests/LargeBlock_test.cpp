@@ -71,5 +71,23 @@ TEST(LargeBlock, KeepsNoMoreThanItsLimit) {
   EXPECT_EQ(0u, KeptLargeBlockBytes());
 }
 
+// Kept blocks and blocks in use together never exceed the most that was in
+// use at once: a new block pushes kept ones out.
+TEST(LargeBlock, KeepsNoMoreThanWasOnceInUse) {
+  ReleaseKeptLargeBlocks();
+  FreeLargeBlock(AllocateLargeBlock(8 * kMB));
+  EXPECT_EQ(8 * kMB, KeptLargeBlockBytes());
+  void* larger = AllocateLargeBlock(16 * kMB);  // too large for the kept block
+  EXPECT_EQ(0u, KeptLargeBlockBytes());
+  void* small = AllocateLargeBlock(4 * kMB);
+  FreeLargeBlock(small);
+  FreeLargeBlock(larger);
+  EXPECT_EQ(20 * kMB, KeptLargeBlockBytes());  // as much as was once in use
+  void* again = AllocateLargeBlock(16 * kMB);
+  EXPECT_EQ(larger, again);
+  EXPECT_EQ(4 * kMB, KeptLargeBlockBytes());
+  FreeLargeBlock(again);
+}
+
 }  // namespace
 }  // namespace marvist
