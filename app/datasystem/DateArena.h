@@ -59,7 +59,7 @@ class DateArena {
       bytes = (bytes + kAlign - 1) / kAlign * kAlign;
       if (blocks.empty() || size - used < bytes) {
         size = std::max(bytes, blocks.empty() ? kFirstBlockBytes : std::min(size * 2, kLargeBlockBytes));
-        blocks.push_back(MakeLargeBlock<char>(size));
+        blocks.push_back(LargeBlockPtr<char>(static_cast<char*>(AllocateLargeBlock(size))));
         used = 0;
         populated = 0;
       }
