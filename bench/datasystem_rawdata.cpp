@@ -109,15 +109,23 @@ void BM_DataReaderQuery(benchmark::State& state) {
   SampleServer server;
   const std::string& reply = Reply(state.range(0));
   // One untimed query first, so that each size is timed with the program's
-  // code and libraries warm, as the import runs it after its metadata queries.
+  // code and libraries warm, as the import runs it after its metadata queries,
+  // and with the memory that an earlier query of the session freed.
   auto query = [&] {
-    server.Enqueue(ScriptedReply::Ok(reply));
     marvist::DataReader reader;
     reader.Server = server.Address();
     return reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
                                     fw::New<fw::Date>(2010, 11, 1, 1))[3]->GetNumSamples();
   };
+  // The warm-up query finds no freed memory of its size (only what the
+  // smaller sizes before it left), as the first large query of a session;
+  // its wall and thread CPU time are reported, not counted.
+  server.Enqueue(ScriptedReply::Ok(reply));
+  const auto firstStart = Clock::now();
+  const double firstCpuStart = ThreadCpuSeconds();
   if (query() != state.range(0)) state.SkipWithError("samples lost");
+  state.counters["first_query_s"] = std::chrono::duration<double>(Clock::now() - firstStart).count();
+  state.counters["first_query_cpu_s"] = ThreadCpuSeconds() - firstCpuStart;
   double total = 0, peak = 0, cpu = 0;
   long faults = 0;
   for (auto _ : state) {

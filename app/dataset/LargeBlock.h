@@ -10,6 +10,17 @@
 // whole, which costs a small file several times its size. Instead the
 // writers of a column make the next 64 kB resident in one call
 // (PopulateAhead) rather than taking a page fault every 4 kB.
+//
+// Blocks of 64 kB or more that are freed are kept and handed to the next
+// allocation they fit (and fill at least half). They are kept up to
+// kKeptBlockBytes, and only while kept and used blocks together stay within
+// the most that was ever in use at once: keeping never raises the program's
+// peak memory, it only keeps it longer. A query or an import of millions
+// of samples usually follows another one, and memory fresh from the kernel
+// costs a page fault and a page of zeroes for every 4 kB. On a virtual
+// machine that made a large query two to four times slower than the same
+// query in memory used before, and the larger the query the more of its
+// memory was fresh. A kept block still holds what its last owner wrote.
 
 #include <cstddef>
 #include <cstdlib>
@@ -19,9 +30,16 @@ namespace marvist {
 
 constexpr size_t kLargeBlockBytes = size_t{2} << 20;
 constexpr size_t kPopulateBytes = size_t{64} << 10;
+// Freed blocks kept for reuse at most; beyond, they go back to the system.
+constexpr size_t kKeptBlockBytes = size_t{1} << 30;
+
+// Frees a block of AllocateLargeBlock or AllocatePlainBlock (nullptr does
+// nothing). A block of kPopulateBytes or more is kept for reuse while there
+// is room.
+void FreeLargeBlock(void* block);
 
 struct LargeBlockFree {
-  void operator()(void* block) const { std::free(block); }
+  void operator()(void* block) const { FreeLargeBlock(block); }
 };
 
 template <class T>
@@ -33,6 +51,12 @@ void* AllocateLargeBlock(size_t bytes);
 // Heap memory; a block of kPopulateBytes or more is aligned to, and rounded up
 // to a multiple of, kPopulateBytes. Raises std::bad_alloc when it is not there.
 void* AllocatePlainBlock(size_t bytes);
+
+// Bytes of freed blocks kept for reuse right now.
+size_t KeptLargeBlockBytes();
+// Gives every kept block back to the system and forgets the most ever in
+// use, so that from now on only what is used again is kept.
+void ReleaseKeptLargeBlocks();
 
 // Makes [at, at + kPopulateBytes) resident and writable, at being a
 // kPopulateBytes boundary inside a block of MakeLargeBlock. Only advice: a

@@ -8,6 +8,7 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
+#include "framework/net/HTTPSocket.h"
 
 namespace marvist {
 
@@ -65,6 +66,8 @@ fw::Array<fw::Ref<Data>> DataReader::GetDataAscii(const std::string& url, int32_
   if (RawDataParser::ReadAsciiRecords(reply, deviceId, description, series)) {
     LogDroppedLastLine(deviceId);
   }
+  // The values were copied out: the next query may receive into this memory.
+  fw::HTTPSocket::Recycle(std::move(reply));
   NResults = 1;
   return series;
 }
@@ -74,6 +77,7 @@ fw::Array<fw::Ref<Data>> DataReader::GetDataBin(const std::string& url, int32_t 
   std::string reply = RequestRecords(url, description, true);
   fw::Array<fw::Ref<Data>> series = RawDataParser::NewSeries(description);
   RawDataParser::ReadHexRecords(reply, deviceId, series);
+  fw::HTTPSocket::Recycle(std::move(reply));
   NResults = 1;
   return series;
 }

@@ -44,6 +44,7 @@ class DateArena {
     std::vector<LargeBlockPtr<char>> blocks;
     size_t used = 0;
     size_t size = 0;
+    size_t populated = 0;  // bytes of the open block made resident
 
     static Blocks* Hold(Blocks* b) {
       b->holders.fetch_add(1, std::memory_order_relaxed);
@@ -58,11 +59,19 @@ class DateArena {
       bytes = (bytes + kAlign - 1) / kAlign * kAlign;
       if (blocks.empty() || size - used < bytes) {
         size = std::max(bytes, blocks.empty() ? kFirstBlockBytes : std::min(size * 2, kLargeBlockBytes));
-        blocks.push_back(MakeLargeBlock<char>(size));
+        blocks.push_back(LargeBlockPtr<char>(static_cast<char*>(AllocateLargeBlock(size))));
         used = 0;
+        populated = 0;
       }
-      void* at = blocks.back().get() + used;
+      char* block = blocks.back().get();
+      void* at = block + used;
       used += bytes;
+      // Fresh memory is made resident 64 kB at a time, one call instead of
+      // sixteen page faults; blocks are 64 kB aligned multiples of 64 kB.
+      while (populated < used && populated + kPopulateBytes <= size) {
+        PopulateAhead(block + populated);
+        populated += kPopulateBytes;
+      }
       return at;
     }
   };

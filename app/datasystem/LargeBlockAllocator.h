@@ -19,7 +19,7 @@ struct LargeBlockAllocator {
   LargeBlockAllocator(const LargeBlockAllocator<U>&) {}  // NOLINT: rebinding
 
   T* allocate(size_t count) { return static_cast<T*>(AllocateLargeBlock(count * sizeof(T))); }
-  void deallocate(T* block, size_t) { std::free(block); }
+  void deallocate(T* block, size_t) { FreeLargeBlock(block); }
 
   template <class U>
   bool operator==(const LargeBlockAllocator<U>&) const {

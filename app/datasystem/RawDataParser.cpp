@@ -38,12 +38,12 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description) {
 
 void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
                      const std::string_view (&fields)[4], fw::RegEx& pattern, DateArena& dates) {
-  std::string recordPattern = description.GetRecordParseRegExp();
+  const std::string& recordPattern = description.GetRecordParseRegExp();
   if (recordPattern.empty()) {
     DataSystemFault::Raise(DataSystemFault::TIMEOUTFAULT, "Undefined Regex Search Pattern");
   }
   fw::Ref<fw::Date> time = Utility::CreateDateFromOrvexDateTime(fields[1], dates);
-  if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = std::move(recordPattern);
+  if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = recordPattern;
   fw::Ref<fw::RegExMatch> match = pattern.Search(fields[3]);
   if (!match || match->SubExpressionCount() <= series.Count()) return;
   for (int32_t k = 0; k < series.Count(); ++k) {

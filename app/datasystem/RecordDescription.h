@@ -29,7 +29,8 @@ class RecordDescription {
   virtual std::string GetBufferStyle() const { return BufferStyle; }
   virtual std::string GetEndian() const { return Endian; }
   virtual int64_t GetId() const { return Id; }
-  virtual std::string GetRecordParseRegExp() const { return RecordParseRegExp; }
+  // A reference, not a copy: the raw-data reader reads it once per record line.
+  virtual const std::string& GetRecordParseRegExp() const { return RecordParseRegExp; }
   virtual std::string GetRecordTerminator() const { return RecordTerminator; }
   virtual double GetRecordType() const { return static_cast<double>(RecordType); }
   // The list itself: what a caller appends belongs to the description.

@@ -31,6 +31,8 @@ constexpr curl_off_t kMaxReserve = curl_off_t{1} << 30;
 // size and joined once at the end: growing one buffer by doubling would hold
 // the old and the new copy at once, three times the bytes received.
 constexpr size_t kPieceBytes = size_t{4} << 20;
+// A body handed back is kept from this size on (see HTTPSocket::Recycle).
+constexpr size_t kKeptBodyBytes = size_t{256} << 10;
 
 // Offers the reserved room of a large text to the kernel for transparent
 // huge pages: a reply of hundreds of megabytes then costs a few hundred page
@@ -43,6 +45,41 @@ void AdviseHugePages(std::string& text) {
   const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
   const uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+// The body handed back last (HTTPSocket::Recycle), waiting for a Get it fits.
+class SpareBody {
+ public:
+  // A small body is not worth keeping: the heap serves its like again
+  // without fresh memory.
+  void Keep(std::string&& body) {
+    if (body.capacity() < kKeptBodyBytes || body.capacity() > static_cast<size_t>(kMaxReserve)) return;
+    std::string old = std::move(body);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      text_.swap(old);
+    }
+  }
+  // The kept body, emptied, when `length` bytes fit in it and fill at least
+  // half of it; else an empty text.
+  std::string TakeFor(size_t length) {
+    std::string taken;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (length <= text_.capacity() && length >= text_.capacity() / 2) {
+      taken.swap(text_);
+      taken.clear();
+    }
+    return taken;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string text_;
+};
+
+SpareBody& Spare() {
+  static SpareBody* spare = new SpareBody;  // never destroyed: Gets may run while the program ends
+  return *spare;
 }
 
 void InitCurlOnce() {
@@ -170,8 +207,11 @@ struct HTTPSocket::Transfer {
       pieces.emplace_back();
       if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
           length <= kMaxReserve) {
-        pieces.back().reserve(static_cast<size_t>(length));
-        AdviseHugePages(pieces.back());
+        pieces.back() = Spare().TakeFor(static_cast<size_t>(length));
+        if (pieces.back().capacity() < static_cast<size_t>(length)) {
+          pieces.back().reserve(static_cast<size_t>(length));
+          AdviseHugePages(pieces.back());
+        }
         return pieces.back();
       }
       pieces.back().reserve(kPieceBytes);
@@ -239,6 +279,8 @@ struct HTTPSocket::Transfer {
 HTTPSocket::HTTPSocket() { InitCurlOnce(); }
 
 HTTPSocket::~HTTPSocket() = default;
+
+void HTTPSocket::Recycle(std::string&& body) { Spare().Keep(std::move(body)); }
 
 void HTTPSocket::Abort() { Close(); }
 

@@ -52,6 +52,13 @@ class HTTPSocket {
   // Why the last Get ended early, or kNoError when its reply came in full.
   int32_t LastErrorCode() const { return lastError_; }
 
+  // Hands back the body of an earlier Get that its caller is done with. The
+  // next Get whose announced length fits in it, and fills at least half of
+  // it, receives into it: fresh memory for a reply of hundreds of megabytes
+  // costs a page fault every 4 KB. One body is kept, the latest of 256 kB or
+  // more.
+  static void Recycle(std::string&& body);
+
   bool IsConnected() const { return connected_; }
   // The three end a waiting Get; outside a Get they do nothing.
   void Abort();

@@ -253,6 +253,45 @@ TEST(HTTPSocket, RepliesBeyondTheBoundEndEmptyAndCutHeadersAreALostConnection) {
   }
 }
 
+// A body handed back receives the next reply whose announced length fits in
+// it and fills at least half of it, and holds exactly that reply; a body its
+// caller still holds is never written to.
+TEST(HTTPSocket, ARecycledBodyReceivesTheNextReplyItFits) {
+  TestDeadline deadline(15s, "HTTPSocket.ARecycledBodyReceivesTheNextReplyItFits");
+  SampleServer server;
+  HTTPSocket socket;
+  auto get = [&](const std::string& reply) {
+    server.Enqueue(ScriptedReply::Ok(reply));
+    return socket.Get("http://" + server.Address() + "/x", 5);
+  };
+  const std::string first(1 << 20, 'a');
+  std::string body = get(first);
+  ASSERT_EQ(first, body);
+  const char* memory = body.data();
+  HTTPSocket::Recycle(std::move(body));
+
+  std::string fits(first.size() - 10, 'b');
+  fits.back() = '\n';
+  body = get(fits);
+  EXPECT_EQ(fits, body);
+  EXPECT_EQ(memory, body.data());
+  HTTPSocket::Recycle(std::move(body));
+
+  // Too small for it: the kept body waits for a reply that fits.
+  const std::string small(first.size() / 2 - 1, 's');
+  EXPECT_EQ(small, get(small));
+  const std::string bigger(first.size() + 1, 'g');
+  EXPECT_EQ(bigger, get(bigger));
+  const std::string held = std::string(first.size() / 2, 'h');
+  body = get(held);
+  EXPECT_EQ(memory, body.data());
+
+  // Held, not handed back: the next reply goes elsewhere.
+  const std::string next(first.size(), 'n');
+  EXPECT_EQ(next, get(next));
+  EXPECT_EQ(held, body);
+}
+
 TEST(Network, OverrideIsPinnedUntilCleared) {
   System::Network::SetIsConnectedOverride(false);
   EXPECT_FALSE(System::Network::IsConnected());

@@ -1,7 +1,10 @@
 #include "app/datasystem/DataReader.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
+#include "app/dataset/LargeBlock.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/shell/MainWindowServices.h"
 
@@ -167,6 +170,54 @@ TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {
   orvex.server.Enqueue(ScriptedReply::Ok("77|1 Nov 2010 00:00:00 GMT|1|\n78|1 Nov 2010 00:00:00 GMT|1|00\n"));
   ExpectFault([&] { reader.GetDataByDeviceId(77, Description("binary", 1), At(1), At(2)); }, -5,
               "Results parser could not find raw metadata record.");
+}
+
+// Later queries receive into and store in the memory of results that were
+// freed, never in that of a result still held: the held samples stay as
+// they were, value for value and date for date.
+TEST(DataReader, AHeldResultKeepsItsSamplesWhileLaterQueriesReuseFreedMemory) {
+  static constexpr int kLines = 40000;
+  // Values "<tag><i>" and "-<i>" at 1 Nov 2010 00:00:00 plus i seconds.
+  auto reply = [](char tag) {
+    std::string text;
+    char line[96];
+    for (int i = 0; i < kLines; ++i) {
+      std::snprintf(line, sizeof line, "9|1 Nov 2010 %02d:%02d:%02d GMT|%d|%c%d,-%d\n", i / 3600, i / 60 % 60, i % 60, i,
+                    tag, i, i);
+      text += line;
+    }
+    return text;
+  };
+  auto expectSamples = [](const fw::Array<fw::Ref<Data>>& series, char tag) {
+    ASSERT_EQ(kLines, series[0]->GetNumSamples());
+    ASSERT_EQ(kLines, series[1]->GetNumSamples());
+    int wrong = 0;
+    char value[16], negative[16];
+    for (int i = 0; i < kLines; ++i) {
+      std::snprintf(value, sizeof value, "%c%d", tag, i);
+      std::snprintf(negative, sizeof negative, "-%d", i);
+      // 2010-11-01 00:00:00 is 3,371,414,400 s after 1904-01-01.
+      wrong += series[0]->GetValue(i) != value || series[1]->GetValue(i) != negative ||
+               series[0]->GetDate(i)->TotalSeconds() != 3371414400.0 + i ||
+               series[1]->GetDate(i).get() != series[0]->GetDate(i).get();
+    }
+    EXPECT_EQ(0, wrong) << tag;
+  };
+  OrvexTestServer orvex;
+  DataReader reader;
+  orvex.Serve(reader);
+  auto query = [&](char tag) {
+    orvex.server.Enqueue(ScriptedReply::Ok(reply(tag)));
+    return reader.GetDataByDeviceId(9, Description("ascii", 2, "^([^,]+),(.*)"), At(1), At(1, 12));
+  };
+  auto held = query('a');
+  query('b');  // freed at once
+  const size_t kept = KeptLargeBlockBytes();
+  EXPECT_GT(kept, size_t{0});
+  auto later = query('c');
+  EXPECT_LT(KeptLargeBlockBytes(), kept);
+  expectSamples(held, 'a');
+  expectSamples(later, 'c');
 }
 
 }  // namespace
