@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pv {
@@ -207,6 +208,7 @@ private:
     void intervalCounts(int& n, int& m);
     void setLimits(double lower, double upper);
     void applyTicks(const std::vector<double>& majors, const std::vector<double>& minors);
+    std::pair<std::size_t, std::size_t> trimWindow(std::size_t count, bool texts);
     void placeLabels(double lowerLimit, double upperLimit, const std::vector<std::string>& labels, bool logarithmic);
     double effectiveOffset(double stored, double (Axis::*fromMaster)());
     void setLabelText(LabelEntry& entry, const std::string& text);
