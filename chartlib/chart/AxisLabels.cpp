@@ -295,7 +295,10 @@ void AxisImpl::generateLabels()
     FormatSettings& settings = *formatSettings();
     ContextGuard context(settings, dates ? -1 : autoDecimals(values, isLogScale()));
 
-    if (formats_.empty()) {
+    // Conditions alone choose among no formats: the labels keep the default.
+    const bool anyFormat =
+        std::any_of(formats_.begin(), formats_.end(), [](const FormatEntry& f) { return !f.isCondition(); });
+    if (!anyFormat) {
         const std::string format = dates ? chooseDateLabelFormat(values, defaultTickSpacing() > 20) : "@";
         for (std::size_t i = 0; i < entries.size(); ++i) setLabelText(*entries[i], formatLabel(values[i], format));
         return;

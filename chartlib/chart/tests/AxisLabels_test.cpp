@@ -318,6 +318,16 @@ TEST(AxisLabels, FormatConditions)
     aligned.setMultiFormat2(0, "odd");
     aligned.autoScale(kNoValue, kNoValue);
     EXPECT_EQ(allTexts(aligned), (std::vector<std::string>{"odd", "odd", "odd"}));
+
+    // Conditions without any format after them choose nothing: the labels
+    // keep their default texts instead of all disappearing.
+    AxisImpl conditionsOnly;
+    conditionsOnly.setLabels2({0, 0.5, 1});
+    conditionsOnly.setFormatCondition(">", 1000);
+    conditionsOnly.setFormatCondition("else");
+    conditionsOnly.autoScale(kNoValue, kNoValue);
+    EXPECT_EQ(allTexts(conditionsOnly), (std::vector<std::string>{"0.0", "0.5", "1.0"}));
+    EXPECT_EQ(conditionsOnly.findLabel(1)->flags, kFixed);
 }
 
 TEST(AxisLabels, LabelSpanAndUnselectedTicks)
