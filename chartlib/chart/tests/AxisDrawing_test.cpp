@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <limits>
@@ -410,6 +411,33 @@ TEST_F(AxisDrawingTest, LabelTableTakesTheLabelsPlace)
     EXPECT_EQ(box.maxX, 200);
     axis.drawAxis();
     EXPECT_EQ(areaCount(axis.getHTMLImageMap("m.php", "{label}")), 4);
+}
+
+// Cells of a label table sit at the exact positions of their labels, also
+// where six significant digits would not tell them apart (chart times).
+TEST_F(AxisDrawingTest, LabelTableKeepsExactPositions)
+{
+    constexpr double kNov1st2010 = 63424166400;  // Python: (datetime(2010, 11, 1) - datetime(1, 1, 1)).total_seconds()
+    AxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(2);
+    axis.setPosition(50, 250);
+    axis.setLength(200);
+    axis.setDateScale2(kNov1st2010, kNov1st2010 + 3 * 3600, {"00h", "01h", "02h", "03h"});
+    VxMLTable* table = axis.makeLabelTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getColCount(), 4);
+    for (int c = 0; c < 4; ++c) {
+        const char* style = table->getColStyle(c)->getText();
+        ASSERT_EQ(std::strncmp(style, "*!", 2), 0);
+        EXPECT_EQ(std::strtod(style + 2, nullptr), kNov1st2010 + 3600 * c) << c;
+    }
+    // Each later cell spans the hour before its label: a third of 200 pixels.
+    axis.measure();
+    for (int c = 1; c < 4; ++c) EXPECT_NEAR(table->getColWidth(c), 200.0 / 3, 1) << c;
+    // A category table keeps its plain texts.
+    AxisImpl categories(nullptr, &area, nullptr);
+    categoryAxis(categories, {"A", "B"});
+    EXPECT_STREQ(categories.makeLabelTable()->getColStyle(1)->getText(), "*!                   1");
 }
 
 TEST_F(AxisDrawingTest, MarkAlignmentMovesItsLabelIntoThePlot)
