@@ -6,6 +6,7 @@
 
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/ScaleCodes.h"
+#include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/VxMLTable.h"
@@ -355,6 +356,27 @@ TEST_F(AxisDrawingTest, GridTicksCarryMinorFlag)
     EXPECT_EQ(all[0], 0);
     EXPECT_EQ(static_cast<unsigned>(all[1]), 0x80000000u | 50u);
     EXPECT_EQ(axis.getGridTicks(false), (std::vector<int>{0, 100, 200}));
+}
+
+// Offsets and the minor flag share one integer: offsets that the flag would
+// swallow (an axis of negative length) are not handed out.
+TEST_F(AxisDrawingTest, GridTicksOfANegativeLengthStayReadable)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(4);
+    axis.setLength(-200);
+    axis.setLinearScale(0, 100, 50, 25);
+    EXPECT_EQ(axis.getGridTicks(true), (std::vector<int>{0}));
+
+    // The plot area's grid pass over such an axis (a plot area of negative
+    // height) draws without overflowing.
+    test::ChartPtr chart = test::newChart(330, 248);
+    chart->setPlotArea(14, -8, 50, -2);
+    chart->yAxis()->setLogScale(1, 1000);
+    const double y[] = {1, 2, 3};
+    chart->addLineLayer(y, 3);
+    EXPECT_NE(chart->makeChart3(), nullptr);
+    EXPECT_EQ(dynamic_cast<AxisImpl*>(chart->yAxis())->getGridTicks(true), (std::vector<int>{0}));
 }
 
 TEST_F(AxisDrawingTest, HtmlImageMapHasAnAreaPerDrawnLabel)
