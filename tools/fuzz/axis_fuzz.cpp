@@ -141,7 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in(data, size);
     pv::XYChart* c = pv::createXYChart(320, 240, 0xFFFFFF);
     if (!c) return 0;
-    c->setPlotArea(50, 30, 220, 160);
+    // Mostly an ordinary plot area, sometimes a degenerate or inverted one.
+    if (in.byte() < 200) c->setPlotArea(50, 30, 220, 160);
+    else c->setPlotArea(in.small(400), in.small(300), in.small(400), in.small(300));
     const double ys[] = {3, 7, 2, 9, 4};
     c->addLineLayer(ys, 5, 0x3030C0);
     pv::Axis* axes[] = {c->xAxis(), c->yAxis(), c->xAxis2(), c->yAxis2(), c->addAxis(4, 40)};
