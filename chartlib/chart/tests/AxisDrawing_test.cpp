@@ -316,6 +316,69 @@ TEST_F(AxisDrawingTest, TitlePlacesAndAngles)
     EXPECT_EQ(box->getTopY() + box->getHeight() - 1, 250);
 }
 
+// Every title position code on both orientations: the anchor point (drawn
+// origin plus the table's offsets, which use the box of everything else the
+// axis draws) and the corner or edge of the title that sits on it.
+TEST_F(AxisDrawingTest, TitlePositionTables)
+{
+    struct Place {
+        int code;
+        char dx, dy;  // 'n' minX - G, 'x' maxX + G, 'y' maxY + G, 'm' minY - G, 'h' L/2, 'L' L, 'g' L + G,
+                      // '-' -G, '0' none, 'v' -L/2, 'l' -L, 't' -H - G - L, 'b' G + H
+        int anchor;
+        int angle;  // default angle on a vertical axis
+    };
+    const Place vertical[] = {{1, 'n', '0', 3, 90}, {2, '0', 'b', 8, 0},  {3, 'x', '0', 1, 90}, {4, 'n', 'v', 6, 90},
+                              {5, '0', 'v', 5, 90}, {6, 'x', 'v', 4, 90}, {7, 'n', 'l', 9, 90}, {8, '0', 't', 2, 0},
+                              {9, 'x', 'l', 7, 90}, {10, '0', 't', 3, 0}, {11, '0', 't', 1, 0}, {12, '0', 'b', 9, 0},
+                              {13, '0', 'b', 7, 0}};
+    const Place horizontal[] = {{1, '0', 'y', 7, 0},  {2, 'h', 'y', 8, 0},  {3, 'L', 'y', 9, 0},  {4, '-', '0', 6, 0},
+                                {5, 'h', '0', 5, 0},  {6, 'g', '0', 4, 0},  {7, '0', 'm', 1, 0},  {8, 'h', 'm', 2, 0},
+                                {9, 'L', 'm', 3, 0},  {10, '-', '0', 3, 0}, {11, 'g', '0', 1, 0}, {12, '-', '0', 9, 0},
+                                {13, 'g', '0', 7, 0}};
+    const int G = 3, L = 200, H = static_cast<int>(0.75 * 8), ox = 50, oy = 250;
+    for (const bool isVertical : {true, false}) {
+        for (const Place& p : isVertical ? std::vector<Place>(std::begin(vertical), std::end(vertical))
+                                         : std::vector<Place>(std::begin(horizontal), std::end(horizontal))) {
+            SCOPED_TRACE(std::string(isVertical ? "vertical " : "horizontal ") + std::to_string(p.code));
+            AxisImpl axis(nullptr, &area, nullptr);
+            if (isVertical) leftAxis(axis);
+            else bottomAxis(axis);
+            const AxisBox b = axis.measure();  // everything but the title
+            TextBox* title = axis.setTitle("Depth");
+            axis.setTitlePos(p.code);
+            axis.drawAxis();
+            auto offset = [&](char c) {
+                switch (c) {
+                case 'n': return b.minX - G;
+                case 'x': return b.maxX + G;
+                case 'y': return b.maxY + G;
+                case 'm': return b.minY - G;
+                case 'h': return L / 2;
+                case 'L': return L;
+                case 'g': return L + G;
+                case '-': return -G;
+                case 'v': return -L / 2;
+                case 'l': return -L;
+                case 't': return -H - G - L;
+                case 'b': return G + H;
+                default: return 0;
+                }
+            };
+            const int X = ox + offset(p.dx), Y = oy + offset(p.dy);
+            auto* box = dynamic_cast<TextBoxImpl2*>(title);
+            const int left = box->getLeftX(), top = box->getTopY(), w = box->getWidth(), h = box->getHeight();
+            if (p.anchor % 3 == 1) EXPECT_EQ(left, X);
+            else if (p.anchor % 3 == 0) EXPECT_EQ(left + w - 1, X);
+            else EXPECT_NEAR(left + w / 2, X, 1);
+            if (p.anchor >= 7) EXPECT_EQ(top, Y);
+            else if (p.anchor <= 3) EXPECT_EQ(top + h - 1, Y);
+            else EXPECT_NEAR(top + h / 2, Y, 1);
+            EXPECT_EQ(title->getFontAngle(), isVertical ? p.angle : 0);
+        }
+    }
+}
+
 TEST_F(AxisDrawingTest, IndentedCategoriesShowOneTickMoreThanLabels)
 {
     AxisImpl axis(nullptr, &area, nullptr);
