@@ -379,6 +379,57 @@ TEST_F(AxisDrawingTest, TitlePositionTables)
     }
 }
 
+// The tick spacing an axis takes without setTickDensity, by side and label
+// angle (the windows 15..165 and 75.1..104.9 degrees, angles taken modulo 180
+// by magnitude), and for a free axis by its own direction.
+TEST_F(AxisDrawingTest, DefaultTickSpacingFollowsTheLabelDirection)
+{
+    struct Row {
+        int side;
+        double axisAngle, labelAngle;
+        int spacing;
+    } rows[] = {
+        {2, 0, 0, 50},    {2, 0, 14.9, 50},  {2, 0, 15, 20},    {2, 0, 90, 20},    {2, 0, 165, 20},
+        {2, 0, 165.1, 50}, {2, 0, 180, 50},  {2, 0, -45, 20},   {2, 0, 200, 20},   {8, 0, 0, 50},
+        {4, 0, 0, 20},    {4, 0, 75, 20},    {4, 0, 75.1, 50},  {4, 0, 90, 50},    {4, 0, 104.9, 50},
+        {4, 0, 105, 20},  {6, 0, 270, 50},   {5, 30, 0, 20},    {5, 30, 90, 50},   {5, 90, 0, 50},
+        {5, 90, 90, 20},  {5, 200, 0, 20},   {5, 300, 0, 20},   {5, 299, 0, 50},
+    };
+    for (const Row& r : rows) {
+        AxisImpl axis(nullptr, &area, nullptr);
+        axis.setSide(r.side);
+        axis.setAngle(r.axisAngle);
+        axis.setLabelStyle("", 8, 0xFFFF0002u, r.labelAngle);
+        EXPECT_EQ(axis.defaultTickSpacing(), r.spacing) << r.side << " " << r.axisAngle << " " << r.labelAngle;
+    }
+}
+
+// The corner of a tick label that sits at its tick, by side and label angle.
+TEST_F(AxisDrawingTest, LabelAnchorsFollowTheAngle)
+{
+    struct Row {
+        int side;
+        double angle;
+        int anchor;
+    } rows[] = {
+        {2, 0, 8}, {2, 15, 8}, {2, 45, 9}, {2, 75, 8}, {2, 90, 8}, {2, 135, 7}, {2, -45, 7},
+        {8, 0, 2}, {8, 45, 1}, {8, 135, 3}, {4, 0, 6}, {4, 45, 9}, {4, 135, 3}, {6, 0, 4}, {6, 45, 1}, {6, 135, 7},
+    };
+    for (const Row& r : rows) {
+        AxisImpl axis(nullptr, &area, nullptr);
+        axis.setSide(r.side);
+        axis.setPosition(200, 150);
+        axis.setLength(100);
+        axis.setLinearScale(0, 10, 10);
+        axis.setLabelStyle("", 8, 0xFFFF0002u, r.angle);
+        axis.autoScale(0, 10);
+        axis.drawAxis();
+        const LabelEntry* e = axis.findLabel(10);
+        ASSERT_TRUE(e && e->box) << r.side << " " << r.angle;
+        EXPECT_EQ(e->box->getAlignment(), r.anchor) << r.side << " " << r.angle;
+    }
+}
+
 TEST_F(AxisDrawingTest, IndentedCategoriesShowOneTickMoreThanLabels)
 {
     AxisImpl axis(nullptr, &area, nullptr);
