@@ -705,6 +705,21 @@ TEST_F(AxisDrawingTest, HostileRangesAndPositionsDrawWithoutOverflow)
             EXPECT_EQ(areaCount(wide.getAxisImageMap(1000000000, 5, "x")), 65536);
         }
     }
+
+    // A margin at the bottom of the int range puts the first tick there;
+    // placing labels and marks turns such positions round.
+    for (int side : {2, 4}) {
+        AxisImpl margined(nullptr, &area, nullptr);
+        margined.setSide(side);
+        margined.setPosition(50, 250);
+        margined.setMargin(0, INT_MIN);
+        margined.setLinearScale(0, 10, 10);
+        margined.addMark(0, 0xFF0000, "mark");
+        margined.autoScale(0, 10);
+        EXPECT_EQ(margined.getCoor(0), -INT_MAX);
+        margined.drawAxis();
+        EXPECT_GE(margined.getThickness(), 0);
+    }
 }
 
 }  // namespace
