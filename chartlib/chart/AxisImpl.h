@@ -15,6 +15,8 @@
 #include "chartlib/chart/ValueMapping.h"
 #include "chartlib/text/FormatSettings.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,7 +65,8 @@ public:
 
     void setTickLength2(int majorTickLen, int minorTickLen) override;
     void setTickLength(int majorTickLen) override;
-    void setLength(int length) override { length_ = length; }
+    // Held above INT_MIN, so that the painter can turn the length round.
+    void setLength(int length) override { length_ = std::max(length, -INT_MAX); }
     void setAngle(double angle) override;
     void setTopMargin(int margin) override { topMargin_ = margin; }
     void setMargin(int topMargin, int bottomMargin = 0) override;

@@ -719,6 +719,29 @@ TEST_F(AxisDrawingTest, HostileRangesAndPositionsDrawWithoutOverflow)
         EXPECT_EQ(margined.getCoor(0), -INT_MAX);
         margined.drawAxis();
         EXPECT_GE(margined.getThickness(), 0);
+        // The same with a label table, whose cells span those positions.
+        margined.setLabels({"a", "b"});
+        margined.setMargin(0, INT_MIN);
+        ASSERT_NE(margined.makeLabelTable(), nullptr);
+        margined.setTickOffset(1.5);  // the first cell's edge at the margin
+        margined.drawAxis();
+        EXPECT_GE(margined.getThickness(), 0);
+    }
+
+    // Lengths and line widths at the bottom of the int range.
+    for (int side : {2, 4, 6, 8}) {
+        for (const bool table : {false, true}) {
+            AxisImpl extreme(nullptr, &area, nullptr);
+            extreme.setSide(side);
+            extreme.setLength(INT_MIN);
+            extreme.setWidth(INT_MIN);
+            extreme.setLabels({"a", "b", "c"});
+            extreme.setTitle("t");
+            if (table) extreme.makeLabelTable();
+            extreme.drawAxis();
+            EXPECT_GE(extreme.getThickness(), 0);
+            EXPECT_EQ(extreme.getLength(), -INT_MAX);
+        }
     }
 }
 
