@@ -75,6 +75,9 @@ std::vector<int> AxisImpl::getGridTicks(bool withMinor)
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (minor[i] && !withMinor) continue;
         const int coor = getCoor(values[i]);
+        // The top bit marks minor ticks, so a negative offset (an axis of
+        // negative length) would read as a minor tick far off: leave it out.
+        if (coor < 0) continue;
         ticks.push_back(minor[i] ? static_cast<int>(static_cast<unsigned>(coor) | 0x80000000u) : coor);
     }
     return ticks;

@@ -23,12 +23,13 @@ double incrementOrAutomatic(double v) { return std::isfinite(v) ? v : 0; }
 
 bool isDateValue(double v) { return v >= dateLowerBound() && v <= dateUpperBound(); }
 
-// floor(x + 0.5) held inside the int range; NaN gives 0.
+// floor(x + 0.5) held inside +-INT_MAX, so that a position can be turned
+// round (vertical axes count upward); NaN gives 0.
 int roundToInt(double x)
 {
     const double v = std::floor(x + 0.5);
     if (!(v == v)) return 0;
-    if (v <= INT_MIN) return INT_MIN;
+    if (v <= -INT_MAX) return -INT_MAX;
     if (v >= INT_MAX) return INT_MAX;
     return static_cast<int>(v);
 }

@@ -15,10 +15,13 @@
 #include "chartlib/chart/ValueMapping.h"
 #include "chartlib/text/FormatSettings.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pv {
@@ -62,7 +65,8 @@ public:
 
     void setTickLength2(int majorTickLen, int minorTickLen) override;
     void setTickLength(int majorTickLen) override;
-    void setLength(int length) override { length_ = length; }
+    // Held above INT_MIN, so that the painter can turn the length round.
+    void setLength(int length) override { length_ = std::max(length, -INT_MAX); }
     void setAngle(double angle) override;
     void setTopMargin(int margin) override { topMargin_ = margin; }
     void setMargin(int topMargin, int bottomMargin = 0) override;
@@ -207,6 +211,7 @@ private:
     void intervalCounts(int& n, int& m);
     void setLimits(double lower, double upper);
     void applyTicks(const std::vector<double>& majors, const std::vector<double>& minors);
+    std::pair<std::size_t, std::size_t> trimWindow(std::size_t count, bool texts);
     void placeLabels(double lowerLimit, double upperLimit, const std::vector<std::string>& labels, bool logarithmic);
     double effectiveOffset(double stored, double (Axis::*fromMaster)());
     void setLabelText(LabelEntry& entry, const std::string& text);

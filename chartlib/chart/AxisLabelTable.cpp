@@ -13,10 +13,12 @@ namespace pv {
 
 namespace {
 
+// Printed with every digit: the painter sizes the cells and the image map
+// names the values from this text, and six digits would move a date by hours.
 std::string positionStyle(double position)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "*!%20g", position);
+    std::snprintf(buffer, sizeof buffer, "*!%20.17g", position);
     return buffer;
 }
 

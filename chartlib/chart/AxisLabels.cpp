@@ -12,8 +12,11 @@
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TemplateFieldResolver.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace pv {
 
@@ -129,20 +132,49 @@ LabelEntry* AxisImpl::addLabelValue(double position, double value, int flags)
     return &entry;
 }
 
+// The part of an array of count items that the chart's data trimming keeps,
+// as the index of its first item and its length.
+std::pair<std::size_t, std::size_t> AxisImpl::trimWindow(std::size_t count, bool texts)
+{
+    if (!chart_ || count == 0) return {0, count};
+    const int n = static_cast<int>(std::min<std::size_t>(count, INT_MAX));
+    // Only the window matters: the chart answers with a pointer into the
+    // array it was given and a count.
+    std::vector<double> numbers;
+    std::vector<const char*> pointers;
+    std::ptrdiff_t first = 0;
+    int kept = 0;
+    if (texts) {
+        pointers.assign(static_cast<std::size_t>(n), "");
+        const auto [data, length] = chart_->trimTextArray(pointers.data(), n);
+        first = data ? data - pointers.data() : 0;
+        kept = data ? length : 0;
+    } else {
+        numbers.assign(static_cast<std::size_t>(n), 0.0);
+        const auto [data, length] = chart_->trimNumberArray(numbers.data(), n);
+        first = data ? data - numbers.data() : 0;
+        kept = data ? length : 0;
+    }
+    if (first < 0 || kept <= 0 || static_cast<std::size_t>(first) >= count) return {0, 0};
+    return {static_cast<std::size_t>(first), std::min<std::size_t>(static_cast<std::size_t>(kept), count - first)};
+}
+
 TextBox* AxisImpl::setLabels(const std::vector<std::string>& labels)
 {
-    if (labels.empty()) return &painter_.labelStyle;
-    setFixedScale(0, static_cast<double>(labels.size() - 1));
-    for (std::size_t i = 0; i < labels.size(); ++i) addLabel(static_cast<double>(i), labels[i]);
+    const auto [first, count] = trimWindow(labels.size(), true);
+    if (count == 0) return &painter_.labelStyle;
+    setFixedScale(0, static_cast<double>(count - 1));
+    for (std::size_t i = 0; i < count; ++i) addLabel(static_cast<double>(i), labels[first + i]);
     return &painter_.labelStyle;
 }
 
 TextBox* AxisImpl::setLabels2(const std::vector<double>& labels, const std::string& formatString)
 {
-    if (labels.empty()) return &painter_.labelStyle;
-    setFixedScale(0, static_cast<double>(labels.size() - 1));
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        LabelEntry* entry = addLabelValue(static_cast<double>(i), labels[i], 0);
+    const auto [first, count] = trimWindow(labels.size(), false);
+    if (count == 0) return &painter_.labelStyle;
+    setFixedScale(0, static_cast<double>(count - 1));
+    for (std::size_t i = 0; i < count; ++i) {
+        LabelEntry* entry = addLabelValue(static_cast<double>(i), labels[first + i], 0);
         if (entry && !formatString.empty()) setLabelText(*entry, formatLabel(entry->value, formatString));
     }
     return &painter_.labelStyle;
@@ -263,7 +295,10 @@ void AxisImpl::generateLabels()
     FormatSettings& settings = *formatSettings();
     ContextGuard context(settings, dates ? -1 : autoDecimals(values, isLogScale()));
 
-    if (formats_.empty()) {
+    // Conditions alone choose among no formats: the labels keep the default.
+    const bool anyFormat =
+        std::any_of(formats_.begin(), formats_.end(), [](const FormatEntry& f) { return !f.isCondition(); });
+    if (!anyFormat) {
         const std::string format = dates ? chooseDateLabelFormat(values, defaultTickSpacing() > 20) : "@";
         for (std::size_t i = 0; i < entries.size(); ++i) setLabelText(*entries[i], formatLabel(values[i], format));
         return;

@@ -324,7 +324,8 @@ AxisBox AxisPainter::paint(DrawArea* surface, bool vertical)
     if (surface) paintAxisMarks(surface, vertical);
 
     if (!noAxisLine) {
-        const int low = -((axisWidth - 1) / 2), high = axisWidth - 1 - (axisWidth - 1) / 2;
+        const long long w = axisWidth - 1LL, half = w / 2;
+        const int low = clampPixel(-static_cast<double>(half)), high = clampPixel(static_cast<double>(w - half));
         if (vertical) box.grow(low, 0, high, -length);
         else box.grow(0, low, length, high);
     }
@@ -424,45 +425,46 @@ AxisBox AxisPainter::paintLabelTable(DrawArea* surface, bool vertical)
     while (first < count && !markedValue(style(first), value)) ++first;
     int last = first;
     // Each marked cell spans the stretch of axis from the previous one.
+    // Sizes and places are summed in doubles and held in pixel range, as
+    // positions of a hostile scale or margin may lie at the ends of int.
+    auto size = [](double pixels) { return clampPixel(std::max(pixels, 0.0)); };
     int previous = vertical ? length : 0;
     while (last < count && markedValue(style(last), value)) {
-        int size;
         if (vertical) {
             const int at = axis_.getCoor(value - offset);
-            size = previous - at;
+            style(last)->setHeight(size(0.0 + previous - at));
             previous = at;
         } else {
             const int at = axis_.getCoor(value + offset);
-            size = at - previous;
+            style(last)->setWidth(size(0.0 + at - previous));
             previous = at;
         }
-        if (vertical) style(last)->setHeight(std::max(size, 0));
-        else style(last)->setWidth(std::max(size, 0));
         ++last;
     }
     if (last > first && offset != 0 && reversed == (vertical ? offset < 0 : offset > 0)) {
         TextBox* end = style(last - 1);
-        const int size = vertical ? previous : length - previous;
-        if (vertical) end->setHeight(end->getHeight() + std::max(size, 0));
-        else end->setWidth(end->getWidth() + std::max(size, 0));
+        if (vertical) end->setHeight(size(0.0 + end->getHeight() + std::max(previous, 0)));
+        else end->setWidth(size(0.0 + end->getWidth() + std::max(0.0 + length - previous, 0.0)));
     }
     table->layout();
-    int before = 0;
+    double before = 0;
     for (int i = 0; i < first; ++i) before += vertical ? table->getRowHeight(i) : table->getColWidth(i);
+    const long long lineBelow = (axisWidth - 1LL) / 2;  // the line's half on the positive side
     int x, y;
     if (vertical) {
-        y = drawnY() - length - before;
-        x = sideCode == 6 ? drawnX() + (axisWidth - 1) / 2 : drawnX() - axisWidth / 2 - table->getWidth();
+        y = clampPixel(0.0 + drawnY() - length - before);
+        x = clampPixel(sideCode == 6 ? 0.0 + drawnX() + lineBelow : 0.0 + drawnX() - axisWidth / 2 - table->getWidth());
     } else {
-        x = drawnX() - before;
-        y = sideCode == 2 ? drawnY() + (axisWidth - 1) / 2 : drawnY() - axisWidth / 2 - table->getHeight();
+        x = clampPixel(0.0 + drawnX() - before);
+        y = clampPixel(sideCode == 2 ? 0.0 + drawnY() + lineBelow : 0.0 + drawnY() - axisWidth / 2 - table->getHeight());
     }
     table->setPos(x, y, 7);
     if (surface) {
         if (!noAxisLine) drawAxisLine(surface, vertical);
         table->paint(surface);
     }
-    box.grow(x - drawnX(), y - drawnY(), x - drawnX() + table->getWidth(), y - drawnY() + table->getHeight());
+    box.grow(clampPixel(0.0 + x - drawnX()), clampPixel(0.0 + y - drawnY()),
+             clampPixel(0.0 + x - drawnX() + table->getWidth()), clampPixel(0.0 + y - drawnY() + table->getHeight()));
     placeTitle(surface, vertical, box);
     return box;
 }

@@ -86,6 +86,8 @@ void ColorAxisImpl::setWidth(int width)
 
 void ColorAxisImpl::setLength(int length)
 {
+    // Owners pass a negative length for "not given": the bar keeps its length.
+    if (length < 0) return;
     if (length != getLength()) box_.reset();
     AxisImpl::setLength(length);
 }

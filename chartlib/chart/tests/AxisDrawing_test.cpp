@@ -6,6 +6,7 @@
 
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/ScaleCodes.h"
+#include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/VxMLTable.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <limits>
@@ -314,6 +316,120 @@ TEST_F(AxisDrawingTest, TitlePlacesAndAngles)
     EXPECT_EQ(box->getTopY() + box->getHeight() - 1, 250);
 }
 
+// Every title position code on both orientations: the anchor point (drawn
+// origin plus the table's offsets, which use the box of everything else the
+// axis draws) and the corner or edge of the title that sits on it.
+TEST_F(AxisDrawingTest, TitlePositionTables)
+{
+    struct Place {
+        int code;
+        char dx, dy;  // 'n' minX - G, 'x' maxX + G, 'y' maxY + G, 'm' minY - G, 'h' L/2, 'L' L, 'g' L + G,
+                      // '-' -G, '0' none, 'v' -L/2, 'l' -L, 't' -H - G - L, 'b' G + H
+        int anchor;
+        int angle;  // default angle on a vertical axis
+    };
+    const Place vertical[] = {{1, 'n', '0', 3, 90}, {2, '0', 'b', 8, 0},  {3, 'x', '0', 1, 90}, {4, 'n', 'v', 6, 90},
+                              {5, '0', 'v', 5, 90}, {6, 'x', 'v', 4, 90}, {7, 'n', 'l', 9, 90}, {8, '0', 't', 2, 0},
+                              {9, 'x', 'l', 7, 90}, {10, '0', 't', 3, 0}, {11, '0', 't', 1, 0}, {12, '0', 'b', 9, 0},
+                              {13, '0', 'b', 7, 0}};
+    const Place horizontal[] = {{1, '0', 'y', 7, 0},  {2, 'h', 'y', 8, 0},  {3, 'L', 'y', 9, 0},  {4, '-', '0', 6, 0},
+                                {5, 'h', '0', 5, 0},  {6, 'g', '0', 4, 0},  {7, '0', 'm', 1, 0},  {8, 'h', 'm', 2, 0},
+                                {9, 'L', 'm', 3, 0},  {10, '-', '0', 3, 0}, {11, 'g', '0', 1, 0}, {12, '-', '0', 9, 0},
+                                {13, 'g', '0', 7, 0}};
+    const int G = 3, L = 200, H = static_cast<int>(0.75 * 8), ox = 50, oy = 250;
+    for (const bool isVertical : {true, false}) {
+        for (const Place& p : isVertical ? std::vector<Place>(std::begin(vertical), std::end(vertical))
+                                         : std::vector<Place>(std::begin(horizontal), std::end(horizontal))) {
+            SCOPED_TRACE(std::string(isVertical ? "vertical " : "horizontal ") + std::to_string(p.code));
+            AxisImpl axis(nullptr, &area, nullptr);
+            if (isVertical) leftAxis(axis);
+            else bottomAxis(axis);
+            const AxisBox b = axis.measure();  // everything but the title
+            TextBox* title = axis.setTitle("Depth");
+            axis.setTitlePos(p.code);
+            axis.drawAxis();
+            auto offset = [&](char c) {
+                switch (c) {
+                case 'n': return b.minX - G;
+                case 'x': return b.maxX + G;
+                case 'y': return b.maxY + G;
+                case 'm': return b.minY - G;
+                case 'h': return L / 2;
+                case 'L': return L;
+                case 'g': return L + G;
+                case '-': return -G;
+                case 'v': return -L / 2;
+                case 'l': return -L;
+                case 't': return -H - G - L;
+                case 'b': return G + H;
+                default: return 0;
+                }
+            };
+            const int X = ox + offset(p.dx), Y = oy + offset(p.dy);
+            auto* box = dynamic_cast<TextBoxImpl2*>(title);
+            const int left = box->getLeftX(), top = box->getTopY(), w = box->getWidth(), h = box->getHeight();
+            if (p.anchor % 3 == 1) EXPECT_EQ(left, X);
+            else if (p.anchor % 3 == 0) EXPECT_EQ(left + w - 1, X);
+            else EXPECT_NEAR(left + w / 2, X, 1);
+            if (p.anchor >= 7) EXPECT_EQ(top, Y);
+            else if (p.anchor <= 3) EXPECT_EQ(top + h - 1, Y);
+            else EXPECT_NEAR(top + h / 2, Y, 1);
+            EXPECT_EQ(title->getFontAngle(), isVertical ? p.angle : 0);
+        }
+    }
+}
+
+// The tick spacing an axis takes without setTickDensity, by side and label
+// angle (the windows 15..165 and 75.1..104.9 degrees, angles taken modulo 180
+// by magnitude), and for a free axis by its own direction.
+TEST_F(AxisDrawingTest, DefaultTickSpacingFollowsTheLabelDirection)
+{
+    struct Row {
+        int side;
+        double axisAngle, labelAngle;
+        int spacing;
+    } rows[] = {
+        {2, 0, 0, 50},    {2, 0, 14.9, 50},  {2, 0, 15, 20},    {2, 0, 90, 20},    {2, 0, 165, 20},
+        {2, 0, 165.1, 50}, {2, 0, 180, 50},  {2, 0, -45, 20},   {2, 0, 200, 20},   {8, 0, 0, 50},
+        {4, 0, 0, 20},    {4, 0, 75, 20},    {4, 0, 75.1, 50},  {4, 0, 90, 50},    {4, 0, 104.9, 50},
+        {4, 0, 105, 20},  {6, 0, 270, 50},   {5, 30, 0, 20},    {5, 30, 90, 50},   {5, 90, 0, 50},
+        {5, 90, 90, 20},  {5, 200, 0, 20},   {5, 300, 0, 20},   {5, 299, 0, 50},
+    };
+    for (const Row& r : rows) {
+        AxisImpl axis(nullptr, &area, nullptr);
+        axis.setSide(r.side);
+        axis.setAngle(r.axisAngle);
+        axis.setLabelStyle("", 8, 0xFFFF0002u, r.labelAngle);
+        EXPECT_EQ(axis.defaultTickSpacing(), r.spacing) << r.side << " " << r.axisAngle << " " << r.labelAngle;
+    }
+}
+
+// The corner of a tick label that sits at its tick, by side and label angle.
+TEST_F(AxisDrawingTest, LabelAnchorsFollowTheAngle)
+{
+    struct Row {
+        int side;
+        double angle;
+        int anchor;
+    } rows[] = {
+        {2, 0, 8}, {2, 15, 8}, {2, 45, 9}, {2, 75, 8}, {2, 90, 8}, {2, 135, 7}, {2, -45, 7},
+        {8, 0, 2}, {8, 45, 1}, {8, 135, 3}, {4, 0, 6}, {4, 45, 9}, {4, 135, 3}, {6, 0, 4}, {6, 45, 1}, {6, 135, 7},
+    };
+    for (const Row& r : rows) {
+        AxisImpl axis(nullptr, &area, nullptr);
+        axis.setSide(r.side);
+        axis.setPosition(200, 150);
+        axis.setLength(100);
+        axis.setLinearScale(0, 10, 10);
+        axis.setLabelStyle("", 8, 0xFFFF0002u, r.angle);
+        axis.autoScale(0, 10);
+        axis.drawAxis();
+        const LabelEntry* e = axis.findLabel(10);
+        ASSERT_TRUE(e && e->box) << r.side << " " << r.angle;
+        EXPECT_EQ(e->box->getAlignment(), r.anchor) << r.side << " " << r.angle;
+    }
+}
+
 TEST_F(AxisDrawingTest, IndentedCategoriesShowOneTickMoreThanLabels)
 {
     AxisImpl axis(nullptr, &area, nullptr);
@@ -354,6 +470,27 @@ TEST_F(AxisDrawingTest, GridTicksCarryMinorFlag)
     EXPECT_EQ(all[0], 0);
     EXPECT_EQ(static_cast<unsigned>(all[1]), 0x80000000u | 50u);
     EXPECT_EQ(axis.getGridTicks(false), (std::vector<int>{0, 100, 200}));
+}
+
+// Offsets and the minor flag share one integer: offsets that the flag would
+// swallow (an axis of negative length) are not handed out.
+TEST_F(AxisDrawingTest, GridTicksOfANegativeLengthStayReadable)
+{
+    AxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(4);
+    axis.setLength(-200);
+    axis.setLinearScale(0, 100, 50, 25);
+    EXPECT_EQ(axis.getGridTicks(true), (std::vector<int>{0}));
+
+    // The plot area's grid pass over such an axis (a plot area of negative
+    // height) draws without overflowing.
+    test::ChartPtr chart = test::newChart(330, 248);
+    chart->setPlotArea(14, -8, 50, -2);
+    chart->yAxis()->setLogScale(1, 1000);
+    const double y[] = {1, 2, 3};
+    chart->addLineLayer(y, 3);
+    EXPECT_NE(chart->makeChart3(), nullptr);
+    EXPECT_EQ(dynamic_cast<AxisImpl*>(chart->yAxis())->getGridTicks(true), (std::vector<int>{0}));
 }
 
 TEST_F(AxisDrawingTest, HtmlImageMapHasAnAreaPerDrawnLabel)
@@ -410,6 +547,33 @@ TEST_F(AxisDrawingTest, LabelTableTakesTheLabelsPlace)
     EXPECT_EQ(box.maxX, 200);
     axis.drawAxis();
     EXPECT_EQ(areaCount(axis.getHTMLImageMap("m.php", "{label}")), 4);
+}
+
+// Cells of a label table sit at the exact positions of their labels, also
+// where six significant digits would not tell them apart (chart times).
+TEST_F(AxisDrawingTest, LabelTableKeepsExactPositions)
+{
+    constexpr double kNov1st2010 = 63424166400;  // Python: (datetime(2010, 11, 1) - datetime(1, 1, 1)).total_seconds()
+    AxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(2);
+    axis.setPosition(50, 250);
+    axis.setLength(200);
+    axis.setDateScale2(kNov1st2010, kNov1st2010 + 3 * 3600, {"00h", "01h", "02h", "03h"});
+    VxMLTable* table = axis.makeLabelTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getColCount(), 4);
+    for (int c = 0; c < 4; ++c) {
+        const char* style = table->getColStyle(c)->getText();
+        ASSERT_EQ(std::strncmp(style, "*!", 2), 0);
+        EXPECT_EQ(std::strtod(style + 2, nullptr), kNov1st2010 + 3600 * c) << c;
+    }
+    // Each later cell spans the hour before its label: a third of 200 pixels.
+    axis.measure();
+    for (int c = 1; c < 4; ++c) EXPECT_NEAR(table->getColWidth(c), 200.0 / 3, 1) << c;
+    // A category table keeps its plain texts.
+    AxisImpl categories(nullptr, &area, nullptr);
+    categoryAxis(categories, {"A", "B"});
+    EXPECT_STREQ(categories.makeLabelTable()->getColStyle(1)->getText(), "*!                   1");
 }
 
 TEST_F(AxisDrawingTest, MarkAlignmentMovesItsLabelIntoThePlot)
@@ -539,6 +703,44 @@ TEST_F(AxisDrawingTest, HostileRangesAndPositionsDrawWithoutOverflow)
         // A billion segments ask for no more areas than the cap.
         if (side == 2) {
             EXPECT_EQ(areaCount(wide.getAxisImageMap(1000000000, 5, "x")), 65536);
+        }
+    }
+
+    // A margin at the bottom of the int range puts the first tick there;
+    // placing labels and marks turns such positions round.
+    for (int side : {2, 4}) {
+        AxisImpl margined(nullptr, &area, nullptr);
+        margined.setSide(side);
+        margined.setPosition(50, 250);
+        margined.setMargin(0, INT_MIN);
+        margined.setLinearScale(0, 10, 10);
+        margined.addMark(0, 0xFF0000, "mark");
+        margined.autoScale(0, 10);
+        EXPECT_EQ(margined.getCoor(0), -INT_MAX);
+        margined.drawAxis();
+        EXPECT_GE(margined.getThickness(), 0);
+        // The same with a label table, whose cells span those positions.
+        margined.setLabels({"a", "b"});
+        margined.setMargin(0, INT_MIN);
+        ASSERT_NE(margined.makeLabelTable(), nullptr);
+        margined.setTickOffset(1.5);  // the first cell's edge at the margin
+        margined.drawAxis();
+        EXPECT_GE(margined.getThickness(), 0);
+    }
+
+    // Lengths and line widths at the bottom of the int range.
+    for (int side : {2, 4, 6, 8}) {
+        for (const bool table : {false, true}) {
+            AxisImpl extreme(nullptr, &area, nullptr);
+            extreme.setSide(side);
+            extreme.setLength(INT_MIN);
+            extreme.setWidth(INT_MIN);
+            extreme.setLabels({"a", "b", "c"});
+            extreme.setTitle("t");
+            if (table) extreme.makeLabelTable();
+            extreme.drawAxis();
+            EXPECT_GE(extreme.getThickness(), 0);
+            EXPECT_EQ(extreme.getLength(), -INT_MAX);
         }
     }
 }

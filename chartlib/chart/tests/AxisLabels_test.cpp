@@ -3,12 +3,14 @@
 #include "chartlib/chart/LabelFilter.h"
 #include "chartlib/chart/LabelFormats.h"
 #include "chartlib/chart/LabelMarkers.h"
+#include "chartlib/chart/tests/XYChartTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,48 @@ TEST(AxisLabels, AutomaticDecimals)
         {{0, nan, 1}, false, 0},
     };
     for (const Row& row : rows) EXPECT_EQ(autoDecimals(row.values, row.log), row.decimals) << row.values.size();
+}
+
+// Label arrays given after setTrimData keep only the chart's window, like
+// the data arrays: the labels are renumbered from 0 and the fixed scale
+// spans only them.
+TEST(AxisLabels, LabelArraysFollowTheChartsDataTrimming)
+{
+    const std::vector<std::string> ten = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    const std::vector<double> tenValues = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    struct Row {
+        const char* name;
+        int trimStart, trimLength;
+        std::size_t count;
+        std::vector<std::string> texts;  // kept labels at 0, 1, ...
+        std::vector<double> values;
+    } rows[] = {
+        {"no trimming", 0, 0x7FFFFFFF, 4, {"a", "b", "c", "d"}, {10, 11, 12, 13}},
+        {"window inside", 2, 3, 10, {"c", "d", "e"}, {12, 13, 14}},
+        {"window past the end", 2, 3, 4, {"c", "d"}, {12, 13}},
+        {"nothing kept", -5, 0, 10, {}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::ChartPtr chart = test::newChart();
+        chart->setTrimData(row.trimStart, row.trimLength);
+        auto* x = dynamic_cast<AxisImpl*>(chart->xAxis());
+        auto* y = dynamic_cast<AxisImpl*>(chart->yAxis());
+        x->setLabels(std::vector<std::string>(ten.begin(), ten.begin() + static_cast<long>(row.count)));
+        y->setLabels2(std::vector<double>(tenValues.begin(), tenValues.begin() + static_cast<long>(row.count)), "v{value}");
+        ASSERT_EQ(x->labelMap().size(), row.texts.size());
+        ASSERT_EQ(y->labelMap().size(), row.values.size());
+        for (std::size_t i = 0; i < row.texts.size(); ++i) {
+            EXPECT_EQ(x->getLabel(static_cast<double>(i)), std::optional<std::string>(row.texts[i]));
+            EXPECT_EQ(y->findLabel(static_cast<double>(i))->value, row.values[i]);
+            EXPECT_EQ(y->getLabel(static_cast<double>(i)), "v" + std::to_string(static_cast<int>(row.values[i])));
+        }
+        // The fixed scale runs over the kept labels only; with none the axis
+        // keeps its initial 0 to 100.
+        const double last = row.texts.empty() ? 100 : static_cast<double>(row.texts.size() - 1);
+        EXPECT_EQ(x->getMaxValue(), last);
+        EXPECT_EQ(y->getMaxValue(), last);
+    }
 }
 
 TEST(AxisLabels, MarkerPrefixes)
@@ -274,6 +318,16 @@ TEST(AxisLabels, FormatConditions)
     aligned.setMultiFormat2(0, "odd");
     aligned.autoScale(kNoValue, kNoValue);
     EXPECT_EQ(allTexts(aligned), (std::vector<std::string>{"odd", "odd", "odd"}));
+
+    // Conditions without any format after them choose nothing: the labels
+    // keep their default texts instead of all disappearing.
+    AxisImpl conditionsOnly;
+    conditionsOnly.setLabels2({0, 0.5, 1});
+    conditionsOnly.setFormatCondition(">", 1000);
+    conditionsOnly.setFormatCondition("else");
+    conditionsOnly.autoScale(kNoValue, kNoValue);
+    EXPECT_EQ(allTexts(conditionsOnly), (std::vector<std::string>{"0.0", "0.5", "1.0"}));
+    EXPECT_EQ(conditionsOnly.findLabel(1)->flags, kFixed);
 }
 
 TEST(AxisLabels, LabelSpanAndUnselectedTicks)

@@ -111,6 +111,20 @@ TEST_F(ColorAxisTest, LevelLimitAndCompactAxis)
     EXPECT_LE(many.getLevels().size(), 17u);
 }
 
+// Owners hand their length argument on as it is; a negative one means none.
+TEST_F(ColorAxisTest, NegativeLengthLeavesTheLengthAsItWas)
+{
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(6);
+    axis.setLength(-1);
+    EXPECT_EQ(axis.getLength(), 800);
+    axis.setLength(300);
+    axis.setLength(-300);
+    EXPECT_EQ(axis.getLength(), 300);
+    axis.setLength(0);
+    EXPECT_EQ(axis.getLength(), 0);
+}
+
 TEST_F(ColorAxisTest, BoxGeometry)
 {
     ColorAxisImpl axis(nullptr, &area, nullptr);
