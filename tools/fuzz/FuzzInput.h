@@ -1,5 +1,6 @@
 #pragma once
-// Hands a fuzzer's bytes to a loader as an open file in memory.
+// Hands a fuzzer's bytes to a loader as an open file in memory, or to a
+// harness one byte at a time.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,3 +17,17 @@ int withFuzzFile(const uint8_t* data, size_t size, Load load) {
     std::fclose(file);
     return 0;
 }
+
+// A fuzzer's bytes read one at a time; past the end every byte is 0, so a
+// harness never has to check how much input is left.
+class FuzzBytes {
+public:
+    FuzzBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    bool done() const { return pos_ >= size_; }
+    uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+protected:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};

@@ -15,14 +15,13 @@
 #include "chartlib/chart/Mark.h"
 #include "chartlib/chart/XYChart.h"
 #include "chartlib/text/TextBox.h"
+#include "tools/fuzz/FuzzInput.h"
 
 namespace {
 
-class Reader {
+class Reader : public FuzzBytes {
 public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    bool done() const { return pos_ >= size_; }
-    uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    using FuzzBytes::FuzzBytes;
     int small(int limit) { return static_cast<int>(byte()) % limit - limit / 8; }
     // Mostly ordinary numbers, sometimes the codes and extremes.
     double value() {
@@ -75,10 +74,6 @@ public:
         return static_cast<int>(tag << 28 | margin << 16 | step);
     }
 
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
 };
 
 void configure(Reader& in, pv::Axis* a, pv::Axis* other) {

@@ -12,14 +12,13 @@
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/chart/MultiChart.h"
 #include "chartlib/text/TextBox.h"
+#include "tools/fuzz/FuzzInput.h"
 
 namespace {
 
-class Reader {
+class Reader : public FuzzBytes {
 public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    bool done() const { return pos_ >= size_; }
-    uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    using FuzzBytes::FuzzBytes;
     int32_t int32() {
         uint32_t v = 0;
         for (int i = 0; i < 4; ++i) v = v << 8 | byte();
@@ -52,10 +51,6 @@ public:
         return s;
     }
 
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
 };
 
 }  // namespace
