@@ -17,21 +17,12 @@
 #include <vector>
 
 #include "chartlib/utility/ArrayMath.h"
+#include "bench/PeerSupport.h"
 
 namespace {
 
 constexpr int kWindow = 50;
 constexpr int kRepeats = 3;
-
-void writeValues(const std::string& path, const std::vector<double>& v)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(v.data(), sizeof(double), v.size(), f) != v.size()) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
-    std::fclose(f);
-}
 
 // Best of n runs of op on a fresh copy of the values (the copy is not timed).
 double best(const std::vector<double>& values, int n, const std::function<void(pv::ArrayMath&)>& op)
@@ -68,8 +59,8 @@ int main(int argc, char** argv)
     const auto dir = std::filesystem::temp_directory_path();
     const std::string valuesPath = (dir / "pv_bench_arraymath_values.f64").string();
     const std::string lowessPath = (dir / "pv_bench_arraymath_lowess.f64").string();
-    writeValues(valuesPath, values);
-    writeValues(lowessPath, noisy);
+    bench::writeValues(valuesPath, values);
+    bench::writeValues(lowessPath, noisy);
 
     std::map<std::string, double> engine;
     engine["movAvg"] = best(values, kRepeats, [](pv::ArrayMath& a) { a.movAvg(kWindow); });

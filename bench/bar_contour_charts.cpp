@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
+#include "bench/PeerSupport.h"
 #include "chartlib/chart/BaseChart.h"
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/chart/PlotAreaImpl.h"
@@ -42,23 +43,6 @@ struct Times {
     double cpu = -1;
     double wall = -1;
 };
-
-double cpuNow()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-void writeValues(const std::string& path, const std::vector<double>& v)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(v.data(), sizeof(double), v.size(), f) != v.size()) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
-    std::fclose(f);
-}
 
 bool drawBars(const std::vector<double>& values, const std::string& out)
 {
@@ -108,10 +92,10 @@ Times best(int rounds, const std::function<bool()>& draw)
 {
     Times t{1e30, 1e30};
     for (int r = 0; r < rounds; ++r) {
-        const double cpu0 = cpuNow();
+        const double cpu0 = bench::processCpuSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
         if (!draw()) return {};
-        t.cpu = std::min(t.cpu, cpuNow() - cpu0);
+        t.cpu = std::min(t.cpu, bench::processCpuSeconds() - cpu0);
         t.wall = std::min(t.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count());
     }
     return t;
@@ -156,9 +140,9 @@ int main(int argc, char** argv)
             z[static_cast<size_t>(row) * kGrid + static_cast<size_t>(col)] =
                 std::sin(axis[static_cast<size_t>(col)]) + std::cos(axis[static_cast<size_t>(row)]);
 
-    writeValues(path("pv_bench_bc_bars.f64"), values);
-    writeValues(path("pv_bench_bc_axis.f64"), axis);
-    writeValues(path("pv_bench_bc_z.f64"), z);
+    bench::writeValues(path("pv_bench_bc_bars.f64"), values);
+    bench::writeValues(path("pv_bench_bc_axis.f64"), axis);
+    bench::writeValues(path("pv_bench_bc_z.f64"), z);
 
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
+#include "bench/PeerSupport.h"
 #include "chartlib/chart/BaseChart.h"
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/chart/XYChart.h"
@@ -39,16 +40,6 @@ long peakKiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-void writeValues(const std::string& path, const double* data, size_t count)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(data, sizeof(double), count, f) != count) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
-    std::fclose(f);
 }
 
 // One chart: build, render, encode. Returns false when the PNG is not made.
@@ -78,13 +69,6 @@ struct Measure {
     long peakGrowthKiB = -1;
 };
 
-double processCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // Runs the engine's side in a child process so that each N starts from a
 // fresh peak resident size.
 Measure engineSide(const std::vector<double>& x, const std::vector<std::vector<double>>& ys, int repeats,
@@ -100,9 +84,9 @@ Measure engineSide(const std::vector<double>& x, const std::vector<std::vector<d
         m.seconds = m.cpuSeconds = 1e30;
         for (int r = 0; r < repeats; ++r) {
             const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = processCpuSeconds();
+            const double cpuStart = bench::processCpuSeconds();
             if (!drawChart(x, ys, out)) _exit(1);
-            m.cpuSeconds = std::min(m.cpuSeconds, processCpuSeconds() - cpuStart);
+            m.cpuSeconds = std::min(m.cpuSeconds, bench::processCpuSeconds() - cpuStart);
             m.seconds = std::min(m.seconds,
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
@@ -161,8 +145,8 @@ int main(int argc, char** argv)
             for (double& v : ys[static_cast<size_t>(s)]) v = level += step(rng);
             flat.insert(flat.end(), ys[static_cast<size_t>(s)].begin(), ys[static_cast<size_t>(s)].end());
         }
-        writeValues(xPath, x.data(), x.size());
-        writeValues(yPath, flat.data(), flat.size());
+        bench::writeValues(xPath, x.data(), x.size());
+        bench::writeValues(yPath, flat.data(), flat.size());
         flat = {};
 
         const int repeats = n >= 1000000 ? 2 : 5;
