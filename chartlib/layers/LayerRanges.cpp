@@ -26,18 +26,13 @@ double foldValue(ValueFold f, double r, double v)
 
 namespace {
 
-// One fold over many values, with the fold fixed at compile time: the
-// range of a million-point series is asked for several times per render.
+// One fold over many values, with the fold fixed at compile time so that
+// the switch in foldValue leaves the loop: the range of a million-point
+// series is asked for several times per render.
 template <ValueFold F>
 double foldEach(double r, const std::vector<double>& values)
 {
-    for (double v : values) {
-        if (v == kNoValue) continue;
-        if constexpr (F == ValueFold::Min) r = v < r ? v : r;
-        else if constexpr (F == ValueFold::Max) r = v > r ? v : r;
-        else if constexpr (F == ValueFold::MinPositive) r = v > 0 && v < r ? v : r;
-        else r = v < 0 && v > r ? v : r;
-    }
+    for (double v : values) r = foldValue(F, r, v);
     return r;
 }
 
