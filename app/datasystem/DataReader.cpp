@@ -47,7 +47,8 @@ fw::Array<fw::Ref<Data>> DataReader::GetDataByDeviceId(int32_t deviceId, const f
   return GetDataBin(url + "&convertTo=hex", deviceId, *description);
 }
 
-std::string DataReader::RequestRecords(const std::string& url, RecordDescription& description, bool hex) {
+std::string DataReader::RequestRecords(const std::string& url, RecordDescription& description, bool hex,
+                                       RawDataParser::AsciiRecordReader* reader) {
   if (description.GetRecordVariables().Count() == 0) {
     DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "No record variables to populate data into");
   }
@@ -56,14 +57,19 @@ std::string DataReader::RequestRecords(const std::string& url, RecordDescription
   options.beforeGet = [this] {
     MainWindow().SetProgressMessage("Waiting for " + Server + " up to " + std::to_string(Timeout) + " seconds ...");
   };
+  // A reply of millions of lines is read while the rest of it is still coming.
+  if (reader != nullptr) {
+    options.whileReceiving = [reader](std::string_view body, size_t announced) { reader->ReadArrived(body, announced); };
+  }
   return Request(url, options);
 }
 
 fw::Array<fw::Ref<Data>> DataReader::GetDataAscii(const std::string& url, int32_t deviceId,
                                                   RecordDescription& description) {
-  std::string reply = RequestRecords(url, description, false);
   fw::Array<fw::Ref<Data>> series = RawDataParser::NewSeries(description);
-  if (RawDataParser::ReadAsciiRecords(reply, deviceId, description, series)) {
+  RawDataParser::AsciiRecordReader records(deviceId, description, series);
+  std::string reply = RequestRecords(url, description, false, &records);
+  if (records.Finish(reply)) {
     LogDroppedLastLine(deviceId);
   }
   // The values were copied out: the next query may receive into this memory.

@@ -13,6 +13,10 @@
 
 namespace marvist {
 
+namespace RawDataParser {
+class AsciiRecordReader;
+}
+
 // Fetches the raw records of one instrument for a date range and makes one
 // fetched series per record variable: text records ("ascii" buffer style)
 // are cut into values by the record pattern; every other record is asked for
@@ -31,8 +35,10 @@ class DataReader : public SocketReader {
  private:
   fw::Array<fw::Ref<Data>> GetDataAscii(const std::string& url, int32_t deviceId, RecordDescription& description);
   fw::Array<fw::Ref<Data>> GetDataBin(const std::string& url, int32_t deviceId, RecordDescription& description);
-  // The checks before the request, then the request with its progress text.
-  std::string RequestRecords(const std::string& url, RecordDescription& description, bool hex);
+  // The checks before the request, then the request with its progress text;
+  // `reader`, when given, reads the text records while they arrive.
+  std::string RequestRecords(const std::string& url, RecordDescription& description, bool hex,
+                             RawDataParser::AsciiRecordReader* reader = nullptr);
 
   // Declared for the device's metadata; no query reads or fills it.
   fw::Array<fw::Ref<fw::Dictionary>> Device;

@@ -1,6 +1,8 @@
 #include "app/datasystem/RawDataParser.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "app/datasystem/DataSystemFault.h"
 #include "app/datasystem/Utility.h"
@@ -23,6 +25,33 @@ bool FourFields(std::string_view line, std::string_view (&fields)[4]) {
   fields[3] = line.substr(start);
   return fields[3].find('|') == std::string_view::npos;
 }
+
+// What an event handler raised at a yield of the reader.
+struct HandlerFault {
+  std::exception_ptr raised;
+};
+
+// While it lives, what an event handler raises at a yield comes out as a
+// HandlerFault, so that a reader can tell it from a fault of its own.
+class MarkedHandlerFaults {
+ public:
+  MarkedHandlerFaults() : handlers_(fw::SetYieldHook(nullptr)) {
+    if (!handlers_) return;
+    fw::SetYieldHook([this] {
+      try {
+        handlers_();
+      } catch (...) {
+        throw HandlerFault{std::current_exception()};
+      }
+    });
+  }
+  ~MarkedHandlerFaults() { fw::SetYieldHook(std::move(handlers_)); }
+  MarkedHandlerFaults(const MarkedHandlerFaults&) = delete;
+  MarkedHandlerFaults& operator=(const MarkedHandlerFaults&) = delete;
+
+ private:
+  fw::YieldHook handlers_;
+};
 
 }  // namespace
 
@@ -54,36 +83,77 @@ void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& s
 
 bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
                       fw::Array<fw::Ref<Data>>& series) {
-  // A line of the device begins with its id and "|" (the pattern "^id\|"),
-  // so an id never takes the lines of a longer id with the same first digits.
-  const std::string linePrefix = std::to_string(deviceId) + "|";
-  std::string_view text(reply);
+  return AsciiRecordReader(deviceId, description, series).Finish(reply);
+}
+
+AsciiRecordReader::AsciiRecordReader(int32_t deviceId, RecordDescription& description,
+                                     fw::Array<fw::Ref<Data>>& series)
+    // A line of the device begins with its id and "|" (the pattern "^id\|"),
+    // so an id never takes the lines of a longer id with the same first digits.
+    : linePrefix_(std::to_string(deviceId) + "|"), description_(description), series_(series) {}
+
+void AsciiRecordReader::ReadLines(std::string_view text, size_t end) {
+  while (next_ < end) {
+    const size_t lineEnd = text.find('\n', next_);
+    const std::string_view line = text.substr(next_, lineEnd - next_);
+    std::string_view fields[4];
+    if (line.substr(0, linePrefix_.size()) == linePrefix_ && FourFields(line, fields)) {
+      createAsciiData(description_, series_, fields, pattern_, dates_);
+    }
+    fw::YieldToNextThread();
+    next_ = lineEnd + 1;
+  }
+}
+
+void AsciiRecordReader::Reserve(size_t lines, bool estimated) {
+  if (series_.Count() == 0) return;
+  const size_t wanted = static_cast<size_t>(series_[0]->GetNumSamples()) + lines;
+  if (wanted <= reserved_) return;
+  // An estimate grows the room by a quarter at least, so that a reply whose
+  // lines shrink does not copy its dates again and again.
+  reserved_ = std::min<size_t>(estimated ? std::max(wanted, reserved_ + reserved_ / 4) : wanted, INT32_MAX);
+  for (const fw::Ref<Data>& s : series_) s->Reserve(static_cast<int32_t>(reserved_));
+}
+
+void AsciiRecordReader::ReadArrived(std::string_view arrived, size_t expectedBytes) {
+  if (held_) return;
+  const size_t lastLineEnd = arrived.rfind('\n');
+  if (lastLineEnd == std::string_view::npos || lastLineEnd < next_) return;
+  try {
+    MarkedHandlerFaults marked;
+    // Room for the rest, from the samples per byte of what was read so far.
+    if (next_ > 0 && series_.Count() > 0 && expectedBytes > next_) {
+      const double perByte = static_cast<double>(series_[0]->GetNumSamples()) / static_cast<double>(next_);
+      const double rest = perByte * static_cast<double>(expectedBytes - next_);
+      Reserve(static_cast<size_t>(std::min(rest + rest / 64, double{INT32_MAX})), true);
+    }
+    ReadLines(arrived, lastLineEnd + 1);
+  } catch (HandlerFault& fault) {
+    std::rethrow_exception(fault.raised);
+  } catch (...) {
+    held_ = std::current_exception();
+  }
+}
+
+bool AsciiRecordReader::Finish(std::string_view reply) {
+  if (held_) std::rethrow_exception(held_);
   // Only lines that end in a line feed are records: a reply cut off inside
   // its last line would otherwise store the first digits of a number.
-  const size_t lastLineEnd = text.rfind('\n');
+  const size_t lastLineEnd = reply.rfind('\n');
   const size_t complete = lastLineEnd == std::string_view::npos ? 0 : lastLineEnd + 1;
-  auto forEachRecordLine = [&](bool yieldPerLine, auto visit) {
-    size_t start = 0;
-    while (start < complete) {
-      size_t end = text.find('\n', start);
-      std::string_view line = text.substr(start, end - start);
-      std::string_view fields[4];
-      if (line.substr(0, linePrefix.size()) == linePrefix && FourFields(line, fields)) visit(fields);
-      if (yieldPerLine) fw::YieldToNextThread();
-      start = end + 1;
-    }
-  };
-  // Room for one sample per record line, so that a long reply does not copy
-  // its series over and over while they grow.
-  int32_t records = 0;
-  forEachRecordLine(false, [&](const std::string_view(&)[4]) { records += records < INT32_MAX ? 1 : 0; });
-  for (const fw::Ref<Data>& s : series) s->Reserve(records);
-  fw::RegEx pattern;
-  DateArena dates;
-  forEachRecordLine(true, [&](const std::string_view(&fields)[4]) {
-    createAsciiData(description, series, fields, pattern, dates);
-  });
-  return complete < text.size();
+  // Room for one sample per record line left, so that a long reply does not
+  // copy its series over and over while they grow.
+  size_t records = 0;
+  for (size_t start = next_; start < complete;) {
+    const size_t end = reply.find('\n', start);
+    std::string_view fields[4];
+    const std::string_view line = reply.substr(start, end - start);
+    if (line.substr(0, linePrefix_.size()) == linePrefix_ && FourFields(line, fields)) ++records;
+    start = end + 1;
+  }
+  Reserve(records, false);
+  ReadLines(reply, complete);
+  return complete < reply.size();
 }
 
 void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series) {

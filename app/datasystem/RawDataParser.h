@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,46 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description);
 // read, and the result is true when there was such text.
 bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
                       fw::Array<fw::Ref<Data>>& series);
+
+// The text records of one reply, read as ReadAsciiRecords reads them, but
+// possibly while the reply is still arriving: a reply of millions of lines
+// is then read while the server is still sending it. ReadArrived takes ever
+// longer beginnings of the reply and reads the complete lines it has not
+// read yet; Finish reads the rest of the whole reply.
+//
+// The reply is checked only once it is complete, and its checks come before
+// its records: a fault of the reading (a date that cannot be read, an empty
+// record pattern) found while the reply arrives is held, reading stops
+// there, and Finish raises it. What an event handler raises at one of the
+// reader's yields is not the reading's and leaves at once.
+class AsciiRecordReader {
+ public:
+  AsciiRecordReader(int32_t deviceId, RecordDescription& description, fw::Array<fw::Ref<Data>>& series);
+
+  // `arrived` begins with what the last call was given; `expectedBytes` is
+  // the length the whole reply announced (room for its samples is reserved
+  // from it).
+  void ReadArrived(std::string_view arrived, size_t expectedBytes);
+  // Reads what is left of the whole reply; true when text followed its last
+  // line feed.
+  bool Finish(std::string_view reply);
+
+ private:
+  // Reads the lines from the first unread one up to `end`, just after a line feed.
+  void ReadLines(std::string_view text, size_t end);
+  // Room for the samples of `lines` more record lines, an exact count or an
+  // estimate.
+  void Reserve(size_t lines, bool estimated);
+
+  std::string linePrefix_;
+  RecordDescription& description_;
+  fw::Array<fw::Ref<Data>>& series_;
+  fw::RegEx pattern_;
+  DateArena dates_;
+  size_t next_ = 0;      // offset of the first line not read yet
+  size_t reserved_ = 0;  // samples room was made for
+  std::exception_ptr held_;
+};
 
 // One text record line, given as its four fields. An empty record pattern
 // raises -1 "Undefined Regex Search Pattern"; the record time is read before

@@ -47,6 +47,12 @@ std::string SocketReader::Request(const std::string& url, const RequestOptions& 
   if (options.beforeGet) options.beforeGet();
   Socket->MaxReplyBytes = MaxReplyBytes;
   Socket->MinimumBytesPerSecond = kMinimumBytesPerSecond;
+  // The reader's socket serves later requests too: the reading goes with this one.
+  struct Reading {
+    fw::HTTPSocket& socket;
+    ~Reading() { socket.WhileReceiving = nullptr; }
+  } reading{*Socket};
+  Socket->WhileReceiving = options.whileReceiving;
   std::string reply = Socket->Get(url, Timeout);
   int32_t status = Socket->HTTPStatusCode();
   if (Socket->LastErrorCode() == fw::HTTPSocket::kReplyTooLarge) {

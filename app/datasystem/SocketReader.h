@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "framework/core/Ref.h"
 #include "framework/net/HTTPSocket.h"
@@ -66,6 +67,9 @@ class SocketReader {
     bool resetBeforeNetworkCheck = false;
     // Runs right before the GET (the raw-data progress text).
     std::function<void()> beforeGet;
+    // Reads the reply while it arrives (see HTTPSocket::WhileReceiving); the
+    // checks still run on the whole reply once it is complete.
+    std::function<void(std::string_view body, size_t announcedBytes)> whileReceiving;
   };
 
   // Runs the request sequence and returns the checked reply text.

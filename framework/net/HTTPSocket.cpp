@@ -158,6 +158,7 @@ struct HTTPSocket::Transfer {
         return msg->data.result == CURLE_OK && headersComplete ? kNoError : kLostConnection;
       }
       if (running == 0) return kLostConnection;
+      ShowArrived();
       if (socket->closeRequested_) return kClosed;
       if (timeoutSeconds >= 1) {
         auto now = Clock::now();
@@ -169,6 +170,14 @@ struct HTTPSocket::Transfer {
         YieldToNextThread();  // event handlers may Close this socket here
       }
     }
+  }
+
+  // Hands the body so far to the socket's WhileReceiving when more of it has
+  // come: only while it is one piece, the whole announced reply's room.
+  void ShowArrived() {
+    if (!socket->WhileReceiving || tooLarge || received == shown || pieces.size() != 1 || announced == 0) return;
+    shown = received;
+    socket->WhileReceiving(pieces.front(), announced);
   }
 
   // The time a reply flowing at the socket's minimum rate needs for what has
@@ -207,7 +216,8 @@ struct HTTPSocket::Transfer {
       pieces.emplace_back();
       if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
           length <= kMaxReserve) {
-        pieces.back() = Spare().TakeFor(static_cast<size_t>(length));
+        announced = static_cast<size_t>(length);
+        pieces.back() = Spare().TakeFor(announced);
         if (pieces.back().capacity() < static_cast<size_t>(length)) {
           pieces.back().reserve(static_cast<size_t>(length));
           AdviseHugePages(pieces.back());
@@ -271,6 +281,8 @@ struct HTTPSocket::Transfer {
   CURLM* multi;
   std::vector<std::string> pieces;
   uint64_t received = 0;
+  uint64_t shown = 0;    // bytes handed to WhileReceiving so far
+  size_t announced = 0;  // the trusted Content-Length, 0 without one
   bool headersComplete = false;
   bool tooLarge = false;
   Clock::time_point lastActivity = Clock::now();

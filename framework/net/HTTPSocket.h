@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace fw {
 
@@ -39,6 +41,13 @@ class HTTPSocket {
   // keeps the idle time-out from expiring, a reply that really flows is
   // granted the time it needs. 0 leaves the idle time-out alone in charge.
   int64_t MinimumBytesPerSecond = 0;
+  // For a reply that announces its length: called while the Get runs, each
+  // time more of the body has come, with the body so far and the announced
+  // length, so that the caller can read a long reply while the rest is still
+  // on its way. Each call sees the bytes of the one before and more. What it
+  // raises ends the Get and leaves it; it may Close the socket. Not called
+  // for a reply that outgrows MaxReplyBytes.
+  std::function<void(std::string_view body, size_t announcedBytes)> WhileReceiving;
 
   // GETs the URL, sent byte for byte as given (nothing is percent-encoded).
   // timeoutSeconds is an idle time-out: it restarts when the connection is

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +184,44 @@ TEST(HTTPSocket, AnExceptionFromAnEventHandlerLeavesTheSocketUsable) {
   EXPECT_FALSE(socket.IsConnected());
   server.Enqueue(ScriptedReply::Ok("fine"));
   EXPECT_EQ("fine", socket.Get("http://" + server.Address() + "/y", 5));
+}
+
+// A caller reads a long reply while it arrives: each call sees the body of
+// the last call and more, with the announced length. A reply without a
+// length is not shown, and what the reading raises ends the Get.
+TEST(HTTPSocket, WhileReceivingShowsTheGrowingBodyOfAReplyOfAnnouncedLength) {
+  TestDeadline deadline(15s, "HTTPSocket.WhileReceivingShowsTheGrowingBodyOfAReplyOfAnnouncedLength");
+  SampleServer server;
+  const std::string body = "0123456789abcdefghij";
+  server.Enqueue(ScriptedReply::Trickle(body, 4, 20ms));
+  HTTPSocket socket;
+  std::vector<std::string> seen;
+  socket.WhileReceiving = [&](std::string_view arrived, size_t announced) {
+    EXPECT_EQ(body.size(), announced);
+    seen.emplace_back(arrived);
+  };
+  EXPECT_EQ(body, socket.Get("http://" + server.Address() + "/x", 5));
+  ASSERT_GE(seen.size(), 2u);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(body.substr(0, seen[i].size()), seen[i]);
+    if (i > 0) {
+      EXPECT_GT(seen[i].size(), seen[i - 1].size());
+    }
+  }
+
+  seen.clear();
+  ScriptedReply unframed = ScriptedReply::Trickle(body, 4, 20ms);
+  unframed.contentLength = false;
+  server.Enqueue(unframed);
+  EXPECT_EQ(body, socket.Get("http://" + server.Address() + "/y", 5));
+  EXPECT_TRUE(seen.empty());
+
+  server.Enqueue(ScriptedReply::Trickle(body, 4, 20ms));
+  socket.WhileReceiving = [](std::string_view, size_t) { throw std::runtime_error("reading failed"); };
+  EXPECT_THROW(socket.Get("http://" + server.Address() + "/z", 5), std::runtime_error);
+  socket.WhileReceiving = nullptr;
+  server.Enqueue(ScriptedReply::Ok("fine"));
+  EXPECT_EQ("fine", socket.Get("http://" + server.Address() + "/w", 5));
 }
 
 TEST(HTTPSocket, NoYieldWithoutYieldProperty) {

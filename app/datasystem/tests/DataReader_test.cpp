@@ -1,5 +1,6 @@
 #include "app/datasystem/DataReader.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -7,10 +8,12 @@
 #include "app/dataset/LargeBlock.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/shell/MainWindowServices.h"
+#include "framework/core/Yield.h"
 
 namespace marvist {
 namespace {
 
+using namespace std::chrono_literals;
 using orvexserver::ScriptedReply;
 using testing::ExpectFault;
 using testing::OrvexTestServer;
@@ -170,6 +173,88 @@ TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {
   orvex.server.Enqueue(ScriptedReply::Ok("77|1 Nov 2010 00:00:00 GMT|1|\n78|1 Nov 2010 00:00:00 GMT|1|00\n"));
   ExpectFault([&] { reader.GetDataByDeviceId(77, Description("binary", 1), At(1), At(2)); }, -5,
               "Results parser could not find raw metadata record.");
+}
+
+// Record lines of device 5 ("<i>.5,<2i>" at 00:00:<i>) and, between them,
+// lines of device 50.
+std::string Records(int lines) {
+  std::string text;
+  char line[96];
+  for (int i = 0; i < lines; ++i) {
+    std::snprintf(line, sizeof line, "5|1 Nov 2010 00:00:%02d GMT|%d|%d.5,%d\n50|1 Nov 2010 00:00:00 GMT|0|0,0\n", i, i,
+                  i, 2 * i);
+    text += line;
+  }
+  return text;
+}
+
+// A reply read while it arrives, in pieces that cut its lines anywhere,
+// gives what the whole reply gives.
+TEST(DataReader, RecordsCutBetweenPiecesOfTheReplyAreReadWhole) {
+  OrvexTestServer orvex;
+  DataReader reader;
+  orvex.Serve(reader);
+  orvex.server.Enqueue(ScriptedReply::Trickle(Records(40) + "5|1 Nov 2010 00:00:59 GMT|9|9.5,", 37, 1ms));
+  auto series = reader.GetDataByDeviceId(5, Description("ascii", 2, "^([^,]+),(.*)"), At(1), At(2));
+  ASSERT_EQ(40, series[0]->GetNumSamples());
+  ASSERT_EQ(40, series[1]->GetNumSamples());
+  for (int i = 0; i < 40; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::to_string(i) + ".5", series[0]->GetValue(i));
+    EXPECT_EQ(std::to_string(2 * i), series[1]->GetValue(i));
+    EXPECT_EQ(i, series[0]->GetDate(i)->Second());
+    EXPECT_EQ(series[0]->GetDate(i).get(), series[1]->GetDate(i).get());
+  }
+}
+
+// The reply is checked once it is complete, and its checks come first: a
+// fault of its records found while they arrive waits for them, and what an
+// event handler raises meanwhile is not held with it.
+TEST(DataReader, TheReplysChecksComeBeforeFaultsOfRecordsReadWhileTheyArrive) {
+  const std::string unreadable = "5|1 Foo 2010 00:00:00 GMT|1|1,2\n";
+  struct Case {
+    const char* name;
+    std::string reply;
+    std::string pattern;
+    int status;
+    int32_t number;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"servlet fault", unreadable + Records(30) + "Fault: busy\nDetail:x:server busy", "(.*)", 200, -2,
+       "Servlet fault response: server busy"},
+      {"null page", unreadable + Records(30) + "null\n", "(.*)", 200, -4, "Servlet responded:null"},
+      {"HTTP status", unreadable + Records(30), "(.*)", 500, -6, "Unexpected HTTP Status Code:500"},
+      {"empty pattern, then a servlet fault", Records(30) + "Fault: x\nDetail:x:later", "", 200, -2,
+       "Servlet fault response: later"},
+      {"the unreadable time itself", unreadable + Records(30), "(.*)", 200, 3, ""},
+      {"the empty pattern itself", Records(30), "", 200, -1, "Undefined Regex Search Pattern"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrvexTestServer orvex;
+    DataReader reader;
+    orvex.Serve(reader);
+    ScriptedReply reply = ScriptedReply::Trickle(c.reply, 64, 2ms);
+    reply.status = c.status;
+    orvex.server.Enqueue(reply);
+    ExpectFault([&] { reader.GetDataByDeviceId(5, Description("ascii", 1, c.pattern), At(1), At(2)); }, c.number,
+                c.message);
+  }
+
+  struct HandlerFailed {};
+  OrvexTestServer orvex;
+  DataReader reader;
+  orvex.Serve(reader);
+  orvex.server.Enqueue(ScriptedReply::Trickle(Records(30) + "Fault: x\nDetail:x:later", 64, 2ms));
+  // The reader yields once per line and once per series: the tenth yield
+  // comes while the first pieces are read, long before the servlet fault.
+  int yields = 0;
+  const fw::YieldHook previous = fw::SetYieldHook([&] {
+    if (++yields == 10) throw HandlerFailed{};
+  });
+  EXPECT_THROW(reader.GetDataByDeviceId(5, Description("ascii", 1, "(.*)"), At(1), At(2)), HandlerFailed);
+  fw::SetYieldHook(previous);
 }
 
 // Later queries receive into and store in the memory of results that were
