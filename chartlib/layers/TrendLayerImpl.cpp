@@ -280,7 +280,7 @@ AreaOutline TrendLayerImpl::curveOutline(int R)
         uy = len > 0 ? dy / len : 0;
     };
     for (int i = 0; i < n; ++i) {
-        double ux1, uy1, ux2, uy2;
+        double ux1 = 0, uy1 = 0, ux2 = 0, uy2 = 0;  // n >= 2: one of each pair is always set
         if (i > 0) direction(i - 1, ux1, uy1);
         if (i + 1 < n) direction(i, ux2, uy2);
         // At the ends the missing segment mirrors the existing one in the x
