@@ -121,7 +121,7 @@ TEST(BadReplies, RandomBytesOverTheWire) {
 TEST(BadReplies, EachBadReplyGivesItsFaultInEveryQuery) {
   struct Expected {
     int32_t number;
-    std::string message;
+    const char* message;  // a string member here set off GCC 12's false uninitialised warnings
   };
   struct Case {
     const char* name;
