@@ -30,7 +30,16 @@ bool AnyLine(std::string_view text, Visit visit) {
 
 void CheckServletReply(const std::string& reply) {
   std::string_view text(reply);
-  bool fault = AnyLine(text, [&](size_t start, size_t) { return StartsWithCaseless(text, start, "Fault:"); });
+  // One pass for both checks: a raw-data reply has millions of lines, and a
+  // line that begins with neither letter is neither.
+  bool fault = false, nullPage = false;
+  AnyLine(text, [&](size_t start, size_t end) {
+    if (start == end) return false;
+    const char first = static_cast<char>(text[start] | 0x20);
+    if (first == 'f' && StartsWithCaseless(text, start, "Fault:")) fault = true;
+    if (first == 'n' && end - start == 4 && StartsWithCaseless(text, start, "null")) nullPage = true;
+    return fault;
+  });
   if (fault) {
     fw::RegEx detail;
     detail.SearchPattern = "Detail:([^:]+):([^:]+)";
@@ -38,9 +47,6 @@ void CheckServletReply(const std::string& reply) {
     DataSystemFault::Raise(DataSystemFault::SERVLETFAULT,
                            "Servlet fault response: " + (match ? match->SubExpressionString(2) : reply));
   }
-  bool nullPage = AnyLine(text, [&](size_t start, size_t end) {
-    return end - start == 4 && StartsWithCaseless(text, start, "null");
-  });
   if (nullPage) DataSystemFault::Raise(DataSystemFault::SERVLETNULLPAGE, "Servlet responded:null");
 }
 
