@@ -89,7 +89,21 @@ void Date::SetFields(int64_t year, int64_t month, int64_t day, int64_t hour, int
   const int64_t days = DaysFromCivil(year, month, 1) + (day - 1) + kDays1904To1970;
   const int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second;
   totalSeconds_ = Limited(static_cast<double>(seconds));
-  UpdateFields();
+  // Fields that are already in range are what UpdateFields would derive
+  // from the moment again; a raw-data reply makes a date on every line.
+  const bool inRange = day <= DaysFromCivil(year + month / 12, month % 12 + 1, 1) - DaysFromCivil(year, month, 1) &&
+                       day >= 1 && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 &&
+                       second < 60 && totalSeconds_ == static_cast<double>(seconds);
+  if (!inRange) {
+    UpdateFields();
+    return;
+  }
+  year_ = static_cast<int32_t>(year);
+  month_ = static_cast<int32_t>(month);
+  day_ = static_cast<int32_t>(day);
+  hour_ = static_cast<int32_t>(hour);
+  minute_ = static_cast<int32_t>(minute);
+  second_ = static_cast<int32_t>(second);
 }
 
 void Date::UpdateFields() {

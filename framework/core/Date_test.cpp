@@ -71,6 +71,32 @@ TEST(Date, ConstructorIgnoresMonthAndDayBelowOne) {
   EXPECT_EQ(Date(2010, 11, 1, 25, 0, 0).SQLDateTime(), "2010-11-02 01:00:00");
 }
 
+// The last day of each month and the first second past the range of each
+// field: whatever is out of range carries, whatever is in range stays.
+TEST(Date, ConstructorKeepsFieldsInRangeAndCarriesTheRest) {
+  struct Case {
+    int32_t year, month, day, hour, minute, second;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {2010, 2, 28, 23, 59, 59, "2010-02-28 23:59:59"}, {2010, 2, 29, 0, 0, 0, "2010-03-01 00:00:00"},
+      {2000, 2, 29, 0, 0, 0, "2000-02-29 00:00:00"},    {1900, 2, 29, 0, 0, 0, "1900-03-01 00:00:00"},
+      {2012, 2, 29, 12, 0, 0, "2012-02-29 12:00:00"},   {2010, 4, 30, 0, 0, 0, "2010-04-30 00:00:00"},
+      {2010, 4, 31, 0, 0, 0, "2010-05-01 00:00:00"},    {2010, 12, 31, 23, 59, 59, "2010-12-31 23:59:59"},
+      {2010, 12, 32, 0, 0, 0, "2011-01-01 00:00:00"},   {2010, 11, 1, 0, 0, 60, "2010-11-01 00:01:00"},
+      {2010, 11, 1, 0, 60, 0, "2010-11-01 01:00:00"},   {2010, 11, 1, 0, 0, -1, "2010-10-31 23:59:59"},
+      {2010, 13, 1, 0, 0, 0, "2011-01-01 00:00:00"},    {1, 1, 1, 0, 0, 0, "0001-01-01 00:00:00"},
+      {2010, 11, 1, 24, 0, 0, "2010-11-02 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    const Date date(c.year, c.month, c.day, c.hour, c.minute, c.second);
+    EXPECT_EQ(date.SQLDateTime(), c.expected) << c.expected;
+  }
+  // 2010-11-01 is 3,371,414,400 s after 1904-01-01.
+  EXPECT_EQ(Date(2010, 11, 1, 0, 0, 1).TotalSeconds(), 3371414401.0);
+  EXPECT_EQ(Date(2010, 11, 1, 0, 0, 1).DayOfYear(), 305);
+}
+
 TEST(Date, GMTOffsetKeepsTheMomentAndMovesTheFields) {
   Date date(2010, 11, 1, 0, 0, 0, 0);
   date.SetGMTOffset(2);
