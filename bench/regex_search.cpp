@@ -3,11 +3,11 @@
 // benchmark's reply ("%.4f,%.4f,%.4f,%.2f"), side by side with Python's re
 // (bench/regex_search_peer.py under /usr/bin/python3: compiled pattern,
 // search, group(1..4)) on the same fields in the same run. Each side makes
-// five passes and keeps its best; the figures are CPU time per field (the
+// five passes (or the given number) and keeps its best; the figures are CPU time per field (the
 // thread's here, the process's for Python: steadier than wall time on a busy
 // machine) with wall time beside them, and the ratio ours / Python's.
 //
-//   bench_regex_search [fields]
+//   bench_regex_search [fields [passes]]
 #include <time.h>
 #include <unistd.h>
 
@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* kPattern = "^([^,]+),([^,]+),([^,]+),([^,]+)";
-constexpr int kPasses = 5;
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -63,9 +62,9 @@ struct Timing {
 
 // As the query does it: one expression for all fields, a match let go
 // before the next search, each value taken as a string.
-Timing Ours(const std::vector<std::string_view>& fields, size_t& total) {
+Timing Ours(const std::vector<std::string_view>& fields, int passes, size_t& total) {
   Timing best;
-  for (int pass = 0; pass < kPasses; ++pass) {
+  for (int pass = 0; pass < passes; ++pass) {
     fw::RegEx re;
     const double cpu = ThreadCpuSeconds();
     const auto wall = std::chrono::steady_clock::now();
@@ -89,18 +88,19 @@ Timing Ours(const std::vector<std::string_view>& fields, size_t& total) {
 
 int main(int argc, char** argv) {
   const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
+  const int passes = argc > 2 ? std::atoi(argv[2]) : 5;
   std::vector<std::string_view> fields;
   const std::string text = Fields(count, fields);
   const auto path = std::filesystem::temp_directory_path() / ("pv_bench_regex_fields_" + std::to_string(getpid()));
   std::ofstream(path, std::ios::binary) << text;
 
   size_t total = 0;
-  const Timing ours = Ours(fields, total);
+  const Timing ours = Ours(fields, passes, total);
 
   Timing peer;
   size_t peerTotal = 0;
   const std::string command = "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/regex_search_peer.py '" +
-                              path.string() + "' '" + kPattern + "' " + std::to_string(kPasses);
+                              path.string() + "' '" + kPattern + "' " + std::to_string(passes);
   if (std::FILE* pipe = popen(command.c_str(), "r")) {
     if (std::fscanf(pipe, "%lf %lf %zu", &peer.cpu, &peer.wall, &peerTotal) != 3) peer = Timing();
     pclose(pipe);
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove(path);
 
   const double n = static_cast<double>(count);
-  std::printf("%ld fields, pattern %s, best of %d passes\n", count, kPattern, kPasses);
+  std::printf("%ld fields, pattern %s, best of %d passes\n", count, kPattern, passes);
   std::printf("%-8s %14s %14s\n", "", "cpu ns/field", "wall ns/field");
   std::printf("%-8s %14.1f %14.1f\n", "RegEx", ours.cpu / n * 1e9, ours.wall / n * 1e9);
   if (peerTotal != total) {
