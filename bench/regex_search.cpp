@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "framework/regex/RegEx.h"
@@ -89,6 +90,9 @@ Timing Ours(const std::vector<std::string_view>& fields, int passes, size_t& tot
 int main(int argc, char** argv) {
   const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
   const int passes = argc > 2 ? std::atoi(argv[2]) : 5;
+  // The query runs beside other threads of the workbench; once a process has
+  // started one, reference counts are counted atomically, as they are there.
+  std::thread([] {}).join();
   std::vector<std::string_view> fields;
   const std::string text = Fields(count, fields);
   const auto path = std::filesystem::temp_directory_path() / ("pv_bench_regex_fields_" + std::to_string(getpid()));
