@@ -158,14 +158,17 @@ std::string Expand(const std::string& replacement, const std::string& text, cons
 
 // A reader that searches line after line lets go of each match before the
 // next search; its match object and target buffer are then filled again, so
-// that a search allocates nothing. Anything still held elsewhere is left as
-// it is.
+// that a search allocates nothing. That match keeps pointing at the target
+// buffer meanwhile, which spares two reference-count updates per search.
+// Anything still held elsewhere is left as it is.
 Ref<RegExMatch> RegEx::Search(std::string_view target) {
-  if (lastMatch_ != nullptr && lastMatch_.use_count() == 1) lastMatch_->target_.reset();
-  if (target_ != nullptr && target_.use_count() == 1) {
+  const bool matchFree = lastMatch_ != nullptr && lastMatch_.use_count() == 1;
+  const long ownHolders = matchFree && lastMatch_->target_ == target_ ? 2 : 1;
+  if (target_ != nullptr && target_.use_count() == ownHolders) {
     std::atomic_thread_fence(std::memory_order_acquire);  // a match let go on another thread
     target_->assign(target);
   } else {
+    if (matchFree) lastMatch_->target_.reset();
     target_ = std::make_shared<std::string>(target);
   }
   exhausted_ = false;
@@ -198,7 +201,7 @@ Ref<RegExMatch> RegEx::SearchFrom(size_t offset) {
     exhausted_ = true;
     return nullptr;
   }
-  lastMatch_->target_ = target_;
+  if (lastMatch_->target_ != target_) lastMatch_->target_ = target_;
   const auto [start, end] = lastMatch_->spans_[0];
   // After an empty match the next search starts one byte on, so it moves.
   nextOffset_ = static_cast<size_t>(end == start ? end + 1 : end);
