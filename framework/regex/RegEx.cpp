@@ -89,6 +89,7 @@ struct MatchScratch {
   MatchScratch& operator=(const MatchScratch&) = delete;
   pcre2_match_context* context;
   pcre2_match_data* data = nullptr;
+  const PCRE2_SIZE* vector = nullptr;  // of data
   uint32_t pairs = 0;
   uint64_t matchLimit = UINT64_MAX;  // none set yet
 };
@@ -103,6 +104,7 @@ bool MatchAt(const CompiledPattern& pattern, const RegExOptions& options, const 
     if (data == nullptr) throw std::bad_alloc();
     pcre2_match_data_free(scratch.data);
     scratch.data = data;
+    scratch.vector = pcre2_get_ovector_pointer(data);
     scratch.pairs = pairs;
   }
   if (scratch.matchLimit != options.MatchLimit) {
@@ -115,7 +117,7 @@ bool MatchAt(const CompiledPattern& pattern, const RegExOptions& options, const 
                      : pcre2_match(pattern.code, subject, text.size(), offset, 0, scratch.data, scratch.context);
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) throw RegExException(ErrorText(rc));
-  const PCRE2_SIZE* vector = pcre2_get_ovector_pointer(scratch.data);
+  const PCRE2_SIZE* vector = scratch.vector;
   // Groups beyond the count that PCRE2 reports took no part in the match.
   const uint32_t set = rc == 0 ? scratch.pairs : static_cast<uint32_t>(rc);
   spans.resize(pattern.groups + 1);
@@ -156,6 +158,18 @@ std::string Expand(const std::string& replacement, const std::string& text, cons
 
 }  // namespace
 
+// The pattern text is compared on every search: a caller may edit it in place.
+inline const CompiledPattern& RegEx::Compiled() {
+  const uint32_t flags = CompileFlags(Options);
+  if (compiled_ != nullptr && flags == compiledFlags_ && SearchPattern == compiledPattern_) [[likely]] {
+    return *compiled_;
+  }
+  compiled_ = Compile(SearchPattern, flags);
+  compiledPattern_ = SearchPattern;
+  compiledFlags_ = flags;
+  return *compiled_;
+}
+
 // A reader that searches line after line lets go of each match before the
 // next search; its match object and target buffer are then filled again, so
 // that a search allocates nothing. That match keeps pointing at the target
@@ -180,15 +194,6 @@ Ref<RegExMatch> RegEx::Search() {
   return SearchFrom(nextOffset_);
 }
 
-const CompiledPattern& RegEx::Compiled() {
-  const uint32_t flags = CompileFlags(Options);
-  if (compiled_ == nullptr || flags != compiledFlags_ || SearchPattern != compiledPattern_) {
-    compiled_ = Compile(SearchPattern, flags);
-    compiledPattern_ = SearchPattern;
-    compiledFlags_ = flags;
-  }
-  return *compiled_;
-}
 
 Ref<RegExMatch> RegEx::SearchFrom(size_t offset) {
   const CompiledPattern& pattern = Compiled();
