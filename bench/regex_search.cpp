@@ -64,6 +64,7 @@ struct Timing {
 // As the query does it: one expression for all fields, a match let go
 // before the next search, each value taken as a string.
 Timing Ours(const std::vector<std::string_view>& fields, int passes, size_t& total) {
+  const std::string pattern = kPattern;  // the record description's text
   Timing best;
   for (int pass = 0; pass < passes; ++pass) {
     fw::RegEx re;
@@ -71,7 +72,7 @@ Timing Ours(const std::vector<std::string_view>& fields, int passes, size_t& tot
     const auto wall = std::chrono::steady_clock::now();
     total = 0;
     for (std::string_view field : fields) {
-      if (re.SearchPattern != kPattern) re.SearchPattern = kPattern;
+      if (re.SearchPattern != pattern) re.SearchPattern = pattern;
       fw::Ref<fw::RegExMatch> m = re.Search(field);
       if (!m || m->SubExpressionCount() != 5) {
         std::fprintf(stderr, "no match in %.*s\n", static_cast<int>(field.size()), field.data());
