@@ -122,9 +122,8 @@ bool MatchAt(const CompiledPattern& pattern, const RegExOptions& options, const 
   const uint32_t set = rc == 0 ? scratch.pairs : static_cast<uint32_t>(rc);
   spans.resize(pattern.groups + 1);
   for (uint32_t i = 0; i <= pattern.groups; ++i) {
-    spans[i] = i < set && vector[2 * i] != PCRE2_UNSET
-                   ? std::pair<int64_t, int64_t>(static_cast<int64_t>(vector[2 * i]), static_cast<int64_t>(vector[2 * i + 1]))
-                   : std::pair<int64_t, int64_t>(-1, -1);
+    const bool unset = i >= set || vector[2 * i] == PCRE2_UNSET;
+    spans[i] = {unset ? -1 : static_cast<int64_t>(vector[2 * i]), unset ? -1 : static_cast<int64_t>(vector[2 * i + 1])};
   }
   return true;
 }
@@ -193,7 +192,6 @@ Ref<RegExMatch> RegEx::Search() {
   if (target_ == nullptr || exhausted_) return nullptr;
   return SearchFrom(nextOffset_);
 }
-
 
 Ref<RegExMatch> RegEx::SearchFrom(size_t offset) {
   const CompiledPattern& pattern = Compiled();
