@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct CompiledPattern {
   CompiledPattern& operator=(const CompiledPattern&) = delete;
   pcre2_code* code;
   uint32_t groups = 0;
+  // Matched by the JIT entry directly, which skips pcre2_match's checks of
+  // arguments that RegEx always passes alike.
+  bool jit = false;
 };
 
 namespace {
@@ -67,35 +71,59 @@ std::shared_ptr<CompiledPattern> Compile(const std::string& pattern, uint32_t fl
   }
   auto compiled = std::make_shared<CompiledPattern>(code);
   pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &compiled->groups);
-  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);  // the interpreter serves when JIT is unavailable
+  compiled->jit = pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;  // else the interpreter serves
   if (cache.size() >= 256) cache.clear();
   cache.emplace(std::move(key), compiled);
   return compiled;
 }
 
+// Match data and context of the thread, made once: a search allocates
+// nothing.
+struct MatchScratch {
+  MatchScratch() : context(pcre2_match_context_create(nullptr)) {}
+  ~MatchScratch() {
+    pcre2_match_data_free(data);
+    pcre2_match_context_free(context);
+  }
+  MatchScratch(const MatchScratch&) = delete;
+  MatchScratch& operator=(const MatchScratch&) = delete;
+  pcre2_match_context* context;
+  pcre2_match_data* data = nullptr;
+  const PCRE2_SIZE* vector = nullptr;  // of data
+  uint32_t pairs = 0;
+  uint64_t matchLimit = UINT64_MAX;  // none set yet
+};
+
 // Matches pattern in text from offset; false when there is no match.
 bool MatchAt(const CompiledPattern& pattern, const RegExOptions& options, const std::string& text,
              size_t offset, Spans& spans) {
-  thread_local std::unique_ptr<pcre2_match_context, void (*)(pcre2_match_context*)> context(
-      pcre2_match_context_create(nullptr), pcre2_match_context_free);
-  thread_local std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data(nullptr,
-                                                                                    pcre2_match_data_free);
-  thread_local uint32_t dataPairs = 0;
-  if (data == nullptr || dataPairs < pattern.groups + 1) {
-    dataPairs = std::max<uint32_t>(pattern.groups + 1, 16);
-    data.reset(pcre2_match_data_create(dataPairs, nullptr));
+  thread_local MatchScratch scratch;
+  if (scratch.pairs < pattern.groups + 1) {
+    const uint32_t pairs = std::max<uint32_t>(pattern.groups + 1, 16);
+    pcre2_match_data* data = pcre2_match_data_create(pairs, nullptr);
+    if (data == nullptr) throw std::bad_alloc();
+    pcre2_match_data_free(scratch.data);
+    scratch.data = data;
+    scratch.vector = pcre2_get_ovector_pointer(data);
+    scratch.pairs = pairs;
   }
-  pcre2_set_match_limit(context.get(), options.MatchLimit);
-  const int rc = pcre2_match(pattern.code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), offset, 0,
-                             data.get(), context.get());
+  if (scratch.matchLimit != options.MatchLimit) {
+    pcre2_set_match_limit(scratch.context, options.MatchLimit);
+    scratch.matchLimit = options.MatchLimit;
+  }
+  const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+  const int rc = pattern.jit
+                     ? pcre2_jit_match(pattern.code, subject, text.size(), offset, 0, scratch.data, scratch.context)
+                     : pcre2_match(pattern.code, subject, text.size(), offset, 0, scratch.data, scratch.context);
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) throw RegExException(ErrorText(rc));
-  const PCRE2_SIZE* vector = pcre2_get_ovector_pointer(data.get());
-  spans.assign(pattern.groups + 1, {-1, -1});
-  const uint32_t set = rc == 0 ? dataPairs : static_cast<uint32_t>(rc);
-  for (uint32_t i = 0; i < set && i <= pattern.groups; ++i) {
-    if (vector[2 * i] == PCRE2_UNSET) continue;
-    spans[i] = {static_cast<int64_t>(vector[2 * i]), static_cast<int64_t>(vector[2 * i + 1])};
+  const PCRE2_SIZE* vector = scratch.vector;
+  // Groups beyond the count that PCRE2 reports took no part in the match.
+  const uint32_t set = rc == 0 ? scratch.pairs : static_cast<uint32_t>(rc);
+  spans.resize(pattern.groups + 1);
+  for (uint32_t i = 0; i <= pattern.groups; ++i) {
+    const bool unset = i >= set || vector[2 * i] == PCRE2_UNSET;
+    spans[i] = {unset ? -1 : static_cast<int64_t>(vector[2 * i]), unset ? -1 : static_cast<int64_t>(vector[2 * i + 1])};
   }
   return true;
 }
@@ -129,16 +157,31 @@ std::string Expand(const std::string& replacement, const std::string& text, cons
 
 }  // namespace
 
+// The pattern text is compared on every search: a caller may edit it in place.
+inline const CompiledPattern& RegEx::Compiled() {
+  const uint32_t flags = CompileFlags(Options);
+  if (compiled_ != nullptr && flags == compiledFlags_ && SearchPattern == compiledPattern_) [[likely]] {
+    return *compiled_;
+  }
+  compiled_ = Compile(SearchPattern, flags);
+  compiledPattern_ = SearchPattern;
+  compiledFlags_ = flags;
+  return *compiled_;
+}
+
 // A reader that searches line after line lets go of each match before the
 // next search; its match object and target buffer are then filled again, so
-// that a search allocates nothing. Anything still held elsewhere is left as
-// it is.
+// that a search allocates nothing. That match keeps pointing at the target
+// buffer meanwhile, which spares two reference-count updates per search.
+// Anything still held elsewhere is left as it is.
 Ref<RegExMatch> RegEx::Search(std::string_view target) {
-  if (lastMatch_ != nullptr && lastMatch_.use_count() == 1) lastMatch_->target_.reset();
-  if (target_ != nullptr && target_.use_count() == 1) {
+  const bool matchFree = lastMatch_ != nullptr && lastMatch_.use_count() == 1;
+  const long ownHolders = matchFree && lastMatch_->target_ == target_ ? 2 : 1;
+  if (target_ != nullptr && target_.use_count() == ownHolders) {
     std::atomic_thread_fence(std::memory_order_acquire);  // a match let go on another thread
     target_->assign(target);
   } else {
+    if (matchFree) lastMatch_->target_.reset();
     target_ = std::make_shared<std::string>(target);
   }
   exhausted_ = false;
@@ -148,16 +191,6 @@ Ref<RegExMatch> RegEx::Search(std::string_view target) {
 Ref<RegExMatch> RegEx::Search() {
   if (target_ == nullptr || exhausted_) return nullptr;
   return SearchFrom(nextOffset_);
-}
-
-const CompiledPattern& RegEx::Compiled() {
-  const uint32_t flags = CompileFlags(Options);
-  if (compiled_ == nullptr || flags != compiledFlags_ || SearchPattern != compiledPattern_) {
-    compiled_ = Compile(SearchPattern, flags);
-    compiledPattern_ = SearchPattern;
-    compiledFlags_ = flags;
-  }
-  return *compiled_;
 }
 
 Ref<RegExMatch> RegEx::SearchFrom(size_t offset) {
@@ -171,7 +204,7 @@ Ref<RegExMatch> RegEx::SearchFrom(size_t offset) {
     exhausted_ = true;
     return nullptr;
   }
-  lastMatch_->target_ = target_;
+  if (lastMatch_->target_ != target_) lastMatch_->target_ = target_;
   const auto [start, end] = lastMatch_->spans_[0];
   // After an empty match the next search starts one byte on, so it moves.
   nextOffset_ = static_cast<size_t>(end == start ? end + 1 : end);

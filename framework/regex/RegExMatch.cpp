@@ -4,19 +4,12 @@
 
 namespace fw {
 
-std::string RegExMatch::SubExpressionString(int32_t n) const {
-  if (n < 0 || n >= SubExpressionCount()) {
-    throw OutOfBoundsException("No sub-expression " + std::to_string(n));
-  }
-  const auto [start, end] = spans_[static_cast<size_t>(n)];
-  if (start < 0) return std::string();
-  return target_->substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+void RegExMatch::RaiseNoSubExpression(int32_t n) {
+  throw OutOfBoundsException("No sub-expression " + std::to_string(n));
 }
 
 int64_t RegExMatch::SubExpressionStartB(int32_t n) const {
-  if (n < 0 || n >= SubExpressionCount()) {
-    throw OutOfBoundsException("No sub-expression " + std::to_string(n));
-  }
+  if (n < 0 || n >= SubExpressionCount()) RaiseNoSubExpression(n);
   return spans_[static_cast<size_t>(n)].first;
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace fw {
 namespace {
 
@@ -84,6 +88,132 @@ TEST(RegEx, HeldMatchesKeepTheirTextWhileTheExpressionSearchesOn) {
     EXPECT_EQ(match->SubExpressionString(1) + "=" + match->SubExpressionString(2), whole);
   }
   EXPECT_EQ(fifth->SubExpressionStartB(0), 10);
+}
+
+TEST(RegEx, ALetGoMatchIsRefilledButNeverOneStillHeld) {
+  RegEx re;
+  re.SearchPattern = "(\\w+)=(\\d+)";
+  // The older match of a target is held, the later one let go: the next
+  // target must not be written over the one the held match reads.
+  Ref<RegExMatch> held = re.Search("a=1 b=2");
+  ASSERT_NE(re.Search(), nullptr);
+  ASSERT_NE(re.Search("zz=9"), nullptr);
+  ASSERT_NE(re.Search("yyyyyyyyyyyyyyyyyyyyyyyyyyyyyy=8"), nullptr);  // longer than any buffer so far
+  EXPECT_EQ(held->SubExpressionString(0), "a=1");
+  EXPECT_EQ(held->SubExpressionStartB(2), 2);
+  // The only match of a target held, the continuation finding nothing.
+  Ref<RegExMatch> only = re.Search("g=7 h");
+  EXPECT_EQ(re.Search(), nullptr);
+  ASSERT_NE(re.Search("ii=88"), nullptr);
+  EXPECT_EQ(only->SubExpressionString(0), "g=7");
+  // Only the match held last; the next search in a new target, then a
+  // continuation held while the first of that target is let go.
+  ASSERT_NE(re.Search("c=3"), nullptr);
+  Ref<RegExMatch> last = re.Search("dd=44 e=5");
+  ASSERT_NE(last, nullptr);
+  last = re.Search();
+  Ref<RegExMatch> next = re.Search("f=6");
+  EXPECT_EQ(last->SubExpressionString(0), "e=5");
+  EXPECT_EQ(next->SubExpressionString(0), "f=6");
+  // A shorter target after a longer one: nothing of the longer one is seen.
+  next = nullptr;
+  last = nullptr;
+  re.SearchPattern = "=(\\d+)";
+  ASSERT_NE(re.Search("x=123456"), nullptr);
+  Ref<RegExMatch> shorter = re.Search("x=1");
+  ASSERT_NE(shorter, nullptr);
+  EXPECT_EQ(shorter->SubExpressionString(1), "1");
+  EXPECT_EQ(re.Search(), nullptr);
+  re.SearchPattern = "x*";
+  Ref<RegExMatch> empty = re.Search("");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->SubExpressionString(0), "");
+  EXPECT_EQ(re.Search(), nullptr);
+}
+
+TEST(RegEx, AMatchReadOnAnotherThreadKeepsItsTextWhileTheExpressionSearchesOn) {
+  RegEx re;
+  re.SearchPattern = "^(\\d+),(\\d+)$";
+  std::vector<std::string> seen;
+  std::thread reader;
+  for (int i = 0; i < 200; ++i) {
+    const std::string line = std::to_string(i) + "," + std::to_string(i * 7);
+    Ref<RegExMatch> m = re.Search(line);
+    ASSERT_NE(m, nullptr) << line;
+    if (i == 100) {
+      reader = std::thread([m, &seen] {
+        for (int k = 0; k < 1000; ++k) seen.push_back(m->SubExpressionString(1) + "," + m->SubExpressionString(2));
+      });
+    }
+  }
+  reader.join();
+  ASSERT_EQ(seen.size(), 1000u);
+  for (const std::string& s : seen) ASSERT_EQ(s, "100,700");
+}
+
+TEST(RegEx, PatternAndOptionChangesTakeEffectOnTheNextSearch) {
+  RegEx re;
+  re.SearchPattern = "a(b)";
+  EXPECT_EQ(re.Search("xAB")->SubExpressionString(1), "B");
+  re.SearchPattern[2] = 'c';  // edited in place, same length
+  EXPECT_EQ(re.Search("xab"), nullptr);
+  EXPECT_EQ(re.Search("xac")->SubExpressionString(1), "c");
+  re.SearchPattern += "(d)";
+  EXPECT_EQ(re.Search("acd")->SubExpressionCount(), 3);
+  re.Options.CaseSensitive = true;
+  EXPECT_EQ(re.Search("ACD"), nullptr);
+  EXPECT_NE(re.Search("acd"), nullptr);
+  re.Options.CaseSensitive = false;
+  EXPECT_NE(re.Search("ACD"), nullptr);
+  re.SearchPattern = "^b";
+  re.Options.TreatTargetAsOneLine = true;
+  EXPECT_EQ(re.Search("a\nb"), nullptr);
+  re.Options.TreatTargetAsOneLine = false;
+  EXPECT_NE(re.Search("a\nb"), nullptr);
+}
+
+TEST(RegEx, EachExpressionKeepsItsOwnMatchLimit) {
+  // Needs more steps than 10,000 but far fewer than the default limit.
+  const std::string target = std::string(18, 'a') + "b";
+  RegEx strict;
+  strict.SearchPattern = "(a+)+$";
+  strict.Options.MatchLimit = 10000;
+  RegEx lenient;
+  lenient.SearchPattern = "(a+)+$";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THROW(strict.Search(target), RegExException) << round;
+    EXPECT_EQ(lenient.Search(target), nullptr) << round;
+  }
+  lenient.Options.MatchLimit = 10000;
+  EXPECT_THROW(lenient.Search(target), RegExException);
+  strict.Options.MatchLimit = 10'000'000;
+  EXPECT_EQ(strict.Search(target), nullptr);
+}
+
+TEST(RegEx, GroupsThatTookNoPartAreUnsetWhateverTheirNumber) {
+  RegEx re;
+  re.SearchPattern = "(a)(b)?";
+  Ref<RegExMatch> m = re.Search("xa");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->SubExpressionCount(), 3);
+  EXPECT_EQ(m->SubExpressionStartB(1), 1);
+  EXPECT_EQ(m->SubExpressionStartB(2), -1);
+  EXPECT_EQ(m->SubExpressionString(2), "");
+  // More groups than the match data first held, then fewer again.
+  re.SearchPattern.clear();
+  for (char c = 'a'; c < 'a' + 20; ++c) re.SearchPattern += std::string("(") + c + ")";
+  re.SearchPattern += "(z)?";
+  m = re.Search("--abcdefghijklmnopqrst--");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->SubExpressionCount(), 22);
+  EXPECT_EQ(m->SubExpressionString(20), "t");
+  EXPECT_EQ(m->SubExpressionStartB(20), 21);
+  EXPECT_EQ(m->SubExpressionStartB(21), -1);
+  re.SearchPattern = "(q)";
+  m = re.Search("q");
+  EXPECT_EQ(m->SubExpressionCount(), 2);
+  EXPECT_THROW(m->SubExpressionString(2), OutOfBoundsException);
+  EXPECT_THROW(m->SubExpressionStartB(-1), OutOfBoundsException);
 }
 
 TEST(RegEx, DotMatchAllAndLazyRecords) {
