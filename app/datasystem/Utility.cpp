@@ -1,5 +1,7 @@
 #include "app/datasystem/Utility.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "framework/core/Numeric.h"
@@ -56,13 +58,36 @@ int32_t Whole(std::string_view text, double (*read)(std::string_view)) {
 
 int32_t Field(std::string_view text) { return Whole(text, fw::Val); }
 
+constexpr std::string_view kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Three bytes as one number, each with its 0x20 bit set: that makes an ASCII
+// capital small and leaves a small letter as it is, and no other byte gives
+// a letter. Equal keys of three letters are the same word in any case.
+constexpr uint32_t FoldedKey(std::string_view three) {
+  uint32_t key = 0;
+  for (char c : three) key = key << 8 | (static_cast<unsigned char>(c) | 0x20u);
+  return key;
+}
+
+constexpr auto kMonthKeys = [] {
+  std::array<uint32_t, 12> keys{};
+  for (size_t i = 0; i < keys.size(); ++i) keys[i] = FoldedKey(kMonthNames[i]);
+  return keys;
+}();
+
 // The month of an English abbreviation in any case; others raise
-// fw::KeyNotFoundException, as a look-up in the month table does.
+// fw::KeyNotFoundException, as a look-up in the month table does. Three
+// bytes, as on every line of a raw-data reply, are compared at once.
 int32_t Month(std::string_view name) {
-  static constexpr std::string_view names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  if (name.size() == 3) {
+    const uint32_t key = FoldedKey(name);
+    for (size_t i = 0; i < kMonthKeys.size(); ++i) {
+      if (key == kMonthKeys[i]) return static_cast<int32_t>(i + 1);
+    }
+  }
   for (int32_t i = 0; i < 12; ++i) {
-    if (fw::TextEquals(name, names[i])) return i + 1;
+    if (fw::TextEquals(name, kMonthNames[i])) return i + 1;
   }
   throw fw::KeyNotFoundException("Key not found: " + std::string(name));
 }

@@ -4,6 +4,7 @@
 
 #include "framework/core/Clock.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/core/Text.h"
 
 namespace marvist {
 namespace {
@@ -71,6 +72,37 @@ TEST(DateTexts, MissingPiecesAndUnknownMonthsRaise) {
   EXPECT_THROW(CreateDateFromSQLDateTime("2010-11-01 00:00"), fw::OutOfBoundsException);
   EXPECT_THROW(CreateDateFromOrvexDateTime("1 Nov 2010"), fw::OutOfBoundsException);
   EXPECT_THROW(CreateDateFromOrvexDateTime("1 Foo 2010 00:00:00 GMT"), fw::KeyNotFoundException);
+}
+
+// Month names are English abbreviations in any case of their ASCII letters,
+// read alike by both readers of the data system's own form.
+TEST(DateTexts, MonthNamesInAnyCase) {
+  const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  DateArena arena;
+  for (int32_t month = 1; month <= 12; ++month) {
+    const std::string name = names[month - 1];
+    const std::string mixed = fw::Lowercase(name.substr(0, 1)) + fw::Uppercase(name.substr(1));  // "nOV"
+    for (const std::string& spelling : {name, fw::Uppercase(name), fw::Lowercase(name), mixed}) {
+      const std::string text = "15 " + spelling + " 2010 12:00:00 GMT";
+      SCOPED_TRACE(text);
+      ExpectDate(CreateDateFromOrvexDateTime(text), {2010, month, 15, 12, 0, 0});
+      ExpectDate(CreateDateFromOrvexDateTime(text, arena), {2010, month, 15, 12, 0, 0});
+    }
+  }
+}
+
+// Anything but the twelve names raises, whatever its length or bytes.
+TEST(DateTexts, OtherMonthNamesRaise) {
+  const char* const names[] = {"Foo", "",    "No",  "Novem", "N0v",  "Nov.",
+                               "M@Y", "J`N", "{an", "Mai",   "Sept", "\xC3\x91ov" /* N with tilde */,
+                               "\xCEov"};
+  DateArena arena;
+  for (const char* name : names) {
+    const std::string text = "15 " + std::string(name) + " 2010 12:00:00 GMT";
+    SCOPED_TRACE(text);
+    EXPECT_THROW(CreateDateFromOrvexDateTime(text), fw::KeyNotFoundException);
+    EXPECT_THROW(CreateDateFromOrvexDateTime(text, arena), fw::KeyNotFoundException);
+  }
 }
 
 TEST(DateTexts, FieldsThatAreNoNumbersReadAsZeroAndHugeOnesSaturate) {
