@@ -49,7 +49,8 @@ class DateArena {
     char* at = block_.get() + used_;
     used_ += kDateBytes;
     // Fresh memory is made resident 64 kB at a time, one call instead of
-    // sixteen page faults; blocks are 64 kB aligned multiples of 64 kB.
+    // sixteen page faults; blocks are 64 kB aligned multiples of 64 kB. A
+    // kept block counts as resident from the start.
     if (used_ > populated_) {
       PopulateAhead(block_.get() + populated_);
       populated_ += kPopulateBytes;
@@ -60,11 +61,12 @@ class DateArena {
   // Members change only once the new block and its owner are there.
   void NextBlock() {
     const size_t size = size_ == 0 ? kFirstBlockBytes : std::min(size_ * 2, kLargeBlockBytes);
+    bool fresh = true;
     // Should making the owner fail, the shared pointer frees the block.
-    block_ = std::shared_ptr<char>(static_cast<char*>(AllocateLargeBlock(size)), LargeBlockFree());
+    block_ = std::shared_ptr<char>(static_cast<char*>(AllocateLargeBlock(size, &fresh)), LargeBlockFree());
     size_ = size;
     used_ = 0;
-    populated_ = 0;
+    populated_ = fresh ? 0 : size;
   }
 
   std::shared_ptr<char> block_;  // the open block, shared with its dates
