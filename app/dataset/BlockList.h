@@ -25,12 +25,15 @@ class BlockList {
   void push_back(T value) {
     if (size_ == capacity_) {
       const size_t count = blocks_.empty() ? kFirst : (blocks_.size() == 1 ? kSecond : kLarge);
-      blocks_.push_back(MakeLargeBlock<T>(count));
+      blocks_.push_back(MakeLargeBlock<T>(count, &freshBlock_));
       capacity_ += count;
     }
     T& slot = (*this)[size_++];
-    // Past the small first block, blocks are aligned to kPopulateBytes.
-    if (size_ > kFirst && reinterpret_cast<uintptr_t>(&slot) % kPopulateBytes == 0) PopulateAhead(&slot);
+    // Past the small first block, blocks are aligned to kPopulateBytes; a
+    // kept block is resident already.
+    if (freshBlock_ && size_ > kFirst && reinterpret_cast<uintptr_t>(&slot) % kPopulateBytes == 0) {
+      PopulateAhead(&slot);
+    }
     slot = value;
   }
 
@@ -53,6 +56,7 @@ class BlockList {
   std::vector<LargeBlockPtr<T>> blocks_;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  bool freshBlock_ = true;  // the last block is new, not a kept one
 };
 
 }  // namespace marvist

@@ -121,32 +121,37 @@ KeptBlocks& Kept() {
 
 // A block of `bytes` rounded up to `unit` and aligned to it, kept or new;
 // `advise` offers a new one for transparent huge pages.
-void* KeptOrNewBlock(size_t bytes, size_t unit, bool advise) {
+void* KeptOrNewBlock(size_t bytes, size_t unit, bool advise, bool* fresh) {
   const size_t rounded = (bytes + unit - 1) / unit * unit;
-  if (void* block = Kept().Take(rounded)) return block;
+  if (void* block = Kept().Take(rounded)) {
+    if (fresh != nullptr) *fresh = false;
+    return block;
+  }
   void* block = std::aligned_alloc(unit, rounded);
   if (block == nullptr && Kept().Drop()) block = std::aligned_alloc(unit, rounded);
   if (block == nullptr) throw std::bad_alloc();
   // Only advice: without huge pages the block works as well.
   if (advise) madvise(block, rounded, MADV_HUGEPAGE);
   Kept().Track(block, rounded);
+  if (fresh != nullptr) *fresh = true;
   return block;
 }
 
 }  // namespace
 
-void* AllocatePlainBlock(size_t bytes) {
-  if (bytes >= kPopulateBytes) return KeptOrNewBlock(bytes, kPopulateBytes, false);
+void* AllocatePlainBlock(size_t bytes, bool* fresh) {
+  if (bytes >= kPopulateBytes) return KeptOrNewBlock(bytes, kPopulateBytes, false, fresh);
   void* block = std::malloc(bytes > 0 ? bytes : 1);
   if (block == nullptr) throw std::bad_alloc();
+  if (fresh != nullptr) *fresh = true;
   return block;
 }
 
 void PopulateAhead(void* at) { madvise(at, kPopulateBytes, MADV_POPULATE_WRITE); }
 
-void* AllocateLargeBlock(size_t bytes) {
-  if (bytes < kLargeBlockBytes) return AllocatePlainBlock(bytes);
-  return KeptOrNewBlock(bytes, kLargeBlockBytes, true);
+void* AllocateLargeBlock(size_t bytes, bool* fresh) {
+  if (bytes < kLargeBlockBytes) return AllocatePlainBlock(bytes, fresh);
+  return KeptOrNewBlock(bytes, kLargeBlockBytes, true, fresh);
 }
 
 void FreeLargeBlock(void* block) {

@@ -45,12 +45,15 @@ struct LargeBlockFree {
 template <class T>
 using LargeBlockPtr = std::unique_ptr<T[], LargeBlockFree>;
 
-// Raises std::bad_alloc when the memory is not there.
-void* AllocateLargeBlock(size_t bytes);
+// Raises std::bad_alloc when the memory is not there. `fresh`, when given,
+// tells whether the block is new rather than a kept one: a kept block was,
+// as a rule, made resident by its last owner and needs no PopulateAhead.
+void* AllocateLargeBlock(size_t bytes, bool* fresh = nullptr);
 
 // Heap memory; a block of kPopulateBytes or more is aligned to, and rounded up
 // to a multiple of, kPopulateBytes. Raises std::bad_alloc when it is not there.
-void* AllocatePlainBlock(size_t bytes);
+// `fresh` as for AllocateLargeBlock.
+void* AllocatePlainBlock(size_t bytes, bool* fresh = nullptr);
 
 // Bytes of freed blocks kept for reuse right now.
 size_t KeptLargeBlockBytes();
@@ -64,8 +67,8 @@ void ReleaseKeptLargeBlocks();
 void PopulateAhead(void* at);
 
 template <class T>
-LargeBlockPtr<T> MakeLargeBlock(size_t count) {
-  return LargeBlockPtr<T>(static_cast<T*>(AllocatePlainBlock(count * sizeof(T))));
+LargeBlockPtr<T> MakeLargeBlock(size_t count, bool* fresh = nullptr) {
+  return LargeBlockPtr<T>(static_cast<T*>(AllocatePlainBlock(count * sizeof(T), fresh)));
 }
 
 }  // namespace marvist

@@ -37,10 +37,14 @@ uint32_t TextList::Store(std::string_view text) {
   }
   if (blockFree_ < text.size()) {
     if (blocks_.size() >= kMaxSharedBlocks) throw fw::OutOfBoundsException("Column too large");
-    blockBytes_ = blocks_.empty() ? kFirstBlockBytes : (blocks_.size() == 1 ? kSecondBlockBytes : kLargeBlockBytes);
-    blocks_.push_back(MakeLargeBlock<char>(blockBytes_));
-    blockFree_ = blockBytes_;
-    blockPopulated_ = blockBytes_ < kPopulateBytes ? blockBytes_ : 0;
+    const size_t bytes = blocks_.empty() ? kFirstBlockBytes : (blocks_.size() == 1 ? kSecondBlockBytes : kLargeBlockBytes);
+    bool fresh = true;
+    blocks_.push_back(MakeLargeBlock<char>(bytes, &fresh));
+    // Only now that the block is there: a failed allocation leaves the list as it was.
+    blockBytes_ = bytes;
+    blockFree_ = bytes;
+    // Small blocks come from the heap; kept blocks are resident already.
+    blockPopulated_ = blockBytes_ < kPopulateBytes || !fresh ? blockBytes_ : 0;
   }
   const size_t offset = blockBytes_ - blockFree_;
   while (blockPopulated_ < offset + text.size()) {

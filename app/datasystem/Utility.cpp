@@ -1,5 +1,7 @@
 #include "app/datasystem/Utility.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "framework/core/Numeric.h"
@@ -56,15 +58,71 @@ int32_t Whole(std::string_view text, double (*read)(std::string_view)) {
 
 int32_t Field(std::string_view text) { return Whole(text, fw::Val); }
 
+constexpr std::string_view kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Three bytes as one number, each with its 0x20 bit set: that makes an ASCII
+// capital small and leaves a small letter as it is, and no other byte gives
+// a letter. Equal keys of three letters are the same word in any case.
+constexpr uint32_t FoldedKey(std::string_view three) {
+  uint32_t key = 0;
+  for (char c : three) key = key << 8 | (static_cast<unsigned char>(c) | 0x20u);
+  return key;
+}
+
+constexpr auto kMonthKeys = [] {
+  std::array<uint32_t, 12> keys{};
+  for (size_t i = 0; i < keys.size(); ++i) keys[i] = FoldedKey(kMonthNames[i]);
+  return keys;
+}();
+
+// The month of three letters in any case, 0 for none.
+int32_t MonthOfThree(std::string_view name) {
+  const uint32_t key = FoldedKey(name);
+  for (size_t i = 0; i < kMonthKeys.size(); ++i) {
+    if (key == kMonthKeys[i]) return static_cast<int32_t>(i + 1);
+  }
+  return 0;
+}
+
 // The month of an English abbreviation in any case; others raise
-// fw::KeyNotFoundException, as a look-up in the month table does.
+// fw::KeyNotFoundException, as a look-up in the month table does. Three
+// bytes, as on every line of a raw-data reply, are compared at once.
 int32_t Month(std::string_view name) {
-  static constexpr std::string_view names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  if (name.size() == 3) {
+    if (const int32_t month = MonthOfThree(name)) return month;
+  }
   for (int32_t i = 0; i < 12; ++i) {
-    if (fw::TextEquals(name, names[i])) return i + 1;
+    if (fw::TextEquals(name, kMonthNames[i])) return i + 1;
   }
   throw fw::KeyNotFoundException("Key not found: " + std::string(name));
+}
+
+struct Fields {
+  int32_t year, month, day, hour, minute, second;
+};
+
+// The `count` digits at text[at], or -1 when one is no digit.
+int32_t Digits(std::string_view text, size_t at, size_t count) {
+  int32_t value = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// Reads the form of every line of a raw-data reply, "d Mon yyyy hh:mm:ss"
+// (the day of one or two digits), alone or followed by a blank and anything,
+// in one pass with no splitting. False for any other text: the general
+// reading takes it, with its exceptions, and reads this form alike.
+bool UsualOrvexFields(std::string_view text, Fields& f) {
+  const size_t d = text.size() > 2 && text[1] == ' ' ? 1 : (text.size() > 2 && text[2] == ' ' ? 2 : 0);
+  if (d == 0 || text.size() < d + 18 || (text.size() > d + 18 && text[d + 18] != ' ')) return false;
+  if (text[d + 4] != ' ' || text[d + 9] != ' ' || text[d + 12] != ':' || text[d + 15] != ':') return false;
+  f = {Digits(text, d + 5, 4), MonthOfThree(text.substr(d + 1, 3)), Digits(text, 0, d),
+       Digits(text, d + 10, 2), Digits(text, d + 13, 2), Digits(text, d + 16, 2)};
+  return f.year >= 0 && f.month > 0 && f.day >= 0 && f.hour >= 0 && f.minute >= 0 && f.second >= 0;
 }
 
 // Makes dates on the heap, one by one.
@@ -85,6 +143,7 @@ fw::Ref<fw::Date> DateAt(int32_t year, int32_t month, int32_t day, std::string_v
 
 template <class Maker>
 fw::Ref<fw::Date> OrvexDateTime(std::string_view text, Maker&& maker) {
+  if (Fields f; UsualOrvexFields(text, f)) return maker.New(f.year, f.month, f.day, f.hour, f.minute, f.second, 0.0);
   const Pieces<4> pieces(text, ' ');
   int32_t year = Whole(pieces[2], fw::CDbl);
   int32_t day = Whole(pieces[0], fw::CDbl);

@@ -11,8 +11,8 @@ namespace {
 constexpr size_t kMB = size_t{1} << 20;
 
 // A freed block goes to the next request that it fits and that fills at
-// least half of it, from either allocation; a block in use is never handed
-// out, nor written to.
+// least half of it, from either allocation, which then says it is not fresh;
+// a block in use is never handed out, nor written to.
 TEST(LargeBlock, FreedBlocksServeTheNextRequestTheyFit) {
   struct Case {
     const char* name;
@@ -34,14 +34,18 @@ TEST(LargeBlock, FreedBlocksServeTheNextRequestTheyFit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ReleaseKeptLargeBlocks();
-    void* held = AllocateLargeBlock(c.freed);  // in use throughout: never handed out
-    void* freed = c.plain ? AllocatePlainBlock(c.freed) : AllocateLargeBlock(c.freed);
+    bool heldFresh = false, freedFresh = false, nextFresh = false;
+    void* held = AllocateLargeBlock(c.freed, &heldFresh);  // in use throughout: never handed out
+    void* freed = c.plain ? AllocatePlainBlock(c.freed, &freedFresh) : AllocateLargeBlock(c.freed, &freedFresh);
+    EXPECT_TRUE(heldFresh);
+    EXPECT_TRUE(freedFresh);
     std::memset(freed, 0x5A, c.freed);
     std::memset(held, 0x33, c.freed);
     FreeLargeBlock(freed);
-    void* next = c.plain ? AllocatePlainBlock(c.requested) : AllocateLargeBlock(c.requested);
+    void* next = c.plain ? AllocatePlainBlock(c.requested, &nextFresh) : AllocateLargeBlock(c.requested, &nextFresh);
     EXPECT_NE(held, next);
     EXPECT_EQ(c.reused, next == freed);
+    EXPECT_EQ(!c.reused, nextFresh);
     if (c.requested >= kPopulateBytes) {
       const size_t alignment = c.plain ? kPopulateBytes : kLargeBlockBytes;
       EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(next) % alignment);
@@ -59,7 +63,9 @@ TEST(LargeBlock, FreedBlocksServeTheNextRequestTheyFit) {
 // Blocks that were never touched cost address space only.
 TEST(LargeBlock, KeepsNoMoreThanItsLimit) {
   ReleaseKeptLargeBlocks();
-  FreeLargeBlock(AllocatePlainBlock(kPopulateBytes - 1));
+  bool fresh = false;
+  FreeLargeBlock(AllocatePlainBlock(kPopulateBytes - 1, &fresh));
+  EXPECT_TRUE(fresh);  // from the heap, never a kept block
   FreeLargeBlock(nullptr);
   EXPECT_EQ(0u, KeptLargeBlockBytes());
   const size_t block = kKeptBlockBytes / 2 + kLargeBlockBytes;

@@ -4,6 +4,7 @@
 
 #include "framework/core/Clock.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/core/Text.h"
 
 namespace marvist {
 namespace {
@@ -71,6 +72,84 @@ TEST(DateTexts, MissingPiecesAndUnknownMonthsRaise) {
   EXPECT_THROW(CreateDateFromSQLDateTime("2010-11-01 00:00"), fw::OutOfBoundsException);
   EXPECT_THROW(CreateDateFromOrvexDateTime("1 Nov 2010"), fw::OutOfBoundsException);
   EXPECT_THROW(CreateDateFromOrvexDateTime("1 Foo 2010 00:00:00 GMT"), fw::KeyNotFoundException);
+}
+
+// Texts at and near the usual form of a reply line, each read field by field
+// as the general rules say: split at blanks (the fifth piece and on ignored),
+// the time split at colons, a field that does not begin with a number 0.
+TEST(DateTexts, TextsNearTheUsualFormReadByTheGeneralRules) {
+  struct Case {
+    const char* text;
+    Expected date;
+  };
+  const Case cases[] = {
+      {"7 Nov 2010 12:34:56 GMT", {2010, 11, 7, 12, 34, 56}},
+      {"07 Nov 2010 12:34:56", {2010, 11, 7, 12, 34, 56}},
+      {"17 nov 2010 12:34:56 ", {2010, 11, 17, 12, 34, 56}},
+      {"17 Nov 2010 12:34:56 GMT and more", {2010, 11, 17, 12, 34, 56}},
+      {"007 Nov 2010 12:34:56 GMT", {2010, 11, 7, 12, 34, 56}},
+      {"7 Nov 10 12:34:56 GMT", {10, 11, 7, 12, 34, 56}},
+      {"7 Nov 02010 12:34:56 GMT", {2010, 11, 7, 12, 34, 56}},
+      {"7 Nov 2010 1:2:3 GMT", {2010, 11, 7, 1, 2, 3}},
+      {"7 Nov 2010 12:34:56:78 GMT", {2010, 11, 7, 12, 34, 56}},
+      {"7 Nov 2010 12:34:567 GMT", {2010, 11, 7, 12, 43, 27}},    // 567 s carry
+      {"7 Nov 2010 12:34:56GMT", {2010, 11, 7, 12, 34, 56}},      // "56GMT" reads 56
+      {"7 Nov 2010 12:34:xx GMT", {2010, 11, 7, 12, 34, 0}},
+      {"7 Nov 2010 12:34:5.9 GMT", {2010, 11, 7, 12, 34, 5}},     // truncated
+      {"+7 Nov 2010 12:34:56 GMT", {2010, 11, 7, 12, 34, 56}},
+      {"x7 Nov 2010 12:34:56 GMT", {2010, 11, 1, 12, 34, 56}},    // day 0 stands for 1
+      {"31 Nov 2010 00:00:00 GMT", {2010, 12, 1, 0, 0, 0}},
+      {"31 Dec 2010 23:59:60 GMT", {2011, 1, 1, 0, 0, 0}},
+      {"29 Feb 2012 24:00:00 GMT", {2012, 3, 1, 0, 0, 0}},
+      {"7 Nov 2010 12:34:56\tGMT", {2010, 11, 7, 12, 34, 56}},
+  };
+  DateArena arena;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ExpectDate(CreateDateFromOrvexDateTime(c.text), c.date);
+    ExpectDate(CreateDateFromOrvexDateTime(c.text, arena), c.date);
+  }
+  // Pieces missing or out of place.
+  for (const char* text : {"7 Nov 2010", "7 Nov", "", "7 Nov 2010 12:34 GMT"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(CreateDateFromOrvexDateTime(text, arena), fw::OutOfBoundsException);
+  }
+  for (const char* text : {"7  Nov 2010 12:34:56 GMT", " 7 Nov 2010 12:34:56 GMT", "7 No v 2010 12:34:56",
+                           "7Nov 2010 12:34:56 GMT"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(CreateDateFromOrvexDateTime(text, arena), fw::KeyNotFoundException);
+  }
+}
+
+// Month names are English abbreviations in any case of their ASCII letters,
+// read alike by both readers of the data system's own form.
+TEST(DateTexts, MonthNamesInAnyCase) {
+  const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  DateArena arena;
+  for (int32_t month = 1; month <= 12; ++month) {
+    const std::string name = names[month - 1];
+    const std::string mixed = fw::Lowercase(name.substr(0, 1)) + fw::Uppercase(name.substr(1));  // "nOV"
+    for (const std::string& spelling : {name, fw::Uppercase(name), fw::Lowercase(name), mixed}) {
+      const std::string text = "15 " + spelling + " 2010 12:00:00 GMT";
+      SCOPED_TRACE(text);
+      ExpectDate(CreateDateFromOrvexDateTime(text), {2010, month, 15, 12, 0, 0});
+      ExpectDate(CreateDateFromOrvexDateTime(text, arena), {2010, month, 15, 12, 0, 0});
+    }
+  }
+}
+
+// Anything but the twelve names raises, whatever its length or bytes.
+TEST(DateTexts, OtherMonthNamesRaise) {
+  const char* const names[] = {"Foo", "",    "No",  "Novem", "N0v",  "Nov.",
+                               "M@Y", "J`N", "{an", "Mai",   "Sept", "\xC3\x91ov" /* N with tilde */,
+                               "\xCEov"};
+  DateArena arena;
+  for (const char* name : names) {
+    const std::string text = "15 " + std::string(name) + " 2010 12:00:00 GMT";
+    SCOPED_TRACE(text);
+    EXPECT_THROW(CreateDateFromOrvexDateTime(text), fw::KeyNotFoundException);
+    EXPECT_THROW(CreateDateFromOrvexDateTime(text, arena), fw::KeyNotFoundException);
+  }
 }
 
 TEST(DateTexts, FieldsThatAreNoNumbersReadAsZeroAndHugeOnesSaturate) {
