@@ -26,15 +26,18 @@ void Guarded(F f) {
   }
 }
 
-// The first line of the input is the record pattern of the text reader.
-void ReadRawData(const std::string& reply, const std::string& pattern) {
+// Two variables and the record pattern of the text reader.
+void DescribeTwo(marvist::RecordDescription& description, const std::string& pattern) {
+  description.SetRecordParseRegExp(pattern);
+  description.AddRecordVariable(fw::New<marvist::RecordVariable>());
+  description.AddRecordVariable(fw::New<marvist::RecordVariable>());
+}
+
+void ReadHexRecords(const std::string& reply) {
   using namespace marvist;
   RecordDescription description;
-  description.SetRecordParseRegExp(pattern);
-  description.AddRecordVariable(fw::New<RecordVariable>());
-  description.AddRecordVariable(fw::New<RecordVariable>());
+  DescribeTwo(description, "");
   auto series = RawDataParser::NewSeries(description);
-  Guarded([&] { RawDataParser::ReadAsciiRecords(reply, 1, description, series); });
   Guarded([&] { RawDataParser::ReadHexRecords(reply, 1, series); });
 }
 
@@ -43,9 +46,7 @@ void ReadRawData(const std::string& reply, const std::string& pattern) {
 std::string TextRecords(const std::string& reply, const std::string& pattern, size_t piece) {
   using namespace marvist;
   RecordDescription description;
-  description.SetRecordParseRegExp(pattern);
-  description.AddRecordVariable(fw::New<RecordVariable>());
-  description.AddRecordVariable(fw::New<RecordVariable>());
+  DescribeTwo(description, pattern);
   auto series = RawDataParser::NewSeries(description);
   try {
     RawDataParser::AsciiRecordReader reader(1, description, series);
@@ -79,8 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Guarded([&] { ServiceMetadataParser::Parse(input); });
   const size_t lineEnd = input.find('\n');
   const std::string pattern = lineEnd == std::string::npos ? "(\\d+)" : input.substr(0, lineEnd);
-  ReadRawData(input, pattern);
+  // The first line of the input is the record pattern of the text reader.
   if (TextRecords(input, pattern, 0) != TextRecords(input, pattern, 1 + size % 61)) __builtin_trap();
+  ReadHexRecords(input);
   Guarded([&] { Utility::CreateDateFromGMT8601String(input); });
   Guarded([&] { Utility::CreateDateFromOrvexDateTime(input); });
   Guarded([&] { Utility::CreateDateFromSQLDateTime(input); });
