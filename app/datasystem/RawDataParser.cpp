@@ -26,6 +26,22 @@ bool FourFields(std::string_view line, std::string_view (&fields)[4]) {
   return fields[3].find('|') == std::string_view::npos;
 }
 
+// Calls visit(fields) for every line of the device that has four fields,
+// among the lines from `start` up to `end` (just after a line feed), and
+// passed(next line's offset) after each line.
+template <class Visit, class Passed>
+void ForEachRecordLine(std::string_view text, std::string_view linePrefix, size_t start, size_t end, Visit visit,
+                       Passed passed) {
+  while (start < end) {
+    const size_t lineEnd = text.find('\n', start);
+    const std::string_view line = text.substr(start, lineEnd - start);
+    std::string_view fields[4];
+    if (line.substr(0, linePrefix.size()) == linePrefix && FourFields(line, fields)) visit(fields);
+    start = lineEnd + 1;
+    passed(start);
+  }
+}
+
 // What an event handler raised at a yield of the reader.
 struct HandlerFault {
   std::exception_ptr raised;
@@ -93,16 +109,13 @@ AsciiRecordReader::AsciiRecordReader(int32_t deviceId, RecordDescription& descri
     : linePrefix_(std::to_string(deviceId) + "|"), description_(description), series_(series) {}
 
 void AsciiRecordReader::ReadLines(std::string_view text, size_t end) {
-  while (next_ < end) {
-    const size_t lineEnd = text.find('\n', next_);
-    const std::string_view line = text.substr(next_, lineEnd - next_);
-    std::string_view fields[4];
-    if (line.substr(0, linePrefix_.size()) == linePrefix_ && FourFields(line, fields)) {
-      createAsciiData(description_, series_, fields, pattern_, dates_);
-    }
-    fw::YieldToNextThread();
-    next_ = lineEnd + 1;
-  }
+  ForEachRecordLine(
+      text, linePrefix_, next_, end,
+      [&](const std::string_view(&fields)[4]) { createAsciiData(description_, series_, fields, pattern_, dates_); },
+      [&](size_t next) {
+        fw::YieldToNextThread();
+        next_ = next;
+      });
 }
 
 void AsciiRecordReader::Reserve(size_t lines, bool estimated) {
@@ -144,13 +157,8 @@ bool AsciiRecordReader::Finish(std::string_view reply) {
   // Room for one sample per record line left, so that a long reply does not
   // copy its series over and over while they grow.
   size_t records = 0;
-  for (size_t start = next_; start < complete;) {
-    const size_t end = reply.find('\n', start);
-    std::string_view fields[4];
-    const std::string_view line = reply.substr(start, end - start);
-    if (line.substr(0, linePrefix_.size()) == linePrefix_ && FourFields(line, fields)) ++records;
-    start = end + 1;
-  }
+  ForEachRecordLine(
+      reply, linePrefix_, next_, complete, [&](const std::string_view(&)[4]) { ++records; }, [](size_t) {});
   Reserve(records, false);
   ReadLines(reply, complete);
   return complete < reply.size();
