@@ -34,6 +34,13 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
   return era * 146097 + doe - 719468;
 }
 
+// Days in the month of the proleptic Gregorian calendar, month 1 to 12.
+int64_t DaysInMonth(int64_t y, int64_t m) {
+  static constexpr int64_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+  return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
 void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
   z += 719468;
   const int64_t era = FloorDiv(z, 146097);
@@ -91,9 +98,8 @@ void Date::SetFields(int64_t year, int64_t month, int64_t day, int64_t hour, int
   totalSeconds_ = Limited(static_cast<double>(seconds));
   // Fields that are already in range are what UpdateFields would derive
   // from the moment again; a raw-data reply makes a date on every line.
-  const bool inRange = day <= DaysFromCivil(year + month / 12, month % 12 + 1, 1) - DaysFromCivil(year, month, 1) &&
-                       day >= 1 && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 &&
-                       second < 60 && totalSeconds_ == static_cast<double>(seconds);
+  const bool inRange = day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 &&
+                       minute < 60 && second >= 0 && second < 60 && totalSeconds_ == static_cast<double>(seconds);
   if (!inRange) {
     UpdateFields();
     return;
