@@ -1,7 +1,7 @@
 #pragma once
-// What the chart benchmarks share with their Python peers: the input written
-// as raw doubles for the peer to read, and the process's CPU clock, which is
-// steadier than wall time on a busy machine.
+// What the benchmarks share: the input written as raw doubles for a Python
+// peer to read, and the CPU clocks of the process and of the calling thread,
+// which are steadier than wall time on a busy machine.
 
 #include <time.h>
 
@@ -28,11 +28,25 @@ inline void writeValues(const std::string& path, const std::vector<double>& v)
     writeValues(path, v.data(), v.size());
 }
 
-inline double processCpuSeconds()
+inline double clockSeconds(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+inline double processCpuSeconds() { return clockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+// Other work on a busy machine weighs on neither side of a comparison.
+inline double threadCpuSeconds() { return clockSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+// The calling thread's CPU seconds that f() takes.
+template <class F>
+double threadCpuSecondsOf(F&& f)
+{
+    const double start = threadCpuSeconds();
+    f();
+    return threadCpuSeconds() - start;
 }
 
 }  // namespace bench

@@ -8,7 +8,6 @@
 // Run: build/release/bench/bench_datasystem_rawdata
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include <string>
 
 #include "app/datasystem/DataReader.h"
+#include "bench/PeerSupport.h"
 #include "framework/net/Network.h"
 #include "tools/orvexserver/SampleServer.h"
 
@@ -75,13 +75,8 @@ double PeakMB() {
 }
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// CPU seconds of the calling thread, and the process's minor page faults: a
-// loaded machine moves wall-clock figures, these much less.
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+// The process's minor page faults; like CPU time, a loaded machine moves them
+// much less than wall-clock figures.
 long MinorFaults() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -122,10 +117,10 @@ void BM_DataReaderQuery(benchmark::State& state) {
   // its wall and thread CPU time are reported, not counted.
   server.Enqueue(ScriptedReply::Ok(reply));
   const auto firstStart = Clock::now();
-  const double firstCpuStart = ThreadCpuSeconds();
+  const double firstCpuStart = bench::threadCpuSeconds();
   if (query() != state.range(0)) state.SkipWithError("samples lost");
   state.counters["first_query_s"] = std::chrono::duration<double>(Clock::now() - firstStart).count();
-  state.counters["first_query_cpu_s"] = ThreadCpuSeconds() - firstCpuStart;
+  state.counters["first_query_cpu_s"] = bench::threadCpuSeconds() - firstCpuStart;
   double total = 0, peak = 0, cpu = 0;
   long faults = 0;
   for (auto _ : state) {
@@ -134,7 +129,7 @@ void BM_DataReaderQuery(benchmark::State& state) {
     reader.Server = server.Address();
     ResetPeak();
     double before = PeakMB();
-    const double cpuStart = ThreadCpuSeconds();
+    const double cpuStart = bench::threadCpuSeconds();
     const long faultsStart = MinorFaults();
     auto start = Clock::now();
     {
@@ -143,7 +138,7 @@ void BM_DataReaderQuery(benchmark::State& state) {
       if (series[3]->GetNumSamples() != state.range(0)) state.SkipWithError("samples lost");
     }
     total += std::chrono::duration<double>(Clock::now() - start).count();
-    cpu += ThreadCpuSeconds() - cpuStart;
+    cpu += bench::threadCpuSeconds() - cpuStart;
     faults += MinorFaults() - faultsStart;
     peak = std::max(peak, PeakMB() - before);
   }

@@ -8,7 +8,6 @@
 // machine) with wall time beside them, and the ratio ours / Python's.
 //
 //   bench_regex_search [fields [passes]]
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,17 +21,12 @@
 #include <thread>
 #include <vector>
 
+#include "bench/PeerSupport.h"
 #include "framework/regex/RegEx.h"
 
 namespace {
 
 constexpr const char* kPattern = "^([^,]+),([^,]+),([^,]+),([^,]+)";
-
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // The record fields of the query benchmark's reply, one after the other,
 // each followed by a line feed (which the views leave out).
@@ -68,7 +62,7 @@ Timing Ours(const std::vector<std::string_view>& fields, int passes, size_t& tot
   Timing best;
   for (int pass = 0; pass < passes; ++pass) {
     fw::RegEx re;
-    const double cpu = ThreadCpuSeconds();
+    const double cpu = bench::threadCpuSeconds();
     const auto wall = std::chrono::steady_clock::now();
     total = 0;
     for (std::string_view field : fields) {
@@ -80,7 +74,7 @@ Timing Ours(const std::vector<std::string_view>& fields, int passes, size_t& tot
       }
       for (int32_t k = 1; k <= 4; ++k) total += m->SubExpressionString(k).size();
     }
-    best.cpu = std::min(best.cpu, ThreadCpuSeconds() - cpu);
+    best.cpu = std::min(best.cpu, bench::threadCpuSeconds() - cpu);
     best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
   }
   return best;

@@ -16,11 +16,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/PeerSupport.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 
 namespace {
@@ -73,22 +73,6 @@ std::vector<Polygon> randomPolygons(int count)
 
 double channel(uint32_t c, int shift) { return static_cast<double>(c >> shift & 0xFF) / 255; }
 
-// CPU time of this thread: other work on a busy machine weighs on neither side.
-double threadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-template <class F>
-double seconds(F&& f)
-{
-    const double start = threadSeconds();
-    f();
-    return threadSeconds() - start;
-}
-
 struct Engine {
     pv::DrawAreaImpl s;
     Engine() { s.setSize(kWidth, kHeight, 0x00FFFFFF); }
@@ -101,7 +85,7 @@ struct Engine {
 double engineLines(const std::vector<Point>& walk, const std::string& folder)
 {
     Engine e;
-    const double t = seconds([&] {
+    const double t = bench::threadCpuSecondsOf([&] {
         for (size_t i = 1; i < walk.size(); ++i)
             e.s.line(walk[i - 1].x, walk[i - 1].y, walk[i].x, walk[i].y, kLineColour, 1);
     });
@@ -113,7 +97,7 @@ double enginePolygons(const std::vector<Polygon>& polygons, const std::string& f
 {
     Engine e;
     double xs[kPolygonPoints], ys[kPolygonPoints];
-    const double t = seconds([&] {
+    const double t = bench::threadCpuSecondsOf([&] {
         for (const Polygon& p : polygons) {
             for (int i = 0; i < kPolygonPoints; ++i) {
                 xs[i] = p.points[i].x;
@@ -151,7 +135,7 @@ double cairoLines(const std::vector<Point>& walk, const std::string& folder)
     Cairo c;
     cairo_set_source_rgb(c.cr, channel(kLineColour, 16), channel(kLineColour, 8), channel(kLineColour, 0));
     cairo_set_line_width(c.cr, 1);
-    const double t = seconds([&] {
+    const double t = bench::threadCpuSecondsOf([&] {
         for (size_t i = 1; i < walk.size(); ++i) {
             cairo_move_to(c.cr, walk[i - 1].x, walk[i - 1].y);
             cairo_line_to(c.cr, walk[i].x, walk[i].y);
@@ -167,7 +151,7 @@ double cairoPolygons(const std::vector<Polygon>& polygons, const std::string& fo
 {
     Cairo c;
     cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_WINDING);
-    const double t = seconds([&] {
+    const double t = bench::threadCpuSecondsOf([&] {
         for (const Polygon& p : polygons) {
             cairo_set_source_rgb(c.cr, channel(p.colour, 16), channel(p.colour, 8), channel(p.colour, 0));
             cairo_move_to(c.cr, p.points[0].x, p.points[0].y);

@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/PeerSupport.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/Engine.h"
 #include "chartlib/text/FontDriverAccess.h"
@@ -53,26 +53,11 @@ std::vector<Label> randomLabels(int count, int turnedPercent) {
     return labels;
 }
 
-// CPU time of this thread: other work on a busy machine weighs on neither
-// side (wall time under a load of 20 varied threefold between rounds).
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-template <class F>
-double seconds(F&& f) {
-    const double start = threadSeconds();
-    f();
-    return threadSeconds() - start;
-}
-
 double engineLabels(const std::vector<Label>& labels) {
     pv::DrawAreaImpl s;
     s.setSize(kWidth, kHeight, 0x00FFFFFF);
     s.setAntiAliasText(pv::kAntiAlias);
-    return seconds([&] {
+    return bench::threadCpuSecondsOf([&] {
         for (const Label& l : labels)
             s.text2(l.text.c_str(), "arial.ttf", 0, kPoints, kPoints, l.turned ? 90 : 0, false, l.x, l.y, 0x00203060, 7);
     });
@@ -103,7 +88,7 @@ double cairoLabels(const std::vector<Label>& labels) {
         cairo_font_extents(cr, &extents);
         ascent = extents.ascent;
     }
-    const double t = seconds([&] {
+    const double t = bench::threadCpuSecondsOf([&] {
         for (const Label& l : labels) {
             // The same anchor as the engine: the box's top-left corner.
             if (l.turned) {
