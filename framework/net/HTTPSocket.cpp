@@ -218,8 +218,8 @@ struct HTTPSocket::Transfer {
           length <= kMaxReserve) {
         announced = static_cast<size_t>(length);
         pieces.back() = Spare().TakeFor(announced);
-        if (pieces.back().capacity() < static_cast<size_t>(length)) {
-          pieces.back().reserve(static_cast<size_t>(length));
+        if (pieces.back().capacity() < announced) {
+          pieces.back().reserve(announced);
           AdviseHugePages(pieces.back());
         }
         return pieces.back();
