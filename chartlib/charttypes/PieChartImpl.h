@@ -100,4 +100,8 @@ private:
     void arrangeSideLabels();
 };
 
+// Pushes the overlapping labels of one side column (top to bottom) apart
+// within the bounds: half of an overlap up, half down.
+void stackLabels(std::vector<SectorImpl*> column, int topBound, int bottomBound);
+
 }  // namespace pv

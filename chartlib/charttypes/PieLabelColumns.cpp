@@ -105,6 +105,10 @@ private:
 
 }  // namespace
 
+void stackLabels(std::vector<SectorImpl*> column, int topBound, int bottomBound) {
+    LabelColumn(std::move(column), topBound, bottomBound).stack();
+}
+
 void PieChartImpl::arrangeSideLabels() {
     const int n = static_cast<int>(sectors.size());
     if (n == 0) return;
@@ -138,8 +142,8 @@ void PieChartImpl::arrangeSideLabels() {
     // Both columns are stacked from the top down.
     if (startAngle < 0) std::reverse(right.begin(), right.end());
     if (startAngle >= 0) std::reverse(left.begin(), left.end());
-    LabelColumn(std::move(right), topBound, bottomBound).stack();
-    LabelColumn(std::move(left), topBound, bottomBound).stack();
+    stackLabels(std::move(right), topBound, bottomBound);
+    stackLabels(std::move(left), topBound, bottomBound);
 }
 
 }  // namespace pv

@@ -1,8 +1,10 @@
 // Pie geometry against an independent Python computation of the pie's
 // rules (golden/pie_geometry_golden.py): sector angles, centres after the
-// explodes, label rim points and alignments, and the 3-D faces in the order
-// they are painted.
+// explodes, label rim points and alignments, the 3-D faces in the order
+// they are painted, and the image map's sector areas as Python's
+// html.parser reads them.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -84,6 +86,25 @@ Pie makePie(const std::string& name) {
     return c;
 }
 
+// The areas of an image map as tools/imagemap/check_areas.py parses them:
+// shape, coords, href and title, tab-separated. Empty when it rejects the text.
+std::vector<std::string> parsedAreas(const char* map) {
+    const std::string path = std::string(PV_BINARY_DIR) + "/pie_geometry_map.html";
+    std::ofstream(path, std::ios::binary) << (map ? map : "");
+    const std::string command = "/usr/bin/python3 " PV_SOURCE_DIR "/tools/imagemap/check_areas.py " + path;
+    std::vector<std::string> lines;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return lines;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        std::string s(buffer);
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        lines.push_back(s);
+    }
+    if (pclose(pipe) != 0) lines.clear();
+    return lines;
+}
+
 TEST(PieGeometry, SectorsAndFacesMatchThePythonReference) {
     ASSERT_TRUE(kFontPathSet);
     std::ifstream in(PV_SOURCE_DIR "/chartlib/charttypes/tests/golden/pie_geometry_golden.txt");
@@ -92,8 +113,24 @@ TEST(PieGeometry, SectorsAndFacesMatchThePythonReference) {
     SectorSurfaceList faces;
     size_t face = 0;
     std::string line, name;
+    std::vector<std::string> areas;
     int cases = 0;
-    auto finishCase = [&] { EXPECT_EQ(face, faces.size()) << name << ": face count"; };
+    auto finishCase = [&] {
+        EXPECT_EQ(face, faces.size()) << name << ": face count";
+        // Each sector area is followed by its label's rectangle with the same link.
+        std::vector<std::string> parsed = parsedAreas(chart->getHTMLImageMap("x.php", nullptr, nullptr, 3, 4));
+        std::vector<std::string> polygons;
+        for (size_t k = 0; k < parsed.size(); ++k) {
+            if (parsed[k].rfind("poly\t", 0) != 0) continue;
+            polygons.push_back(parsed[k].substr(0, parsed[k].rfind('\t')));
+            ASSERT_LT(k + 1, parsed.size()) << name;
+            const std::string href = polygons.back().substr(polygons.back().rfind('\t'));
+            EXPECT_EQ(parsed[k + 1].rfind("rect\t", 0), 0u) << name;
+            EXPECT_NE(parsed[k + 1].find(href + "\t"), std::string::npos) << name;
+        }
+        EXPECT_EQ(polygons, areas) << name;
+        areas.clear();
+    };
     while (std::getline(in, line)) {
         std::istringstream row(line);
         std::string tag;
@@ -120,6 +157,11 @@ TEST(PieGeometry, SectorsAndFacesMatchThePythonReference) {
             EXPECT_EQ(s.rimX, rimX);
             EXPECT_EQ(s.rimY, rimY);
             EXPECT_EQ(s.labelBox.alignment(), alignment);
+        } else if (tag == "area") {
+            int sector;
+            std::string coords, href;
+            row >> sector >> coords >> href;
+            areas.push_back("poly\t" + coords + "\t" + href);
         } else if (tag == "face") {
             int sector, kind, c;
             double key, a, b;

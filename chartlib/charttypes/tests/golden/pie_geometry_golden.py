@@ -9,6 +9,10 @@ Blocks:
     sector <i> <start> <end> <middle> <cx> <cy> <rimx> <rimy> <alignment>
     face <sector> <kind> <key> <a> <b> <c>   nearest first; kind 0 side (a, b = outer x, y),
                                              1 wall (a, b = angles, c = rx), 2 top (a, b = angles, c = split)
+    area <sector> <x,y,...> <href>           the image-map wedge of the sector, moved by (3, 4),
+                                             and its link from the url "x.php" and the default query
+The wedge: radii grown by 3.5 %, a point every 30 degrees from the start
+(the last held at the end), then the centre; a donut's wedge ignores its hole.
 """
 import functools
 import math
@@ -76,6 +80,7 @@ def layout(case):
         a0, a1 = (norm(S + t0), norm(S + t1)) if s >= 0 else (norm(-S - t1), norm(-S - t0))
         q = Sector()
         q.value, q.color = values[i], case.get("colors", {}).get(i, 0)
+        q.fraction, q.zero_total = fr[i], total == 0
         q.cx, q.cy, q.r, q.vr, q.ir, q.vir = cx - bx, cy + by, r, vr, ir, vir
         q.start, q.end, q.dx, q.dy, q.e, q.flag = a0, a1, mx + bx, my + by, e, bool(depths)
         q.mid = (a0 + a1) / 2
@@ -206,6 +211,21 @@ def faces(sectors):
     return sorted(out, key=functools.cmp_to_key(cmp))
 
 
+def wedge(q, ox, oy):
+    step = math.pi / 6
+    span = q.end - q.start
+    if span < 0:
+        span += 2 * math.pi
+    n = min(max(math.ceil(span / step - 0.05), 1), 12)
+    rx, ry = q.r * 1035 / 1000, q.vr * 1035 / 1000
+    pts = []
+    for i in range(n + 1):
+        t = q.start + min(i * step, span)
+        pts += [rnd(rx * math.sin(t)), -rnd(ry * math.cos(t))]
+    pts += [0, 0]
+    return [v + (ox + q.cx if k % 2 == 0 else oy + q.cy) for k, v in enumerate(pts)]
+
+
 CASES = {
     "flat_clockwise": dict(values=[1, 2, 3, 4], r=80),
     "anticlockwise": dict(values=[5, 1, 1, 3], start=30, clockwise=False),
@@ -230,3 +250,8 @@ for name, case in CASES.items():
         print("sector", i, repr(q.start), repr(q.end), repr(q.mid), q.cx, q.cy, q.rim[0], q.rim[1], q.align)
     for f in faces(sectors):
         print("face", f[0], f[1], repr(f[2]), repr(float(f[3])), repr(float(f[4])), f[5])
+    for i, q in enumerate(sectors):
+        if q.value != NO_VALUE:
+            percent = 0 if q.zero_total else q.fraction * 100
+            href = "x.php?sector=%d&label=&value=%d&percent=%.2f" % (i, q.value, percent)
+            print("area", i, ",".join(str(v) for v in wedge(q, 3, 4)), href)
