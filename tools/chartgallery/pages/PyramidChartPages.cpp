@@ -13,9 +13,9 @@ const char* const kStages[] = {"Deployed", "Calibrated", "Logging", "Recovered",
 }  // namespace
 
 PV_GALLERY_PAGE(pyramid_side_labels) {
-    auto* c = keep(pv::createPyramidChart(420, 320, 0xFFFFFF));
+    auto* c = keep(pv::createPyramidChart(480, 330, 0xFFFFFF));
     c->addTitle("Probe life cycle", "bold", 11);
-    c->setPyramidSize(210, 175, 110, 230);
+    c->setPyramidSize(240, 175, 100, 220);
     c->setViewAngle(15, 30);
     c->setData(kStock, 5, kStages, 5);
     c->setLeftLabel("{label}");
@@ -51,9 +51,9 @@ PV_GALLERY_PAGE(pyramid_funnel_labels) {
 }
 
 PV_GALLERY_PAGE(pyramid_flat) {
-    auto* c = keep(pv::createPyramidChart(300, 260, 0xFFFFFF));
+    auto* c = keep(pv::createPyramidChart(360, 260, 0xFFFFFF));
     c->addTitle("Flat view", "bold", 11);
-    c->setPyramidSize(150, 140, 100, 190);
+    c->setPyramidSize(140, 140, 100, 190);
     c->setData(kStock, 5, kStages, 5);
     c->setRightLabel("{label}");
     return c;
