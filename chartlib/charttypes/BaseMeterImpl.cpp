@@ -61,8 +61,7 @@ void BaseMeterImpl::setScale(double lower, double upper, double major, double mi
     labels.clear();
     const double lo = std::min(lower, upper), hi = std::max(lower, upper);
     const double R = hi - lo;
-    // The step limits keep the table within 2000 major, 10000 minor and
-    // 50000 micro positions.
+    // At most 2000 major, 10000 minor and 50000 micro steps over the range.
     major = std::max(std::fabs(major), R / 2000);
     const bool hasMinor = minor != 0 && minor != kNoValue && minor == minor;
     const bool hasMicro = micro != 0 && micro != kNoValue && micro == micro;
@@ -71,18 +70,26 @@ void BaseMeterImpl::setScale(double lower, double upper, double major, double mi
     const double eps = major * 0.0001;
     // A full circle ends where it starts: no second major tick there.
     const double end = isFullCircle() ? hi - eps : hi + eps;
-    // Each walk also stops when a step no longer moves the position, as it
-    // would with limits far from zero.
+    // The spacing limits keep a sound scale within some 62,000 positions;
+    // a minor step longer than the major one lets every major step's micro
+    // ticks run over the rest of the range, so the walk also stops after
+    // kMaxScaleSteps positions. Each walk also stops when a step no longer
+    // moves the position, as it would with limits far from zero.
+    int budget = kMaxScaleSteps;
+    auto add = [&](double at, const char* text) {
+        addLabel(at, text);
+        return --budget > 0;
+    };
     for (double v = lo; v <= end; v = v + major) {
-        addLabel(v, "^");
+        if (!add(v, "^")) return;
         if (hasMinor) {
             const double minorEnd = std::min(hi, v + major) - eps;
             for (double m = v; m < minorEnd; m = m + minor) {
-                if (m != v) addLabel(m, "-");
+                if (m != v && !add(m, "-")) return;
                 if (hasMicro) {
                     const double microEnd = std::min(hi, m + minor) - eps;
                     for (double u = m + micro; u < microEnd; u = u + micro) {
-                        addLabel(u, ":");
+                        if (!add(u, ":")) return;
                         if (u + micro == u) break;
                     }
                 }

@@ -24,6 +24,8 @@ class MeterPointerImpl;
 
 // The z-order of zones, rings and ring sectors: before the scale.
 inline constexpr int kMeterZoneZ = 4095;
+// The most positions one generated scale walks through.
+inline constexpr int kMaxScaleSteps = 100000;
 
 class BaseMeterImpl : public virtual BaseMeter, public BaseChartImpl {
 public:

@@ -107,10 +107,7 @@ void PieChartImpl::setStartAngle(double angle, bool clockWise) {
 }
 
 TextBox* PieChartImpl::setLabelStyle(const char* font, double fontSize, uint32_t fontColor) {
-    labelPrototype.setFontStyle(font);
-    labelPrototype.setFontSize(fontSize);
-    labelPrototype.setFontColor(fontColor);
-    return &labelPrototype;
+    return styleLabelBox(labelPrototype, font, fontSize, fontColor);
 }
 
 void PieChartImpl::setLabelPos(int pos, uint32_t color) {

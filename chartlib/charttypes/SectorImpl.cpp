@@ -36,11 +36,15 @@ SectorImpl::SectorImpl(int index) : color(kDataColor + static_cast<uint32_t>(ind
     labelBox.setFontSize(-1);
 }
 
+TextBox* styleLabelBox(TextBoxImpl& box, const char* font, double fontSize, uint32_t fontColor) {
+    box.setFontStyle(font);
+    box.setFontSize(fontSize);
+    box.setFontColor(fontColor);
+    return &box;
+}
+
 TextBox* SectorImpl::setLabelStyle(const char* font, double fontSize, uint32_t fontColor) {
-    labelBox.setFontStyle(font);
-    labelBox.setFontSize(fontSize);
-    labelBox.setFontColor(fontColor);
-    return &labelBox;
+    return styleLabelBox(labelBox, font, fontSize, fontColor);
 }
 
 void SectorImpl::setLabelPos(int pos, uint32_t join) {

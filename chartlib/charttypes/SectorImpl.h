@@ -25,6 +25,9 @@ class SectorSurface;
 
 using SectorSurfaceList = std::vector<std::unique_ptr<SectorSurface>>;
 
+// Sets a label box's font (null as empty), size and colour; returns it.
+TextBox* styleLabelBox(TextBoxImpl& box, const char* font, double fontSize, uint32_t fontColor);
+
 class SectorImpl : public Sector {
 public:
     explicit SectorImpl(int index);

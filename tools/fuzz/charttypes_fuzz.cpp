@@ -25,11 +25,6 @@ namespace {
 class Reader : public FuzzBytes {
 public:
     using FuzzBytes::FuzzBytes;
-    int32_t int32() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v = v << 8 | byte();
-        return static_cast<int32_t>(v);
-    }
     // Mostly small, sometimes the extremes.
     int small(int limit) {
         static constexpr int kExtremes[] = {0, -1, INT_MIN, INT_MAX, INT_MIN + 1, 0x7FFF, 0x8005, -9999};
@@ -74,15 +69,18 @@ public:
 
 const char* const kLabels[] = {"a", "", "{label}", "ccc", "<*color=FF0000*>d", "e"};
 
+// New data with some of the labels.
+template <class Chart>
+void setData(Chart* c, Reader& in) {
+    const auto v = in.values();
+    c->setData(v.data(), static_cast<int>(v.size()), kLabels, in.byte() % 7);
+}
+
 void drivePie(Reader& in) {
     pv::PieChart* c = pv::createPieChart(300, 220, 0xFFFF0000u, 0xFF000000u, 0);
     for (int steps = 0; !in.done() && steps < 48; ++steps) {
         switch (in.byte() % 16) {
-            case 0: {
-                const auto v = in.values();
-                c->setData(v.data(), static_cast<int>(v.size()), kLabels, in.byte() % 7);
-                break;
-            }
+            case 0: setData(c, in); break;
             case 1: c->setDonutSize(in.small(400), in.small(300), in.small(300), in.small(200)); break;
             case 2: c->set3D(in.small(60), in.value(), in.byte() & 1); break;
             case 3: {
@@ -130,11 +128,7 @@ void drivePyramid(Reader& in) {
     std::vector<pv::PyramidLayer*> kept;
     for (int steps = 0; !in.done() && steps < 48; ++steps) {
         switch (in.byte() % 16) {
-            case 0: {
-                const auto v = in.values();
-                c->setData(v.data(), static_cast<int>(v.size()), kLabels, in.byte() % 7);
-                break;
-            }
+            case 0: setData(c, in); break;
             case 1: c->setPyramidSize(in.small(300), in.small(300), in.small(300), in.small(400)); break;
             case 2: c->setConeSize(in.small(300), in.small(300), in.small(300), in.small(400)); break;
             case 3: c->setFunnelSize(in.small(300), in.small(300), in.small(300), in.small(400), in.value(), in.value()); break;

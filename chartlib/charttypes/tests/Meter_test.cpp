@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 #include "chartlib/charttypes/AngularMeterImpl.h"
 #include "chartlib/charttypes/LinearMeterImpl.h"
 #include "chartlib/draw/surface/DrawArea.h"
@@ -19,14 +20,10 @@
 namespace pv {
 namespace {
 
-const bool kFontPathSet = (setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1), true);
+using test::kFontPathSet;
 
-template <class M>
-struct Deleter {
-    void operator()(M* m) const { m->destroy(); }
-};
-using Dial = std::unique_ptr<AngularMeterImpl, Deleter<AngularMeterImpl>>;
-using Bar = std::unique_ptr<LinearMeterImpl, Deleter<LinearMeterImpl>>;
+using Dial = test::Owned<AngularMeterImpl>;
+using Bar = test::Owned<LinearMeterImpl>;
 
 Dial dial(int w = 300, int h = 300) {
     return Dial(static_cast<AngularMeterImpl*>(createAngularMeter(w, h, 0xFFFFFF)));
@@ -123,6 +120,11 @@ TEST(MeterScale, UnusableRangesLeaveTheScale) {
     EXPECT_LE(m->labels.size(), 3u);
     m->setScale(0, 10, nan, 1);
     EXPECT_EQ(m->lowerLimit, 0);
+    // A minor step longer than the major one would repeat the micro ticks
+    // over the rest of the range for every major step.
+    m->setScale(1.7e308, 360, 0.5, 1.7e308, 360);
+    EXPECT_LE(m->labels.size(), static_cast<size_t>(kMaxScaleSteps));
+    EXPECT_GT(m->labels.size(), 2000u);
 }
 
 TEST(MeterScale, TickLengthsAndColours) {

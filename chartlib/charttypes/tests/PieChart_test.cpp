@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/charttypes/PieChartImpl.h"
 #include "chartlib/draw/surface/DrawArea.h"
@@ -18,12 +19,9 @@
 namespace pv {
 namespace {
 
-const bool kFontPathSet = (setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1), true);
+using test::kFontPathSet;
 
-struct Deleter {
-    void operator()(PieChartImpl* c) const { c->destroy(); }
-};
-using Pie = std::unique_ptr<PieChartImpl, Deleter>;
+using Pie = test::Owned<PieChartImpl>;
 
 Pie pie(int width = 400, int height = 300) {
     return Pie(static_cast<PieChartImpl*>(createPieChart(width, height, 0xFFFFFF)));

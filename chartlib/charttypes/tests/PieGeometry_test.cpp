@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 #include "chartlib/charttypes/PieChartImpl.h"
 #include "chartlib/charttypes/SectorSurface.h"
 #include "chartlib/draw/surface/ColorCodes.h"
@@ -22,12 +23,9 @@
 namespace pv {
 namespace {
 
-const bool kFontPathSet = (setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1), true);
+using test::kFontPathSet;
 
-struct Deleter {
-    void operator()(PieChartImpl* c) const { c->destroy(); }
-};
-using Pie = std::unique_ptr<PieChartImpl, Deleter>;
+using Pie = test::Owned<PieChartImpl>;
 
 Pie makePie(const std::string& name) {
     Pie c(static_cast<PieChartImpl*>(createPieChart(400, 300)));
@@ -86,25 +84,6 @@ Pie makePie(const std::string& name) {
     return c;
 }
 
-// The areas of an image map as tools/imagemap/check_areas.py parses them:
-// shape, coords, href and title, tab-separated. Empty when it rejects the text.
-std::vector<std::string> parsedAreas(const char* map) {
-    const std::string path = std::string(PV_BINARY_DIR) + "/pie_geometry_map.html";
-    std::ofstream(path, std::ios::binary) << (map ? map : "");
-    const std::string command = "/usr/bin/python3 " PV_SOURCE_DIR "/tools/imagemap/check_areas.py " + path;
-    std::vector<std::string> lines;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return lines;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        std::string s(buffer);
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        lines.push_back(s);
-    }
-    if (pclose(pipe) != 0) lines.clear();
-    return lines;
-}
-
 TEST(PieGeometry, SectorsAndFacesMatchThePythonReference) {
     ASSERT_TRUE(kFontPathSet);
     std::ifstream in(PV_SOURCE_DIR "/chartlib/charttypes/tests/golden/pie_geometry_golden.txt");
@@ -118,7 +97,8 @@ TEST(PieGeometry, SectorsAndFacesMatchThePythonReference) {
     auto finishCase = [&] {
         EXPECT_EQ(face, faces.size()) << name << ": face count";
         // Each sector area is followed by its label's rectangle with the same link.
-        std::vector<std::string> parsed = parsedAreas(chart->getHTMLImageMap("x.php", nullptr, nullptr, 3, 4));
+        std::vector<std::string> parsed =
+            test::parsedAreaLines(chart->getHTMLImageMap("x.php", nullptr, nullptr, 3, 4), "pie_geometry_map.html");
         std::vector<std::string> polygons;
         for (size_t k = 0; k < parsed.size(); ++k) {
             if (parsed[k].rfind("poly\t", 0) != 0) continue;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
 #include "chartlib/charttypes/PyramidSceneFaces.h"
@@ -19,12 +20,9 @@
 namespace pv {
 namespace {
 
-const bool kFontPathSet = (setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1), true);
+using test::kFontPathSet;
 
-struct Deleter {
-    void operator()(PyramidChartImpl* c) const { c->destroy(); }
-};
-using Pyramid = std::unique_ptr<PyramidChartImpl, Deleter>;
+using Pyramid = test::Owned<PyramidChartImpl>;
 
 Pyramid pyramid(int w = 300, int h = 300) {
     return Pyramid(static_cast<PyramidChartImpl*>(createPyramidChart(w, h, 0xFFFFFF)));

@@ -12,17 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
 
 namespace pv {
 namespace {
 
-const bool kFontPathSet = (setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1), true);
+using test::kFontPathSet;
 
-struct Deleter {
-    void operator()(PyramidChartImpl* c) const { c->destroy(); }
-};
-using Pyramid = std::unique_ptr<PyramidChartImpl, Deleter>;
+using Pyramid = test::Owned<PyramidChartImpl>;
 using Polygon = std::vector<std::pair<int, int>>;
 
 Pyramid makePyramid(const std::string& name) {
@@ -85,23 +83,16 @@ bool sameCycle(const Polygon& a, const Polygon& b) {
     return false;
 }
 
-// (shape, coords, href) of every area, as html.parser reads them.
+// (shape, coords, href, title) of every area, as html.parser reads them.
 std::vector<std::vector<std::string>> parsedAreas(const char* map) {
-    const std::string path = std::string(PV_BINARY_DIR) + "/pyramid_map.html";
-    std::ofstream(path, std::ios::binary) << (map ? map : "");
-    const std::string command = "/usr/bin/python3 " PV_SOURCE_DIR "/tools/imagemap/check_areas.py " + path;
     std::vector<std::vector<std::string>> areas;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return areas;
-    char buffer[65536];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
+    for (const std::string& line : test::parsedAreaLines(map, "pyramid_map.html")) {
         std::vector<std::string> fields;
-        std::istringstream line(buffer);
+        std::istringstream in(line);
         std::string field;
-        while (std::getline(line, field, '\t')) fields.push_back(field);
+        while (std::getline(in, field, '\t')) fields.push_back(field);
         areas.push_back(fields);
     }
-    EXPECT_EQ(pclose(pipe), 0) << "html.parser rejected the map";
     return areas;
 }
 
