@@ -129,7 +129,7 @@ void BaseMeterImpl::setScale3(double lower, double upper, const double* values, 
         if (v == kNoValue) return "";
         std::string text = formatMeterLabel(fmt, v);
         // A minus sign must not read as the minor-tick mark.
-        if (!text.empty() && text[0] == '-' && fmt[0] != '-') text.insert(0, "\\");
+        if (!text.empty() && text[0] == '-' && fmt[0] != '-') text = "\\" + text;
         return text;
     });
 }

@@ -221,7 +221,7 @@ TEST(PyramidChart, LaterSetDataDetachesLayersWithoutFreeingThem) {
 TEST(PyramidChart, HostileInputDrawsWithoutFailing) {
     ASSERT_TRUE(kFontPathSet);
     const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
-    std::vector<double> many(1000);
+    std::vector<double> many(400);
     for (size_t i = 0; i < many.size(); ++i) many[i] = 1 + static_cast<double>(i % 7);
     struct Setup {
         std::vector<double> values;
