@@ -8,13 +8,11 @@
 #include "chartlib/plugin/ChartTypeBindings.h"
 #include "chartlib/plugin/Factories.h"
 #include "chartlib/plugin/PluginFrame.h"
+#include "chartlib/plugin/PyramidLabelMethods.h"
 
 namespace pv::plugin {
 
 namespace {
-
-// The marker of a gap the caller left out: the engine keeps its value.
-constexpr int32_t kGapNotGiven = -2147483647;
 
 PyramidChartBinding* pyramidOf(PluginObject self) { return bound(self, &ChartInstanceData::pyramidChart); }
 
@@ -28,22 +26,15 @@ void setData(PluginObject self, PluginArray data, const StringArrayCopy* labels)
     chart->cutOffLayers();
 }
 
-using LabelSetter = TextBox* (*)(PyramidChart*, const char*, const char*, double, int);
-
-PluginObject setLabel(PluginObject self, LabelSetter setter, PluginString labelTemplate, PluginString font,
-    double fontSize, int32_t fontColor)
-{
-    PyramidChartBinding* chart = pyramidOf(self);
-    if (!chart) return nullptr;
-    TextBox* box =
-        setter(chart->pyramidChart, toUtf8Text(labelTemplate).text(), toUtf8Text(font).text(), fontSize, fontColor);
-    return wrapTextBox(chart->textBoxes.keep(chart->owned, box), self);
-}
-
-void setJoinLineGap(PluginObject self, int32_t gap, int32_t margin, int32_t textGap)
-{
-    if (PyramidChartBinding* chart = pyramidOf(self)) CPyramidChart_setJoinLineGap(chart->pyramidChart, gap, margin, textGap);
-}
+struct ChartSide {
+    static PyramidChartBinding* of(PluginObject self) { return pyramidOf(self); }
+    static PyramidChart* handle(PyramidChartBinding* b) { return b->pyramidChart; }
+    static constexpr auto setCenterLabel = CPyramidChart_setCenterLabel;
+    static constexpr auto setRightLabel = CPyramidChart_setRightLabel;
+    static constexpr auto setLeftLabel = CPyramidChart_setLeftLabel;
+    static constexpr auto setJoinLineGap = CPyramidChart_setJoinLineGap;
+};
+using Labels = PyramidLabelMethods<ChartSide>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setData(data() as double)", [](PluginObject self, PluginArray data) { setData(self, data, nullptr); }),
@@ -88,21 +79,9 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, int32_t sides) {
             if (PyramidChartBinding* c = pyramidOf(self)) CPyramidChart_setPyramidSides(c->pyramidChart, sides);
         }),
-    PV_METHOD("setCenterLabel(labelTemplate as string=\"\", font as string=\"\", fontSize as double=-1, fontColor as "
-              "integer=-1) as VxTextBoxQb",
-        [](PluginObject self, PluginString t, PluginString font, double size, int32_t color) -> PluginObject {
-            return setLabel(self, CPyramidChart_setCenterLabel, t, font, size, color);
-        }),
-    PV_METHOD("setRightLabel(labelTemplate as string=\"\", font as string=\"\", fontSize as double=-1, fontColor as "
-              "integer=-1) as VxTextBoxQb",
-        [](PluginObject self, PluginString t, PluginString font, double size, int32_t color) -> PluginObject {
-            return setLabel(self, CPyramidChart_setRightLabel, t, font, size, color);
-        }),
-    PV_METHOD("setLeftLabel(labelTemplate as string=\"\", font as string=\"\", fontSize as double=-1, fontColor as "
-              "integer=-1) as VxTextBoxQb",
-        [](PluginObject self, PluginString t, PluginString font, double size, int32_t color) -> PluginObject {
-            return setLabel(self, CPyramidChart_setLeftLabel, t, font, size, color);
-        }),
+    Labels::center(),
+    Labels::right(),
+    Labels::left(),
     PV_METHOD("setLayerGap(layerGap as double)",
         [](PluginObject self, double gap) {
             if (PyramidChartBinding* c = pyramidOf(self)) CPyramidChart_setLayerGap(c->pyramidChart, gap);
@@ -115,14 +94,9 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, int32_t color, int32_t width) {
             if (PyramidChartBinding* c = pyramidOf(self)) CPyramidChart_setLayerBorder(c->pyramidChart, color, width);
         }),
-    PV_METHOD("setJoinLineGap(pyramidGap as integer)",
-        [](PluginObject self, int32_t gap) { setJoinLineGap(self, gap, kGapNotGiven, kGapNotGiven); }),
-    PV_METHOD("setJoinLineGap(pyramidGap as integer, pyramidMargin as integer)",
-        [](PluginObject self, int32_t gap, int32_t margin) { setJoinLineGap(self, gap, margin, kGapNotGiven); }),
-    PV_METHOD("setJoinLineGap(pyramidGap as integer, pyramidMargin as integer, textGap as integer)",
-        [](PluginObject self, int32_t gap, int32_t margin, int32_t textGap) {
-            setJoinLineGap(self, gap, margin, textGap);
-        }),
+    Labels::joinLineGap1(),
+    Labels::joinLineGap2(),
+    Labels::joinLineGap3(),
     PV_METHOD("getLayer(layerNo as integer) as VxPyramidLayerQb",
         [](PluginObject self, int32_t layerNo) -> PluginObject {
             PyramidChartBinding* chart = pyramidOf(self);

@@ -7,50 +7,31 @@
 #include "chartlib/plugin/ChartTypeBindings.h"
 #include "chartlib/plugin/Factories.h"
 #include "chartlib/plugin/PluginFrame.h"
+#include "chartlib/plugin/PyramidLabelMethods.h"
 
 namespace pv::plugin {
 
 namespace {
-
-constexpr int32_t kGapNotGiven = -2147483647;
 
 PyramidLayerBinding* layerOf(PluginObject self)
 {
     return live(self, &PyramidLayerInstanceData::binding, &PyramidLayerBinding::layer);
 }
 
-using LabelSetter = TextBox* (*)(PyramidLayer*, const char*, const char*, double, int);
-
-PluginObject setLabel(PluginObject self, LabelSetter setter, PluginString labelTemplate, PluginString font,
-    double fontSize, int32_t fontColor)
-{
-    PyramidLayerBinding* layer = layerOf(self);
-    if (!layer) return nullptr;
-    TextBox* box = setter(layer->layer, toUtf8Text(labelTemplate).text(), toUtf8Text(font).text(), fontSize, fontColor);
-    return wrapTextBox(layer->textBoxes.keep(layer->owned, box), self);
-}
-
-void setJoinLineGap(PluginObject self, int32_t gap, int32_t margin, int32_t textGap)
-{
-    if (PyramidLayerBinding* layer = layerOf(self)) CPyramidLayer_setJoinLineGap(layer->layer, gap, margin, textGap);
-}
+struct LayerSide {
+    static PyramidLayerBinding* of(PluginObject self) { return layerOf(self); }
+    static PyramidLayer* handle(PyramidLayerBinding* b) { return b->layer; }
+    static constexpr auto setCenterLabel = CPyramidLayer_setCenterLabel;
+    static constexpr auto setRightLabel = CPyramidLayer_setRightLabel;
+    static constexpr auto setLeftLabel = CPyramidLayer_setLeftLabel;
+    static constexpr auto setJoinLineGap = CPyramidLayer_setJoinLineGap;
+};
+using Labels = PyramidLabelMethods<LayerSide>;
 
 PluginMethodDefinition methods[] = {
-    PV_METHOD("setCenterLabel(labelTemplate as string=\"\", font as string=\"\", fontSize as double=-1, fontColor as "
-              "integer=-1) as VxTextBoxQb",
-        [](PluginObject self, PluginString t, PluginString font, double size, int32_t color) -> PluginObject {
-            return setLabel(self, CPyramidLayer_setCenterLabel, t, font, size, color);
-        }),
-    PV_METHOD("setRightLabel(labelTemplate as string=\"\", font as string=\"\", fontSize as double=-1, fontColor as "
-              "integer=-1) as VxTextBoxQb",
-        [](PluginObject self, PluginString t, PluginString font, double size, int32_t color) -> PluginObject {
-            return setLabel(self, CPyramidLayer_setRightLabel, t, font, size, color);
-        }),
-    PV_METHOD("setLeftLabel(labelTemplate as string=\"\", font as string=\"\", fontSize as double=-1, fontColor as "
-              "integer=-1) as VxTextBoxQb",
-        [](PluginObject self, PluginString t, PluginString font, double size, int32_t color) -> PluginObject {
-            return setLabel(self, CPyramidLayer_setLeftLabel, t, font, size, color);
-        }),
+    Labels::center(),
+    Labels::right(),
+    Labels::left(),
     PV_METHOD("setLayerGap(layerGap as double)",
         [](PluginObject self, double gap) {
             if (PyramidLayerBinding* layer = layerOf(self)) CPyramidLayer_setLayerGap(layer->layer, gap);
@@ -67,14 +48,9 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, int32_t color, int32_t width) {
             if (PyramidLayerBinding* layer = layerOf(self)) CPyramidLayer_setLayerBorder(layer->layer, color, width);
         }),
-    PV_METHOD("setJoinLineGap(pyramidGap as integer)",
-        [](PluginObject self, int32_t gap) { setJoinLineGap(self, gap, kGapNotGiven, kGapNotGiven); }),
-    PV_METHOD("setJoinLineGap(pyramidGap as integer, pyramidMargin as integer)",
-        [](PluginObject self, int32_t gap, int32_t margin) { setJoinLineGap(self, gap, margin, kGapNotGiven); }),
-    PV_METHOD("setJoinLineGap(pyramidGap as integer, pyramidMargin as integer, textGap as integer)",
-        [](PluginObject self, int32_t gap, int32_t margin, int32_t textGap) {
-            setJoinLineGap(self, gap, margin, textGap);
-        }),
+    Labels::joinLineGap1(),
+    Labels::joinLineGap2(),
+    Labels::joinLineGap3(),
 };
 
 } // namespace
