@@ -61,20 +61,22 @@ const char* PyramidChartImpl::writeImageMap(const char* url, const char* queryFo
         Face3D* startCap = layer.index == firstValid ? layer.startCap : nullptr;
         Face3D* endCap = layer.index == lastValid ? layer.endCap : nullptr;
         const size_t facets = static_cast<size_t>(facetCount());
-        if (layer.faces.size() == 2 * facets) {
-            std::vector<Face3D*> first(layer.faces.begin(), layer.faces.begin() + static_cast<std::ptrdiff_t>(facets));
-            std::vector<Face3D*> second(layer.faces.begin() + static_cast<std::ptrdiff_t>(facets), layer.faces.end());
-            if (startCap) first.push_back(startCap);
-            if (endCap) second.push_back(endCap);
-            writeLayerArea(textOut, *scene, first, offsetX, offsetY, href, attributes);
-            writeLayerArea(textOut, *scene, second, offsetX, offsetY, href, attributes);
-        } else {
-            std::vector<Face3D*> all;
-            if (startCap) all.push_back(startCap);
-            all.insert(all.end(), layer.faces.begin(), layer.faces.end());
-            if (endCap) all.push_back(endCap);
-            writeLayerArea(textOut, *scene, all, offsetX, offsetY, href, attributes);
+        // A layer spanning a funnel's neck has two areas: the tapering part
+        // with the start cap after its faces, the tube with the end cap;
+        // any other layer one, its start cap first.
+        const bool split = layer.faces.size() == 2 * facets;
+        std::vector<Face3D*> area;
+        if (startCap && !split) area.push_back(startCap);
+        for (size_t i = 0; i < layer.faces.size(); ++i) {
+            if (split && i == facets) {
+                if (startCap) area.push_back(startCap);
+                writeLayerArea(textOut, *scene, area, offsetX, offsetY, href, attributes);
+                area.clear();
+            }
+            area.push_back(layer.faces[i]);
         }
+        if (endCap) area.push_back(endCap);
+        writeLayerArea(textOut, *scene, area, offsetX, offsetY, href, attributes);
         for (TextBoxTemplate* box : {layer.leftLabel.get(), layer.rightLabel.get()}) {
             if (!isLabelVisible(*box)) continue;
             const std::vector<int> outline = box->getOutline();
