@@ -247,7 +247,7 @@ void PyramidChartImpl::drawChart() {
     multiply3(Rz, RxRyS, M);
     scene->setOffset(0, -1, 0);
     scene->setRotation(M);
-    scene->setPixelMapping(radius, -radius, centerX, centerY);
+    scene->setPixelMapping(radius, -static_cast<double>(radius), centerX, centerY);
     scene->transformAll();
 
     // The side face that looks most directly at the viewer is lit head-on.

@@ -261,6 +261,10 @@ TEST(PyramidChart, HostileInputDrawsWithoutFailing) {
     c->setPyramidSize(2147483647, -2147483647, 0, 2147483647);
     c->makeChart3();
     c->setPyramidSize(2147483647, -2147483647, 2147483647, -2147483647);
+    auto e = pyramid(200, 200);
+    e->setData(data, 2);
+    e->setPyramidSize(0, 0, INT32_MIN, 100);
+    e->makeChart3();
     auto d = pyramid(200, 200);
     d->setData(data, 2);
     d->setPyramidSize(2147483647, -2147483647, 2147483647, -2147483647);
