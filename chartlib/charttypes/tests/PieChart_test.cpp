@@ -220,6 +220,14 @@ TEST(PieChart, HostileInputDrawsWithoutFailing) {
     int length = 0;
     EXPECT_TRUE(huge->makeChart2(kPNG, bytes, length));
     EXPECT_NE(huge->getHTMLImageMap("u"), nullptr);
+    // A shadowed pie keeps its full radius upright: wedges past the pixel
+    // range have their area corners held at its ends.
+    auto wide = pie(300, 200);
+    wide->setData(data, 2);
+    wide->setPieSize(0, 0, 2147483647);
+    wide->set3D(0, 30, true);
+    wide->layout();
+    EXPECT_NE(std::string(wide->sector(1)->getImageCoor()).find(",2147483647,"), std::string::npos);
 }
 
 }  // namespace
