@@ -126,6 +126,41 @@ PluginObject addScatter(PluginObject self, const DoubleArrayCopy& x, const Doubl
     return wrapScatterLayer(keepLayer<LineLayerBinding>(chart, layer), self);
 }
 
+// The overloads that take x values as numbers or as dates differ only in
+// how the x array is read.
+using XConversion = DoubleArrayCopy (*)(PluginArray);
+
+template <XConversion ConvertX>
+PluginObject addAreaOf(PluginObject self, PluginArray data, int32_t color, PluginString name, int32_t depth)
+{
+    if (!xyOf(self)) return nullptr;
+    return addArea(self, ConvertX(data), color, name, depth);
+}
+
+template <XConversion ConvertX>
+PluginObject addVectorOf(PluginObject self, PluginArray x, PluginArray y, PluginArray directions, PluginArray lengths,
+    int32_t lengthScale, int32_t color, PluginString name)
+{
+    if (!xyOf(self)) return nullptr;
+    return addVector(self, ConvertX(x), y, directions, lengths, lengthScale, color, name);
+}
+
+template <XConversion ConvertX>
+PluginObject addTrendOf(
+    PluginObject self, PluginArray x, PluginArray y, int32_t color, PluginString name, int32_t depth)
+{
+    if (!xyOf(self)) return nullptr;
+    return addTrend2(self, ConvertX(x), y, color, name, depth);
+}
+
+template <XConversion ConvertX>
+PluginObject addScatterOf(PluginObject self, PluginArray x, PluginArray y, PluginString name, int32_t symbol,
+    int32_t size, int32_t fillColor, int32_t edgeColor)
+{
+    if (!xyOf(self)) return nullptr;
+    return addScatter(self, ConvertX(x), ConvertX(y), name, symbol, size, fillColor, edgeColor);
+}
+
 PluginObject addLine(PluginObject self, const double* data, int count, int32_t color, PluginString name, int32_t depth)
 {
     XYChartBinding* chart = xyOf(self);
@@ -232,16 +267,10 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\", depth as integer=0) "
               "as VxAreaLayerQb",
-        [](PluginObject self, PluginArray data, int32_t color, PluginString name, int32_t depth) -> PluginObject {
-            if (!xyOf(self)) return nullptr;
-            return addArea(self, convertDoubleArray(data), color, name, depth);
-        }),
+        &addAreaOf<convertDoubleArray>),
     PV_METHOD("addAreaLayer(dates() as date, colorvalue as integer=-1, name as string=\"\", depth as integer=0) "
               "as VxAreaLayerQb",
-        [](PluginObject self, PluginArray dates, int32_t color, PluginString name, int32_t depth) -> PluginObject {
-            if (!xyOf(self)) return nullptr;
-            return addArea(self, convertDateArray(dates), color, name, depth);
-        }),
+        &addAreaOf<convertDateArray>),
     PV_METHOD("addAreaLayer(dataCombineMethod as integer=1, depth as integer=0) as VxAreaLayerQb",
         [](PluginObject self, int32_t method, int32_t depth) -> PluginObject {
             XYChartBinding* chart = xyOf(self);
@@ -251,11 +280,7 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("addVectorLayer(xData() as double, yData() as double, directions() as double, lengths() as double, "
               "lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") as VxVectorLayerQb",
-        [](PluginObject self, PluginArray xData, PluginArray yData, PluginArray directions, PluginArray lengths,
-            int32_t lengthScale, int32_t color, PluginString name) -> PluginObject {
-            if (!xyOf(self)) return nullptr;
-            return addVector(self, convertDoubleArray(xData), yData, directions, lengths, lengthScale, color, name);
-        }),
+        &addVectorOf<convertDoubleArray>),
     PV_METHOD("addTrendLayer(Data() as double, colorvalue as integer=-1, name as string=\"\", depth as "
               "integer=0) as VxTrendLayerQb",
         [](PluginObject self, PluginArray data, int32_t color, PluginString name, int32_t depth) -> PluginObject {
@@ -268,41 +293,19 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("addTrendLayer(xData() as double, yData() as double, colorvalue as integer=-1, name as string=\"\", "
               "depth as integer=0) as VxTrendLayerQb",
-        [](PluginObject self, PluginArray xData, PluginArray yData, int32_t color, PluginString name,
-            int32_t depth) -> PluginObject {
-            if (!xyOf(self)) return nullptr;
-            return addTrend2(self, convertDoubleArray(xData), yData, color, name, depth);
-        }),
+        &addTrendOf<convertDoubleArray>),
     PV_METHOD("addScatterLayer(xData() as double, yData() as double, name as string=\"\", symbol as integer=1, "
               "symbolSize as integer=5, fillColor as integer=-1, edgeColor as integer=-1) as VxScatterLayerQb",
-        [](PluginObject self, PluginArray xData, PluginArray yData, PluginString name, int32_t symbol,
-            int32_t size, int32_t fillColor, int32_t edgeColor) -> PluginObject {
-            if (!xyOf(self)) return nullptr;
-            return addScatter(self, convertDoubleArray(xData), convertDoubleArray(yData), name, symbol, size,
-                fillColor, edgeColor);
-        }),
+        &addScatterOf<convertDoubleArray>),
     PV_METHOD("addVectorLayer(dates() as date, yData() as double, directions() as double, lengths() as double, "
               "lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") as VxVectorLayerQb",
-        [](PluginObject self, PluginArray dates, PluginArray yData, PluginArray directions, PluginArray lengths,
-            int32_t lengthScale, int32_t color, PluginString name) -> PluginObject {
-            if (!xyOf(self)) return nullptr;
-            return addVector(self, convertDateArray(dates), yData, directions, lengths, lengthScale, color, name);
-        }),
+        &addVectorOf<convertDateArray>),
     PV_METHOD("addTrendLayer(dates() as date, yData() as double, colorvalue as integer=-1, name as string=\"\", "
               "depth as integer=0) as VxTrendLayerQb",
-        [](PluginObject self, PluginArray dates, PluginArray yData, int32_t color, PluginString name,
-            int32_t depth) -> PluginObject {
-            if (!xyOf(self)) return nullptr;
-            return addTrend2(self, convertDateArray(dates), yData, color, name, depth);
-        }),
+        &addTrendOf<convertDateArray>),
     PV_METHOD("addScatterLayer(xDates() as date, yDates() as date, name as string=\"\", symbol as integer=1, "
               "symbolSize as integer=5, fillColor as integer=-1, edgeColor as integer=-1) as VxScatterLayerQb",
-        [](PluginObject self, PluginArray xDates, PluginArray yDates, PluginString name, int32_t symbol,
-            int32_t size, int32_t fillColor, int32_t edgeColor) -> PluginObject {
-            if (!xyOf(self)) return nullptr;
-            return addScatter(self, convertDateArray(xDates), convertDateArray(yDates), name, symbol, size,
-                fillColor, edgeColor);
-        }),
+        &addScatterOf<convertDateArray>),
     PV_METHOD("addBoxWhiskerLayer(boxTop() as double, boxBottom() as double, maxData() as double, minData() as "
               "double, midData() as double, fillColor as integer=-1, whiskerColor as integer=&hffff0001, edgeColor "
               "as integer=-1) as VxBoxWhiskerLayerQb",

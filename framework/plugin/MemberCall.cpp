@@ -101,7 +101,7 @@ Value PluginHost::Call(const Member& member, const HostObject& self, std::span<c
   for (size_t i = values.size(); i < count; ++i) values.push_back(DefaultValue(member, declaration.parameters[i]));
 
   std::vector<Slot> slots(count + 1);
-  std::vector<PluginObject> variables(count, nullptr);
+  std::vector<PluginObject> variables(count + 1, nullptr);
   std::vector<void*> pointers;
   PluginObject selfRaw = self.Raw();
   if (!member.IsShared()) pointers.push_back(&selfRaw);

@@ -88,13 +88,6 @@ const HostClass* HostClass::Root() const {
 
 bool HostClass::IsException() const { return Root()->name_ == "RuntimeException"; }
 
-bool HostClass::IsA(const HostClass& other) const {
-  for (const HostClass* cls = this; cls; cls = cls->super_) {
-    if (cls == &other) return true;
-  }
-  return false;
-}
-
 size_t HostClass::DataSize() const {
   const PluginClassDefinition* root = Root()->definition_;
   return root ? root->dataSize : 0;

@@ -68,4 +68,16 @@ inline Bytes pillowRgb(const Bytes& image)
         "sys.stdout.buffer.write(Image.open(sys.argv[1]).convert('RGB').tobytes())\" {}");
 }
 
+// Netpbm's reading of image bytes through a converter to PNM ("bmptopnm",
+// "wbmptopbm" ...), as R, G, B bytes (empty when it cannot).
+inline Bytes netpbmRgb(const Bytes& image, const std::string& converter)
+{
+    Bytes ppm = runOnFile(image, converter + " {} 2>/dev/null | ppmtoppm 2>/dev/null");
+    // "P6", width, height, maximum, each followed by one white-space byte.
+    size_t at = 0;
+    for (int field = 0; field < 4 && at < ppm.size(); ++at)
+        if (ppm[at] == '\n' || ppm[at] == ' ') ++field;
+    return Bytes(ppm.begin() + static_cast<long>(at), ppm.end());
+}
+
 } // namespace plugintest
