@@ -79,6 +79,7 @@ Value PluginHost::Call(const Member& member, const HostObject& self, std::span<c
   const Declaration& declaration = member.Signature();
   const size_t count = declaration.parameters.size();
   if (arguments.size() > count) throw RuntimeException(0, "Too many arguments in a call of " + Describe(member));
+  detail::CheckCallable(member);
   if (!member.IsShared()) detail::CheckSelf(member, self);
 
   Member& cached = const_cast<Member&>(member);

@@ -13,6 +13,7 @@
 //      signature checked against the declaration.
 //   3. New(className) makes an object with zeroed plug-in data; its
 //      Constructor is a member like the others. Calls pass the object first.
+//      A member named Destructor runs only at the object's last release.
 //   4. An exception that the plug-in raises stays pending until its method
 //      returns; then the call throws it as a RuntimeException subclass
 //      (PluginException for the plug-in's own classes) with its Message.
@@ -263,6 +264,8 @@ struct HostArg<HostObject> {
   static PluginObject Pass(const HostObject& v) { return v.Raw(); }
 };
 
+// Members that programs may not call (the Destructor) raise RuntimeException.
+void CheckCallable(const Member& member);
 // Each C++ type against the declared parameter or result type.
 bool Matches(const std::type_info& cpp, const TypeRef* declared);
 void CheckSignature(const Member& member, const std::type_info& result,

@@ -17,7 +17,14 @@ namespace {
 // One recorded call: the export's name and its arguments as text.
 std::vector<std::string> calls;
 
-std::string text(const char* s) { return s ? "\"" + std::string(s) + "\"" : "null"; }
+std::string text(const char* s)
+{
+    if (!s) return "null";
+    std::string quoted(1, '"');
+    quoted += s;
+    quoted += '"';
+    return quoted;
+}
 std::string handle(const void* p) { return p ? "handle" : "null"; }
 
 template <class... Parts> void record(const char* name, const Parts&... parts)

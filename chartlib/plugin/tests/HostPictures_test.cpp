@@ -59,7 +59,10 @@ Bytes greyPalette(int entries)
     Bytes palette;
     for (int i = 0; i < entries; ++i) {
         const auto v = static_cast<unsigned char>(i * 255 / (entries - 1));
-        palette.insert(palette.end(), {v, static_cast<unsigned char>(255 - v), static_cast<unsigned char>(i * 7), 0});
+        palette.push_back(v);
+        palette.push_back(static_cast<unsigned char>(255 - v));
+        palette.push_back(static_cast<unsigned char>(i * 7));
+        palette.push_back(0);
     }
     return palette;
 }
