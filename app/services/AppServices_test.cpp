@@ -1,4 +1,4 @@
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 
 #include <filesystem>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/HeadlessMainWindow.h"
+#include "app/services/HeadlessMainWindow.h"
 #include "framework/core/Clock.h"
 #include "framework/core/RuntimeException.h"
 
