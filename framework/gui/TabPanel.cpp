@@ -41,9 +41,19 @@ class PanelWidget : public QWidget {
   std::vector<QWidget*> pages;
 };
 
+// The row of tabs takes the keyboard focus (a click on a tab gives it), so
+// that the panel sees the keys typed while it is the focus.
+std::unique_ptr<detail::ControlImpl> MakePanelImpl() {
+  auto impl = detail::MakeControlImpl<PanelWidget>();
+  QTabBar* bar = impl->As<PanelWidget>()->bar;
+  bar->setFocusPolicy(Qt::StrongFocus);
+  impl->focusWidget = bar;
+  return impl;
+}
+
 }  // namespace
 
-TabPanel::TabPanel() : Control(detail::MakeControlImpl<PanelWidget>()) {
+TabPanel::TabPanel() : Control(MakePanelImpl()) {
   auto* panel = Impl().As<PanelWidget>();
   panel->setFocusPolicy(Qt::NoFocus);
   Impl().childArea = [panel](int page) { return panel->Page(page); };

@@ -1,6 +1,7 @@
 #pragma once
 // A panel of pages with a row of tabs; controls are placed on a page with
-// SetParent(panel, page). Change follows every change of the shown page.
+// SetParent(panel, page). Change follows every change of the shown page. The
+// row of tabs takes the keyboard focus, and the panel's KeyDown sees its keys.
 
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,7 +40,7 @@ Ref<Picture> FromPixmap(const QPixmap& pixmap) {
 
 bool ShowAndActivate(Window& window) {
   window.Show();
-  QWidget* w = window.ContentWidget();
+  QWidget* w = window.FrameWidget();
   QApplication::setActiveWindow(w);
   return QTest::qWaitForWindowActive(w, 3000);
 }
@@ -98,6 +100,40 @@ void Click(Control& control) { Click(control, control.Width() / 2, control.Heigh
 
 void FocusByClick(Control& control) {
   if (QWidget* w = control.Impl().FocusWidget()) w->setFocus(Qt::MouseFocusReason);
+}
+
+void RightClick(Control& control, int32_t x, int32_t y) {
+  const auto [widget, point] = InnermostAt(control, x, y);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+  QApplication::sendEvent(widget, &event);
+}
+
+void AnswerNextPopup(const std::string& choose, std::vector<std::string>* shown) {
+  EnsureApplication();
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, choose, shown] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr && clock->elapsed() < 3000) return;
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+    if (menu == nullptr) return;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (shown != nullptr) shown->push_back(action->text().toStdString());
+      if (!choose.empty() && action->text().toStdString() == choose) chosen = action;
+    }
+    if (chosen == nullptr) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  timer->start();
 }
 
 void ProcessEvents(int32_t ms) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/core/Ref.h"
 
@@ -38,6 +39,13 @@ void MouseMove(Control& control, int32_t x, int32_t y);
 void Click(Control& control);
 // Gives the control the focus as a mouse click into it does.
 void FocusByClick(Control& control);
+// A right-click at (x, y) of the control's own pixels: the request for a
+// contextual menu there.
+void RightClick(Control& control, int32_t x, int32_t y);
+// Answers the next pop-up menu that opens (within 3 seconds): records the
+// captions of its items in shown (when given), then chooses the item whose
+// caption is choose, or closes the menu without a choice for "".
+void AnswerNextPopup(const std::string& choose, std::vector<std::string>* shown = nullptr);
 
 // Handles waiting events (and timers) for about ms milliseconds.
 void ProcessEvents(int32_t ms = 0);
