@@ -103,6 +103,12 @@ bool Application::HandleMenuCommand(const std::string& itemName) {
   return found->second();
 }
 
+void Application::Open() {
+  if (opened_) return;
+  opened_ = true;
+  Guarded("App.Open", [this] { Event_Open(); });
+}
+
 int32_t RunApplication(const std::function<void()>& startup) {
   EnsureApplication();
   Guarded("Startup", startup);
@@ -110,7 +116,7 @@ int32_t RunApplication(const std::function<void()>& startup) {
   // Open comes from inside the loop, as every other event does, so that the
   // Open handler's own waits (a query) keep the windows live.
   QTimer::singleShot(0, [] {
-    if (Application* app = Application::Current()) Guarded("App.Open", [app] { app->Event_Open(); });
+    if (Application* app = Application::Current()) app->Open();
   });
   return RunEventLoop();
 }

@@ -74,12 +74,16 @@ class Application {
   // Runs the handler bound to the name; false when none is bound or it declined.
   bool HandleMenuCommand(const std::string& itemName);
 
+  // Delivers the Open event, once; RunApplication calls it when the event
+  // loop starts. An exception that escapes it is reported.
+  void Open();
+
  protected:
-  friend int32_t RunApplication(const std::function<void()>& startup);
   virtual void Event_Open() {}
 
  private:
   std::map<std::string, std::function<bool()>> menuHandlers_;
+  bool opened_ = false;
 };
 
 // The program's main: runs startup (which makes and registers the

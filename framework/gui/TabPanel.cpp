@@ -39,6 +39,8 @@ class PanelWidget : public QWidget {
 
   QTabBar* bar;
   std::vector<QWidget*> pages;
+  // True while the program adds or removes a page.
+  bool editing = false;
 };
 
 // The row of tabs takes the keyboard focus (a click on a tab gives it), so
@@ -59,6 +61,7 @@ TabPanel::TabPanel() : Control(MakePanelImpl()) {
   Impl().childArea = [panel](int page) { return panel->Page(page); };
   QObject::connect(panel->bar, &QTabBar::currentChanged, panel, [this, panel] {
     panel->ShowCurrent();
+    if (panel->editing) return;
     Guarded(Describe("Change"), [this] {
       if (Change) Change();
     });
@@ -75,7 +78,9 @@ void TabPanel::Insert(int32_t index, const std::string& caption) {
   auto* page = new QWidget(panel);
   panel->pages.insert(panel->pages.begin() + index, page);
   panel->Layout();
+  panel->editing = true;
   panel->bar->insertTab(index, QString::fromStdString(caption));
+  panel->editing = false;
   panel->ShowCurrent();
 }
 
@@ -84,7 +89,9 @@ void TabPanel::Remove(int32_t index) {
   if (index < 0 || index >= PanelCount()) return;
   QWidget* page = panel->pages[static_cast<size_t>(index)];
   panel->pages.erase(panel->pages.begin() + index);
+  panel->editing = true;
   panel->bar->removeTab(index);
+  panel->editing = false;
   page->hide();
   page->deleteLater();
   panel->ShowCurrent();

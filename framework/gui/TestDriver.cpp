@@ -17,6 +17,7 @@
 #include "framework/gui/Picture.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/detail/ControlImpl.h"
+#include "framework/gui/detail/ModalRuns.h"
 #include "framework/gui/detail/PictureData.h"
 
 namespace fw::test {
@@ -163,6 +164,22 @@ void WhenModal(Window& window, std::function<void()> action) {
     timer->stop();
     timer->deleteLater();
     action();
+  });
+  timer->start();
+}
+
+void WhenNextModal(std::function<void(Window& window)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action = std::move(action)] {
+    Window* w = detail::InnermostModalWindow();
+    if (w == nullptr && clock->elapsed() < 3000) return;
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+    if (w != nullptr) action(*w);
   });
   timer->start();
 }

@@ -54,6 +54,9 @@ bool RunUntil(const std::function<bool()>& done, int32_t timeoutMs = 5000);
 // Runs action from inside the event loop once a modal run has started, so
 // that a test can drive a window while ShowModal waits.
 void WhenModal(Window& window, std::function<void()> action);
+// The same for the next window that runs modally, whichever it is (a dialog
+// that the code under test makes itself); gives up after 3 seconds.
+void WhenNextModal(std::function<void(Window& window)> action);
 
 // What the window or the control shows now, at its size.
 Ref<Picture> Grab(Window& window);

@@ -176,7 +176,7 @@ void Window::ShowModal() {
   QEventLoop loop;
   auto* widget = impl_->widget.data();
   widget->loops.push_back(&loop);
-  detail::PushModalRun(&loop);
+  detail::PushModalRun(&loop, this);
   ++modalRuns_;
   if (w->isVisible() && !QuitRequested()) loop.exec();
   --modalRuns_;

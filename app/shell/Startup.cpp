@@ -1,0 +1,37 @@
+#include "app/shell/Startup.h"
+
+#include <memory>
+
+#include "app/services/MainWindowServices.h"
+#include "app/shell/App.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/MenuBar1.h"
+
+namespace marvist::shell {
+
+void _Startup() {
+  _InitFileTypes();
+  App& app = _NewAppInstance();
+  _ApplicationAddMenuHandlers(app);
+}
+
+void _InitFileTypes() {}
+
+App& _NewAppInstance() {
+  auto app = std::make_shared<App>();
+  app->MenuBar = MenuBar1::Instance();
+  app->Register();
+  SetApp(app);
+  SetMainWindowFactory([] { return std::make_shared<MainWindow>(); });
+  return *app;
+}
+
+void _ApplicationAddMenuHandlers(App& app) {
+  app.AddMenuHandler("menuItemFileOpen", [&app] { return app._menuItemFileOpen_Action(); });
+  app.AddMenuHandler("menuItemSave", [&app] { return app._menuItemSave_Action(); });
+  app.AddMenuHandler("OrvexQuery", [&app] { return app._OrvexQuery_Action(); });
+}
+
+int32_t _Main() { return fw::RunApplication(_Startup); }
+
+}  // namespace marvist::shell
