@@ -81,6 +81,7 @@ void TabPanel::Insert(int32_t index, const std::string& caption) {
   panel->editing = true;
   panel->bar->insertTab(index, QString::fromStdString(caption));
   panel->editing = false;
+  panel->Layout();  // the row's height comes with its first tab
   panel->ShowCurrent();
 }
 
@@ -92,6 +93,7 @@ void TabPanel::Remove(int32_t index) {
   panel->editing = true;
   panel->bar->removeTab(index);
   panel->editing = false;
+  panel->Layout();
   page->hide();
   page->deleteLater();
   panel->ShowCurrent();

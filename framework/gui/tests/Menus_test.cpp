@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -145,6 +146,16 @@ TEST(TabPanel, SeesTheKeysTypedWhileItsTabsHaveTheFocus) {
   EXPECT_EQ(keys, "\x08" "a");
   form.tabs->SetPanelIndex(1);
   EXPECT_EQ(form.tabs->PanelIndex(), 1);
+}
+
+TEST(TabPanel, ShowsItsRowOfTabsFromTheFirstTab) {
+  Form form;
+  auto* single = form.Add<TabPanel>("single", -1);
+  single->SetBounds(10, 180, 200, 20);
+  single->Append("+");
+  auto* bar = single->Impl().widget->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GT(bar->height(), 10);
 }
 
 TEST(BevelButton, IconFillsTheFaceUnderTheCaption) {
