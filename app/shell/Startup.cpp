@@ -6,6 +6,7 @@
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/MenuBar1.h"
+#include "app/ui/daterange/winCalendar.h"
 
 namespace marvist::shell {
 
@@ -32,6 +33,17 @@ void _ApplicationAddMenuHandlers(App& app) {
   app.AddMenuHandler("OrvexQuery", [&app] { return app._OrvexQuery_Action(); });
 }
 
-int32_t _Main() { return fw::RunApplication(_Startup); }
+int32_t _Main() {
+  const int32_t code = fw::RunApplication(_Startup);
+  _Shutdown();
+  return code;
+}
+
+void _Shutdown() {
+  ReleaseMainWindow();
+  winCalendar::ReleaseInstance();
+  SetMainWindowFactory(nullptr);
+  SetApp(nullptr);
+}
 
 }  // namespace marvist::shell

@@ -10,7 +10,8 @@
 //   5. _ApplicationAddMenuHandlers: the menu items bound by name to the
 //      application's handlers.
 // _Main hands _Startup to the framework and runs the event loop, whose first
-// event is the application's Open (the start-up query).
+// event is the application's Open (the start-up query); at the end the
+// implicitly made windows, the application object and the menu bar go.
 
 #include <cstdint>
 
@@ -24,5 +25,8 @@ App& _NewAppInstance();
 void _ApplicationAddMenuHandlers(App& app);
 // The program's main: start-up and the event loop; the exit code.
 int32_t _Main();
+// Releases the windows made on first use and the application object, while
+// the toolkit still stands.
+void _Shutdown();
 
 }  // namespace marvist::shell
