@@ -150,11 +150,18 @@ void App::writeListBoxData(const fw::Ref<fw::TextOutputStream>& stream, fw::List
   if (list != nullptr && list->ListCount() > 0) {
     const int32_t columns = list->ColumnCount();
     std::string heading;
-    for (int32_t c = 0; c < columns; ++c) heading += (c > 0 ? "\t" : "") + list->Heading(c);
-    lines.push_back(heading);
+    for (int32_t c = 0; c < columns; ++c) {
+      if (c > 0) heading.push_back('\t');
+      heading.append(list->Heading(c));
+    }
+    lines.push_back(std::move(heading));
     for (int32_t r = 0; r < list->ListCount(); ++r) {
-      std::string line = list->Cell(r, 0) + " GMT";
-      for (int32_t c = 1; c < columns; ++c) line += "\t" + list->Cell(r, c);
+      std::string line = list->Cell(r, 0);
+      line.append(" GMT");
+      for (int32_t c = 1; c < columns; ++c) {
+        line.push_back('\t');
+        line.append(list->Cell(r, c));
+      }
       lines.push_back(std::move(line));
     }
   }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <vector>
+#include <charconv>
 
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
@@ -33,6 +34,14 @@ void IncrementLastDigit(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
+// The magnitude with the given number of decimals, rounded to nearest (an
+// exact tie to even).
+std::string Fixed(double magnitude, int decimals) {
+  char buffer[400];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals).ptr;
+  return std::string(buffer, end);
+}
+
 }  // namespace
 
 double pHFromVoltage(double millivolts, double celsius, double slope, double offset, double correction, double K,
@@ -43,16 +52,12 @@ double pHFromVoltage(double millivolts, double celsius, double slope, double off
 
 std::string pHText(double pH) {
   const double magnitude = std::fabs(pH);
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.4f", magnitude);
-  std::string text = buffer;
-  // printf rounds an exact tie to even. A value exactly halfway between two
-  // four-decimal numbers is an odd multiple of 1/32 (exact in binary): round
-  // it away from zero instead.
+  std::string text = Fixed(magnitude, 4);
+  // A value exactly halfway between two four-decimal numbers is an odd
+  // multiple of 1/32 (exact in binary): it rounds away from zero, not to even.
   const double thirtySeconds = magnitude * 32;
   if (thirtySeconds == std::floor(thirtySeconds) && std::fmod(thirtySeconds, 2.0) == 1.0) {
-    std::snprintf(buffer, sizeof buffer, "%.5f", magnitude);
-    text = buffer;
+    text = Fixed(magnitude, 5);
     text.pop_back();
     IncrementLastDigit(text);
   }
@@ -92,15 +97,18 @@ void recomputePHUsingCTDTemp(pHDataset& ds, double K, double KELVIN) {
     // Without a calibration there is no slope or offset to use.
     if (pH == nullptr || voltage == nullptr || temperature == nullptr || probe->Calibrations.Count() == 0) continue;
     const fw::Array<double>& times = *probe->X;
+    // The calibrations in the order of their times, looked up once.
+    std::vector<fw::Ref<pHCalibration>> calibrations;
+    for (int32_t k = 0; k < probe->Calibrations.Count(); ++k) calibrations.push_back(probe->GetCalibration(k));
     const int32_t n = std::min({voltage->GetLength(), temperature->GetLength(), pH->GetLength()});
     for (int32_t j = 0; j < n; ++j) {
       const double v = fw::CDbl(voltage->GetValue(j));
       const double t = fw::CDbl(temperature->GetValue(j));
       const double seconds = voltage->GetDate(j)->TotalSeconds();
       const int32_t p = std::max(0, binarySearch(times, seconds));
-      const fw::Ref<pHCalibration> calibration = probe->GetCalibration(p);
+      const pHCalibration& calibration = *calibrations[static_cast<size_t>(p)];
       const double correction = std::max(0.0, probe->Spline1DCalc(seconds));
-      Store(*pH, j, pHFromVoltage(v, t, calibration->Slope, calibration->Offset, correction, K, KELVIN));
+      Store(*pH, j, pHFromVoltage(v, t, calibration.Slope, calibration.Offset, correction, K, KELVIN));
       fw::YieldToNextThread();
     }
     fw::YieldToNextThread();
