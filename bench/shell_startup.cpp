@@ -4,7 +4,8 @@
 // run by tools/demodata/generate.py). Each start-up runs in a fresh process
 // (program start to the picture of the main window with its tabs), the two
 // datasets taking turns for 5 rounds; min and median per phase:
-//   toolkit    the toolkit and the application object (_Startup)
+//   toolkit    the toolkit, the chart plug-in's registration and the
+//              application object (_Startup)
 //   window     the main window with its stored layout and the "+" tab
 //   import     the data-system import of the range (pHOrvexReader.ReadData)
 //   handover   setData and addDefaultTabs (plot arrays, tabs, side panel)

@@ -6,11 +6,16 @@
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/MenuBar1.h"
+#include "app/shell/PluginEntrypoints.h"
+#include "framework/core/MsgBox.h"
+#include "framework/core/RuntimeException.h"
 #include "app/ui/daterange/winCalendar.h"
 
 namespace marvist::shell {
 
 void _Startup() {
+  RegisterPluginClasses();
+  _InitPluginEntrypoints();
   _InitFileTypes();
   App& app = _NewAppInstance();
   _ApplicationAddMenuHandlers(app);
@@ -34,7 +39,14 @@ void _ApplicationAddMenuHandlers(App& app) {
 }
 
 int32_t _Main() {
-  const int32_t code = fw::RunApplication(_Startup);
+  const int32_t code = fw::RunApplication([] {
+    try {
+      _Startup();
+    } catch (const fw::RuntimeException& e) {
+      fw::MsgBox(e.Message);
+      fw::Quit(1);
+    }
+  });
   _Shutdown();
   return code;
 }
@@ -44,6 +56,7 @@ void _Shutdown() {
   winCalendar::ReleaseInstance();
   SetMainWindowFactory(nullptr);
   SetApp(nullptr);
+  ReleasePluginEntrypoints();
 }
 
 }  // namespace marvist::shell

@@ -111,8 +111,8 @@ void Application::Open() {
 
 int32_t RunApplication(const std::function<void()>& startup) {
   EnsureApplication();
-  Guarded("Startup", startup);
   ShowMessageBoxesAsDialogs();
+  Guarded("Startup", startup);
   // Open comes from inside the loop, as every other event does, so that the
   // Open handler's own waits (a query) keep the windows live.
   QTimer::singleShot(0, [] {

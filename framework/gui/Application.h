@@ -86,8 +86,8 @@ class Application {
   bool opened_ = false;
 };
 
-// The program's main: runs startup (which makes and registers the
-// application object), shows message boxes as dialogs from then on, delivers
+// The program's main: shows message boxes as dialogs from then on, runs
+// startup (which makes and registers the application object), delivers
 // the application's Open event once the event loop runs and runs the loop
 // until Quit; returns the exit code. An exception that escapes startup or
 // Open goes to the unhandled-exception handler.

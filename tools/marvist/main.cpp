@@ -16,6 +16,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/Startup.h"
 #include "framework/core/MsgBox.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/TestDriver.h"
@@ -24,8 +25,13 @@ namespace {
 
 int Screenshot(const std::string& file) {
   fw::EnsureApplication();
-  marvist::shell::_Startup();
   fw::SetMsgBoxHandler([](const std::string& text) { std::fprintf(stderr, "message: %s\n", text.c_str()); });
+  try {
+    marvist::shell::_Startup();
+  } catch (const fw::RuntimeException& e) {
+    std::fprintf(stderr, "message: %s\n", e.Message.c_str());
+    return 1;
+  }
   marvist::shell::App::Instance().Open();
   marvist::shell::MainWindow& window = marvist::shell::MainWindow::Instance();
   fw::test::ShowAndActivate(window);

@@ -15,6 +15,7 @@
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/MenuBar1.h"
+#include "app/shell/PluginEntrypoints.h"
 #include "app/shell/Startup.h"
 #include "app/shell/tests/WindowFixture.h"
 #include "app/ui/daterange/winCalendar.h"
@@ -141,6 +142,23 @@ TEST_F(AppTest, StopDuringTheQuerySaysNothingAndKeepsTheFlag) {
   EXPECT_EQ(Window().Title(), "Marvist version 3.01");
   EXPECT_FALSE(Window().pbTimeSecs->Visible());
   EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer);
+}
+
+TEST(Startup, LoadsTheChartPluginAndBindsEveryMemberItCalls) {
+  shell::RegisterPluginClasses();
+  shell::_InitPluginEntrypoints();
+  EXPECT_EQ(shell::ChartPlugin().PluginVersion(), 9);
+  EXPECT_NE(shell::ChartPlugin().FindClass("VxMissingFunctionExceptionQb"), nullptr);
+  const auto keys = shell::PluginEntrypointKeys();
+  ASSERT_GE(keys.size(), 1u);
+  EXPECT_EQ(keys[0], "_");
+  EXPECT_THROW(shell::PluginEntrypoint(0), fw::NilObjectException);  // never bound, never called
+  for (size_t slot = 1; slot < keys.size(); ++slot) {
+    const fw::plugin::Member& member = shell::PluginEntrypoint(slot);
+    EXPECT_EQ(keys[slot].substr(keys[slot].find('.') + 1), member.DeclarationText()) << keys[slot];
+  }
+  shell::ReleasePluginEntrypoints();
+  EXPECT_THROW(shell::ChartPlugin(), fw::NilObjectException);
 }
 
 TEST_F(AppTest, MenuBarHoldsItsItemsBoundByName) {
