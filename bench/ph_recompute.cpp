@@ -114,12 +114,6 @@ fw::Ref<marvist::pHDataset> Build(const std::string& peerInput) {
   return ds;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,10 +152,10 @@ int main(int argc, char** argv) {
   }
   std::filesystem::remove(input);
   std::printf("ratio ours/numpy, the same texts in and out: min %.3f, median %.3f (target <= 1.5)\n",
-              *std::min_element(ratios.begin(), ratios.end()), Median(ratios));
+              *std::min_element(ratios.begin(), ratios.end()), bench::median(ratios));
   // Our series hold texts: parsing and writing them is most of our work, and
   // none of the formula-only evaluation's.
   std::printf("ratio ours/numpy formula alone on ready arrays: min %.1f, median %.1f\n",
-              *std::min_element(formulaRatios.begin(), formulaRatios.end()), Median(formulaRatios));
+              *std::min_element(formulaRatios.begin(), formulaRatios.end()), bench::median(formulaRatios));
   return 0;
 }

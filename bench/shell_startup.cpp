@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/datasystem/pHOrvexReader.h"
+#include "bench/PeerSupport.h"
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/Startup.h"
@@ -116,12 +117,6 @@ struct Dataset {
   fs::path fixtures;
 };
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,18 +167,18 @@ int main(int argc, char** argv) {
 
   for (const Dataset& d : datasets) {
     auto& phases = results[d.name];
-    const double startup = Median(phases["startup"]);
+    const double startup = bench::median(phases["startup"]);
     std::printf("\n%s (%d samples per pH series), %d fresh processes:\n", d.name.c_str(), samples[d.name],
                 static_cast<int>(phases["startup"].size()));
     std::printf("  %-10s %10s %10s %14s\n", "phase", "min s", "median s", "share of start");
     for (const char* phase : kPhases) {
       auto& v = phases[phase];
-      std::printf("  %-10s %10.3f %10.3f %13.1f%%\n", phase, *std::min_element(v.begin(), v.end()), Median(v),
-                  100 * Median(v) / startup);
+      std::printf("  %-10s %10.3f %10.3f %13.1f%%\n", phase, *std::min_element(v.begin(), v.end()), bench::median(v),
+                  100 * bench::median(v) / startup);
     }
     auto& rss = phases["rss"];
     std::printf("  peak resident size: min %.0f MB, median %.0f MB\n", *std::min_element(rss.begin(), rss.end()),
-                Median(rss));
+                bench::median(rss));
   }
   return 0;
 }

@@ -5,13 +5,9 @@
 set -euo pipefail
 marvist=$1 server=$2 fixtures=$3 work=$4
 mkdir -p "$work"
-portfile=$(mktemp)
-"$server" --fixtures "$fixtures" --port-file "$portfile" --log /dev/null > /dev/null &
-pid=$!
-trap 'kill $pid 2>/dev/null; rm -f "$portfile"' EXIT
-for _ in $(seq 100); do [ -s "$portfile" ] && break; sleep 0.05; done
-out=$(XDG_DESKTOP_DIR="$work" MARVIST_ORVEX_SERVER="127.0.0.1:$(cat "$portfile")" \
-  "$marvist" --screenshot "$work/mainwindow.png" 2>&1)
+rm -f "$work/Marvist.log"
+out=$("$(dirname "$0")/../orvexserver/with-sample-server.sh" "$server" "$fixtures" /dev/null \
+  env XDG_DESKTOP_DIR="$work" "$marvist" --screenshot "$work/mainwindow.png" 2>&1)
 echo "$out"
 grep -qx "title: Marvist version 3.01 Orvex query 2010-11-01 00:00:00 to 2010-11-01 01:23:20" <<< "$out"
 grep -qx "tabs: pH, CTD, +" <<< "$out"
