@@ -17,6 +17,7 @@
 #include "app/dataset/pHDataset.h"
 #include "app/dataset/phDataSetDouble.h"
 #include "app/services/MainWindowServices.h"
+#include "app/shell/pHRecomputation.h"
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/ComboBox.h"
 #include "framework/gui/GroupBox.h"
@@ -126,9 +127,8 @@ class MainWindow : public fw::Window, public MainWindowServices {
   std::vector<std::unique_ptr<containerPlot>> containerPlots;
   fw::Ref<pHDataset> ds;
   fw::Ref<phDataSetDouble> dsdbl;
-  double K = 0.000198416;
-  // 0 degrees Celsius in kelvin.
-  double KELVIN = 273.15;
+  double K = kNernstFactor;
+  double KELVIN = kKelvin;
 
   // The controls, in their creation order.
   fw::TabPanel* TabPanel1 = nullptr;

@@ -174,5 +174,16 @@ TEST_F(WindowTest, ComputeActsOnceUntilAFieldChanges) {
   EXPECT_FALSE(window.bIgnoreRecomputeNeededState);
 }
 
+TEST_F(WindowTest, AFailedRefillDoesNotLeaveEditsIgnored) {
+  window.setData(ImportLike(2, 1));
+  window.addDefaultTabs();
+  window.colorValues.resize(1);  // no colour for probe 2: the refill fails midway
+  EXPECT_ANY_THROW(window.updateGUI(&Plot(0)));
+  EXPECT_FALSE(window.bIgnoreRecomputeNeededState);
+  window.bRecomputeNeeded = false;
+  window.vtxtPHSlope(0)->SetText("1.5");
+  EXPECT_TRUE(window.bRecomputeNeeded);
+}
+
 }  // namespace
 }  // namespace marvist::shelltest
