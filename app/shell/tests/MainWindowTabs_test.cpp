@@ -65,10 +65,13 @@ TEST_F(WindowTest, OnlyLaterTabsHaveAMenuOfRenameAndDelete) {
   window.setData(ImportLike(2, 1));
   window.addDefaultTabs();
   ASSERT_TRUE(fw::test::ShowAndActivate(window));
+  // One answer for the next menu that opens: none must open for the first
+  // tab, the second one's is answered (and closed) here.
   std::vector<std::string> shown;
-  fw::test::RightClick(*window.TabPanel1, 20, 10);  // the first tab is selected: no menu
-  window.TabPanel1->SetValue(1);
   fw::test::AnswerNextPopup("", &shown);
+  fw::test::RightClick(*window.TabPanel1, 20, 10);
+  EXPECT_TRUE(shown.empty());
+  window.TabPanel1->SetValue(1);
   fw::test::RightClick(*window.TabPanel1, 20, 10);
   EXPECT_EQ(shown, (std::vector<std::string>{"Rename", "Delete"}));
   fw::MenuItem filled;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -116,11 +115,13 @@ TEST(ContextualMenu, ShowsWhatTheControlBuildsAndHandsBackTheChoice) {
     chosen.push_back(item.Text);
     return true;
   };
+  // One answer for the next menu that opens: none while the handler
+  // declines, then the one it builds.
   std::vector<std::string> shown;
-  test::RightClick(*form.tabs, 20, 10);  // the handler declines: no menu opens
-  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-  build = true;
   test::AnswerNextPopup("Delete", &shown);
+  test::RightClick(*form.tabs, 20, 10);
+  EXPECT_TRUE(shown.empty());
+  build = true;
   test::RightClick(*form.tabs, 20, 10);
   EXPECT_EQ(shown, (std::vector<std::string>{"Rename", "Delete"}));
   EXPECT_EQ(chosen, std::vector<std::string>{"Delete"});
