@@ -25,6 +25,15 @@ T* Placed(T* control, const Box& box, int32_t tabIndex) {
 
 std::string Numbered(const char* prefix, int32_t i) { return prefix + std::to_string(i + 1); }
 
+// A column heading in a group box.
+fw::Label* Heading(fw::Window& window, fw::GroupBox& group, const char* name, const Box& box, int32_t tabIndex,
+                   const char* text) {
+  auto* label = Placed(window.Add<fw::Label>(name, -1), box, tabIndex);
+  label->SetParent(group);
+  label->SetText(text);
+  return label;
+}
+
 // Members 0 to 5 of the arrays: left, top, width, height and tab index.
 struct Member {
   Box box;
@@ -171,18 +180,12 @@ void MainWindow::CreateTemperatureGroup() {
                       &MainWindow::txtTempOffset_KeyDown, &MainWindow::txtTempOffset_Open, nullptr});
     txtTempOffset_[i] = field;
   };
-  auto heading = [this](const char* name, const Box& box, int32_t tabIndex, const char* text) {
-    auto* label = Placed(Add<fw::Label>(name, -1), box, tabIndex);
-    label->SetParent(*gbSelectedTemp);
-    label->SetText(text);
-    return label;
-  };
   raw(0);
   corrected(0);
   caption(0);
-  StaticText12 = heading("StaticText12", {185, 579, 67, 19}, 3, "RawTemp");
-  StaticText13 = heading("StaticText13", {264, 579, 38, 19}, 4, "Offset");
-  StaticText14 = heading("StaticText14", {319, 579, 62, 19}, 5, "Corrected");
+  StaticText12 = Heading(*this, *gbSelectedTemp, "StaticText12", {185, 579, 67, 19}, 3, "RawTemp");
+  StaticText13 = Heading(*this, *gbSelectedTemp, "StaticText13", {264, 579, 38, 19}, 4, "Offset");
+  StaticText14 = Heading(*this, *gbSelectedTemp, "StaticText14", {319, 579, 62, 19}, 5, "Corrected");
   offset(0);
   for (int32_t i = 1; i < 6; ++i) raw(i);
   for (int32_t i = 1; i < 6; ++i) offset(i);
@@ -219,12 +222,6 @@ void MainWindow::CreateCalibrationGroup() {
     BindNumericField(*f, i, handlers);
     row[i] = f;
   };
-  auto heading = [this](const char* name, const Box& box, int32_t tabIndex, const char* text) {
-    auto* label = Placed(Add<fw::Label>(name, -1), box, tabIndex);
-    label->SetParent(*GroupBox2);
-    label->SetText(text);
-    return label;
-  };
   auto thermistorChoice = [this](const char* name, const Box& box, int32_t tabIndex) {
     auto* combo = Placed(Add<fw::ComboBox>(name, -1), box, tabIndex);
     combo->SetParent(*GroupBox2);
@@ -234,9 +231,9 @@ void MainWindow::CreateCalibrationGroup() {
     return combo;
   };
   probeCaption(0);
-  StaticText17 = heading("StaticText17", {547, 583, 45, 13}, 1, "Slope");
-  StaticText18 = heading("StaticText18", {614, 583, 45, 13}, 2, "Offset");
-  StaticText19 = heading("StaticText19", {697, 583, 78, 13}, 3, "Corrected");
+  StaticText17 = Heading(*this, *GroupBox2, "StaticText17", {547, 583, 45, 13}, 1, "Slope");
+  StaticText18 = Heading(*this, *GroupBox2, "StaticText18", {614, 583, 45, 13}, 2, "Offset");
+  StaticText19 = Heading(*this, *GroupBox2, "StaticText19", {697, 583, 78, 13}, 3, "Corrected");
   field("vtxtPHSlope", vtxtPHSlope_, kPHSlope, "1.0", slope, 0);
   field("vtxtPHOffset", vtxtPHOffset_, kPHOffset, "0.0", offset, 0);
   field("vtxtPHCorr", vtxtPHCorr_, kPHCorr, "0.0", corr, 0);
