@@ -153,11 +153,18 @@ TEST_F(DialogTest, ClickingADayKeepsTheTimeOfDayAndMovesThePopups) {
 
 TEST_F(DialogTest, PopupsBrowseWithoutChoosing) {
   ShowAndPaint();
+  // The calendar must still show the browsed month once the event loop has
+  // handled what the drawing caused: a repaint that showed the chosen date
+  // again would undo the browsing.
   dialog->pomYearStart->SetListIndex(11);  // 2011
+  fw::test::ProcessEvents(30);
   EXPECT_EQ(CalendarProbe::Year(*dialog->MyCalendarStart), 2011);
   EXPECT_EQ(CalendarProbe::Month(*dialog->MyCalendarStart), 10);
   dialog->pomMonthStart->SetListIndex(2);  // March
+  fw::test::ProcessEvents(30);
+  EXPECT_EQ(CalendarProbe::Year(*dialog->MyCalendarStart), 2011);
   EXPECT_EQ(CalendarProbe::Month(*dialog->MyCalendarStart), 3);
+  EXPECT_EQ(CalendarProbe::Selected(*dialog->MyCalendarStart), -1);  // 14 October is not among March's cells
   EXPECT_EQ(dialog->MyCalendarStart->ChoosenDate, start);
   EXPECT_EQ(start->SQLDateTime(), "2010-10-14 00:00:00");
   EXPECT_EQ(dialog->vtfStartDate->Text(), "2010-10-14 00:00:00");
