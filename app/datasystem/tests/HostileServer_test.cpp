@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -260,9 +259,13 @@ ChildReport RunChild(const std::string& query, const std::string& address) {
 
 // The bound a size-fault message names; -1 when the message is another.
 int64_t BoundIn(const std::string& message) {
-  static const std::regex pattern("Servlet reply larger than ([0-9]+) bytes( once read)?\\.");
-  std::smatch m;
-  return std::regex_match(message, m, pattern) ? std::stoll(m[1]) : -1;
+  const std::string prefix = "Servlet reply larger than ";
+  if (!message.starts_with(prefix)) return -1;
+  size_t end = prefix.size();
+  while (end < message.size() && message[end] >= '0' && message[end] <= '9') ++end;
+  const std::string rest = message.substr(end);
+  if (end == prefix.size() || (rest != " bytes." && rest != " bytes once read.")) return -1;
+  return std::stoll(message.substr(prefix.size(), end - prefix.size()));
 }
 
 TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
