@@ -287,7 +287,7 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
   entries += "</SRVC_MD>\n";
   // One record whose 100,000 keys fall: stored one by one they cost n squared.
   std::string falling = "2010-11-01 00:00:00 1 <SRVC_MD>\n";
-  for (int k = 100000; k > 0; --k) falling += "k" + std::to_string(k) + "=" + std::to_string(k % 7) + "\n";
+  for (int k = 100000; k > 0; --k) falling.append("k").append(std::to_string(k)).append("=1\n");
   falling += "</SRVC_MD>\n";
 
   struct Case {
