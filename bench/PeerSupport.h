@@ -84,6 +84,15 @@ double threadCpuSecondsOf(F&& f)
     return threadCpuSeconds() - start;
 }
 
+// The median of the values (0 for none), as the comparisons report it.
+inline double median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // A peer that stays running, so that it runs warm as the benchmark's own side
 // does: a program that answers each line written to its standard input with
 // one line on its standard output.
@@ -160,12 +169,10 @@ struct Spread {
     double median = 0;
 };
 
-inline Spread spreadOf(std::vector<double> values)
+inline Spread spreadOf(const std::vector<double>& values)
 {
     if (values.empty()) return {};
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return {values.front(), n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2};
+    return {*std::min_element(values.begin(), values.end()), median(values)};
 }
 
 // The ratios ours / peer of rounds measured side by side.

@@ -24,7 +24,7 @@
 #include "app/datasystem/MetadataReader.h"
 #include "app/datasystem/ReplyBounds.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 #include "framework/core/SystemMemory.h"
 #include "framework/net/Network.h"
 
