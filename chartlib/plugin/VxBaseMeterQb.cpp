@@ -80,8 +80,8 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, double value, int32_t fillColor, int32_t edgeColor) -> PluginObject {
             BaseMeterBinding* m = meterOf(self);
             if (!m) return nullptr;
-            MeterPointer* pointer = CBaseMeter_addPointer(m->baseMeter, value, fillColor, edgeColor);
-            MeterPointerBinding* binding = pointer ? m->owned.make<MeterPointerBinding>(pointer) : nullptr;
+            MeterPointerBinding* binding =
+                m->owned.keep<MeterPointerBinding>(CBaseMeter_addPointer(m->baseMeter, value, fillColor, edgeColor));
             if (!binding) return nullptr;
             m->pointers.push_back(binding);
             return wrapMeterPointer(binding, self);
@@ -103,7 +103,7 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("getLabel(v as double) as string",
         [](PluginObject self, double v) -> PluginString {
             BaseMeterBinding* m = meterOf(self);
-            return m ? cStringToHostString(CBaseMeter_getLabel(m->baseMeter, v)) : nullptr;
+            return m ? textResult(CBaseMeter_getLabel(m->baseMeter, v)) : nullptr;
         }),
     PV_METHOD("addLabel(v as double, label as string)",
         [](PluginObject self, double v, PluginString label) {

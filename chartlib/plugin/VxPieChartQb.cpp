@@ -99,8 +99,7 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, int32_t sectorNo) -> PluginObject {
             PieChartBinding* pie = pieOf(self);
             if (!pie) return nullptr;
-            Sector* sector = CPieChart_sector(pie->pieChart, sectorNo);
-            SectorBinding* binding = sector ? pie->owned.make<SectorBinding>(sector) : nullptr;
+            SectorBinding* binding = pie->owned.keep<SectorBinding>(CPieChart_sector(pie->pieChart, sectorNo));
             if (!binding) return nullptr;
             pie->sectors.push_back(binding);
             return wrapSector(binding, self);

@@ -101,8 +101,8 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, int32_t layerNo) -> PluginObject {
             PyramidChartBinding* chart = pyramidOf(self);
             if (!chart) return nullptr;
-            PyramidLayer* layer = CPyramidChart_getLayer(chart->pyramidChart, layerNo);
-            PyramidLayerBinding* binding = layer ? chart->owned.make<PyramidLayerBinding>(layer) : nullptr;
+            PyramidLayerBinding* binding =
+                chart->owned.keep<PyramidLayerBinding>(CPyramidChart_getLayer(chart->pyramidChart, layerNo));
             if (!binding) return nullptr;
             chart->layers.push_back(binding);
             return wrapPyramidLayer(binding, self);

@@ -52,12 +52,12 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("getImageCoor(offsetX as integer=0, offsetY as integer=0) as string",
         [](PluginObject self, int32_t offsetX, int32_t offsetY) -> PluginString {
             SectorBinding* s = sectorOf(self);
-            return s ? cStringToHostString(CSector_getImageCoor(s->sector, offsetX, offsetY)) : nullptr;
+            return s ? textResult(CSector_getImageCoor(s->sector, offsetX, offsetY)) : nullptr;
         }),
     PV_METHOD("getLabelCoor(offsetX as integer=0, offsetY as integer=0) as string",
         [](PluginObject self, int32_t offsetX, int32_t offsetY) -> PluginString {
             SectorBinding* s = sectorOf(self);
-            return s ? cStringToHostString(CSector_getLabelCoor(s->sector, offsetX, offsetY)) : nullptr;
+            return s ? textResult(CSector_getLabelCoor(s->sector, offsetX, offsetY)) : nullptr;
         }),
 };
 

@@ -4,13 +4,10 @@
 // sub-objects out of range, views cut off by a later setData or a second
 // Constructor, the not-initialised path, and create-call-drop cycles that
 // AddressSanitizer and LeakSanitizer watch.
-//
-// Until the base chart and drawable classes are registered by the library,
-// the host here registers stand-ins for their family roots beside these
-// classes; the library's own are taken once they exist.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -39,54 +36,15 @@ using fw::plugin::PluginException;
 using fw::plugin::PluginHost;
 using fw::plugin::Value;
 
-// ---- stand-ins for family roots the library does not register yet ----
-
-void chartDestructor(PluginObject self)
-{
-    ChartInstanceData* data = instanceData<ChartInstanceData>(self);
-    if (!data) return;
-    PluginObject parent = data->parent;
-    BaseChartBinding* binding = data->baseChart;
-    std::memset(static_cast<void*>(data), 0, sizeof *data);
-    if (!parent) delete binding;
-    unlockHostObject(parent);
-}
-
-PluginClassDefinition standInBaseChart =
-    defineClass("VxBaseChartQb", nullptr, sizeof(ChartInstanceData), chartDestructor);
-PluginClassDefinition standInDrawObj =
-    defineClass("VxDrawObjQb", nullptr, sizeof(DrawObjInstanceData), releaseView<DrawObjInstanceData>);
-PluginClassDefinition standInTextBox = defineClass("VxTextBoxQb", "VxDrawObjQb");
-
 PluginClassDefinition* const kOwnClasses[] = {&VxPieChartQbDefinition, &VxSectorQbDefinition,
     &VxPyramidChartQbDefinition, &VxPyramidLayerQbDefinition, &VxBaseMeterQbDefinition, &VxLinearMeterQbDefinition,
     &VxAngularMeterQbDefinition, &VxMeterPointerQbDefinition};
 
-void entry(PluginResolver resolver)
-{
-    setHostResolver(resolver);
-    forgetFamilyRoots();
-    auto registerClass = hostCallback<PluginRegisterClassProc>(HostService::PluginRegisterClass);
-    std::vector<PluginClassDefinition*> classes;
-    auto libraryOr = [&](const char* name, PluginClassDefinition* standIn) {
-        PluginClassDefinition* own = registeredDefinition(name);
-        classes.push_back(own ? own : standIn);
-    };
-    libraryOr("VxBaseChartQb", &standInBaseChart);
-    libraryOr("VxDrawObjQb", &standInDrawObj);
-    if (registeredDefinition("VxTextBoxQb")) classes.push_back(registeredDefinition("VxBoxQb"));
-    libraryOr("VxTextBoxQb", &standInTextBox);
-    classes.push_back(registeredDefinition("VxNotInitialzedExceptionQb"));
-    for (PluginClassDefinition* own : kOwnClasses) classes.push_back(own);
-    for (PluginClassDefinition* definition : classes) {
-        registerClass(definition);
-        noteFamilyRoot(definition);
-    }
-}
-
 struct ChartTypeClasses : ::testing::Test {
     void SetUp() override { setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1); }
-    std::unique_ptr<PluginHost> host = PluginHost::FromEntry(&entry);
+    // The library's own entry, linked in, so that the test reads the engine
+    // objects behind the host objects.
+    std::unique_ptr<PluginHost> host = PluginHost::FromEntry(&pluginEntry);
 
     HostObject construct(const char* className, std::initializer_list<Value> arguments = {})
     {
