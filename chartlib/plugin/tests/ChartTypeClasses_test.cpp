@@ -331,6 +331,27 @@ TEST_F(ChartTypeClasses, SecondConstructorReplacesTheChartAndCutsOffItsViews)
     EXPECT_EQ(pie(chart).sectors.size(), 1u);
 }
 
+TEST_F(ChartTypeClasses, ChartsRenderIntoHostPictures)
+{
+    HostObject chart = construct("VxPieChartQb", {int32_t{120}, int32_t{100}, int32_t{0xFFFFFF}});
+    call(chart, "VxPieChartQb.setData(data() as double)", {std::vector<double>{1, 1}});
+    call(chart, "VxPieChartQb.setPieSize(x as integer, y as integer, r as integer)",
+        {int32_t{60}, int32_t{50}, int32_t{40}});
+    call(chart, "VxPieChartQb.setLabelFormat(formatString as string)", {" "});
+    HostObject sector = call(chart, "VxPieChartQb.sector(sectorNo as integer) as VxSectorQb", {int32_t{0}}).Object();
+    call(sector, "VxSectorQb.setColor(colorvalue as integer, edgeColor as integer=-1, joinLineColor as integer=-1)",
+        {int32_t{0x0000FF}, int32_t{0x0000FF}});
+    HostObject picture = call(chart, "VxBaseChartQb.makeChartPicture as picture").Object();
+    ASSERT_EQ(fw::plugin::PictureWidth(picture), 120);
+    ASSERT_EQ(fw::plugin::PictureHeight(picture), 100);
+    // Sector 0 is the right half, clockwise from 12 o'clock.
+    EXPECT_EQ(fw::plugin::PictureRow(picture, 50)[80] & 0xFFFFFF, 0x0000FFu);
+    EXPECT_NE(fw::plugin::PictureRow(picture, 50)[40] & 0xFFFFFF, 0x0000FFu);
+    const std::string coords = *fw::plugin::StringBytes(
+        call(sector, "VxSectorQb.getImageCoor(offsetX as integer=0, offsetY as integer=0) as string").Object());
+    EXPECT_EQ(coords.rfind("shape=\"poly\" coords=\"60,9,", 0), 0u) << coords;
+}
+
 TEST_F(ChartTypeClasses, CreateCallDropCyclesLeaveNothingBehind)
 {
     for (int round = 0; round < 20; ++round) {
