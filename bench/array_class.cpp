@@ -27,12 +27,6 @@ using fw::plugin::HostObject;
 constexpr int kWindow = 20;
 constexpr double kPercentiles[] = {5, 50, 95};
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 // An export of the library the host loaded.
 template <class T> T exported(const char* name)
 {
@@ -109,6 +103,6 @@ int main(int argc, char** argv)
         std::printf("%6d %12.4f %12.4f\n", r + 1, h, d);
     }
     std::printf("host / direct: min %.3f median %.3f\n", *std::min_element(ratios.begin(), ratios.end()),
-        median(ratios));
+        bench::median(ratios));
     return 0;
 }
