@@ -7,6 +7,7 @@
 // (getArrayMathBinding).
 
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "chartlib/plugin/ArgumentConversions.h"
@@ -19,6 +20,10 @@ namespace pv::plugin {
 namespace {
 
 constexpr double kNoValue = 1.7E+308;
+// The most items an array may reach by repeating one value (2 GiB of
+// doubles, the bound of the engine's random tables): a count mistyped or
+// hostile must not take the machine's memory.
+constexpr int64_t kMaxRepeatedItems = int64_t{1} << 28;
 
 ArrayMath* arrayOf(PluginObject self)
 {
@@ -104,6 +109,15 @@ PluginArray hostArrayOf(PluginObject self)
     const Items items = itemsOf(array);
     for (int i = 0; insert && i < items.count; ++i) insert(values, i, items.data[i]);
     return values;
+}
+
+// insert(value, len, insertPoint): len copies of the value; a count that
+// would take the array past its bound changes nothing.
+void insertRepeated(PluginObject self, double value, int32_t len, int32_t insertPoint)
+{
+    ArrayMath* array = arrayOf(self);
+    if (array && int64_t{itemsOf(array).count} + len <= kMaxRepeatedItems)
+        CArrayMath_insert2(array, value, len, insertPoint);
 }
 
 // aggregate: the object's items mark the groups of the source; the engine
@@ -197,8 +211,7 @@ PluginMethodDefinition methods[] = {
         &apply<CArrayMath_selectRegularSpacing, int32_t, int32_t, int32_t>),
     PV_METHOD("trim(startIndex as integer=0, len as integer=-1)", &apply<CArrayMath_trim, int32_t, int32_t>),
     PV_METHOD("insert(value() as double, insertPoint as integer=-1)", &applyArray<CArrayMath_insert, int32_t>),
-    PV_METHOD("insert(value as double, len as integer, insertPoint as integer=-1)",
-        &apply<CArrayMath_insert2, double, int32_t, int32_t>),
+    PV_METHOD("insert(value as double, len as integer, insertPoint as integer=-1)", &insertRepeated),
     PV_METHOD("replace(a as double, b as double)", &apply<CArrayMath_replace, double, double>),
     PV_METHOD("max as double", &statistic<CArrayMath_max>),
     PV_METHOD("min as double", &statistic<CArrayMath_min>),

@@ -310,6 +310,10 @@ TEST_F(ArrayClass, CasesOfTheArrayClass)
         {"financeDiv(values() as double, zeroByZeroValue as double)", {Value(), 0.5}, {1, 2}, {1, 2}},
         {"insert(value() as double, insertPoint as integer=-1)", {Value()}, {1, 2}, {1, 2}},
         {"selectLTZ(decisionArray() as double, fillValue as double=0)", {Value(), 9.0}, {-1, 2}, {-1, 9}},
+        // Repeating a value past 2^28 items (2 GiB) is refused.
+        {"insert(value as double, len as integer, insertPoint as integer=-1)", {1.0, INT32_MAX}, {1, 2}, {1, 2}},
+        {"insert(value as double, len as integer, insertPoint as integer=-1)", {1.0, (1 << 28) - 1}, {1, 2}, {1, 2}},
+        {"insert(value as double, len as integer, insertPoint as integer=-1)", {1.0, -5}, {1, 2}, {1, 2}},
     };
     for (const Case& c : cases) {
         HostObject array = of(c.input);
