@@ -22,7 +22,7 @@ ImageMapHandler* handlerOf(PluginObject self)
 template <const char* (*Get)(ImageMapHandler*, int)> PluginString pairText(PluginObject self, int32_t i)
 {
     ImageMapHandler* handler = handlerOf(self);
-    return handler ? cStringToHostString(Get(handler, i)) : nullptr;
+    return handler ? textResult(Get(handler, i)) : nullptr;
 }
 
 PluginMethodDefinition methods[] = {
@@ -46,7 +46,7 @@ PluginMethodDefinition methods[] = {
             ImageMapHandler* handler = handlerOf(self);
             if (!handler) return nullptr;
             Utf8TextHolder text = toUtf8TextOrNull(key);
-            return text.text() ? cStringToHostString(CImageMapHandler_getValue(handler, text.text())) : nullptr;
+            return text.text() ? textResult(CImageMapHandler_getValue(handler, text.text())) : nullptr;
         }),
 };
 

@@ -4,10 +4,8 @@
 // as the Part's constants, Python's struct module and numpy have them, and
 // objects own their arrays alone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -16,7 +14,7 @@
 #include <vector>
 
 #include "chartlib/capi/PlotvaneApi.h"
-#include "framework/plugin/PluginHost.h"
+#include "chartlib/plugin/tests/PluginTestSupport.h"
 
 namespace {
 
@@ -25,28 +23,15 @@ using fw::plugin::PluginHost;
 using fw::plugin::Value;
 
 constexpr double kNo = 1.7E+308;
-using Bytes = std::vector<unsigned char>;
+using plugintest::Bytes;
 
 // What a Python snippet writes to its standard output when sys.argv[1] names
 // a file of the input doubles; empty when it fails.
 Bytes python(const std::string& code, const std::vector<double>& input)
 {
-    char path[] = "/tmp/arrayclassXXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) return {};
-    const auto size = static_cast<ssize_t>(input.size() * sizeof(double));
-    const bool written = write(fd, input.data(), static_cast<size_t>(size)) == size;
-    close(fd);
-    Bytes out;
-    const std::string command = "/usr/bin/python3 -c \"" + code + "\" " + path;
-    if (FILE* p = written ? popen(command.c_str(), "r") : nullptr) {
-        unsigned char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.insert(out.end(), buffer, buffer + n);
-        if (pclose(p) != 0) out.clear();
-    }
-    unlink(path);
-    return out;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
+    return plugintest::runOnFile(
+        Bytes(bytes, bytes + input.size() * sizeof(double)), "/usr/bin/python3 -c \"" + code + "\" {}");
 }
 
 std::vector<double> asDoubles(const Bytes& bytes)
@@ -72,7 +57,7 @@ std::vector<double> asDoubles(const Bytes& bytes)
 
 class ArrayClass : public ::testing::Test {
 protected:
-    void SetUp() override { host = PluginHost::LoadFile(PV_ENGINE_LIBRARY); }
+    void SetUp() override { host = plugintest::libraryHost(); }
 
     Value call(const std::string& declaration, const HostObject& self, std::vector<Value> arguments = {}) const
     {

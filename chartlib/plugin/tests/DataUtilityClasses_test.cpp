@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "chartlib/capi/PlotvaneApi.h"
-#include "framework/plugin/PluginHost.h"
+#include "chartlib/plugin/tests/PluginTestSupport.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::vector<double> copied(const double* data, int count) { return data ? std::v
 
 class DataUtilityClasses : public ::testing::Test {
 protected:
-    void SetUp() override { host = PluginHost::LoadFile(PV_ENGINE_LIBRARY); }
+    void SetUp() override { host = plugintest::libraryHost(); }
 
     Value call(const std::string& key, const HostObject& self, std::vector<Value> arguments = {}) const
     {
@@ -312,6 +312,7 @@ TEST_F(DataUtilityClasses, ObjectsMadeUsedAndDroppedLeaveNothingBehind)
         EXPECT_FALSE(items(volumes).empty());
         EXPECT_EQ(items(column).size(), 20u);
     }
+    EXPECT_EQ(fw::plugin::LiveInstances(), 0);
 }
 
 } // namespace
