@@ -68,31 +68,32 @@ TEST(ArrayHandOver, LayersReadTheArraysOwnItemsAndKeepNothing)
     const std::string addDataSet =
         "VxLayerQb.addDataSet(data as VxArrayQb, colorvalue as integer=-1, name as string=\"\") as VxDataSetQb";
     const std::string setXData = "VxLayerQb.setXData(data as VxArrayQb)";
-    received.clear();
-    host->Call(addLineLayer, chart, {array});
-    host->Call(addDataSet, layer, {array});
-    host->Call(setXData, layer, {array});
-    ASSERT_EQ(received.size(), 3u);
-    for (const Received& r : received) {
-        EXPECT_EQ(r.data, items) << r.exportName;
-        EXPECT_EQ(r.count, 3) << r.exportName;
+    // What the three exports receive when the methods get the object.
+    auto handOver = [&](const HostObject& object) {
+        received.clear();
+        host->Call(addLineLayer, chart, {object});
+        host->Call(addDataSet, layer, {object});
+        host->Call(setXData, layer, {object});
+        return received;
+    };
+    struct Case {
+        HostObject object;
+        const double* data;
+        int count;
+        size_t calls; // setXData calls nothing without an array
+    };
+    for (const Case& c : {Case{array, items, 3, 3}, Case{HostObject(), nullptr, 0, 2},
+             Case{host->New("VxArrayQb"), nullptr, 0, 2}}) {
+        const std::vector<Received> calls = handOver(c.object);
+        ASSERT_EQ(calls.size(), c.calls);
+        for (const Received& r : calls) {
+            EXPECT_EQ(r.data, c.data) << r.exportName;
+            EXPECT_EQ(r.count, c.count) << r.exportName;
+        }
     }
     EXPECT_EQ(array.ReferenceCount(), 1);
     EXPECT_EQ(fw::plugin::DoubleElements(host->Call("VxArrayQb.Values as double()", array, {}).Object()),
         (std::vector<double>{1, 2, 3}));
-
-    // Nil, or an object without an array: no data (setXData calls nothing).
-    for (const HostObject& none : {HostObject(), host->New("VxArrayQb")}) {
-        received.clear();
-        host->Call(addLineLayer, chart, {none});
-        host->Call(addDataSet, layer, {none});
-        host->Call(setXData, layer, {none});
-        ASSERT_EQ(received.size(), 2u);
-        for (const Received& r : received) {
-            EXPECT_EQ(r.data, nullptr) << r.exportName;
-            EXPECT_EQ(r.count, 0) << r.exportName;
-        }
-    }
 }
 
 } // namespace
