@@ -1,7 +1,7 @@
 // VxArrayQb through the framework's plug-in host on the real library: every
 // method reaches its engine call with its arguments and defaults in place
 // (compared with the same call made on the C interface), the items read back
-// as the Part's constants, Python's struct module and numpy have them, and
+// as fixed constants, Python's struct module and numpy have them, and
 // objects own their arrays alone.
 #include <gtest/gtest.h>
 
