@@ -67,42 +67,33 @@ int main(int argc, char** argv)
 
     std::printf("moving average over %d and 3 percentiles of %d values:\n%6s %12s %12s\n", kWindow, count, "round",
         "host s", "direct s");
-    std::vector<double> ratios;
-    for (int r = 0; r < rounds; ++r) {
-        double hostSum = 0, directSum = 0;
-        auto viaHost = [&] {
+    const size_t n = static_cast<size_t>(rounds);
+    std::vector<double> hostSeconds(n), directSeconds(n), hostSums(n), directSums(n);
+    bench::alternate(
+        rounds,
+        [&](int r) {
             HostObject array = host->New("VxArrayQb");
             construct(array, hostValues);
-            return bench::threadCpuSecondsOf([&] {
+            hostSeconds[r] = bench::threadCpuSecondsOf([&] {
                 movAvg(array, kWindow);
-                for (double p : kPercentiles) hostSum += percentile(array, p);
+                for (double p : kPercentiles) hostSums[r] += percentile(array, p);
             });
-        };
-        auto direct = [&] {
+        },
+        [&](int r) {
             ArrayMath* array = create(values.data(), count);
-            const double seconds = bench::threadCpuSecondsOf([&] {
+            directSeconds[r] = bench::threadCpuSecondsOf([&] {
                 directMovAvg(array, kWindow);
-                for (double p : kPercentiles) directSum += directPercentile(array, p);
+                for (double p : kPercentiles) directSums[r] += directPercentile(array, p);
             });
             destroy(array);
-            return seconds;
-        };
-        double h = 0, d = 0;
-        if (r % 2 == 0) {
-            h = viaHost();
-            d = direct();
-        } else {
-            d = direct();
-            h = viaHost();
-        }
-        if (hostSum != directSum) {
-            std::fprintf(stderr, "the sides disagree: %.17g against %.17g\n", hostSum, directSum);
-            return 1;
-        }
-        ratios.push_back(h / d);
-        std::printf("%6d %12.4f %12.4f\n", r + 1, h, d);
+        });
+    if (hostSums != directSums) {
+        std::fprintf(stderr, "the sides disagree\n");
+        return 1;
     }
-    std::printf("host / direct: min %.3f median %.3f\n", *std::min_element(ratios.begin(), ratios.end()),
-        bench::median(ratios));
+    for (int r = 0; r < rounds; ++r)
+        std::printf("%6d %12.4f %12.4f\n", r + 1, hostSeconds[r], directSeconds[r]);
+    const bench::Spread spread = bench::spreadOf(bench::ratios(hostSeconds, directSeconds));
+    std::printf("host / direct: min %.3f median %.3f\n", spread.min, spread.median);
     return 0;
 }
