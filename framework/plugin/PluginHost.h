@@ -275,21 +275,27 @@ void CheckSelf(const Member& member, const HostObject& self);
 bool Fits(const HostObject& object, const TypeRef& type);
 void CheckReference(const Member& member, size_t index, const HostObject& argument);
 inline bool HasPending() { return pendingException != nullptr; }
+// A class that no object has.
+extern const HostClass kNoObjectClass;
 }  // namespace detail
 
 template <class R, class... A>
 class Method<R(A...)> {
  public:
   explicit Method(const Member& member)
-      : member_(&member), class_(&member.Class()), function_(member.Function()), shared_(member.IsShared()) {
+      : member_(&member),
+        selfClass_(member.IsShared() ? &detail::kNoObjectClass : &member.Class()),
+        function_(member.Function()),
+        shared_(member.IsShared()) {
     detail::CheckSignature(member, typeid(R), {&typeid(A)...});
   }
   const Member& Bound() const { return *member_; }
 
   // An instance method on self.
   R operator()(const HostObject& self, const A&... args) const {
-    // The object of exactly the member's class is the common case.
-    if (self.Class() != class_ || shared_) detail::CheckSelf(*member_, self);
+    // The object of exactly the member's class is the common case, and the
+    // only one that skips the full check.
+    if (self.Class() != selfClass_) detail::CheckSelf(*member_, self);
     size_t index = 0;
     (CheckArgument(args, index++), ...);
     (void)index;
@@ -339,7 +345,7 @@ class Method<R(A...)> {
 
   // Read on every call, so kept here rather than behind the member.
   const Member* member_;
-  const HostClass* class_;
+  const HostClass* selfClass_;  // the member's class; for a shared member one that no object has
   void (*function_)();
   bool shared_;
 };
