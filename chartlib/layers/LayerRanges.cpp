@@ -28,10 +28,20 @@ namespace {
 
 // One fold over many values, with the fold fixed at compile time so that
 // the switch in foldValue leaves the loop: the range of a million-point
-// series is asked for several times per render.
+// series is asked for several times per render. Four partial folds run side
+// by side, so that no value waits for the comparison before it; every fold
+// here picks one of its values, so the order of picking changes nothing but
+// the sign of a zero among zeros, which a single scan then settles.
 template <ValueFold F>
 double foldEach(double r, const std::vector<double>& values)
 {
+    const std::size_t n = values.size(), whole = n / 4 * 4;
+    double partial[4] = {r, r, r, r};
+    for (std::size_t i = 0; i < whole; i += 4)
+        for (std::size_t k = 0; k < 4; ++k) partial[k] = foldValue(F, partial[k], values[i + k]);
+    for (std::size_t i = whole; i < n; ++i) partial[0] = foldValue(F, partial[0], values[i]);
+    const double folded = foldValue(F, foldValue(F, partial[0], partial[1]), foldValue(F, partial[2], partial[3]));
+    if (folded != 0) return folded;
     for (double v : values) r = foldValue(F, r, v);
     return r;
 }
