@@ -18,6 +18,18 @@ namespace {
 // Pixel widths are kept far below the integer range whatever the settings.
 constexpr double kMaxPixels = 1 << 24;
 
+// A pixel position with more items than this draws only some of them.
+constexpr int kDenseSlotItems = 3;
+
+// The run of items at one pixel position: where it starts and ends, and
+// the items that reach highest and lowest.
+struct DenseSlot {
+    int c = 0;
+    int count = 0;
+    int first = 0, last = 0, highest = 0, lowest = 0;
+    double high = 0, low = 0;
+};
+
 // trunc(v), at least 1 (NaN and infinities included).
 int truncAtLeastOne(double v)
 {
@@ -84,11 +96,8 @@ void BarLayerImpl::drawBars()
     Axis* xAxis = layerchart::xAxis(chart_);
     const bool reversed = xAxis && xAxis->isReversedRange();
     const int plotEnd = plotLeft_ + plotWidth_;
-    for (int i = 0; i < n; ++i) {
+    auto drawItem = [&](int i, int c) {
         const int r = reversed ? n - 1 - i : i;
-        const double x = getXValue(r);
-        if (x == kNoValue) continue;
-        const int c = getXCoor(x);
         int t = c - W / 2;
         int f = t + W - 1;
         if (l.joined) {
@@ -140,6 +149,61 @@ void BarLayerImpl::drawBars()
             default: drawOverlaidGroup(first, end, r, left + offset, width); break;
             }
         }
+    };
+    // Items that stand on one pixel position paint over each other. Of a
+    // crowd of them only those that reach its top, its bottom and the last
+    // one (whose colours end up in front) are drawn: the position shows the
+    // same outline at a cost that no longer grows with the data. Positions
+    // with a few items draw every one, as joined bars (whose slots differ
+    // item by item) always do.
+    DenseSlot slot;
+    auto flush = [&] {
+        if (slot.count == 0) return;
+        if (l.joined || slot.count <= kDenseSlotItems) {
+            for (int i = slot.first; i <= slot.last; ++i)
+                if (const double x = getXValue(reversed ? n - 1 - i : i); x != kNoValue) drawItem(i, slot.c);
+        } else {
+            int kept[3] = {slot.highest, slot.lowest, slot.last};
+            std::sort(kept, kept + 3);
+            for (int k = 0; k < 3; ++k)
+                if (k == 0 || kept[k] != kept[k - 1]) drawItem(kept[k], slot.c);
+        }
+        slot = {};
+    };
+    for (int i = 0; i < n; ++i) {
+        const int r = reversed ? n - 1 - i : i;
+        const double x = getXValue(r);
+        if (x == kNoValue) continue;
+        const int c = getXCoor(x);
+        if (slot.count > 0 && c != slot.c) flush();
+        double high = 0, low = 0;
+        itemExtent(r, high, low);
+        if (slot.count == 0) {
+            slot.c = c;
+            slot.first = slot.highest = slot.lowest = i;
+            slot.high = high;
+            slot.low = low;
+        } else {
+            if (high > slot.high) slot.high = high, slot.highest = i;
+            if (low < slot.low) slot.low = low, slot.lowest = i;
+        }
+        slot.last = i;
+        ++slot.count;
+    }
+    flush();
+}
+
+void BarLayerImpl::itemExtent(int item, double& high, double& low)
+{
+    const bool sums = dataCombineMethod_ == kStack || dataCombineMethod_ == kPercentage;
+    high = low = 0;
+    for (int i = 0; i < dataSetCount(); ++i) {
+        const double v = getValue(i, item);
+        if (v == kNoValue) continue;
+        if (sums)
+            (v < 0 ? low : high) += v;
+        else
+            high = std::max(high, v), low = std::min(low, v);
     }
 }
 

@@ -78,6 +78,9 @@ private:
     Layout computeLayout();
     void layoutSubBars(Layout& l, int width) const;
     double xSpan();
+    // How far the item's bar reaches up and down from the base (stacked
+    // and percentage bars: the sums of its values of each sign).
+    void itemExtent(int item, double& high, double& low);
     void drawStackedGroup(int first, int end, int item, int left, int width);
     void drawPercentageGroup(int first, int end, int item, int left, int width);
     void drawOverlaidGroup(int first, int end, int item, int left, int width);

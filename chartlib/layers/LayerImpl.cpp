@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/AxisImpl.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/LayerChart.h"
@@ -250,6 +251,13 @@ LayerImpl::AxisMapping LayerImpl::yMapping(Axis* axis)
     axis = resolveYAxis(axis);
     return swapXY_ ? AxisMapping{axis, static_cast<double>(plotTop_), 1}
                    : AxisMapping{axis, static_cast<double>(plotTop_ + plotHeight_), -1};
+}
+
+LayerImpl::AxisMapping& LayerImpl::AxisMapping::forMany()
+{
+    auto* impl = dynamic_cast<AxisImpl*>(axis);
+    mapped = impl && impl->exactCoorMap(map);
+    return *this;
 }
 
 double LayerImpl::getExactXCoor(double value) { return xMapping().at(value); }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/ExactCoorMap.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/layers/DataSetImpl.h"
@@ -154,7 +155,14 @@ public:
     struct AxisMapping {
         Axis* axis;
         double offset, sign;
-        double at(double value) const { return offset + sign * (axis ? axis->getExactCoor(value) : 0); }
+        ExactCoorMap map{};
+        bool mapped = false;
+        double at(double value) const
+        {
+            return offset + sign * (mapped ? map.at(value) : axis ? axis->getExactCoor(value) : 0);
+        }
+        // Takes the axis's arithmetic in once, for a loop over many values.
+        AxisMapping& forMany();
     };
     AxisMapping xMapping();
     AxisMapping yMapping(Axis* axis);

@@ -96,29 +96,33 @@ void LineLayerImpl::resolveColors()
     if (dataSets_.empty()) return;
     int shareX, shareY;
     depthShares(shareX, shareY, true);
-    // A 3-D ribbon shades each segment by its slope: it keeps every point.
-    if (denseColumnRun_ > 0 && shareX == 0 && shareY == 0 && reducesDenseColumns()) {
+    // Every kind of path goes through the reducer: runs on a column short
+    // enough to show pass unchanged, and a crowded column keeps the points
+    // that shape its stroke (its first, lowest, highest and last), which a
+    // spline, a step line or a 3-D ribbon through them needs as well.
+    if (denseColumnRun_ > 0) {
         // Data sets of one length are walked together, item by item, so
         // that each x is mapped once; others one by one.
         const int n = dataSetAt(0)->count();
         bool sameLength = true;
         for (int i = 1; i < dataSetCount(); ++i) sameLength = sameLength && dataSetAt(i)->count() == n;
         if (sameLength) {
-            buildReducedPaths(0, dataSetCount());
+            buildReducedPaths(0, dataSetCount(), shareX, shareY);
         } else {
-            for (int i = 0; i < dataSetCount(); ++i) buildReducedPaths(i, i + 1);
+            for (int i = 0; i < dataSetCount(); ++i) buildReducedPaths(i, i + 1, shareX, shareY);
         }
-        for (int i = 0; i < dataSetCount(); ++i) finishPath(0, 0, static_cast<LinePath*>(getLine(i)));
+        for (int i = 0; i < dataSetCount(); ++i)
+            finishPath(i * shareX, i * shareY, static_cast<LinePath*>(getLine(i)));
         return;
     }
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
-    const AxisMapping xMap = xMapping();
+    const AxisMapping xMap = xMapping().forMany();
     for (int i = 0; i < dataSetCount(); ++i) {
         auto* path = static_cast<LinePath*>(getLine(i));
         path->clear();
         const DataSetImpl* ds = dataSetAt(i);
-        const AxisMapping yMap = yMapping(ds->yAxis());
+        const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
         const int n = ds->count();
         path->reserve(n);
         for (int k = 0; k < n; ++k) {
@@ -132,12 +136,12 @@ void LineLayerImpl::resolveColors()
     }
 }
 
-void LineLayerImpl::buildReducedPaths(int first, int end)
+void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY)
 {
     const int n = dataSetAt(first)->count();
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
-    const AxisMapping xMap = xMapping();
+    const AxisMapping xMap = xMapping().forMany();
     std::vector<DenseColumnReducer> reducers;
     std::vector<AxisMapping> yMaps;
     reducers.reserve(static_cast<std::size_t>(end - first));
@@ -146,15 +150,35 @@ void LineLayerImpl::buildReducedPaths(int first, int end)
         auto* path = static_cast<LinePath*>(getLine(i));
         path->clear();
         reducers.emplace_back(*path, denseColumnRun_);
-        yMaps.push_back(yMapping(dataSetAt(i)->yAxis()));
+        yMaps.push_back(yMapping(dataSetAt(i)->yAxis()).forMany());
     }
-    for (int k = 0; k < n; ++k) {
-        const int j = reversed ? n - 1 - k : k;
-        const double xv = getXValue(j);
-        const double px = xv == kNoValue ? kNoValue : xMap.at(xv);
+    // A block of points at a time: their x pixels once, then each series
+    // through its own reducer in a tight loop.
+    constexpr int kBlock = 2048;
+    double px[kBlock];
+    for (int b = 0; b < n; b += kBlock) {
+        const int m = std::min(kBlock, n - b);
+        for (int k = 0; k < m; ++k) {
+            const double xv = getXValue(reversed ? n - 1 - (b + k) : b + k);
+            px[k] = xv == kNoValue ? kNoValue : xMap.at(xv);
+        }
         for (std::size_t r = 0; r < reducers.size(); ++r) {
-            const double yv = dataSetAt(first + static_cast<int>(r))->getValue(j);
-            reducers[r].add(px, yv == kNoValue ? kNoValue : yMaps[r].at(yv));
+            const int i = first + static_cast<int>(r);
+            const DataSetImpl* ds = dataSetAt(i);
+            const AxisMapping& yMap = yMaps[r];
+            DenseColumnReducer& reducer = reducers[r];
+            if (shareX == 0 && shareY == 0) {
+                for (int k = 0; k < m; ++k) {
+                    const double yv = ds->getValue(reversed ? n - 1 - (b + k) : b + k);
+                    reducer.add(px[k], yv == kNoValue ? kNoValue : yMap.at(yv));
+                }
+                continue;
+            }
+            for (int k = 0; k < m; ++k) {
+                const double yv = ds->getValue(reversed ? n - 1 - (b + k) : b + k);
+                reducer.add(px[k] == kNoValue ? kNoValue : px[k] + i * shareX,
+                            yv == kNoValue ? kNoValue : yMap.at(yv) - i * shareY);
+            }
         }
     }
     for (DenseColumnReducer& r : reducers) r.finish();
