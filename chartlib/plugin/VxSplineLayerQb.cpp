@@ -1,0 +1,27 @@
+// VxSplineLayerQb: the spline kind of a line layer: how tightly the curve
+// follows its points and whether it may overshoot them.
+
+#include "chartlib/plugin/ForwardedMethod.h"
+#include "chartlib/plugin/PluginFrame.h"
+
+namespace pv::plugin {
+
+namespace {
+
+SplineLayer* splineLayerOf(PluginObject self)
+{
+    SplineLayerBinding* binding = bound(self, &LayerInstanceData::splineLayer);
+    return binding ? binding->splineLayer : nullptr;
+}
+
+PluginMethodDefinition methods[] = {
+    PV_METHOD("setMonotonicity(m as integer)", forwarded<splineLayerOf, CSplineLayer_setMonotonicity>),
+    PV_METHOD("setTension(tension as double)", forwarded<splineLayerOf, CSplineLayer_setTension>),
+};
+
+} // namespace
+
+PluginClassDefinition VxSplineLayerQbDefinition =
+    defineClass("VxSplineLayerQb", "VxLineLayerQb", 0, nullptr, methods);
+
+} // namespace pv::plugin
