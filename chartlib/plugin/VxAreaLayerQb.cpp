@@ -8,11 +8,7 @@ namespace pv::plugin {
 
 namespace {
 
-AreaLayer* areaLayerOf(PluginObject self)
-{
-    AreaLayerBinding* binding = bound(self, &LayerInstanceData::areaLayer);
-    return binding ? binding->areaLayer : nullptr;
-}
+constexpr auto areaLayerOf = levelHandle<&LayerInstanceData::areaLayer, &AreaLayerBinding::areaLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setMinLabelSize(s as integer)", forwarded<areaLayerOf, CAreaLayer_setMinLabelSize>),

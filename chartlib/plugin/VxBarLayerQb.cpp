@@ -13,11 +13,7 @@ namespace {
 // The second gap left out: the engine's no-value marker keeps its own.
 constexpr double kSubBarGapNotGiven = 1.7E+308;
 
-BarLayer* barLayerOf(PluginObject self)
-{
-    BarLayerBinding* binding = bound(self, &LayerInstanceData::barLayer);
-    return binding ? binding->barLayer : nullptr;
-}
+constexpr auto barLayerOf = levelHandle<&LayerInstanceData::barLayer, &BarLayerBinding::barLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setMinImageMapSize(s as integer)", forwarded<barLayerOf, CBarLayer_setMinImageMapSize>),
@@ -30,17 +26,12 @@ PluginMethodDefinition methods[] = {
             if (BarLayer* layer = barLayerOf(self)) CBarLayer_setBarGap(layer, gap, kSubBarGapNotGiven);
         }),
     PV_METHOD("setBarGap(barGap as double, subBarGap as double)", forwarded<barLayerOf, CBarLayer_setBarGap>),
-    PV_METHOD("setBarWidth(barWidth as integer, subBarWidth as integer=-1)",
-        forwarded<barLayerOf, CBarLayer_setBarWidth>),
+    PV_METHOD(
+        "setBarWidth(barWidth as integer, subBarWidth as integer=-1)", forwarded<barLayerOf, CBarLayer_setBarWidth>),
     PV_METHOD("setBarShape(shape as integer, dataGroup as integer=-1, dataItem as integer=-1)",
         forwarded<barLayerOf, CBarLayer_setBarShape>),
     PV_METHOD("setBarShape(shape() as integer, dataGroup as integer=-1, dataItem as integer=-1)",
-        [](PluginObject self, PluginArray shapes, int32_t group, int32_t item) {
-            if (BarLayer* layer = barLayerOf(self)) {
-                IntegerArrayCopy copy = convertIntegerArray(shapes);
-                CBarLayer_setBarShape2(layer, copy.values(), copy.count(), group, item);
-            }
-        }),
+        arrayForwarded<barLayerOf, CBarLayer_setBarShape2>),
 };
 
 } // namespace

@@ -10,11 +10,7 @@ namespace pv::plugin {
 
 namespace {
 
-BaseBoxLayer* baseBoxLayerOf(PluginObject self)
-{
-    BaseBoxLayerBinding* binding = bound(self, &LayerInstanceData::baseBoxLayer);
-    return binding ? binding->baseBoxLayer : nullptr;
-}
+constexpr auto baseBoxLayerOf = levelHandle<&LayerInstanceData::baseBoxLayer, &BaseBoxLayerBinding::baseBoxLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setDataGap(gap as double)", forwarded<baseBoxLayerOf, CBaseBoxLayer_setDataGap>),
@@ -24,7 +20,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxBaseBoxLayerQbDefinition =
-    defineClass("VxBaseBoxLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxBaseBoxLayerQbDefinition = defineClass("VxBaseBoxLayerQb", "VxLayerQb", 0, nullptr, methods);
 
 } // namespace pv::plugin

@@ -10,14 +10,12 @@ namespace pv::plugin {
 
 namespace {
 
-BoxWhiskerLayer* boxWhiskerLayerOf(PluginObject self)
-{
-    BoxWhiskerLayerBinding* binding = bound(self, &LayerInstanceData::boxWhiskerLayer);
-    return binding ? binding->boxWhiskerLayer : nullptr;
-}
+constexpr auto boxWhiskerLayerOf =
+    levelHandle<&LayerInstanceData::boxWhiskerLayer, &BoxWhiskerLayerBinding::boxWhiskerLayer>;
 
 PluginMethodDefinition methods[] = {
-    PV_METHOD("setBoxColor(item as integer, boxColor as integer)", forwarded<boxWhiskerLayerOf, CBoxWhiskerLayer_setBoxColor>),
+    PV_METHOD("setBoxColor(item as integer, boxColor as integer)",
+        forwarded<boxWhiskerLayerOf, CBoxWhiskerLayer_setBoxColor>),
     PV_METHOD("setBoxColors(colors() as integer)",
         [](PluginObject self, PluginArray colors) {
             if (BoxWhiskerLayer* layer = boxWhiskerLayerOf(self)) {

@@ -14,11 +14,7 @@ namespace {
 
 ContourLayerBinding* contourOf(PluginObject self) { return bound(self, &LayerInstanceData::contourLayer); }
 
-ContourLayer* contourLayerOf(PluginObject self)
-{
-    ContourLayerBinding* binding = contourOf(self);
-    return binding ? binding->contourLayer : nullptr;
-}
+constexpr auto contourLayerOf = levelHandle<&LayerInstanceData::contourLayer, &ContourLayerBinding::contourLayer>;
 
 PluginObject wrapColorAxisOf(ContourLayerBinding* layer, ColorAxis* axis, PluginObject self)
 {
@@ -31,13 +27,7 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("setContourWidth(contourWidth as integer, minorContourWidth as integer=-1)",
         forwarded<contourLayerOf, CContourLayer_setContourWidth>),
     PV_METHOD("setSmoothInterpolation(b as boolean)", forwarded<contourLayerOf, CContourLayer_setSmoothInterpolation>),
-    PV_METHOD("setZData(zData() as double)",
-        [](PluginObject self, PluginArray zData) {
-            if (ContourLayerBinding* layer = contourOf(self)) {
-                DoubleArrayCopy z = convertDoubleArray(zData);
-                CContourLayer_setZData(layer->contourLayer, z.values(), z.count());
-            }
-        }),
+    PV_METHOD("setZData(zData() as double)", arrayForwarded<contourLayerOf, CContourLayer_setZData>),
     PV_METHOD("colorAxis as VxColorAxisQb",
         [](PluginObject self) -> PluginObject {
             ContourLayerBinding* layer = contourOf(self);
@@ -56,7 +46,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxContourLayerQbDefinition =
-    defineClass("VxContourLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxContourLayerQbDefinition = defineClass("VxContourLayerQb", "VxLayerQb", 0, nullptr, methods);
 
 } // namespace pv::plugin

@@ -17,11 +17,7 @@ namespace pv::plugin {
 
 namespace {
 
-DrawArea* areaOf(PluginObject self)
-{
-    DrawAreaBinding* binding = bound(self, &DrawAreaInstanceData::drawArea);
-    return binding ? binding->drawArea : nullptr;
-}
+constexpr auto areaOf = levelHandle<&DrawAreaInstanceData::drawArea, &DrawAreaBinding::drawArea>;
 
 // The surface of another surface object; null for nil or an unbound one.
 DrawArea* otherArea(PluginObject object)
@@ -37,23 +33,20 @@ void destroySurface(PluginObject self)
     // A chart's surface stays with its chart.
     if (data->owned) delete data->drawArea;
     PluginObject parent = data->parent;
-    *data = DrawAreaInstanceData{};
+    *data = DrawAreaInstanceData {};
     unlockHostObject(parent);
 }
 
 // A surface larger than the engine loads or charts would be allocated and
 // cleared whole: such a size leaves the surface as it is instead of taking
 // the process's memory.
-bool sizeFits(int32_t width, int32_t height)
-{
-    return isLoadableSize(std::max(width, 1), std::max(height, 1));
-}
+bool sizeFits(int32_t width, int32_t height) { return isLoadableSize(std::max(width, 1), std::max(height, 1)); }
 
 // A laid-out text as a new VxTTFTextQb that keeps this surface object locked.
 PluginObject laidOutText(PluginObject self, TTFText* text)
 {
     if (!text) return nullptr;
-    auto* cell = new (std::nothrow) TTFTextBinding{text};
+    auto* cell = new (std::nothrow) TTFTextBinding {text};
     if (!cell) {
         CTTFText_destroy(text);
         return nullptr;
@@ -118,21 +111,16 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("affineTransform(a as double, b as double, c as double, d as double, e as double, f as double, bgColor "
               "as integer=&hFFFFFF, filter as integer=2, blur as double=1.0)",
         forwarded<areaOf, CDrawArea_affineTransform>),
-    PV_METHOD("setColorTable(colors() as integer, offset as integer)",
-        [](PluginObject self, PluginArray colors, int32_t offset) {
-            if (DrawArea* area = areaOf(self)) {
-                IntegerArrayCopy copy = convertIntegerArray(colors);
-                CDrawArea_setColorTable(area, copy.values(), copy.count(), offset);
-            }
-        }),
+    PV_METHOD("setColorTable(colors() as integer, offset as integer)", arrayForwarded<areaOf, CDrawArea_setColorTable>),
     PV_METHOD("text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
               "angle as double, vertical as boolean) as VxTTFTextQb",
         [](PluginObject self, PluginString text, PluginString font, int32_t fontIndex, double fontHeight,
             double fontWidth, double angle, PluginBoolean vertical) -> PluginObject {
             DrawArea* area = areaOf(self);
             if (!area) return nullptr;
-            return laidOutText(self, CDrawArea_text4(area, toUtf8Text(text).text(), toUtf8Text(font).text(),
-                                         fontIndex, fontHeight, fontWidth, angle, toBool(vertical)));
+            return laidOutText(self,
+                CDrawArea_text4(area, toUtf8Text(text).text(), toUtf8Text(font).text(), fontIndex, fontHeight,
+                    fontWidth, angle, toBool(vertical)));
         }),
     PV_METHOD("text(str as string, font as string, fontIndex as integer, fontHeight as double, fontWidth as double, "
               "angle as double, vertical as boolean, x as integer, y as integer, colorvalue as integer, alignment "
@@ -318,12 +306,7 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("patternColor(colors() as integer, height as integer, startX as integer=0, startY as integer=0) as "
               "integer",
-        [](PluginObject self, PluginArray colors, int32_t height, int32_t startX, int32_t startY) -> int32_t {
-            DrawArea* area = areaOf(self);
-            if (!area) return 0;
-            IntegerArrayCopy copy = convertIntegerArray(colors);
-            return CDrawArea_patternColor(area, copy.values(), copy.count(), height, startX, startY);
-        }),
+        arrayForwarded<areaOf, CDrawArea_patternColor>),
     PV_METHOD("patternColor(file as folderitem, startX as integer=0, startY as integer=0) as integer",
         [](PluginObject self, PluginObject file, int32_t startX, int32_t startY) -> int32_t {
             DrawArea* area = areaOf(self);
@@ -331,13 +314,7 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("gradientColor(colors() as integer, angle as double=90, scale as double=1.0, startX as integer=0, "
               "startY as integer=0) as integer",
-        [](PluginObject self, PluginArray colors, double angle, double scale, int32_t startX,
-            int32_t startY) -> int32_t {
-            DrawArea* area = areaOf(self);
-            if (!area) return 0;
-            IntegerArrayCopy copy = convertIntegerArray(colors);
-            return CDrawArea_gradientColor2(area, copy.values(), copy.count(), angle, scale, startX, startY);
-        }),
+        arrayForwarded<areaOf, CDrawArea_gradientColor2>),
     PV_METHOD("gradientColor(startX as integer, startY as integer, endX as integer, endY as integer, startColor as "
               "integer, endColor as integer) as integer",
         forwarded<areaOf, CDrawArea_gradientColor>),

@@ -8,11 +8,7 @@ namespace pv::plugin {
 
 namespace {
 
-HLOCLayer* hlocLayerOf(PluginObject self)
-{
-    HLOCLayerBinding* binding = bound(self, &LayerInstanceData::hlocLayer);
-    return binding ? binding->hlocLayer : nullptr;
-}
+constexpr auto hlocLayerOf = levelHandle<&LayerInstanceData::hlocLayer, &HLOCLayerBinding::hlocLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setColorMethod(colorMethod as integer, riseColor as integer, fallColor as integer=-1, leadValue as "

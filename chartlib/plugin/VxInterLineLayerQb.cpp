@@ -8,11 +8,8 @@ namespace pv::plugin {
 
 namespace {
 
-InterLineLayer* interLineLayerOf(PluginObject self)
-{
-    InterLineLayerBinding* binding = bound(self, &LayerInstanceData::interLineLayer);
-    return binding ? binding->interLineLayer : nullptr;
-}
+constexpr auto interLineLayerOf =
+    levelHandle<&LayerInstanceData::interLineLayer, &InterLineLayerBinding::interLineLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setGapColor(gapColor12 as integer, gapColor21 as integer=-1)",

@@ -8,11 +8,7 @@ namespace pv::plugin {
 
 namespace {
 
-SplineLayer* splineLayerOf(PluginObject self)
-{
-    SplineLayerBinding* binding = bound(self, &LayerInstanceData::splineLayer);
-    return binding ? binding->splineLayer : nullptr;
-}
+constexpr auto splineLayerOf = levelHandle<&LayerInstanceData::splineLayer, &SplineLayerBinding::splineLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setMonotonicity(m as integer)", forwarded<splineLayerOf, CSplineLayer_setMonotonicity>),
@@ -21,7 +17,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxSplineLayerQbDefinition =
-    defineClass("VxSplineLayerQb", "VxLineLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxSplineLayerQbDefinition = defineClass("VxSplineLayerQb", "VxLineLayerQb", 0, nullptr, methods);
 
 } // namespace pv::plugin

@@ -8,11 +8,7 @@ namespace pv::plugin {
 
 namespace {
 
-StepLineLayer* stepLineLayerOf(PluginObject self)
-{
-    StepLineLayerBinding* binding = bound(self, &LayerInstanceData::stepLineLayer);
-    return binding ? binding->stepLineLayer : nullptr;
-}
+constexpr auto stepLineLayerOf = levelHandle<&LayerInstanceData::stepLineLayer, &StepLineLayerBinding::stepLineLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setAlignment(a as integer)", forwarded<stepLineLayerOf, CStepLineLayer_setAlignment>),

@@ -10,11 +10,7 @@ namespace pv::plugin {
 
 namespace {
 
-TTFText* textOf(PluginObject self)
-{
-    TTFTextBinding* cell = bound(self, &TTFTextInstanceData::binding);
-    return cell ? cell->ttfText : nullptr;
-}
+constexpr auto textOf = levelHandle<&TTFTextInstanceData::binding, &TTFTextBinding::ttfText>;
 
 void destroyText(PluginObject self)
 {
@@ -25,7 +21,7 @@ void destroyText(PluginObject self)
         delete cell;
     }
     PluginObject surface = data->parent;
-    *data = TTFTextInstanceData{};
+    *data = TTFTextInstanceData {};
     unlockHostObject(surface);
 }
 

@@ -10,11 +10,7 @@ namespace pv::plugin {
 
 namespace {
 
-TrendLayer* trendLayerOf(PluginObject self)
-{
-    TrendLayerBinding* binding = bound(self, &LayerInstanceData::trendLayer);
-    return binding ? binding->trendLayer : nullptr;
-}
+constexpr auto trendLayerOf = levelHandle<&LayerInstanceData::trendLayer, &TrendLayerBinding::trendLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("getCoefficient(index as integer) as double", forwarded<trendLayerOf, CTrendLayer_getCoefficient>),

@@ -12,19 +12,7 @@ namespace {
 // The end margin left out: the engine's no-value marker keeps its own.
 constexpr double kEndMarginNotGiven = 1.7E+308;
 
-VectorLayer* vectorLayerOf(PluginObject self)
-{
-    VectorLayerBinding* binding = bound(self, &LayerInstanceData::vectorLayer);
-    return binding ? binding->vectorLayer : nullptr;
-}
-
-template <void (*Set)(VectorLayer*, const int*, int)> void setPolygon(PluginObject self, PluginArray polygon)
-{
-    if (VectorLayer* layer = vectorLayerOf(self)) {
-        IntegerArrayCopy points = convertIntegerArray(polygon);
-        Set(layer, points.values(), points.count());
-    }
-}
+constexpr auto vectorLayerOf = levelHandle<&LayerInstanceData::vectorLayer, &VectorLayerBinding::vectorLayer>;
 
 PluginMethodDefinition methods[] = {
     PV_METHOD("setVectorMargin(startMargin as double)",
@@ -41,10 +29,11 @@ PluginMethodDefinition methods[] = {
                 CVectorLayer_setVector(layer, l.values(), l.count(), d.values(), d.count(), lengthScale);
             }
         }),
-    PV_METHOD("setArrowHead(polygon() as integer)", &setPolygon<CVectorLayer_setArrowHead2>),
-    PV_METHOD("setArrowStem(polygon() as integer)", &setPolygon<CVectorLayer_setArrowStem>),
+    PV_METHOD("setArrowHead(polygon() as integer)", arrayForwarded<vectorLayerOf, CVectorLayer_setArrowHead2>),
+    PV_METHOD("setArrowStem(polygon() as integer)", arrayForwarded<vectorLayerOf, CVectorLayer_setArrowStem>),
     PV_METHOD("setArrowAlignment(alignment as integer)", forwarded<vectorLayerOf, CVectorLayer_setArrowAlignment>),
-    PV_METHOD("setArrowHead(width as integer, height as integer=0)", forwarded<vectorLayerOf, CVectorLayer_setArrowHead>),
+    PV_METHOD(
+        "setArrowHead(width as integer, height as integer=0)", forwarded<vectorLayerOf, CVectorLayer_setArrowHead>),
     PV_METHOD("setIconSize(height as integer, width as integer=0)", forwarded<vectorLayerOf, CVectorLayer_setIconSize>),
 };
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "chartlib/plugin/tests/PluginTestSupport.h"
+#include "chartlib/plugin/tests/HostFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using plugintest::Bytes;
 
 constexpr int32_t kWidth = 120, kHeight = 80;
 
-class DrawingSurface : public ::testing::Test {
+class DrawingSurface : public plugintest::HostFixture {
 protected:
     HostObject newSurface(int32_t width, int32_t height)
     {
@@ -34,8 +34,7 @@ protected:
     HostObject drawnSurface()
     {
         HostObject surface = newSurface(kWidth, kHeight);
-        call("VxDrawAreaQb.setAntiAlias(shapeAntiAlias as boolean=true, textAntiAlias as integer=2)", surface,
-            {false});
+        call("VxDrawAreaQb.setAntiAlias(shapeAntiAlias as boolean=true, textAntiAlias as integer=2)", surface, {false});
         call("VxDrawAreaQb.rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as integer, "
              "fillColor as integer, raisedEffect as integer=0)",
             surface, {10, 10, 49, 39, 0xFF0000, 0xFF0000});
@@ -46,18 +45,6 @@ protected:
              "integer=1)",
             surface, {0.0, 70.0, 119.0, 70.0, 0x008000});
         return surface;
-    }
-    Value call(const std::string& key, const HostObject& self, std::initializer_list<Value> arguments)
-    {
-        return host->Call(key, self, arguments);
-    }
-    HostObject object(const std::string& key, const HostObject& self, std::initializer_list<Value> arguments)
-    {
-        return call(key, self, arguments).Object();
-    }
-    int32_t integer(const std::string& key, const HostObject& self, std::initializer_list<Value> arguments = {})
-    {
-        return call(key, self, arguments).Integer();
     }
     Bytes bytes(const std::string& key, const HostObject& self, std::initializer_list<Value> arguments = {})
     {
@@ -71,7 +58,6 @@ protected:
     {
         return plugintest::pictureRgb(object("VxDrawAreaQb.outPicture as picture", surface, {}));
     }
-    std::unique_ptr<fw::plugin::PluginHost> host = plugintest::libraryHost();
 };
 
 Bytes fileBytes(const std::string& path)
@@ -92,10 +78,10 @@ TEST_F(DrawingSurface, EveryOutputFormatDecodesInAnIndependentDecoder)
     HostObject surface = drawnSurface();
     const Bytes rgb = picture(surface);
     ASSERT_EQ(rgb.size(), 3u * kWidth * kHeight);
-    EXPECT_EQ(rgbAt(rgb, 30, 25), (Bytes{0xFF, 0, 0}));
-    EXPECT_EQ(rgbAt(rgb, 85, 40), (Bytes{0, 0, 0xFF}));
-    EXPECT_EQ(rgbAt(rgb, 60, 70), (Bytes{0, 0x80, 0}));
-    EXPECT_EQ(rgbAt(rgb, 5, 5), (Bytes{0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(rgbAt(rgb, 30, 25), (Bytes {0xFF, 0, 0}));
+    EXPECT_EQ(rgbAt(rgb, 85, 40), (Bytes {0, 0, 0xFF}));
+    EXPECT_EQ(rgbAt(rgb, 60, 70), (Bytes {0, 0x80, 0}));
+    EXPECT_EQ(rgbAt(rgb, 5, 5), (Bytes {0xFF, 0xFF, 0xFF}));
 
     const Bytes png = bytes("VxDrawAreaQb.outPNG as string", surface);
     const Bytes bmp = bytes("VxDrawAreaQb.outBMP as string", surface);
@@ -113,13 +99,14 @@ TEST_F(DrawingSurface, EveryOutputFormatDecodesInAnIndependentDecoder)
     const Bytes jpgRgb = plugintest::runOnFile(jpg, "djpeg -pnm {} | tail -c " + std::to_string(rgb.size()));
     ASSERT_EQ(jpgRgb.size(), rgb.size());
     long error = 0;
-    for (size_t i = 0; i < rgb.size(); ++i) error += std::abs(int(jpgRgb[i]) - int(rgb[i]));
+    for (size_t i = 0; i < rgb.size(); ++i)
+        error += std::abs(int(jpgRgb[i]) - int(rgb[i]));
     EXPECT_LT(static_cast<double>(error) / static_cast<double>(rgb.size()), 4.0);
     // One bit per pixel: the white background stays white, the shapes go black.
     const Bytes bits = plugintest::netpbmRgb(wbmp, "wbmptopbm");
     ASSERT_EQ(bits.size(), rgb.size());
-    EXPECT_EQ(rgbAt(bits, 5, 5), (Bytes{0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(rgbAt(bits, 85, 40), (Bytes{0, 0, 0}));
+    EXPECT_EQ(rgbAt(bits, 5, 5), (Bytes {0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(rgbAt(bits, 85, 40), (Bytes {0, 0, 0}));
     EXPECT_FALSE(plugintest::runOnFile(svg, "xmllint --noout {} && echo ok").empty());
 }
 
@@ -170,12 +157,13 @@ TEST_F(DrawingSurface, AChartsSurfaceOutlivesItsObjectAndKeepsTheChart)
         chart, {200, 150});
     object("VxXYChartQb.addLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\", depth as "
            "integer=0) as VxLineLayerQb",
-        chart, {std::vector<double>{1, 3, 2, 5}});
+        chart, {std::vector<double> {1, 3, 2, 5}});
     const Bytes before = plugintest::pictureRgb(object("VxBaseChartQb.makeChartPicture as picture", chart, {}));
     ASSERT_EQ(before.size(), 200u * 150 * 3);
 
     // The surface object goes; the chart's surface stays and draws the same.
-    EXPECT_EQ(integer("VxDrawAreaQb.getWidth as integer", object("VxBaseChartQb.getDrawArea as VxDrawAreaQb", chart, {})),
+    EXPECT_EQ(
+        integer("VxDrawAreaQb.getWidth as integer", object("VxBaseChartQb.getDrawArea as VxDrawAreaQb", chart, {})),
         200);
     EXPECT_EQ(plugintest::pictureRgb(object("VxBaseChartQb.makeChartPicture as picture", chart, {})), before);
 
@@ -219,7 +207,7 @@ TEST_F(DrawingSurface, LaidOutTextsAreMeasuredAndDrawnWhereTheirAlignmentPutsThe
         int inside = 0, outside = 0;
         for (int32_t y = 0; y < kHeight; ++y)
             for (int32_t x = 0; x < kWidth; ++x) {
-                if (rgbAt(rgb, x, y) == Bytes{0xFF, 0xFF, 0xFF}) continue;
+                if (rgbAt(rgb, x, y) == Bytes {0xFF, 0xFF, 0xFF}) continue;
                 const bool in = x >= p.left && x < p.left + width && y >= p.top && y < p.top + height;
                 (in ? inside : outside) += 1;
             }

@@ -87,7 +87,7 @@ TEST(ExtremeArguments, TheSurfaceAndItsTextsTakeThemAndStillDraw)
 TEST(ExtremeArguments, TheLayerKindsTakeThemAndTheChartStillDraws)
 {
     auto host = plugintest::libraryHost();
-    const std::vector<double> d{1, 2, 3, 4};
+    const std::vector<double> d {1, 2, 3, 4};
     const struct {
         const char* className;
         const char* add;
@@ -97,11 +97,13 @@ TEST(ExtremeArguments, TheLayerKindsTakeThemAndTheChartStillDraws)
             "addBarLayer(data() as double, colorvalue as integer=-1, name as string=\"\", depth as integer=0) as "
             "VxBarLayerQb",
             {d}},
-        {"VxSplineLayerQb", "addSplineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
-                            "VxSplineLayerQb",
+        {"VxSplineLayerQb",
+            "addSplineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+            "VxSplineLayerQb",
             {d}},
-        {"VxStepLineLayerQb", "addStepLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
-                              "VxStepLineLayerQb",
+        {"VxStepLineLayerQb",
+            "addStepLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+            "VxStepLineLayerQb",
             {d}},
         {"VxAreaLayerQb",
             "addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\", depth as integer=0) as "
@@ -128,8 +130,9 @@ TEST(ExtremeArguments, TheLayerKindsTakeThemAndTheChartStillDraws)
             "addBoxWhiskerLayer(boxTop() as double, boxBottom() as double, maxData() as double, minData() as "
             "double) as VxBoxWhiskerLayerQb",
             {d, d, d, d}},
-        {"VxContourLayerQb", "addContourLayer(xData() as double, yData() as double, zData() as double) as "
-                             "VxContourLayerQb",
+        {"VxContourLayerQb",
+            "addContourLayer(xData() as double, yData() as double, zData() as double) as "
+            "VxContourLayerQb",
             {d, d, d}},
     };
     for (const auto& kind : kinds) {
@@ -138,7 +141,8 @@ TEST(ExtremeArguments, TheLayerKindsTakeThemAndTheChartStillDraws)
             host->Call("VxXYChartQb.Constructor(width as integer=640, height as integer=480, bgcolor as "
                        "integer=&hFFFF0000, edgeColor as integer=&hFF000000, raisedEffect as integer=0)",
                 chart, {200, 150});
-            HostObject layer = host->Call(host->Bind(std::string("VxXYChartQb.") + kind.add), chart, kind.data).Object();
+            HostObject layer =
+                host->Call(host->Bind(std::string("VxXYChartQb.") + kind.add), chart, kind.data).Object();
             ASSERT_FALSE(layer.IsNil()) << kind.className;
             callEveryMethod(*host, kind.className, layer, variant);
             HostObject picture = host->Call("VxBaseChartQb.makeChartPicture as picture", chart, {}).Object();
