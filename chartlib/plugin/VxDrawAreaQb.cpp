@@ -33,7 +33,7 @@ void destroySurface(PluginObject self)
     // A chart's surface stays with its chart.
     if (data->owned) delete data->drawArea;
     PluginObject parent = data->parent;
-    *data = DrawAreaInstanceData {};
+    *data = DrawAreaInstanceData{};
     unlockHostObject(parent);
 }
 
@@ -46,7 +46,7 @@ bool sizeFits(int32_t width, int32_t height) { return isLoadableSize(std::max(wi
 PluginObject laidOutText(PluginObject self, TTFText* text)
 {
     if (!text) return nullptr;
-    auto* cell = new (std::nothrow) TTFTextBinding {text};
+    auto* cell = new (std::nothrow) TTFTextBinding{text};
     if (!cell) {
         CTTFText_destroy(text);
         return nullptr;

@@ -21,7 +21,7 @@ void destroyText(PluginObject self)
         delete cell;
     }
     PluginObject surface = data->parent;
-    *data = TTFTextInstanceData {};
+    *data = TTFTextInstanceData{};
     unlockHostObject(surface);
 }
 

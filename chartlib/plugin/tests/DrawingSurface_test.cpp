@@ -78,10 +78,10 @@ TEST_F(DrawingSurface, EveryOutputFormatDecodesInAnIndependentDecoder)
     HostObject surface = drawnSurface();
     const Bytes rgb = picture(surface);
     ASSERT_EQ(rgb.size(), 3u * kWidth * kHeight);
-    EXPECT_EQ(rgbAt(rgb, 30, 25), (Bytes {0xFF, 0, 0}));
-    EXPECT_EQ(rgbAt(rgb, 85, 40), (Bytes {0, 0, 0xFF}));
-    EXPECT_EQ(rgbAt(rgb, 60, 70), (Bytes {0, 0x80, 0}));
-    EXPECT_EQ(rgbAt(rgb, 5, 5), (Bytes {0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(rgbAt(rgb, 30, 25), (Bytes{0xFF, 0, 0}));
+    EXPECT_EQ(rgbAt(rgb, 85, 40), (Bytes{0, 0, 0xFF}));
+    EXPECT_EQ(rgbAt(rgb, 60, 70), (Bytes{0, 0x80, 0}));
+    EXPECT_EQ(rgbAt(rgb, 5, 5), (Bytes{0xFF, 0xFF, 0xFF}));
 
     const Bytes png = bytes("VxDrawAreaQb.outPNG as string", surface);
     const Bytes bmp = bytes("VxDrawAreaQb.outBMP as string", surface);
@@ -105,8 +105,8 @@ TEST_F(DrawingSurface, EveryOutputFormatDecodesInAnIndependentDecoder)
     // One bit per pixel: the white background stays white, the shapes go black.
     const Bytes bits = plugintest::netpbmRgb(wbmp, "wbmptopbm");
     ASSERT_EQ(bits.size(), rgb.size());
-    EXPECT_EQ(rgbAt(bits, 5, 5), (Bytes {0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(rgbAt(bits, 85, 40), (Bytes {0, 0, 0}));
+    EXPECT_EQ(rgbAt(bits, 5, 5), (Bytes{0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(rgbAt(bits, 85, 40), (Bytes{0, 0, 0}));
     EXPECT_FALSE(plugintest::runOnFile(svg, "xmllint --noout {} && echo ok").empty());
 }
 
@@ -157,7 +157,7 @@ TEST_F(DrawingSurface, AChartsSurfaceOutlivesItsObjectAndKeepsTheChart)
         chart, {200, 150});
     object("VxXYChartQb.addLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\", depth as "
            "integer=0) as VxLineLayerQb",
-        chart, {std::vector<double> {1, 3, 2, 5}});
+        chart, {std::vector<double>{1, 3, 2, 5}});
     const Bytes before = plugintest::pictureRgb(object("VxBaseChartQb.makeChartPicture as picture", chart, {}));
     ASSERT_EQ(before.size(), 200u * 150 * 3);
 
@@ -207,7 +207,7 @@ TEST_F(DrawingSurface, LaidOutTextsAreMeasuredAndDrawnWhereTheirAlignmentPutsThe
         int inside = 0, outside = 0;
         for (int32_t y = 0; y < kHeight; ++y)
             for (int32_t x = 0; x < kWidth; ++x) {
-                if (rgbAt(rgb, x, y) == Bytes {0xFF, 0xFF, 0xFF}) continue;
+                if (rgbAt(rgb, x, y) == Bytes{0xFF, 0xFF, 0xFF}) continue;
                 const bool in = x >= p.left && x < p.left + width && y >= p.top && y < p.top + height;
                 (in ? inside : outside) += 1;
             }

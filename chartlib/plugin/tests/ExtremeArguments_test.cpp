@@ -87,7 +87,7 @@ TEST(ExtremeArguments, TheSurfaceAndItsTextsTakeThemAndStillDraw)
 TEST(ExtremeArguments, TheLayerKindsTakeThemAndTheChartStillDraws)
 {
     auto host = plugintest::libraryHost();
-    const std::vector<double> d {1, 2, 3, 4};
+    const std::vector<double> d{1, 2, 3, 4};
     const struct {
         const char* className;
         const char* add;

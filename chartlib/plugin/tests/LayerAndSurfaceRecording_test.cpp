@@ -141,7 +141,7 @@ protected:
 
 TEST_F(LayerAndSurfaceRecording, LeftOutArgumentsTakeTheEnginesMarkers)
 {
-    const std::vector<double> data {1, 2};
+    const std::vector<double> data{1, 2};
     HostObject bars = object("VxXYChartQb.addBarLayer(data() as double, colorvalue as integer=-1, name as "
                              "string=\"\", depth as integer=0) as VxBarLayerQb",
         chart, {data});
@@ -158,17 +158,17 @@ TEST_F(LayerAndSurfaceRecording, LeftOutArgumentsTakeTheEnginesMarkers)
     call("VxBarLayerQb.setBarGap(barGap as double)", bars, {0.2});
     call("VxBarLayerQb.setBarGap(barGap as double, subBarGap as double)", bars, {0.2, 0.5});
     call("VxBarLayerQb.setBarShape(shape() as integer, dataGroup as integer=-1, dataItem as integer=-1)", bars,
-        {std::vector<int32_t> {}});
+        {std::vector<int32_t>{}});
     call("VxVectorLayerQb.setVectorMargin(startMargin as double)", vectors, {5.0});
     call("VxVectorLayerQb.setVectorMargin(startMargin as double, endMargin as double)", vectors, {5.0, 6.0});
     call("VxHLOCLayerQb.setColorMethod(colorMethod as integer, riseColor as integer, fallColor as integer=-1, "
          "leadValue as double=-1.7E308)",
         hloc, {1, 0xFF00});
-    call("VxBoxWhiskerLayerQb.setBoxColors(colors() as integer)", boxes, {std::vector<int32_t> {}});
+    call("VxBoxWhiskerLayerQb.setBoxColors(colors() as integer)", boxes, {std::vector<int32_t>{}});
     call("VxBoxWhiskerLayerQb.setBoxColors(colors() as integer, names() as string)", boxes,
-        {std::vector<int32_t> {1, 2}, fw::plugin::MakeStringArray(std::vector<std::optional<std::string>> {"a", {}})});
+        {std::vector<int32_t>{1, 2}, fw::plugin::MakeStringArray(std::vector<std::optional<std::string>>{"a", {}})});
     EXPECT_EQ(calls,
-        (std::vector<std::string> {
+        (std::vector<std::string>{
             "CBarLayer_setBarGap 0.2 1.7e+308",
             "CBarLayer_setBarGap 0.2 0.5",
             "CBarLayer_setBarShape2 null 0 -1 -1",
@@ -185,12 +185,12 @@ TEST_F(LayerAndSurfaceRecording, AScatterLayerAnswersTheLineLayersMethods)
     HostObject scatter = object("VxXYChartQb.addScatterLayer(xData() as double, yData() as double, name as "
                                 "string=\"\", symbol as integer=1, symbolSize as integer=5, fillColor as integer=-1, "
                                 "edgeColor as integer=-1) as VxScatterLayerQb",
-        chart, {std::vector<double> {1, 2}, std::vector<double> {3, 4}});
+        chart, {std::vector<double>{1, 2}, std::vector<double>{3, 4}});
     ASSERT_FALSE(scatter.IsNil());
     EXPECT_EQ(scatter.Class()->Name(), "VxScatterLayerQb");
     calls.clear();
     call("VxLineLayerQb.setGapColor(lineColor as integer, lineWidth as integer=-1)", scatter, {0x123456});
-    EXPECT_EQ(calls, (std::vector<std::string> {"CLineLayer_setGapColor 1193046 -1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"CLineLayer_setGapColor 1193046 -1"}));
 }
 
 TEST_F(LayerAndSurfaceRecording, SurfaceArgumentsAndOptionsReachTheExportsAsEachOverloadAsks)
@@ -225,7 +225,7 @@ TEST_F(LayerAndSurfaceRecording, SurfaceArgumentsAndOptionsReachTheExportsAsEach
         surface, {30});
     call("VxDrawAreaQb.Pixel(x as integer, y as integer, c as integer)", surface, {1, 2, 3});
     EXPECT_EQ(calls,
-        (std::vector<std::string> {
+        (std::vector<std::string>{
             "CDrawArea_merge handle",
             "CDrawArea_outSVG2 null",
             "CDrawArea_outSVG2 \"compress\"",
@@ -249,7 +249,7 @@ TEST_F(LayerAndSurfaceRecording, SizesPastTheEnginesImageLimitLeaveTheSurfaceAlo
     call(resize, surface, {268435456, 1});
     call(resize, surface, {268435457, -1});
     EXPECT_EQ(calls,
-        (std::vector<std::string> {
+        (std::vector<std::string>{
             "CDrawArea_setSize 16384 16384 16777215",
             "CDrawArea_resize 268435456 1 1",
         }));
@@ -267,10 +267,10 @@ TEST_F(LayerAndSurfaceRecording, ALaidOutTextIsDestroyedOnceBeforeItsSurface)
         {3, 4, 0xFF});
     second = nullptr;
     surface = nullptr; // the remaining text keeps the surface alive
-    EXPECT_EQ(calls, (std::vector<std::string> {"CTTFText_draw 3 4 255 7", "CTTFText_destroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"CTTFText_draw 3 4 255 7", "CTTFText_destroy"}));
     laidOut = nullptr;
     EXPECT_EQ(calls,
-        (std::vector<std::string> {
+        (std::vector<std::string>{
             "CTTFText_draw 3 4 255 7", "CTTFText_destroy", "CTTFText_destroy", "CDrawArea_destroy"}));
 }
 
@@ -282,7 +282,7 @@ TEST_F(LayerAndSurfaceRecording, AChartsSurfaceIsNeverDestroyedByItsObject)
     chartSurface = nullptr;
     surface = nullptr;
     // Only the surface made by a Constructor went through the export.
-    EXPECT_EQ(calls, (std::vector<std::string> {"CDrawArea_destroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"CDrawArea_destroy"}));
 }
 
 } // namespace

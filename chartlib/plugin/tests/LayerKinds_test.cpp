@@ -50,7 +50,7 @@ TEST_F(LayerKinds, ATrendLayersFitEqualsNumpysFitOfTheSamePoints)
     // error is the residuals' root mean square over n - 2 degrees of freedom.
     HostObject trend = object("VxXYChartQb.addTrendLayer(Data() as double, colorvalue as integer=-1, name as "
                               "string=\"\", depth as integer=0) as VxTrendLayerQb",
-        chart, {std::vector<double> {1, 3, 2, 5, 4}});
+        chart, {std::vector<double>{1, 3, 2, 5, 4}});
     ASSERT_FALSE(trend.IsNil());
     EXPECT_NEAR(call("VxTrendLayerQb.getSlope as double", trend, {}).Double(), 0.7999999999999999, 1e-12);
     EXPECT_NEAR(call("VxTrendLayerQb.getIntercept as double", trend, {}).Double(), 1.4000000000000001, 1e-12);
@@ -64,16 +64,16 @@ TEST_F(LayerKinds, BoxColoursAndInterLineFillsReachThePicture)
 {
     HostObject boxes = object("VxXYChartQb.addBoxLayer(boxTop() as double, boxBottom() as double, colorvalue as "
                               "integer=-1, name as string=\"\") as VxBoxWhiskerLayerQb",
-        chart, {std::vector<double> {8, 9}, std::vector<double> {6, 7}});
-    call("VxBoxWhiskerLayerQb.setBoxColors(colors() as integer)", boxes, {std::vector<int32_t> {0xFF0000, 0x0000FF}});
+        chart, {std::vector<double>{8, 9}, std::vector<double>{6, 7}});
+    call("VxBoxWhiskerLayerQb.setBoxColors(colors() as integer)", boxes, {std::vector<int32_t>{0xFF0000, 0x0000FF}});
 
     // The fill between a line layer's line and a trend layer's line.
     HostObject line = object("VxXYChartQb.addLineLayer(data() as double, colorvalue as integer=-1, name as "
                              "string=\"\", depth as integer=0) as VxLineLayerQb",
-        chart, {std::vector<double> {1, 1}, 0x000000});
+        chart, {std::vector<double>{1, 1}, 0x000000});
     HostObject trend = object("VxXYChartQb.addTrendLayer(Data() as double, colorvalue as integer=-1, name as "
                               "string=\"\", depth as integer=0) as VxTrendLayerQb",
-        chart, {std::vector<double> {4, 5}, 0x000000});
+        chart, {std::vector<double>{4, 5}, 0x000000});
     HostObject fill = object("VxXYChartQb.addInterLineLayer(line1 as VxLineObjQb, line2 as VxLineObjQb, color12 as "
                              "integer, color21 as integer=-1) as VxInterLineLayerQb",
         chart,
@@ -90,7 +90,7 @@ TEST_F(LayerKinds, ALayerStaysInItsChartWhenItsObjectGoes)
 {
     HostObject bars = object("VxXYChartQb.addBarLayer(data() as double, colorvalue as integer=-1, name as "
                              "string=\"\", depth as integer=0) as VxBarLayerQb",
-        chart, {std::vector<double> {3, 5, 4}, 0xFF0000});
+        chart, {std::vector<double>{3, 5, 4}, 0xFF0000});
     call("VxBarLayerQb.setBarGap(barGap as double)", bars, {0.5});
     const Bytes before = picture();
     bars = nullptr;
@@ -124,7 +124,7 @@ TEST_F(LayerKinds, EachColourAxisCallGivesANewObjectKeepingTheContourLayer)
     if (!host->FindClass("VxColorAxisQb")) GTEST_SKIP() << "no colour axis class in this library";
     HostObject contour = object("VxXYChartQb.addContourLayer(xData() as double, yData() as double, zData() as "
                                 "double) as VxContourLayerQb",
-        chart, {std::vector<double> {0, 1, 0, 1}, std::vector<double> {0, 0, 1, 1}, std::vector<double> {1, 2, 3, 4}});
+        chart, {std::vector<double>{0, 1, 0, 1}, std::vector<double>{0, 0, 1, 1}, std::vector<double>{1, 2, 3, 4}});
     HostObject first = object("VxContourLayerQb.colorAxis as VxColorAxisQb", contour, {});
     HostObject second = object("VxContourLayerQb.setColorAxis(x as integer, y as integer, alignment as integer, "
                                "length as integer, orientation as integer) as VxColorAxisQb",
