@@ -26,7 +26,14 @@ std::string num(double v)
     auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
     return std::string(buffer, end);
 }
-std::string text(const char* s) { return s ? "\"" + std::string(s) + "\"" : "null"; }
+std::string text(const char* s)
+{
+    if (!s) return "null";
+    std::string quoted(1, '"');
+    quoted += s;
+    quoted += '"';
+    return quoted;
+}
 std::string handle(const void* p) { return p ? "handle" : "null"; }
 
 template <class... Parts> void record(const char* name, const Parts&... parts)
