@@ -8,40 +8,16 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/plugin/tests/ExportRecorder.h"
 #include "chartlib/plugin/tests/HostFixture.h"
 
+using namespace plugintest;
+
 namespace {
-
-std::vector<std::string> calls;
-
-// The shortest text that reads back as the same double.
-std::string num(double v)
-{
-    char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    return std::string(buffer, end);
-}
-std::string text(const char* s)
-{
-    if (!s) return "null";
-    std::string quoted(1, '"');
-    quoted += s;
-    quoted += '"';
-    return quoted;
-}
-std::string handle(const void* p) { return p ? "handle" : "null"; }
-
-template <class... Parts> void record(const char* name, const Parts&... parts)
-{
-    std::string call = name;
-    ((call += " " + parts), ...);
-    calls.push_back(call);
-}
 
 // The library's own definition of an export that this program records,
 // looked up anew each time: every test loads the library afresh.
