@@ -23,6 +23,17 @@ auto orNull(Make make) -> decltype(make())
     }
 }
 
+// Runs act() for an export without a result; memory running out makes the
+// call do nothing more.
+template <typename Act>
+void guarded(Act act)
+{
+    try {
+        act();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 template <typename T, typename Data>
 void writeArray(CountedArray<T> array, Data** data, int* count)
 {
