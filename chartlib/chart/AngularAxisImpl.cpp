@@ -58,7 +58,10 @@ TextBox* AngularAxisImpl::setLabelStyle(const char* font, double fontSize, uint3
 
 // ---- labels and scales -------------------------------------------------------
 
-void AngularAxisImpl::addLabel(double pos, const char* label) { labels_[pos] = label ? label : ""; }
+void AngularAxisImpl::addLabel(double pos, const char* label)
+{
+    labels_.insert_or_assign(pos, std::string(label ? label : ""));
+}
 
 TextBox* AngularAxisImpl::setLabels(const char* const* labels, int count)
 {
@@ -91,7 +94,7 @@ TextBox* AngularAxisImpl::setLabels2(const double* labels, int count, const char
         }
         std::string text = formatLabelValue(tmpl, v);
         // A negative number must not read as a minor-label marker.
-        if (!text.empty() && text[0] == '-' && tmpl[0] != '-') text.insert(0, "\\");
+        if (!text.empty() && text[0] == '-' && tmpl[0] != '-') text = '\\' + text;
         addLabel(i, text.c_str());
     }
     return &labelStyle_;
@@ -182,6 +185,8 @@ double AngularAxisImpl::getExactAngle(double value)
     double b = (value - minValue_) / (maxValue_ - minValue_) * 360;
     if (!std::isfinite(b)) b = 0;
     const double a = counterClockwise_ ? startAngle_ - b : startAngle_ + b;
+    // Most angles are in range already; the remainder is the slow part.
+    if (a >= 0 && a < 360) return a;
     const double angle = std::fmod(a, 360.0);
     if (!std::isfinite(angle)) return 0;
     return angle < 0 ? angle + 360 : angle;

@@ -26,7 +26,7 @@ class FormatSettings;
 class PolarChart;
 class TemplateExpander;
 
-class AngularAxisImpl : public AngularAxis {
+class AngularAxisImpl final : public AngularAxis {
 public:
     struct Zone {
         double startValue, endValue;

@@ -105,6 +105,14 @@ double PolarChartImpl::polarToY(double r, double a)
     return centerY_ - std::cos(theta) * d;
 }
 
+void PolarChartImpl::polarToXY(double r, double a, double& x, double& y)
+{
+    const double theta = (angularAxis_ ? angularAxis_->getExactAngle(a) : 0) * kPi / 180;
+    const double d = radialAxis_ ? radialAxis_->getExactCoor(r) : 0;
+    x = centerX_ + std::sin(theta) * d;
+    y = centerY_ - std::cos(theta) * d;
+}
+
 int PolarChartImpl::getXCoor(double r, double a) { return roundPixel(polarToX(r, a)); }
 int PolarChartImpl::getYCoor(double r, double a) { return roundPixel(polarToY(r, a)); }
 

@@ -21,7 +21,7 @@ namespace pv {
 class AngularAxisImpl;
 class AxisImpl;
 
-class PolarChartImpl : public virtual PolarChart, public BaseChartImpl {
+class PolarChartImpl final : public virtual PolarChart, public BaseChartImpl {
 public:
     PolarChartImpl();
     ~PolarChartImpl() override;
@@ -55,6 +55,7 @@ public:
                            const char* field) override;
     double polarToX(double r, double a) override;
     double polarToY(double r, double a) override;
+    void polarToXY(double r, double a, double& x, double& y) override;
     int getCenterX() override { return centerX_; }
     int getCenterY() override { return centerY_; }
     int getRadius() override { return radius_; }

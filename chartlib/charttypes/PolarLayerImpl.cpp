@@ -5,6 +5,7 @@
 #include "chartlib/chart/BaseChartImpl.h"
 #include "chartlib/chart/LegendBoxImpl.h"
 #include "chartlib/charttypes/PolarChart.h"
+#include "chartlib/charttypes/PolarChartImpl.h"
 #include "chartlib/charttypes/PolarLegend.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
@@ -181,10 +182,15 @@ void PolarLayerImpl::computeCoordinates()
     if (!chart_) return;
     const int n = plottableCount();
     points_.reserve(static_cast<std::size_t>(n));
+    // The engine's own chart maps without a virtual call per point.
+    auto* own = dynamic_cast<PolarChartImpl*>(chart_);
     for (int i = 0; i < n; ++i) {
         const double r = dataAt(i), a = angleAt(i);
         if (r == kNoValue || a == kNoValue) continue;
-        points_.push_back({chart_->polarToX(r, a), chart_->polarToY(r, a), i});
+        PlottedPoint p{0, 0, i};
+        if (own) own->polarToXY(r, a, p.x, p.y);
+        else chart_->polarToXY(r, a, p.x, p.y);
+        points_.push_back(p);
     }
 }
 
@@ -235,6 +241,9 @@ void PolarLayerImpl::paint()
     if (!drawArea_ || plottableCount() == 0) return;
     drawArea_->setColorTable(&color_, 1, static_cast<int>(kSameAsMainColor & 0xFFFF));
     drawShape();
+    // Nothing to put at the points: no symbol, no size of its own, no label.
+    const bool labels = labelStyle_->getFontColor() != kTransparent || !customLabels_.empty();
+    if (!labels && symbolScale_.empty() && !symbol_.getImage()) return;
     for (const PlottedPoint& p : points_) {
         const int x = roundPixel(p.x), y = roundPixel(p.y);
         int w, h;

@@ -9,7 +9,6 @@
 #include "chartlib/text/testsupport/FakeFontFace.h"
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -237,9 +236,11 @@ TEST_F(AngularAxisTest, ZonesWrapRoundAndNeedSpokesForPolygons)
 std::vector<std::string> hrefsOf(const std::string& map)
 {
     std::vector<std::string> out;
-    const std::regex re("href=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(map.begin(), map.end(), re); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
+    const std::string key = "href=\"";
+    for (std::size_t p = map.find(key); p != std::string::npos; p = map.find(key, p + 1)) {
+        const std::size_t start = p + key.size();
+        out.push_back(map.substr(start, map.find('"', start) - start));
+    }
     return out;
 }
 
