@@ -78,8 +78,8 @@ void AngularAxisImpl::drawAngularZones(int cx, int cy, int radius, bool polygonG
         }
         double a1 = getExactAngle(zone.startValue), a2 = getExactAngle(zone.endValue);
         if (isCounterClockwise()) std::swap(a1, a2);
-        drawArea_->ringSector(cx, cy, static_cast<int>(inner), static_cast<int>(inner), static_cast<int>(outer),
-                              static_cast<int>(outer), a1, a2, zone.edgeColor, zone.fillColor);
+        fillPolarSector(drawArea_, cx, cy, static_cast<int>(inner), static_cast<int>(outer), a1, a2, zone.edgeColor,
+                        zone.fillColor);
     }
 }
 

@@ -26,6 +26,14 @@ void drawPolarGridCircle(DrawArea* drawArea, int cx, int cy, int r, int count, c
 void fillPolarGridBand(DrawArea* drawArea, int cx, int cy, int r1, int r2, int count, const double* angles,
                        uint32_t color);
 
+// The ring sector between radii r1 and r2 (r1 0: a pie sector) from a1
+// clockwise to a2, edged and filled; a1 0 and a2 360 make the whole ring.
+void fillPolarSector(DrawArea* drawArea, int cx, int cy, int r1, int r2, double a1, double a2, uint32_t edgeColor,
+                     uint32_t fillColor);
+
+// Round shapes of radii far beyond the image are drawn as the polygons of
+// their visible parts, so that their cost stays that of the image.
+
 // The screen point at distance r in the direction of angle (degrees).
 double polarPointX(int cx, double r, double angle);
 double polarPointY(int cy, double r, double angle);

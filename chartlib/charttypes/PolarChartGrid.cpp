@@ -28,10 +28,13 @@ void PolarChartImpl::drawBackground()
             fillPolarGridBand(drawArea, centerX_, centerY_, 0, radius_, n, angles, bgColor1_);
             return;
         }
-        // The innermost band has the first colour.
-        for (std::size_t i = 1; i < ticks.size(); ++i)
+        // The innermost band has the first colour. Ticks closer than a
+        // pixel (a scale of far more ticks than pixels) leave empty bands.
+        for (std::size_t i = 1; i < ticks.size(); ++i) {
+            if (ticks[i] == ticks[i - 1]) continue;
             fillPolarGridBand(drawArea, centerX_, centerY_, ticks[i - 1], ticks[i], n, angles,
                               i % 2 ? bgColor1_ : bgColor2_);
+        }
         return;
     }
     const std::size_t spokes = spokes_.size();
@@ -50,9 +53,9 @@ void PolarChartImpl::drawBackground()
                                  polarPointY(centerY_, radius_, to)};
             drawArea->polygon(3, x, 3, y, color, color);
         } else if (ccw) {
-            drawArea->sector(centerX_, centerY_, radius_, radius_, to, from, color, color);
+            fillPolarSector(drawArea, centerX_, centerY_, 0, radius_, to, from, color, color);
         } else {
-            drawArea->sector(centerX_, centerY_, radius_, radius_, from, to, color, color);
+            fillPolarSector(drawArea, centerX_, centerY_, 0, radius_, from, to, color, color);
         }
     }
 }
@@ -99,8 +102,13 @@ void PolarChartImpl::drawAngularGrid()
     const int n = gridCount();
     const double* angles = gridAngles();
     if (aGridColor_ != kTransparent && aGridWidth_ >= 1 && radialAxis_) {
-        for (int r : radialAxis_->getGridTicks(false))
+        // Ticks closer than a pixel share one ring.
+        int previous = -1;
+        for (int r : radialAxis_->getGridTicks(false)) {
+            if (r == previous) continue;
             drawPolarGridCircle(drawArea, centerX_, centerY_, r, n, angles, aGridColor_, aGridWidth_);
+            previous = r;
+        }
     }
     drawPolarGridCircle(drawArea, centerX_, centerY_, radius_, n, angles, edgeColor_, edgeWidth_);
 }

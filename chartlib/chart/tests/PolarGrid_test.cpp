@@ -9,6 +9,8 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,35 @@ TEST_F(PolarGridTest, BandsAreRingsOrQuadrilateralsBetweenSpokes)
     // 150 + 100 sin 240 = 63.4, 150 - 100 cos 240 = 200).
     EXPECT_EQ(area.calls[1], "polygon 150,150 63,200 150,50 150,150");
     EXPECT_EQ(area.calls[2], "polygon 150,150 150,50 237,200 150,150");
+}
+
+// Round shapes far larger than the image: nothing when they miss it, else
+// the polygon of the part over it, on the true circle. (The surface would
+// walk the whole outline of a circle a hundred thousand pixels round.)
+TEST_F(PolarGridTest, HugeCirclesAreDrawnOnlyWhereTheyShow)
+{
+    drawPolarGridCircle(&area, 150, 150, 1000000, 0, nullptr, 0x000000, 1);
+    fillPolarSector(&area, 150, 150, 500000, 600000, 0, 360, 0x000000, 0x00FF00);
+    EXPECT_TRUE(area.calls.empty());
+
+    // Centre 99,850 pixels left of the image: the circle of radius 100,000
+    // crosses it at x 150.
+    drawPolarGridCircle(&area, -99850, 150, 100000, 0, nullptr, 0x000000, 1);
+    ASSERT_FALSE(area.calls.empty());
+    for (const std::string& call : area.calls) {
+        ASSERT_EQ(call.rfind("line ", 0), 0u) << call;
+        int x1, y1, x2, y2;
+        ASSERT_EQ(std::sscanf(call.c_str(), "line %d,%d %d,%d", &x1, &y1, &x2, &y2), 4) << call;
+        for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+            EXPECT_NEAR(std::hypot(x + 99850.0, y - 150.0), 100000, 1.0) << call;
+            EXPECT_GT(y, -10);
+            EXPECT_LT(y, 310);
+        }
+    }
+    area.calls.clear();
+    fillPolarSector(&area, -99850, 150, 99900, 100100, 45, 135, 0x000000, 0x00FF00);
+    ASSERT_EQ(area.calls.size(), 1u);
+    EXPECT_EQ(area.calls[0].rfind("polygon ", 0), 0u);
 }
 
 // A radius axis draws its marks as grid circles of the pass they belong to
