@@ -73,6 +73,17 @@ void AxisPainter::drawAngledTick(DrawArea* surface, const AngledFrame& f, double
     surface->line(x, y, x + f.c * length, y + f.s * length, color, width);
 }
 
+// A label whose point lies this far beyond the image cannot reach it; an
+// axis far longer than the image (a plot area set far beyond it) would
+// otherwise lay out every one of its labels.
+bool AxisPainter::farOff(DrawArea* surface, const AngledFrame& f, double p)
+{
+    constexpr double kReach = 65536;
+    const double x = drawnX() + p * f.s, y = drawnY() - p * f.c;
+    const ClipRect clip = surface->getClipRect();
+    return x < clip.left - kReach || x > clip.right + kReach || y < clip.top - kReach || y > clip.bottom + kReach;
+}
+
 bool AxisPainter::angledMarkLabelShown(MarkImpl& mark)
 {
     const char* text = mark.getText();
@@ -118,7 +129,7 @@ AxisBox AxisPainter::paintAngled(DrawArea* surface)
                 drawAngledTick(surface, f, p, minor ? minorTickLength : majorTickLength,
                                minor ? minorColor : majorTickColor, minor ? minorWidth : majorTickWidth);
             }
-            if ((e->flags & kLabelNoText) || e->text.empty()) continue;
+            if ((e->flags & kLabelNoText) || e->text.empty() || farOff(surface, f, p)) continue;
             if (!label) label = std::make_shared<TextBoxImpl2>(static_cast<const TextBoxImpl2&>(labelStyle));
             label->setText(e->text.c_str());
             placeAngledLabel(f, *label, f.labelX(p), f.labelY(p));

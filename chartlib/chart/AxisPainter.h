@@ -139,6 +139,7 @@ private:
     int angledDefaultAlignment(const AngledFrame& f, TextBoxImpl2& box);
     void drawAngledTick(DrawArea* surface, const AngledFrame& f, double p, int length, uint32_t color, int width);
     bool angledMarkLabelShown(MarkImpl& mark);
+    bool farOff(DrawArea* surface, const AngledFrame& f, double p);
 
     // Projected axes.
     struct ProjectedFrame;

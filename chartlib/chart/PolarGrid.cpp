@@ -70,6 +70,16 @@ struct Window {
     bool misses(double r1, double r2) const { return r2 < nearest || r1 > farthest; }
 };
 
+// How near the centre a polygon through the spokes comes, as a share of
+// its radius: the cosine of half the widest gap between spokes.
+double innerShare(int count, const double* angles)
+{
+    double widest = 0;
+    for (int i = 0; i < count; ++i) widest = std::max(widest, wrap360(angles[i] - angles[(i + count - 1) % count]));
+    if (count == 1) widest = 360;
+    return widest >= 180 ? 0 : std::cos(widest / 2 * kPi / 180);
+}
+
 // The parts of the clockwise sweep from a1 over sweep degrees that lie over
 // the window, as (start, end) compass angles.
 std::vector<std::pair<double, double>> visibleSweep(const Window& w, double a1, double sweep)
@@ -122,6 +132,9 @@ void drawPolarGridCircle(DrawArea* drawArea, int cx, int cy, int r, int count, c
 {
     if (!drawArea || color == kTransparent || width <= 0) return;
     if (count > 0 && angles) {
+        const Window w(drawArea, cx, cy, width + 2.0);
+        const double outer = std::fabs(r);
+        if (w.misses(outer * innerShare(count, angles), outer)) return;
         double x = polarPointX(cx, r, angles[count - 1]), y = polarPointY(cy, r, angles[count - 1]);
         for (int i = 0; i < count; ++i) {
             const double nx = polarPointX(cx, r, angles[i]), ny = polarPointY(cy, r, angles[i]);
@@ -163,6 +176,9 @@ void fillPolarGridBand(DrawArea* drawArea, int cx, int cy, int r1, int r2, int c
         fillPolarSector(drawArea, cx, cy, r1, r2, 0, 360, color, color);
         return;
     }
+    const double lo = std::fabs(std::min(std::fabs(0.0 + r1), std::fabs(0.0 + r2)));
+    const double hi = std::max(std::fabs(0.0 + r1), std::fabs(0.0 + r2));
+    if (Window(drawArea, cx, cy, 2).misses(lo * innerShare(count, angles), hi)) return;
     double previous = angles[count - 1];
     for (int i = 0; i < count; ++i) {
         const double a = angles[i];
