@@ -1,9 +1,13 @@
 #pragma once
 // What the benchmarks share: the input written as raw doubles for a Python
-// peer to read, and the CPU clocks of the process and of the calling thread,
-// which are steadier than wall time on a busy machine.
+// peer to read, the CPU clocks of the process and of the calling thread,
+// which are steadier than wall time on a busy machine, and runs in a fresh
+// child process with its peak resident size.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -48,6 +52,43 @@ double threadCpuSecondsOf(F&& f)
     const double start = threadCpuSeconds();
     f();
     return threadCpuSeconds() - start;
+}
+
+// Runs measure() in a forked child and hands back the plain record it
+// returns, so that each run starts from a fresh peak resident size; a
+// default record when the child fails. The child ends without running the
+// parent's exit handlers.
+template <class Record, class F>
+Record inChildProcess(F&& measure)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return {};
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        const Record r = measure();
+        _exit(write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    Record r{};
+    if (read(fds[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r = {};
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return r;
+}
+
+// The peak resident size of this process so far, in KiB.
+inline long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // The median of the values (0 for none), as the comparisons report it.

@@ -14,10 +14,6 @@
 // the minimum and median of the ratios engine / peer.
 //
 //   bench_polar_lines [N [rounds]]        (default: 100000 7)
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -45,13 +41,6 @@ struct Measure {
     long peakGrowthKiB = -1;
 };
 
-long peakKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 bool drawChart(const std::vector<double>& angles, const std::vector<std::vector<double>>& radii,
                const std::string& out)
 {
@@ -72,29 +61,17 @@ bool drawChart(const std::vector<double>& angles, const std::vector<std::vector<
 Measure engineSide(const std::vector<double>& angles, const std::vector<std::vector<double>>& radii,
                    const std::string& out)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const long base = peakKiB();
+    return bench::inChildProcess<Measure>([&] {
+        const long base = bench::peakResidentKiB();
         Measure m;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = bench::processCpuSeconds();
-        if (!drawChart(angles, radii, out)) _exit(1);
+        if (!drawChart(angles, radii, out)) return Measure{};
         m.cpu = bench::processCpuSeconds() - cpuStart;
         m.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        m.peakGrowthKiB = peakKiB() - base;
-        if (write(fds[1], &m, sizeof m) != sizeof m) _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    Measure m;
-    if (read(fds[0], &m, sizeof m) != sizeof m) m = {};
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return m;
+        m.peakGrowthKiB = bench::peakResidentKiB() - base;
+        return m;
+    });
 }
 
 Measure peerSide(const std::string& anglePath, const std::string& radiusPath, const std::string& out)
@@ -107,13 +84,6 @@ Measure peerSide(const std::string& anglePath, const std::string& radiusPath, co
         pclose(p);
     }
     return m;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace
@@ -175,9 +145,9 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     std::printf("cpu ratio  min %.3f median %.3f\nwall ratio min %.3f median %.3f\n",
-                *std::min_element(cpuRatios.begin(), cpuRatios.end()), median(cpuRatios),
-                *std::min_element(wallRatios.begin(), wallRatios.end()), median(wallRatios));
-    std::printf("memory growth MiB: engine median %.1f, peer median %.1f\n", median(engineMiB), median(peerMiB));
+                *std::min_element(cpuRatios.begin(), cpuRatios.end()), bench::median(cpuRatios),
+                *std::min_element(wallRatios.begin(), wallRatios.end()), bench::median(wallRatios));
+    std::printf("memory growth MiB: engine median %.1f, peer median %.1f\n", bench::median(engineMiB), bench::median(peerMiB));
     std::filesystem::remove(anglePath);
     std::filesystem::remove(radiusPath);
     return 0;

@@ -35,13 +35,6 @@ namespace {
 constexpr int kSeries = 6;
 const uint32_t kColours[kSeries] = {0xFF3333, 0x33FF33, 0x6666FF, 0xFFFF00, 0xFF66FF, 0x99FFFF};
 
-long peakKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // One chart: build, render, encode. Returns false when the PNG is not made.
 bool drawChart(const std::vector<double>& x, const std::vector<std::vector<double>>& ys, const std::string& out)
 {
@@ -74,33 +67,21 @@ struct Measure {
 Measure engineSide(const std::vector<double>& x, const std::vector<std::vector<double>>& ys, int repeats,
                    const std::string& out)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const long base = peakKiB();
+    return bench::inChildProcess<Measure>([&] {
+        const long base = bench::peakResidentKiB();
         Measure m;
         m.seconds = m.cpuSeconds = 1e30;
         for (int r = 0; r < repeats; ++r) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = bench::processCpuSeconds();
-            if (!drawChart(x, ys, out)) _exit(1);
+            if (!drawChart(x, ys, out)) return Measure{};
             m.cpuSeconds = std::min(m.cpuSeconds, bench::processCpuSeconds() - cpuStart);
             m.seconds = std::min(m.seconds,
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-        m.peakGrowthKiB = peakKiB() - base;
-        if (write(fds[1], &m, sizeof m) != sizeof m) _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    Measure m;
-    if (read(fds[0], &m, sizeof m) != sizeof m) m = {};
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return m;
+        m.peakGrowthKiB = bench::peakResidentKiB() - base;
+        return m;
+    });
 }
 
 Measure peerSide(const std::string& xPath, const std::string& yPath, const std::string& out, int repeats)

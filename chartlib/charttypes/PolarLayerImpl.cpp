@@ -17,10 +17,7 @@
 
 namespace pv {
 
-namespace {
-
-// Copies an array with NaN as the missing value.
-void copyValues(std::vector<double>& to, const double* from, int count)
+void PolarLayerImpl::copyValues(std::vector<double>& to, const double* from, int count)
 {
     to.clear();
     if (!from || count <= 0) return;
@@ -28,6 +25,8 @@ void copyValues(std::vector<double>& to, const double* from, int count)
     for (double& v : to)
         if (std::isnan(v)) v = kNoValue;
 }
+
+namespace {
 
 // A symbol side in pixels, held to what a surface can show.
 int symbolSide(double size) { return clampPixel(std::floor(std::fabs(size) + 0.5)); }

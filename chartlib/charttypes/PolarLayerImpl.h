@@ -96,6 +96,8 @@ public:
     virtual std::string getDefaultLabelTemplate() { return "{value}"; }
 
 protected:
+    // Copies an array with NaN as the missing value.
+    static void copyValues(std::vector<double>& to, const double* from, int count);
     // The chart's legend when the user added one; null otherwise.
     LegendBox* chartLegend() const;
     // The symbol size of an item: from its scale value, else the symbol

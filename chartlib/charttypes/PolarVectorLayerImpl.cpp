@@ -22,15 +22,6 @@ constexpr double kPi = 3.14159265358979;
 // changes nothing that shows and keeps the arithmetic in range.
 constexpr double kMaxArrowLength = 1e7;
 
-void copyValues(std::vector<double>& to, const double* from, int count)
-{
-    to.clear();
-    if (!from || count <= 0) return;
-    to.assign(from, from + count);
-    for (double& v : to)
-        if (std::isnan(v)) v = kNoValue;
-}
-
 double valueAt(const std::vector<double>& values, long long i)
 {
     return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : kNoValue;
