@@ -11,6 +11,9 @@ namespace {
 // of far-flung points cannot exhaust memory; charts of any real size stay
 // far below it and are not affected.
 constexpr double kMaxInnerPoints = 4.0e6;
+// A section longer than the largest image (16384 pixels) lies mostly off
+// it: it gets no more steps than a section across the whole image.
+constexpr double kMaxSectionSteps = 8192;
 
 using Point = PolarLayerImpl::PlottedPoint;
 
@@ -35,7 +38,7 @@ void appendSection(std::vector<SplinePoint>& out, double s, const Point& a, cons
     // One step per two pixels of the larger extent; one step is straight.
     const double steps = std::ceil(std::max(std::fabs(b.x - c.x), std::fabs(b.y - c.y)) * 0.5);
     if (!(steps > 1)) return;
-    const int n = static_cast<int>(std::min(steps, std::max(2.0, budget)));
+    const int n = static_cast<int>(std::min({steps, kMaxSectionSteps, std::max(2.0, budget)}));
     const Cubic x(s, a.x, b.x, c.x, d.x), y(s, a.y, b.y, c.y, d.y);
     for (int i = 1; i < n; ++i) {
         const double u = static_cast<double>(i) / n;
