@@ -153,6 +153,22 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
             return object;
         };
     };
+    auto polar = [](const PluginHost& host) {
+        HostObject c = host.New("VxPolarChartQb");
+        host.Call("VxPolarChartQb.Constructor(width as integer=640, height as integer=480, bgColor as "
+                  "integer=&hffff0000, edgeColor as integer=&hff000000, raisedEffect as integer=0)",
+            c, {200, 150});
+        return c;
+    };
+    auto fromPolar = [polar](std::string member, std::initializer_list<Value> arguments) {
+        std::vector<Value> copy(arguments);
+        return [polar, member, copy](const PluginHost& host) {
+            return host.Call(host.Bind("VxPolarChartQb." + member), polar(host), copy).Object();
+        };
+    };
+    const std::vector<double> radii{1, 2, 3};
+    auto polarLine = fromPolar(
+        "addLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as VxPolarLineLayerQb", {radii});
     return {
         {"VxBaseChartQb", chart},
         {"VxXYChartQb", chart},
@@ -202,6 +218,27 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
             from("VxBaseChartQb.addTable(x as integer, y as integer, alignment as integer, col as integer, row as "
                  "integer) as VxMLTableQb",
                 {10, 10, 7, 2, 2})},
+        {"VxPolarChartQb", polar},
+        {"VxPolarLayerQb", polarLine},
+        {"VxPolarLineLayerQb", polarLine},
+        {"VxPolarSplineLineLayerQb",
+            fromPolar("addSplineLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+                      "VxPolarSplineLineLayerQb",
+                {radii})},
+        {"VxPolarAreaLayerQb",
+            fromPolar(
+                "addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as VxPolarAreaLayerQb",
+                {radii})},
+        {"VxPolarSplineAreaLayerQb",
+            fromPolar("addSplineAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+                      "VxPolarSplineAreaLayerQb",
+                {radii})},
+        {"VxPolarVectorLayerQb",
+            fromPolar("addVectorLayer(rdata() as double, adata() as double, lengths() as double, directions() as "
+                      "double, lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") as "
+                      "VxPolarVectorLayerQb",
+                {radii, std::vector<double>{}, radii, radii})},
+        {"VxAngularAxisQb", fromPolar("angularAxis as VxAngularAxisQb", {})},
         {"VxLineObjQb",
             [layer](const PluginHost& host) {
                 return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer(host), {})
