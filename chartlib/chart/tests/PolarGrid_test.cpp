@@ -47,7 +47,7 @@ public:
     void polygon(int n, const double x[], int, const double y[], uint32_t edge, uint32_t fill) override
     {
         std::string s = "polygon";
-        for (int i = 0; i < n; ++i) s += " " + pt(x[i], y[i]);
+        for (int i = 0; i < n; ++i) s.append(" ").append(pt(x[i], y[i]));
         if (!depth) calls.push_back(s);
         Depth d(depth);
         DrawAreaImpl::polygon(n, x, n, y, edge, fill);
