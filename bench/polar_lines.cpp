@@ -3,23 +3,18 @@
 // labels every 30 degrees and the default rings, rendered to a 600 x 600
 // PNG; side by side with matplotlib's polar axes (Agg, /usr/bin/python3,
 // bench/polar_lines_peer.py) drawing the same series from the same values.
+// Every measured draw runs in a fresh process of its side, after one draw
+// to warm up: its CPU and wall time (building the chart and writing the
+// PNG; CPU time is steadier on a busy machine), and how far the process's
+// resident size rose over both draws above its level with the input loaded.
+// The sides take turns for the rounds; every round is printed, then the
+// min and median of the rounds' ratios engine / peer.
 //
-// The two sides alternate, one round after another (the engine first in
-// even rounds, the peer first in odd ones), each round in fresh processes:
-// a forked child for the engine, a new interpreter for the peer, so that
-// each side's peak resident size is its own. A side's time is the CPU time
-// of its process for building the chart and writing the PNG (steadier than
-// wall time on a busy machine), its memory the growth of its peak resident
-// size while doing so (the input already loaded). Prints every round, then
-// the minimum and median of the ratios engine / peer.
-//
-//   bench_polar_lines [N [rounds]]        (default: 100000 7)
+//   bench_polar_lines [N [rounds]]        (default: 100000 7; at least 5 rounds)
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,18 +53,22 @@ bool drawChart(const std::vector<double>& angles, const std::vector<std::vector<
     return ok;
 }
 
+// The engine's side: a fresh process that draws once to warm up, then once
+// more, timed, as the peer's script does; the memory is the rise over both.
 Measure engineSide(const std::vector<double>& angles, const std::vector<std::vector<double>>& radii,
                    const std::string& out)
 {
     return bench::inChildProcess<Measure>([&] {
-        const long base = bench::peakResidentKiB();
+        bench::restartPeakResident();
+        const long base = bench::statusKiB("VmRSS");
+        if (!drawChart(angles, radii, out)) return Measure{};
         Measure m;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = bench::processCpuSeconds();
         if (!drawChart(angles, radii, out)) return Measure{};
         m.cpu = bench::processCpuSeconds() - cpuStart;
         m.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        m.peakGrowthKiB = bench::peakResidentKiB() - base;
+        m.peakGrowthKiB = bench::statusKiB("VmHWM") - base;
         return m;
     });
 }
@@ -107,48 +106,53 @@ int main(int argc, char** argv)
         for (double& v : radii[static_cast<size_t>(s)]) v = r += 0.002 * (level - r) + step(rng);
         flat.insert(flat.end(), radii[static_cast<size_t>(s)].begin(), radii[static_cast<size_t>(s)].end());
     }
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::string anglePath = (dir / "pv_bench_polar_a.f64").string();
-    const std::string radiusPath = (dir / "pv_bench_polar_r.f64").string();
-    const std::string enginePng = (dir / "pv_bench_polar_engine.png").string();
-    const std::string peerPng = (dir / "pv_bench_polar_peer.png").string();
+    const bench::ScratchDir scratch;
+    const std::string anglePath = scratch.file("a.f64"), radiusPath = scratch.file("r.f64");
+    const std::string enginePng = scratch.file("engine.png"), peerPng = scratch.file("peer.png");
     bench::writeValues(anglePath, angles);
     bench::writeValues(radiusPath, flat);
     flat = {};
 
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = -1;
-    std::printf("%ld points x %d series, 600 x 600 PNG, load average %.2f %.2f %.2f\n", n, kSeries, load[0],
-                load[1], load[2]);
+    std::printf("%ld points x %d series, 600 x 600 PNG, %d rounds, sides taking turns, load average %.2f %.2f %.2f\n",
+                n, kSeries, rounds, load[0], load[1], load[2]);
     std::printf("%-6s %10s %10s %8s %10s %10s %8s %10s %10s\n", "round", "eng cpu s", "peer cpu s", "ratio",
                 "eng wall s", "peer wall", "ratio", "eng MiB", "peer MiB");
-    std::vector<double> cpuRatios, wallRatios, engineMiB, peerMiB;
-    for (int r = 0; r < rounds; ++r) {
-        Measure engine, peer;
-        if (r % 2 == 0) {
-            engine = engineSide(angles, radii, enginePng);
-            peer = peerSide(anglePath, radiusPath, peerPng);
-        } else {
-            peer = peerSide(anglePath, radiusPath, peerPng);
-            engine = engineSide(angles, radii, enginePng);
-        }
-        if (engine.cpu < 0 || peer.cpu <= 0) {
-            std::fprintf(stderr, "round %d: a side failed\n", r);
-            return 1;
-        }
-        cpuRatios.push_back(engine.cpu / peer.cpu);
-        wallRatios.push_back(engine.wall / peer.wall);
-        engineMiB.push_back(engine.peakGrowthKiB / 1024.0);
-        peerMiB.push_back(peer.peakGrowthKiB / 1024.0);
-        std::printf("%-6d %10.4f %10.4f %8.3f %10.4f %10.4f %8.3f %10.1f %10.1f\n", r, engine.cpu, peer.cpu,
-                    cpuRatios.back(), engine.wall, peer.wall, wallRatios.back(), engineMiB.back(), peerMiB.back());
+    std::vector<Measure> engine, peer;
+    bool ok = true;
+    auto report = [&](int r) {
+        const Measure& e = engine[static_cast<size_t>(r)];
+        const Measure& p = peer[static_cast<size_t>(r)];
+        ok = ok && e.cpu >= 0 && p.cpu > 0;
+        std::printf("%-6d %10.4f %10.4f %8.3f %10.4f %10.4f %8.3f %10.1f %10.1f\n", r, e.cpu, p.cpu, e.cpu / p.cpu,
+                    e.wall, p.wall, e.wall / p.wall, e.peakGrowthKiB / 1024.0, p.peakGrowthKiB / 1024.0);
         std::fflush(stdout);
-    }
-    std::printf("cpu ratio  min %.3f median %.3f\nwall ratio min %.3f median %.3f\n",
-                *std::min_element(cpuRatios.begin(), cpuRatios.end()), bench::median(cpuRatios),
-                *std::min_element(wallRatios.begin(), wallRatios.end()), bench::median(wallRatios));
-    std::printf("memory growth MiB: engine median %.1f, peer median %.1f\n", bench::median(engineMiB), bench::median(peerMiB));
-    std::filesystem::remove(anglePath);
-    std::filesystem::remove(radiusPath);
-    return 0;
+    };
+    bench::alternate(
+        rounds,
+        [&](int r) {
+            engine.push_back(engineSide(angles, radii, enginePng));
+            if (peer.size() > static_cast<size_t>(r)) report(r);
+        },
+        [&](int r) {
+            peer.push_back(peerSide(anglePath, radiusPath, peerPng));
+            if (engine.size() > static_cast<size_t>(r)) report(r);
+        });
+    auto column = [](const std::vector<Measure>& side, auto field) {
+        std::vector<double> values;
+        for (const Measure& m : side) values.push_back(field(m));
+        return values;
+    };
+    auto cpu = [](const Measure& m) { return m.cpu; };
+    auto wall = [](const Measure& m) { return m.wall; };
+    auto mib = [](const Measure& m) { return m.peakGrowthKiB / 1024.0; };
+    const bench::Spread cpuRatio = bench::spreadOf(bench::ratios(column(engine, cpu), column(peer, cpu)));
+    const bench::Spread wallRatio = bench::spreadOf(bench::ratios(column(engine, wall), column(peer, wall)));
+    std::printf("cpu ratio  min %.3f median %.3f\nwall ratio min %.3f median %.3f\n", cpuRatio.min, cpuRatio.median,
+                wallRatio.min, wallRatio.median);
+    std::printf("memory growth MiB: engine median %.1f, peer median %.1f\n", bench::median(column(engine, mib)),
+                bench::median(column(peer, mib)));
+    if (!ok) std::printf("a side failed to draw (the peer needs matplotlib)\n");
+    return ok ? 0 : 1;
 }

@@ -146,10 +146,10 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
     auto legend = from("VxBaseChartQb.addLegend(x as integer, y as integer, vertical as boolean=true, font as "
                        "string=\"\", fontsize as double=10) as VxLegendBoxQb",
         {0, 0});
-    auto constructed = [](std::string cls, std::string constructor) {
-        return [cls, constructor](const PluginHost& host) {
+    auto constructed = [](std::string cls, std::string constructor, std::vector<Value> arguments = {}) {
+        return [cls, constructor, arguments](const PluginHost& host) {
             HostObject object = host.New(cls);
-            host.Call(cls + "." + constructor, object, {});
+            host.Call(host.Bind(cls + "." + constructor), object, arguments);
             return object;
         };
     };
@@ -244,6 +244,17 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
                 return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer(host), {})
                     .Object();
             }},
+        {"VxArrayQb", constructed("VxArrayQb", "Constructor(data() as double)", {std::vector<double>{1, 2, 3}})},
+        {"VxRanTableQb",
+            constructed("VxRanTableQb", "Constructor(seed as integer, noOfCols as integer, noOfRows as integer)",
+                {1, 4, 10})},
+        {"VxImageMapHandlerQb",
+            constructed("VxImageMapHandlerQb", "Constructor(ImageMap as string)",
+                {"<area coords=\"0,0,10,10\" href=\"a?b=1\">"})},
+        {"VxFinanceSimulatorQb",
+            constructed("VxFinanceSimulatorQb",
+                "Constructor(seed as integer, startTime as double, endTime as double, resolution as integer)",
+                {1, 63424166400.0, 63425030400.0, 86400})},
     };
 }
 
