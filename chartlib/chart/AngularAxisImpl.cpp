@@ -178,20 +178,6 @@ const char* AngularAxisImpl::getLabelText(double value)
 
 // ---- angles ------------------------------------------------------------------
 
-double AngularAxisImpl::getExactAngle(double value)
-{
-    // A scale of no span (or of no finite span) puts every value at the
-    // start angle.
-    double b = (value - minValue_) / (maxValue_ - minValue_) * 360;
-    if (!std::isfinite(b)) b = 0;
-    const double a = counterClockwise_ ? startAngle_ - b : startAngle_ + b;
-    // Most angles are in range already; the remainder is the slow part.
-    if (a >= 0 && a < 360) return a;
-    const double angle = std::fmod(a, 360.0);
-    if (!std::isfinite(angle)) return 0;
-    return angle < 0 ? angle + 360 : angle;
-}
-
 int AngularAxisImpl::getAngle(double value) { return static_cast<int>(std::floor(getExactAngle(value) + 0.5)); }
 
 double AngularAxisImpl::valueAtAngle(double angle) const

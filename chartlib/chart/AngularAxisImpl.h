@@ -109,4 +109,19 @@ private:
 // clockwise, no labels); owned by the caller, deleted by destroy().
 AngularAxis* createAngularAxis(PolarChart* chart, DrawArea* drawArea, FormatSettings* formatSettings);
 
+// Here, so that the polar chart's mapping of every point inlines it.
+inline double AngularAxisImpl::getExactAngle(double value)
+{
+    // A scale of no span (or of no finite span) puts every value at the
+    // start angle.
+    double b = (value - minValue_) / (maxValue_ - minValue_) * 360;
+    if (!std::isfinite(b)) b = 0;
+    const double a = counterClockwise_ ? startAngle_ - b : startAngle_ + b;
+    // Most angles are in range already; the remainder is the slow part.
+    if (a >= 0 && a < 360) return a;
+    const double angle = std::fmod(a, 360.0);
+    if (!std::isfinite(angle)) return 0;
+    return angle < 0 ? angle + 360 : angle;
+}
+
 }  // namespace pv

@@ -28,21 +28,24 @@ void DensePolyline::add(double x, double y)
     }
     if (!inRun_) {
         const double dx = x - start_.x, dy = y - start_.y;
-        const double length = std::sqrt(dx * dx + dy * dy);
+        const double squared = dx * dx + dy * dy;
         // A repeated point adds nothing to the stroke.
-        if (!(length > 0)) return;
+        if (!(squared > 0)) return;
         inRun_ = true;
         direction_ = {dx, dy};
-        length_ = length;
-        forward_ = length;
+        squaredLength_ = squared;
+        crossLimit_ = kTolerance * std::sqrt(squared);
+        forward_ = squared;
         backward_ = 0;
         forwardPoint_ = last_ = p;
         return;
     }
+    // Distances along and across the run's line, both times the length of
+    // its first step.
     const double tx = x - start_.x, ty = y - start_.y;
-    const double along = (tx * direction_.x + ty * direction_.y) / length_;
-    const double across = (tx * direction_.y - ty * direction_.x) / length_;
-    if (std::fabs(across) < kTolerance) {
+    const double along = tx * direction_.x + ty * direction_.y;
+    const double across = tx * direction_.y - ty * direction_.x;
+    if (std::fabs(across) < crossLimit_) {
         if (along > forward_) {
             forward_ = along;
             forwardPoint_ = p;
@@ -65,9 +68,9 @@ void DensePolyline::flush()
     // where the run really stopped, so that it goes on from there.
     // The stroke runs along the run's line itself, over the extent of its
     // points, so that each of them lies within the tolerance of it.
-    const double ux = direction_.x / length_, uy = direction_.y / length_;
-    strokes_.push_back({{start_.x + ux * backward_, start_.y + uy * backward_},
-                        {start_.x + ux * forward_, start_.y + uy * forward_}});
+    const double back = backward_ / squaredLength_, ahead = forward_ / squaredLength_;
+    strokes_.push_back({{start_.x + direction_.x * back, start_.y + direction_.y * back},
+                        {start_.x + direction_.x * ahead, start_.y + direction_.y * ahead}});
     out_.push_back(forwardPoint_);
     if (backward_ < 0) out_.push_back(backwardPoint_);
     if (last_.x != out_.back().x || last_.y != out_.back().y) out_.push_back(last_);

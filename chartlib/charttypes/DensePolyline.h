@@ -47,8 +47,9 @@ private:
     bool inRun_ = false;
     Point start_{};      // where the run's line begins (the last point written)
     Point direction_{};  // the run's first step
-    double length_ = 0;  // of that step
-    double forward_ = 0, backward_ = 0;  // extreme distances along the line
+    double squaredLength_ = 0;  // of that step
+    double crossLimit_ = 0;  // the tolerance times its length
+    double forward_ = 0, backward_ = 0;  // extreme distances along the line, times that length
     Point forwardPoint_{}, backwardPoint_{};
     Point last_{};
 };

@@ -142,16 +142,15 @@ double PolarLayerImpl::angleAt(int i) const
 double PolarLayerImpl::getMaxAbsValue()
 {
     double highest = 0;
-    for (double v : data_)
-        if (v != kNoValue) highest = std::max(highest, std::fabs(v));
+    for (double v : data_) highest = std::max(highest, v == kNoValue ? 0.0 : std::fabs(v));
     return highest;
 }
 
 double PolarLayerImpl::getMinAbsValue()
 {
+    // A missing value's size is above the start, so it never counts.
     double lowest = 1e304;
-    for (double v : data_)
-        if (v != kNoValue) lowest = std::min(lowest, std::fabs(v));
+    for (double v : data_) lowest = std::min(lowest, std::fabs(v));
     return lowest;
 }
 
@@ -181,10 +180,12 @@ void PolarLayerImpl::computeCoordinates()
     if (!chart_) return;
     const int n = plottableCount();
     points_.reserve(static_cast<std::size_t>(n));
+    const double* radii = data_.data();
+    const double* angles = angles_.empty() ? nullptr : angles_.data();
     // The engine's own chart maps without a virtual call per point.
     auto* own = dynamic_cast<PolarChartImpl*>(chart_);
     for (int i = 0; i < n; ++i) {
-        const double r = dataAt(i), a = angleAt(i);
+        const double r = radii[i], a = angles ? angles[i] : i;
         if (r == kNoValue || a == kNoValue) continue;
         PlottedPoint p{0, 0, i};
         if (own) own->polarToXY(r, a, p.x, p.y);
