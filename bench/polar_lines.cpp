@@ -79,7 +79,7 @@ Measure peerSide(const std::string& anglePath, const std::string& radiusPath, co
     const std::string command = "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/polar_lines_peer.py " +
                                 anglePath + " " + radiusPath + " " + out;
     if (std::FILE* p = popen(command.c_str(), "r")) {
-        if (std::fscanf(p, "%lf %lf %ld", &m.cpu, &m.wall, &m.peakGrowthKiB) != 3) m = {};
+        if (std::fscanf(p, "%lf %lf %ld", &m.wall, &m.cpu, &m.peakGrowthKiB) != 3) m = {};
         pclose(p);
     }
     return m;

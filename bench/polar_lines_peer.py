@@ -2,20 +2,17 @@
 600 x 600 PNG of six line series, angle 0 at the top and growing
 clockwise, angular grid lines every 30 degrees. Reads the angles (degrees)
 and the six series of radii that the benchmark wrote, draws the chart once
-to warm up, then once more, timed, and prints "cpu_seconds wall_seconds
-peak_kib": the process CPU and wall time of the second draw and how far the
-resident size rose, over both draws, above its level with the arrays loaded
-(the first figure is closed and collected before the second draw). The
-benchmark starts a fresh process for every draw it measures."""
-import gc
+to warm up, then once more, timed, and prints "seconds cpu_seconds
+peak_kib" as bench/peer_draw.py says. The benchmark starts a fresh process
+for every draw it measures."""
 import sys
-import time
 
 import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 import numpy as np  # noqa: E402
+from peer_draw import measure_second_draw  # noqa: E402
 
 angle_path, radius_path, out_path = sys.argv[1], sys.argv[2], sys.argv[3]
 theta = np.deg2rad(np.fromfile(angle_path, dtype=np.float64))
@@ -36,22 +33,4 @@ def draw():
     plt.close(fig)
 
 
-def status_kib(field):
-    with open("/proc/self/status") as status:
-        for line in status:
-            if line.startswith(field + ":"):
-                return int(line.split()[1])
-    return 0
-
-
-with open("/proc/self/clear_refs", "w") as refs:
-    refs.write("5")  # the peak starts again from the present size
-base = status_kib("VmRSS")
-draw()
-gc.collect()
-start, start_cpu = time.perf_counter(), time.process_time()
-draw()
-cpu = time.process_time() - start_cpu
-wall = time.perf_counter() - start
-print(cpu, wall, status_kib("VmHWM") - base)
-sys.stdout.flush()
+measure_second_draw(draw)
