@@ -8,7 +8,7 @@
 
 using pv::capi::badArray;
 using pv::capi::colour;
-using pv::capi::guarded;
+using pv::capi::orNothing;
 using pv::capi::items;
 using pv::capi::orNull;
 
@@ -40,31 +40,31 @@ TextBox* CAngularAxis_setLabels(AngularAxis* self, const char* const* labels, in
 void CAngularAxis_setLinearScale(AngularAxis* self, double lowerLimit, double upperLimit, double majorTickInc,
                                  double minorTickInc)
 {
-    if (self) guarded([&] { self->setLinearScale(lowerLimit, upperLimit, majorTickInc, minorTickInc); });
+    if (self) orNothing([&] { self->setLinearScale(lowerLimit, upperLimit, majorTickInc, minorTickInc); });
 }
 
 void CAngularAxis_setLinearScale2(AngularAxis* self, double lowerLimit, double upperLimit, const char* const* labels,
                                   int labelsLen)
 {
     if (!self || badArray(labels, labelsLen)) return;
-    guarded([&] { self->setLinearScale2(lowerLimit, upperLimit, labels, items(labelsLen)); });
+    orNothing([&] { self->setLinearScale2(lowerLimit, upperLimit, labels, items(labelsLen)); });
 }
 
 void CAngularAxis_addLabel(AngularAxis* self, double pos, const char* label)
 {
-    if (self) guarded([&] { self->addLabel(pos, label); });
+    if (self) orNothing([&] { self->addLabel(pos, label); });
 }
 
 void CAngularAxis_addZone2(AngularAxis* self, double startValue, double endValue, int fillColor, int edgeColor)
 {
-    if (self) guarded([&] { self->addZone2(startValue, endValue, colour(fillColor), colour(edgeColor)); });
+    if (self) orNothing([&] { self->addZone2(startValue, endValue, colour(fillColor), colour(edgeColor)); });
 }
 
 void CAngularAxis_addZone(AngularAxis* self, double startValue, double endValue, double startRadius,
                           double endRadius, int fillColor, int edgeColor)
 {
     if (!self) return;
-    guarded([&] {
+    orNothing([&] {
         self->addZone(startValue, endValue, startRadius, endRadius, colour(fillColor), colour(edgeColor));
     });
 }

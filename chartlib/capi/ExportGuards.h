@@ -23,10 +23,10 @@ auto orNull(Make make) -> decltype(make())
     }
 }
 
-// Runs act() for an export without a result; memory running out makes the
-// call do nothing more.
+// Calls act(), which returns nothing; when memory runs out the object
+// stays as far as the operation got.
 template <typename Act>
-void guarded(Act act)
+void orNothing(Act act)
 {
     try {
         act();

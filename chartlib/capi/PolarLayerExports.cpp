@@ -10,7 +10,7 @@
 
 using pv::capi::badArray;
 using pv::capi::colour;
-using pv::capi::guarded;
+using pv::capi::orNothing;
 using pv::capi::items;
 using pv::capi::orNull;
 
@@ -27,13 +27,13 @@ PolarLayer* PolarVectorLayer2PolarLayer(PolarVectorLayer* p) { return p; }
 void CPolarLayer_setData(PolarLayer* self, const double* data, int dataLen, int colorvalue, const char* name)
 {
     if (!self || badArray(data, dataLen)) return;
-    guarded([&] { self->setData(data, items(dataLen), colour(colorvalue), name); });
+    orNothing([&] { self->setData(data, items(dataLen), colour(colorvalue), name); });
 }
 
 void CPolarLayer_setAngles(PolarLayer* self, const double* data, int dataLen)
 {
     if (!self || badArray(data, dataLen)) return;
-    guarded([&] { self->setAngles(data, items(dataLen)); });
+    orNothing([&] { self->setAngles(data, items(dataLen)); });
 }
 
 void CPolarLayer_setBorderColor(PolarLayer* self, int edgeColor)
@@ -50,28 +50,28 @@ void CPolarLayer_setDataSymbol4(PolarLayer* self, const int* polygon, int polygo
                                 int edgecolor)
 {
     if (!self || badArray(polygon, polygonLen)) return;
-    guarded([&] { self->setDataSymbol4(polygon, items(polygonLen), size, colour(fillcolor), colour(edgecolor)); });
+    orNothing([&] { self->setDataSymbol4(polygon, items(polygonLen), size, colour(fillcolor), colour(edgecolor)); });
 }
 
 void CPolarLayer_setDataSymbol(PolarLayer* self, int symbol, int size, int fillColor, int edgeColor, int lineWidth)
 {
-    if (self) guarded([&] { self->setDataSymbol(symbol, size, colour(fillColor), colour(edgeColor), lineWidth); });
+    if (self) orNothing([&] { self->setDataSymbol(symbol, size, colour(fillColor), colour(edgeColor), lineWidth); });
 }
 
 void CPolarLayer_setDataSymbol3(PolarLayer* self, DrawArea* area)
 {
-    if (self) guarded([&] { self->setDataSymbol3(area); });
+    if (self) orNothing([&] { self->setDataSymbol3(area); });
 }
 
 void CPolarLayer_setDataSymbol2(PolarLayer* self, const char* image)
 {
-    if (self) guarded([&] { self->setDataSymbol2(image); });
+    if (self) orNothing([&] { self->setDataSymbol2(image); });
 }
 
 void CPolarLayer_setSymbolScale(PolarLayer* self, const double* data, int dataLen, int scaleType)
 {
     if (!self || badArray(data, dataLen)) return;
-    guarded([&] { self->setSymbolScale(data, items(dataLen), scaleType); });
+    orNothing([&] { self->setSymbolScale(data, items(dataLen), scaleType); });
 }
 
 void CPolarLayer_setImageMapWidth(PolarLayer* self, int width)
@@ -94,12 +94,12 @@ const char* CPolarLayer_getHTMLImageMap(PolarLayer* self, const char* url, const
 
 void CPolarLayer_setHTMLImageMap(PolarLayer* self, const char* url, const char* queryFormat, const char* extraAttr)
 {
-    if (self) guarded([&] { self->setHTMLImageMap(url, queryFormat, extraAttr); });
+    if (self) orNothing([&] { self->setHTMLImageMap(url, queryFormat, extraAttr); });
 }
 
 void CPolarLayer_setDataLabelFormat(PolarLayer* self, const char* formatString)
 {
-    if (self) guarded([&] { self->setDataLabelFormat(formatString); });
+    if (self) orNothing([&] { self->setDataLabelFormat(formatString); });
 }
 
 TextBox* CPolarLayer_setDataLabelStyle(PolarLayer* self, const char* font, double fontsize, int fontcolor,
@@ -112,7 +112,7 @@ TextBox* CPolarLayer_setDataLabelStyle(PolarLayer* self, const char* font, doubl
 void CPolarLayer_addCustomDataLabel(PolarLayer* self, int i, const char* label, const char* font, double fontSize,
                                     int fontColor, double fontAngle)
 {
-    if (self) guarded([&] { self->addCustomDataLabel(i, label, font, fontSize, colour(fontColor), fontAngle); });
+    if (self) orNothing([&] { self->addCustomDataLabel(i, label, font, fontSize, colour(fontColor), fontAngle); });
 }
 
 void CPolarLineLayer_setCloseLoop(PolarLineLayer* self, bool b)
@@ -139,7 +139,7 @@ void CPolarVectorLayer_setVector(PolarVectorLayer* self, const double* lengths, 
                                  const double* directions, int directionsLen, int lengthScale)
 {
     if (!self || badArray(lengths, lengthsLen) || badArray(directions, directionsLen)) return;
-    guarded([&] { self->setVector(lengths, items(lengthsLen), directions, items(directionsLen), lengthScale); });
+    orNothing([&] { self->setVector(lengths, items(lengthsLen), directions, items(directionsLen), lengthScale); });
 }
 
 void CPolarVectorLayer_setArrowHead(PolarVectorLayer* self, int width, int height)
@@ -150,13 +150,13 @@ void CPolarVectorLayer_setArrowHead(PolarVectorLayer* self, int width, int heigh
 void CPolarVectorLayer_setArrowHead2(PolarVectorLayer* self, const int* polygon, int polygonLen)
 {
     if (!self || badArray(polygon, polygonLen)) return;
-    guarded([&] { self->setArrowHead2(polygon, items(polygonLen)); });
+    orNothing([&] { self->setArrowHead2(polygon, items(polygonLen)); });
 }
 
 void CPolarVectorLayer_setArrowStem(PolarVectorLayer* self, const int* polygon, int polygonLen)
 {
     if (!self || badArray(polygon, polygonLen)) return;
-    guarded([&] { self->setArrowStem(polygon, items(polygonLen)); });
+    orNothing([&] { self->setArrowStem(polygon, items(polygonLen)); });
 }
 
 void CPolarVectorLayer_setArrowAlignment(PolarVectorLayer* self, int alignment)

@@ -153,23 +153,57 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
             return object;
         };
     };
-    auto polar = [](const PluginHost& host) {
-        HostObject c = host.New("VxPolarChartQb");
-        host.Call("VxPolarChartQb.Constructor(width as integer=640, height as integer=480, bgColor as "
-                  "integer=&hffff0000, edgeColor as integer=&hff000000, raisedEffect as integer=0)",
-            c, {200, 150});
-        return c;
-    };
-    auto fromPolar = [polar](std::string member, std::initializer_list<Value> arguments) {
-        std::vector<Value> copy(arguments);
-        return [polar, member, copy](const PluginHost& host) {
-            return host.Call(host.Bind("VxPolarChartQb." + member), polar(host), copy).Object();
+    // The pie, pyramid and meter classes, with data so that their parts exist.
+    auto madeWith = [](std::string cls, std::string constructor, std::vector<Value> arguments, std::string setup,
+                        std::vector<Value> data) {
+        return [=](const PluginHost& host) {
+            HostObject object = host.New(cls);
+            host.Call(host.Bind(cls + "." + constructor), object, arguments);
+            if (!setup.empty()) host.Call(host.Bind(setup), object, data);
+            return object;
         };
     };
+    auto pie = madeWith("VxPieChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgcolor as integer=&hFFFF0000, edgeColor as "
+        "integer=&hFF000000, raisedEffect as integer=0)",
+        {200, 150}, "VxPieChartQb.setData(data() as double)", {std::vector<double>{1, 2}});
+    auto pyramid = madeWith("VxPyramidChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {200, 150}, "VxPyramidChartQb.setData(data() as double)", {std::vector<double>{1, 2}});
+    auto dial = madeWith("VxAngularMeterQb",
+        "Constructor(width as integer, height as integer, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {100, 100}, "", {});
+    auto bar = madeWith("VxLinearMeterQb",
+        "Constructor(width as integer, height as integer, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {100, 50}, "", {});
+    auto part = [](std::function<HostObject(const PluginHost&)> owner, std::string key, std::vector<Value> arguments) {
+        return [=](const PluginHost& host) { return host.Call(host.Bind(key), owner(host), arguments).Object(); };
+    };
+    auto polar = madeWith("VxPolarChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {200, 150}, "", {});
     const std::vector<double> radii{1, 2, 3};
-    auto polarLine = fromPolar(
-        "addLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as VxPolarLineLayerQb", {radii});
+    auto polarLine = part(polar,
+        "VxPolarChartQb.addLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+        "VxPolarLineLayerQb",
+        {radii});
     return {
+        {"VxPieChartQb", pie},
+        {"VxSectorQb", part(pie, "VxPieChartQb.sector(sectorNo as integer) as VxSectorQb", {1})},
+        {"VxPyramidChartQb", pyramid},
+        {"VxPyramidLayerQb", part(pyramid, "VxPyramidChartQb.getLayer(layerNo as integer) as VxPyramidLayerQb", {0})},
+        {"VxBaseMeterQb", dial},
+        {"VxAngularMeterQb", dial},
+        {"VxLinearMeterQb", bar},
+        {"VxMeterPointerQb",
+            part(bar,
+                "VxBaseMeterQb.addPointer(value as double, fillColor as integer=&hffff0001, edgeColor as integer=-1) "
+                "as VxMeterPointerQb",
+                {5.0})},
         {"VxBaseChartQb", chart},
         {"VxXYChartQb", chart},
         {"VxMultiChartQb",
@@ -222,23 +256,27 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
         {"VxPolarLayerQb", polarLine},
         {"VxPolarLineLayerQb", polarLine},
         {"VxPolarSplineLineLayerQb",
-            fromPolar("addSplineLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
-                      "VxPolarSplineLineLayerQb",
+            part(polar,
+                "VxPolarChartQb.addSplineLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarSplineLineLayerQb",
                 {radii})},
         {"VxPolarAreaLayerQb",
-            fromPolar(
-                "addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as VxPolarAreaLayerQb",
+            part(polar,
+                "VxPolarChartQb.addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+                "VxPolarAreaLayerQb",
                 {radii})},
         {"VxPolarSplineAreaLayerQb",
-            fromPolar("addSplineAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
-                      "VxPolarSplineAreaLayerQb",
+            part(polar,
+                "VxPolarChartQb.addSplineAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarSplineAreaLayerQb",
                 {radii})},
         {"VxPolarVectorLayerQb",
-            fromPolar("addVectorLayer(rdata() as double, adata() as double, lengths() as double, directions() as "
-                      "double, lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") as "
-                      "VxPolarVectorLayerQb",
+            part(polar,
+                "VxPolarChartQb.addVectorLayer(rdata() as double, adata() as double, lengths() as double, "
+                "directions() as double, lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarVectorLayerQb",
                 {radii, std::vector<double>{}, radii, radii})},
-        {"VxAngularAxisQb", fromPolar("angularAxis as VxAngularAxisQb", {})},
+        {"VxAngularAxisQb", part(polar, "VxPolarChartQb.angularAxis as VxAngularAxisQb", {})},
         {"VxLineObjQb",
             [layer](const PluginHost& host) {
                 return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer(host), {})
