@@ -182,6 +182,15 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
     auto part = [](std::function<HostObject(const PluginHost&)> owner, std::string key, std::vector<Value> arguments) {
         return [=](const PluginHost& host) { return host.Call(host.Bind(key), owner(host), arguments).Object(); };
     };
+    auto polar = madeWith("VxPolarChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {200, 150}, "", {});
+    const std::vector<double> radii{1, 2, 3};
+    auto polarLine = part(polar,
+        "VxPolarChartQb.addLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+        "VxPolarLineLayerQb",
+        {radii});
     return {
         {"VxPieChartQb", pie},
         {"VxSectorQb", part(pie, "VxPieChartQb.sector(sectorNo as integer) as VxSectorQb", {1})},
@@ -243,6 +252,31 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
             from("VxBaseChartQb.addTable(x as integer, y as integer, alignment as integer, col as integer, row as "
                  "integer) as VxMLTableQb",
                 {10, 10, 7, 2, 2})},
+        {"VxPolarChartQb", polar},
+        {"VxPolarLayerQb", polarLine},
+        {"VxPolarLineLayerQb", polarLine},
+        {"VxPolarSplineLineLayerQb",
+            part(polar,
+                "VxPolarChartQb.addSplineLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarSplineLineLayerQb",
+                {radii})},
+        {"VxPolarAreaLayerQb",
+            part(polar,
+                "VxPolarChartQb.addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+                "VxPolarAreaLayerQb",
+                {radii})},
+        {"VxPolarSplineAreaLayerQb",
+            part(polar,
+                "VxPolarChartQb.addSplineAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarSplineAreaLayerQb",
+                {radii})},
+        {"VxPolarVectorLayerQb",
+            part(polar,
+                "VxPolarChartQb.addVectorLayer(rdata() as double, adata() as double, lengths() as double, "
+                "directions() as double, lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarVectorLayerQb",
+                {radii, std::vector<double>{}, radii, radii})},
+        {"VxAngularAxisQb", part(polar, "VxPolarChartQb.angularAxis as VxAngularAxisQb", {})},
         {"VxLineObjQb",
             [layer](const PluginHost& host) {
                 return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer(host), {})
