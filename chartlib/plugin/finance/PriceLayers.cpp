@@ -117,7 +117,7 @@ CandleStickLayerBinding* FinanceChart::addCandleStick(int upColor, int downColor
     CLayer_setHTMLImageMap(BaseBoxLayer2Layer(box), "", "", toolTip.c_str());
     const int64_t visible = int64_t{p.high.count} - extraPoints;
     if (visible > 60) CBaseBoxLayer_setDataGap(box, 0);
-    if (visible > 0) {
+    if (visible > 0 && plotWidth() > 0) {
         // Few pixels per point: an odd width puts the candle's centre line on a pixel.
         const int64_t pixels = plotWidth() / visible;
         if (pixels <= 5) CBaseBoxLayer_setDataWidth(box, finance::clampToInt(pixels - pixels % 2 + 1));
