@@ -4,8 +4,6 @@
 #include <climits>
 #include <cstdint>
 
-#include "chartlib/plugin/Bindings.h"
-
 namespace pv::plugin::finance {
 
 inline constexpr int kTransparent = static_cast<int>(0xFF000000u);
@@ -16,12 +14,5 @@ inline constexpr int kPaletteText = static_cast<int>(0xFFFF0002u);
 // Sizes and positions come from the host as any int: sums of them are made
 // in 64 bits and held to the int range instead of overflowing.
 inline int clampToInt(int64_t value) { return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value); }
-
-// A new binding over an engine handle, kept on the owner's list; null (and
-// nothing kept) for a null handle.
-template <class B, class H> B* keep(OwnedObjectList& owner, H* handle)
-{
-    return handle ? owner.make<B>(handle) : nullptr;
-}
 
 } // namespace pv::plugin::finance

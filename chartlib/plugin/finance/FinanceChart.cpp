@@ -288,7 +288,7 @@ AxisBinding* FinanceChart::setPercentageAxis()
     CAxis_setLabelFormat(axis, "{={value}-100|@}%");
     CAxis_setColors(price, finance::kTransparent, finance::kTransparent, -1, -1);
     CPlotArea_setGridAxis(CXYChart_getPlotArea(xy), nullptr, axis);
-    return finance::keep<AxisBinding>(mainChart->owned, axis);
+    return mainChart->owned.keep<AxisBinding>(axis);
 }
 
 void FinanceChart::addPlotAreaTitle(int alignment, const char* text)
@@ -299,7 +299,7 @@ void FinanceChart::addPlotAreaTitle(int alignment, const char* text)
     CBox_setSize(TextBox2Box(title), finance::clampToInt(int64_t{plotWidth()} + 1),
                  finance::clampToInt(int64_t{topMargin} - 1));
     CTextBox_setMargin(title, 0);
-    finance::keep<TextBoxBinding>(owned, title);
+    owned.keep<TextBoxBinding>(title);
 }
 
 } // namespace pv::plugin

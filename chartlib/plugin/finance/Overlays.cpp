@@ -225,7 +225,7 @@ InterLineLayerBinding* FinanceChart::addBand(SeriesView upper, SeriesView lower,
     LineLayer* bottom = CXYChart_addLineLayer(xy, lower.values, lower.count, lineColor, nullptr, 0);
     InterLineLayer* fill =
         CXYChart_addInterLineLayer(xy, CLineLayer_getLine(top, 0), CLineLayer_getLine(bottom, 0), fillColor, -1);
-    return keep<InterLineLayerBinding>(mainChart->owned, fill);
+    return mainChart->owned.keep<InterLineLayerBinding>(fill);
 }
 
 InterLineLayerBinding* FinanceChart::addBollingerBand(int period, double bandWidth, int lineColor, int fillColor)
@@ -258,10 +258,10 @@ InterLineLayerBinding* FinanceChart::addThreshold(XYChartBinding* chart, LineLay
     Mark* top = CAxis_addMark(y, topRange, topColor, formatValue(topRange).c_str(), nullptr, 8);
     Mark* bottom = CAxis_addMark(y, bottomRange, bottomColor, formatValue(bottomRange).c_str(), nullptr, 8);
     LineObj* line = CLineLayer_getLine(layer->lineLayer, 0);
-    keep<InterLineLayerBinding>(chart->owned, CXYChart_addInterLineLayer(xy, line, CMark_getLine(top), topColor,
-                                                                         kTransparent));
-    return keep<InterLineLayerBinding>(
-        chart->owned, CXYChart_addInterLineLayer(xy, line, CMark_getLine(bottom), kTransparent, bottomColor));
+    InterLineLayer* above = CXYChart_addInterLineLayer(xy, line, CMark_getLine(top), topColor, kTransparent);
+    chart->owned.keep<InterLineLayerBinding>(above);
+    InterLineLayer* below = CXYChart_addInterLineLayer(xy, line, CMark_getLine(bottom), kTransparent, bottomColor);
+    return chart->owned.keep<InterLineLayerBinding>(below);
 }
 
 LineLayerBinding* FinanceChart::addParabolicSAR(double accInitial, double accIncrement, double accMaximum,

@@ -27,7 +27,7 @@ LineLayerBinding* FinanceChart::addLineIndicator(XYChartBinding* chart, SeriesVi
     if (!chart) return nullptr;
     const std::string legend = formatLegendName(name, data);
     LineLayer* layer = CXYChart_addLineLayer(chart->xyChart, data.values, data.count, color, legend.c_str(), 0);
-    return finance::keep<LineLayerBinding>(chart->owned, layer);
+    return chart->owned.keep<LineLayerBinding>(layer);
 }
 
 BarLayerBinding* FinanceChart::addBarIndicator(XYChartBinding* chart, SeriesView data, int color, const char* name)
@@ -36,7 +36,7 @@ BarLayerBinding* FinanceChart::addBarIndicator(XYChartBinding* chart, SeriesView
     const std::string legend = formatLegendName(name, data);
     BarLayer* layer = CXYChart_addBarLayer(chart->xyChart, data.values, data.count, color, legend.c_str(), 0);
     if (layer) CLayer_setBorderColor(BarLayer2Layer(layer), finance::kTransparent, 0);
-    return finance::keep<BarLayerBinding>(chart->owned, layer);
+    return chart->owned.keep<BarLayerBinding>(layer);
 }
 
 XYChartBinding* FinanceChart::addLineIndicator(int height, SeriesView data, int color, const char* name)
@@ -122,7 +122,7 @@ CandleStickLayerBinding* FinanceChart::addCandleStick(int upColor, int downColor
         const int64_t pixels = plotWidth() / visible;
         if (pixels <= 5) CBaseBoxLayer_setDataWidth(box, finance::clampToInt(pixels - pixels % 2 + 1));
     }
-    return finance::keep<CandleStickLayerBinding>(mainChart->owned, layer);
+    return mainChart->owned.keep<CandleStickLayerBinding>(layer);
 }
 
 HLOCLayerBinding* FinanceChart::addHLOC(int upColor, int downColor)
@@ -138,7 +138,7 @@ HLOCLayerBinding* FinanceChart::addHLOC(int upColor, int downColor)
     const std::string toolTip = hlocToolTip();
     CLayer_setHTMLImageMap(BaseBoxLayer2Layer(HLOCLayer2BaseBoxLayer(layer)), "", "", toolTip.c_str());
     CBaseBoxLayer_setDataGap(HLOCLayer2BaseBoxLayer(layer), 0);
-    return finance::keep<HLOCLayerBinding>(mainChart->owned, layer);
+    return mainChart->owned.keep<HLOCLayerBinding>(layer);
 }
 
 BarLayerBinding* FinanceChart::addVolBars(XYChartBinding* chart, int height, int upColor, int downColor,
@@ -193,7 +193,7 @@ BarLayerBinding* FinanceChart::addVolBars(XYChartBinding* chart, int height, int
     if (i >= 0 && d[static_cast<size_t>(i)] != kNoValue && d[static_cast<size_t>(i)] != 0)
         named = d[static_cast<size_t>(i)] > 0 ? up : down;
     CDataSet_setDataName(named, name.c_str());
-    return finance::keep<BarLayerBinding>(chart->owned, bars);
+    return chart->owned.keep<BarLayerBinding>(bars);
 }
 
 } // namespace pv::plugin
