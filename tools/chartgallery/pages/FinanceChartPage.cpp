@@ -2,6 +2,8 @@
 // engine's financial simulator: candlesticks with Bollinger bands and volume
 // bars, and stacked under them RSI, MACD, the slow stochastic, ADX and the
 // Chaikin money flow, with the date labels under the lowest chart only.
+#include "tools/chartgallery/pages/FinanceChartPage.h"
+
 #include <memory>
 #include <vector>
 
@@ -9,41 +11,54 @@
 #include "chartlib/plugin/finance/FinanceChart.h"
 #include "tools/chartgallery/GalleryPage.h"
 
-namespace {
+namespace pv::gallery {
 
-struct Series {
-    std::vector<double> values;
-    pv::plugin::finance::SeriesView view() const { return {values.data(), static_cast<int>(values.size())}; }
-};
+namespace {
 
 using Getter = void (*)(FinanceSimulator*, const double**, int*);
 
-Series read(FinanceSimulator* simulator, Getter get)
+std::vector<double> read(FinanceSimulator* simulator, Getter get)
 {
     const double* data = nullptr;
     int count = 0;
     get(simulator, &data, &count);
-    return {std::vector<double>(data, data + (data ? count : 0))};
+    return std::vector<double>(data, data + (data ? count : 0));
 }
 
 }  // namespace
+
+FinanceYear financeYear()
+{
+    // 2024 on display; the weeks before it only feed the averages.
+    FinanceYear year;
+    FinanceSimulator* simulator = CFinanceSimulator_create(20240101, CChart_chartTime(2023, 11, 1, 0, 0, 0),
+                                                           CChart_chartTime(2024, 12, 31, 0, 0, 0), 86400);
+    year.t = read(simulator, CFinanceSimulator_getTimeStamps);
+    year.high = read(simulator, CFinanceSimulator_getHighData);
+    year.low = read(simulator, CFinanceSimulator_getLowData);
+    year.open = read(simulator, CFinanceSimulator_getOpenData);
+    year.close = read(simulator, CFinanceSimulator_getCloseData);
+    year.volume = read(simulator, CFinanceSimulator_getVolData);
+    CFinanceSimulator_destroy(simulator);
+    const double shown = CChart_chartTime(2024, 1, 1, 0, 0, 0);
+    while (year.extraPoints < static_cast<int>(year.t.size()) && year.t[static_cast<size_t>(year.extraPoints)] < shown)
+        ++year.extraPoints;
+    return year;
+}
+
+}  // namespace pv::gallery
 
 PV_GALLERY_PAGE(finance_year) {
     using pv::plugin::FinanceChart;
     FinanceChart* fc = keep.own(std::unique_ptr<FinanceChart>(FinanceChart::create(720)));
     if (!fc) return nullptr;
 
-    // 2024 on display; the weeks before it only feed the averages.
-    const double shown = CChart_chartTime(2024, 1, 1, 0, 0, 0);
-    FinanceSimulator* simulator =
-        CFinanceSimulator_create(20240101, CChart_chartTime(2023, 11, 1, 0, 0, 0), CChart_chartTime(2024, 12, 31, 0, 0, 0), 86400);
-    const Series t = read(simulator, CFinanceSimulator_getTimeStamps), high = read(simulator, CFinanceSimulator_getHighData),
-                 low = read(simulator, CFinanceSimulator_getLowData), open = read(simulator, CFinanceSimulator_getOpenData),
-                 close = read(simulator, CFinanceSimulator_getCloseData), volume = read(simulator, CFinanceSimulator_getVolData);
-    CFinanceSimulator_destroy(simulator);
-    int extraPoints = 0;
-    while (extraPoints < static_cast<int>(t.values.size()) && t.values[static_cast<size_t>(extraPoints)] < shown) ++extraPoints;
-    fc->setData(t.view(), high.view(), low.view(), open.view(), close.view(), volume.view(), extraPoints);
+    const pv::gallery::FinanceYear year = pv::gallery::financeYear();
+    auto view = [](const std::vector<double>& v) {
+        return pv::plugin::finance::SeriesView{v.data(), static_cast<int>(v.size())};
+    };
+    fc->setData(view(year.t), view(year.high), view(year.low), view(year.open), view(year.close), view(year.volume),
+                year.extraPoints);
 
     fc->setMargins(50, 24, 50, 32);
     fc->setPlotAreaStyle(0xFFFFF8, 0xE4E4E4, 0xE4E4E4, 0xF0F0F0, 0xF0F0F0);
