@@ -3,8 +3,8 @@
 // side by side with numpy and pandas (/usr/bin/python3,
 // bench/finance_indicators_peer.py) computing the same series from the same
 // prices. The engine's side is the composite's indicator methods as a
-// program calls them: each computes its series and adds its chart and
-// layers (nothing is rendered). The two sides take turns, round after round;
+// program calls them after its main chart: each computes its series and adds
+// its chart and layers (nothing is rendered). The two sides take turns, round after round;
 // the table gives each side's median time and the min and median of the
 // rounds' ratios engine / peer.
 //
@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -138,38 +137,21 @@ int main(int argc, char** argv)
         rounds,
         [&](int) {
             for (const char* family : kFamilies) {
-                // A fresh composite with the data in it; only the indicators are timed.
+                // A fresh composite with the data and the main chart, which
+                // takes the date labels; only the indicators are timed.
                 std::unique_ptr<FinanceChart> fc(FinanceChart::create(1000));
                 fc->setData(view(p.t), view(p.high), view(p.low), view(p.open), view(p.close), view(p.volume), 0);
+                fc->addMainChart(200);
                 const auto start = std::chrono::steady_clock::now();
                 families().at(family)(*fc);
                 engine[family].push_back(
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             }
         },
-        [&](int) {
-            std::istringstream answer(peer.ask("round"));
-            std::string name;
-            double seconds = 0;
-            int read = 0;
-            while (answer >> name >> seconds) {
-                python[name].push_back(seconds);
-                ++read;
-            }
-            peerOk = peerOk && read == 4;
-        });
+        [&](int) { peerOk = bench::readTimings(peer.ask("round"), python) == 4 && peerOk; });
 
     std::printf("%ld daily points with gaps; %d rounds, sides taking turns\n", points, rounds);
-    std::printf("%-12s %12s %12s %10s %10s\n", "family", "engine s", "peer s", "ratio min", "ratio med");
-    for (const char* name : kFamilies) {
-        const bench::Spread ours = bench::spreadOf(engine[name]);
-        if (!peerOk) {
-            std::printf("%-12s %12.4f %12s  (peer run failed: numpy, pandas?)\n", name, ours.median, "-");
-            continue;
-        }
-        const bench::Spread theirs = bench::spreadOf(python[name]);
-        const bench::Spread ratio = bench::spreadOf(bench::ratios(engine[name], python[name]));
-        std::printf("%-12s %12.4f %12.4f %10.3f %10.3f\n", name, ours.median, theirs.median, ratio.min, ratio.median);
-    }
+    bench::printComparison("family", {std::begin(kFamilies), std::end(kFamilies)}, engine, python, peerOk,
+                           "peer run failed: numpy, pandas?");
     return peerOk ? 0 : 1;
 }

@@ -98,6 +98,13 @@ Series previousClose(const Prices& prices)
 
 } // namespace
 
+Series priceRange(const Prices& prices)
+{
+    Series range(prices.high);
+    range.sub(Series(prices.low));
+    return range;
+}
+
 Series computeTrueRange(const Prices& prices)
 {
     const Series previous = previousClose(prices), high(prices.high), low(prices.low);

@@ -30,6 +30,8 @@ Series modifiedMovingAvg(const Series& series, int period);
 Series computeAroonUp(const Prices& prices, int period);
 Series computeAroonDown(const Prices& prices, int period);
 
+// High − low of each bar.
+Series priceRange(const Prices& prices);
 // High − low widened to the previous valid close; high − low where there is none.
 Series computeTrueRange(const Prices& prices);
 // The lesser of the low and the previous valid close; missing where either is.

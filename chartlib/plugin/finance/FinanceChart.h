@@ -18,6 +18,7 @@
 // addMainChart. Results are bindings owned by the composite or its charts.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@
 
 namespace pv::plugin {
 
+namespace finance {
+struct SignalLine;
+}
 using finance::SeriesView;
 
 struct FinanceChart : MultiChartBinding {
@@ -187,12 +191,38 @@ struct FinanceChart : MultiChartBinding {
     std::vector<std::unique_ptr<XYChartBinding>> charts;
 
 private:
+    // One series of an indicator chart: a line, or bars without borders.
+    struct Plot {
+        SeriesView data;
+        int color;
+        std::string name;
+        bool bars = false;
+    };
+    // Two reference levels on the first series: the area where it passes
+    // the top level is filled in topColor, below the bottom one in bottomColor.
+    struct Levels {
+        double top;
+        int topColor;
+        double bottom;
+        int bottomColor;
+    };
+    struct Scale {
+        double lower, upper;
+    };
+
     FinanceChart(MultiChart* multi, int chartWidth) : MultiChartBinding(multi), width(chartWidth) { }
     void addLatestPriceLegend(int upColor, int downColor, bool byOpenClose);
-    // addIndicator, then one line per series: the shape of most indicators.
-    XYChartBinding* lineChart(int height, SeriesView data, int color, const std::string& name);
+    // A new indicator chart with the series in order, then the levels, then
+    // a fixed y scale (else the automatic one).
+    XYChartBinding* indicatorChart(int height, const std::vector<Plot>& plots, std::optional<Levels> levels = {},
+                                   std::optional<Scale> scale = {});
+    // The line, its exponential average and their difference as bars.
+    XYChartBinding* signalChart(int height, const finance::SignalLine& series, int color, int signalColor,
+                                int divColor, const std::string& name, const std::string& signalName);
+    // NVI or PVI, and its average when the period is shorter than the volumes.
+    XYChartBinding* volumeIndexChart(int height, const finance::Series& index, int period, int color, int signalColor,
+                                     const char* name);
     LineLayerBinding* mainLine(SeriesView data, int color, const std::string& name);
-    void fixScale(XYChartBinding* chart, double lower, double upper);
 };
 
 // printf into a string of whatever length the text needs.

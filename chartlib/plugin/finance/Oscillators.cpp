@@ -126,116 +126,89 @@ using namespace finance;
 
 namespace {
 
-// The reference levels of the oscillators that keep them only strictly inside 0..50.
+// RSI and the stochastic RSI keep their levels only strictly inside 0..50.
 bool levelsInside(double range) { return range > 0 && range < 50; }
 
 } // namespace
 
-void FinanceChart::fixScale(XYChartBinding* chart, double lower, double upper)
-{
-    if (chart) CAxis_setLinearScale(CXYChart_yAxis(chart->xyChart), lower, upper, 0, 0);
-}
-
 XYChartBinding* FinanceChart::addRSI(int height, int period, int color, double range, int upColor, int downColor)
 {
     const Series rsi = computeRSI(prices(), period);
-    XYChartBinding* chart = addIndicator(height);
-    LineLayerBinding* line = addLineIndicator(chart, rsi.view(), color, formatText("RSI (%d)", period).c_str());
-    if (levelsInside(range)) addThreshold(chart, line, 50 + range, upColor, 50 - range, downColor);
-    fixScale(chart, 0, 100);
-    return chart;
+    std::optional<Levels> levels;
+    if (levelsInside(range)) levels = Levels{50 + range, upColor, 50 - range, downColor};
+    return indicatorChart(height, {{rsi.view(), color, formatText("RSI (%d)", period)}}, levels, Scale{0, 100});
 }
 
 XYChartBinding* FinanceChart::addStochRSI(int height, int period, int color, double range, int upColor,
                                           int downColor)
 {
     const Series k = stochRSI(prices(), period);
-    XYChartBinding* chart = addIndicator(height);
-    LineLayerBinding* line = addLineIndicator(chart, k.view(), color, formatText("StochRSI (%d)", period).c_str());
-    if (levelsInside(range)) addThreshold(chart, line, 50 + range, upColor, 50 - range, downColor);
-    fixScale(chart, 0, 100);
-    return chart;
+    std::optional<Levels> levels;
+    if (levelsInside(range)) levels = Levels{50 + range, upColor, 50 - range, downColor};
+    return indicatorChart(height, {{k.view(), color, formatText("StochRSI (%d)", period)}}, levels, Scale{0, 100});
 }
 
 XYChartBinding* FinanceChart::addMFI(int height, int period, int color, double range, int upColor, int downColor)
 {
     const Series mfi = moneyFlowIndex(prices(), period);
-    XYChartBinding* chart = addIndicator(height);
-    LineLayerBinding* line =
-        addLineIndicator(chart, mfi.view(), color, formatText("Money Flow Index (%d)", period).c_str());
-    addThreshold(chart, line, 50 + range, upColor, 50 - range, downColor);
-    fixScale(chart, 0, 100);
-    return chart;
+    return indicatorChart(height, {{mfi.view(), color, formatText("Money Flow Index (%d)", period)}},
+                          Levels{50 + range, upColor, 50 - range, downColor}, Scale{0, 100});
 }
 
 XYChartBinding* FinanceChart::addUltimateOscillator(int height, int period1, int period2, int period3, int color,
                                                     double range, int upColor, int downColor)
 {
     const Series u = ultimateOscillator(prices(), period1, period2, period3);
-    XYChartBinding* chart = addIndicator(height);
     const std::string name = formatText("Ultimate Oscillator (%d, %d, %d)", period1, period2, period3);
-    LineLayerBinding* line = addLineIndicator(chart, u.view(), color, name.c_str());
-    addThreshold(chart, line, 50 + range, upColor, 50 - range, downColor);
-    fixScale(chart, 0, 100);
-    return chart;
+    return indicatorChart(height, {{u.view(), color, name}}, Levels{50 + range, upColor, 50 - range, downColor},
+                          Scale{0, 100});
 }
 
 XYChartBinding* FinanceChart::addWilliamR(int height, int period, int color, double range, int upColor,
                                           int downColor)
 {
     const Series w = williamR(prices(), period);
-    XYChartBinding* chart = addIndicator(height);
-    LineLayerBinding* line = addLineIndicator(chart, w.view(), color, "William %R");
-    addThreshold(chart, line, range - 50, upColor, -50 - range, downColor);
-    fixScale(chart, -100, 0);
-    return chart;
+    return indicatorChart(height, {{w.view(), color, "William %R"}},
+                          Levels{range - 50, upColor, -50 - range, downColor}, Scale{-100, 0});
 }
 
 XYChartBinding* FinanceChart::addFastStochastic(int height, int period1, int period2, int color1, int color2)
 {
     const Stochastic s = fastStochastic(prices(), period1, period2);
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, s.k.view(), color1, formatText("Fast Stochastic %%K (%d)", period1).c_str());
-    addLineIndicator(chart, s.d.view(), color2, formatText("%%D (%d)", period2).c_str());
-    fixScale(chart, 0, 100);
-    return chart;
+    return indicatorChart(height,
+                          {{s.k.view(), color1, formatText("Fast Stochastic %%K (%d)", period1)},
+                           {s.d.view(), color2, formatText("%%D (%d)", period2)}},
+                          {}, Scale{0, 100});
 }
 
 XYChartBinding* FinanceChart::addSlowStochastic(int height, int period1, int period2, int color1, int color2)
 {
     const Stochastic s = slowStochastic(prices(), period1, period2);
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, s.k.view(), color1, formatText("Slow Stochastic %%K (%d)", period1).c_str());
-    addLineIndicator(chart, s.d.view(), color2, formatText("%%D (%d)", period2).c_str());
-    fixScale(chart, 0, 100);
-    return chart;
+    return indicatorChart(height,
+                          {{s.k.view(), color1, formatText("Slow Stochastic %%K (%d)", period1)},
+                           {s.d.view(), color2, formatText("%%D (%d)", period2)}},
+                          {}, Scale{0, 100});
 }
 
 XYChartBinding* FinanceChart::addAroon(int height, int period, int upColor, int downColor)
 {
     const Series up = computeAroonUp(prices(), period), down = computeAroonDown(prices(), period);
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, up.view(), upColor, "Aroon Up");
-    addLineIndicator(chart, down.view(), downColor, "Aroon Down");
-    fixScale(chart, 0, 100);
-    return chart;
+    return indicatorChart(height, {{up.view(), upColor, "Aroon Up"}, {down.view(), downColor, "Aroon Down"}}, {},
+                          Scale{0, 100});
 }
 
 XYChartBinding* FinanceChart::addAroonOsc(int height, int period, int color)
 {
-    XYChartBinding* chart =
-        lineChart(height, aroonOscillator(prices(), period).view(), color, formatText("Aroon Oscillator (%d)", period));
-    fixScale(chart, -100, 100);
-    return chart;
+    const Series oscillator = aroonOscillator(prices(), period);
+    return indicatorChart(height, {{oscillator.view(), color, formatText("Aroon Oscillator (%d)", period)}}, {},
+                          Scale{-100, 100});
 }
 
 XYChartBinding* FinanceChart::addCCI(int height, int period, int color, double range, int upColor, int downColor)
 {
     const Series cci = commodityChannelIndex(prices(), period);
-    XYChartBinding* chart = addIndicator(height);
-    LineLayerBinding* line = addLineIndicator(chart, cci.view(), color, formatText("CCI (%d)", period).c_str());
-    addThreshold(chart, line, range, upColor, -range, downColor);
-    return chart;
+    return indicatorChart(height, {{cci.view(), color, formatText("CCI (%d)", period)}},
+                          Levels{range, upColor, -range, downColor});
 }
 
 } // namespace pv::plugin

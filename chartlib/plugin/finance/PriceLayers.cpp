@@ -53,10 +53,22 @@ XYChartBinding* FinanceChart::addBarIndicator(int height, SeriesView data, int c
     return chart;
 }
 
-XYChartBinding* FinanceChart::lineChart(int height, SeriesView data, int color, const std::string& name)
+XYChartBinding* FinanceChart::indicatorChart(int height, const std::vector<Plot>& plots, std::optional<Levels> levels,
+                                             std::optional<Scale> scale)
 {
     XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, data, color, name.c_str());
+    if (!chart) return nullptr;
+    LineLayerBinding* first = nullptr;
+    for (const Plot& plot : plots) {
+        if (plot.bars) {
+            addBarIndicator(chart, plot.data, plot.color, plot.name.c_str());
+            continue;
+        }
+        LineLayerBinding* line = addLineIndicator(chart, plot.data, plot.color, plot.name.c_str());
+        if (!first) first = line;
+    }
+    if (levels) addThreshold(chart, first, levels->top, levels->topColor, levels->bottom, levels->bottomColor);
+    if (scale) CAxis_setLinearScale(CXYChart_yAxis(chart->xyChart), scale->lower, scale->upper, 0, 0);
     return chart;
 }
 

@@ -101,46 +101,48 @@ namespace pv::plugin {
 
 using namespace finance;
 
+XYChartBinding* FinanceChart::signalChart(int height, const SignalLine& series, int color, int signalColor,
+                                          int divColor, const std::string& name, const std::string& signalName)
+{
+    return indicatorChart(height, {{series.line.view(), color, name},
+                                   {series.signal.view(), signalColor, signalName},
+                                   {series.divergence.view(), divColor, "Divergence", true}});
+}
+
 XYChartBinding* FinanceChart::addMACD(int height, int period1, int period2, int period3, int color, int signalColor,
                                       int divColor)
 {
-    const SignalLine m = macd(prices(), period1, period2, period3);
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, m.line.view(), color, formatText("MACD (%d, %d)", period1, period2).c_str());
-    addLineIndicator(chart, m.signal.view(), signalColor, formatText("EXP (%d)", period3).c_str());
-    addBarIndicator(chart, m.divergence.view(), divColor, "Divergence");
-    return chart;
+    return signalChart(height, macd(prices(), period1, period2, period3), color, signalColor, divColor,
+                       formatText("MACD (%d, %d)", period1, period2), formatText("EXP (%d)", period3));
 }
 
 XYChartBinding* FinanceChart::addPPO(int height, int period1, int period2, int period3, int color, int signalColor,
                                      int divColor)
 {
-    const SignalLine m = percentageOscillator(Series(prices().close), period1, period2, period3);
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, m.line.view(), color, formatText("PPO (%d, %d)", period1, period2).c_str());
-    addLineIndicator(chart, m.signal.view(), signalColor, formatText("EMA (%d)", period3).c_str());
-    addBarIndicator(chart, m.divergence.view(), divColor, "Divergence");
-    return chart;
+    return signalChart(height, percentageOscillator(Series(prices().close), period1, period2, period3), color,
+                       signalColor, divColor, formatText("PPO (%d, %d)", period1, period2),
+                       formatText("EMA (%d)", period3));
 }
 
 XYChartBinding* FinanceChart::addTRIX(int height, int period, int color)
 {
-    return lineChart(height, trix(prices(), period).view(), color, formatText("TRIX (%d)", period));
+    return indicatorChart(height, {{trix(prices(), period).view(), color, formatText("TRIX (%d)", period)}});
 }
 
 XYChartBinding* FinanceChart::addMomentum(int height, int period, int color)
 {
-    return lineChart(height, momentum(prices(), period).view(), color, formatText("Momentum (%d)", period));
+    return indicatorChart(height, {{momentum(prices(), period).view(), color, formatText("Momentum (%d)", period)}});
 }
 
 XYChartBinding* FinanceChart::addROC(int height, int period, int color)
 {
-    return lineChart(height, rateOfChange(prices(), period).view(), color, formatText("ROC (%d)", period));
+    return indicatorChart(height, {{rateOfChange(prices(), period).view(), color, formatText("ROC (%d)", period)}});
 }
 
 XYChartBinding* FinanceChart::addDPO(int height, int period, int color)
 {
-    return lineChart(height, detrendedPriceOscillator(prices(), period).view(), color, formatText("DPO (%d)", period));
+    return indicatorChart(height,
+                          {{detrendedPriceOscillator(prices(), period).view(), color, formatText("DPO (%d)", period)}});
 }
 
 XYChartBinding* FinanceChart::addPerformance(int height, int color)
@@ -148,17 +150,15 @@ XYChartBinding* FinanceChart::addPerformance(int height, int color)
     const Series change = performance(prices());
     // Without a base close the chart stays without series and legend entries.
     if (change.count() == 0) return addIndicator(height);
-    return lineChart(height, change.view(), color, "Performance");
+    return indicatorChart(height, {{change.view(), color, "Performance"}});
 }
 
 XYChartBinding* FinanceChart::addADX(int height, int period, int posColor, int negColor, int color)
 {
     const DirectionalMovement dm = directionalMovement(prices(), period);
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, dm.plusDI.view(), posColor, formatText("+DI (%d)", period).c_str());
-    addLineIndicator(chart, dm.minusDI.view(), negColor, formatText("-DI (%d)", period).c_str());
-    addLineIndicator(chart, dm.adx.view(), color, formatText("ADX (%d)", period).c_str());
-    return chart;
+    return indicatorChart(height, {{dm.plusDI.view(), posColor, formatText("+DI (%d)", period)},
+                                   {dm.minusDI.view(), negColor, formatText("-DI (%d)", period)},
+                                   {dm.adx.view(), color, formatText("ADX (%d)", period)}});
 }
 
 } // namespace pv::plugin

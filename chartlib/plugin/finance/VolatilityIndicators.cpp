@@ -8,17 +8,6 @@
 
 namespace pv::plugin::finance {
 
-namespace {
-
-Series highMinusLow(const Prices& p)
-{
-    Series range(p.high);
-    range.sub(Series(p.low));
-    return range;
-}
-
-} // namespace
-
 Series averageTrueRange(const Prices& p, int period) { return ema(computeTrueRange(p), period); }
 
 Series movingStdDev(const Prices& p, int period)
@@ -44,7 +33,7 @@ Series donchianWidth(const Prices& p, int period)
 
 Series chaikinVolatility(const Prices& p, int period1, int period2)
 {
-    Series average = ema(highMinusLow(p), period1);
+    Series average = ema(priceRange(p), period1);
     average.rate(period2).sub2(1).mul2(100);
     return average;
 }
@@ -53,7 +42,7 @@ Series massIndex(const Prices& p)
 {
     // A 9-point average of the range over a 9-point average of itself, summed
     // over 25 points: the factor and the window are fixed.
-    Series single = highMinusLow(p);
+    Series single = priceRange(p);
     single.expAvg(0.2);
     Series twice = single.copy();
     twice.expAvg(0.2);
@@ -71,39 +60,37 @@ XYChartBinding* FinanceChart::addATR(int height, int period, int color1, int col
 {
     const Series trueRange = computeTrueRange(prices());
     const Series average = ema(trueRange.copy(), period);
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, trueRange.view(), color1, "True Range");
-    addLineIndicator(chart, average.view(), color2, formatText("Average True Range (%d)", period).c_str());
-    return chart;
+    return indicatorChart(height, {{trueRange.view(), color1, "True Range"},
+                                   {average.view(), color2, formatText("Average True Range (%d)", period)}});
 }
 
 XYChartBinding* FinanceChart::addStdDev(int height, int period, int color)
 {
-    return lineChart(height, movingStdDev(prices(), period).view(), color,
-                     formatText("Moving StdDev (%d)", period));
+    return indicatorChart(height,
+                          {{movingStdDev(prices(), period).view(), color, formatText("Moving StdDev (%d)", period)}});
 }
 
 XYChartBinding* FinanceChart::addBollingerWidth(int height, int period, double width, int color)
 {
-    return lineChart(height, bollingerWidth(prices(), period, width).view(), color,
-                     formatText("Bollinger Width (%d, %g)", period, width));
+    return indicatorChart(height, {{bollingerWidth(prices(), period, width).view(), color,
+                                    formatText("Bollinger Width (%d, %g)", period, width)}});
 }
 
 XYChartBinding* FinanceChart::addDonchianWidth(int height, int period, int color)
 {
-    return lineChart(height, donchianWidth(prices(), period).view(), color,
-                     formatText("Donchian Width (%d)", period));
+    return indicatorChart(height,
+                          {{donchianWidth(prices(), period).view(), color, formatText("Donchian Width (%d)", period)}});
 }
 
 XYChartBinding* FinanceChart::addChaikinVolatility(int height, int period1, int period2, int color)
 {
-    return lineChart(height, chaikinVolatility(prices(), period1, period2).view(), color,
-                     formatText("Chaikin Volatility (%d, %d)", period1, period2));
+    return indicatorChart(height, {{chaikinVolatility(prices(), period1, period2).view(), color,
+                                    formatText("Chaikin Volatility (%d, %d)", period1, period2)}});
 }
 
 XYChartBinding* FinanceChart::addMassIndex(int height, int color, int upColor, int downColor)
 {
-    XYChartBinding* chart = lineChart(height, massIndex(prices()).view(), color, "Mass Index");
+    XYChartBinding* chart = indicatorChart(height, {{massIndex(prices()).view(), color, "Mass Index"}});
     if (!chart) return nullptr;
     // Plain lines at the bulge levels: no text, no zones.
     Axis* y = CXYChart_yAxis(chart->xyChart);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "chartlib/plugin/finance/BuildingBlocks.h"
 #include "chartlib/plugin/finance/FinanceChart.h"
 #include "chartlib/plugin/finance/TrendIndicators.h"
 
@@ -19,17 +20,10 @@ Series closeLocation(const Prices& p)
     return numerator;
 }
 
-Series range(const Prices& p)
-{
-    Series r(p.high);
-    r.sub(Series(p.low));
-    return r;
-}
-
 Series moneyFlowVolume(const Prices& p)
 {
     Series flow = closeLocation(p);
-    flow.mul(Series(p.volume)).financeDiv(range(p), 0);
+    flow.mul(Series(p.volume)).financeDiv(priceRange(p), 0);
     return flow;
 }
 
@@ -61,7 +55,7 @@ template <class Moves> Series volumeIndex(const Prices& p, Moves moves)
 Series closeLocationValue(const Prices& p)
 {
     Series clv = closeLocation(p);
-    clv.financeDiv(range(p), 0);
+    clv.financeDiv(priceRange(p), 0);
     return clv;
 }
 
@@ -90,7 +84,7 @@ Series chaikinOscillator(const Prices& p)
 
 Series easeOfMovement(const Prices& p)
 {
-    Series box = range(p);
+    Series box = priceRange(p);
     box.financeDiv(Series(p.volume), 0);
     Series mid(p.high);
     mid.add(Series(p.low)).div2(2).delta(1).mul(box);
@@ -131,82 +125,72 @@ using namespace finance;
 
 XYChartBinding* FinanceChart::addCLV(int height, int color)
 {
-    return lineChart(height, closeLocationValue(prices()).view(), color, "Close Location Value");
+    return indicatorChart(height, {{closeLocationValue(prices()).view(), color, "Close Location Value"}});
 }
 
 XYChartBinding* FinanceChart::addAccDist(int height, int color)
 {
-    return lineChart(height, accumulationDistribution(prices()).view(), color, "Accumulation/Distribution");
+    return indicatorChart(height, {{accumulationDistribution(prices()).view(), color, "Accumulation/Distribution"}});
 }
 
 XYChartBinding* FinanceChart::addChaikinMoneyFlow(int height, int period, int color)
 {
-    const Series flow = chaikinMoneyFlow(prices(), period);
-    XYChartBinding* chart = addIndicator(height);
-    addBarIndicator(chart, flow.view(), color, formatText("Chaikin Money Flow (%d)", period).c_str());
-    return chart;
+    return indicatorChart(height, {{chaikinMoneyFlow(prices(), period).view(), color,
+                                    formatText("Chaikin Money Flow (%d)", period), true}});
 }
 
 XYChartBinding* FinanceChart::addChaikinOscillator(int height, int color)
 {
-    return lineChart(height, chaikinOscillator(prices()).view(), color, "Chaikin Oscillator");
+    return indicatorChart(height, {{chaikinOscillator(prices()).view(), color, "Chaikin Oscillator"}});
 }
 
 XYChartBinding* FinanceChart::addEaseOfMovement(int height, int period, int color1, int color2)
 {
     const Series emv = easeOfMovement(prices());
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, emv.view(), color1, "EMV");
     // A simple average, though the name says EMA.
-    addLineIndicator(chart, sma(emv.copy(), period).view(), color2, formatText("EMV EMA (%d)", period).c_str());
-    return chart;
+    const Series average = sma(emv.copy(), period);
+    return indicatorChart(height,
+                          {{emv.view(), color1, "EMV"}, {average.view(), color2, formatText("EMV EMA (%d)", period)}});
 }
 
 XYChartBinding* FinanceChart::addOBV(int height, int color)
 {
-    return lineChart(height, onBalanceVolume(prices()).view(), color, "OBV");
+    return indicatorChart(height, {{onBalanceVolume(prices()).view(), color, "OBV"}});
 }
 
 XYChartBinding* FinanceChart::addPVT(int height, int color)
 {
-    return lineChart(height, priceVolumeTrend(prices()).view(), color, "PVT");
+    return indicatorChart(height, {{priceVolumeTrend(prices()).view(), color, "PVT"}});
 }
 
-namespace {
-
-// The index and, when the period is shorter than the volumes, its average.
-XYChartBinding* indexChart(FinanceChart& fc, int height, const Series& index, int period, int color,
-                           int signalColor, const char* name)
+XYChartBinding* FinanceChart::volumeIndexChart(int height, const Series& index, int period, int color,
+                                               int signalColor, const char* name)
 {
-    XYChartBinding* chart = fc.addIndicator(height);
-    fc.addLineIndicator(chart, index.view(), color, name);
-    if (period < fc.prices().volume.count)
-        fc.addLineIndicator(chart, sma(index.copy(), period).view(), signalColor,
-                            formatText("%s SMA (%d)", name, period).c_str());
-    return chart;
+    std::vector<Plot> plots = {{index.view(), color, name}};
+    Series average;
+    if (period < prices().volume.count) {
+        average = sma(index.copy(), period);
+        plots.push_back({average.view(), signalColor, formatText("%s SMA (%d)", name, period)});
+    }
+    return indicatorChart(height, plots);
 }
-
-} // namespace
 
 XYChartBinding* FinanceChart::addNVI(int height, int period, int color, int signalColor)
 {
-    return indexChart(*this, height, negativeVolumeIndex(prices()), period, color, signalColor, "NVI");
+    return volumeIndexChart(height, negativeVolumeIndex(prices()), period, color, signalColor, "NVI");
 }
 
 XYChartBinding* FinanceChart::addPVI(int height, int period, int color, int signalColor)
 {
-    return indexChart(*this, height, positiveVolumeIndex(prices()), period, color, signalColor, "PVI");
+    return volumeIndexChart(height, positiveVolumeIndex(prices()), period, color, signalColor, "PVI");
 }
 
 XYChartBinding* FinanceChart::addPVO(int height, int period1, int period2, int period3, int color, int signalColor,
                                      int divColor)
 {
-    const SignalLine m = percentageOscillator(Series(prices().volume), period1, period2, period3);
-    XYChartBinding* chart = addIndicator(height);
-    addLineIndicator(chart, m.line.view(), color, formatText("PVO (%d, %d)", period1, period2).c_str());
-    addLineIndicator(chart, m.signal.view(), signalColor, formatText("EMA (%d)", period3).c_str());
-    addBarIndicator(chart, m.divergence.view(), divColor, "Divergence");
-    return chart;
+    return signalChart(height, percentageOscillator(Series(prices().volume), period1, period2, period3), color,
+                       signalColor, divColor, formatText("PVO (%d, %d)", period1, period2),
+                       formatText("EMA (%d)", period3));
 }
 
 XYChartBinding* FinanceChart::addVolIndicator(int height, int upColor, int downColor, int flatColor)

@@ -71,38 +71,37 @@ TEST(PriceLayers, ToolTipsTakeTheDateFormatOfTheAverageSpacing)
 
 TEST(PriceLayers, TheLegendKeyShowsTheLatestBarInItsDirection)
 {
-    {
+    struct Case {
+        const char* what;
+        bool candles;
+        Bars bars;
+        std::vector<Key> keys;
+    };
+    Bars noClose = sampleBars(3);
+    noClose.close = {M, NAN, M};
+    const Case cases[] = {
         // HLOC: by the change of the close; no change counts as up.
-        auto fc = composite();
-        setBars(*fc, lastBar(10.2, 10.9, 9.8, 10.5, 10.5));
-        XYChartBinding* main = fc->addMainChart(200);
-        ASSERT_NE(fc->addHLOC(0x00FF00, 0xFF0000), nullptr);
-        const std::vector<Key> keys = legendKeys(main);
-        ASSERT_EQ(keys.size(), 1u);
-        EXPECT_EQ(keys[0].text, "Op:10.2, Hi:10.9, Lo:9.8, Cl:10.5");
-        EXPECT_EQ(keys[0].color, 0x00FF00u);
-    }
-    {
+        {"HLOC, unchanged close", false, lastBar(10.2, 10.9, 9.8, 10.5, 10.5),
+         {{"Op:10.2, Hi:10.9, Lo:9.8, Cl:10.5", 0x00FF00u}}},
         // Candlesticks: by open against close; a missing open is left out and counts as down.
+        {"candles, no open", true, lastBar(M, 10.9, 9.8, 10.5, 9), {{"Hi:10.9, Lo:9.8, Cl:10.5", 0xFF0000u}}},
+        {"candles, no valid close", true, noClose, {}},
+        {"HLOC, no valid close", false, noClose, {}},
+    };
+    for (const Case& c : cases) {
         auto fc = composite();
-        setBars(*fc, lastBar(M, 10.9, 9.8, 10.5, 9));
+        setBars(*fc, c.bars);
         XYChartBinding* main = fc->addMainChart(200);
-        ASSERT_NE(fc->addCandleStick(0x00FF00, 0xFF0000), nullptr);
+        if (c.candles)
+            fc->addCandleStick(0x00FF00, 0xFF0000);
+        else
+            fc->addHLOC(0x00FF00, 0xFF0000);
         const std::vector<Key> keys = legendKeys(main);
-        ASSERT_EQ(keys.size(), 1u);
-        EXPECT_EQ(keys[0].text, "Hi:10.9, Lo:9.8, Cl:10.5");
-        EXPECT_EQ(keys[0].color, 0xFF0000u);
-    }
-    {
-        // No valid close: no key.
-        auto fc = composite();
-        Bars b = sampleBars(3);
-        b.close = {M, NAN, M};
-        setBars(*fc, b);
-        XYChartBinding* main = fc->addMainChart(200);
-        fc->addCandleStick(1, 2);
-        fc->addHLOC(1, 2);
-        EXPECT_TRUE(legendKeys(main).empty());
+        ASSERT_EQ(keys.size(), c.keys.size()) << c.what;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keys[i].text, c.keys[i].text) << c.what;
+            EXPECT_EQ(keys[i].color, c.keys[i].color) << c.what;
+        }
     }
 }
 
