@@ -154,7 +154,48 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
             return object;
         };
     };
+    // The pie, pyramid and meter classes, with data so that their parts exist.
+    auto madeWith = [](std::string cls, std::string constructor, std::vector<Value> arguments, std::string setup,
+                        std::vector<Value> data) {
+        return [=](const PluginHost& host) {
+            HostObject object = host.New(cls);
+            host.Call(host.Bind(cls + "." + constructor), object, arguments);
+            if (!setup.empty()) host.Call(host.Bind(setup), object, data);
+            return object;
+        };
+    };
+    auto pie = madeWith("VxPieChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgcolor as integer=&hFFFF0000, edgeColor as "
+        "integer=&hFF000000, raisedEffect as integer=0)",
+        {200, 150}, "VxPieChartQb.setData(data() as double)", {std::vector<double>{1, 2}});
+    auto pyramid = madeWith("VxPyramidChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {200, 150}, "VxPyramidChartQb.setData(data() as double)", {std::vector<double>{1, 2}});
+    auto dial = madeWith("VxAngularMeterQb",
+        "Constructor(width as integer, height as integer, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {100, 100}, "", {});
+    auto bar = madeWith("VxLinearMeterQb",
+        "Constructor(width as integer, height as integer, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {100, 50}, "", {});
+    auto part = [](std::function<HostObject(const PluginHost&)> owner, std::string key, std::vector<Value> arguments) {
+        return [=](const PluginHost& host) { return host.Call(host.Bind(key), owner(host), arguments).Object(); };
+    };
     return {
+        {"VxPieChartQb", pie},
+        {"VxSectorQb", part(pie, "VxPieChartQb.sector(sectorNo as integer) as VxSectorQb", {1})},
+        {"VxPyramidChartQb", pyramid},
+        {"VxPyramidLayerQb", part(pyramid, "VxPyramidChartQb.getLayer(layerNo as integer) as VxPyramidLayerQb", {0})},
+        {"VxBaseMeterQb", dial},
+        {"VxAngularMeterQb", dial},
+        {"VxLinearMeterQb", bar},
+        {"VxMeterPointerQb",
+            part(bar,
+                "VxBaseMeterQb.addPointer(value as double, fillColor as integer=&hffff0001, edgeColor as integer=-1) "
+                "as VxMeterPointerQb",
+                {5.0})},
         {"VxBaseChartQb", chart},
         {"VxXYChartQb", chart},
         {"VxMultiChartQb",
