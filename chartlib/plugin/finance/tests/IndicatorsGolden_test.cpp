@@ -93,6 +93,14 @@ void expectSeries(const Series& got, const std::string& name)
     }
 }
 
+// ":period", as the column names carry their parameters.
+std::string columnSuffix(int period)
+{
+    std::string suffix(1, ':');
+    suffix += std::to_string(period);
+    return suffix;
+}
+
 struct Case {
     std::string name;
     std::function<Series(const Prices&)> compute;
@@ -138,7 +146,7 @@ TEST(IndicatorsGolden, OverlaysOfTheMainChart)
     // Periods of 1 and 0 included: the averages keep the closes, and the
     // exponential and weighted ones no longer divide by zero.
     for (int period : {20, 5, 1, 0}) {
-        const std::string k = ":" + std::to_string(period);
+        const std::string k = columnSuffix(period);
         cases.push_back({"sma" + k, [period](const Prices& p) { return sma(Series(p.close), period); }});
         cases.push_back({"ema" + k, [period](const Prices& p) { return ema(Series(p.close), period); }});
         cases.push_back({"tma" + k, [period](const Prices& p) { return triMovingAvg(Series(p.close), period); }});
@@ -159,14 +167,14 @@ TEST(IndicatorsGolden, Oscillators)
         {"slowD:14:3", [](const Prices& p) { return std::move(slowStochastic(p, 14, 3).d); }},
     };
     for (int period : {14, 5}) {
-        const std::string k = ":" + std::to_string(period);
+        const std::string k = columnSuffix(period);
         cases.push_back({"mfi" + k, [period](const Prices& p) { return moneyFlowIndex(p, period); }});
         cases.push_back({"williamR" + k, [period](const Prices& p) { return williamR(p, period); }});
         cases.push_back({"aroonOsc" + k, [period](const Prices& p) { return aroonOscillator(p, period); }});
     }
     // 100 takes the mean deviation's long-window path.
     for (int period : {20, 5, 1, 100})
-        cases.push_back({"cci:" + std::to_string(period),
+        cases.push_back({"cci" + columnSuffix(period),
                          [period](const Prices& p) { return commodityChannelIndex(p, period); }});
     expectCases(cases);
 }
