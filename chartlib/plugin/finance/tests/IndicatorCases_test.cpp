@@ -154,6 +154,14 @@ TEST(IndicatorCases, OscillatorsHoldTheirZeroByZeroValues)
              return v;
          }()},
     });
+    // A market that moved and then stood still: the windows over the still
+    // part are exactly flat, whatever the running sums kept of the moves.
+    const Data moved = closes({10.1, 12.3, 11.7, 13.9, 12.2, 14.3, 14.3, 14.3, 14.3, 14.3, 14.3, 14.3});
+    EXPECT_EQ(moneyFlowIndex(moved.prices(), 3).toVector().back(), 50);
+    EXPECT_EQ(commodityChannelIndex(moved.prices(), 3).toVector().back(), 0);
+    EXPECT_EQ(movingStdDev(moved.prices(), 3).toVector().back(), 0);
+    EXPECT_EQ(bollingerWidth(moved.prices(), 3, 2).toVector().back(), 0);
+
     // With 20 closes and no gaps: RSI(14) starts at 14, %K(14) at 13, Aroon(25) never.
     const Data twenty = closes([] {
         std::vector<double> c;
