@@ -339,3 +339,21 @@ TEST(FinanceChart, LogScaleAndStyleApplyToChartsMadeLater)
     ASSERT_TRUE(render(*fc));
     EXPECT_FALSE(y->isLogScale());
 }
+
+TEST(FinanceChart, OnlyTheLowestChartShowsTheDates)
+{
+    auto fc = composite();
+    setBars(*fc, sampleBars(60)); // January to March
+    fc->addMainChart(150);
+    fc->addRSI(60, 14, 1, 30, 2, 3);
+    fc->addRSI(60, 14, 1, 30, 2, 3);
+    CBaseChart_enableVectorOutput(fc->baseChart);
+    for (const auto& chart : fc->charts) CBaseChart_enableVectorOutput(chart->baseChart);
+    const char* bytes = nullptr;
+    int length = 0;
+    ASSERT_TRUE(CBaseChart_makeChart2(fc->baseChart, 5, &bytes, &length));
+    const std::string svg(bytes, static_cast<size_t>(length));
+    size_t labels = 0;
+    for (size_t at = svg.find(">Feb<"); at != std::string::npos; at = svg.find(">Feb<", at + 1)) ++labels;
+    EXPECT_EQ(labels, 1u);
+}
