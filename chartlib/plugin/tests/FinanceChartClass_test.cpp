@@ -75,21 +75,45 @@ TEST_F(FinanceChartClass, WhatItHandsOutKeepsItAlive)
     const int64_t before = fw::plugin::LiveInstances();
     HostObject fc = newComposite(480);
     setData(fc, 40);
-    HostObject main = object(kAddMainChart, fc, {200});
-    HostObject rsi = object(kAddRSI, fc, {60, 14, 0x0000FF, 30.0, 0xFF0000, 0x00FF00});
-    HostObject close = object("VxFinanceChartQb.addCloseLine(ColorValue as integer) as VxLineLayerQb", fc, {0x000080});
-    HostObject axis = object("VxFinanceChartQb.setPercentageAxis as VxAxisQb", fc, {});
-    ASSERT_FALSE(main.IsNil());
-    ASSERT_FALSE(rsi.IsNil());
-    ASSERT_FALSE(close.IsNil());
-    ASSERT_FALSE(axis.IsNil());
+    struct Made {
+        const char* cls;
+        HostObject object;
+    };
+    std::vector<Made> made = {
+        {"VxXYChartQb", object(kAddMainChart, fc, {200})},
+        {"VxXYChartQb", object(kAddRSI, fc, {60, 14, 0x0000FF, 30.0, 0xFF0000, 0x00FF00})},
+        {"VxLineLayerQb", object("VxFinanceChartQb.addCloseLine(ColorValue as integer) as VxLineLayerQb", fc, {1})},
+        {"VxAxisQb", object("VxFinanceChartQb.setPercentageAxis as VxAxisQb", fc, {})},
+        {"VxCandleStickLayerQb",
+            object("VxFinanceChartQb.addCandleStick(upColor as integer, downColor as integer) as "
+                   "VxCandleStickLayerQb",
+                fc, {0x00FF00, 0xFF0000})},
+        {"VxHLOCLayerQb",
+            object("VxFinanceChartQb.addHLOC(upColor as integer, downColor as integer) as VxHLOCLayerQb", fc,
+                {0x00FF00, 0xFF0000})},
+        {"VxBarLayerQb",
+            object("VxFinanceChartQb.addVolBars(height as integer, upColor as integer, downColor as integer, "
+                   "flatColor as integer) as VxBarLayerQb",
+                fc, {60, 1, 2, 3})},
+        {"VxInterLineLayerQb",
+            object("VxFinanceChartQb.addBollingerBand(period as integer, bandWidth as double, lineColor as integer, "
+                   "FillColor as integer) as VxInterLineLayerQb",
+                fc, {20, 2.0, 1, 2})},
+    };
+    for (const Made& m : made) {
+        ASSERT_FALSE(m.object.IsNil()) << m.cls;
+        EXPECT_TRUE(m.object.Class()->IsA(*host->FindClass(m.cls))) << m.cls;
+    }
     fc = nullptr;
     // The composite lives on in its charts, layers and axes.
-    host->Call("VxLayerQb.setLineWidth(w as integer)", close, {2});
-    host->Call("VxAxisQb.setWidth(width as integer)", axis, {2});
-    HostObject picture = object("VxBaseChartQb.makeChartPicture as picture", rsi, {});
+    for (const Made& m : made)
+        if (std::string(m.cls).find("Layer") != std::string::npos)
+            host->Call("VxLayerQb.setLineWidth(w as integer)", m.object, {2});
+    host->Call("VxAxisQb.setWidth(width as integer)", made[3].object, {2});
+    HostObject picture = object("VxBaseChartQb.makeChartPicture as picture", made[1].object, {});
     EXPECT_EQ(fw::plugin::PictureWidth(picture), 480);
-    main = rsi = close = axis = picture = nullptr;
+    made.clear();
+    picture = nullptr;
     EXPECT_EQ(fw::plugin::LiveInstances(), before);
 }
 
