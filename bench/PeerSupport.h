@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,42 @@ inline std::vector<double> ratios(const std::vector<double>& ours, const std::ve
     for (std::size_t i = 0; i < ours.size() && i < peer.size(); ++i)
         if (peer[i] > 0) r.push_back(ours[i] / peer[i]);
     return r;
+}
+
+// Reads a peer's answer made of "name seconds" pairs onto each name's
+// series; gives the number of pairs read.
+inline int readTimings(const std::string& answer, std::map<std::string, std::vector<double>>& into)
+{
+    std::istringstream pairs(answer);
+    std::string name;
+    double seconds = 0;
+    int read = 0;
+    while (pairs >> name >> seconds) {
+        into[name].push_back(seconds);
+        ++read;
+    }
+    return read;
+}
+
+// One table of named rows: each side's median time and the min and median of
+// the rounds' ratios engine / peer; without the peer, the engine's times
+// and `missing` in its place.
+inline void printComparison(const char* heading, const std::vector<std::string>& names,
+                            std::map<std::string, std::vector<double>>& engine,
+                            std::map<std::string, std::vector<double>>& peer, bool peerOk, const char* missing)
+{
+    std::printf("%-12s %12s %12s %10s %10s\n", heading, "engine s", "peer s", "ratio min", "ratio med");
+    for (const std::string& name : names) {
+        const Spread ours = spreadOf(engine[name]);
+        if (!peerOk) {
+            std::printf("%-12s %12.4f %12s  (%s)\n", name.c_str(), ours.median, "-", missing);
+            continue;
+        }
+        const Spread theirs = spreadOf(peer[name]);
+        const Spread ratio = spreadOf(ratios(engine[name], peer[name]));
+        std::printf("%-12s %12.4f %12.4f %10.3f %10.3f\n", name.c_str(), ours.median, theirs.median, ratio.min,
+                    ratio.median);
+    }
 }
 
 }  // namespace bench

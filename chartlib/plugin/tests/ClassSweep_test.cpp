@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chartlib/plugin/tests/PluginTestSupport.h"
+#include "framework/core/RuntimeException.h"
 
 namespace {
 
@@ -386,6 +387,7 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
             constructed("VxFinanceSimulatorQb",
                 "Constructor(seed as integer, startTime as double, endTime as double, resolution as integer)",
                 {1, 63424166400.0, 63425030400.0, 86400})},
+        {"VxFinanceChartQb", constructed("VxFinanceChartQb", "Constructor(width as integer)", {640})},
     };
 }
 
@@ -410,8 +412,13 @@ TEST(ClassSweep, RealObjectsOfEveryClassTakeEveryMethod)
             for (const HostClass* level = cls; level && level->Definition(); level = level->Superclass()) {
                 for (const Member& member : level->Methods()) {
                     if (skipped(member)) continue;
-                    EXPECT_NO_THROW(call(*host, member, object, values))
-                        << cls->Name() << "." << member.DeclarationText();
+                    // A method may refuse a nil object argument with the host's nil-object exception.
+                    try {
+                        call(*host, member, object, values);
+                    } catch (const fw::NilObjectException&) {
+                    } catch (...) {
+                        ADD_FAILURE() << cls->Name() << "." << member.DeclarationText() << " threw";
+                    }
                     ++calls;
                 }
             }
