@@ -153,16 +153,6 @@ const std::vector<Kind>& kinds()
     return all;
 }
 
-long statusKiB(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    long kib = 0;
-    while (status >> word)
-        if (word == field + ":" && status >> kib) return kib;
-    return 0;
-}
-
 struct Measure {
     double cpuSeconds = -1;
     long peakGrowthKiB = -1;
@@ -177,7 +167,7 @@ Measure drawOnce(const Kind& kind, const Data& data, const std::string& out)
     if (pid == 0) {
         close(fds[0]);
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present size
-        const long base = statusKiB("VmRSS");
+        const long base = bench::statusKiB("VmRSS");
         Measure m;
         const double start = bench::processCpuSeconds();
         pv::XYChart* c = pv::createXYChart(700, 325);
@@ -186,7 +176,7 @@ Measure drawOnce(const Kind& kind, const Data& data, const std::string& out)
         const bool ok = c->makeChart(out.c_str());
         c->destroy();
         m.cpuSeconds = bench::processCpuSeconds() - start;
-        m.peakGrowthKiB = statusKiB("VmHWM") - base;
+        m.peakGrowthKiB = bench::statusKiB("VmHWM") - base;
         if (!ok || write(fds[1], &m, sizeof m) != sizeof m) _exit(1);
         _exit(0);
     }

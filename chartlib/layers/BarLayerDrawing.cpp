@@ -8,6 +8,7 @@
 #include "chartlib/chart/Axis.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/layers/BarLayerImpl.h"
+#include "chartlib/layers/DenseSlot.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
 
@@ -17,18 +18,6 @@ namespace {
 
 // Pixel widths are kept far below the integer range whatever the settings.
 constexpr double kMaxPixels = 1 << 24;
-
-// A pixel position with more items than this draws only some of them.
-constexpr int kDenseSlotItems = 3;
-
-// The run of items at one pixel position: where it starts and ends, and
-// the items that reach highest and lowest.
-struct DenseSlot {
-    int c = 0;
-    int count = 0;
-    int first = 0, last = 0, highest = 0, lowest = 0;
-    double high = 0, low = 0;
-};
 
 // trunc(v), at least 1 (NaN and infinities included).
 int truncAtLeastOne(double v)
@@ -82,8 +71,9 @@ void BarLayerImpl::drawBars()
 {
     const int n = itemCount_;
     bars_.clear();
-    itemRecords_.assign(static_cast<size_t>(dataSetCount()), {});
-    for (int i = 0; i < dataSetCount(); ++i) itemRecords_[static_cast<size_t>(i)].resize(static_cast<size_t>(dataSetAt(i)->count()));
+    itemRecords_.clear();
+    recordedCounts_.resize(static_cast<size_t>(dataSetCount()));
+    for (int i = 0; i < dataSetCount(); ++i) recordedCounts_[static_cast<size_t>(i)] = dataSetAt(i)->count();
     if (n < 1 || drawArea_ == nullptr) return;
     paint_.drawArea = drawArea_;
     paint_.raisedEffect = raisedEffect_;
@@ -96,6 +86,7 @@ void BarLayerImpl::drawBars()
     Axis* xAxis = layerchart::xAxis(chart_);
     const bool reversed = xAxis && xAxis->isReversedRange();
     const int plotEnd = plotLeft_ + plotWidth_;
+    // Item i (in drawing order) on pixel c.
     auto drawItem = [&](int i, int c) {
         const int r = reversed ? n - 1 - i : i;
         int t = c - W / 2;
@@ -150,47 +141,25 @@ void BarLayerImpl::drawBars()
             }
         }
     };
-    // Items that stand on one pixel position paint over each other. Of a
-    // crowd of them only those that reach its top, its bottom and the last
-    // one (whose colours end up in front) are drawn: the position shows the
-    // same outline at a cost that no longer grows with the data. Positions
-    // with a few items draw every one, as joined bars (whose slots differ
-    // item by item) always do.
-    DenseSlot slot;
-    auto flush = [&] {
-        if (slot.count == 0) return;
-        if (l.joined || slot.count <= kDenseSlotItems) {
-            for (int i = slot.first; i <= slot.last; ++i)
-                if (const double x = getXValue(reversed ? n - 1 - i : i); x != kNoValue) drawItem(i, slot.c);
-        } else {
-            int kept[3] = {slot.highest, slot.lowest, slot.last};
-            std::sort(kept, kept + 3);
-            for (int k = 0; k < 3; ++k)
-                if (k == 0 || kept[k] != kept[k - 1]) drawItem(kept[k], slot.c);
-        }
-        slot = {};
+    auto drawPositioned = [&](int i, int c) {
+        if (getXValue(reversed ? n - 1 - i : i) != kNoValue) drawItem(i, c);
     };
+    // Joined bars differ in their slots item by item: they draw every one.
+    DenseSlot slot;
     for (int i = 0; i < n; ++i) {
         const int r = reversed ? n - 1 - i : i;
         const double x = getXValue(r);
         if (x == kNoValue) continue;
         const int c = getXCoor(x);
-        if (slot.count > 0 && c != slot.c) flush();
+        if (l.joined) {
+            drawItem(i, c);
+            continue;
+        }
         double high = 0, low = 0;
         itemExtent(r, high, low);
-        if (slot.count == 0) {
-            slot.c = c;
-            slot.first = slot.highest = slot.lowest = i;
-            slot.high = high;
-            slot.low = low;
-        } else {
-            if (high > slot.high) slot.high = high, slot.highest = i;
-            if (low < slot.low) slot.low = low, slot.lowest = i;
-        }
-        slot.last = i;
-        ++slot.count;
+        slot.add(i, c, high, low, drawPositioned);
     }
-    flush();
+    slot.finish(drawPositioned);
 }
 
 void BarLayerImpl::itemExtent(int item, double& high, double& low)
@@ -198,7 +167,7 @@ void BarLayerImpl::itemExtent(int item, double& high, double& low)
     const bool sums = dataCombineMethod_ == kStack || dataCombineMethod_ == kPercentage;
     high = low = 0;
     for (int i = 0; i < dataSetCount(); ++i) {
-        const double v = getValue(i, item);
+        const double v = dataSetAt(i)->getValue(item);
         if (v == kNoValue) continue;
         if (sums)
             (v < 0 ? low : high) += v;
@@ -298,8 +267,7 @@ Bar* BarLayerImpl::buildBar(int first, int item, int left, int width, const std:
         DataSetImpl* ds = dataSetAt(s.dataSet);
         setMainColor(ds->dataColor);
         const BarItemRecord record = bar->addSegment(s.coordinate, ds->dataColor, ds->edgeColor);
-        auto& records = itemRecords_[static_cast<size_t>(s.dataSet)];
-        if (item < static_cast<int>(records.size())) records[static_cast<size_t>(item)] = record;
+        if (item < recordedCounts_[static_cast<size_t>(s.dataSet)]) itemRecords_[recordKey(s.dataSet, item)] = record;
     }
     setMainColor(dataSetAt(first)->dataColor);
     const bool touch = barGap_ == kTouchBar || (dataCombineMethod_ == kSide && subBarGap_ == kTouchBar);

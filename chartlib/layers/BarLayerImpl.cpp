@@ -161,10 +161,12 @@ int BarLayerImpl::getAlignOffset(int dataSet)
 
 const BarItemRecord* BarLayerImpl::itemRecord(int dataSet, int item) const
 {
-    if (dataSet < 0 || dataSet >= static_cast<int>(itemRecords_.size())) return nullptr;
-    const auto& records = itemRecords_[static_cast<size_t>(dataSet)];
-    if (item < 0 || item >= static_cast<int>(records.size())) return nullptr;
-    return &records[static_cast<size_t>(item)];
+    // An item that was not drawn has an empty record.
+    static const BarItemRecord kNotDrawn;
+    if (dataSet < 0 || dataSet >= static_cast<int>(recordedCounts_.size())) return nullptr;
+    if (item < 0 || item >= recordedCounts_[static_cast<size_t>(dataSet)]) return nullptr;
+    const auto found = itemRecords_.find(recordKey(dataSet, item));
+    return found != itemRecords_.end() ? &found->second : &kNotDrawn;
 }
 
 AreaOutline BarLayerImpl::getItemOutline(int dataSet, int item)
@@ -178,7 +180,7 @@ AreaOutline BarLayerImpl::getItemOutline(int dataSet, int item)
     // The whole x position: the box around every data set's outline.
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     bool found = false;
-    for (int i = 0; i < static_cast<int>(itemRecords_.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(recordedCounts_.size()); ++i) {
         const BarItemRecord* r = itemRecord(i, item);
         if (r == nullptr || r->bar == nullptr) continue;
         const BarOutline o = r->bar->outline(r->low, r->high, r->segment);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "chartlib/layers/Bar.h"
@@ -57,6 +58,10 @@ public:
 
     // The segment each item became in the last drawing.
     const BarItemRecord* itemRecord(int dataSet, int item) const;
+    static long long recordKey(int dataSet, int item)
+    {
+        return static_cast<long long>(dataSet) << 32 | static_cast<unsigned>(item);
+    }
     const std::vector<std::unique_ptr<Bar>>& bars() const { return bars_; }
     BarPaintContext& paintContext() { return paint_; }
 
@@ -98,7 +103,11 @@ private:
     int iconWidth_ = -1;
     int iconHeight_ = -1;
     std::map<int, std::vector<int>> barShapes_;
-    std::vector<std::vector<BarItemRecord>> itemRecords_;
+    // The records of the drawn items by data set and item: a crowd of
+    // items on one pixel draws few of them, so a long series keeps no
+    // record for every item. The data sets' item counts when drawn.
+    std::unordered_map<long long, BarItemRecord> itemRecords_;
+    std::vector<int> recordedCounts_;
     BarPaintContext paint_;
     std::vector<std::unique_ptr<Bar>> bars_;
     std::vector<int> outline_;

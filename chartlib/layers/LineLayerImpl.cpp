@@ -233,6 +233,11 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
         // Without custom labels every item has the same label box: with no
         // symbol and no label there is nothing to visit a million items for.
         if (!hasSymbol && n > 0 && customLabels_.empty() && !getDataLabelBox(i, 0)) continue;
+        // A symbol just drawn on the same pixel in the same size is not
+        // drawn again: a series denser than the pixels then costs what its
+        // pixels show. (Data that fit the pixels never repeat a pixel.)
+        int last[4] = {};
+        bool haveLast = false;
         for (int k = 0; k < n; ++k) {
             const int j = reversed ? n - 1 - k : k;
             TextBoxImpl2* box = getDataLabelBox(i, j);
@@ -242,7 +247,11 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
             int py = getYCoor2(value, ds->yAxis()) - i * shareY;
             if (swapXY_) std::swap(px, py);
             const SymbolSize size = symbolSize(i, j);
+            const int here[4] = {px, py, size.w, size.h};
+            if (!box && haveLast && std::equal(here, here + 4, last)) continue;
             if (size.ok) ds->symbol().draw(drawArea_, px, py, size.w, size.h);
+            haveLast = !box;
+            std::copy(here, here + 4, last);
             if (!box) continue;
             int a = box->getAlignment();
             if (hasSymbol) {

@@ -13,7 +13,8 @@
 //      them (PluginApi.h): int32_t, double, PluginBoolean, PluginObject.
 //   3. A method that only hands its scalar arguments (integer, double,
 //      boolean) to one C export on the bound handle and returns what it
-//      gives is one PV_FORWARD entry. Otherwise, in each method read the
+//      gives is one forwardMethod<&Export, slot, handle>("declaration") entry.
+//      Otherwise, in each method read the
 //      binding of the declaring level with bound()
 //      (it raises the not-initialised exception and yields null for an empty
 //      slot; return the zero value then), convert the arguments with
@@ -35,7 +36,7 @@
 //      behaviour tests beside them (ExportRecording_test shows what reaches
 //      the C exports).
 // Methods never let an exception out: PV_METHOD returns the zero value for
-// any that escapes. A PV_FORWARD method needs no such guard: it converts
+// any that escapes. A forwardMethod() entry needs no such guard: it converts
 // nothing that allocates, raiseNotInitialized never throws, and no C export
 // lets an exception out. Without the guard the export is its tail call,
 // which is most of what a host call of a small setter costs beyond the
@@ -115,17 +116,16 @@ struct Forward<Export, Slot, Handle> {
     }
 };
 
+// One method-table entry that forwards to an export:
+// forwardMethod<&CAxis_setWidth, &AxisInstanceData::axis, &AxisBinding::axis>("setWidth(width as integer)")
 template <auto Export, auto Slot, auto Handle>
-PluginMethodDefinition forward(const char* declaration, uintptr_t flags = kMethodFlag)
+PluginMethodDefinition forwardMethod(const char* declaration, uintptr_t flags = kMethodFlag)
 {
     return {reinterpret_cast<void (*)()>(&Forward<Export, Slot, Handle>::call), nullptr, declaration, flags};
 }
 
 // One method-table entry: PV_METHOD("declaration", [](PluginObject self, ...) { ... })
 #define PV_METHOD(declaration, ...) ::pv::plugin::method<+__VA_ARGS__>(declaration)
-// One method-table entry that forwards to an export:
-// PV_FORWARD("declaration", CAxis_setWidth, &AxisInstanceData::axis, &AxisBinding::axis)
-#define PV_FORWARD(declaration, exportFn, slot, handle) ::pv::plugin::forward<&exportFn, slot, handle>(declaration)
 #define PV_PICTURE_METHOD(declaration, ...)                                                                            \
     ::pv::plugin::method<+__VA_ARGS__>(declaration, ::pv::plugin::kPictureMethodFlag)
 

@@ -48,7 +48,7 @@ template <void (*Scale)(Axis*, const char*)> void setScaleFormat(PluginObject se
 // A method that hands its scalars straight to the export on the axis.
 template <auto Export> PluginMethodDefinition axisForward(const char* declaration)
 {
-    return forward<Export, &AxisInstanceData::axis, &AxisBinding::axis>(declaration);
+    return forwardMethod<Export, &AxisInstanceData::axis, &AxisBinding::axis>(declaration);
 }
 
 PluginMethodDefinition methods[] = {

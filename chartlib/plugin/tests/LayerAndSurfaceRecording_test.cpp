@@ -23,7 +23,7 @@ namespace {
 // looked up anew each time: every test loads the library afresh.
 template <class F> F libraryExport(const char* name)
 {
-    void* library = dlopen(PV_ENGINE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    void* library = dlopen(kLoadedLibrary, RTLD_NOW | RTLD_NOLOAD);
     F f = library ? reinterpret_cast<F>(dlsym(library, name)) : nullptr;
     if (library) dlclose(library);
     return f;
