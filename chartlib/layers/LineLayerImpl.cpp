@@ -225,8 +225,10 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
 {
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
+    const AxisMapping xMap = xMapping().forMany();
     for (int i = dataSetCount() - 1; i >= 0; --i) {
         DataSetImpl* ds = dataSetAt(i);
+        const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
         setMainColor(ds->dataColor);
         const bool hasSymbol = ds->getSymbolImage() != nullptr || ds->symbol().imageWidth() > 0;
         const int n = ds->count();
@@ -243,8 +245,8 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
             TextBoxImpl2* box = getDataLabelBox(i, j);
             const double xv = getXValue(j), value = ds->getValue(j);
             if ((!hasSymbol && !box) || xv == kNoValue || value == kNoValue) continue;
-            int px = getXCoor(xv) + i * shareX;
-            int py = getYCoor2(value, ds->yAxis()) - i * shareY;
+            int px = pixelOf(xMap.at(xv)) + i * shareX;
+            int py = pixelOf(yMap.at(value)) - i * shareY;
             if (swapXY_) std::swap(px, py);
             const SymbolSize size = symbolSize(i, j);
             const int here[4] = {px, py, size.w, size.h};
