@@ -60,3 +60,24 @@ for n in (3, 4, 5, 7):
         pts = [centre + radius * (np.cos(t) * u + np.sin(t) * w) for t in angles]
         normal = np.cross(u, w)
         print("N", n, fmt(np.ravel(pts)), fmt(normal))
+
+# Surface chart views: the rotation Rz(-twist) Rx(-elevation) Ry(rotation)
+# (the chart stores the rotation negated), the perspective distance and the
+# far corner (smallest projected depth, the lower code on a tie) of a box
+# xWidth x zHeight x yDepth centred on the origin.
+for e, r, t, persp, w, h, d in [(30, 45, 0, 12, 300, 200, 260), (-30, 45, 0, 12, 300, 200, 260),
+                                (60, 200, 10, 0, 400, 150, 300), (10, 0, 0, 30, 200, 200, 200),
+                                (75, -120, -20, 5, 500, 300, 100), (200, 30, 0, 12, 300, 200, 260)]:
+    m = rz(-t * np.pi / 180) @ rx(-e * np.pi / 180) @ ry(r * np.pi / 180)
+    dist = 0.0 if persp == 0 else np.hypot(w, d) * 0.5 * (persp / 100 + 1) / (persp / 100)
+    corners = {}
+    for code in range(8):
+        p = np.array([w if code & 4 else 0, h if code & 1 else 0, d if code & 2 else 0], float)
+        q = m @ (p - np.array([w, h, d]) / 2)
+        corners[code] = q[2]
+    far = min(range(8), key=lambda c: (corners[c], c))
+    print("F", e, r, t, persp, w, h, d, repr(float(dist)), far)
+
+# Sample counts of scattered data: a sample every 8 pixels, 2 to 100.
+for w in (12, 15, 16, 100, 400, 799, 800, 801, 1000, 5000):
+    print("S", w, int(np.clip(w // 8, 2, 100)))
