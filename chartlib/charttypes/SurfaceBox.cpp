@@ -3,6 +3,7 @@
 // lines on the surface and the colour axis. The walls stand on the planes
 // through the far corner, so they are always behind the surface.
 #include <cmath>
+#include <new>
 
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/chart/Mark.h"
@@ -239,8 +240,16 @@ void SurfaceChartImpl::drawChart()
     bool surfaceLines = false;
     drawBox(surfaceLines);
     if (!pointGrid.empty()) {
-        drawMesh(surfaceLines);
-        if (surfaceLines) drawSurfaceLines();
+        try {
+            drawMesh(surfaceLines);
+            if (surfaceLines) drawSurfaceLines();
+        } catch (const std::bad_alloc&) {
+            // Face-id buffers of a huge image that memory cannot hold: the
+            // mesh stays as far as it was drawn, without lines.
+        }
+        frontIds = std::vector<int32_t>();
+        backIds = std::vector<int32_t>();
+        cellIds = std::vector<int32_t>();
     }
     colorAxisObj->drawAxis();
 }

@@ -77,6 +77,7 @@ public:
     const char* writeImageMap(const char*, const char*, const char*, int, int) override { return nullptr; }
 
     // ---- data preparation (SurfaceLayout.cpp) ----
+    void prepareSurface();
     void sortGridData();
     void interpolateSurface(std::vector<double>& out, int xCount, int unit);
     // The point of grid node (i, j), null where z is missing.

@@ -4,6 +4,7 @@
 // with a fresh projection.
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numeric>
 
 #include "chartlib/chart/ColorAxis.h"
@@ -163,6 +164,20 @@ void SurfaceChartImpl::interpolateSurface(std::vector<double>& out, int xCount, 
 }
 
 void SurfaceChartImpl::layoutChart()
+{
+    try {
+        prepareSurface();
+    } catch (const std::bad_alloc&) {
+        // Data too large for memory: the box is drawn empty.
+        pointGrid.clear();
+        gridNx = gridNy = 0;
+        xCoors.clear();
+        yCoors.clear();
+        projection = std::make_unique<Projection3D>();
+    }
+}
+
+void SurfaceChartImpl::prepareSurface()
 {
     projection = std::make_unique<Projection3D>();
     pointGrid.clear();
