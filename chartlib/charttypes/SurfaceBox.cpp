@@ -86,46 +86,44 @@ void SurfaceChartImpl::drawWallEdges(const Point3D& a, const Point3D& b, const P
     }
 }
 
+void SurfaceChartImpl::drawWallLine(int dim, double at, int wall, uint32_t color, int width)
+{
+    if (!wallVisible[wall]) return;
+    // Model dimensions: 0 x, 1 height, 2 depth, each with its size and the
+    // far corner's bit; a wall is the plane of one dimension through the
+    // far corner.
+    const double size[3] = {double(xWidth), double(zHeight), double(yDepth)};
+    const int bit[3] = {4, 1, 2};
+    const int plane = wall == kXY ? 1 : wall == kZX ? 2 : 0;
+    const int across = 3 - dim - plane;
+    double from[3], to[3];
+    from[dim] = to[dim] = at;
+    from[plane] = to[plane] = (farCorner & bit[plane]) ? size[plane] : 0;
+    from[across] = 0;
+    to[across] = size[across];
+    drawLine3D({from[0], from[1], from[2]}, {to[0], to[1], to[2]}, color, width);
+}
+
 void SurfaceChartImpl::drawXWallGridLine(double value, uint32_t color, int width)
 {
     const double c = xAxisObj->getExactCoor(value);
-    const int f = farCorner;
-    if (wallVisible[kXY]) {
-        const double h = (f & 1) ? zHeight : 0;
-        drawLine3D({c, h, 0}, {c, h, double(yDepth)}, color, width);
-    }
-    if (wallVisible[kZX]) {
-        const double d = (f & 2) ? yDepth : 0;
-        drawLine3D({c, 0, d}, {c, double(zHeight), d}, color, width);
-    }
+    drawWallLine(0, c, kXY, color, width);
+    drawWallLine(0, c, kZX, color, width);
 }
 
 void SurfaceChartImpl::drawZWallGridLine(double value, uint32_t color, int width)
 {
     const double c = zAxisObj->getExactCoor(value);
-    const int f = farCorner;
-    if (wallVisible[kYZ]) {
-        const double e = (f & 4) ? xWidth : 0;
-        drawLine3D({e, c, 0}, {e, c, double(yDepth)}, color, width);
-    }
-    if (wallVisible[kZX]) {
-        const double d = (f & 2) ? yDepth : 0;
-        drawLine3D({0, c, d}, {double(xWidth), c, d}, color, width);
-    }
+    drawWallLine(1, c, kYZ, color, width);
+    drawWallLine(1, c, kZX, color, width);
 }
 
 void SurfaceChartImpl::drawYWallGridLine(double value, uint32_t color, int width)
 {
+    // The depth runs against the y axis.
     const double c = yAxisObj->getLength() - yAxisObj->getExactCoor(value);
-    const int f = farCorner;
-    if (wallVisible[kYZ]) {
-        const double e = (f & 4) ? xWidth : 0;
-        drawLine3D({e, 0, c}, {e, double(zHeight), c}, color, width);
-    }
-    if (wallVisible[kXY]) {
-        const double h = (f & 1) ? zHeight : 0;
-        drawLine3D({0, h, c}, {double(xWidth), h, c}, color, width);
-    }
+    drawWallLine(2, c, kYZ, color, width);
+    drawWallLine(2, c, kXY, color, width);
 }
 
 void SurfaceChartImpl::drawBox(bool& surfaceLines)

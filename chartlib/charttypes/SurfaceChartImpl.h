@@ -97,6 +97,8 @@ public:
     void drawLine3D(const Point3D& p, const Point3D& q, uint32_t color, int width);
     void drawPolyline3D(const Point3D* points, int n, uint32_t color, int width);
     void drawProjectedLine(const Point3D& p, const Point3D& q, uint32_t color, int width);
+    // A line at coordinate `at` of model dimension dim across one wall.
+    void drawWallLine(int dim, double at, int wall, uint32_t color, int width);
     void drawXWallGridLine(double value, uint32_t color, int width);
     void drawYWallGridLine(double value, uint32_t color, int width);
     void drawZWallGridLine(double value, uint32_t color, int width);

@@ -15,31 +15,12 @@
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/charttypes/SurfaceChartImpl.h"
 #include "chartlib/charttypes/SurfaceData.h"
+#include "chartlib/charttypes/tests/SurfaceTestChart.h"
 
 namespace pv {
 namespace {
 
-// A chart owned by the test.
-struct Chart {
-    SurfaceChartImpl* c;
-    explicit Chart(int w = 400, int h = 300)
-        : c(dynamic_cast<SurfaceChartImpl*>(createSurfaceChart(w, h, 0xFFFFFF, 0xFF000000u, 0)))
-    {
-    }
-    ~Chart() { c->destroy(); }
-    SurfaceChartImpl* operator->() const { return c; }
-    void data(std::vector<double> x, std::vector<double> y, std::vector<double> z)
-    {
-        c->setData({static_cast<int>(x.size()), x.data()}, {static_cast<int>(y.size()), y.data()},
-                   {static_cast<int>(z.size()), z.data()});
-    }
-    int points() const
-    {
-        int n = 0;
-        for (Point3D* p : c->pointGrid) n += p != nullptr;
-        return n;
-    }
-};
+using Chart = testing::SurfaceTestChart;
 
 std::vector<double> ramp(int n)
 {

@@ -12,26 +12,15 @@
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/charttypes/SurfaceChartImpl.h"
+#include "chartlib/charttypes/tests/SurfaceTestChart.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 namespace pv {
 namespace {
 
-struct Chart {
-    SurfaceChartImpl* c;
-    explicit Chart(int w = 320, int h = 260)
-        : c(dynamic_cast<SurfaceChartImpl*>(createSurfaceChart(w, h, 0xFFFFFF, 0xFF000000u, 0)))
-    {
-        c->setPlotRegion(w / 2, h / 2, w / 2, w / 2, h / 3);
-    }
-    ~Chart() { c->destroy(); }
-    SurfaceChartImpl* operator->() const { return c; }
-    void data(std::vector<double> x, std::vector<double> y, std::vector<double> z)
-    {
-        c->setData({static_cast<int>(x.size()), x.data()}, {static_cast<int>(y.size()), y.data()},
-                   {static_cast<int>(z.size()), z.data()});
-    }
-    DrawArea* image() { return c->makeChart3(); }
+// A chart whose box fills the middle of its image.
+struct Chart : testing::SurfaceTestChart {
+    explicit Chart(int w = 320, int h = 260) : SurfaceTestChart(w, h) { c->setPlotRegion(w / 2, h / 2, w / 2, w / 2, h / 3); }
 };
 
 std::vector<double> steps(int n)
