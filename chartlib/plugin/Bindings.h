@@ -72,6 +72,11 @@ struct MultiChartBinding : BaseChartBinding {
     MultiChart* multiChart;
 };
 
+struct SurfaceChartBinding : BaseChartBinding {
+    explicit SurfaceChartBinding(SurfaceChart* chart) : BaseChartBinding(SurfaceChart2BaseChart(chart)), surfaceChart(chart) { }
+    SurfaceChart* surfaceChart;
+};
+
 // ---- drawables ----
 
 struct DrawObjBinding : BindingBase {
