@@ -30,7 +30,7 @@ class SurfaceColor;
 inline constexpr int kSurfaceRasterUnit = 256;
 // Sample counts are held to this many in each direction, so that a sample
 // grid asked for by a setting stays within bounded memory.
-inline constexpr int kMaxSurfaceSamples = 2048;
+inline constexpr int kMaxSurfaceSamples = 1024;
 
 class SurfaceChartImpl : public SurfaceChart, public BaseChartImpl {
 public:

@@ -1,6 +1,7 @@
 // The surface chart's view: the box corners, the rotation from elevation,
 // rotation and twist, the perspective, the far corner (the walls stand on
 // the planes through it) and where the three axes go.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -41,11 +42,18 @@ Point3D quadNormal(const Point3D& p0, const Point3D& p1, const Point3D& p2, cons
 
 double SurfaceChartImpl::perspectiveDistance() const
 {
-    if (perspective == 0) return 0;
+    // Only a positive strength has a viewer in front of the box; anything
+    // else is drawn in parallel.
+    if (!(perspective > 0) || !std::isfinite(perspective)) return 0;
     const double e = perspective / 100 + 1;
     // Summed in 64 bits: a box wider than 32767 pixels would overflow 32.
     const int64_t squares = int64_t(xWidth) * xWidth + int64_t(yDepth) * yDepth;
-    return std::sqrt(static_cast<double>(squares)) * 0.5 * e / (e - 1);
+    const double distance = std::sqrt(static_cast<double>(squares)) * 0.5 * e / (e - 1);
+    // A viewer inside (or touching) the box would see parts of it behind
+    // him, turned inside out and without bound in size: the viewer is kept
+    // a little outside the sphere round the box.
+    const double radius = 0.5 * std::sqrt(static_cast<double>(squares) + double(zHeight) * zHeight);
+    return std::max(distance, 1.1 * radius);
 }
 
 Point3D SurfaceChartImpl::vertexNormal(int i, int j) const

@@ -246,6 +246,28 @@ TEST(SurfaceChart, ViewMatchesNumpy)
     EXPECT_EQ(samples, 10);
 }
 
+TEST(SurfaceChart, ViewersAreKeptOutsideTheBox)
+{
+    // A box 300 wide, 400 deep (horizontal diagonal 500) and 1200 high:
+    // the sphere round it has the radius 650.
+    struct Case {
+        double perspective, distance;
+    } cases[] = {
+        {0, 0},
+        {-50, 0},  // no viewer in front: parallel
+        {std::nan(""), 0},
+        {INFINITY, 0},
+        {12, 500 * 0.5 * 1.12 / 0.12},  // far enough
+        {400, 1.1 * 650},               // 500 * 0.5 * 5 / 4 = 312.5 would lie inside the box
+    };
+    for (const Case& k : cases) {
+        Chart c;
+        c->setPlotRegion(200, 150, 300, 400, 1200);
+        c->setPerspective(k.perspective);
+        EXPECT_NEAR(c->perspectiveDistance(), k.distance, 1e-9 * k.distance) << k.perspective;
+    }
+}
+
 TEST(SurfaceChart, ElevationStraightUpIsNudged)
 {
     struct Case {
