@@ -208,10 +208,14 @@ void ColorAxisImpl::drawAxis()
     const bool horizontal = !isVertical();
     const uint32_t bar =
         surface->zColor(new ZColor(*this, horizontal, horizontal ? painter().drawnX() : painter().drawnY()));
-    const int side = getSide(), m = side == 2 || side == 6 ? 1 : -1, w = painter().axisWidth;
-    const int x = painter().drawnX(), y = painter().drawnY(), length = getLength();
-    if (horizontal) surface->rect(x, std::min(y - m, y + m * w), x + length, std::max(y - m, y + m * w), barEdgeColor_, bar, barRaisedEffect_);
-    else surface->rect(std::min(x - m, x + m * w), y - length, std::max(x - m, x + m * w), y, barEdgeColor_, bar, barRaisedEffect_);
+    const int side = getSide(), m = side == 2 || side == 6 ? 1 : -1;
+    const int x = painter().drawnX(), y = painter().drawnY();
+    // Sums of positions and sizes are held in range: lengths and widths
+    // come from callers unchecked.
+    const double w = painter().axisWidth, length = getLength();
+    auto at = [](double v) { return clampPixel(v); };
+    if (horizontal) surface->rect(x, at(std::min<double>(y - m, y + m * w)), at(x + length), at(std::max<double>(y - m, y + m * w)), barEdgeColor_, bar, barRaisedEffect_);
+    else surface->rect(at(std::min<double>(x - m, x + m * w)), at(y - length), at(std::max<double>(x - m, x + m * w)), y, barEdgeColor_, bar, barRaisedEffect_);
     AxisImpl::drawAxis();
 }
 

@@ -11,6 +11,7 @@
 #include "chartlib/charttypes/SurfaceChartImpl.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/text/TTFText.h"
 
 namespace pv {
 
@@ -141,7 +142,7 @@ void SurfaceChartImpl::drawBox(bool& surfaceLines)
 
     // The top strips of the zx and yz walls: seen from above they lie
     // behind the floor's strips and labels, from the side in front.
-    const int m = static_cast<int>(positiveFmod(elevation, 360));
+    const int m = clampPixel(positiveFmod(elevation, 360));
     const bool capsFirst = m < 45 || m > 315 || (elevation >= 135 && elevation <= 225);
     auto caps = [&] {
         drawWallEdges(k[f ^ 5], k[f ^ 1], k[f ^ 3], tZX, tYZ, wallColors[kZX], wallColors[kYZ],

@@ -4,6 +4,7 @@
 
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/text/TTFText.h"
 
 namespace pv {
 
@@ -46,7 +47,7 @@ void SurfaceColor::setPlane(double a, double b, double c, double zMin, double zM
     zMin_ = zMin;
     zMax_ = zMax;
     const double steps = std::floor(brightness * 1024 + 0.5);
-    brightness_ = steps > 1e9 ? 1000000000 : (steps < -1e9 ? -1000000000 : static_cast<int>(steps));
+    brightness_ = clampPixel(steps);
     changed_ = true;
 }
 

@@ -117,7 +117,7 @@ uint32_t SurfaceChartImpl::lineColor(double x1, double y1, double z1, double x2,
         const uint32_t c = colorAxisObj->getColor(zLow);
         if (brightness == 1) return c;
         const double steps = std::floor(brightness * 1024 + 0.5);
-        return scaleBrightness(c, steps > 1e9 ? 1000000000 : (steps < 0 ? 0 : static_cast<int>(steps)));
+        return scaleBrightness(c, std::max(clampPixel(steps), 0));
     }
     if (std::fabs(x2 - x1) >= std::fabs(y2 - y1)) {
         const double s = (z2 - z1) / (x2 - x1);
@@ -172,7 +172,7 @@ void SurfaceChartImpl::drawMesh(bool surfaceLines)
             if (!exists(i, j)) continue;
             const double dz = bz - yCoors[j + wy], dx = bx - xCoors[i + wx];
             const double key = std::floor(dz * dz + dx * dx + 0.5);
-            cells.push_back({key >= 2147483647.0 ? INT32_MAX : static_cast<int32_t>(key), int64_t(i) * 65536 + j});
+            cells.push_back({clampPixel(std::min(key, 2147483647.0)), int64_t(i) * 65536 + j});
         }
     std::sort(cells.begin(), cells.end(),
               [](const Cell& a, const Cell& b) { return a.key != b.key ? a.key > b.key : a.id > b.id; });
