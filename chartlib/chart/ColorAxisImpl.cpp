@@ -169,25 +169,27 @@ int ColorAxisImpl::getBoxWidth()
 {
     if (!boxEnabled_ && !isVertical()) return getLength();
     const std::optional<AxisBox>& b = cachedBox();
-    return (b ? b->maxX - b->minX : 0) + margin(0) + margin(1);
+    return clampPixel((b ? 0.0 + b->maxX - b->minX : 0.0) + margin(0) + margin(1));
 }
 
 int ColorAxisImpl::getBoxHeight()
 {
     if (!boxEnabled_ && isVertical()) return getLength();
     const std::optional<AxisBox>& b = cachedBox();
-    return (b ? b->maxY - b->minY : 0) + margin(2) + margin(3);
+    return clampPixel((b ? 0.0 + b->maxY - b->minY : 0.0) + margin(2) + margin(3));
 }
 
 void ColorAxisImpl::boxGeometry(int& left, int& top, int& originX, int& originY)
 {
-    left = boxX_ - alignOffsetX(getBoxWidth(), boxAlignment_);
-    top = boxY_ - alignOffsetY(getBoxHeight(), boxAlignment_);
+    // Positions, sizes and margins come from callers unchecked: the sums
+    // are held in range.
+    left = clampPixel(0.0 + boxX_ - alignOffsetX(getBoxWidth(), boxAlignment_));
+    top = clampPixel(0.0 + boxY_ - alignOffsetY(getBoxHeight(), boxAlignment_));
     const AxisBox b = cachedBox().value_or(AxisBox{});
-    originX = left + margin(0) - b.minX;
-    originY = top + margin(2) - b.minY;
+    originX = clampPixel(0.0 + left + margin(0) - b.minX);
+    originY = clampPixel(0.0 + top + margin(2) - b.minY);
     if (!boxEnabled_) {
-        if (isVertical()) originY = top + getLength();
+        if (isVertical()) originY = clampPixel(0.0 + top + getLength());
         else originX = left;
     }
 }
