@@ -5,6 +5,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,15 @@ double threadCpuSecondsOf(F&& f)
     const double start = threadCpuSeconds();
     f();
     return threadCpuSeconds() - start;
+}
+
+// The median of the values (0 for none), as the comparisons report it.
+inline double median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace bench

@@ -18,7 +18,7 @@
 
 #include "app/dataset/pHDataset.h"
 #include "app/datasystem/pHOrvexReader.h"
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 #include "framework/core/Date.h"
 #include "framework/net/Network.h"
 #include "tools/orvexserver/SampleServer.h"

@@ -1,5 +1,7 @@
 #include "chartlib/plugin/Bindings.h"
 
+#include "chartlib/plugin/HostCallbacks.h"
+
 namespace pv::plugin {
 
 OwnedObjectList::~OwnedObjectList()
@@ -25,6 +27,25 @@ int OwnedObjectList::count() const
     int n = 0;
     for (const Node* node = head_; node; node = node->next) ++n;
     return n;
+}
+
+MultiChartBinding::~MultiChartBinding()
+{
+    // The engine multi chart goes before the charts it shows may.
+    CBaseChart_destroy(baseChart);
+    baseChart = nullptr;
+    for (PluginObject chart : held_) unlockHostObject(chart);
+}
+
+bool MultiChartBinding::hold(PluginObject chart)
+{
+    try {
+        held_.push_back(chart);
+    } catch (...) {
+        return false;
+    }
+    lockHostObject(chart);
+    return true;
 }
 
 } // namespace pv::plugin

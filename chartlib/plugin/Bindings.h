@@ -9,8 +9,10 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "chartlib/capi/PlotvaneApi.h"
+#include "framework/plugin/PluginApi.h"
 
 namespace pv::plugin {
 
@@ -39,6 +41,9 @@ public:
         }
         return binding;
     }
+    // Keeps a new binding over an engine handle; null (and nothing kept) for
+    // a null handle: a missing engine object is never wrapped.
+    template <class B, class H> B* keep(H* handle) { return handle ? make<B>(handle) : nullptr; }
     // Takes over a binding made elsewhere; false (the binding not taken) when
     // no list node can be made.
     bool push(BindingBase* binding);
@@ -67,9 +72,17 @@ struct XYChartBinding : BaseChartBinding {
     XYChart* xyChart;
 };
 
+// A multi chart refers to the charts placed in it without owning them: it
+// keeps their host objects locked until its engine chart is gone.
 struct MultiChartBinding : BaseChartBinding {
     explicit MultiChartBinding(MultiChart* chart) : BaseChartBinding(MultiChart2BaseChart(chart)), multiChart(chart) { }
+    ~MultiChartBinding() override;
+    // Locks the chart object for the multi chart's life; false when it cannot be kept.
+    bool hold(PluginObject chart);
     MultiChart* multiChart;
+
+private:
+    std::vector<PluginObject> held_;
 };
 
 struct SurfaceChartBinding : BaseChartBinding {

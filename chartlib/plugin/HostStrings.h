@@ -15,6 +15,8 @@ namespace pv::plugin {
 PluginString makeHostString(const char* bytes, int32_t length, uint32_t encoding);
 // A zero-terminated text as makeHostString; nil for null or empty.
 PluginString cStringToHostString(const char* text, uint32_t encoding = kPluginEncodingUTF8);
+// A text result of the engine as a UTF-8 host string; nil for null or empty.
+inline PluginString textResult(const char* text) { return cStringToHostString(text, kPluginEncodingUTF8); }
 // A host memory block holding a copy of count bytes; nil for none.
 PluginObject makeMemoryBlock(const void* bytes, int32_t count);
 

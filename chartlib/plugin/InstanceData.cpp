@@ -29,10 +29,11 @@ constexpr const char* kRootNames[] = {
 };
 static_assert(std::size(kRootNames) == static_cast<size_t>(Family::Count));
 
-// The registered root of each family; the host writes the data offset into it.
-const PluginClassDefinition* roots[static_cast<size_t>(Family::Count)];
-
 } // namespace
+
+std::ptrdiff_t familyOffsets[static_cast<size_t>(Family::Count)] = {
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+static_assert(std::size(familyOffsets) == 18);
 
 const char* familyRootName(Family family) { return kRootNames[static_cast<size_t>(family)]; }
 
@@ -40,19 +41,14 @@ void noteFamilyRoot(const PluginClassDefinition* definition)
 {
     if (!definition || definition->superName || !definition->name) return;
     for (size_t i = 0; i < std::size(kRootNames); ++i) {
-        if (std::strcmp(kRootNames[i], definition->name) == 0) roots[i] = definition;
+        if (std::strcmp(kRootNames[i], definition->name) == 0)
+            familyOffsets[i] = static_cast<std::ptrdiff_t>(definition->dataOffset);
     }
 }
 
 void forgetFamilyRoots()
 {
-    for (auto& root : roots) root = nullptr;
-}
-
-std::ptrdiff_t familyDataOffset(Family family)
-{
-    const PluginClassDefinition* root = roots[static_cast<size_t>(family)];
-    return root ? static_cast<std::ptrdiff_t>(root->dataOffset) : -1;
+    for (auto& offset : familyOffsets) offset = -1;
 }
 
 } // namespace pv::plugin

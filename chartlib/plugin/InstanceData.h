@@ -40,12 +40,16 @@ enum class Family : uint8_t {
 // The root class of each family, by name.
 const char* familyRootName(Family family);
 // Records where the host put the data of a registered root; called by the
-// registration for every class it registers.
+// registration for every class right after the host registered it.
 void noteFamilyRoot(const PluginClassDefinition* definition);
 // Forgets every root (a new registration follows).
 void forgetFamilyRoots();
-// The data offset of the family's root, or -1 while the root is unregistered.
-std::ptrdiff_t familyDataOffset(Family family);
+// Where the data of each family lies in the host's objects, as the host
+// wrote it into the family root's definition when it registered the root;
+// -1 while the root is unregistered. Read on every method call.
+extern std::ptrdiff_t familyOffsets[static_cast<size_t>(Family::Count)];
+
+inline std::ptrdiff_t familyDataOffset(Family family) { return familyOffsets[static_cast<size_t>(family)]; }
 
 // Bindings of classes built elsewhere in the layer; their slots are typed now.
 struct SurfaceChartBinding;

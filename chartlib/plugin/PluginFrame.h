@@ -15,15 +15,22 @@
 //      (it raises the not-initialised exception and yields null for an empty
 //      slot; return the zero value then), convert the arguments with
 //      ArgumentConversions.h, call the one C export, and return texts with
-//      cStringToHostString, objects with the result class's factory
-//      (Factories.h) over a binding made on the owner's OwnedObjectList. A
-//      nil or unbound object argument makes the method do nothing.
+//      textResult, objects with the result class's factory (Factories.h;
+//      the factories of every class are there already) over a binding kept
+//      on the owner's OwnedObjectList (keep() makes none for a null
+//      handle). A nil or unbound object argument makes the method do
+//      nothing. Bindings of new kinds go beside the others in Bindings.h.
 //   4. Define the class with defineClass(name, superclass, data size (the
 //      family record's size on a root, 0 on a subclass), destructor (roots
-//      only), methods) as the global pv::plugin::<Class>Definition.
+//      only: releaseView for views, your own for objects that own their
+//      engine object), methods) as the global pv::plugin::<Class>Definition.
+//      A class with a Constructor refuses a second call (keeps what it has).
 //   5. In RegisteredClasses.inc change the class's line from PV_PENDING to
-//      PV_CLASS. The registration test then checks every declaration text
-//      against classes.txt; add behaviour tests of your own beside it.
+//      PV_CLASS. ClassTable_test then checks every declaration text against
+//      classes.txt, and ClassSweep_test calls every method on a bare object
+//      and (after you add a maker for the class) on a real one; add
+//      behaviour tests beside them (ExportRecording_test shows what reaches
+//      the C exports).
 // Methods never let an exception out: PV_METHOD returns the zero value for
 // any that escapes.
 

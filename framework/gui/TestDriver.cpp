@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include "framework/gui/Picture.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/detail/ControlImpl.h"
+#include "framework/gui/detail/ModalRuns.h"
 #include "framework/gui/detail/PictureData.h"
 
 namespace fw::test {
@@ -38,7 +41,7 @@ Ref<Picture> FromPixmap(const QPixmap& pixmap) {
 
 bool ShowAndActivate(Window& window) {
   window.Show();
-  QWidget* w = window.ContentWidget();
+  QWidget* w = window.FrameWidget();
   QApplication::setActiveWindow(w);
   return QTest::qWaitForWindowActive(w, 3000);
 }
@@ -100,6 +103,40 @@ void FocusByClick(Control& control) {
   if (QWidget* w = control.Impl().FocusWidget()) w->setFocus(Qt::MouseFocusReason);
 }
 
+void RightClick(Control& control, int32_t x, int32_t y) {
+  const auto [widget, point] = InnermostAt(control, x, y);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+  QApplication::sendEvent(widget, &event);
+}
+
+void AnswerNextPopup(const std::string& choose, std::vector<std::string>* shown) {
+  EnsureApplication();
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, choose, shown] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr && clock->elapsed() < 3000) return;
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+    if (menu == nullptr) return;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (shown != nullptr) shown->push_back(action->text().toStdString());
+      if (!choose.empty() && action->text().toStdString() == choose) chosen = action;
+    }
+    if (chosen == nullptr) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  timer->start();
+}
+
 void ProcessEvents(int32_t ms) {
   EnsureApplication();
   QApplication::processEvents();
@@ -127,6 +164,22 @@ void WhenModal(Window& window, std::function<void()> action) {
     timer->stop();
     timer->deleteLater();
     action();
+  });
+  timer->start();
+}
+
+void WhenNextModal(std::function<void(Window& window)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action = std::move(action)] {
+    Window* w = detail::InnermostModalWindow();
+    if (w == nullptr && clock->elapsed() < 3000) return;
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+    if (w != nullptr) action(*w);
   });
   timer->start();
 }

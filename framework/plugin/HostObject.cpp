@@ -1,5 +1,6 @@
 #include "framework/plugin/HostObject.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -81,12 +82,6 @@ HostObject::~HostObject() { Unlock(RecordOf(raw_)); }
 HostObject HostObject::Retain(PluginObject raw) {
   Lock(RecordOf(raw));
   return HostObject(raw);
-}
-
-const HostClass* HostObject::Class() const {
-  HostRecord* record = RecordOf(raw_);
-  if (!record || record->kind != RecordKind::Instance) return nullptr;
-  return static_cast<InstanceRecord*>(record)->cls;
 }
 
 int32_t HostObject::ReferenceCount() const {
@@ -182,15 +177,16 @@ HostObject MakePicture(int32_t width, int32_t height) {
   auto* record = new (std::nothrow) PictureRecord;
   if (!record) return nullptr;
   HostObject picture = HostObject::Adopt(ApiOf(record));
+  record->pixels = static_cast<uint32_t*>(std::calloc(static_cast<size_t>(width) * static_cast<size_t>(height), 4));
+  if (!record->pixels) return nullptr;
   try {
-    record->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0x00FFFFFF);
     record->rows.resize(static_cast<size_t>(height));
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
   record->width = width;
   record->height = height;
-  for (int32_t y = 0; y < height; ++y) record->rows[y] = record->pixels.data() + static_cast<size_t>(y) * width;
+  for (int32_t y = 0; y < height; ++y) record->rows[y] = record->pixels + static_cast<size_t>(y) * width;
   return picture;
 }
 

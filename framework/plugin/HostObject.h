@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/plugin/HostRecords.h"
 #include "framework/plugin/PluginApi.h"
 
 namespace fw::plugin {
@@ -41,7 +42,10 @@ class HostObject {
   bool operator==(const HostObject& other) const { return raw_ == other.raw_; }
 
   // The plug-in class (or host exception class) of an object; null for other values.
-  const HostClass* Class() const;
+  const HostClass* Class() const {
+    const HostRecord* record = RecordOf(raw_);
+    return record && record->kind == RecordKind::Instance ? static_cast<const InstanceRecord*>(record)->cls : nullptr;
+  }
   // References held on the object, this one included; 0 for nil.
   int32_t ReferenceCount() const;
 
@@ -59,6 +63,7 @@ HostObject MakeObjectArray(std::span<const HostObject> objects);
 HostObject MakeDate(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0,
                     int32_t second = 0);
 HostObject MakeFolderItem(std::string path);
+// A picture of width x height black pixels; nil for sizes below 1 or beyond 2^28 pixels.
 HostObject MakePicture(int32_t width, int32_t height);
 HostObject MakeMemoryBlock(int32_t size);
 
@@ -77,6 +82,9 @@ int32_t PictureHeight(const HostObject& picture);
 const uint32_t* PictureRow(const HostObject& picture, int32_t y);
 
 std::vector<unsigned char> MemoryBlockBytes(const HostObject& block);
+
+// Objects of plug-in and exception classes alive now, in the whole process.
+int64_t LiveInstances();
 
 // The Message property of an exception object (empty when it has none).
 std::string ExceptionMessage(const HostObject& exception);

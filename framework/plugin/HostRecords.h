@@ -1,9 +1,11 @@
 #pragma once
 // The records behind host references. A PluginObject points at a HostRecord;
 // the kind tells which record it heads. Records live on the heap and die with
-// their last reference (Unlock). Only the host runtime includes this header.
+// their last reference (Unlock). The host runtime's own; HostObject.h reads
+// an object's class from it inline, on every member call.
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,8 +56,11 @@ struct FolderItemRecord : HostRecord {
 
 struct PictureRecord : HostRecord {
   PictureRecord() : HostRecord(RecordKind::Picture) {}
+  ~PictureRecord() { std::free(pixels); }
   int32_t width = 0, height = 0;
-  std::vector<uint32_t> pixels;  // 0x00RRGGBB, rows top down
+  // 0x00RRGGBB, rows top down; zero-filled by the system when made, so a
+  // picture that is written whole is touched once.
+  uint32_t* pixels = nullptr;
   std::vector<uint32_t*> rows;
   PluginImageRecord image{};
   bool described = false;
@@ -79,12 +84,12 @@ struct InstanceRecord : HostRecord {
 inline constexpr size_t kInstanceDataOffset = (sizeof(InstanceRecord) + 15) / 16 * 16;
 
 inline HostRecord* RecordOf(PluginObject object) { return reinterpret_cast<HostRecord*>(object); }
+
+// The exception a plug-in raised during the current call, if any.
+extern thread_local constinit HostRecord* pendingException;
 inline PluginObject ApiOf(HostRecord* record) { return reinterpret_cast<PluginObject>(record); }
 
 void Lock(HostRecord* record);
 void Unlock(HostRecord* record);  // destroys the record with its last reference
-
-// Live instance records, for the host to keep its library loaded while any remains.
-int64_t LiveInstances();
 
 }  // namespace fw::plugin

@@ -15,7 +15,6 @@ InstanceRecord* NewInstanceRecord(const HostClass& cls);  // PluginHost.cpp
 
 namespace {
 
-thread_local HostRecord* pending = nullptr;
 
 // Arrays the plug-in asks for hold at most this many elements.
 constexpr int64_t kMaxArrayElements = int64_t{1} << 27;
@@ -152,8 +151,8 @@ struct HostServices {
   static void unlockHostObject(PluginObject object) { Unlock(RecordOf(object)); }
   static void RuntimeRaiseException(PluginObject exception) {
     // The raise takes over the caller's reference.
-    HostRecord* older = pending;
-    pending = RecordOf(exception);
+    HostRecord* older = pendingException;
+    pendingException = RecordOf(exception);
     Unlock(older);
   }
   static void setHostStringProperty(PluginObject object, const char* name, PluginString value) {
@@ -396,19 +395,17 @@ struct HostServices {
   }
 };
 
-namespace detail {
-bool HasPending() { return pending != nullptr; }
-}  // namespace detail
+thread_local constinit HostRecord* pendingException = nullptr;
 
 HostRecord* TakePending() {
-  HostRecord* exception = pending;
-  pending = nullptr;
+  HostRecord* exception = pendingException;
+  pendingException = nullptr;
   return exception;
 }
 
 void RestorePending(HostRecord* exception) {
-  Unlock(pending);
-  pending = exception;
+  Unlock(pendingException);
+  pendingException = exception;
 }
 
 void* PluginHost::Serve(const char* name) const {

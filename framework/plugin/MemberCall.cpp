@@ -79,6 +79,7 @@ Value PluginHost::Call(const Member& member, const HostObject& self, std::span<c
   const Declaration& declaration = member.Signature();
   const size_t count = declaration.parameters.size();
   if (arguments.size() > count) throw RuntimeException(0, "Too many arguments in a call of " + Describe(member));
+  detail::CheckCallable(member);
   if (!member.IsShared()) detail::CheckSelf(member, self);
 
   Member& cached = const_cast<Member&>(member);
@@ -101,7 +102,7 @@ Value PluginHost::Call(const Member& member, const HostObject& self, std::span<c
   for (size_t i = values.size(); i < count; ++i) values.push_back(DefaultValue(member, declaration.parameters[i]));
 
   std::vector<Slot> slots(count + 1);
-  std::vector<PluginObject> variables(count, nullptr);
+  std::vector<PluginObject> variables(count + 1, nullptr);
   std::vector<void*> pointers;
   PluginObject selfRaw = self.Raw();
   if (!member.IsShared()) pointers.push_back(&selfRaw);

@@ -88,13 +88,6 @@ const HostClass* HostClass::Root() const {
 
 bool HostClass::IsException() const { return Root()->name_ == "RuntimeException"; }
 
-bool HostClass::IsA(const HostClass& other) const {
-  for (const HostClass* cls = this; cls; cls = cls->super_) {
-    if (cls == &other) return true;
-  }
-  return false;
-}
-
 size_t HostClass::DataSize() const {
   const PluginClassDefinition* root = Root()->definition_;
   return root ? root->dataSize : 0;
@@ -392,8 +385,16 @@ bool Matches(const std::type_info& cpp, const TypeRef* declared) {
   }
 }
 
+void CheckCallable(const Member& member) {
+  // A program's own call would free what the object's views still use.
+  if (member.Signature().name == "Destructor") {
+    throw RuntimeException(0, member.Class().Name() + ".Destructor runs only when the object is released");
+  }
+}
+
 void CheckSignature(const Member& member, const std::type_info& result,
                     std::initializer_list<const std::type_info*> parameters) {
+  CheckCallable(member);
   const Declaration& declaration = member.Signature();
   bool ok = Matches(result, declaration.result ? &*declaration.result : nullptr) &&
             parameters.size() == declaration.parameters.size();

@@ -13,6 +13,7 @@
 //      signature checked against the declaration.
 //   3. New(className) makes an object with zeroed plug-in data; its
 //      Constructor is a member like the others. Calls pass the object first.
+//      A member named Destructor runs only at the object's last release.
 //   4. An exception that the plug-in raises stays pending until its method
 //      returns; then the call throws it as a RuntimeException subclass
 //      (PluginException for the plug-in's own classes) with its Message.
@@ -79,7 +80,12 @@ class HostClass {
   // Null for the host's own exception classes.
   const PluginClassDefinition* Definition() const { return definition_; }
   bool IsException() const;
-  bool IsA(const HostClass& other) const;
+  bool IsA(const HostClass& other) const {
+    for (const HostClass* cls = this; cls; cls = cls->super_) {
+      if (cls == &other) return true;
+    }
+    return false;
+  }
   const std::vector<Member>& Methods() const { return methods_; }
   const std::vector<Member>& SharedMethods() const { return shared_; }
   // "name = value" texts as registered, with their values.
@@ -258,6 +264,8 @@ struct HostArg<HostObject> {
   static PluginObject Pass(const HostObject& v) { return v.Raw(); }
 };
 
+// Members that programs may not call (the Destructor) raise RuntimeException.
+void CheckCallable(const Member& member);
 // Each C++ type against the declared parameter or result type.
 bool Matches(const std::type_info& cpp, const TypeRef* declared);
 void CheckSignature(const Member& member, const std::type_info& result,
@@ -266,34 +274,36 @@ void CheckSelf(const Member& member, const HostObject& self);
 // Whether a reference is of the declared type (nil always is).
 bool Fits(const HostObject& object, const TypeRef& type);
 void CheckReference(const Member& member, size_t index, const HostObject& argument);
-bool HasPending();
+inline bool HasPending() { return pendingException != nullptr; }
 }  // namespace detail
 
 template <class R, class... A>
 class Method<R(A...)> {
  public:
-  explicit Method(const Member& member) : member_(&member) {
+  explicit Method(const Member& member)
+      : member_(&member), class_(&member.Class()), function_(member.Function()), shared_(member.IsShared()) {
     detail::CheckSignature(member, typeid(R), {&typeid(A)...});
   }
   const Member& Bound() const { return *member_; }
 
   // An instance method on self.
   R operator()(const HostObject& self, const A&... args) const {
-    detail::CheckSelf(*member_, self);
+    // The object of exactly the member's class is the common case.
+    if (self.Class() != class_ || shared_) detail::CheckSelf(*member_, self);
     size_t index = 0;
     (CheckArgument(args, index++), ...);
     (void)index;
     using Fn = ResultType (*)(PluginObject, typename detail::HostArg<A>::type...);
-    return Complete(reinterpret_cast<Fn>(member_->Function()), self.Raw(), detail::HostArg<A>::Pass(args)...);
+    return Complete(reinterpret_cast<Fn>(function_), self.Raw(), detail::HostArg<A>::Pass(args)...);
   }
   // A shared method.
   R Shared(const A&... args) const {
-    if (!member_->IsShared()) throw TypeMismatchException(member_->DeclarationText() + " is no shared method");
+    if (!shared_) throw TypeMismatchException(member_->DeclarationText() + " is no shared method");
     size_t index = 0;
     (CheckArgument(args, index++), ...);
     (void)index;
     using Fn = ResultType (*)(typename detail::HostArg<A>::type...);
-    return Complete(reinterpret_cast<Fn>(member_->Function()), detail::HostArg<A>::Pass(args)...);
+    return Complete(reinterpret_cast<Fn>(function_), detail::HostArg<A>::Pass(args)...);
   }
 
  private:
@@ -327,7 +337,11 @@ class Method<R(A...)> {
     }
   }
 
+  // Read on every call, so kept here rather than behind the member.
   const Member* member_;
+  const HostClass* class_;
+  void (*function_)();
+  bool shared_;
 };
 
 }  // namespace fw::plugin

@@ -14,7 +14,7 @@
 
 #include "app/datasystem/DataReader.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 
 namespace marvist {
 namespace {

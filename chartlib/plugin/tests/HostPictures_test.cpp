@@ -5,7 +5,6 @@
 #include "chartlib/plugin/HostPictures.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -13,13 +12,15 @@
 #include <vector>
 
 #include "chartlib/plugin/ClassRegistry.h"
+#include "chartlib/plugin/tests/PluginTestSupport.h"
 #include "framework/plugin/PluginHost.h"
 
 namespace {
 
 using fw::plugin::HostObject;
 using fw::plugin::PluginHost;
-using Bytes = std::vector<unsigned char>;
+using plugintest::Bytes;
+using plugintest::pillowRgb;
 
 void put32(Bytes& b, size_t at, int32_t v)
 {
@@ -58,47 +59,21 @@ Bytes greyPalette(int entries)
     Bytes palette;
     for (int i = 0; i < entries; ++i) {
         const auto v = static_cast<unsigned char>(i * 255 / (entries - 1));
-        palette.insert(palette.end(), {v, static_cast<unsigned char>(255 - v), static_cast<unsigned char>(i * 7), 0});
+        palette.push_back(v);
+        palette.push_back(static_cast<unsigned char>(255 - v));
+        palette.push_back(static_cast<unsigned char>(i * 7));
+        palette.push_back(0);
     }
     return palette;
 }
 
-// The picture's pixels as R, G, B bytes, top row first; the fourth byte of
-// every pixel must be 0.
+// The picture's pixels as R, G, B bytes; the fourth byte of every pixel must be 0.
 Bytes pictureRgb(const HostObject& picture)
 {
-    Bytes rgb;
-    for (int32_t y = 0; y < fw::plugin::PictureHeight(picture); ++y) {
-        const uint32_t* row = fw::plugin::PictureRow(picture, y);
-        for (int32_t x = 0; x < fw::plugin::PictureWidth(picture); ++x) {
-            EXPECT_EQ(row[x] >> 24, 0u);
-            rgb.insert(rgb.end(),
-                {static_cast<unsigned char>(row[x] >> 16), static_cast<unsigned char>(row[x] >> 8),
-                    static_cast<unsigned char>(row[x])});
-        }
-    }
-    return rgb;
-}
-
-// Pillow's reading of the same file.
-Bytes pillowRgb(const Bytes& bmp)
-{
-    char path[] = "/tmp/bmpXXXXXX";
-    int fd = mkstemp(path);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(write(fd, bmp.data(), bmp.size()), static_cast<ssize_t>(bmp.size()));
-    close(fd);
-    std::string command = std::string("/usr/bin/python3 -c \"import sys; from PIL import Image; "
-                                      "sys.stdout.buffer.write(Image.open(sys.argv[1]).convert('RGB').tobytes())\" ") +
-        path;
-    FILE* p = popen(command.c_str(), "r");
-    Bytes out;
-    unsigned char buffer[4096];
-    size_t n;
-    while (p && (n = fread(buffer, 1, sizeof buffer, p)) > 0) out.insert(out.end(), buffer, buffer + n);
-    EXPECT_EQ(p ? pclose(p) : -1, 0);
-    unlink(path);
-    return out;
+    for (int32_t y = 0; y < fw::plugin::PictureHeight(picture); ++y)
+        for (int32_t x = 0; x < fw::plugin::PictureWidth(picture); ++x)
+            EXPECT_EQ(fw::plugin::PictureRow(picture, y)[x] >> 24, 0u);
+    return plugintest::pictureRgb(picture);
 }
 
 class HostPictures : public ::testing::Test {

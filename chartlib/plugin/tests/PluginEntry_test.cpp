@@ -164,6 +164,37 @@ TEST(PluginEntry, PictureMethodsTakeTheFlagOfNewHostsOnly)
     pv::plugin::setHostVersion(0);
 }
 
+TEST(PluginEntry, TheHostsVersionDecidesThePictureMethodsFlag)
+{
+    struct Case {
+        bool hasVersion;
+        double version;
+        uintptr_t flag;
+    } cases[] = {
+        {true, 2010.029, 0x40004},
+        {true, 2010.0289, 0x40000},
+        {true, std::numeric_limits<double>::quiet_NaN(), 0x40000},
+        {false, 2011, 0x40000},
+    };
+    for (const Case& c : cases) {
+        PluginHost::Options options;
+        options.hasHostVersion = c.hasVersion;
+        options.hostVersion = c.version;
+        auto host = PluginHost::LoadFile(PV_ENGINE_LIBRARY, options);
+        EXPECT_EQ(host->Bind("VxBaseChartQb.makeChartPicture as picture").Flags(), c.flag) << c.version;
+        EXPECT_EQ(host->Bind("VxBaseChartQb.getWidth as integer").Flags(), 4u);
+    }
+}
+
+TEST(PluginEntry, TheHostFindsTheLibraryWhereTheBuildPutIt)
+{
+    const auto candidates = PluginHost::LibraryCandidates();
+    ASSERT_GE(candidates.size(), 3u);
+    EXPECT_NE(candidates.front().find("/libQbPlotvane5.so"), std::string::npos);
+    auto host = PluginHost::Load();
+    EXPECT_FALSE(host->RegisteredClasses().empty());
+}
+
 TEST(PluginEntry, ANullResolverIsNotCalled)
 {
     pluginEntry(nullptr); // nothing to call: returns without touching anything

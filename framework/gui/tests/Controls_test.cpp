@@ -232,6 +232,12 @@ TEST(Framework, PopupAndTabPanelRaiseChangeForCodeAndUser) {
   p.tabs->SetValue(1);
   EXPECT_EQ(p.tabs->Value(), 1);
   EXPECT_EQ(tabChanges, 1);
+  // The program's own additions and removals raise none.
+  p.tabs->Insert(0, "zero");
+  p.tabs->Remove(2);
+  p.tabs->Remove(0);
+  EXPECT_EQ(p.tabs->Value(), 0);
+  EXPECT_EQ(tabChanges, 1);
 }
 
 }  // namespace

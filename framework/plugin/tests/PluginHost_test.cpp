@@ -237,6 +237,11 @@ TEST_F(PluginHostTest, ConstantsAndMissingKeys) {
     EXPECT_NE(error.Message.find("Base.setValue(value as integer)"), std::string::npos) << error.Message;
   }
   EXPECT_THROW(host->Constant("Base.kTwo"), fw::KeyNotFoundException);
+  // The Destructor runs at the last release, never on a program's call.
+  HostObject object = host->New("Base");
+  EXPECT_THROW(host->Call("Base.Destructor", object, {}), fw::RuntimeException);
+  EXPECT_THROW(host->Bind<void()>("Base.Destructor"), fw::RuntimeException);
+  EXPECT_TRUE(events.empty());
 }
 
 TEST(PluginHostLoading, AnUnknownSuperclassStopsTheLoadNamingIt) {
