@@ -16,14 +16,13 @@ PluginObject axisOf(PluginObject self, Axis* (*get)(SurfaceChart*))
 {
     SurfaceChartBinding* chart = surfaceOf(self);
     if (!chart) return nullptr;
-    Axis* axis = get(chart->surfaceChart);
-    return axis ? wrapAxis(chart->owned.make<AxisBinding>(axis), self) : nullptr;
+    return wrapAxis(chart->owned.keep<AxisBinding>(get(chart->surfaceChart)), self);
 }
 
 PluginObject colorAxisOf(PluginObject self, ColorAxis* axis)
 {
     SurfaceChartBinding* chart = surfaceOf(self);
-    return chart && axis ? wrapColorAxis(chart->owned.make<ColorAxisBinding>(axis), self) : nullptr;
+    return chart ? wrapColorAxis(chart->owned.keep<ColorAxisBinding>(axis), self) : nullptr;
 }
 
 PluginMethodDefinition methods[] = {
