@@ -321,7 +321,9 @@ void Control::SetTextStyle(const std::string& font, double size, bool bold, bool
 }
 
 void Control::Refresh() {
-  if (impl_->widget) impl_->widget->update();
+  if (!impl_->widget) return;
+  detail::RequestCanvasPaint(impl_->widget);
+  impl_->widget->update();
 }
 
 void Control::Event_Open() {

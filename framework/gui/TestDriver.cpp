@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QStyle>
 #include <utility>
 #include <QPixmap>
 #include <QTimer>
@@ -32,6 +34,7 @@ QWidget* Target() {
 
 Ref<Picture> FromPixmap(const QPixmap& pixmap) {
   QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  image.setDevicePixelRatio(1.0);  // a picture is the screen's pixels, one by one
   auto picture = New<Picture>(image.width(), image.height());
   picture->Data().surface.image = image;
   return picture;
@@ -190,6 +193,18 @@ Ref<Picture> Grab(Control& control) { return FromPixmap(control.Impl().widget->g
 std::string PlatformName() {
   EnsureApplication();
   return QGuiApplication::platformName().toStdString();
+}
+
+void UseDarkPalette(bool dark) {
+  EnsureApplication();
+  QPalette palette = QApplication::style()->standardPalette();
+  if (dark) {
+    const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+    for (auto role : {QPalette::Window, QPalette::Button}) palette.setColor(role, window);
+    palette.setColor(QPalette::Base, base);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+  }
+  QApplication::setPalette(palette);
 }
 
 }  // namespace fw::test

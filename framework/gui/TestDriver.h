@@ -65,4 +65,8 @@ Ref<Picture> Grab(Control& control);
 // "offscreen", "xcb", ...
 std::string PlatformName();
 
+// Light text on dark windows, as a desktop in dark mode gives the program;
+// false puts the style's own (light) palette back.
+void UseDarkPalette(bool dark);
+
 }  // namespace fw::test

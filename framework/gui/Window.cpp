@@ -17,6 +17,7 @@
 #include "framework/gui/detail/ControlImpl.h"
 #include "framework/gui/detail/Cursors.h"
 #include "framework/gui/detail/ModalRuns.h"
+#include "framework/gui/detail/Surface.h"
 
 namespace fw {
 
@@ -202,7 +203,10 @@ void Window::SetMouseCursor(MouseCursor cursor) {
   impl_->widget->setCursor(detail::ToQCursor(cursor));
 }
 
-void Window::Refresh() { impl_->widget->update(); }
+void Window::Refresh() {
+  detail::RequestCanvasPaint(impl_->widget);
+  impl_->widget->update();
+}
 
 Control* Window::Focus() const {
   Control* control = detail::ControlOf(QApplication::focusWidget());
