@@ -31,7 +31,7 @@ uint32_t Lighting3D::drawFace(const Projection3D& scene, DrawArea* d, Face3D& fa
         x1 = p0.x + w * (dx * v + dy * e);
         y1 = p0.y + w * (dy * v - dx * e);
     }
-    return d->linearLightingColor(profile_.data(), static_cast<int>(profile_.size()), nullptr, 0, face.colour,
+    return d->linearLightingColor(profile_.data(), static_cast<int>(profile_.size()), nullptr, 0, face.color,
                                   clampPixel(scene.toPixelX(p0.x)), clampPixel(scene.toPixelY(p0.y)),
                                   clampPixel(scene.toPixelX(x1)), clampPixel(scene.toPixelY(y1)));
 }

@@ -30,10 +30,10 @@ void Face3D::setLighting(double ka, double kd, double ks, double n)
     if (n >= 0) shininess = n;
 }
 
-const Point3D* Face3D::vertex(int i) const
+const Point3D& Face3D::vertex(int i) const
 {
     const int n = vertexCount();
-    return sharedPoint(*edges[(i + n - 1) % n], *edges[i]);
+    return *sharedPoint(*edges[(i + n - 1) % n], *edges[i]);
 }
 
 const Point3D& Face3D::normal()
@@ -42,8 +42,8 @@ const Point3D& Face3D::normal()
     const int n = vertexCount();
     Point3D sum;
     for (int i = 0; i < n; ++i) {
-        const Point3D& a = *vertex(i);
-        const Point3D& b = *vertex((i + 1) % n);
+        const Point3D& a = vertex(i);
+        const Point3D& b = vertex((i + 1) % n);
         sum.x += (a.y - b.y) * (b.z + a.z);
         sum.y += (a.z - b.z) * (b.x + a.x);
         sum.z += (a.y + b.y) * (a.x - b.x);
@@ -58,19 +58,19 @@ void Face3D::draw(const Projection3D& scene, DrawArea* d)
     const int n = vertexCount();
     std::vector<double> xs(n), ys(n);
     for (int i = 0; i < n; ++i) {
-        xs[i] = scene.toPixelX(vertex(i)->x);
-        ys[i] = scene.toPixelY(vertex(i)->y);
+        xs[i] = scene.toPixelX(vertex(i).x);
+        ys[i] = scene.toPixelY(vertex(i).y);
     }
     if (static_cast<int>(vertexNormals.size()) == n && n > 0) {
         // Smooth: a fan round vertex 0, brightness interpolated per triangle.
         std::vector<double> b(n);
         for (int i = 0; i < n; ++i) b[i] = scene.lightIntensity(*vertexNormals[i], ambient, diffuse, specular, shininess);
         for (int i = 2; i < n; ++i)
-            d->triangle(xs[0], ys[0], b[0], xs[i - 1], ys[i - 1], b[i - 1], xs[i], ys[i], b[i], colour);
+            d->triangle(xs[0], ys[0], b[0], xs[i - 1], ys[i - 1], b[i - 1], xs[i], ys[i], b[i], color);
         return;
     }
     const uint32_t fill = brush ? brush->drawFace(scene, d, *this)
-                                : d->adjustBrightness(colour, scene.lightIntensity(normal(), ambient, diffuse, specular,
+                                : d->adjustBrightness(color, scene.lightIntensity(normal(), ambient, diffuse, specular,
                                                                                    shininess));
     d->fillPolygon(n, xs.data(), n, ys.data(), fill);
     if (brush) brush->releaseColor(d, fill);
@@ -83,7 +83,7 @@ void Face3D::drawEdges(ContourPathBuilder& builder, const Projection3D& scene)
     const int n = vertexCount();
     for (int i = 0; i < n; ++i) {
         Edge3D& edge = *edges[i];
-        if (edge.colour == kHiddenEdge || edge.drawn) continue;
+        if (edge.color == kHiddenEdge || edge.drawn) continue;
         Face3D* other = edge.firstFace != this ? edge.firstFace : edge.secondFace;
         // Left to the other face unless this one is in front of it.
         if (other && !other->drawn && (!front || other->isFrontFacing())) continue;

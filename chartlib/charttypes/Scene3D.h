@@ -24,7 +24,7 @@ inline constexpr double kFacingThreshold = 0.001;
 
 class Edge3D {
 public:
-    Edge3D(Point3D* a, Point3D* b, uint32_t c) : start(a), end(b), colour(c) {}
+    Edge3D(Point3D* a, Point3D* b, uint32_t c) : start(a), end(b), color(c) {}
     // First free slot; a third face replaces the second.
     void attachFace(Face3D* f);
 
@@ -32,29 +32,30 @@ public:
     Point3D* end;
     Face3D* firstFace = nullptr;
     Face3D* secondFace = nullptr;
-    uint32_t colour;
+    uint32_t color;
     bool drawn = false;
-    // Free for the chart that built the edge; the scene never reads it.
+    // Free for the chart that built the edge (the pyramid marks the edges
+    // that carry side labels); the scene never reads it.
     uint32_t ownerFlags = 0;
 };
 
 class Face3D {
 public:
     Face3D(std::vector<Edge3D*> e, std::vector<Point3D*> n, uint32_t c)
-        : edges(std::move(e)), vertexNormals(std::move(n)), colour(c)
+        : edges(std::move(e)), vertexNormals(std::move(n)), color(c)
     {
     }
 
     // Stores each coefficient that is 0 or more.
     void setLighting(double ka, double kd, double ks, double n);
     // The face takes ownership.
-    void setBrush(ColorBrush3D* b) { brush.reset(b); }
+    void setBrush(std::unique_ptr<ColorBrush3D> b) { brush = std::move(b); }
     // The unit normal of the projected vertices (Newell), cached once non-zero.
     const Point3D& normal();
     bool isFrontFacing() { return normal().z > kFacingThreshold; }
     bool isBackFacing() { return normal().z < kFacingThreshold; }
     // Vertex i is the point edges i - 1 and i share.
-    const Point3D* vertex(int i) const;
+    const Point3D& vertex(int i) const;
     int vertexCount() const { return static_cast<int>(edges.size()); }
     // Fills the face and marks it drawn.
     void draw(const Projection3D& scene, DrawArea* d);
@@ -65,7 +66,7 @@ public:
     std::vector<Edge3D*> edges;
     std::vector<Point3D*> vertexNormals;
     int group = -1;
-    uint32_t colour;
+    uint32_t color;
     double ambient = 1.0, diffuse = 1.0, specular = 0, shininess = 0;
     std::unique_ptr<ColorBrush3D> brush;
     uint32_t ownerFlags = 0;

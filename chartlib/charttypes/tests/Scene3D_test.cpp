@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <map>
 #include <set>
 #include <sstream>
@@ -260,7 +261,7 @@ TEST(Lighting3D, GradientRunsAlongTheAxisOnAFaceSeenStraightOn)
     Face3D* face = polygonFace(scene, {scene.addPoint(0, 0, 0), scene.addPoint(20, 0, 0), scene.addPoint(20, 20, 0),
                                        scene.addPoint(0, 20, 0)});
     const int profile[4] = {0, 512, 256, 1024};
-    face->setBrush(new Lighting3D(p0, p1, 4, profile));
+    face->setBrush(std::make_unique<Lighting3D>(p0, p1, 4, profile));
     scene.transformAll();
     face->draw(scene, &surface);
     EXPECT_EQ(surface.sx, 5);
