@@ -9,22 +9,14 @@
 #include <vector>
 
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/charttypes/tests/SurfaceTestGrid.h"
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/charttypes/SurfaceChart.h"
 
 namespace {
 
-struct Grid {
-    std::vector<double> x, y, z;
-    Grid()
-    {
-        for (int i = 0; i < 100; ++i) x.push_back(i * 0.1 - 5);
-        y = x;
-        for (double b : y)
-            for (double a : x) z.push_back(std::sin(a) * std::cos(b * 0.7) * 3 + a * 0.2);
-    }
-};
+using Grid = pv::testing::SurfaceTestGrid;
 
 std::string png(BaseChart* chart)
 {

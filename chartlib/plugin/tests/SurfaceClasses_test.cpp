@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/charttypes/tests/SurfaceTestGrid.h"
 #include "chartlib/plugin/tests/PluginTestSupport.h"
 
 namespace {
@@ -25,16 +26,7 @@ const std::string kSetData = "VxSurfaceChartQb.setData(xData() as double, yData(
 const std::string kSetColorAxis = "VxSurfaceChartQb.setColorAxis(x as integer, y as integer, alignment as integer, "
                                   "length as integer, orientation as integer) as VxColorAxisQb";
 
-struct Grid {
-    std::vector<double> x, y, z;
-    Grid()
-    {
-        for (int i = 0; i < 100; ++i) x.push_back(i * 0.1 - 5);
-        y = x;
-        for (double b : y)
-            for (double a : x) z.push_back(std::sin(a) * std::cos(b * 0.7) * 3 + a * 0.2);
-    }
-};
+using Grid = pv::testing::SurfaceTestGrid;
 
 class SurfaceClasses : public ::testing::Test {
 protected:
