@@ -7,7 +7,7 @@
 
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/chart/Mark.h"
-#include "chartlib/charttypes/SurfaceAxis3D.h"
+#include "chartlib/chart/AxisProjection.h"
 #include "chartlib/charttypes/SurfaceChartImpl.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
@@ -24,6 +24,29 @@ Point3D sum(const Point3D& a, const Point3D& b) { return {a.x + b.x, a.y + b.y, 
 bool present(const Point3D& t) { return t.x != 0 || t.y != 0 || t.z != 0; }
 
 bool isVisibleLine(uint32_t color, int width) { return color != kTransparent && width > 0; }
+
+// The chart's scene as the view through which its axes draw themselves.
+class SceneAxisView : public AxisProjection {
+public:
+    explicit SceneAxisView(const Projection3D& scene) : scene_(scene) {}
+    ScenePoint project(ScenePoint p) const override
+    {
+        Point3D q{p.x, p.y, p.z};
+        scene_.project(q);
+        return {q.x, q.y, q.z};
+    }
+    ScenePoint rotate(ScenePoint v) const override
+    {
+        Point3D q{v.x, v.y, v.z};
+        scene_.rotate(q);
+        return {q.x, q.y, q.z};
+    }
+    double toPixelX(double x) const override { return scene_.toPixelX(x); }
+    double toPixelY(double y) const override { return scene_.toPixelY(y); }
+
+private:
+    const Projection3D& scene_;
+};
 
 }  // namespace
 
@@ -165,12 +188,13 @@ void SurfaceChartImpl::drawBox(bool& surfaceLines)
         floorZX();
     }
 
+    const SceneAxisView view(*projection);
     if (wallVisible[kXY]) {
-        drawTicks3D(xAxisObj, *projection, drawArea, wallThickness[kXY]);
-        drawTicks3D(yAxisObj, *projection, drawArea, wallThickness[kXY]);
+        xAxisObj->drawAxis3D(view, wallThickness[kXY]);
+        yAxisObj->drawAxis3D(view, wallThickness[kXY]);
     }
     if (zOnZxWall ? wallVisible[kZX] : wallVisible[kYZ])
-        drawTicks3D(zAxisObj, *projection, drawArea, wallThickness[zOnZxWall ? kZX : kYZ]);
+        zAxisObj->drawAxis3D(view, wallThickness[zOnZxWall ? kZX : kYZ]);
     if (!capsFirst) caps();
 
     auto face = [&](Wall wall, int a, int b, int c, int d) {
@@ -225,10 +249,10 @@ void SurfaceChartImpl::drawBox(bool& surfaceLines)
     edge(zx, f ^ 5, f ^ 4);
 
     if (xy) {
-        drawAxisLine3D(xAxisObj, *projection, drawArea, wallThickness[kXY]);
-        drawAxisLine3D(yAxisObj, *projection, drawArea, wallThickness[kXY]);
+        xAxisObj->drawAxisLine3D(view);
+        yAxisObj->drawAxisLine3D(view);
     }
-    if (zOnZxWall ? zx : yz) drawAxisLine3D(zAxisObj, *projection, drawArea, wallThickness[zOnZxWall ? kZX : kYZ]);
+    if (zOnZxWall ? zx : yz) zAxisObj->drawAxisLine3D(view);
 }
 
 void SurfaceChartImpl::drawChart()
