@@ -41,7 +41,8 @@ void BaseBoxLayerImpl::drawLayer()
     item.values = values_.data();
     item.dataColors = dataColors_.data();
     item.edgeColors = edgeColors_.data();
-    item.y = [this, axis](double v) { return pixelOf(getExactYCoor(v, axis)); };
+    const AxisMapping xMap = xMapping().forMany(), yMap = yMapping(axis).forMany();
+    item.y = [&yMap](double v) { return pixelOf(yMap.at(v)); };
     auto draw = [&](int r, int px) {
         if (getXValue(r) == kNoValue) return;
         for (int i = 0; i < sets; ++i) values_[static_cast<size_t>(i)] = getValue(i, r);
@@ -62,7 +63,7 @@ void BaseBoxLayerImpl::drawLayer()
             high = std::max(high, v);
             low = std::min(low, v);
         }
-        slot.add(r, getXCoor(x), high, low, draw);
+        slot.add(r, pixelOf(xMap.at(x)), high, low, draw);
     }
     slot.finish(draw);
 }

@@ -13,13 +13,6 @@
 
 namespace pv {
 
-int pixelOf(double position)
-{
-    constexpr double kFarOff = 1 << 28;
-    if (std::isnan(position)) return static_cast<int>(kFarOff);
-    return static_cast<int>(roundHalfUp(std::clamp(position, -kFarOff, kFarOff)));
-}
-
 LayerImpl::LayerImpl()
 {
     aggregateLabelStyle_ = makeLabelStyle();
@@ -243,20 +236,22 @@ LayerImpl::AxisMapping LayerImpl::xMapping()
     }
     Axis* axis = layerchart::xAxis(chart_);
     // Swapped, x counts from the bottom of the plot upward.
-    return swapXY_ ? AxisMapping{axis, a + (plotLeft_ + plotWidth_), -1} : AxisMapping{axis, a + plotLeft_, 1};
+    return swapXY_ ? AxisMapping{axis, a + (plotLeft_ + plotWidth_), -1, this}
+                   : AxisMapping{axis, a + plotLeft_, 1, this};
 }
 
 LayerImpl::AxisMapping LayerImpl::yMapping(Axis* axis)
 {
-    axis = resolveYAxis(axis);
-    return swapXY_ ? AxisMapping{axis, static_cast<double>(plotTop_), 1}
-                   : AxisMapping{axis, static_cast<double>(plotTop_ + plotHeight_), -1};
+    Axis* resolved = resolveYAxis(axis);
+    return swapXY_ ? AxisMapping{resolved, static_cast<double>(plotTop_), 1, this, axis, true}
+                   : AxisMapping{resolved, static_cast<double>(plotTop_ + plotHeight_), -1, this, axis, true};
 }
 
 LayerImpl::AxisMapping& LayerImpl::AxisMapping::forMany()
 {
     auto* impl = dynamic_cast<AxisImpl*>(axis);
     mapped = impl && impl->exactCoorMap(map);
+    askLayer = !mapped && layer;
     return *this;
 }
 

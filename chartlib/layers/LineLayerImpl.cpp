@@ -234,7 +234,11 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
         const int n = ds->count();
         // Without custom labels every item has the same label box: with no
         // symbol and no label there is nothing to visit a million items for.
-        if (!hasSymbol && n > 0 && customLabels_.empty() && !getDataLabelBox(i, 0)) continue;
+        TextBoxImpl2* const commonBox = customLabels_.empty() && n > 0 ? getDataLabelBox(i, 0) : nullptr;
+        if (!hasSymbol && n > 0 && customLabels_.empty() && !commonBox) continue;
+        // Unscaled symbols have one size for the whole data set.
+        const bool scaled = !symbolScaleX_.empty() || !symbolScaleY_.empty();
+        const SymbolSize commonSize = scaled || n == 0 ? SymbolSize{} : symbolSize(i, 0);
         // A symbol just drawn on the same pixel in the same size is not
         // drawn again: a series denser than the pixels then costs what its
         // pixels show. (Data that fit the pixels never repeat a pixel.)
@@ -242,13 +246,13 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
         bool haveLast = false;
         for (int k = 0; k < n; ++k) {
             const int j = reversed ? n - 1 - k : k;
-            TextBoxImpl2* box = getDataLabelBox(i, j);
+            TextBoxImpl2* box = customLabels_.empty() ? commonBox : getDataLabelBox(i, j);
             const double xv = getXValue(j), value = ds->getValue(j);
             if ((!hasSymbol && !box) || xv == kNoValue || value == kNoValue) continue;
             int px = pixelOf(xMap.at(xv)) + i * shareX;
             int py = pixelOf(yMap.at(value)) - i * shareY;
             if (swapXY_) std::swap(px, py);
-            const SymbolSize size = symbolSize(i, j);
+            const SymbolSize size = scaled ? symbolSize(i, j) : commonSize;
             const int here[4] = {px, py, size.w, size.h};
             if (!box && haveLast && std::equal(here, here + 4, last)) continue;
             if (size.ok) ds->symbol().draw(drawArea_, px, py, size.w, size.h);

@@ -294,13 +294,15 @@ class Method<R(A...)> {
   // An instance method on self.
   R operator()(const HostObject& self, const A&... args) const {
     // The object of exactly the member's class is the common case, and the
-    // only one that skips the full check.
-    if (self.Class() != selfClass_) detail::CheckSelf(*member_, self);
+    // only one that skips the full check. The rare paths are laid out of
+    // line: a small setter's call costs little beyond its taken branches.
+    const PluginObject raw = self.Raw();
+    if (!raw || RecordOf(raw)->cls != selfClass_) [[unlikely]] detail::CheckSelf(*member_, self);
     size_t index = 0;
     (CheckArgument(args, index++), ...);
     (void)index;
     using Fn = ResultType (*)(PluginObject, typename detail::HostArg<A>::type...);
-    return Complete(reinterpret_cast<Fn>(function_), self.Raw(), detail::HostArg<A>::Pass(args)...);
+    return Complete(reinterpret_cast<Fn>(function_), raw, detail::HostArg<A>::Pass(args)...);
   }
   // A shared method.
   R Shared(const A&... args) const {
@@ -327,18 +329,18 @@ class Method<R(A...)> {
   static R Complete(Fn fn, P... passed) {
     if constexpr (std::is_void_v<R>) {
       fn(passed...);
-      if (detail::HasPending()) PluginHost::ThrowPending();
+      if (detail::HasPending()) [[unlikely]] PluginHost::ThrowPending();
     } else if constexpr (std::is_same_v<R, HostObject>) {
       HostObject result = HostObject::Adopt(fn(passed...));
-      if (detail::HasPending()) PluginHost::ThrowPending();
+      if (detail::HasPending()) [[unlikely]] PluginHost::ThrowPending();
       return result;
     } else if constexpr (std::is_same_v<R, bool>) {
       bool result = fn(passed...) != 0;
-      if (detail::HasPending()) PluginHost::ThrowPending();
+      if (detail::HasPending()) [[unlikely]] PluginHost::ThrowPending();
       return result;
     } else {
       R result = fn(passed...);
-      if (detail::HasPending()) PluginHost::ThrowPending();
+      if (detail::HasPending()) [[unlikely]] PluginHost::ThrowPending();
       return result;
     }
   }
