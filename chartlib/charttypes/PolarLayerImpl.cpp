@@ -208,7 +208,12 @@ void PolarLayerImpl::symbolSize(int item, int& w, int& h)
         } else if (symbolScaleType_ == kPolarAngularScale) {
             AngularAxis* angular = chart_ ? chart_->angularAxis() : nullptr;
             const double a = angleAt(item);
-            size = angular ? angular->getExactAngle(a + s / 2) - angular->getExactAngle(a - s / 2) : 0;
+            // The two angles lie on the circle: at the start angle one edge
+            // is near 0 and the other near 360, so the arc between them is
+            // the difference brought into a half turn either way, not the
+            // whole turn less the symbol.
+            size = angular ? std::remainder(angular->getExactAngle(a + s / 2) - angular->getExactAngle(a - s / 2), 360.0)
+                           : 0;
         }
         w = h = symbolSide(size);
         return;

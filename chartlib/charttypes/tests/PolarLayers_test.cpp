@@ -145,6 +145,12 @@ TEST_F(PolarLayerTest, HotSpotsSurroundTheItemsBySymbolSize)
     const double scale[] = {4};
     layer.setSymbolScale(scale, 1, kPolarRadialScale);
     EXPECT_STREQ(layer.getImageCoor(0), "shape=\"rect\" coords=\"196,146,204,154\"");
+    // Angular units: 10 degrees of arc, also for the item on the start angle,
+    // whose edges lie either side of 0.
+    const double arcs[] = {10, 10};
+    layer.setSymbolScale(arcs, 2, kPolarAngularScale);
+    EXPECT_STREQ(layer.getImageCoor(0), "shape=\"rect\" coords=\"195,145,205,155\"");
+    EXPECT_STREQ(layer.getImageCoor(1), "shape=\"rect\" coords=\"266,124,276,134\"");
 
     const std::string map = layer.getHTMLImageMap("a.php");
     EXPECT_NE(map.find("href=\"a.php?x=45&label=&name=&value=50\""), std::string::npos) << map;
