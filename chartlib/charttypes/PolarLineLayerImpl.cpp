@@ -51,7 +51,7 @@ void PolarLineLayerImpl::drawShape()
     surface->clearLineJoinState();
     for (std::size_t k = 0; k + 1 < n;) {
         if (p[k + 1].item != p[k].item + 1) {
-            surface->joinedLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, gapColor_, gapWidth_);
+            surface->joinedLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, gapColor_, gapLineWidth());
             ++k;
             continue;
         }
@@ -63,7 +63,7 @@ void PolarLineLayerImpl::drawShape()
     if (n >= 2 && closeLoop_) {
         const bool joined = p[0].item == 0 && p[n - 1].item == itemCount() - 1;
         surface->joinedLine(p[n - 1].x, p[n - 1].y, p[0].x, p[0].y, joined ? color() : gapColor_,
-                            joined ? lineWidth() : gapWidth_);
+                            joined ? lineWidth() : gapLineWidth());
     }
 }
 
@@ -76,7 +76,7 @@ void PolarSplineLineLayerImpl::drawShape()
     for (std::size_t k = 0; k + 1 < spline.size(); ++k) {
         const SplinePoint& a = spline[k];
         const SplinePoint& b = spline[k + 1];
-        surface->joinedLine(a.x, a.y, b.x, b.y, a.gap ? gapColor_ : color(), a.gap ? gapWidth_ : lineWidth());
+        surface->joinedLine(a.x, a.y, b.x, b.y, a.gap ? gapColor_ : color(), a.gap ? gapLineWidth() : lineWidth());
     }
 }
 

@@ -25,6 +25,9 @@ public:
 
 protected:
     void drawRun(std::size_t first, std::size_t last, bool dense);
+    // The width of segments across missing items: -1, the unset width,
+    // is the layer's own, as the other unset widths of a chart are.
+    int gapLineWidth() const { return gapWidth_ == -1 ? lineWidth() : gapWidth_; }
 
     bool closeLoop_ = true;
     uint32_t gapColor_ = 0xFF000000u;

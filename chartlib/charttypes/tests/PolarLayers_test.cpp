@@ -273,6 +273,11 @@ TEST_F(PolarLayerTest, LineSegmentsBridgeGapsOnlyInTheGapColour)
     EXPECT_EQ(area.segments[1].color, 0xFF0000u);
     EXPECT_EQ(area.segments[1].width, 1);
     EXPECT_EQ(area.segments[0].width, 3);
+    // An unset gap width is the line's own.
+    area.segments.clear();
+    layer.setGapColor(0xFF0000, -1);
+    layer.drawShape();
+    EXPECT_EQ(area.segments[1].width, 3);
 
     // A missing last item: the closing segment is a gap.
     PolarLineLayerImpl lastMissing;
