@@ -218,6 +218,48 @@ TEST(PolarChart, DefaultGridAndSpiderGrid)
     EXPECT_EQ(pixelAt(spider.get(), 226, 103), 0xFFFFFFu);
 }
 
+// An angular zone of the whole scale starts and ends on one angle: it
+// covers the whole disc (or band between its radii), on either grid.
+TEST(PolarChart, AZoneOfAWholeTurnGoesRound)
+{
+    const uint32_t band = 0x40C040, disc = 0xC04040;
+    const auto at = [](double r, double a, int& x, int& y) {
+        x = static_cast<int>(std::floor(200 + r * std::sin(a * M_PI / 180) + 0.5));
+        y = static_cast<int>(std::floor(200 - r * std::cos(a * M_PI / 180) + 0.5));
+    };
+    for (bool spider : {false, true}) {
+        SCOPED_TRACE(spider);
+        ChartPtr c = newChart();
+        c->setPlotArea(200, 200, 100);
+        c->setGridStyle(spider);
+        c->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
+        c->radialAxis()->setLinearScale(0, 50, 10);
+        c->radialAxis()->setColors(0xFF000000u, 0xFF000000u);
+        c->angularAxis()->setLinearScale(0, 360, 45);
+        c->angularAxis()->setLabelStyle("bold", 8, 0xFF000000u);
+        c->angularAxis()->addZone(0, 360, 20, 40, band, band);
+        int x, y;
+        for (double a : {22.5, 200.0, 359.0}) {
+            at(60, a, x, y);  // radius 30: in the band
+            EXPECT_EQ(pixelAt(c.get(), x, y), band) << a;
+            at(20, a, x, y);  // radius 10: inside it
+            EXPECT_EQ(pixelAt(c.get(), x, y), 0xFFFFFFu) << a;
+        }
+        ChartPtr whole = newChart();
+        whole->setPlotArea(200, 200, 100);
+        whole->setGridStyle(spider);
+        whole->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
+        whole->radialAxis()->setColors(0xFF000000u, 0xFF000000u);
+        whole->angularAxis()->setLinearScale(0, 360, 45);
+        whole->angularAxis()->setLabelStyle("bold", 8, 0xFF000000u);
+        whole->angularAxis()->addZone2(-90, 270, disc);
+        at(80, 22.5, x, y);
+        EXPECT_EQ(pixelAt(whole.get(), x, y), disc);
+        at(10, 300, x, y);
+        EXPECT_EQ(pixelAt(whole.get(), x, y), disc);
+    }
+}
+
 std::string areaCount(const char* map)
 {
     if (!map) return "null";
