@@ -117,7 +117,7 @@ void AngularAxisImpl::drawPolygonZone(const Zone& zone, int cx, int cy, double i
     const bool wholeTurn = coversWholeTurn(zone);
     if (wholeTurn) {
         // Every spoke, back to the first: with an inner radius the band's
-        // two rings meet along the first spoke.
+        // two rings meet along the first spoke (the seam).
         for (double spoke : spokes) points.push_back(unitAt(getExactAngle(spoke)));
         if (inner > 0) points.push_back(points.front());
     } else {
@@ -152,6 +152,18 @@ void AngularAxisImpl::drawPolygonZone(const Zone& zone, int cx, int cy, double i
     } else if (!wholeTurn) {
         xs.push_back(cx);
         ys.push_back(cy);
+    }
+    if (wholeTurn && inner > 0) {
+        // The band's two rings are edged on their own: an edge along the
+        // spoke where they meet would show as a line across the band.
+        const std::size_t ring = points.size();
+        drawArea_->polygon(static_cast<int>(xs.size()), xs.data(), static_cast<int>(ys.size()), ys.data(),
+                           kTransparent, zone.fillColor);
+        drawArea_->polygon(static_cast<int>(ring - 1), xs.data(), static_cast<int>(ring - 1), ys.data(),
+                           zone.edgeColor, kTransparent);
+        drawArea_->polygon(static_cast<int>(ring - 1), xs.data() + ring, static_cast<int>(ring - 1),
+                           ys.data() + ring, zone.edgeColor, kTransparent);
+        return;
     }
     drawArea_->polygon(static_cast<int>(xs.size()), xs.data(), static_cast<int>(ys.size()), ys.data(),
                        zone.edgeColor, zone.fillColor);
