@@ -18,7 +18,7 @@ void DensePolyline::clear()
     inRun_ = false;
 }
 
-void DensePolyline::add(double x, double y)
+void DensePolyline::addOffRun(double x, double y)
 {
     const Point p{x, y};
     if (out_.empty()) {
@@ -40,22 +40,7 @@ void DensePolyline::add(double x, double y)
         forwardPoint_ = last_ = p;
         return;
     }
-    // Distances along and across the run's line, both times the length of
-    // its first step.
-    const double tx = x - start_.x, ty = y - start_.y;
-    const double along = tx * direction_.x + ty * direction_.y;
-    const double across = tx * direction_.y - ty * direction_.x;
-    if (std::fabs(across) < crossLimit_) {
-        if (along > forward_) {
-            forward_ = along;
-            forwardPoint_ = p;
-        } else if (along < backward_) {
-            backward_ = along;
-            backwardPoint_ = p;
-        }
-        last_ = p;
-        return;
-    }
+    // Here only when the point leaves the run (add keeps the others).
     flush();
     // The next run starts where the stroke now ends, toward this point.
     add(x, y);

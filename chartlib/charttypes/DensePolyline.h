@@ -33,12 +33,36 @@ public:
     };
 
     void clear();
-    void add(double x, double y);
+    // Inline for the common case, a point that stays on the current run.
+    void add(double x, double y)
+    {
+        if (inRun_) {
+            // Distances along and across the run's line, both times the
+            // length of its first step.
+            const double tx = x - start_.x, ty = y - start_.y;
+            const double across = tx * direction_.y - ty * direction_.x;
+            if (across < crossLimit_ && -across < crossLimit_) {
+                const double along = tx * direction_.x + ty * direction_.y;
+                if (along > forward_) {
+                    forward_ = along;
+                    forwardPoint_ = {x, y};
+                } else if (along < backward_) {
+                    backward_ = along;
+                    backwardPoint_ = {x, y};
+                }
+                last_ = {x, y};
+                return;
+            }
+        }
+        addOffRun(x, y);
+    }
     void finish();
     const std::vector<Point>& points() const { return out_; }
     const std::vector<Stroke>& strokes() const { return strokes_; }
 
 private:
+    // A point that starts the polyline or a run, or leaves the run.
+    void addOffRun(double x, double y);
     // Ends the run: its extremes and its last point are written.
     void flush();
 

@@ -139,19 +139,39 @@ double PolarLayerImpl::angleAt(int i) const
     return i >= 0 && static_cast<std::size_t>(i) < angles_.size() ? angles_[static_cast<std::size_t>(i)] : kNoValue;
 }
 
+namespace {
+
+// The data folded by step from start in four interleaved lanes (one long
+// chain of dependent comparisons would make the scan wait on each), the
+// lanes then joined by join.
+template <typename Step, typename Join>
+double scanLanes(const std::vector<double>& values, double start, Step step, Join join)
+{
+    double lane[4] = {start, start, start, start};
+    const double* v = values.data();
+    const std::size_t n = values.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int k = 0; k < 4; ++k) lane[k] = step(lane[k], v[i + static_cast<std::size_t>(k)]);
+    for (; i < n; ++i) lane[0] = step(lane[0], v[i]);
+    return join(join(lane[0], lane[1]), join(lane[2], lane[3]));
+}
+
+}  // namespace
+
 double PolarLayerImpl::getMaxAbsValue()
 {
-    double highest = 0;
-    for (double v : data_) highest = std::max(highest, v == kNoValue ? 0.0 : std::fabs(v));
-    return highest;
+    return scanLanes(
+        data_, 0, [](double m, double v) { return std::max(m, v == kNoValue ? 0.0 : std::fabs(v)); },
+        [](double a, double b) { return std::max(a, b); });
 }
 
 double PolarLayerImpl::getMinAbsValue()
 {
     // A missing value's size is above the start, so it never counts.
-    double lowest = 1e304;
-    for (double v : data_) lowest = std::min(lowest, std::fabs(v));
-    return lowest;
+    return scanLanes(
+        data_, 1e304, [](double m, double v) { return std::min(m, std::fabs(v)); },
+        [](double a, double b) { return std::min(a, b); });
 }
 
 // ---- layout --------------------------------------------------------------------
@@ -182,15 +202,29 @@ void PolarLayerImpl::computeCoordinates()
     points_.reserve(static_cast<std::size_t>(n));
     const double* radii = data_.data();
     const double* angles = angles_.empty() ? nullptr : angles_.data();
-    // The engine's own chart maps without a virtual call per point.
     auto* own = dynamic_cast<PolarChartImpl*>(chart_);
+    if (!own) {
+        for (int i = 0; i < n; ++i) {
+            const double r = radii[i], a = angles ? angles[i] : i;
+            if (r == kNoValue || a == kNoValue) continue;
+            points_.push_back({chart_->polarToX(r, a), chart_->polarToY(r, a), i});
+        }
+        return;
+    }
+    // The engine's own chart gives the directions of all angles at once
+    // (shared with the layers before of the same angles); each point is
+    // then its distance along its direction, as polarToX and polarToY
+    // place it.
+    const std::vector<PolarChartImpl::Direction>& directions =
+        own->directionsOf(angles_, static_cast<std::size_t>(n));
+    Axis* radial = own->radialAxis();
+    const double cx = own->getCenterX(), cy = own->getCenterY();
     for (int i = 0; i < n; ++i) {
-        const double r = radii[i], a = angles ? angles[i] : i;
-        if (r == kNoValue || a == kNoValue) continue;
-        PlottedPoint p{0, 0, i};
-        if (own) own->polarToXY(r, a, p.x, p.y);
-        else chart_->polarToXY(r, a, p.x, p.y);
-        points_.push_back(p);
+        const double r = radii[i];
+        if (r == kNoValue || (angles && angles[i] == kNoValue)) continue;
+        const double d = radial ? radial->getExactCoor(r) : 0;
+        const PolarChartImpl::Direction& u = directions[static_cast<std::size_t>(i)];
+        points_.push_back({cx + u.sine * d, cy - u.cosine * d, i});
     }
 }
 

@@ -16,30 +16,35 @@ bool denserThanRim(std::size_t points, int radius) { return static_cast<double>(
 
 }  // namespace
 
-// A run of consecutive items in the layer colour; on a dense layer thinned
-// to the strokes that show.
-void PolarLineLayerImpl::drawRun(std::size_t first, std::size_t last, bool dense)
+// The points from first on while their items are consecutive, in the layer
+// colour; on a dense layer thinned to the strokes that show. Returns the
+// last point of the run.
+std::size_t PolarLineLayerImpl::drawRun(std::size_t first, bool dense)
 {
     DrawArea* surface = drawArea();
     const std::vector<PlottedPoint>& p = points();
+    const std::size_t n = p.size();
+    std::size_t last = first;
     if (!dense) {
-        for (std::size_t k = first; k < last; ++k)
-            surface->joinedLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, color(), lineWidth());
-        return;
+        for (; last + 1 < n && p[last + 1].item == p[last].item + 1; ++last)
+            surface->joinedLine(p[last].x, p[last].y, p[last + 1].x, p[last + 1].y, color(), lineWidth());
+        return last;
     }
     thin_.clear();
-    for (std::size_t k = first; k <= last; ++k) thin_.add(p[k].x, p[k].y);
+    thin_.add(p[first].x, p[first].y);
+    for (; last + 1 < n && p[last + 1].item == p[last].item + 1; ++last) thin_.add(p[last + 1].x, p[last + 1].y);
     thin_.finish();
     // A line one pixel wide has no corners to fill: each run's extent is
     // drawn once. Wider lines keep the path, so that their corners join.
     if (lineWidth() == 1) {
         for (const DensePolyline::Stroke& s : thin_.strokes())
             surface->joinedLine(s.from.x, s.from.y, s.to.x, s.to.y, color(), 1);
-        return;
+        return last;
     }
     const std::vector<DensePolyline::Point>& q = thin_.points();
     for (std::size_t k = 0; k + 1 < q.size(); ++k)
         surface->joinedLine(q[k].x, q[k].y, q[k + 1].x, q[k + 1].y, color(), lineWidth());
+    return last;
 }
 
 void PolarLineLayerImpl::drawShape()
@@ -55,10 +60,7 @@ void PolarLineLayerImpl::drawShape()
             ++k;
             continue;
         }
-        std::size_t last = k + 1;
-        while (last + 1 < n && p[last + 1].item == p[last].item + 1) ++last;
-        drawRun(k, last, dense);
-        k = last;
+        k = drawRun(k, dense);
     }
     if (n >= 2 && closeLoop_) {
         const bool joined = p[0].item == 0 && p[n - 1].item == itemCount() - 1;

@@ -96,6 +96,35 @@ TEST(PolarChart, AngleAndRadiusMapToPixels)
     EXPECT_EQ(c->getYCoor(20, 7.5), 228);
 }
 
+// Layers of the same angles share the turning of them into directions:
+// every layer's points still lie where polarToX and polarToY put them,
+// whatever the angles of the layers before.
+TEST(PolarChart, EveryLayerIsPlacedByItsOwnAngles)
+{
+    ChartPtr c = newChart();
+    c->setPlotArea(200, 200, 100);
+    c->setStartAngle(30, false);
+    const double r[] = {10, 20, 30};
+    const std::vector<std::vector<double>> angles = {{0, 90, 180}, {0, 90, 180}, {0, 90, -0.0}, {}, {}, {45, 90}};
+    const int counts[] = {3, 3, 3, 3, 2, 3};
+    std::vector<PolarLayer*> layers;
+    for (std::size_t k = 0; k < angles.size(); ++k) {
+        PolarLayer* layer = c->addLineLayer(r, counts[k]);
+        if (!angles[k].empty()) layer->setAngles(angles[k].data(), static_cast<int>(angles[k].size()));
+        layers.push_back(layer);
+    }
+    c->layout();
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        const auto& points = dynamic_cast<PolarLayerImpl*>(layers[k])->points();
+        ASSERT_EQ(points.size(), angles[k].empty() ? static_cast<std::size_t>(counts[k]) : angles[k].size()) << k;
+        for (const auto& p : points) {
+            const double a = angles[k].empty() ? p.item : angles[k][static_cast<std::size_t>(p.item)];
+            EXPECT_EQ(p.x, c->polarToX(r[p.item], a)) << k << " " << p.item;
+            EXPECT_EQ(p.y, c->polarToY(r[p.item], a)) << k << " " << p.item;
+        }
+    }
+}
+
 // The radial scale runs from 0 to at least the largest absolute value of
 // any layer; missing values (kNoValue, NaN) take no part.
 TEST(PolarChart, RadialScaleCoversTheLargestAbsoluteValue)

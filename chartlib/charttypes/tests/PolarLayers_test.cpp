@@ -117,6 +117,16 @@ TEST_F(PolarLayerTest, OnlyItemsWithDataAndAngleArePlotted)
     EXPECT_EQ(missingAngle.getMaxAbsValue(), 40);
     EXPECT_EQ(missingAngle.getMinAbsValue(), 4);
 
+    // Extremes anywhere in a longer series; only kNoValue itself is missing,
+    // its negative is a value.
+    PolarLineLayerImpl longer;
+    attach(longer, {kNoValue, 3, -8, 2, 0.5, 7, kNoValue, 6, 1});
+    EXPECT_EQ(longer.getMaxAbsValue(), 8);
+    EXPECT_EQ(longer.getMinAbsValue(), 0.5);
+    attach(longer, {1, 2, 3, 4, 5, -kNoValue, 9});
+    EXPECT_EQ(longer.getMaxAbsValue(), kNoValue);
+    EXPECT_EQ(longer.getMinAbsValue(), 1);
+
     PolarLineLayerImpl empty;
     attach(empty, {});
     EXPECT_EQ(empty.getMaxAbsValue(), 0);
