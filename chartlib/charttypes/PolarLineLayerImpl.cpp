@@ -30,9 +30,9 @@ std::size_t PolarLineLayerImpl::drawRun(std::size_t first, bool dense)
             surface->joinedLine(p[last].x, p[last].y, p[last + 1].x, p[last + 1].y, color(), lineWidth());
         return last;
     }
+    while (last + 1 < n && p[last + 1].item == p[last].item + 1) ++last;
     thin_.clear();
-    thin_.add(p[first].x, p[first].y);
-    for (; last + 1 < n && p[last + 1].item == p[last].item + 1; ++last) thin_.add(p[last + 1].x, p[last + 1].y);
+    thin_.addEach(p.data() + first, last - first + 1);
     thin_.finish();
     // A line one pixel wide has no corners to fill: each run's extent is
     // drawn once. Wider lines keep the path, so that their corners join.
