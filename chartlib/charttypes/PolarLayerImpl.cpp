@@ -193,10 +193,22 @@ void PolarLayerImpl::addLegendEntry()
     legend->addDrawAreaEntry(getLegendOrder(), new PolarLegend(*this), color_, lineWidth_, symbol_.getImage());
 }
 
+void PolarLayerImpl::addPoint(double x, double y, int i)
+{
+    if (!items_.empty() || static_cast<std::size_t>(i) != points_.size()) {
+        // The first missing item: the items so far were 0, 1, 2 ...
+        if (items_.empty())
+            for (std::size_t k = 0; k < points_.size(); ++k) items_.push_back(static_cast<int>(k));
+        items_.push_back(i);
+    }
+    points_.push_back({x, y});
+}
+
 void PolarLayerImpl::computeCoordinates()
 {
     symbol_.resolveColors(drawArea_, color_, borderColor_);
     points_.clear();
+    items_.clear();
     if (!chart_) return;
     const int n = plottableCount();
     points_.reserve(static_cast<std::size_t>(n));
@@ -207,7 +219,7 @@ void PolarLayerImpl::computeCoordinates()
         for (int i = 0; i < n; ++i) {
             const double r = radii[i], a = angles ? angles[i] : i;
             if (r == kNoValue || a == kNoValue) continue;
-            points_.push_back({chart_->polarToX(r, a), chart_->polarToY(r, a), i});
+            addPoint(chart_->polarToX(r, a), chart_->polarToY(r, a), i);
         }
         return;
     }
@@ -224,7 +236,7 @@ void PolarLayerImpl::computeCoordinates()
         if (r == kNoValue || (angles && angles[i] == kNoValue)) continue;
         const double d = radial ? radial->getExactCoor(r) : 0;
         const PolarChartImpl::Direction& u = directions[static_cast<std::size_t>(i)];
-        points_.push_back({cx + u.sine * d, cy - u.cosine * d, i});
+        addPoint(cx + u.sine * d, cy - u.cosine * d, i);
     }
 }
 
@@ -283,12 +295,13 @@ void PolarLayerImpl::paint()
     // Nothing to put at the points: no symbol, no size of its own, no label.
     const bool labels = labelStyle_->getFontColor() != kTransparent || !customLabels_.empty();
     if (!labels && symbolScale_.empty() && !symbol_.getImage()) return;
-    for (const PlottedPoint& p : points_) {
-        const int x = roundPixel(p.x), y = roundPixel(p.y);
+    for (std::size_t k = 0; k < points_.size(); ++k) {
+        const int item = itemOf(k);
+        const int x = roundPixel(points_[k].x), y = roundPixel(points_[k].y);
         int w, h;
-        symbolSize(p.item, w, h);
+        symbolSize(item, w, h);
         if (w > 0 && h > 0) symbol_.draw(drawArea_, x, y, w, h);
-        TextBoxImpl2* style = labelStyleOf(p.item);
+        TextBoxImpl2* style = labelStyleOf(item);
         if (!style) continue;
         // The label clears the symbol on the side its alignment puts it.
         const int a = style->getAlignment();
@@ -297,7 +310,7 @@ void PolarLayerImpl::paint()
         else if (a >= 7 && a <= 9) ay += h / 2;
         else if (a == 4) ax += w / 2;
         else if (a == 6) ax -= w / 2;
-        drawLabel(*style, p.item, ax, ay);
+        drawLabel(*style, item, ax, ay);
     }
 }
 

@@ -23,14 +23,16 @@ std::size_t PolarLineLayerImpl::drawRun(std::size_t first, bool dense)
 {
     DrawArea* surface = drawArea();
     const std::vector<PlottedPoint>& p = points();
+    const std::vector<int>& items = plottedItems();
     const std::size_t n = p.size();
-    std::size_t last = first;
+    // Without missing items the run is the whole line.
+    std::size_t last = items.empty() ? n - 1 : first;
+    while (last + 1 < n && items[last + 1] == items[last] + 1) ++last;
     if (!dense) {
-        for (; last + 1 < n && p[last + 1].item == p[last].item + 1; ++last)
-            surface->joinedLine(p[last].x, p[last].y, p[last + 1].x, p[last + 1].y, color(), lineWidth());
+        for (std::size_t k = first; k < last; ++k)
+            surface->joinedLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, color(), lineWidth());
         return last;
     }
-    while (last + 1 < n && p[last + 1].item == p[last].item + 1) ++last;
     thin_.clear();
     thin_.addEach(p.data() + first, last - first + 1);
     thin_.finish();
@@ -51,11 +53,12 @@ void PolarLineLayerImpl::drawShape()
 {
     DrawArea* surface = drawArea();
     const std::vector<PlottedPoint>& p = points();
+    const std::vector<int>& items = plottedItems();
     const std::size_t n = p.size();
     const bool dense = chart() && denserThanRim(n, chart()->getRadius());
     surface->clearLineJoinState();
     for (std::size_t k = 0; k + 1 < n;) {
-        if (p[k + 1].item != p[k].item + 1) {
+        if (!items.empty() && items[k + 1] != items[k] + 1) {
             surface->joinedLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, gapColor_, gapLineWidth());
             ++k;
             continue;
@@ -63,7 +66,7 @@ void PolarLineLayerImpl::drawShape()
         k = drawRun(k, dense);
     }
     if (n >= 2 && closeLoop_) {
-        const bool joined = p[0].item == 0 && p[n - 1].item == itemCount() - 1;
+        const bool joined = itemOf(0) == 0 && itemOf(n - 1) == itemCount() - 1;
         surface->joinedLine(p[n - 1].x, p[n - 1].y, p[0].x, p[0].y, joined ? color() : gapColor_,
                             joined ? lineWidth() : gapLineWidth());
     }
@@ -71,7 +74,7 @@ void PolarLineLayerImpl::drawShape()
 
 void PolarSplineLineLayerImpl::drawShape()
 {
-    const std::vector<SplinePoint> spline = polarSplinePoints(points(), tension_, closeLoop_, true, itemCount() - 1);
+    const std::vector<SplinePoint> spline = polarSplinePoints(points(), plottedItems(), tension_, closeLoop_, true, itemCount() - 1);
     if (spline.empty()) return;
     DrawArea* surface = drawArea();
     surface->clearLineJoinState();

@@ -117,10 +117,11 @@ TEST(PolarChart, EveryLayerIsPlacedByItsOwnAngles)
     for (std::size_t k = 0; k < layers.size(); ++k) {
         const auto& points = dynamic_cast<PolarLayerImpl*>(layers[k])->points();
         ASSERT_EQ(points.size(), angles[k].empty() ? static_cast<std::size_t>(counts[k]) : angles[k].size()) << k;
-        for (const auto& p : points) {
-            const double a = angles[k].empty() ? p.item : angles[k][static_cast<std::size_t>(p.item)];
-            EXPECT_EQ(p.x, c->polarToX(r[p.item], a)) << k << " " << p.item;
-            EXPECT_EQ(p.y, c->polarToY(r[p.item], a)) << k << " " << p.item;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const int item = dynamic_cast<PolarLayerImpl*>(layers[k])->itemOf(j);
+            const double a = angles[k].empty() ? item : angles[k][static_cast<std::size_t>(item)];
+            EXPECT_EQ(points[j].x, c->polarToX(r[item], a)) << k << " " << item;
+            EXPECT_EQ(points[j].y, c->polarToY(r[item], a)) << k << " " << item;
         }
     }
 }
