@@ -31,6 +31,9 @@ namespace {
 // A symbol side in pixels, held to what a surface can show.
 int symbolSide(double size) { return clampPixel(std::floor(std::fabs(size) + 0.5)); }
 
+// The largest symbol drawn, in pixels a side.
+constexpr int kMaxSymbolSide = 1 << 20;
+
 }  // namespace
 
 PolarLayerImpl::PolarLayerImpl() : labelStyle_(makeLabelStyle()) {}
@@ -300,6 +303,10 @@ void PolarLayerImpl::paint()
         const int x = roundPixel(points_[k].x), y = roundPixel(points_[k].y);
         int w, h;
         symbolSize(item, w, h);
+        // A symbol this large covers any image from wherever it can show;
+        // held to it, its corners and the label beside it stay in range.
+        w = std::min(w, kMaxSymbolSide);
+        h = std::min(h, kMaxSymbolSide);
         if (w > 0 && h > 0) symbol_.draw(drawArea_, x, y, w, h);
         TextBoxImpl2* style = labelStyleOf(item);
         if (!style) continue;
