@@ -196,15 +196,12 @@ void PolarLayerImpl::addLegendEntry()
     legend->addDrawAreaEntry(getLegendOrder(), new PolarLegend(*this), color_, lineWidth_, symbol_.getImage());
 }
 
-void PolarLayerImpl::addPoint(double x, double y, int i)
+void PolarLayerImpl::noteItem(std::size_t k, int i)
 {
-    if (!items_.empty() || static_cast<std::size_t>(i) != points_.size()) {
-        // The first missing item: the items so far were 0, 1, 2 ...
-        if (items_.empty())
-            for (std::size_t k = 0; k < points_.size(); ++k) items_.push_back(static_cast<int>(k));
-        items_.push_back(i);
-    }
-    points_.push_back({x, y});
+    // The first missing item: the items so far were 0, 1, 2 ...
+    if (items_.empty())
+        for (std::size_t j = 0; j < k; ++j) items_.push_back(static_cast<int>(j));
+    items_.push_back(i);
 }
 
 void PolarLayerImpl::computeCoordinates()
@@ -222,7 +219,8 @@ void PolarLayerImpl::computeCoordinates()
         for (int i = 0; i < n; ++i) {
             const double r = radii[i], a = angles ? angles[i] : i;
             if (r == kNoValue || a == kNoValue) continue;
-            addPoint(chart_->polarToX(r, a), chart_->polarToY(r, a), i);
+            if (!items_.empty() || static_cast<std::size_t>(i) != points_.size()) noteItem(points_.size(), i);
+            points_.push_back({chart_->polarToX(r, a), chart_->polarToY(r, a)});
         }
         return;
     }
@@ -239,7 +237,8 @@ void PolarLayerImpl::computeCoordinates()
         if (r == kNoValue || (angles && angles[i] == kNoValue)) continue;
         const double d = radial ? radial->getExactCoor(r) : 0;
         const PolarChartImpl::Direction& u = directions[static_cast<std::size_t>(i)];
-        addPoint(cx + u.sine * d, cy - u.cosine * d, i);
+        if (!items_.empty() || static_cast<std::size_t>(i) != points_.size()) noteItem(points_.size(), i);
+        points_.push_back({cx + u.sine * d, cy - u.cosine * d});
     }
 }
 

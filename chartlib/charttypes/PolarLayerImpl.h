@@ -128,8 +128,8 @@ private:
     std::vector<double> angles_;
     std::vector<PlottedPoint> points_;
     std::vector<int> items_;  // empty: point k is item k
-    // Appends the point of item i.
-    void addPoint(double x, double y, int i);
+    // Notes that point k, about to be added, is item i (not k).
+    void noteItem(std::size_t k, int i);
     uint32_t color_ = 0xFF000000u;
     uint32_t borderColor_ = 0xFFFFFFFFu;
     int lineWidth_ = 1;
