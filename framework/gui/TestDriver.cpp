@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
 #include <utility>
 #include <QPixmap>
 #include <QTimer>
@@ -92,6 +93,21 @@ std::pair<QWidget*, QPoint> InnermostAt(Control& control, int32_t x, int32_t y) 
 void Click(Control& control, int32_t x, int32_t y) {
   const auto [widget, point] = InnermostAt(control, x, y);
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void Drag(Control& control, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t steps) {
+  const auto [widget, start] = InnermostAt(control, x1, y1);
+  const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, point, widget->mapToGlobal(point), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  const QPoint end = start + QPoint(x2 - x1, y2 - y1);
+  steps = std::max(1, steps);
+  for (int32_t k = 1; k <= steps; ++k) {
+    send(QEvent::MouseMove, start + (end - start) * k / steps, Qt::NoButton, Qt::LeftButton);
+  }
+  send(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
 }
 
 void MouseMove(Control& control, int32_t x, int32_t y) {

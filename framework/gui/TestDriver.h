@@ -33,6 +33,10 @@ void PasteText(const std::string& bytes);
 
 // A click of the left button at (x, y) of the control's own pixels.
 void Click(Control& control, int32_t x, int32_t y);
+// The left button pressed at (x1, y1) of the control's own pixels, the
+// pointer moved with the button down to (x2, y2) in `steps` equal steps, and
+// released there.
+void Drag(Control& control, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t steps = 1);
 // The pointer moved to (x, y) of the control's own pixels, no button down.
 void MouseMove(Control& control, int32_t x, int32_t y);
 // A click in the control's middle (a button's press).
