@@ -1,0 +1,107 @@
+#include "app/ui/plot/UpdateListBox.h"
+
+#include <string>
+#include <utility>
+
+#include "app/services/MainWindowServices.h"
+#include "app/ui/plot/containerPlot.h"
+#include "framework/core/Yield.h"
+#include "framework/gui/MouseCursor.h"
+#include "framework/gui/Window.h"
+
+namespace marvist {
+
+namespace {
+
+using Type = pHRecordAdapter::Type;
+
+bool IsADCPVelocity(Type type) {
+  return type == Type::AdcpVelocityX || type == Type::AdcpVelocityY || type == Type::AdcpVelocityZ;
+}
+
+// The main window shows the wait cursor from the start of the first running
+// fill to the end of the last, also when a fill is superseded or fails.
+class BusyCursor {
+ public:
+  BusyCursor() {
+    if (running_++ == 0) Show(fw::MouseCursor::Wait);
+  }
+  ~BusyCursor() {
+    if (--running_ == 0) Show(fw::MouseCursor::StandardPointer);
+  }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  static void Show(fw::MouseCursor cursor) {
+    if (auto* window = dynamic_cast<fw::Window*>(ExistingMainWindow())) window->SetMouseCursor(cursor);
+  }
+  static inline int32_t running_ = 0;
+};
+
+}  // namespace
+
+UpdateListBox::UpdateListBox(containerPlot& cp) : fill_(cp.fill_), generation_(++cp.fill_->latest), ds_(cp.ds) {
+  if (ds_ == nullptr) return;
+  const int32_t n = ds_->GetNumRecordAdapters();
+  pH_.rows = ds_->GetRecordAdapterByType(0, Type::PH);
+  adcp_.rows = ds_->GetRecordAdapterByType(0, Type::AdcpVelocityX);
+  for (int32_t i = 0; i < n; ++i) {
+    const fw::Ref<pHRecordAdapter> a = ds_->GetRecordAdapter(i);
+    if (a == nullptr) continue;
+    if (IsADCPVelocity(a->GetType())) {
+      adcp_.columns.push_back(a);
+    } else if (cp.isPlotEnabled(a)) {
+      pH_.columns.push_back(a);
+    }
+  }
+}
+
+bool UpdateListBox::Current() const { return fill_->tab != nullptr && fill_->latest == generation_; }
+
+bool UpdateListBox::Yield() const {
+  fw::YieldToNextThread();
+  return Current();
+}
+
+void UpdateListBox::Event_Run() {
+  // Superseded before it began: the newer fill does the work.
+  if (!Current()) return;
+  const BusyCursor busy;
+  for (fw::Listbox* list : {fill_->tab->lbDataX1, fill_->tab->lbDataX2}) {
+    list->SetColumnCount(0);
+    list->DeleteAllRows();
+  }
+  if (!Populate(&containerPlot::lbDataX1, pH_)) return;
+  // Emptying the list dropped the selected point's row; it comes back.
+  containerPlot& tab = *fill_->tab;
+  if (tab.SelectedPointIndexX1 < tab.lbDataX1->ListCount()) tab.lbDataX1->SetListIndex(tab.SelectedPointIndexX1);
+  Populate(&containerPlot::lbDataX2, adcp_);
+}
+
+bool UpdateListBox::Populate(fw::Listbox* containerPlot::*list, const Plan& plan) const {
+  if (plan.rows == nullptr) return true;
+  fw::Listbox& box = *(fill_->tab->*list);
+  box.SetColumnCount(static_cast<int32_t>(plan.columns.size()) + 1);
+  box.SetHeading(0, "Date Time");
+  for (size_t k = 0; k < plan.columns.size(); ++k) box.SetHeading(static_cast<int32_t>(k) + 1, plan.columns[k]->GetLongName());
+  const int32_t rows = plan.rows->GetLength();
+  for (int32_t r = 0; r < rows; ++r) {
+    std::vector<std::string> cells;
+    cells.reserve(plan.columns.size() + 1);
+    cells.push_back(plan.rows->GetDate(r)->SQLDateTime());
+    for (const fw::Ref<pHRecordAdapter>& column : plan.columns) cells.push_back(column->GetValue(r));
+    box.AddRow(std::move(cells));
+    // The tab (and with it the list) may be gone once the event loop has run.
+    if (!Yield()) return false;
+  }
+  return true;
+}
+
+}  // namespace marvist
+
+namespace marvist {
+
+void containerPlot::updateListBoxCells() { fw::New<UpdateListBox>(*this)->Run(); }
+
+}  // namespace marvist
