@@ -41,7 +41,13 @@ class BusyCursor {
 
 }  // namespace
 
-UpdateListBox::UpdateListBox(containerPlot& cp) : fill_(cp.fill_), generation_(++cp.fill_->latest), ds_(cp.ds) {
+UpdateListBox::UpdateListBox(containerPlot& cp) : fill_(cp.fill_) { Plan(cp); }
+
+void UpdateListBox::Plan(containerPlot& cp) {
+  generation_ = ++fill_->latest;
+  ds_ = cp.ds;
+  pH_ = ListPlan();
+  adcp_ = ListPlan();
   if (ds_ == nullptr) return;
   const int32_t n = ds_->GetNumRecordAdapters();
   pH_.rows = ds_->GetRecordAdapterByType(0, Type::PH);
@@ -65,6 +71,7 @@ bool UpdateListBox::Yield() const {
 }
 
 void UpdateListBox::Event_Run() {
+  if (fill_->waiting.lock().get() == this) fill_->waiting.reset();
   // Superseded before it began: the newer fill does the work.
   if (!Current()) return;
   const BusyCursor busy;
@@ -79,7 +86,7 @@ void UpdateListBox::Event_Run() {
   Populate(&containerPlot::lbDataX2, adcp_);
 }
 
-bool UpdateListBox::Populate(fw::Listbox* containerPlot::*list, const Plan& plan) const {
+bool UpdateListBox::Populate(fw::Listbox* containerPlot::*list, const ListPlan& plan) const {
   if (plan.rows == nullptr) return true;
   fw::Listbox& box = *(fill_->tab->*list);
   box.SetColumnCount(static_cast<int32_t>(plan.columns.size()) + 1);
@@ -102,6 +109,16 @@ bool UpdateListBox::Populate(fw::Listbox* containerPlot::*list, const Plan& plan
 
 namespace marvist {
 
-void containerPlot::updateListBoxCells() { fw::New<UpdateListBox>(*this)->Run(); }
+void containerPlot::updateListBoxCells() {
+  // A fill that has not begun yet takes the new state; the window gets no
+  // second thread for a burst of box changes.
+  if (const fw::Ref<UpdateListBox> waiting = fill_->waiting.lock()) {
+    waiting->Plan(*this);
+    return;
+  }
+  const auto fill = fw::New<UpdateListBox>(*this);
+  fill_->waiting = fill;
+  fill->Run();
+}
 
 }  // namespace marvist

@@ -25,24 +25,31 @@ namespace marvist {
 
 class containerPlot;
 
+class UpdateListBox;
+
 // What a running fill checks at its yield points: whether its tab still
-// lives, and whether a newer fill has been made since.
+// lives, and whether a newer fill has been made since; and the fill that was
+// made but has not begun, which a newer request plans afresh instead of
+// making another.
 struct ListFill {
   containerPlot* tab = nullptr;
   uint64_t latest = 0;
+  std::weak_ptr<UpdateListBox> waiting;
 };
 
 class UpdateListBox : public fw::Thread {
  public:
-  // Chooses both lists' rows and columns from the tab's dataset and boxes now.
   explicit UpdateListBox(containerPlot& cp);
+  // Chooses both lists' rows and columns from the tab's dataset and boxes
+  // now, and becomes the tab's latest fill.
+  void Plan(containerPlot& cp);
 
  protected:
   // Empties both lists, then fills lbDataX1 and lbDataX2.
   void Event_Run() override;
 
  private:
-  struct Plan {
+  struct ListPlan {
     fw::Ref<pHRecordAdapter> rows;  // nil: the list stays without rows and columns
     std::vector<fw::Ref<pHRecordAdapter>> columns;
   };
@@ -51,13 +58,13 @@ class UpdateListBox : public fw::Thread {
   // Yields; false when the fill is to end (its tab gone or superseded).
   bool Yield() const;
   // False when the fill ended before the list was complete.
-  bool Populate(fw::Listbox* containerPlot::*list, const Plan& plan) const;
+  bool Populate(fw::Listbox* containerPlot::*list, const ListPlan& plan) const;
 
   std::shared_ptr<ListFill> fill_;
-  uint64_t generation_;
+  uint64_t generation_ = 0;
   fw::Ref<pHDataset> ds_;  // the dataset the plan was made from stays alive
-  Plan pH_;
-  Plan adcp_;
+  ListPlan pH_;
+  ListPlan adcp_;
 };
 
 }  // namespace marvist
