@@ -19,6 +19,10 @@ constexpr int32_t kBevelHeight = 20;
 constexpr const char* kStepCaptions[] = {"Strt", "<<", "<", ">", ">>", "End"};
 constexpr int32_t kStepWidths[] = {33, 33, 23, 23, 33, 33};
 
+// The three empty labels lie over their group boxes' captions; drawn
+// opaque they would hide them.
+void ClearOverCaption(fw::Label& label) { label.SetTransparent(true); }
+
 }  // namespace
 
 void containerPlot::CreateControls() {
@@ -122,6 +126,7 @@ void containerPlot::CreateControls() {
   cmdEndFullBack->SetTabStop(false);
   StaticText1 = label("StaticText1", -1, "", 719, 303, 144, 21);
   StaticText1->SetParent(*gbSelectedYScaleMax);
+  ClearOverCaption(*StaticText1);
 
   // The selected point.
   gbSelectedPointDateTime = place(Add<fw::GroupBox>("gbSelectedPointDateTime", -1), 426, 282, 239, 102);
@@ -140,6 +145,7 @@ void containerPlot::CreateControls() {
   StaticText20 = label("StaticText20", -1, "", 458, 281, 164, 17);
   StaticText20->SetTextAlign(1);
   StaticText20->SetParent(*gbSelectedPointDateTime);
+  ClearOverCaption(*StaticText20);
   TabPanel1 = place(Add<fw::TabPanel>("TabPanel1", -1), 438, 298, 211, 58);
   TabPanel1->Append("pH and CTD");
   TabPanel1->Append("ADCP");
@@ -172,6 +178,7 @@ void containerPlot::CreateControls() {
   vtxtStart->SetEnabled(false);
   StaticText21 = label("StaticText21", -1, "", 241, 301, 138, 18);
   StaticText21->SetParent(*gbSelectedYScaleMin);
+  ClearOverCaption(*StaticText21);
 
   // The lists and "Show all ".
   cbShowAll = place(Add<fw::CheckBox>("cbShowAll", -1), 28, 346, 100, 20);

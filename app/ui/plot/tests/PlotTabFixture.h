@@ -22,6 +22,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/TestDriver.h"
 #include "framework/gui/Thread.h"
+#include "framework/gui/UnhandledException.h"
 #include "framework/gui/Window.h"
 
 namespace marvist::plottest {
@@ -95,6 +96,8 @@ class TabWindow : public fw::Window, public HeadlessMainWindow {
 class PlotTabTest : public ::testing::Test {
  protected:
   ~PlotTabTest() override { Close(); }
+  // No handler lets an exception escape to the framework.
+  void TearDown() override { EXPECT_EQ(reports.Messages, std::vector<std::string>{}); }
 
   // A tab over the dataset with the boxes as the main window sets them,
   // embedded and shown.
@@ -139,6 +142,7 @@ class PlotTabTest : public ::testing::Test {
     fw::DoEvents();
   }
 
+  fw::UnhandledExceptionRecorder reports;
   fw::Ref<pHDataset> ds;
   fw::Ref<phDataSetDouble> dsdbl;
   TabWindow* window = nullptr;

@@ -28,6 +28,7 @@ class Scenario : public PlotTabTest, public ::testing::WithParamInterface<Plugin
   }
   void TearDown() override {
     Close();
+    PlotTabTest::TearDown();
     shell::ReleasePluginEntrypoints();
   }
 
