@@ -2,10 +2,12 @@
 // through the chart plug-in's members, rendered and drawn into the canvas.
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/ui/daterange/ValidatingTextField.h"
-#include "app/ui/plot/UpdateListBox.h"
+#include "app/ui/plot/VisibleSamples.h"
 #include "app/ui/plot/containerPlot.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
@@ -51,6 +53,41 @@ void containerPlot::Draw(fw::Graphics& g) {
   const double left = m.getViewPortLeft(Viewport), width = m.getViewPortWidth(Viewport);
   const double top = m.getViewPortTop(Viewport), height = m.getViewPortHeight(Viewport);
 
+  // What this draw shows, and the scales it fixes (steps 11 and 12 set them
+  // on the axes): the x range of the view port's part of the shown grid, or
+  // of the manual fields; the y range of the view port's part of the
+  // recorded range, or of the fields. A first layout fixes no y range.
+  const std::vector<ShownSeries> shown = SeriesShown();
+  const bool adcpShown = std::any_of(shown.begin(), shown.end(), [](const ShownSeries& s) { return s.adcp; });
+  const bool pHShown = std::any_of(shown.begin(), shown.end(), [](const ShownSeries& s) { return !s.adcp && !s.ctd; });
+  const bool ctdShown = std::any_of(shown.begin(), shown.end(), [](const ShownSeries& s) { return s.ctd; });
+  const DoubleArray& dates = adcpShown ? ADCPGrid() : PHGrid();
+  std::optional<std::pair<double, double>> viewRange;
+  if (dates.Count() > 0) {
+    const double firstDate = dates[0], span = dates[dates.Ubound()] - firstDate;
+    viewRange = {firstDate + span * left, firstDate + span * (left + width)};
+  }
+  const bool firstLayout = MinY == 0.0 && MaxY == 0.0;
+  const bool manual = !firstLayout && !chkAutoscale->Value();
+  std::optional<std::pair<double, double>> manualRange;
+  if (manual) {
+    // Text that holds no date leaves the x range of the view port.
+    const std::optional<double> start = ConvertSQLDateStringToQmChartTime(vtxtStart->Text());
+    const std::optional<double> end = ConvertSQLDateStringToQmChartTime(vtxtEnd->Text());
+    if (start && end) manualRange = {*start, *end};
+  }
+  const double range = MaxY - MinY;
+  const double autoMax = MaxY - range * top, autoMin = MaxY - range * (top + height);
+  std::optional<PlotScales> scales;
+  if (const auto x = manualRange ? manualRange : viewRange; x && !firstLayout) {
+    scales = PlotScales{x->first, x->second, kPlotWidth, std::nullopt, std::nullopt, kPlotHeight};
+    scales->yLower = manual ? fw::CDbl(vtxtYMin->Text()) : autoMin;
+    scales->yUpper = manual ? fw::CDbl(vtxtYMax->Text()) : autoMax;
+  }
+  std::vector<const DoubleArray*> pHValues, adcpValues;
+  for (const ShownSeries& series : shown) (series.adcp ? adcpValues : pHValues).push_back(series.values.get());
+  const VisibleSamples pHSamples(PHGrid(), pHValues, scales), adcpSamples(ADCPGrid(), adcpValues, scales);
+
   // 2. A new chart; the previous one goes with its layers, axes and legend.
   Chart = m.New("VxXYChartQb");
   m.XYChartConstructor(Chart, kChartWidth, kChartHeight, kBackgroundColor, kTransparent, 0);
@@ -63,20 +100,18 @@ void containerPlot::Draw(fw::Graphics& g) {
 
   // 4. The pH/CTD layer and the ADCP layer.
   const HostObject first = m.addLineLayer(Chart, 0, 0);
-  m.setXData(first, MakeDoubleArray(PHGrid().Items()));
+  m.setXData(first, MakeDoubleArray(pHSamples.Of(PHGrid())));
   const HostObject second = m.addLineLayer(Chart, 0, 0);
-  m.setXData(second, MakeDoubleArray(ADCPGrid().Items()));
+  m.setXData(second, MakeDoubleArray(adcpSamples.Of(ADCPGrid())));
   m.setLineWidth(first, kLineWidth);
   m.setLineWidth(second, kLineWidth);
 
   // 5 to 7. The series shown.
-  bool pHShown = false, ctdShown = false, adcpShown = false;
-  for (const ShownSeries& series : SeriesShown()) {
-    const HostObject dataSet =
-        m.addDataSet(series.adcp ? second : first, MakeDoubleArray(series.values->Items()), series.color,
-                     MakeString(series.name));
+  for (const ShownSeries& series : shown) {
+    const VisibleSamples& samples = series.adcp ? adcpSamples : pHSamples;
+    const HostObject dataSet = m.addDataSet(series.adcp ? second : first, MakeDoubleArray(samples.Of(*series.values)),
+                                            series.color, MakeString(series.name));
     m.setDataSymbol(dataSet, series.symbol, kSymbolSize, -1, -1, 1);
-    (series.adcp ? adcpShown : series.ctd ? ctdShown : pHShown) = true;
   }
 
   // 8. The legend in a row below the plot area.
@@ -96,35 +131,27 @@ void containerPlot::Draw(fw::Graphics& g) {
   m.setTitle(yAxis, MakeString(title), MakeString("arialbi.ttf"), 10, kTextColor);
 
   // 11. The x range: the view port's part of the shown grid.
-  const DoubleArray& dates = adcpShown ? ADCPGrid() : PHGrid();
-  if (dates.Count() > 0) {
-    const double firstDate = dates[0], span = dates[dates.Ubound()] - firstDate;
-    m.setDateScale(xAxis, firstDate + span * left, firstDate + span * (left + width), 0, 0);
-  }
+  if (viewRange) m.setDateScale(xAxis, viewRange->first, viewRange->second, 0, 0);
 
   // 12. The y range: a first layout records the full range; autoscale shows
   // the view port's part of it; manual mode takes the four fields.
   {
     const FlagWhile writing(drawing_);
-    if (MinY == 0.0 && MaxY == 0.0) {
+    if (firstLayout) {
       m.layoutAxes(Chart);
       MinY = m.getMinValue(yAxis);
       MaxY = m.getMaxValue(yAxis);
       WriteYField(*vtxtYMax, fw::Str(MaxY));
       WriteYField(*vtxtYMin, fw::Str(MinY));
-    } else if (chkAutoscale->Value()) {
-      const double range = MaxY - MinY;
-      ScaleMax = MaxY - range * top;
-      ScaleMin = MaxY - range * (top + height);
+    } else if (!manual) {
+      ScaleMax = autoMax;
+      ScaleMin = autoMin;
       WriteYField(*vtxtYMax, fw::Str(ScaleMax));
       WriteYField(*vtxtYMin, fw::Str(ScaleMin));
       m.setLinearScale(yAxis, ScaleMin, ScaleMax, 0, 0);
       m.setRounding(yAxis, false, false);
     } else {
-      // Text that holds no date leaves the x range of the view port.
-      const std::optional<double> start = ConvertSQLDateStringToQmChartTime(vtxtStart->Text());
-      const std::optional<double> end = ConvertSQLDateStringToQmChartTime(vtxtEnd->Text());
-      if (start && end) m.setDateScale(xAxis, *start, *end, 0, 0);
+      if (manualRange) m.setDateScale(xAxis, manualRange->first, manualRange->second, 0, 0);
       m.setLinearScale(yAxis, fw::CDbl(vtxtYMin->Text()), fw::CDbl(vtxtYMax->Text()), 0, 0);
       m.setRounding(yAxis, false, false);
     }
