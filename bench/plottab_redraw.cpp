@@ -17,61 +17,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "app/dataset/pHFileRecord.h"
 #include "app/shell/PluginEntrypoints.h"
 #include "app/ui/plot/containerPlot.h"
 #include "bench/PeerSupport.h"
-#include "framework/core/Date.h"
+#include "bench/PlotTabDay.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/TestDriver.h"
 #include "framework/gui/Window.h"
 
 namespace {
-
-using marvist::pHRecordAdapter;
-using Type = pHRecordAdapter::Type;
-constexpr int kSeries = 8;
-constexpr double kNov1 = 3371414400.0;  // 2010-11-01 00:00:00 in framework seconds
-
-// Sensor noise as the demo data's generator gives it (tools/demodata):
-// Gaussian, sigma 0.002 pH and 0.004 degrees C, on a slow drift.
-double Noise(std::mt19937_64& rng, double sigma) { return std::normal_distribution<double>(0, sigma)(rng); }
-double PHValue(std::mt19937_64& rng, int s, int i) {
-  return 8.02 - 0.015 * s + 0.02 * std::sin(2 * M_PI * i / 3600.0) + Noise(rng, 0.002);
-}
-double CTDValue(std::mt19937_64& rng, int s, int i) {
-  return 12.4 + 0.05 * s + 0.35 * std::sin(2 * M_PI * i / 44712.0) + 0.06 * std::sin(2 * M_PI * i / 1500.0) +
-         Noise(rng, 0.004);
-}
-
-// Six probes' pH series and two CTD temperatures, one sample a second.
-fw::Ref<marvist::pHDataset> Day(int points) {
-  auto ds = fw::New<marvist::pHDataset>();
-  auto series = [&](Type type, const std::string& name, auto value) {
-    auto column = fw::New<marvist::pHFileRecord>(name);
-    auto date = fw::New<fw::Date>();
-    char text[32];
-    for (int i = 0; i < points; ++i) {
-      date->SetTotalSeconds(kNov1 + i);
-      std::snprintf(text, sizeof text, "%.4f", value(i));
-      column->Add(text, date);
-    }
-    ds->AddRecordAdapter(fw::New<pHRecordAdapter>(column, type));
-  };
-  for (int s = 0; s < 6; ++s) ds->AddProbe(fw::New<marvist::pHProbe>("pH" + std::to_string(s + 1)));
-  std::mt19937_64 rng(20101101);
-  for (int s = 0; s < 6; ++s) {
-    series(Type::PH, "pH" + std::to_string(s + 1), [&, s](int i) { return PHValue(rng, s, i); });
-  }
-  for (int s = 0; s < 2; ++s) {
-    series(Type::CtdTemperature, "CTD" + std::to_string(s + 1), [&, s](int i) { return CTDValue(rng, s, i); });
-  }
-  return ds;
-}
 
 struct Sample {
   double seconds, cpu;
@@ -88,21 +45,12 @@ int main(int argc, char** argv) {
   marvist::shell::_InitPluginEntrypoints();
 
   // The tab, as the main window shows a tab of every series.
-  const fw::Ref<marvist::pHDataset> ds = Day(points);
+  const fw::Ref<marvist::pHDataset> ds = plottabbench::Day(points);
   auto dsdbl = fw::New<marvist::phDataSetDouble>();
   dsdbl->initialize(ds);
-  const std::vector<int32_t> colours = {0xFF0000, 0x00FF00, 0x0000FF, 0x8000FF, 0x000000, 0x800000,
-                                        0x800000, 0x4C4C4C, 0xFF0080, 0x66CCFF, 0xFF6666, 0x00FF00};
-  struct TabWindow : fw::Window {
-    TabWindow() {
-      SetSize(960, 860);
-      FinishCreation();
-    }
-  } window;
+  plottabbench::TabWindow window;
   {
-    auto tab = std::make_unique<marvist::containerPlot>(dsdbl, ds, colours);
-    for (int i = 0; i < 2; ++i) tab->chkCTD(i)->SetValue(true);
-    tab->EmbedWithin(window, 0, 0);
+    const auto tab = plottabbench::EightSeriesTab(ds, dsdbl, window);
     fw::test::ShowAndActivate(window);
     // The lists' fill of the opening runs to its end first.
     fw::test::RunUntil([&] { return tab->lbDataX1->ListCount() == points; }, 600000);
@@ -122,11 +70,11 @@ int main(int argc, char** argv) {
     }
     bench::writeValues(scratch.file("y.f64"), ys);
     bench::PeerProcess peer({"/usr/bin/python3", PV_SOURCE_DIR "/bench/plottab_redraw_peer.py", scratch.file("x.f64"),
-                             scratch.file("y.f64"), std::to_string(kSeries)});
+                             scratch.file("y.f64"), std::to_string(plottabbench::kSeries)});
 
     const marvist::ChartMembers& m = marvist::ChartMembers::Bound();
     std::printf("%d series x %d points, %d rounds, sides taking turns; seconds are medians, ratios tab / peer (CPU)\n",
-                kSeries, points, rounds);
+                plottabbench::kSeries, points, rounds);
     std::printf("%-6s %9s %9s %9s %9s %7s %7s\n", "view", "tab s", "tab cpu", "peer s", "peer cpu", "min", "median");
     bool ok = true;
     for (const char* view : {"full", "zoom"}) {
