@@ -172,9 +172,10 @@ TEST_F(LayoutTest, SixtyOneControlsInCreationOrderWithTheirPlacesTextsAndStates)
 // --- Screenshot ------------------------------------------------------------
 // A tab as the main window's "pH" tab shows the demo data, with a point
 // picked, compared with a reviewed picture control by control: a pixel counts
-// as different when a channel moves by more than 64 of 255, and a control's
-// rectangle may hold 1% of such pixels (at least 3). The chart is the
-// library's own drawing; the controls' fonts vary a little between machines.
+// as different when a channel moves by more than 64 of 255 (16 in the chart,
+// which is the library's own drawing; the controls' fonts vary a little
+// between machines), and a control's rectangle may hold 1% of such pixels
+// (at least 3).
 // MARVIST_UPDATE_GOLDEN=1 writes the picture afresh (look at it before
 // committing it).
 
@@ -199,12 +200,13 @@ fw::Ref<pHDataset> DemoData() {
   return ds;
 }
 
-int64_t DifferingPixels(const fw::Picture& a, const fw::Picture& b, const fw::Control& c) {
+int64_t DifferingPixels(const fw::Picture& a, const fw::Picture& b, const fw::Control& c, int32_t tolerance) {
   int64_t differing = 0;
   for (int32_t y = std::max(0, c.Top()); y < std::min({a.Height(), b.Height(), c.Top() + c.Height()}); ++y) {
     for (int32_t x = std::max(0, c.Left()); x < std::min({a.Width(), b.Width(), c.Left() + c.Width()}); ++x) {
       const fw::Color p = a.Pixel(x, y), q = b.Pixel(x, y);
-      if (std::abs(p.Red - q.Red) > 64 || std::abs(p.Green - q.Green) > 64 || std::abs(p.Blue - q.Blue) > 64) {
+      if (std::abs(p.Red - q.Red) > tolerance || std::abs(p.Green - q.Green) > tolerance ||
+          std::abs(p.Blue - q.Blue) > tolerance) {
         ++differing;
       }
     }
@@ -230,7 +232,8 @@ TEST_F(LayoutTest, ScreenshotOfTheDemoDataMatchesTheReviewedPictureControlByCont
   ASSERT_EQ(golden->Height(), shot->Height());
   for (const auto& control : tab->Controls()) {
     const int64_t allowed = std::max<int64_t>(3, int64_t{control->Width()} * control->Height() / 100);
-    EXPECT_LE(DifferingPixels(*shot, *golden, *control), allowed)
+    const int32_t tolerance = control.get() == tab->canvasPlot ? 16 : 64;
+    EXPECT_LE(DifferingPixels(*shot, *golden, *control, tolerance), allowed)
         << control->Describe("picture") << " differs from " << GoldenPath() << "; see " << out;
   }
 }

@@ -167,10 +167,12 @@ TEST_P(Scenario, PickingSelectsTheSampleUnderTheReleaseInBothGrids) {
     EXPECT_GT(red, 150);
   }
 
-  DragOnCanvas(700, 120, 700, 120);  // right of the plot area: the last sample
+  DragOnCanvas(700, 120, 700, 120);  // right of the plot area: the last samples
   EXPECT_EQ(tab->SelectedPointIndexX1, 99);
+  EXPECT_EQ(tab->SelectedPointIndexX2, 49);
   DragOnCanvas(10, 120, 10, 120);  // left of it: the first
   EXPECT_EQ(tab->SelectedPointIndexX1, 0);
+  EXPECT_EQ(tab->SelectedPointIndexX2, 0);
 }
 
 TEST_P(Scenario, ManualScalingLeavesOnlyThePickerAndTakesTheTypedLimits) {
