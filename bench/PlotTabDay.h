@@ -3,9 +3,10 @@
 // and two CTD temperatures, with the demo data's sensor noise (Gaussian,
 // sigma 0.002 pH and 0.004 degrees C, as tools/demodata/generate.py gives
 // it) on a slow drift; and the tab that shows all eight series, as the main
-// window embeds it.
+// window embeds it, off-screen over the built library.
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -13,8 +14,11 @@
 #include <vector>
 
 #include "app/dataset/pHFileRecord.h"
+#include "app/shell/PluginEntrypoints.h"
 #include "app/ui/plot/containerPlot.h"
 #include "framework/core/Date.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/TestDriver.h"
 #include "framework/gui/Window.h"
 
 namespace plottabbench {
@@ -61,24 +65,47 @@ inline fw::Ref<marvist::pHDataset> Day(int points) {
 }
 
 
-// The window that shows the tab.
-struct TabWindow : fw::Window {
-  TabWindow() {
-    SetSize(960, 860);
-    FinishCreation();
+// The chart plug-in bound as start-up binds it, a day of `points` samples,
+// and a shown tab of its eight series whose opening fill of the lists has
+// ended.
+struct ShownTab {
+  explicit ShownTab(int points)
+      : started(Start()), ds(Day(points)), dsdbl(fw::New<marvist::phDataSetDouble>()) {
+    dsdbl->initialize(ds);
+    const std::vector<int32_t> colours = {0xFF0000, 0x00FF00, 0x0000FF, 0x8000FF, 0x000000, 0x800000,
+                                          0x800000, 0x4C4C4C, 0xFF0080, 0x66CCFF, 0xFF6666, 0x00FF00};
+    tab = std::make_unique<marvist::containerPlot>(dsdbl, ds, colours);
+    for (int i = 0; i < 2; ++i) tab->chkCTD(i)->SetValue(true);
+    tab->EmbedWithin(window, 0, 0);
+    fw::test::ShowAndActivate(window);
+    fw::test::RunUntil([&] { return tab->lbDataX1->ListCount() == points; }, 600000);
+    fw::test::ProcessEvents(50);
   }
-};
+  ~ShownTab() {
+    tab.reset();
+    marvist::shell::ReleasePluginEntrypoints();
+  }
 
-// The tab over the dataset with every pH and CTD box checked, embedded.
-inline std::unique_ptr<marvist::containerPlot> EightSeriesTab(const fw::Ref<marvist::pHDataset>& ds,
-                                                              const fw::Ref<marvist::phDataSetDouble>& dsdbl,
-                                                              fw::Window& window) {
-  const std::vector<int32_t> colours = {0xFF0000, 0x00FF00, 0x0000FF, 0x8000FF, 0x000000, 0x800000,
-                                        0x800000, 0x4C4C4C, 0xFF0080, 0x66CCFF, 0xFF6666, 0x00FF00};
-  auto tab = std::make_unique<marvist::containerPlot>(dsdbl, ds, colours);
-  for (int i = 0; i < 2; ++i) tab->chkCTD(i)->SetValue(true);
-  tab->EmbedWithin(window, 0, 0);
-  return tab;
-}
+  static bool Start() {
+    setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+    fw::EnsureApplication();
+    marvist::shell::RegisterPluginClasses();
+    marvist::shell::_InitPluginEntrypoints();
+    return true;
+  }
+
+  struct TabWindow : fw::Window {
+    TabWindow() {
+      SetSize(960, 860);
+      FinishCreation();
+    }
+  };
+
+  bool started;
+  fw::Ref<marvist::pHDataset> ds;
+  fw::Ref<marvist::phDataSetDouble> dsdbl;
+  TabWindow window;
+  std::unique_ptr<marvist::containerPlot> tab;
+};
 
 }  // namespace plottabbench

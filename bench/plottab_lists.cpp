@@ -17,32 +17,18 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/PluginEntrypoints.h"
 #include "bench/PeerSupport.h"
 #include "bench/PlotTabDay.h"
-#include "framework/gui/Application.h"
 #include "framework/gui/TestDriver.h"
 #include "framework/gui/bench/TableWidgetPeer.h"
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
   const int rows = argc > 2 ? std::atoi(argv[2]) : 86400;
-  setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
-  fw::EnsureApplication();
-  marvist::shell::RegisterPluginClasses();
-  marvist::shell::_InitPluginEntrypoints();
-
-  const fw::Ref<marvist::pHDataset> ds = plottabbench::Day(rows);
-  auto dsdbl = fw::New<marvist::phDataSetDouble>();
-  dsdbl->initialize(ds);
-  plottabbench::TabWindow window;
   {
-    const auto tab = plottabbench::EightSeriesTab(ds, dsdbl, window);
-    fw::test::ShowAndActivate(window);
-    fw::Listbox& list = *tab->lbDataX1;
+    plottabbench::ShownTab shown(rows);
+    fw::Listbox& list = *shown.tab->lbDataX1;
     const auto filled = [&] { return list.ListCount() == rows; };
-    fw::test::RunUntil(filled, 600000);
-    fw::test::ProcessEvents(50);
 
     // The texts of the filled list, for the table widget.
     std::vector<std::string> headings;
@@ -59,7 +45,7 @@ int main(int argc, char** argv) {
           // The last row, marked, comes back from the new fill.
           list.SetCell(rows - 1, 0, "before");
           const auto start = std::chrono::steady_clock::now();
-          tab->updateListBoxCells();
+          shown.tab->updateListBoxCells();
           fw::test::RunUntil([&] { return filled() && list.Cell(rows - 1, 0) != "before"; }, 600000);
           fw::test::ProcessEvents(0);  // the last rows reach the view
           ours.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -72,6 +58,5 @@ int main(int argc, char** argv) {
     std::printf("%-22s %9.3f %9.3f %7.3f %7.3f\n", "fill", bench::median(ours), bench::median(peer), r.min,
                 r.median);
   }
-  marvist::shell::ReleasePluginEntrypoints();
   return 0;
 }

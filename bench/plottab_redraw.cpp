@@ -20,13 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/PluginEntrypoints.h"
 #include "app/ui/plot/containerPlot.h"
 #include "bench/PeerSupport.h"
 #include "bench/PlotTabDay.h"
-#include "framework/gui/Application.h"
-#include "framework/gui/TestDriver.h"
-#include "framework/gui/Window.h"
 
 namespace {
 
@@ -39,22 +35,10 @@ struct Sample {
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
   const int points = argc > 2 ? std::atoi(argv[2]) : 86400;
-  setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
-  fw::EnsureApplication();
-  marvist::shell::RegisterPluginClasses();
-  marvist::shell::_InitPluginEntrypoints();
-
-  // The tab, as the main window shows a tab of every series.
-  const fw::Ref<marvist::pHDataset> ds = plottabbench::Day(points);
-  auto dsdbl = fw::New<marvist::phDataSetDouble>();
-  dsdbl->initialize(ds);
-  plottabbench::TabWindow window;
   {
-    const auto tab = plottabbench::EightSeriesTab(ds, dsdbl, window);
-    fw::test::ShowAndActivate(window);
-    // The lists' fill of the opening runs to its end first.
-    fw::test::RunUntil([&] { return tab->lbDataX1->ListCount() == points; }, 600000);
-    fw::test::ProcessEvents(50);
+    plottabbench::ShownTab shown(points);
+    const auto& tab = shown.tab;
+    const auto& dsdbl = shown.dsdbl;
 
     // The same values for the peer.
     const bench::ScratchDir scratch;
@@ -105,6 +89,5 @@ int main(int argc, char** argv) {
     }
     if (!ok) std::fprintf(stderr, "the peer gave no answer\n");
   }
-  marvist::shell::ReleasePluginEntrypoints();
   return 0;
 }

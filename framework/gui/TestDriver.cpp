@@ -206,6 +206,23 @@ void WhenNextModal(std::function<void(Window& window)> action) {
 Ref<Picture> Grab(Window& window) { return FromPixmap(window.ContentWidget()->grab()); }
 Ref<Picture> Grab(Control& control) { return FromPixmap(control.Impl().widget->grab()); }
 
+int64_t DifferingPixels(const Picture& a, const Picture& b, int32_t left, int32_t top, int32_t width,
+                        int32_t height, int32_t tolerance) {
+  int64_t differing = 0;
+  const int32_t bottom = std::min({a.Height(), b.Height(), top + height});
+  const int32_t right = std::min({a.Width(), b.Width(), left + width});
+  for (int32_t y = std::max(0, top); y < bottom; ++y) {
+    for (int32_t x = std::max(0, left); x < right; ++x) {
+      const Color p = a.Pixel(x, y), q = b.Pixel(x, y);
+      if (std::abs(p.Red - q.Red) > tolerance || std::abs(p.Green - q.Green) > tolerance ||
+          std::abs(p.Blue - q.Blue) > tolerance) {
+        ++differing;
+      }
+    }
+  }
+  return differing;
+}
+
 std::string PlatformName() {
   EnsureApplication();
   return QGuiApplication::platformName().toStdString();

@@ -66,6 +66,12 @@ void WhenNextModal(std::function<void(Window& window)> action);
 Ref<Picture> Grab(Window& window);
 Ref<Picture> Grab(Control& control);
 
+// How many pixels of the rectangle (left, top, width, height) differ between
+// the two pictures by more than `tolerance` of 255 in some channel; the part
+// of the rectangle that lies outside either picture is not counted.
+int64_t DifferingPixels(const Picture& a, const Picture& b, int32_t left, int32_t top, int32_t width,
+                        int32_t height, int32_t tolerance);
+
 // "offscreen", "xcb", ...
 std::string PlatformName();
 

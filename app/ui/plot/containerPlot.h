@@ -232,6 +232,9 @@ class containerPlot : public fw::ContainerControl {
 
   void CreateControls();
   void BindControls();
+  // The members of the start and of the end row of step buttons, left to right.
+  std::array<fw::BevelButton**, 6> StartRow();
+  std::array<fw::BevelButton**, 6> EndRow();
   void SeriesBoxChanged();
   // True enables the manual Y-scale controls, false the zoom and move tools.
   void enableAxisScaleControls(bool enable);
@@ -244,6 +247,8 @@ class containerPlot : public fw::ContainerControl {
   // Zoom in or out at a release.
   void ZoomIn(int32_t x, int32_t y);
   void ZoomOut(int32_t x, int32_t y);
+  // A zoom the view port cannot make: redraw and beep.
+  bool ZoomRefused(bool possible);
   void PickPoint(int32_t x);
   // The time at pixel x on an axis of the latest chart; nothing when the
   // axis maps no width.
@@ -258,6 +263,9 @@ class containerPlot : public fw::ContainerControl {
   void OpenDateField(ValidatingTextField& field);
   void FocusDateField(ValidatingTextField& field);
   void AcceptField(ValidatingTextField& field);
+  // The chart time a date field's accepted text holds (the field turns
+  // white); nothing, and no change, for text refused or holding no date.
+  std::optional<double> AcceptedTime(ValidatingTextField& field);
 
   std::array<fw::CheckBox*, 6> chkPH_{};
   std::array<fw::Label*, 6> txtpHCheckBox_{};

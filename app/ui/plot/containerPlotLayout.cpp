@@ -19,11 +19,17 @@ constexpr int32_t kBevelHeight = 20;
 constexpr const char* kStepCaptions[] = {"Strt", "<<", "<", ">", ">>", "End"};
 constexpr int32_t kStepWidths[] = {33, 33, 23, 23, 33, 33};
 
-// The three empty labels lie over their group boxes' captions; drawn
-// opaque they would hide them.
-void ClearOverCaption(fw::Label& label) { label.SetTransparent(true); }
-
 }  // namespace
+
+std::array<fw::BevelButton**, 6> containerPlot::StartRow() {
+  return {&cmdStartFullBack,     &cmdStartBigStepBack, &cmdStartSmallStepBack,
+          &cmdStartSmallStepFwd, &cmdStartBigStepFwd,  &cmdStartFullFwd};
+}
+
+std::array<fw::BevelButton**, 6> containerPlot::EndRow() {
+  return {&cmdEndFullBack, &cmdEndBigStepBack, &cmdEndSmallStepBack, &cmdEndSmallStepFwd, &cmdEndBigStepFwd,
+          &cmdEndFullFwd};
+}
 
 void containerPlot::CreateControls() {
   SetSize(950, 852);
@@ -47,19 +53,35 @@ void containerPlot::CreateControls() {
     box->SetValue(true);
     return box;
   };
-  const auto stepRow = [&](const char* const names[6], fw::Control& group, const int32_t lefts[6], int32_t top,
-                           bool enabled) {
-    std::array<fw::BevelButton*, 6> row{};
+  // A row of step buttons, each made under its name into its member.
+  const auto stepRow = [&](const std::array<fw::BevelButton**, 6>& row, const char* const names[6],
+                           fw::Control& group, const int32_t lefts[6], int32_t top, bool enabled) {
     for (size_t k = 0; k < 6; ++k) {
-      row[k] = place(Add<fw::BevelButton>(names[k], -1), lefts[k], top, kStepWidths[k], kBevelHeight);
-      row[k]->SetCaption(kStepCaptions[k]);
-      row[k]->SetParent(group);
-      row[k]->SetEnabled(enabled);
+      fw::BevelButton* button = place(Add<fw::BevelButton>(names[k], -1), lefts[k], top, kStepWidths[k], kBevelHeight);
+      button->SetCaption(kStepCaptions[k]);
+      button->SetParent(group);
+      button->SetEnabled(enabled);
+      *row[k] = button;
     }
-    return row;
   };
   const auto dateField = [&](const char* name, int32_t left, int32_t top, int32_t height) {
     return place(Add<ValidatingTextField>(name, -1), left, top, 200, height);
+  };
+  const auto group = [&](const char* name, const char* caption, const char* helpTag, int32_t left, int32_t top,
+                         int32_t width, int32_t height) {
+    auto* box = place(Add<fw::GroupBox>(name, -1), left, top, width, height);
+    box->SetCaption(caption);
+    box->SetHelpTag(helpTag);
+    return box;
+  };
+  // The three empty labels lie over their group boxes' captions; drawn
+  // opaque they would hide them.
+  const auto emptyLabel = [&](const char* name, fw::Control& parent, int32_t left, int32_t top, int32_t width,
+                              int32_t height) {
+    fw::Label* l = label(name, -1, "", left, top, width, height);
+    l->SetParent(parent);
+    l->SetTransparent(true);
+    return l;
   };
 
   // Series selection.
@@ -107,45 +129,28 @@ void containerPlot::CreateControls() {
   lblXMin = label("lblXMin", -1, "Min", 95, 254, 39, 19);
 
   // The end of the manual date range.
-  gbSelectedYScaleMax = place(Add<fw::GroupBox>("gbSelectedYScaleMax", -1), 687, 302, 222, 86);
-  gbSelectedYScaleMax->SetCaption("Manual Scaling Max");
-  gbSelectedYScaleMax->SetHelpTag("X-Axis maximum when using manual scaling.");
+  gbSelectedYScaleMax = group("gbSelectedYScaleMax", "Manual Scaling Max", "X-Axis maximum when using manual scaling.",
+                              687, 302, 222, 86);
   vtxtEnd = dateField("vtxtEnd", 691, 330, 20);
   vtxtEnd->SetParent(*gbSelectedYScaleMax);
   vtxtEnd->SetEnabled(false);
   const char* const endNames[] = {"cmdEndFullBack",     "cmdEndBigStepBack", "cmdEndSmallStepBack",
                                   "cmdEndSmallStepFwd", "cmdEndBigStepFwd",  "cmdEndFullFwd"};
   const int32_t endLefts[] = {691, 727, 767, 791, 822, 858};
-  const auto endRow = stepRow(endNames, *gbSelectedYScaleMax, endLefts, 355, false);
-  cmdEndFullBack = endRow[0];
-  cmdEndBigStepBack = endRow[1];
-  cmdEndSmallStepBack = endRow[2];
-  cmdEndSmallStepFwd = endRow[3];
-  cmdEndBigStepFwd = endRow[4];
-  cmdEndFullFwd = endRow[5];
+  stepRow(EndRow(), endNames, *gbSelectedYScaleMax, endLefts, 355, false);
   cmdEndFullBack->SetTabStop(false);
-  StaticText1 = label("StaticText1", -1, "", 719, 303, 144, 21);
-  StaticText1->SetParent(*gbSelectedYScaleMax);
-  ClearOverCaption(*StaticText1);
+  StaticText1 = emptyLabel("StaticText1", *gbSelectedYScaleMax, 719, 303, 144, 21);
 
   // The selected point.
-  gbSelectedPointDateTime = place(Add<fw::GroupBox>("gbSelectedPointDateTime", -1), 426, 282, 239, 102);
-  gbSelectedPointDateTime->SetCaption("Selected Point DateTime");
+  gbSelectedPointDateTime = group("gbSelectedPointDateTime", "Selected Point DateTime", "", 426, 282, 239, 102);
   const char* const pointNames[] = {"cmdFullBack",     "cmdBigStepBack", "cmdSmallStepBack",
                                     "cmdSmallStepFwd", "cmdBigStepFwd",  "cmdFullFwd"};
   const int32_t pointLefts[] = {437, 473, 513, 537, 566, 604};
-  const auto pointRow = stepRow(pointNames, *gbSelectedPointDateTime, pointLefts, 359, true);
-  cmdFullBack = pointRow[0];
-  cmdBigStepBack = pointRow[1];
-  cmdSmallStepBack = pointRow[2];
-  cmdSmallStepFwd = pointRow[3];
-  cmdBigStepFwd = pointRow[4];
-  cmdFullFwd = pointRow[5];
+  stepRow({&cmdFullBack, &cmdBigStepBack, &cmdSmallStepBack, &cmdSmallStepFwd, &cmdBigStepFwd, &cmdFullFwd},
+          pointNames, *gbSelectedPointDateTime, pointLefts, 359, true);
   cmdFullFwd->SetBounds(604, 358, 33, kBevelHeight);
-  StaticText20 = label("StaticText20", -1, "", 458, 281, 164, 17);
+  StaticText20 = emptyLabel("StaticText20", *gbSelectedPointDateTime, 458, 281, 164, 17);
   StaticText20->SetTextAlign(1);
-  StaticText20->SetParent(*gbSelectedPointDateTime);
-  ClearOverCaption(*StaticText20);
   TabPanel1 = place(Add<fw::TabPanel>("TabPanel1", -1), 438, 298, 211, 58);
   TabPanel1->Append("pH and CTD");
   TabPanel1->Append("ADCP");
@@ -159,26 +164,17 @@ void containerPlot::CreateControls() {
   }
 
   // The start of the manual date range.
-  gbSelectedYScaleMin = place(Add<fw::GroupBox>("gbSelectedYScaleMin", -1), 206, 301, 217, 84);
-  gbSelectedYScaleMin->SetCaption("Manual Scaling Min");
-  gbSelectedYScaleMin->SetHelpTag("X-Axis minimum when using manual scaling.");
+  gbSelectedYScaleMin = group("gbSelectedYScaleMin", "Manual Scaling Min", "X-Axis minimum when using manual scaling.",
+                              206, 301, 217, 84);
   const char* const startNames[] = {"cmdStartFullBack",     "cmdStartBigStepBack", "cmdStartSmallStepBack",
                                     "cmdStartSmallStepFwd", "cmdStartBigStepFwd",  "cmdStartFullFwd"};
   const int32_t startLefts[] = {214, 249, 290, 315, 346, 382};
-  const auto startRow = stepRow(startNames, *gbSelectedYScaleMin, startLefts, 355, false);
-  cmdStartFullBack = startRow[0];
-  cmdStartBigStepBack = startRow[1];
-  cmdStartSmallStepBack = startRow[2];
-  cmdStartSmallStepFwd = startRow[3];
-  cmdStartBigStepFwd = startRow[4];
-  cmdStartFullFwd = startRow[5];
+  stepRow(StartRow(), startNames, *gbSelectedYScaleMin, startLefts, 355, false);
   cmdStartFullBack->SetTabStop(false);
   vtxtStart = dateField("vtxtStart", 214, 327, 20);
   vtxtStart->SetParent(*gbSelectedYScaleMin);
   vtxtStart->SetEnabled(false);
-  StaticText21 = label("StaticText21", -1, "", 241, 301, 138, 18);
-  StaticText21->SetParent(*gbSelectedYScaleMin);
-  ClearOverCaption(*StaticText21);
+  StaticText21 = emptyLabel("StaticText21", *gbSelectedYScaleMin, 241, 301, 138, 18);
 
   // The lists and "Show all ".
   cbShowAll = place(Add<fw::CheckBox>("cbShowAll", -1), 28, 346, 100, 20);
@@ -232,20 +228,16 @@ void containerPlot::BindControls() {
   vtxtEnd->GotFocus = [this] { vtxtEnd_GotFocus(); };
   vtxtEnd->LostFocus = [this] { vtxtEnd_LostFocus(); };
   vtxtEnd->ManualLostFocusEvent = [this] { vtxtEnd_LostFocus(); };
-  const auto rangeButtons = [this](ValidatingTextField& field, fw::BevelButton* const row[6]) {
-    row[0]->Action = [this, &field] { RangeFieldToSample(field, false); };
-    row[1]->Action = [this, &field] { StepRangeField(field, -10); };
-    row[2]->Action = [this, &field] { StepRangeField(field, -1); };
-    row[3]->Action = [this, &field] { StepRangeField(field, 1); };
-    row[4]->Action = [this, &field] { StepRangeField(field, 10); };
-    row[5]->Action = [this, &field] { RangeFieldToSample(field, true); };
+  const auto rangeButtons = [this](ValidatingTextField& field, const std::array<fw::BevelButton**, 6>& row) {
+    (*row[0])->Action = [this, &field] { RangeFieldToSample(field, false); };
+    (*row[1])->Action = [this, &field] { StepRangeField(field, -10); };
+    (*row[2])->Action = [this, &field] { StepRangeField(field, -1); };
+    (*row[3])->Action = [this, &field] { StepRangeField(field, 1); };
+    (*row[4])->Action = [this, &field] { StepRangeField(field, 10); };
+    (*row[5])->Action = [this, &field] { RangeFieldToSample(field, true); };
   };
-  fw::BevelButton* const startRow[] = {cmdStartFullBack,     cmdStartBigStepBack, cmdStartSmallStepBack,
-                                       cmdStartSmallStepFwd, cmdStartBigStepFwd,  cmdStartFullFwd};
-  fw::BevelButton* const endRow[] = {cmdEndFullBack,     cmdEndBigStepBack, cmdEndSmallStepBack,
-                                     cmdEndSmallStepFwd, cmdEndBigStepFwd,  cmdEndFullFwd};
-  rangeButtons(*vtxtStart, startRow);
-  rangeButtons(*vtxtEnd, endRow);
+  rangeButtons(*vtxtStart, StartRow());
+  rangeButtons(*vtxtEnd, EndRow());
   // This one button of the two rows also redraws.
   cmdStartBigStepFwd->Action = [this] {
     StepRangeField(*vtxtStart, 10);

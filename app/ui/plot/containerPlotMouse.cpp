@@ -74,13 +74,17 @@ void containerPlot::canvasPlot_MouseUp(int32_t x, int32_t y) {
   }
 }
 
+bool containerPlot::ZoomRefused(bool possible) {
+  if (possible) return false;
+  // The redraw takes away the rectangle that the drag drew.
+  redrawPlot();
+  fw::Beep();
+  return true;
+}
+
 void containerPlot::ZoomIn(int32_t x, int32_t y) {
   const ChartMembers& m = ChartMembers::Bound();
-  if (!m.canZoomIn(Viewport, kBothDirections)) {
-    redrawPlot();
-    fw::Beep();
-    return;
-  }
+  if (ZoomRefused(m.canZoomIn(Viewport, kBothDirections))) return;
   const bool click = std::abs(x - StartX) < kClickSlop && std::abs(y - StartY) < kClickSlop;
   const bool changed = click ? m.zoomAt(Viewport, kBothDirections, x, y, kZoomInRatio)
                              : m.zoomTo(Viewport, kBothDirections, x, y, StartX, StartY);
@@ -89,11 +93,7 @@ void containerPlot::ZoomIn(int32_t x, int32_t y) {
 
 void containerPlot::ZoomOut(int32_t x, int32_t y) {
   const ChartMembers& m = ChartMembers::Bound();
-  if (!m.canZoomOut(Viewport, kBothDirections)) {
-    redrawPlot();
-    fw::Beep();
-    return;
-  }
+  if (ZoomRefused(m.canZoomOut(Viewport, kBothDirections))) return;
   // A rectangle drawn with this tool is not used.
   if (m.zoomAt(Viewport, kBothDirections, x, y, kZoomOutRatio)) redrawPlot();
 }

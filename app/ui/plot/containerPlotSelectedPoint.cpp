@@ -63,21 +63,24 @@ void containerPlot::cmdFullBack_Action() {
   });
 }
 
+std::optional<double> containerPlot::AcceptedTime(ValidatingTextField& field) {
+  if (!field.IsValid()) return std::nullopt;
+  const std::optional<double> t = ConvertSQLDateStringToQmChartTime(field.Text());
+  if (t) AcceptField(field);
+  return t;
+}
+
 void containerPlot::vtxtSelectedDateStringX1_LostFocus() {
-  if (!vtxtSelectedDateStringX1->IsValid()) return;
-  const std::optional<double> t = ConvertSQLDateStringToQmChartTime(vtxtSelectedDateStringX1->Text());
+  const std::optional<double> t = AcceptedTime(*vtxtSelectedDateStringX1);
   if (!t) return;
-  AcceptField(*vtxtSelectedDateStringX1);
   // A date before the first sample selects that sample.
   SelectX1(std::max(0, binarySearch(PHGrid(), *t)));
   updateMinMax();
 }
 
 void containerPlot::vtxtSelectedDateStringX1_ManualLostFocusEvent() {
-  if (!vtxtSelectedDateStringX1->IsValid()) return;
-  const std::optional<double> t = ConvertSQLDateStringToQmChartTime(vtxtSelectedDateStringX1->Text());
+  const std::optional<double> t = AcceptedTime(*vtxtSelectedDateStringX1);
   if (!t) return;
-  AcceptField(*vtxtSelectedDateStringX1);
   Phase([&] {
     SelectX1(std::max(0, binarySearch(PHGrid(), *t)));
     SelectX2(std::max(0, binarySearch(ADCPGrid(), *t)));
@@ -86,10 +89,8 @@ void containerPlot::vtxtSelectedDateStringX1_ManualLostFocusEvent() {
 }
 
 void containerPlot::vtxtSelectedDateStringX2_LostFocus() {
-  if (!vtxtSelectedDateStringX2->IsValid()) return;
-  const std::optional<double> t = ConvertSQLDateStringToQmChartTime(vtxtSelectedDateStringX2->Text());
+  const std::optional<double> t = AcceptedTime(*vtxtSelectedDateStringX2);
   if (!t) return;
-  AcceptField(*vtxtSelectedDateStringX2);
   SelectX2(std::max(0, binarySearch(ADCPGrid(), *t)));
   updateMinMax();
 }

@@ -51,11 +51,7 @@ std::vector<std::string> Names(const fakechart::Chart& chart) {
 
 class ChartTest : public PlotTabTest {
  protected:
-  ChartTest() { UsePlugin(Plugin::Fake); }
-  ~ChartTest() override {
-    Close();
-    shell::ReleasePluginEntrypoints();
-  }
+  ChartTest() : PlotTabTest(Plugin::Fake) {}
   const ChartMembers& M() const { return ChartMembers::Bound(); }
   void SetPort(double left, double top, double width, double height) const {
     M().setViewPortLeft(tab->Viewport, left);
@@ -322,11 +318,7 @@ TEST_F(ChartTest, TheSuggestedRangeCoversTheCheckedSeriesAndTheListScrollsToTheP
 // stand-in and on the real library alike.
 class SparseData : public PlotTabTest, public ::testing::WithParamInterface<Plugin> {
  protected:
-  SparseData() { UsePlugin(GetParam()); }
-  ~SparseData() override {
-    Close();
-    shell::ReleasePluginEntrypoints();
-  }
+  SparseData() : PlotTabTest(GetParam()) {}
   void Exercise() {
     fw::test::Drag(*tab->canvasPlot, 300, 100, 300, 100);
     for (fw::BevelButton* b : {tab->cmdFullBack, tab->cmdBigStepBack, tab->cmdSmallStepFwd, tab->cmdFullFwd}) {

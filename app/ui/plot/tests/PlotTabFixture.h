@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,14 @@ class TabWindow : public fw::Window, public HeadlessMainWindow {
 
 class PlotTabTest : public ::testing::Test {
  protected:
-  ~PlotTabTest() override { Close(); }
+  // Binds the plug-in's members first when one is given.
+  explicit PlotTabTest(std::optional<Plugin> plugin = std::nullopt) : bound_(plugin.has_value()) {
+    if (plugin) UsePlugin(*plugin);
+  }
+  ~PlotTabTest() override {
+    Close();
+    if (bound_) shell::ReleasePluginEntrypoints();
+  }
   // No handler lets an exception escape to the framework.
   void TearDown() override { EXPECT_EQ(reports.Messages, std::vector<std::string>{}); }
 
@@ -143,6 +151,7 @@ class PlotTabTest : public ::testing::Test {
   }
 
   fw::UnhandledExceptionRecorder reports;
+  bool bound_;
   fw::Ref<pHDataset> ds;
   fw::Ref<phDataSetDouble> dsdbl;
   TabWindow* window = nullptr;

@@ -107,11 +107,7 @@ std::string TextOf(fw::Control& c) {
 
 class LayoutTest : public PlotTabTest {
  protected:
-  LayoutTest() { UsePlugin(Plugin::Library); }
-  ~LayoutTest() override {
-    Close();
-    shell::ReleasePluginEntrypoints();
-  }
+  LayoutTest() : PlotTabTest(Plugin::Library) {}
 };
 
 TEST_F(LayoutTest, SixtyOneControlsInCreationOrderWithTheirPlacesTextsAndStates) {
@@ -200,20 +196,6 @@ fw::Ref<pHDataset> DemoData() {
   return ds;
 }
 
-int64_t DifferingPixels(const fw::Picture& a, const fw::Picture& b, const fw::Control& c, int32_t tolerance) {
-  int64_t differing = 0;
-  for (int32_t y = std::max(0, c.Top()); y < std::min({a.Height(), b.Height(), c.Top() + c.Height()}); ++y) {
-    for (int32_t x = std::max(0, c.Left()); x < std::min({a.Width(), b.Width(), c.Left() + c.Width()}); ++x) {
-      const fw::Color p = a.Pixel(x, y), q = b.Pixel(x, y);
-      if (std::abs(p.Red - q.Red) > tolerance || std::abs(p.Green - q.Green) > tolerance ||
-          std::abs(p.Blue - q.Blue) > tolerance) {
-        ++differing;
-      }
-    }
-  }
-  return differing;
-}
-
 TEST_F(LayoutTest, ScreenshotOfTheDemoDataMatchesTheReviewedPictureControlByControl) {
   Open(DemoData(), {true, true, true, true, true, true}, {false, false}, false);
   ASSERT_TRUE(fw::test::RunUntil([&] { return tab->lbDataX1->ListCount() == ds->GetRecordAdapterByType(0, Type::PH)->GetLength(); }));
@@ -233,7 +215,9 @@ TEST_F(LayoutTest, ScreenshotOfTheDemoDataMatchesTheReviewedPictureControlByCont
   for (const auto& control : tab->Controls()) {
     const int64_t allowed = std::max<int64_t>(3, int64_t{control->Width()} * control->Height() / 100);
     const int32_t tolerance = control.get() == tab->canvasPlot ? 16 : 64;
-    EXPECT_LE(DifferingPixels(*shot, *golden, *control, tolerance), allowed)
+    EXPECT_LE(fw::test::DifferingPixels(*shot, *golden, control->Left(), control->Top(), control->Width(),
+                                        control->Height(), tolerance),
+              allowed)
         << control->Describe("picture") << " differs from " << GoldenPath() << "; see " << out;
   }
 }

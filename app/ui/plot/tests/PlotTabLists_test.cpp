@@ -56,11 +56,7 @@ std::vector<std::string> Row(const fw::Listbox& list, int32_t row) {
 
 class ListsTest : public PlotTabTest {
  protected:
-  ListsTest() { UsePlugin(Plugin::Fake); }
-  ~ListsTest() override {
-    Close();
-    shell::ReleasePluginEntrypoints();
-  }
+  ListsTest() : PlotTabTest(Plugin::Fake) {}
 };
 
 TEST_F(ListsTest, ThePHListShowsTheShownSeriesAndShowAllAddsTheRestInAdapterOrder) {

@@ -21,15 +21,10 @@ struct ViewPort {
 
 class Scenario : public PlotTabTest, public ::testing::WithParamInterface<Plugin> {
  protected:
+  Scenario() : PlotTabTest(GetParam()) {}
   void SetUp() override {
-    UsePlugin(GetParam());
     Open(ScenarioData());
     fakechart::ClearCalls();
-  }
-  void TearDown() override {
-    Close();
-    PlotTabTest::TearDown();
-    shell::ReleasePluginEntrypoints();
   }
 
   bool Fake() const { return GetParam() == Plugin::Fake; }
