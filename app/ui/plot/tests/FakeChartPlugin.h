@@ -152,7 +152,9 @@ inline std::string String(PluginObject text) {
   const char* bytes = Service<getHostStringDataProc>("getHostStringData")(text, &length);
   return bytes ? std::string(bytes, static_cast<size_t>(length)) : "";
 }
-inline std::string Quoted(PluginObject text) { return "\"" + String(text) + "\""; }
+// Built by appending: GCC 12 warns falsely about "literal" + temporary string.
+inline std::string Quoted(PluginObject text) { return std::string(1, '"').append(String(text)).append(1, '"'); }
+inline std::string Counted(size_t n) { return std::string(1, '#').append(std::to_string(n)); }
 inline PluginObject MakeString(const std::string& s) {
   return Service<buildHostStringProc>("buildHostString")(s.data(), static_cast<int32_t>(s.size()));
 }
@@ -278,7 +280,7 @@ inline double chartTime(int32_t year, int32_t month, int32_t day, int32_t hour, 
 
 inline void setXData(PluginObject self, PluginObject data) {
   LayerOf(self).x = Doubles(data);
-  Record("setXData", {"#" + Text(static_cast<int32_t>(LayerOf(self).x.size()))});
+  Record("setXData", {Counted(LayerOf(self).x.size())});
 }
 inline void setLineWidth(PluginObject self, int32_t w) {
   Record("setLineWidth", {Text(w)});
@@ -290,7 +292,7 @@ inline PluginObject addDataSet(PluginObject self, PluginObject data, int32_t col
   d->values = Doubles(data);
   d->color = color;
   d->name = String(name);
-  Record("addDataSet", {"#" + Text(static_cast<int32_t>(d->values.size())), Text(color), Quoted(name)});
+  Record("addDataSet", {Counted(d->values.size()), Text(color), Quoted(name)});
   LayerOf(self).dataSets.push_back(d);
   PluginObject made = New("VxDataSetQb");
   DataOf<DataSet>(made, F().dataSet) = d;
