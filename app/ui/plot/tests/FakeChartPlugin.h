@@ -164,6 +164,7 @@ inline PluginObject MakeString(const std::string& s) {
 struct Families {
   PluginClassDefinition chart{}, xyChart{}, layer{}, lineLayer{}, dataSet{}, axis{}, box{}, textBox{}, legend{},
       plotArea{}, viewPort{};
+  std::vector<std::vector<PluginMethodDefinition>> tables;  // the methods registered, per class
 };
 inline Families& F() {
   static Families f;
@@ -471,15 +472,26 @@ void (*Fn(F f))() {
   return reinterpret_cast<void (*)()>(f);
 }
 
+// A declaration the next registration leaves out (a plug-in that lacks a
+// member the workbench binds); empty for none.
+inline std::string& Omitted() {
+  static std::string omitted;
+  return omitted;
+}
+
 inline void Define(PluginClassDefinition& d, const char* name, const char* super, PluginMethodDefinition* methods,
                    size_t count) {
+  auto& table = F().tables.emplace_back();
+  for (size_t i = 0; i < count; ++i) {
+    if (methods[i].declaration != Omitted()) table.push_back(methods[i]);
+  }
   d = PluginClassDefinition{};
   d.version = kPluginInterfaceVersion;
   d.name = name;
   d.superName = super;
   d.dataSize = super ? 0 : sizeof(void*);
-  d.methods = methods;
-  d.methodCount = count;
+  d.methods = table.data();
+  d.methodCount = table.size();
 }
 
 inline void Entry(PluginResolver resolver) {
@@ -584,6 +596,8 @@ inline void Entry(PluginResolver resolver) {
        "zoomTo(zoomDirection as integer, x1 as integer, y1 as integer, x2 as integer, y2 as integer) as boolean", 0},
   };
   Families& f = F();
+  f.tables.clear();
+  f.tables.reserve(11);  // the definitions point into the tables
   Define(f.chart, "VxBaseChartQb", nullptr, chartMethods, std::size(chartMethods));
   f.chart.sharedMethods = chartShared;
   f.chart.sharedMethodCount = std::size(chartShared);
