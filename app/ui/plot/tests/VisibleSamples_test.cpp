@@ -1,15 +1,20 @@
 // The samples a chart layer is handed for a plot area of fixed scales: the
 // window of the x range with one sample beyond each edge, the first and last
 // sample of every pixel column and every new height of a series in it; all
-// samples without fixed scales.
+// samples without fixed scales; and, drawn by the real library, the chosen
+// samples make the picture that all of them make.
 
 #include "app/ui/plot/VisibleSamples.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <vector>
+
+#include "app/ui/plot/tests/PlotTabFixture.h"
 
 namespace marvist {
 namespace {
@@ -74,6 +79,89 @@ TEST(VisibleSamples, APixelColumnKeepsItsEndsAndEveryNewHeightOfEachSeries) {
   // Without a y range every change of value counts.
   const PlotScales noY{0, 40, 4, std::nullopt, std::nullopt, 10};
   EXPECT_EQ(VisibleSamples(x, {&stepped}, noY).Count(), 10u);
+}
+
+// A 700 x 325 chart of the series on the plot tab's plot area, with its
+// line width and symbols, at fixed scales; its pixels.
+std::vector<uint32_t> ChartPixels(const std::vector<double>& x, const std::vector<std::vector<double>>& ys,
+                                  const PlotScales& s) {
+  using fw::plugin::MakeDoubleArray;
+  const ChartMembers& m = ChartMembers::Bound();
+  const HostObject chart = m.New("VxXYChartQb");
+  m.XYChartConstructor(chart, 700, 325, static_cast<int32_t>(0xFFFF0000u), static_cast<int32_t>(0xFF000000u), 0);
+  m.setPlotArea(chart, 65, 25, s.width, s.height, 0xEEF5FF, -1, -1, 0xFFFFFF, static_cast<int32_t>(0xFF000000u));
+  m.setClipping(chart, 0);
+  const HostObject layer = m.addLineLayer(chart, 0, 0);
+  m.setXData(layer, MakeDoubleArray(x));
+  m.setLineWidth(layer, 2);
+  const int32_t colors[] = {0xFF0000, 0x0000FF};
+  for (size_t i = 0; i < ys.size(); ++i) {
+    m.setDataSymbol(m.addDataSet(layer, MakeDoubleArray(ys[i]), colors[i % 2], fw::plugin::MakeString("")),
+                    i % 2 ? 1 : 7, 4, -1, -1, 1);
+  }
+  m.setDateScale(m.xAxis(chart), s.xLower, s.xUpper, 0, 0);
+  const HostObject yAxis = m.yAxis(chart);
+  m.setLinearScale(yAxis, *s.yLower, *s.yUpper, 0, 0);
+  m.setRounding(yAxis, false, false);
+  const HostObject picture = m.makeChartPicture(chart);
+  std::vector<uint32_t> pixels;
+  for (int32_t y = 0; y < fw::plugin::PictureHeight(picture); ++y) {
+    const uint32_t* row = fw::plugin::PictureRow(picture, y);
+    pixels.insert(pixels.end(), row, row + fw::plugin::PictureWidth(picture));
+  }
+  return pixels;
+}
+
+// Pixels of which some channel differs by more than a quarter of its range.
+int64_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int64_t n = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      if (std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)) > 64) {
+        ++n;
+        break;
+      }
+    }
+  }
+  return n;
+}
+
+TEST(VisibleSamples, TheChosenSamplesDrawThePictureThatAllSamplesDraw) {
+  plottest::UsePlugin(plottest::Plugin::Library);
+  // Three hours at 1 Hz (18 samples a pixel column at the full range): a
+  // slow wave with noise of about a pixel, and a series a third as long.
+  constexpr int32_t n = 10800;
+  std::mt19937_64 rng(7);
+  std::normal_distribution<double> noise(0, 0.002);
+  fw::Array<double> x;
+  std::vector<double> wave, shortWave;
+  for (int32_t i = 0; i < n; ++i) {
+    x.Append(plottest::kNov1ChartTime + i);
+    wave.push_back(8.0 + 0.05 * std::sin(i / 900.0) + noise(rng));
+    if (i < n / 3) shortWave.push_back(7.95 + 0.03 * std::cos(i / 400.0) + noise(rng));
+  }
+  const fw::Array<double> a(wave), b(shortWave);
+  const double x0 = x[0], span = x[n - 1] - x[0];
+  // Where many symbols lie over one another (the full range), those drawn
+  // in another order may differ at their edges: a few pixels in a thousand
+  // of the plot area.
+  struct View {
+    const char* name;
+    double left, width;
+    int64_t differing;
+  };
+  for (const View& v : {View{"full range", 0, 1, 300}, View{"a tenth", 0.3, 0.1, 20}, View{"1 %", 0.33, 0.01, 10}}) {
+    SCOPED_TRACE(v.name);
+    const PlotScales scales{x0 + span * v.left, x0 + span * (v.left + v.width), 600, 7.9, 8.1, 175};
+    const VisibleSamples chosen(x, {&a, &b}, scales), every(x, {&a, &b}, std::nullopt);
+    const std::vector<uint32_t> whole = ChartPixels(every.Of(x), {every.Of(a), every.Of(b)}, scales);
+    const std::vector<uint32_t> fewer = ChartPixels(chosen.Of(x), {chosen.Of(a), chosen.Of(b)}, scales);
+    ASSERT_EQ(whole.size(), 700u * 325u);
+    ASSERT_EQ(fewer.size(), whole.size());
+    EXPECT_LT(chosen.Count(), static_cast<size_t>(n));
+    EXPECT_LE(Differing(whole, fewer), v.differing) << chosen.Count() << " samples of " << n;
+  }
+  shell::ReleasePluginEntrypoints();
 }
 
 }  // namespace
