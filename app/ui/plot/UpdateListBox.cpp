@@ -19,29 +19,29 @@ bool IsADCPVelocity(Type type) {
   return type == Type::AdcpVelocityX || type == Type::AdcpVelocityY || type == Type::AdcpVelocityZ;
 }
 
-// The main window shows the wait cursor from the start of the first running
-// fill to the end of the last, also when a fill is superseded or fails.
-class BusyCursor {
- public:
-  BusyCursor() {
-    if (running_++ == 0) Show(fw::MouseCursor::Wait);
-  }
-  ~BusyCursor() {
-    if (--running_ == 0) Show(fw::MouseCursor::StandardPointer);
-  }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
+// The fills made and not yet ended; the main window shows the wait cursor
+// while there is one.
+int32_t fillsPending = 0;
 
- private:
-  static void Show(fw::MouseCursor cursor) {
-    if (auto* window = dynamic_cast<fw::Window*>(ExistingMainWindow())) window->SetMouseCursor(cursor);
-  }
-  static inline int32_t running_ = 0;
-};
+void ShowCursor(fw::MouseCursor cursor) {
+  if (auto* window = dynamic_cast<fw::Window*>(ExistingMainWindow())) window->SetMouseCursor(cursor);
+}
 
 }  // namespace
 
-UpdateListBox::UpdateListBox(containerPlot& cp) : fill_(cp.fill_) { Plan(cp); }
+UpdateListBox::UpdateListBox(containerPlot& cp) : fill_(cp.fill_) {
+  Plan(cp);
+  busy_ = true;
+  if (fillsPending++ == 0) ShowCursor(fw::MouseCursor::Wait);
+}
+
+UpdateListBox::~UpdateListBox() { EndBusy(); }
+
+void UpdateListBox::EndBusy() {
+  if (!busy_) return;
+  busy_ = false;
+  if (--fillsPending == 0) ShowCursor(fw::MouseCursor::StandardPointer);
+}
 
 void UpdateListBox::Plan(containerPlot& cp) {
   generation_ = ++fill_->latest;
@@ -71,10 +71,14 @@ bool UpdateListBox::Yield() const {
 }
 
 void UpdateListBox::Event_Run() {
+  // Every way out, an exception's too, ends the fill's wait cursor.
+  struct EndsBusy {
+    UpdateListBox& fill;
+    ~EndsBusy() { fill.EndBusy(); }
+  } const endsBusy{*this};
   if (fill_->waiting.lock().get() == this) fill_->waiting.reset();
   // Superseded before it began: the newer fill does the work.
   if (!Current()) return;
-  const BusyCursor busy;
   for (fw::Listbox* list : {fill_->tab->lbDataX1, fill_->tab->lbDataX2}) {
     list->SetColumnCount(0);
     list->DeleteAllRows();

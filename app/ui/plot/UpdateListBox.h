@@ -11,7 +11,8 @@
 // made, from the boxes as they are then; a newer fill of the same tab
 // supersedes an older one at its next yield, so the lists end as one
 // complete fill of the latest state. The main window shows the wait cursor
-// while any fill runs, whatever way a fill ends.
+// from the making of a fill to its end, whatever way it ends, so that the
+// pointer does not come back between a superseded fill and the one after it.
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,7 @@ struct ListFill {
 class UpdateListBox : public fw::Thread {
  public:
   explicit UpdateListBox(containerPlot& cp);
+  ~UpdateListBox() override;
   // Chooses both lists' rows and columns from the tab's dataset and boxes
   // now, and becomes the tab's latest fill.
   void Plan(containerPlot& cp);
@@ -54,6 +56,8 @@ class UpdateListBox : public fw::Thread {
     std::vector<fw::Ref<pHRecordAdapter>> columns;
   };
 
+  // Ends this fill's share of the wait cursor (once).
+  void EndBusy();
   bool Current() const;
   // Yields; false when the fill is to end (its tab gone or superseded).
   bool Yield() const;
@@ -65,6 +69,7 @@ class UpdateListBox : public fw::Thread {
   fw::Ref<pHDataset> ds_;  // the dataset the plan was made from stays alive
   ListPlan pH_;
   ListPlan adcp_;
+  bool busy_ = false;
 };
 
 }  // namespace marvist

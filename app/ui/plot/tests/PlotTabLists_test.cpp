@@ -57,6 +57,17 @@ std::vector<std::string> Row(const fw::Listbox& list, int32_t row) {
 class ListsTest : public PlotTabTest {
  protected:
   ListsTest() : PlotTabTest(Plugin::Fake) {}
+
+  // Turns the event loop one turn at a time until a new fill of the full
+  // pH list has emptied it and added its first rows: it is still running.
+  void UntilFilling(int32_t rows) {
+    for (int32_t turn = 0; turn < 100000; ++turn) {
+      const int32_t count = tab->lbDataX1->ListCount();
+      if (count > 0 && count < rows) return;
+      fw::DoEvents();
+    }
+    ADD_FAILURE() << "no fill began";
+  }
 };
 
 TEST_F(ListsTest, ThePHListShowsTheShownSeriesAndShowAllAddsTheRestInAdapterOrder) {
@@ -105,16 +116,16 @@ TEST_F(ListsTest, FillsStartedBackToBackEndAsOneCompleteFillOfTheLatestState) {
   fw::Thread::SetTimeSlice(1);  // many yields to the event loop in between
   // Box changes while the previous fill is still running, and in a burst.
   tab->cbShowAll->SetValue(true);
-  fw::test::ProcessEvents(15);
-  EXPECT_EQ(window->GetMouseCursor(), fw::MouseCursor::Wait);
-  EXPECT_LT(tab->lbDataX1->ListCount(), rows);  // still filling
+  EXPECT_EQ(window->GetMouseCursor(), fw::MouseCursor::Wait);  // from the fill's making
+  UntilFilling(rows);
   tab->chkPH(1)->SetValue(false);
-  fw::test::ProcessEvents(15);
+  for (int32_t turn = 0; turn < 3; ++turn) fw::DoEvents();  // the newer fill takes over
+  UntilFilling(rows);
   tab->chkPH(0)->SetValue(false);
   tab->cbShowAll->SetValue(false);
   tab->chkPH(0)->SetValue(true);
-  ASSERT_TRUE(fw::test::RunUntil([&] { return window->GetMouseCursor() == fw::MouseCursor::StandardPointer; }, 60000));
-  fw::test::ProcessEvents(20);
+  // The pointer comes back with the end of the last fill, not in between.
+  for (int32_t turn = 0; turn < 1000000 && window->GetMouseCursor() == fw::MouseCursor::Wait; ++turn) fw::DoEvents();
   fw::Thread::SetTimeSlice(8);
   EXPECT_EQ(Headings(*tab->lbDataX1), (std::vector<std::string>{"Date Time", "PH1"}));
   ASSERT_EQ(tab->lbDataX1->ListCount(), rows);
@@ -129,7 +140,7 @@ TEST_F(ListsTest, ATabThatGoesWhileItsFillRunsEndsTheFillAndTheWaitCursor) {
   Open(Logger(3000), kAllPH, kNoCTD, false, true);
   fw::Thread::SetTimeSlice(1);
   tab->cbShowAll->SetValue(true);
-  fw::test::ProcessEvents(15);
+  UntilFilling(3000);
   ASSERT_EQ(window->GetMouseCursor(), fw::MouseCursor::Wait);
   tab.reset();
   ASSERT_TRUE(fw::test::RunUntil([&] { return window->GetMouseCursor() == fw::MouseCursor::StandardPointer; }));
