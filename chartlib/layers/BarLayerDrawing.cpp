@@ -146,11 +146,12 @@ void BarLayerImpl::drawBars()
     };
     // Joined bars differ in their slots item by item: they draw every one.
     DenseSlot slot;
+    const AxisMapping xMap = xMapping().forMany();
     for (int i = 0; i < n; ++i) {
         const int r = reversed ? n - 1 - i : i;
         const double x = getXValue(r);
         if (x == kNoValue) continue;
-        const int c = getXCoor(x);
+        const int c = pixelOf(xMap.at(x));
         if (l.joined) {
             drawItem(i, c);
             continue;
