@@ -11,8 +11,6 @@ namespace pv {
 
 namespace {
 
-constexpr int kRowsAhead = 3;
-
 bool allFinite(double a, double b, double c, double d)
 {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
@@ -75,14 +73,6 @@ void AAShape::fill(uint32_t colour, bool inset)
             if (spans[1].x < spans[0].x) std::swap(spans[0], spans[1]);
         } else {
             std::sort(spans.begin(), spans.end(), [](const EdgeSpan& a, const EdgeSpan& b) { return a.x < b.x; });
-        }
-        // Shapes land at scattered places, so their cells are rarely in the
-        // cache: asking for the edges' cells some rows ahead lets the loads
-        // overlap with this row's painting.
-        if (row + kRowsAhead <= lastRow) {
-            uint32_t* ahead = surface_.row(row + kRowsAhead);
-            for (const EdgeSpan& span : spans)
-                if (span.x >= clip.left && span.x <= clip.right) __builtin_prefetch(ahead + static_cast<int>(span.x), 1);
         }
         for (size_t k = 0; k + 1 < spans.size(); k += 2)
             surface_.paintEdgeSpan(row, spans[k], spans[k + 1], colour, inset, false);
