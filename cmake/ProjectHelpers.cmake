@@ -32,6 +32,11 @@ function(pv_add_tests prefix)
       set(target ${prefix}_${test_name})
       add_executable(${target} ${test_src})
       target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${PV_TEST_LIBS})
+      # A test's own code is checks: compiled unoptimised it builds in a third
+      # of the time, while the code under test keeps its optimisation.
+      if(PV_SANITIZE)
+        target_compile_options(${target} PRIVATE -O0)
+      endif()
       target_compile_definitions(${target} PRIVATE
         PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         PV_BINARY_DIR="${PROJECT_BINARY_DIR}"
