@@ -7,7 +7,9 @@
  * Arrays go in as (pointer, count) and come back through two trailing
  * out-parameters, the data pointer first, then the count. A null object, or
  * a null array with a non-zero count, makes a function do nothing and return
- * 0, false or null (an operation that returns its object returns it). */
+ * 0, false or null (an operation that returns its object returns it). A
+ * function that fails inside, for want of memory say, returns the same 0,
+ * false or null, with no data and a count of 0 in its out-parameters. */
 
 #ifdef __cplusplus
 namespace pv {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/LegendBox.h"
@@ -360,6 +359,6 @@ int TrendLayerImpl::makeLegendIcon(int dataSet)
     return registerLegendIcon(dataSet, std::make_unique<TrendLayerIcon>(dataSetAt(dataSet)));
 }
 
-TrendLayer* createTrendLayer() { return new (std::nothrow) TrendLayerImpl(); }
+TrendLayer* createTrendLayer() { return new TrendLayerImpl(); }
 
 }  // namespace pv
