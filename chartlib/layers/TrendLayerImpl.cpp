@@ -4,7 +4,9 @@
 #include "chartlib/layers/TrendLayerImpl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/LegendBox.h"
@@ -310,7 +312,9 @@ AreaOutline TrendLayerImpl::getItemOutline(int dataSet, int item)
         int x0, y0, x1, y1;
         if (!straightEnds(x0, y0, x1, y1)) return {};
         outlineBuffer_.assign(kThickLineCapacity, 0);
-        outline = thickLinePolygon(outlineBuffer_.data(), x0, y0, x1, y1, 2 * R);
+        // The band is 2 R wide, held to int for a half width near its limit.
+        const int width = static_cast<int>(std::min<int64_t>(2 * int64_t{R}, INT_MAX));
+        outline = thickLinePolygon(outlineBuffer_.data(), x0, y0, x1, y1, width);
     } else {
         outline = curveOutline(R);
     }
