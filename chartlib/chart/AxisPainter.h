@@ -46,7 +46,9 @@ public:
 
     // Paints the axis on surface, or measures it when surface is null.
     AxisBox paint(DrawArea* surface, bool vertical);
-    AxisBox measure() { return paint(nullptr, isVertical()); }
+    // The box relative to the drawn origin, measured at origin 0: an axis
+    // anywhere in the int range needs the room it would need on screen.
+    AxisBox measure();
     // The room outside the plot area on the axis's side.
     int thickness();
 
