@@ -4,48 +4,13 @@
 // interface, and the engine must stay usable (the sanitizers watch what the
 // failed operation left behind).
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/capi/tests/FailingAllocator.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-#include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
-
-namespace {
-
-// Allocations left before the one that fails; negative: none fails.
-long allocationsToFailure = -1;
-long allocationCount = 0;
-
-void* allocate(std::size_t size)
-{
-    ++allocationCount;
-    if (allocationsToFailure >= 0 && allocationsToFailure-- == 0) throw std::bad_alloc();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -102,22 +67,22 @@ TEST(ExportFailure, EveryAllocationMayFailWithoutAnExceptionCrossingTheInterface
 #endif
     // Warm up the engine's one-time state (fonts, caches), then count.
     buildAndRender();
-    allocationCount = 0;
+    pv::test::allocationCount = 0;
     buildAndRender();
-    const long total = allocationCount;
+    const long total = pv::test::allocationCount;
     ASSERT_GT(total, 100);
     // Every allocation of the first stretch, then a spread over the rest.
     const long step = total > 2000 ? total / 1000 : 1;
     int failures = 0;
     for (long k = 0; k < total; k += k < 500 ? 1 : step) {
-        allocationsToFailure = k;
+        pv::test::allocationsToFailure = k;
         try {
             buildAndRender();
         } catch (...) {
             ++failures;
             ADD_FAILURE() << "an exception crossed the C interface at allocation " << k;
         }
-        allocationsToFailure = -1;
+        pv::test::allocationsToFailure = -1;
         if (failures > 5) break;
     }
     // And the engine still works afterwards.

@@ -4,6 +4,7 @@
 // (false, or an image it could make within the limit) and the process goes
 // on; the glyphs' memory stays bounded whatever the label asks for.
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/capi/tests/FailingAllocator.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +17,12 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <new>
 #include <string>
 
 // Under the address sanitizer an allocation that the limit refuses must fail
-// as it does without it: malloc returns null and operator new throws (the
-// sanitizer's own operator new would end the process instead).
+// as it does without it: malloc returns null, and operator new (replaced)
+// throws.
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
-
-namespace {
-
-void* allocate(std::size_t size)
-{
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
