@@ -35,7 +35,8 @@ ArrowStyle::Bounds boundsOf(const std::vector<int>& p)
     return b;
 }
 
-int roundToInt(double v) { return static_cast<int>(roundHalfUp(v)); }
+// Held to the pixel range: huge heads and lengths put corners far off.
+int roundToInt(double v) { return clampPixel(roundHalfUp(v)); }
 
 }  // namespace
 

@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+// The leak checker's switch, when a sanitizer build has one.
+extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace {
 
@@ -60,11 +59,9 @@ void buildAndRender()
 
 TEST(ExportFailure, EveryAllocationMayFailWithoutAnExceptionCrossingTheInterface)
 {
-#if defined(__SANITIZE_ADDRESS__)
     // What an operation cut short by a failed allocation leaves unfreed is
     // not the question here; what it leaves for later calls to trip on is.
-    __lsan_disable();
-#endif
+    if (__lsan_disable) __lsan_disable();
     // Warm up the engine's one-time state (fonts, caches), then count.
     buildAndRender();
     pv::test::allocationCount = 0;

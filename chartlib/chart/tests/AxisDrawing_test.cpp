@@ -40,8 +40,8 @@ class Recorder : public DrawAreaImpl {
 public:
     void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override
     {
-        lines.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
-                         colour, width});
+        // Held to the pixel range: hostile axes draw far beyond int.
+        lines.push_back({clampPixel(x1), clampPixel(y1), clampPixel(x2), clampPixel(y2), colour, width});
         DrawAreaImpl::line(x1, y1, x2, y2, colour, width);
     }
     void rect(int x1, int y1, int x2, int y2, uint32_t edge, uint32_t fill, int raised) override

@@ -36,6 +36,7 @@ public:
 private:
     static int rounded(double v)
     {
+        if (v != v) return 0;  // a degenerate triangle's plane gives NaN
         return static_cast<int>(std::clamp(v + 0.5, -2147483648.0, 2147483647.0));
     }
     double a_, b_, c_;
