@@ -1,17 +1,52 @@
 #pragma once
-// What the benchmarks share: the input written as raw doubles for a Python
-// peer to read, and the CPU clocks of the process and of the calling thread,
-// which are steadier than wall time on a busy machine.
+// What the benchmarks share: a scratch folder of their own, the input written
+// as raw doubles for a Python peer to read, the CPU clocks of the process and
+// of the calling thread (steadier than wall time on a busy machine), a peer
+// that stays running between rounds, rounds in which the two sides take
+// turns, and the min and median of what the rounds gave.
 
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// A folder of its own in the system's temporary folder (a unique name, so
+// that two runs never share a file), removed with its files when it goes.
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pv_bench_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        path_ = pattern;
+    }
+    ~ScratchDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
 
 inline void writeValues(const std::string& path, const double* data, std::size_t count)
 {
@@ -47,6 +82,106 @@ double threadCpuSecondsOf(F&& f)
     const double start = threadCpuSeconds();
     f();
     return threadCpuSeconds() - start;
+}
+
+// The median of the values (0 for none), as the comparisons report it.
+inline double median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A peer that stays running, so that it runs warm as the benchmark's own side
+// does: a program that answers each line written to its standard input with
+// one line on its standard output.
+class PeerProcess {
+public:
+    explicit PeerProcess(const std::vector<std::string>& command)
+    {
+        signal(SIGPIPE, SIG_IGN);  // a peer that died is reported, not fatal
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+            std::vector<char*> argv;
+            for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        to_ = fdopen(in[1], "w");
+        from_ = fdopen(out[0], "r");
+    }
+    ~PeerProcess()
+    {
+        if (to_) std::fclose(to_);  // end of input: the peer ends
+        if (from_) std::fclose(from_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    PeerProcess(const PeerProcess&) = delete;
+    PeerProcess& operator=(const PeerProcess&) = delete;
+
+    // The peer's answer to one line; empty when it has gone.
+    std::string ask(const std::string& line)
+    {
+        if (!to_ || !from_) return {};
+        std::fprintf(to_, "%s\n", line.c_str());
+        std::fflush(to_);
+        char buffer[4096];
+        if (!std::fgets(buffer, sizeof buffer, from_)) return {};
+        std::string answer(buffer);
+        while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
+        return answer;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::FILE* to_ = nullptr;
+    std::FILE* from_ = nullptr;
+};
+
+// Runs both sides once per round; the side that goes first takes turns, so
+// that a load that drifts over the run weighs on both alike.
+template <class Ours, class Peer>
+void alternate(int rounds, Ours&& ours, Peer&& peer)
+{
+    for (int r = 0; r < rounds; ++r) {
+        if (r % 2 == 0) {
+            ours(r);
+            peer(r);
+        } else {
+            peer(r);
+            ours(r);
+        }
+    }
+}
+
+// The smallest and the median of the values (of the rounds' ratios, say).
+struct Spread {
+    double min = 0;
+    double median = 0;
+};
+
+inline Spread spreadOf(const std::vector<double>& values)
+{
+    if (values.empty()) return {};
+    return {*std::min_element(values.begin(), values.end()), median(values)};
+}
+
+// The ratios ours / peer of rounds measured side by side.
+inline std::vector<double> ratios(const std::vector<double>& ours, const std::vector<double>& peer)
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < ours.size() && i < peer.size(); ++i)
+        if (peer[i] > 0) r.push_back(ours[i] / peer[i]);
+    return r;
 }
 
 }  // namespace bench

@@ -1,42 +1,40 @@
 // Array maths on 10,000,000 values (moving average, moving median over 50
 // items, 90th percentile) and LOWESS on 100,000 points, side by side with
 // numpy, pandas and statsmodels (/usr/bin/python3, bench/arraymath_peer.py)
-// doing the same work on the same values in the same run. Prints each time
-// and the ratio engine / peer.
+// doing the same work on the same values. The two sides take turns, round
+// after round, each running every operation once per round (the peer stays
+// running, warm as the engine is); the table gives each side's median time
+// and the min and median of the rounds' ratios engine / peer.
 //
-//   bench_arraymath [values] [lowess points] [lowess smoothness]
+//   bench_arraymath [values] [lowess points] [lowess smoothness] [rounds]
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "chartlib/utility/ArrayMath.h"
 #include "bench/PeerSupport.h"
+#include "chartlib/utility/ArrayMath.h"
 
 namespace {
 
 constexpr int kWindow = 50;
-constexpr int kRepeats = 3;
+const char* const kOperations[] = {"movAvg", "movMed", "percentile", "lowess"};
 
-// Best of n runs of op on a fresh copy of the values (the copy is not timed).
-double best(const std::vector<double>& values, int n, const std::function<void(pv::ArrayMath&)>& op)
+// One run of op on a fresh copy of the values (the copy is not timed).
+double timed(const std::vector<double>& values, const std::function<void(pv::ArrayMath&)>& op)
 {
-    double bestSeconds = 1e30;
-    for (int i = 0; i < n; ++i) {
-        pv::ArrayMath* a = pv::createArrayMath(static_cast<int>(values.size()), values.data());
-        const auto start = std::chrono::steady_clock::now();
-        op(*a);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        a->destroy();
-        bestSeconds = std::min(bestSeconds, seconds);
-    }
-    return bestSeconds;
+    pv::ArrayMath* a = pv::createArrayMath(static_cast<int>(values.size()), values.data());
+    const auto start = std::chrono::steady_clock::now();
+    op(*a);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    a->destroy();
+    return seconds;
 }
 
 }  // namespace
@@ -46,6 +44,7 @@ int main(int argc, char** argv)
     const long count = argc > 1 ? std::atol(argv[1]) : 10000000;
     const long lowessPoints = argc > 2 ? std::atol(argv[2]) : 100000;
     const double smoothness = argc > 3 ? std::atof(argv[3]) : 0.05;
+    const int rounds = argc > 4 ? std::max(5, std::atoi(argv[4])) : 5;
 
     std::mt19937_64 rng(20101101);
     std::normal_distribution<double> step(0, 1);
@@ -56,41 +55,48 @@ int main(int argc, char** argv)
     for (long i = 0; i < lowessPoints; ++i)
         noisy[static_cast<std::size_t>(i)] = std::sin(i * 1e-4) + 0.3 * step(rng);
 
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::string valuesPath = (dir / "pv_bench_arraymath_values.f64").string();
-    const std::string lowessPath = (dir / "pv_bench_arraymath_lowess.f64").string();
+    const bench::ScratchDir scratch;
+    const std::string valuesPath = scratch.file("values.f64"), lowessPath = scratch.file("lowess.f64");
     bench::writeValues(valuesPath, values);
     bench::writeValues(lowessPath, noisy);
+    bench::PeerProcess peer({"/usr/bin/python3", std::string(PV_SOURCE_DIR) + "/bench/arraymath_peer.py", valuesPath,
+                             lowessPath, std::to_string(kWindow), std::to_string(smoothness)});
 
-    std::map<std::string, double> engine;
-    engine["movAvg"] = best(values, kRepeats, [](pv::ArrayMath& a) { a.movAvg(kWindow); });
-    engine["movMed"] = best(values, kRepeats, [](pv::ArrayMath& a) { a.movMed(kWindow); });
-    engine["percentile"] = best(values, kRepeats, [](pv::ArrayMath& a) { a.percentile(90); });
-    engine["lowess"] = best(noisy, 1, [smoothness](pv::ArrayMath& a) { a.lowess(smoothness, 0); });
+    std::map<std::string, std::vector<double>> engine, python;
+    bool peerOk = true;
+    bench::alternate(
+        rounds,
+        [&](int) {
+            engine["movAvg"].push_back(timed(values, [](pv::ArrayMath& a) { a.movAvg(kWindow); }));
+            engine["movMed"].push_back(timed(values, [](pv::ArrayMath& a) { a.movMed(kWindow); }));
+            engine["percentile"].push_back(timed(values, [](pv::ArrayMath& a) { a.percentile(90); }));
+            engine["lowess"].push_back(timed(noisy, [smoothness](pv::ArrayMath& a) { a.lowess(smoothness, 0); }));
+        },
+        [&](int) {
+            std::istringstream answer(peer.ask("round"));
+            std::string name;
+            double seconds = 0;
+            int read = 0;
+            while (answer >> name >> seconds) {
+                python[name].push_back(seconds);
+                ++read;
+            }
+            peerOk = peerOk && read == 4;
+        });
 
-    std::map<std::string, double> peer;
-    const std::string command = "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/arraymath_peer.py " +
-                                valuesPath + " " + lowessPath + " " + std::to_string(kWindow) + " " +
-                                std::to_string(smoothness) + " " + std::to_string(kRepeats);
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char name[64];
-        double seconds;
-        while (std::fscanf(pipe, "%63s %lf", name, &seconds) == 2) peer[name] = seconds;
-        pclose(pipe);
-    }
-    std::filesystem::remove(valuesPath);
-    std::filesystem::remove(lowessPath);
-
-    std::printf("%ld values, window %d; LOWESS %ld points, smoothness %g, no robust pass\n", count, kWindow,
-                lowessPoints, smoothness);
-    std::printf("%-12s %12s %12s %8s\n", "operation", "engine s", "peer s", "ratio");
-    for (const char* name : {"movAvg", "movMed", "percentile", "lowess"}) {
-        if (!peer.count(name)) {
-            std::printf("%-12s %12.4f %12s %8s  (peer run failed: numpy, pandas, statsmodels?)\n", name,
-                        engine[name], "-", "-");
+    std::printf("%ld values, window %d; LOWESS %ld points, smoothness %g, no robust pass; %d rounds, sides "
+                "taking turns\n",
+                count, kWindow, lowessPoints, smoothness, rounds);
+    std::printf("%-12s %12s %12s %10s %10s\n", "operation", "engine s", "peer s", "ratio min", "ratio med");
+    for (const char* name : kOperations) {
+        const bench::Spread ours = bench::spreadOf(engine[name]);
+        if (!peerOk) {
+            std::printf("%-12s %12.4f %12s  (peer run failed: numpy, pandas, statsmodels?)\n", name, ours.median, "-");
             continue;
         }
-        std::printf("%-12s %12.4f %12.4f %8.3f\n", name, engine[name], peer[name], engine[name] / peer[name]);
+        const bench::Spread theirs = bench::spreadOf(python[name]);
+        const bench::Spread ratio = bench::spreadOf(bench::ratios(engine[name], python[name]));
+        std::printf("%-12s %12.4f %12.4f %10.3f %10.3f\n", name, ours.median, theirs.median, ratio.min, ratio.median);
     }
-    return 0;
+    return peerOk ? 0 : 1;
 }

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/PeerSupport.h"
 #include "chartlib/chart/AxisImpl.h"
 
 namespace {
@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         labels = made;
     }
 
-    const auto path = std::filesystem::temp_directory_path() / "pv_bench_axis_ranges.f64";
+    const bench::ScratchDir scratch;
+    const std::string path = scratch.file("axis_ranges.f64");
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(ranges.data(), sizeof(Range), ranges.size(), f);
         std::fclose(f);
@@ -87,12 +88,11 @@ int main(int argc, char** argv)
     double peerSeconds = -1;
     long peerLabels = 0;
     const std::string command =
-        "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/axis_scaling_peer.py " + path.string();
+        "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/axis_scaling_peer.py " + path;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
         if (std::fscanf(pipe, "%lf %ld", &peerSeconds, &peerLabels) != 2) peerSeconds = -1;
         pclose(pipe);
     }
-    std::filesystem::remove(path);
 
     const double engineUs = bestSeconds / static_cast<double>(count) * 1e6;
     std::printf("%ld axes (linear, log, date), 500 pixels long\n", count);

@@ -4,20 +4,23 @@
 //   bars     10,000 bars of one data set on linear axes, with a title;
 //   contour  a filled contour chart of a 500 x 500 grid of
 //            z = sin(x) + cos(y) in 20 levels, with a colour bar.
-// Each side's time is the CPU time of its own process for building the chart
-// and writing the PNG, best of the rounds, so that other work on a loaded
-// machine counts as little as it can; wall times are printed beside them.
-// The load average at the start is printed too.
+// The two sides take turns, round after round, each drawing both charts once
+// per round (the peer stays running, warm as the engine is). Each side's
+// time is the CPU time of its own process for building the chart and writing
+// the PNG, so that other work on a loaded machine counts as little as it
+// can; wall times are given too. The table gives the median times and the
+// min and median of the rounds' ratios engine / peer. The load average at
+// the start is printed too.
 //
-//   bench_bar_contour_charts [rounds]        (default: 7)
+//   bench_bar_contour_charts [rounds]        (default: 7, at least 5)
 #include <time.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,11 +41,6 @@ namespace {
 constexpr int kBars = 10000;
 constexpr int kGrid = 500;
 constexpr double kGridSpan = 10.0;
-
-struct Times {
-    double cpu = -1;
-    double wall = -1;
-};
 
 bool drawBars(const std::vector<double>& values, const std::string& out)
 {
@@ -88,45 +86,38 @@ bool drawContour(const std::vector<double>& axis, const std::vector<double>& z, 
     return ok;
 }
 
-Times best(int rounds, const std::function<bool()>& draw)
+// Each chart's CPU and wall times, one entry per round.
+struct Rounds {
+    std::vector<double> cpu, wall;
+};
+
+// One timed draw into `into`; false when the PNG was not made.
+bool timedDraw(Rounds& into, const std::function<bool()>& draw)
 {
-    Times t{1e30, 1e30};
-    for (int r = 0; r < rounds; ++r) {
-        const double cpu0 = bench::processCpuSeconds();
-        const auto wall0 = std::chrono::steady_clock::now();
-        if (!draw()) return {};
-        t.cpu = std::min(t.cpu, bench::processCpuSeconds() - cpu0);
-        t.wall = std::min(t.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count());
-    }
-    return t;
+    const double cpu0 = bench::processCpuSeconds();
+    const auto wall0 = std::chrono::steady_clock::now();
+    if (!draw()) return false;
+    into.cpu.push_back(bench::processCpuSeconds() - cpu0);
+    into.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count());
+    return true;
 }
 
-// The peer prints "bars_cpu bars_wall contour_cpu contour_wall".
-bool peer(const std::string& args, Times& bars, Times& contour)
+void row(const char* name, const Rounds& engine, const Rounds& peer)
 {
-    const std::string command =
-        "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/bar_contour_charts_peer.py " + args;
-    std::FILE* p = popen(command.c_str(), "r");
-    if (!p) return false;
-    const bool ok = std::fscanf(p, "%lf %lf %lf %lf", &bars.cpu, &bars.wall, &contour.cpu, &contour.wall) == 4;
-    return pclose(p) == 0 && ok;
-}
-
-void row(const char* name, const Times& engine, const Times& peer)
-{
-    std::printf("%-8s %10.4f %10.4f %8.3f   %10.4f %10.4f %8.3f\n", name, engine.cpu, peer.cpu,
-                peer.cpu > 0 ? engine.cpu / peer.cpu : 0.0, engine.wall, peer.wall,
-                peer.wall > 0 ? engine.wall / peer.wall : 0.0);
+    const bench::Spread cpu = bench::spreadOf(bench::ratios(engine.cpu, peer.cpu));
+    const bench::Spread wall = bench::spreadOf(bench::ratios(engine.wall, peer.wall));
+    std::printf("%-8s %10.4f %10.4f %8.3f %8.3f   %10.4f %10.4f %8.3f %8.3f\n", name,
+                bench::spreadOf(engine.cpu).median, bench::spreadOf(peer.cpu).median, cpu.min, cpu.median,
+                bench::spreadOf(engine.wall).median, bench::spreadOf(peer.wall).median, wall.min, wall.median);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 7;
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
-    const auto dir = std::filesystem::temp_directory_path();
-    auto path = [&](const char* name) { return (dir / name).string(); };
+    const bench::ScratchDir scratch;
 
     std::mt19937_64 rng(20101101);
     std::uniform_real_distribution<double> value(1, 100);
@@ -140,28 +131,42 @@ int main(int argc, char** argv)
             z[static_cast<size_t>(row) * kGrid + static_cast<size_t>(col)] =
                 std::sin(axis[static_cast<size_t>(col)]) + std::cos(axis[static_cast<size_t>(row)]);
 
-    bench::writeValues(path("pv_bench_bc_bars.f64"), values);
-    bench::writeValues(path("pv_bench_bc_axis.f64"), axis);
-    bench::writeValues(path("pv_bench_bc_z.f64"), z);
+    bench::writeValues(scratch.file("bars.f64"), values);
+    bench::writeValues(scratch.file("axis.f64"), axis);
+    bench::writeValues(scratch.file("z.f64"), z);
+    bench::PeerProcess peer({"/usr/bin/python3", std::string(PV_SOURCE_DIR) + "/bench/bar_contour_charts_peer.py",
+                             scratch.file("bars.f64"), scratch.file("axis.f64"), scratch.file("z.f64"),
+                             scratch.file("bars_peer.png"), scratch.file("contour_peer.png")});
 
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
-    std::printf("load average %.2f %.2f %.2f, %d rounds\n", load[0], load[1], load[2], rounds);
+    std::printf("load average %.2f %.2f %.2f, %d rounds, sides taking turns\n", load[0], load[1], load[2], rounds);
 
-    const Times engineBars = best(rounds, [&] { return drawBars(values, path("pv_bench_bars_engine.png")); });
-    const Times engineContour =
-        best(rounds, [&] { return drawContour(axis, z, path("pv_bench_contour_engine.png")); });
-    Times peerBars, peerContour;
-    const std::string args = path("pv_bench_bc_bars.f64") + " " + path("pv_bench_bc_axis.f64") + " " +
-                             path("pv_bench_bc_z.f64") + " " + path("pv_bench_bars_peer.png") + " " +
-                             path("pv_bench_contour_peer.png") + " " + std::to_string(rounds);
-    const bool peerOk = peer(args, peerBars, peerContour);
+    Rounds engineBars, engineContour, peerBars, peerContour;
+    bool ok = true;
+    bench::alternate(
+        rounds,
+        [&](int) {
+            ok = timedDraw(engineBars, [&] { return drawBars(values, scratch.file("bars_engine.png")); }) && ok;
+            ok = timedDraw(engineContour, [&] { return drawContour(axis, z, scratch.file("contour_engine.png")); }) &&
+                 ok;
+        },
+        [&](int) {
+            double bc = 0, bw = 0, cc = 0, cw = 0;
+            if (std::sscanf(peer.ask("round").c_str(), "%lf %lf %lf %lf", &bc, &bw, &cc, &cw) != 4) {
+                ok = false;
+                return;
+            }
+            peerBars.cpu.push_back(bc);
+            peerBars.wall.push_back(bw);
+            peerContour.cpu.push_back(cc);
+            peerContour.wall.push_back(cw);
+        });
 
-    std::printf("%-8s %10s %10s %8s   %10s %10s %8s\n", "chart", "engine cpu", "peer cpu", "ratio", "engine wall",
-                "peer wall", "ratio");
+    std::printf("%-8s %10s %10s %8s %8s   %10s %10s %8s %8s\n", "chart", "engine cpu", "peer cpu", "min", "median",
+                "engine wall", "peer wall", "min", "median");
     row("bars", engineBars, peerBars);
     row("contour", engineContour, peerContour);
-    for (const char* f : {"pv_bench_bc_bars.f64", "pv_bench_bc_axis.f64", "pv_bench_bc_z.f64"})
-        std::filesystem::remove(path(f));
-    return engineBars.cpu > 0 && engineContour.cpu > 0 && peerOk ? 0 : 1;
+    if (!ok) std::printf("a side failed to draw (the peer needs matplotlib)\n");
+    return ok ? 0 : 1;
 }

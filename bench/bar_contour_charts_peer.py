@@ -2,8 +2,10 @@
 a 700 x 325 PNG from the values the benchmark wrote: 10,000 bars with a
 title (bar width 0.75 of the spacing, as the engine's default gap of 0.25),
 and contourf of a 500 x 500 grid in the same 20 levels with a colour bar.
-Prints "bars_cpu bars_wall contour_cpu contour_wall": the best of the rounds
-of this process's CPU time and of the wall time to build and write each."""
+For each line on its standard input it draws both once and answers one line,
+"bars_cpu bars_wall contour_cpu contour_wall": this process's CPU time and
+the wall time to build and write each, so that it stays warm between the
+benchmark's rounds."""
 import sys
 import time
 
@@ -13,8 +15,7 @@ matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 import numpy as np  # noqa: E402
 
-bars_path, axis_path, z_path, bars_png, contour_png, rounds = sys.argv[1:7]
-rounds = int(rounds)
+bars_path, axis_path, z_path, bars_png, contour_png = sys.argv[1:6]
 values = np.fromfile(bars_path, dtype=np.float64)
 x = np.arange(len(values))
 axis = np.fromfile(axis_path, dtype=np.float64)
@@ -45,15 +46,12 @@ def draw_contour():
     plt.close(fig)
 
 
-def best(draw):
-    cpu, wall = 1e30, 1e30
-    for _ in range(rounds):
-        c0, w0 = time.process_time(), time.perf_counter()
-        draw()
-        cpu = min(cpu, time.process_time() - c0)
-        wall = min(wall, time.perf_counter() - w0)
-    return cpu, wall
+def timed(draw):
+    c0, w0 = time.process_time(), time.perf_counter()
+    draw()
+    return time.process_time() - c0, time.perf_counter() - w0
 
 
-print(*best(draw_bars), *best(draw_contour))
-sys.stdout.flush()
+for _ in sys.stdin:
+    print(*timed(draw_bars), *timed(draw_contour))
+    sys.stdout.flush()

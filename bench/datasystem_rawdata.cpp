@@ -177,7 +177,8 @@ void BM_CurlFetch(benchmark::State& state) {
 void BM_CurlPlusPythonSplit(benchmark::State& state) {
   SampleServer server;
   const std::string& reply = Reply(state.range(0));
-  auto file = std::filesystem::temp_directory_path() / ("orvex_rawdata_" + std::to_string(state.range(0)) + ".txt");
+  const bench::ScratchDir scratch;
+  const std::filesystem::path file = scratch.file("rawdata.txt");
   double total = 0;
   const double cpuStart = ChildrenCpuSeconds();
   for (auto _ : state) {
@@ -189,7 +190,6 @@ void BM_CurlPlusPythonSplit(benchmark::State& state) {
     total += s;
     state.SetIterationTime(s);
   }
-  std::filesystem::remove(file);
   Record(state, "curl + python split", total, ChildrenCpuSeconds() - cpuStart);
 }
 

@@ -18,7 +18,8 @@
 
 #include "app/dataset/pHDataset.h"
 #include "app/datasystem/pHOrvexReader.h"
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
+#include "bench/PeerSupport.h"
 #include "framework/core/Date.h"
 #include "framework/net/Network.h"
 #include "tools/orvexserver/SampleServer.h"
@@ -29,12 +30,18 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using marvist::pHDataset;
 
+// This run's own scratch folder (a unique name), removed when the run ends.
+const bench::ScratchDir& Scratch() {
+  static const bench::ScratchDir scratch;
+  return scratch;
+}
+
 // The fixture folder of n days, generated once per run.
 const fs::path& DaysOfData(int days) {
   static std::map<int, fs::path> folders;
   auto found = folders.find(days);
   if (found != folders.end()) return found->second;
-  const fs::path folder = fs::temp_directory_path() / ("marvist_bench_" + std::to_string(days) + "d");
+  const fs::path folder = Scratch().file(std::to_string(days) + "d");
   const std::string command = "/usr/bin/python3 '" + std::string(PV_SOURCE_DIR) +
                               "/tools/demodata/generate.py' --out '" + folder.string() +
                               "' --seconds " + std::to_string(days * 86400);
@@ -96,7 +103,7 @@ void BM_InstrumentImport(benchmark::State& state) {
   server.SetFixtures(orvexserver::FixtureRoutes(folder));
   ::setenv("MARVIST_ORVEX_SERVER", server.Address().c_str(), 1);
   fw::System::Network::SetIsConnectedOverride(true);  // the server is on loopback
-  marvist::App().logFile = (fs::temp_directory_path() / "marvist_bench.log").string();
+  marvist::App().logFile = Scratch().file("marvist_bench.log");
 
   const auto start = fw::New<fw::Date>(2010, 11, 1, 0, 0, 0);
   const auto end = fw::New<fw::Date>(2010, 11, 1, 0, 0, 0);

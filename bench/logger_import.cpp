@@ -1,43 +1,47 @@
 // Logger-file import: the full import (every line classified, the dataset
 // filled) of generated logger files of 250,000 to 4,000,000 data lines with
-// 11 columns. Cost should grow linearly with the file, and the dataset should
-// take at most twice the file's size in memory.
+// 11 columns, side by side with logger_import_peer.py under /usr/bin/python3,
+// which reads the same file into columns of value texts. Cost should grow
+// linearly with the file, and the dataset should take at most twice the
+// file's size in memory.
 //
-// Each size runs one untimed import first (code, libraries and the file's
-// pages warm, as they are for a user's second file), then three timed ones,
-// so that every size is measured alike; by default the sizes take turns,
-// three rounds in random order, so that a machine whose load changes over
-// the run weighs on every size alike. Per import: wall time, the thread's
-// user and system CPU (a loaded machine moves wall time much more than CPU
-// time), minor page faults, the peak resident growth over the file size
-// (mem_per_file, the peak reset before each import) and the time to free the
-// dataset again. The peer, logger_import_peer.py under /usr/bin/python3, reads
-// the same file into columns of value texts, once per size up to 1M (it takes
-// minutes at 4M); ratio is our wall time over its. A table at the end gives
-// the medians per line of each size, the cost of each further line between
-// two sizes, and how the per-line cost grows from the smallest file to the
-// largest.
+// Every import, ours and the peer's, runs in a fresh process, so that its
+// memory figure is its own: the peak resident growth over the import
+// (mem_per_file: that growth over the file size). For each size one run of
+// each side reads the file into the page cache first; then the sides take
+// turns for 5 rounds. Per import of ours: wall time, the thread's user and
+// system CPU (a loaded machine moves wall time much more than CPU time),
+// minor page faults, the memory and the time to free the dataset again. The
+// table gives the medians per line of each size, the min and median of the
+// rounds' ratios ours / peer, the cost of each further line between two
+// sizes, and how the per-line cost grows from the smallest file to the
+// largest. The program fails when the CPU cost per line grows by more than
+// 1.20 or the dataset takes more than twice the file.
 //
-//   bench_logger_import                          run the benchmarks
+//   bench_logger_import [lines ...]              (default: 250000 1000000 4000000)
 //   bench_logger_import --write FILE LINES       only write a logger file
-#include <benchmark/benchmark.h>
+//   bench_logger_import --import FILE LINES      one import, figures on one line
 #include <sys/resource.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/dataset/pHFileReader.h"
+#include "bench/PeerSupport.h"
 #include "framework/core/MsgBox.h"
 
 namespace {
+
+constexpr int kRounds = 5;
+constexpr double kMaxGrowth = 1.20;
+constexpr double kMaxMemPerFile = 2.0;
 
 // A logger file: the usual preamble, one header of the time and ten value
 // columns, then one data line per second (rolling over midnight), each ending
@@ -66,13 +70,6 @@ void WriteLoggerFile(const std::string& path, int64_t lines) {
   std::fclose(out);
 }
 
-std::string LoggerFile(int64_t lines) {
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("marvist_logger_" + std::to_string(lines) + ".txt")).string();
-  if (!std::filesystem::exists(path)) WriteLoggerFile(path, lines);
-  return path;
-}
-
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM").
 double StatusKB(const std::string& field) {
   std::ifstream status("/proc/self/status");
@@ -83,168 +80,170 @@ double StatusKB(const std::string& field) {
   return 0;
 }
 
-// Starts a new peak of the resident size.
-void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// One import's figures.
+struct Figures {
+  double wall = 0, user = 0, system = 0, faults = 0, peakKB = 0, freeSeconds = 0;
+};
 
 // CPU seconds of the calling thread (the import runs on it), and the
 // process's minor page faults.
-struct Usage {
-  double user = 0;
-  double system = 0;
-  double faults = 0;
-};
-Usage Now() {
+Figures Usage() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  return {seconds(usage.ru_utime), seconds(usage.ru_stime), static_cast<double>(usage.ru_minflt)};
+  Figures f;
+  f.user = seconds(usage.ru_utime);
+  f.system = seconds(usage.ru_stime);
+  f.faults = static_cast<double>(usage.ru_minflt);
+  return f;
 }
 
-// Runs the Python peer on the file: false when it did not run.
-bool RunPeer(const std::string& path, double& seconds, double& peakKB) {
-  const std::string command =
-      "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/logger_import_peer.py '" + path + "'";
-  std::FILE* peer = popen(command.c_str(), "r");
-  if (peer == nullptr) return false;
-  const int read = std::fscanf(peer, "%lf %lf", &seconds, &peakKB);
-  return pclose(peer) == 0 && read == 2;
-}
-
-// One timed import, for the table at the end.
-struct Figures {
-  double wall = 0, user = 0, system = 0, faults = 0, memPerFile = 0, freeSeconds = 0;
-};
-std::map<int64_t, std::vector<Figures>> samples;  // per size
-std::map<int64_t, double> pythonSeconds;          // per size
-
-// Imports the file; the dataset's series 10 must hold every line.
-fw::Ref<marvist::pHDataset> Import(const std::string& path, int64_t lines, benchmark::State& state) {
+// The child: one import in this fresh process; the dataset's series 10 must
+// hold every line. Prints "wall user sys faults peak_kB free_s".
+int ImportOnce(const std::string& path, int64_t lines) {
+  fw::SetMsgBoxHandler([](const std::string&) {});
+  const double before = StatusKB("VmRSS");
+  const Figures start = Usage();
+  const auto wallStart = std::chrono::steady_clock::now();
   fw::Ref<marvist::pHDataset> ds = fw::New<marvist::pHDataset>();
   marvist::pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
-  if (ds->GetNumRecordAdapters() != 10 || ds->GetRecordAdapter(9)->GetLength() != lines) {
-    state.SkipWithError("samples lost");
+  const auto wallEnd = std::chrono::steady_clock::now();
+  const Figures end = Usage();
+  const double peakKB = StatusKB("VmHWM") - before;
+  const bool complete = ds->GetNumRecordAdapters() == 10 && ds->GetRecordAdapter(9)->GetLength() == lines;
+  ds = nullptr;
+  const double freeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallEnd).count();
+  if (!complete) {
+    std::fprintf(stderr, "samples lost\n");
+    return 1;
   }
-  return ds;
+  std::printf("%.6f %.6f %.6f %.0f %.0f %.6f\n", std::chrono::duration<double>(wallEnd - wallStart).count(),
+              end.user - start.user, end.system - start.system, end.faults - start.faults, peakKB, freeSeconds);
+  return 0;
 }
 
-void BM_LoggerImport(benchmark::State& state) {
-  fw::SetMsgBoxHandler([](const std::string&) {});
-  const int64_t lines = state.range(0);
-  const std::string path = LoggerFile(lines);
-  const double fileKB = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
-  Import(path, lines, state);  // the warm run
-  Figures sum;
-  double growthKB = 0;
-  for (auto _ : state) {
-    Figures one;
-    const double before = StatusKB("VmRSS");
-    ResetPeakRss();
-    const Usage start = Now();
-    const auto wallStart = std::chrono::steady_clock::now();
-    fw::Ref<marvist::pHDataset> ds = Import(path, lines, state);
-    const auto wallEnd = std::chrono::steady_clock::now();
-    const Usage end = Now();
-    const double peakKB = StatusKB("VmHWM") - before;
-    ds = nullptr;
-    one.freeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallEnd).count();
-    one.wall = std::chrono::duration<double>(wallEnd - wallStart).count();
-    one.user = end.user - start.user;
-    one.system = end.system - start.system;
-    one.faults = end.faults - start.faults;
-    one.memPerFile = peakKB / fileKB;
-    samples[lines].push_back(one);
-    growthKB = std::max(growthKB, peakKB);
-    sum.wall += one.wall;
-    sum.user += one.user;
-    sum.system += one.system;
-    sum.faults += one.faults;
-    sum.freeSeconds += one.freeSeconds;
+// Runs a command and reads numbers from its first line; false when it failed.
+bool RunForNumbers(const std::string& command, std::vector<double>& numbers, size_t count) {
+  std::FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return false;
+  numbers.assign(count, 0);
+  size_t read = 0;
+  while (read < count && std::fscanf(p, "%lf", &numbers[read]) == 1) ++read;
+  return pclose(p) == 0 && read == count;
+}
+
+std::string Self() {
+  std::vector<char> path(4096);
+  const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  return n > 0 ? std::string(path.data(), static_cast<size_t>(n)) : std::string("bench_logger_import");
+}
+
+bool OurImport(const std::string& path, int64_t lines, Figures& f) {
+  std::vector<double> v;
+  std::string command = "'";
+  command.append(Self()).append("' --import '").append(path).append("' ").append(std::to_string(lines));
+  if (!RunForNumbers(command, v, 6)) return false;
+  f = {v[0], v[1], v[2], v[3], v[4], v[5]};
+  return true;
+}
+
+// The peer prints "seconds peak_kB".
+bool PeerImport(const std::string& path, double& seconds) {
+  std::vector<double> v;
+  if (!RunForNumbers("/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/logger_import_peer.py '" + path + "'",
+                     v, 2)) {
+    return false;
   }
-  const double perLine = 1e6 / static_cast<double>(lines) / static_cast<double>(state.iterations());
-  state.SetItemsProcessed(state.iterations() * lines);
-  state.counters["file_MB"] = fileKB / 1024.0;
-  state.counters["peak_growth_MB"] = growthKB / 1024.0;
-  state.counters["mem_per_file"] = growthKB / fileKB;
-  state.counters["wall_us/line"] = sum.wall * perLine;
-  state.counters["user_us/line"] = sum.user * perLine;
-  state.counters["sys_us/line"] = sum.system * perLine;
-  state.counters["faults/1k_lines"] = sum.faults * perLine / 1000;
-  state.counters["free_s"] = sum.freeSeconds / static_cast<double>(state.iterations());
+  seconds = v[0];
+  return true;
 }
 
-void BM_PythonPeer(benchmark::State& state) {
-  const std::string path = LoggerFile(state.range(0));
-  for (auto _ : state) {
-    double seconds = 0, peakKB = 0;
-    if (!RunPeer(path, seconds, peakKB)) {
-      state.SkipWithError("the Python peer did not run");
-      break;
-    }
-    state.SetIterationTime(seconds);
-    state.counters["python_rss_MB"] = peakKB / 1024.0;
-    pythonSeconds[state.range(0)] = seconds;
-  }
-}
-
-BENCHMARK(BM_LoggerImport)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Arg(4'000'000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_PythonPeer)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Iterations(1)
-    ->Repetitions(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n == 0 ? 0.0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
-// The median of a figure over the size's timed imports.
 template <class Field>
 double MedianOf(const std::vector<Figures>& runs, Field field) {
   std::vector<double> values;
   for (const Figures& f : runs) values.push_back(field(f));
-  return Median(values);
+  return bench::spreadOf(values).median;
 }
 
-// The per-line costs of each size (medians of its timed imports), and their
-// growth from the smallest to the largest file: the target is at most 1.20,
-// and mem/file at most 2.
-void PrintTable() {
-  if (samples.empty()) return;
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--write") {
+    WriteLoggerFile(argv[2], std::atoll(argv[3]));
+    return 0;
+  }
+  if (argc == 4 && std::string(argv[1]) == "--import") return ImportOnce(argv[2], std::atoll(argv[3]));
+  std::vector<int64_t> sizes;
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
+  if (sizes.empty()) sizes = {250'000, 1'000'000, 4'000'000};
+
+  const bench::ScratchDir scratch;
+  std::map<int64_t, std::vector<Figures>> ours;
+  std::map<int64_t, std::vector<double>> python;
+  std::map<int64_t, double> fileKB;
+  bool ok = true;
+  for (int64_t lines : sizes) {
+    const std::string path = scratch.file("logger_" + std::to_string(lines) + ".txt");
+    WriteLoggerFile(path, lines);
+    fileKB[lines] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+    Figures warm;
+    double warmPeer = 0;
+    ok = OurImport(path, lines, warm) && ok;  // the file's pages into the cache, for both sides
+    const bool peerRuns = PeerImport(path, warmPeer);
+    std::vector<double> oursWall;
+    bench::alternate(
+        kRounds,
+        [&](int) {
+          Figures f;
+          if (!OurImport(path, lines, f)) {
+            ok = false;
+            return;
+          }
+          ours[lines].push_back(f);
+          oursWall.push_back(f.wall);
+        },
+        [&](int) {
+          double seconds = 0;
+          if (peerRuns && PeerImport(path, seconds)) python[lines].push_back(seconds);
+        });
+    std::filesystem::remove(path);
+    const bench::Spread ratio = bench::spreadOf(bench::ratios(oursWall, python[lines]));
+    std::printf("%lld lines: %zu imports of ours, %zu of the peer; ratio ours / peer min %.3f, median %.3f\n",
+                static_cast<long long>(lines), ours[lines].size(), python[lines].size(), ratio.min, ratio.median);
+    std::fflush(stdout);
+  }
+  if (!ok || ours.empty()) {
+    std::printf("FAIL: an import of ours failed\n");
+    return 1;
+  }
+
+  // The per-line costs of each size (medians of its imports).
   struct Row {
-    double wall, user, system, cpu;
+    double wall, user, system, cpu, memPerFile;
   };
   std::map<int64_t, Row> rows;
-  std::printf("\n%9s %5s %8s %8s %8s %8s %10s %8s %7s %9s %6s\n", "lines", "runs", "wall s", "us/line", "user",
-              "sys", "faults/1k", "mem/file", "free s", "python s", "ratio");
-  for (const auto& [lines, runs] : samples) {
+  std::printf("\n%9s %5s %8s %8s %8s %8s %10s %8s %7s %9s %6s %6s\n", "lines", "runs", "wall s", "us/line", "user",
+              "sys", "faults/1k", "mem/file", "free s", "python s", "min", "median");
+  for (const auto& [lines, runs] : ours) {
     const double perLine = 1e6 / static_cast<double>(lines);
     const double wall = MedianOf(runs, [](const Figures& f) { return f.wall; });
+    std::vector<double> walls;
+    for (const Figures& f : runs) walls.push_back(f.wall);
+    const bench::Spread ratio = bench::spreadOf(bench::ratios(walls, python[lines]));
     Row& row = rows[lines];
     row = {wall * perLine, MedianOf(runs, [](const Figures& f) { return f.user; }) * perLine,
            MedianOf(runs, [](const Figures& f) { return f.system; }) * perLine,
-           MedianOf(runs, [](const Figures& f) { return f.user + f.system; }) * perLine};
-    const double python = pythonSeconds.count(lines) ? pythonSeconds[lines] : 0.0;
-    std::printf("%9lld %5zu %8.3f %8.3f %8.3f %8.3f %10.1f %8.2f %7.3f %9.3f %6.2f\n", static_cast<long long>(lines),
-                runs.size(), wall, row.wall, row.user, row.system,
-                MedianOf(runs, [](const Figures& f) { return f.faults; }) * perLine / 1000,
-                MedianOf(runs, [](const Figures& f) { return f.memPerFile; }),
-                MedianOf(runs, [](const Figures& f) { return f.freeSeconds; }), python,
-                python > 0 ? wall / python : 0.0);
+           MedianOf(runs, [](const Figures& f) { return f.user + f.system; }) * perLine,
+           MedianOf(runs, [](const Figures& f) { return f.peakKB; }) / fileKB[lines]};
+    std::printf("%9lld %5zu %8.3f %8.3f %8.3f %8.3f %10.1f %8.2f %7.3f %9.3f %6.2f %6.2f\n",
+                static_cast<long long>(lines), runs.size(), wall, row.wall, row.user, row.system,
+                MedianOf(runs, [](const Figures& f) { return f.faults; }) * perLine / 1000, row.memPerFile,
+                MedianOf(runs, [](const Figures& f) { return f.freeSeconds; }), bench::spreadOf(python[lines]).median,
+                ratio.min, ratio.median);
   }
-  if (rows.size() < 2) return;
-  // The cost of each further line between two sizes: a fixed cost (memory the
-  // allocator kept from the warm run, buffers) weighs on the per-line figures
-  // of a small file; these show whether the cost of a line grows with the file.
+  // The cost of each further line between two sizes: a fixed cost (start-up,
+  // buffers) weighs on the per-line figures of a small file; these show
+  // whether the cost of a line grows with the file.
   for (auto next = std::next(rows.begin()); next != rows.end(); ++next) {
     const auto& [a, ra] = *std::prev(next);
     const auto& [b, rb] = *next;
@@ -257,33 +256,15 @@ void PrintTable() {
   const auto& [firstLines, first] = *rows.begin();
   const auto& [lastLines, last] = *rows.rbegin();
   auto growth = [](double a, double b) { return a > 0 ? b / a : 0.0; };
-  std::printf("per-line cost %lld -> %lld lines: x%.2f wall, x%.2f cpu, x%.2f user, x%.2f sys (target <= 1.20)\n",
+  const double cpuGrowth = growth(first.cpu, last.cpu);
+  std::printf("per-line cost %lld -> %lld lines: x%.2f wall, x%.2f cpu, x%.2f user, x%.2f sys\n",
               static_cast<long long>(firstLines), static_cast<long long>(lastLines), growth(first.wall, last.wall),
-              growth(first.cpu, last.cpu), growth(first.user, last.user), growth(first.system, last.system));
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--write") {
-    WriteLoggerFile(argv[2], std::atoll(argv[3]));
-    return 0;
-  }
-  // Unless told otherwise, the sizes take turns: three rounds, in random order.
-  std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=3", interleave = "--benchmark_enable_random_interleaving=true";
-  const bool told = std::any_of(args.begin() + 1, args.end(), [](const char* a) {
-    return std::string(a).rfind("--benchmark_repetitions", 0) == 0 ||
-           std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
-  });
-  if (!told) {
-    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
-  }
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  PrintTable();
-  return 0;
+              cpuGrowth, growth(first.user, last.user), growth(first.system, last.system));
+  double worstMem = 0;
+  for (const auto& [lines, row] : rows) worstMem = std::max(worstMem, row.memPerFile);
+  const bool growthOk = rows.size() < 2 || cpuGrowth <= kMaxGrowth;
+  const bool memOk = worstMem <= kMaxMemPerFile;
+  std::printf("%s: cpu per line x%.2f (at most %.2f), memory %.2f x the file (at most %.2f)\n",
+              growthOk && memOk ? "PASS" : "FAIL", cpuGrowth, kMaxGrowth, worstMem, kMaxMemPerFile);
+  return growthOk && memOk ? 0 : 1;
 }

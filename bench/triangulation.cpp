@@ -8,12 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/PeerSupport.h"
 #include "chartlib/contour/Triangulation.h"
 
 namespace {
@@ -61,9 +61,8 @@ int main(int argc, char** argv)
         ys[i] = position(rng);
         zs[i] = value(rng);
     }
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::string xPath = (dir / "pv_bench_tri_x.i32").string(), yPath = (dir / "pv_bench_tri_y.i32").string(),
-                      zPath = (dir / "pv_bench_tri_z.f64").string();
+    const bench::ScratchDir scratch;
+    const std::string xPath = scratch.file("x.i32"), yPath = scratch.file("y.i32"), zPath = scratch.file("z.f64");
     writeArray(xPath, xs);
     writeArray(yPath, ys);
     writeArray(zPath, zs);
@@ -88,7 +87,6 @@ int main(int argc, char** argv)
         while (std::fscanf(pipe, "%63s %lf", name, &seconds) == 2) peer[name] = seconds;
         pclose(pipe);
     }
-    for (const std::string& p : {xPath, yPath, zPath}) std::filesystem::remove(p);
 
     std::printf("%d points, raster %d x %d\n", count, width, width);
     std::printf("%-12s %12s %12s %8s\n", "operation", "engine s", "peer s", "ratio");

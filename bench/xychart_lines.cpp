@@ -1,15 +1,16 @@
 // An XY chart of six line series with N points each against a date x axis,
 // with a legend and a title, rendered to a 700 x 325 PNG; side by side with
 // matplotlib (Agg, /usr/bin/python3, bench/xychart_lines_peer.py) drawing the
-// same chart from the same values in the same run. For each N, prints both
-// times (best of the repeats, building the chart and writing the PNG), the
-// ratio engine / peer, the same for the CPU time of each side's process
-// (steadier than wall time on a busy machine), and the growth of each
-// side's peak resident size while drawing, beside the size of the input
-// arrays (7 x N doubles).
+// same chart from the same values. Every measured draw runs in a fresh
+// process of its side, after one draw to warm up: its wall and CPU time
+// (building the chart and writing the PNG; CPU time is steadier on a busy
+// machine), and how far the process's resident size rose over both draws
+// above its level with the input loaded. The sides take turns for 5 rounds per N; the table gives
+// the median times and memory of each side and the min and median of the
+// rounds' ratios engine / peer, beside the size of the input arrays
+// (7 x N doubles).
 //
 //   bench_xychart_lines [N ...]        (default: 10000 100000 1000000)
-#include <sys/resource.h>
 #include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,11 +36,17 @@ namespace {
 constexpr int kSeries = 6;
 const uint32_t kColours[kSeries] = {0xFF3333, 0x33FF33, 0x6666FF, 0xFFFF00, 0xFF66FF, 0x99FFFF};
 
-long peakKiB()
+constexpr int kRounds = 5;
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long statusKiB(const std::string& field)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    long kib = 0;
+    while (status >> word)
+        if (word == field + ":" && status >> kib) return kib;
+    return 0;
 }
 
 // One chart: build, render, encode. Returns false when the PNG is not made.
@@ -69,28 +76,25 @@ struct Measure {
     long peakGrowthKiB = -1;
 };
 
-// Runs the engine's side in a child process so that each N starts from a
-// fresh peak resident size.
-Measure engineSide(const std::vector<double>& x, const std::vector<std::vector<double>>& ys, int repeats,
-                   const std::string& out)
+// The engine's side: a fresh process that draws once to warm up, then once
+// more, timed, as the peer's script does; the memory is the rise over both.
+Measure engineSide(const std::vector<double>& x, const std::vector<std::vector<double>>& ys, const std::string& out)
 {
     int fds[2];
     if (pipe(fds) != 0) return {};
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const long base = peakKiB();
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present size
+        const long base = statusKiB("VmRSS");
+        if (!drawChart(x, ys, out)) _exit(1);
         Measure m;
-        m.seconds = m.cpuSeconds = 1e30;
-        for (int r = 0; r < repeats; ++r) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = bench::processCpuSeconds();
-            if (!drawChart(x, ys, out)) _exit(1);
-            m.cpuSeconds = std::min(m.cpuSeconds, bench::processCpuSeconds() - cpuStart);
-            m.seconds = std::min(m.seconds,
-                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        m.peakGrowthKiB = peakKiB() - base;
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = bench::processCpuSeconds();
+        if (!drawChart(x, ys, out)) _exit(1);
+        m.cpuSeconds = bench::processCpuSeconds() - cpuStart;
+        m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m.peakGrowthKiB = statusKiB("VmHWM") - base;
         if (write(fds[1], &m, sizeof m) != sizeof m) _exit(1);
         _exit(0);
     }
@@ -103,11 +107,11 @@ Measure engineSide(const std::vector<double>& x, const std::vector<std::vector<d
     return m;
 }
 
-Measure peerSide(const std::string& xPath, const std::string& yPath, const std::string& out, int repeats)
+Measure peerSide(const std::string& xPath, const std::string& yPath, const std::string& out)
 {
     Measure m;
     const std::string command = "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/xychart_lines_peer.py " +
-                                xPath + " " + yPath + " " + out + " " + std::to_string(repeats);
+                                xPath + " " + yPath + " " + out;
     if (std::FILE* p = popen(command.c_str(), "r")) {
         if (std::fscanf(p, "%lf %lf %ld", &m.seconds, &m.cpuSeconds, &m.peakGrowthKiB) != 3) m = {};
         pclose(p);
@@ -124,13 +128,15 @@ int main(int argc, char** argv)
     if (sizes.empty()) sizes = {10000, 100000, 1000000};
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
 
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::string xPath = (dir / "pv_bench_xy_x.f64").string(), yPath = (dir / "pv_bench_xy_y.f64").string();
-    const std::string enginePng = (dir / "pv_bench_xy_engine.png").string();
-    const std::string peerPng = (dir / "pv_bench_xy_peer.png").string();
+    const bench::ScratchDir scratch;
+    const std::string xPath = scratch.file("x.f64"), yPath = scratch.file("y.f64");
+    const std::string enginePng = scratch.file("engine.png"), peerPng = scratch.file("peer.png");
 
-    std::printf("%-9s %10s %10s %8s %10s %10s %8s %12s %12s %10s\n", "points", "engine s", "peer s", "ratio",
-                "eng cpu s", "peer cpu s", "cpu ratio", "engine MiB", "peer MiB", "input MiB");
+    std::printf("%d rounds per size, sides taking turns; times and memory are medians, ratios engine / peer\n",
+                kRounds);
+    std::printf("%-9s %9s %9s %7s %7s %9s %9s %7s %7s %10s %10s %9s\n", "points", "engine s", "peer s", "min",
+                "median", "eng cpu", "peer cpu", "min", "median", "engine MiB", "peer MiB", "input MiB");
+    bool ok = true;
     for (long n : sizes) {
         std::mt19937_64 rng(20101101);
         std::normal_distribution<double> step(0, 1);
@@ -149,17 +155,26 @@ int main(int argc, char** argv)
         bench::writeValues(yPath, flat.data(), flat.size());
         flat = {};
 
-        const int repeats = n >= 1000000 ? 2 : 5;
-        const Measure engine = engineSide(x, ys, repeats, enginePng);
-        const Measure peer = peerSide(xPath, yPath, peerPng, repeats);
+        std::vector<double> engineWall, engineCpu, engineMiB, peerWall, peerCpu, peerMiB;
+        auto keep = [&ok](const Measure& m, std::vector<double>& wall, std::vector<double>& cpu,
+                          std::vector<double>& mib) {
+            ok = ok && m.seconds > 0;
+            wall.push_back(m.seconds);
+            cpu.push_back(m.cpuSeconds);
+            mib.push_back(static_cast<double>(m.peakGrowthKiB) / 1024.0);
+        };
+        bench::alternate(
+            kRounds, [&](int) { keep(engineSide(x, ys, enginePng), engineWall, engineCpu, engineMiB); },
+            [&](int) { keep(peerSide(xPath, yPath, peerPng), peerWall, peerCpu, peerMiB); });
+        const bench::Spread wall = bench::spreadOf(bench::ratios(engineWall, peerWall));
+        const bench::Spread cpu = bench::spreadOf(bench::ratios(engineCpu, peerCpu));
         const double inputMiB = 7.0 * 8.0 * static_cast<double>(n) / (1024.0 * 1024.0);
-        std::printf("%-9ld %10.4f %10.4f %8.3f %10.4f %10.4f %8.3f %12.1f %12.1f %10.1f\n", n, engine.seconds,
-                    peer.seconds, peer.seconds > 0 ? engine.seconds / peer.seconds : 0.0, engine.cpuSeconds,
-                    peer.cpuSeconds, peer.cpuSeconds > 0 ? engine.cpuSeconds / peer.cpuSeconds : 0.0,
-                    engine.peakGrowthKiB / 1024.0, peer.peakGrowthKiB / 1024.0, inputMiB);
+        std::printf("%-9ld %9.4f %9.4f %7.3f %7.3f %9.4f %9.4f %7.3f %7.3f %10.1f %10.1f %9.1f\n", n,
+                    bench::spreadOf(engineWall).median, bench::spreadOf(peerWall).median, wall.min, wall.median,
+                    bench::spreadOf(engineCpu).median, bench::spreadOf(peerCpu).median, cpu.min, cpu.median,
+                    bench::spreadOf(engineMiB).median, bench::spreadOf(peerMiB).median, inputMiB);
         std::fflush(stdout);
     }
-    std::filesystem::remove(xPath);
-    std::filesystem::remove(yPath);
-    return 0;
+    if (!ok) std::printf("a side failed to draw (the peer needs matplotlib)\n");
+    return ok ? 0 : 1;
 }

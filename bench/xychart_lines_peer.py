@@ -1,11 +1,13 @@
 """The same chart as bench_xychart_lines, drawn by matplotlib (Agg): a
 700 x 325 PNG with six line series against a date x axis, a legend and a
 title. Reads the x values (chart time, seconds since 0001-01-01) and the six
-series that the benchmark wrote, and prints "seconds cpu_seconds peak_kib":
-the best of the repeats of the time to build and write the chart, the best
-of the process CPU time for the same, and the growth of the peak resident
-size while doing it (the arrays already loaded)."""
-import resource
+series that the benchmark wrote, draws the chart once to warm up, then once
+more, timed, and prints "seconds cpu_seconds peak_kib": the wall and process
+CPU time of the second draw and how far the resident size rose, over both
+draws, above its level with the arrays loaded (the first figure is closed
+and collected before the second draw). The benchmark starts a fresh process
+for every draw it measures."""
+import gc
 import sys
 import time
 
@@ -16,7 +18,7 @@ import matplotlib.dates as mdates  # noqa: E402
 import matplotlib.pyplot as plt  # noqa: E402
 import numpy as np  # noqa: E402
 
-x_path, y_path, out_path, repeats = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+x_path, y_path, out_path = sys.argv[1], sys.argv[2], sys.argv[3]
 x = np.fromfile(x_path, dtype=np.float64)
 ys = np.fromfile(y_path, dtype=np.float64).reshape(6, len(x))
 # Chart time counts seconds from 0001-01-01; matplotlib counts days from 1970.
@@ -36,13 +38,22 @@ def draw():
     plt.close(fig)
 
 
-base = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
-best = best_cpu = 1e30
-for _ in range(repeats):
-    start, start_cpu = time.perf_counter(), time.process_time()
-    draw()
-    best_cpu = min(best_cpu, time.process_time() - start_cpu)
-    best = min(best, time.perf_counter() - start)
-peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss - base
-print(best, best_cpu, peak)
+def status_kib(field):
+    with open("/proc/self/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+with open("/proc/self/clear_refs", "w") as refs:
+    refs.write("5")  # the peak starts again from the present size
+base = status_kib("VmRSS")
+draw()
+gc.collect()
+start, start_cpu = time.perf_counter(), time.process_time()
+draw()
+cpu = time.process_time() - start_cpu
+seconds = time.perf_counter() - start
+print(seconds, cpu, status_kib("VmHWM") - base)
 sys.stdout.flush()

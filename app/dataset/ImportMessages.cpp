@@ -1,6 +1,6 @@
 #include "app/dataset/ImportMessages.h"
 
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Text.h"

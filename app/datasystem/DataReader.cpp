@@ -2,9 +2,10 @@
 
 #include "app/datasystem/DataSystemFault.h"
 #include "app/datasystem/RawDataParser.h"
+#include "app/datasystem/ReplyBounds.h"
 #include "app/datasystem/Utility.h"
-#include "app/shell/AppServices.h"
-#include "app/shell/MainWindowServices.h"
+#include "app/services/AppServices.h"
+#include "app/services/MainWindowServices.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
@@ -53,6 +54,7 @@ std::string DataReader::RequestRecords(const std::string& url, RecordDescription
     DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "No record variables to populate data into");
   }
   RequestOptions options;
+  options.maxReplyBytes = ReplyBounds::RawReplyBytes();
   options.resetBeforeNetworkCheck = hex;
   options.beforeGet = [this] {
     MainWindow().SetProgressMessage("Waiting for " + Server + " up to " + std::to_string(Timeout) + " seconds ...");

@@ -4,6 +4,7 @@
 
 #include "app/datasystem/DataSystemFault.h"
 #include "app/datasystem/MetadataReplyParser.h"
+#include "app/datasystem/ReplyBounds.h"
 #include "app/datasystem/ServiceMetadataParser.h"
 #include "app/datasystem/Utility.h"
 #include "framework/core/Numeric.h"
@@ -83,8 +84,10 @@ MetadataReader::Dictionaries MetadataReader::FindRecordVariablesByDataContainerI
 }
 
 MetadataReader::Dictionaries MetadataReader::GetMetadata(const std::string& url) {
-  std::string reply = Request(url, RequestOptions{});
-  return MetadataReplyParser::Parse(reply, NResults);
+  RequestOptions options;
+  options.maxReplyBytes = ReplyBounds::kMetadataBytes;
+  std::string reply = Request(url, options);
+  return MetadataReplyParser::Parse(reply, NResults, ReplyBounds::kMetadataBytes);
 }
 
 std::string MetadataReader::FindDataProducerDeploymentAttribute(int32_t producerId, const std::string& attributeName) {
@@ -124,9 +127,10 @@ std::string MetadataReader::FindDataProducerDeploymentAttribute(int32_t producer
 
 fw::Ref<fw::Dictionary> MetadataReader::GetMetaData(const std::string& url, int32_t, const fw::Ref<RecordDescription>&) {
   RequestOptions options;
+  options.maxReplyBytes = ReplyBounds::kMetadataBytes;
   options.lineDelimited = false;
   std::string reply = Request(url, options);
-  fw::Ref<fw::Dictionary> records = ServiceMetadataParser::Parse(reply);
+  fw::Ref<fw::Dictionary> records = ServiceMetadataParser::Parse(reply, ReplyBounds::kMetadataBytes);
   NResults = 1;
   return records;
 }

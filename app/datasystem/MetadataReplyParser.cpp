@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/datasystem/DataSystemFault.h"
+#include "app/datasystem/EntryDictionary.h"
+#include "app/datasystem/ReplyBounds.h"
 #include "app/datasystem/ReplyChecks.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
@@ -14,7 +16,7 @@ namespace marvist::MetadataReplyParser {
 
 namespace {
 
-using Entry = std::pair<fw::Variant, fw::Variant>;
+using Entry = DictionaryEntry;
 
 // A field "key=value": key before the first "=", value after it, both at
 // least one byte (the field pattern "^([^=]+)=([^\|]+)").
@@ -25,43 +27,46 @@ bool SplitField(std::string_view field, Entry& entry) {
   return true;
 }
 
-// A dictionary of the entries, a later entry with an equal key winning. The
-// entries go in in the dictionary's own key order, so that a line of many
-// thousand fields costs n log n, not n squared.
-fw::Ref<fw::Dictionary> DictionaryOf(std::vector<Entry>& entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return fw::Variant::Compare(a.first, b.first) < 0; });
-  auto dictionary = fw::New<fw::Dictionary>();
-  for (size_t i = 0; i < entries.size(); ++i) {
-    bool laterTwin = i + 1 < entries.size() && fw::Variant::Compare(entries[i].first, entries[i + 1].first) == 0;
-    if (!laterTwin) dictionary->SetValue(entries[i].first, std::move(entries[i].second));
-  }
-  return dictionary;
-}
-
 // The dictionary of one object line, or nil when it has no usable field.
-fw::Ref<fw::Dictionary> ParseLine(std::string_view line, const std::string& typeName) {
+// The entries and then the dictionary are counted against the budget while
+// they grow: a line of a million fields is one object.
+fw::Ref<fw::Dictionary> ParseLine(std::string_view line, const std::string& typeName, ReplyBounds::Budget& budget) {
   std::vector<Entry> entries;
-  entries.emplace_back(std::string("OrvexDataContainerTypeName"), typeName);
+  size_t entryBytes = 0;
+  auto keep = [&](Entry&& entry) {
+    const size_t bytes = ReplyBounds::Budget::EntryBytes(entry.first, entry.second);
+    budget.Add(bytes);
+    entryBytes += bytes;
+    entries.push_back(std::move(entry));
+  };
+  keep({std::string("OrvexDataContainerTypeName"), typeName});
   size_t start = line.find('|') + 1;  // the type name and its "|" come first
   while (true) {
     size_t end = line.find('|', start);
     std::string_view field = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     Entry entry;
-    if (SplitField(field, entry)) entries.push_back(std::move(entry));
+    if (SplitField(field, entry)) keep(std::move(entry));
     fw::YieldToNextThread();
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  if (entries.size() < 2) return nullptr;
+  if (entries.size() < 2) {
+    budget.Release(entryBytes);
+    return nullptr;
+  }
   // A field named like the type-name key replaces it, and one entry is no object.
-  fw::Ref<fw::Dictionary> dictionary = DictionaryOf(entries);
-  return dictionary->Count() > 1 ? dictionary : nullptr;
+  fw::Ref<fw::Dictionary> dictionary = DictionaryOfEntries(entries);
+  budget.Add(ReplyBounds::Budget::DictionaryBytes(*dictionary));
+  budget.Release(entryBytes);
+  if (dictionary->Count() > 1) return dictionary;
+  budget.Release(ReplyBounds::Budget::DictionaryBytes(*dictionary));
+  return nullptr;
 }
 
 }  // namespace
 
-fw::Array<fw::Ref<fw::Dictionary>> Parse(const std::string& reply, int32_t& nResults) {
+fw::Array<fw::Ref<fw::Dictionary>> Parse(const std::string& reply, int32_t& nResults, int64_t maxBytes) {
+  ReplyBounds::Budget budget(maxBytes, reply.size());
   static constexpr std::string_view kTypeNames = "DataProducer DataContainer RecordDescription RecordVariable";
   const std::string_view field = ReplyChecks::FirstField(reply);
   // A field longer than the list cannot occur in it; it is not copied.
@@ -77,7 +82,7 @@ fw::Array<fw::Ref<fw::Dictionary>> Parse(const std::string& reply, int32_t& nRes
     size_t end = text.find('\n', start);
     std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (line.size() >= linePrefix.size() && fw::TextEquals(line.substr(0, linePrefix.size()), linePrefix)) {
-      if (fw::Ref<fw::Dictionary> dictionary = ParseLine(line, typeName)) result.Append(dictionary);
+      if (fw::Ref<fw::Dictionary> dictionary = ParseLine(line, typeName, budget)) result.Append(dictionary);
     }
     fw::YieldToNextThread();
     if (end == std::string_view::npos) break;

@@ -1,8 +1,12 @@
 #include "app/datasystem/ServiceMetadataParser.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/datasystem/DataSystemFault.h"
+#include "app/datasystem/EntryDictionary.h"
+#include "app/datasystem/ReplyBounds.h"
 #include "app/datasystem/Utility.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
@@ -53,11 +57,13 @@ bool SplitEntry(std::string_view line, std::string& key, std::string& value) {
   return false;
 }
 
-// The entries of one record's block, or nil when the block has none.
-fw::Ref<fw::Dictionary> EntriesOf(std::string_view record) {
+// The entries of one record's block, or nil when the block has none. Each
+// entry is counted against the budget as it comes.
+fw::Ref<fw::Dictionary> EntriesOf(std::string_view record, ReplyBounds::Budget& budget) {
   size_t open = FindCaseless(record, kOpenTag, 0);
   if (open == std::string_view::npos) return nullptr;
-  auto entries = fw::New<fw::Dictionary>();
+  std::vector<DictionaryEntry> lines;
+  size_t lineBytes = 0;
   std::string_view block = record.substr(open);
   size_t start = 0;
   while (true) {
@@ -65,13 +71,21 @@ fw::Ref<fw::Dictionary> EntriesOf(std::string_view record) {
     std::string key, value;
     if (SplitEntry(block.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), key,
                    value)) {
-      entries->SetValue(key, value);
+      DictionaryEntry entry(std::move(key), std::move(value));
+      const size_t bytes = ReplyBounds::Budget::EntryBytes(entry.first, entry.second);
+      budget.Add(bytes);
+      lineBytes += bytes;
+      lines.push_back(std::move(entry));
     }
     fw::YieldToNextThread();
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  return entries->Count() > 0 ? entries : nullptr;
+  if (lines.empty()) return nullptr;
+  fw::Ref<fw::Dictionary> entries = DictionaryOfEntries(lines);
+  budget.Add(ReplyBounds::Budget::DictionaryBytes(*entries));
+  budget.Release(lineBytes);
+  return entries;
 }
 
 // The next record from `from` on: its start and its end (past the closing tag).
@@ -98,7 +112,8 @@ bool NextRecord(std::string_view text, size_t from, size_t& start, size_t& end) 
 
 }  // namespace
 
-fw::Ref<fw::Dictionary> Parse(const std::string& reply) {
+fw::Ref<fw::Dictionary> Parse(const std::string& reply, int64_t maxBytes) {
+  ReplyBounds::Budget budget(maxBytes, reply.size());
   std::string_view text(reply);
   auto result = fw::New<fw::Dictionary>();
   size_t start = 0, end = 0;
@@ -108,7 +123,10 @@ fw::Ref<fw::Dictionary> Parse(const std::string& reply) {
     std::string_view record = text.substr(start, end - start);
     fw::Array<std::string> pieces = fw::Split(record.substr(0, record.find('\n')), " ");
     fw::Ref<fw::Date> time = Utility::CreateDateFromSQLDateTime(pieces[0] + " " + pieces[1]);
-    if (fw::Ref<fw::Dictionary> entries = EntriesOf(record)) result->SetValue(time->TotalSeconds(), entries);
+    if (fw::Ref<fw::Dictionary> entries = EntriesOf(record, budget)) {
+      budget.Add(ReplyBounds::Budget::EntryBytes(time->TotalSeconds(), entries));
+      result->SetValue(time->TotalSeconds(), entries);
+    }
     fw::YieldToNextThread();
   }
   if (!any) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "app/datasystem/ReplyBounds.h"
 
 #include "framework/core/Dictionary.h"
 #include "framework/core/Ref.h"
@@ -15,7 +18,8 @@ namespace marvist::ServiceMetadataParser {
 // included). Returns the records with entries keyed by their time's
 // TotalSeconds (GMT); a later record of the same time replaces an earlier one.
 // No record at all raises -5 "Results parser could not find raw metadata
-// record.".
-fw::Ref<fw::Dictionary> Parse(const std::string& reply);
+// record."; the reply and the dictionaries together stay within maxBytes, or
+// the reading ends with the size fault.
+fw::Ref<fw::Dictionary> Parse(const std::string& reply, int64_t maxBytes = ReplyBounds::kMetadataBytes);
 
 }  // namespace marvist::ServiceMetadataParser

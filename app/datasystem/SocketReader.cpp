@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/datasystem/DataSystemFault.h"
+#include "app/datasystem/ReplyBounds.h"
 #include "app/datasystem/ReplyChecks.h"
 #include "framework/net/Network.h"
 
@@ -45,7 +46,7 @@ std::string SocketReader::Request(const std::string& url, const RequestOptions& 
   NResults = 0;
   Socket->Yield = true;
   if (options.beforeGet) options.beforeGet();
-  Socket->MaxReplyBytes = MaxReplyBytes;
+  Socket->MaxReplyBytes = options.maxReplyBytes;
   Socket->MinimumBytesPerSecond = kMinimumBytesPerSecond;
   // The reader's socket serves later requests too: the reading goes with this one.
   struct Reading {
@@ -55,10 +56,7 @@ std::string SocketReader::Request(const std::string& url, const RequestOptions& 
   Socket->WhileReceiving = options.whileReceiving;
   std::string reply = Socket->Get(url, Timeout);
   int32_t status = Socket->HTTPStatusCode();
-  if (Socket->LastErrorCode() == fw::HTTPSocket::kReplyTooLarge) {
-    DataSystemFault::Raise(DataSystemFault::PARSERFAULT,
-                           "Servlet reply larger than " + std::to_string(MaxReplyBytes) + " bytes.");
-  }
+  if (Socket->LastErrorCode() == fw::HTTPSocket::kReplyTooLarge) ReplyBounds::RaiseTooLarge(options.maxReplyBytes);
   // A reply cut short (idle time-out, lost connection, Abort) counts as no
   // reply even when its status line came: its records would be silently lost.
   if (status == 0 || Socket->LastErrorCode() != fw::HTTPSocket::kNoError) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/datasystem/ReplyBounds.h"
 #include "framework/core/Ref.h"
 #include "framework/net/HTTPSocket.h"
 
@@ -14,22 +15,13 @@ namespace marvist {
 // time-out, and the request sequence every query runs (network check, GET,
 // status, servlet-fault and null-page checks, and for line-delimited replies
 // the first-field check). Faults leave as fw::RuntimeException with the
-// numbers of DataSystemFault.
+// numbers of DataSystemFault. Each query bounds its reply (ReplyBounds).
 class SocketReader {
  public:
   // The data system's server: the host fixed in the workbench, unless the
   // environment variable MARVIST_ORVEX_SERVER gives host:port.
   static std::string DefaultServer();
 
-  // The largest reply a query accepts. The biggest the data system sends for
-  // one instrument is a year of 1 Hz records of the ADCP: its hexadecimal
-  // record lines run to 1,144 bytes (1,136 in the demo data, plus six more
-  // digits of sequence number and one of day), and a leap year holds
-  // 31,622,400 seconds, so 1,144 x 31,622,400 = 36,176,025,600 bytes. The
-  // text records of the CTDs (about 80 bytes) and the pH sensors (about 70)
-  // stay far below, at 2.5 GB and 2.2 GB a year. 36 GiB (38,654,705,664
-  // bytes) holds every instrument's year; a larger reply is a flood.
-  static constexpr int64_t kMaxReplyBytes = int64_t{36} << 30;
   // A reply must be complete within the time-out plus one second for every
   // this many bytes received: a reply that flows at 64 KB/s or faster on
   // average over its time-out is never cut, a drip is (see HTTPSocket).
@@ -55,12 +47,11 @@ class SocketReader {
   int32_t NResults = 0;
   // Host (and port) of every request URL: "http://" + Server + path.
   std::string Server;
-  // The reply-size bound in force, kMaxReplyBytes unless a test lowers it to
-  // show the bound at work without a flood of tens of gigabytes.
-  int64_t MaxReplyBytes = kMaxReplyBytes;
 
  protected:
   struct RequestOptions {
+    // The largest reply the query takes in (see ReplyBounds).
+    int64_t maxReplyBytes = ReplyBounds::kMetadataBytes;
     // The first-field check, for the "|"-delimited replies.
     bool lineDelimited = true;
     // NResults and Yield are set before the network check (hex records).

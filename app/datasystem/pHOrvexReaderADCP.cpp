@@ -2,8 +2,8 @@
 // ensemble, decoded into the first depth cell's velocities of beams 1 to 3.
 #include "app/datasystem/WorkhorsePacketParser.h"
 #include "app/datasystem/pHOrvexReader.h"
-#include "app/shell/AppServices.h"
-#include "app/shell/MainWindowServices.h"
+#include "app/services/AppServices.h"
+#include "app/services/MainWindowServices.h"
 #include "framework/core/Format.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/RuntimeException.h"

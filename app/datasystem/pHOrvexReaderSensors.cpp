@@ -3,8 +3,8 @@
 // service metadata.
 #include "app/datasystem/SensorResampling.h"
 #include "app/datasystem/pHOrvexReader.h"
-#include "app/shell/AppServices.h"
-#include "app/shell/MainWindowServices.h"
+#include "app/services/AppServices.h"
+#include "app/services/MainWindowServices.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"

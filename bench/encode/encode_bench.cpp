@@ -2,6 +2,7 @@
 // colour), GIF and JPEG, then has Pillow (/usr/bin/python3, Debian's
 // python3-pil) do the same work on the same pixels, and prints time and bytes
 // side by side, like against like.
+#include "bench/PeerSupport.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/image/OutputPalette.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
@@ -99,7 +100,8 @@ for name, fmt, quantise, kw in (('PNG-palette', 'PNG', True, {}), ('PNG-RGB', 'P
 
 void compareWithPillow() {
     pv::test::SurfacePtr s = chart();
-    std::string raw = "/tmp/pv_encode_bench.rgb";
+    const bench::ScratchDir scratch;
+    const std::string raw = scratch.file("chart.rgb");
     std::FILE* f = std::fopen(raw.c_str(), "wb");
     if (!f)
         return;
@@ -132,7 +134,6 @@ void compareWithPillow() {
         row(format);
     if (pclose(pipe) != 0)
         std::printf("(Pillow run failed: is python3-pil installed?)\n");
-    std::remove(raw.c_str());
 }
 
 }  // namespace

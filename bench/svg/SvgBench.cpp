@@ -1,14 +1,20 @@
 // An 800 x 600 scene of anti-aliased line segments and filled polygons
 // written as SVG and as SVGZ, timed and measured beside cairo's SVG surface
-// drawing the same scene into memory; then text labels alone, the engine's
-// surface text beside cairo_show_text, both with Liberation Sans at 13 px.
+// drawing the same scene into memory; then text labels alone, written as SVG
+// text elements by the engine's surface and by matplotlib (svg.fonttype
+// "none", /usr/bin/python3, svg_labels_peer.py), Liberation Sans at 13 px.
 //
-//   bench_svg [segments] [polygons] [runs] [labels]
+//   bench_svg [segments] [polygons] [rounds] [labels]
 //
-// Engine figures: the SVG writer alone (what cairo's SVG surface does), the
-// drawing surface with vector output on (which paints its pixels as well),
-// and, for reference, the writer given the walk as joined lines. Labels are
-// laid out by the text layer, so they are timed through the surface only.
+// The headline row of each table is the drawing surface with vector output,
+// the path users call (it paints its pixels as well); beside it, the SVG
+// writer alone (what cairo's SVG surface does) and, for reference, the writer
+// given the walk as joined lines. Labels are laid out by the text layer, so
+// they go through the surface only. The sides take turns, round after round
+// (at least 5; the label peer stays running, warm as the engine is); the
+// tables give median times and the min and median of the rounds' ratios.
+// Byte counts are each made in a fresh process, so that they do not depend on
+// what ran before (the writer numbers its elements process-wide).
 
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -19,9 +25,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
+#include "bench/PeerSupport.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/Gzip.h"
 #include "chartlib/engine/OStrStream.h"
@@ -109,23 +118,33 @@ void forEachPolygon(const Scene& scene, Draw draw)
     }
 }
 
-struct Result {
-    double seconds = 1e300;
-    long long bytes = 0;
-};
+// The bytes f() makes, made in a fresh process: a child forked before this
+// process wrote any SVG.
+template <class F>
+long long bytesInFreshProcess(F&& f)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const long long bytes = f();
+        _exit(write(fds[1], &bytes, sizeof bytes) == sizeof bytes ? 0 : 1);
+    }
+    close(fds[1]);
+    long long bytes = -1;
+    if (read(fds[0], &bytes, sizeof bytes) != sizeof bytes) bytes = -1;
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return bytes;
+}
 
 template <class F>
-Result best(int runs, F&& f)
+double seconds(F&& f)
 {
-    Result r;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        const long long bytes = f();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        r.seconds = std::min(r.seconds, s);
-        r.bytes = bytes;
-    }
-    return r;
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 long long gzipSize(const unsigned char* data, int n)
@@ -224,33 +243,20 @@ long long engineLabels(const std::vector<Label>& labels, bool compress)
     return block.length;
 }
 
-// The same labels with cairo's text call at 13 px, the baseline placed as
-// the engine's (top + the font's 12 px ascent).
-long long cairoLabels(const std::vector<Label>& labels, bool compress)
+// One row: the median time of the rounds, the bytes, and the min and median
+// of the rounds' time ratios and the byte ratio against the peer.
+void row(const char* name, const std::vector<double>& times, long long bytes, const std::vector<double>& peerTimes,
+         long long peerBytes)
 {
-    std::string out;
-    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(appendBytes, &out, kWidth, kHeight);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0x20 / 255.0, 0x30 / 255.0, 0x60 / 255.0);
-    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 13);
-    for (const Label& l : labels) {
-        cairo_move_to(cr, l.x, l.y + 12);
-        cairo_show_text(cr, l.text.c_str());
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
-    const auto* data = reinterpret_cast<const unsigned char*>(out.data());
-    return compress ? gzipSize(data, static_cast<int>(out.size())) : static_cast<long long>(out.size());
+    const bench::Spread ratio = bench::spreadOf(bench::ratios(times, peerTimes));
+    std::printf("%-44s %9.4f %12lld %9.3f %9.3f %10.2f\n", name, bench::spreadOf(times).median, bytes, ratio.min,
+                ratio.median, peerBytes > 0 ? double(bytes) / double(peerBytes) : 0.0);
 }
 
-void row(const char* name, const Result& r, const Result& peer)
+void header(const char* title)
 {
-    std::printf("%-40s %9.3f %12lld %10.2f %10.2f\n", name, r.seconds, r.bytes, r.seconds / peer.seconds,
-                double(r.bytes) / double(peer.bytes));
+    std::printf("-- %s\n%-44s %9s %12s %9s %9s %10s\n", title, "", "seconds", "bytes", "time min", "median",
+                "bytes/peer");
 }
 
 }  // namespace
@@ -259,33 +265,72 @@ int main(int argc, char** argv)
 {
     const int segments = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int polygons = argc > 2 ? std::atoi(argv[2]) : 1000;
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 5;
+    const int rounds = argc > 3 ? std::max(5, std::atoi(argv[3])) : 5;
     const int labelCount = argc > 4 ? std::atoi(argv[4]) : 1000;
     if (!std::getenv("FONTPATH")) setenv("FONTPATH", PV_FONT_DIR, 1);
     const Scene scene = makeScene(segments, polygons);
-    std::printf("%d segments, %d polygons of %d points, 800 x 600, best of %d runs\n", segments, polygons,
-                kPolygonPoints, runs);
-    std::printf("%-40s %9s %12s %10s %10s\n", "", "seconds", "bytes", "time/cairo", "bytes/cairo");
-    for (bool compress : {false, true}) {
-        const Result cairo = best(runs, [&] { return cairoSvg(scene, compress); });
-        const Result writer = best(runs, [&] { return engineWriter(scene, compress, false); });
-        const Result surface = best(runs, [&] { return engineSurface(scene, compress); });
-        const Result joined = best(runs, [&] { return engineWriter(scene, compress, true); });
-        const char* kind = compress ? "SVGZ" : "SVG";
-        std::printf("-- %s\n", kind);
-        row("cairo SVG surface", cairo, cairo);
-        row("engine SVG writer", writer, cairo);
-        row("engine surface, pixels + SVG", surface, cairo);
-        row("engine SVG writer, walk as joined lines", joined, cairo);
-    }
     const std::vector<Label> labels = makeLabels(labelCount);
-    std::printf("%d text labels, 13 px Liberation Sans\n", labelCount);
+
+    // Every byte count first, each in a fresh process.
+    struct Bytes {
+        long long cairo, surface, writer, joined, labels;
+    } bytes[2];
     for (bool compress : {false, true}) {
-        const Result cairo = best(runs, [&] { return cairoLabels(labels, compress); });
-        const Result engine = best(runs, [&] { return engineLabels(labels, compress); });
-        std::printf("-- %s\n", compress ? "SVGZ" : "SVG");
-        row("cairo SVG surface, cairo_show_text", cairo, cairo);
-        row("engine surface text, pixels + SVG", engine, cairo);
+        Bytes& b = bytes[compress];
+        b.cairo = cairoSvg(scene, compress);
+        b.surface = bytesInFreshProcess([&] { return engineSurface(scene, compress); });
+        b.writer = bytesInFreshProcess([&] { return engineWriter(scene, compress, false); });
+        b.joined = bytesInFreshProcess([&] { return engineWriter(scene, compress, true); });
+        b.labels = bytesInFreshProcess([&] { return engineLabels(labels, compress); });
     }
-    return 0;
+
+    std::printf("%d segments, %d polygons of %d points, 800 x 600; %d rounds, sides taking turns\n", segments,
+                polygons, kPolygonPoints, rounds);
+    for (bool compress : {false, true}) {
+        std::vector<double> cairo, surface, writer, joined;
+        bench::alternate(
+            rounds,
+            [&](int) {
+                surface.push_back(seconds([&] { engineSurface(scene, compress); }));
+                writer.push_back(seconds([&] { engineWriter(scene, compress, false); }));
+                joined.push_back(seconds([&] { engineWriter(scene, compress, true); }));
+            },
+            [&](int) { cairo.push_back(seconds([&] { cairoSvg(scene, compress); })); });
+        const Bytes& b = bytes[compress];
+        header(compress ? "SVGZ, against cairo's SVG surface" : "SVG, against cairo's SVG surface");
+        row("engine drawing surface, pixels + SVG", surface, b.surface, cairo, b.cairo);
+        row("engine SVG writer alone", writer, b.writer, cairo, b.cairo);
+        row("engine SVG writer, walk as joined lines", joined, b.joined, cairo, b.cairo);
+        row("cairo SVG surface", cairo, b.cairo, cairo, b.cairo);
+    }
+
+    const bench::ScratchDir scratch;
+    const std::string labelFile = scratch.file("labels.txt");
+    if (std::FILE* f = std::fopen(labelFile.c_str(), "w")) {
+        for (const Label& l : labels) std::fprintf(f, "%d %d %s\n", l.x, l.y, l.text.c_str());
+        std::fclose(f);
+    }
+    bench::PeerProcess peer({"/usr/bin/python3", std::string(PV_SOURCE_DIR) + "/bench/svg/svg_labels_peer.py",
+                             labelFile});
+    std::printf("%d text labels as SVG text elements, 13 px Liberation Sans\n", labelCount);
+    bool peerOk = true;
+    for (bool compress : {false, true}) {
+        std::vector<double> engine, python;
+        long long peerBytes = 0;
+        bench::alternate(
+            rounds, [&](int) { engine.push_back(seconds([&] { engineLabels(labels, compress); })); },
+            [&](int) {
+                double s = 0;
+                if (std::sscanf(peer.ask(compress ? "svgz" : "svg").c_str(), "%lf %lld", &s, &peerBytes) != 2) {
+                    peerOk = false;
+                    return;
+                }
+                python.push_back(s);
+            });
+        header(compress ? "SVGZ, against matplotlib" : "SVG, against matplotlib");
+        row("engine drawing surface text, pixels + SVG", engine, bytes[compress].labels, python, peerBytes);
+        row("matplotlib figure text, SVG", python, peerBytes, python, peerBytes);
+    }
+    if (!peerOk) std::printf("the label peer did not run (it needs matplotlib)\n");
+    return peerOk ? 0 : 1;
 }

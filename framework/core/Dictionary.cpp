@@ -43,6 +43,12 @@ void Dictionary::SetValue(const Variant& key, Variant value) {
   }
 }
 
+size_t Dictionary::MemoryBytes() const {
+  size_t bytes = sizeof(*this) + entries_.capacity() * sizeof(entries_[0]);
+  for (const auto& [key, value] : entries_) bytes += key.HeapBytes() + value.HeapBytes();
+  return bytes;
+}
+
 void Dictionary::Remove(const Variant& key) {
   const size_t i = LowerBound(key);
   if (i >= entries_.size() || Variant::Compare(entries_[i].first, key) != 0) {

@@ -27,6 +27,10 @@ class Dictionary {
   void SetValue(const Variant& key, Variant value);
   void Remove(const Variant& key);
   void Clear() { entries_.clear(); }
+  // The bytes the dictionary holds: itself, its table of entries and their
+  // texts (not objects held as keys or values), for readers that bound the
+  // memory outside input may make them take.
+  size_t MemoryBytes() const;
 
  private:
   // Sorted by key; position of the first key not below key.

@@ -57,5 +57,22 @@ TEST(Dictionary, ValuesHoldObjectsOfTheirOwnType) {
   EXPECT_EQ(Variant(1e12).IntegerValue(), 2147483647);
 }
 
+// What a dictionary reports it holds: readers of outside input count it
+// against their bounds, so it must not undercount.
+TEST(Dictionary, MemoryCountsTheTableAndLongTexts) {
+  Dictionary d;
+  EXPECT_EQ(d.MemoryBytes(), sizeof(Dictionary));
+  d.SetValue("a", "b");  // short texts live inside their variants
+  EXPECT_GE(d.MemoryBytes(), sizeof(Dictionary) + 2 * sizeof(Variant));
+  const size_t small = d.MemoryBytes();
+  d.SetValue("a", std::string(1000, 'x'));
+  EXPECT_GE(d.MemoryBytes(), small + 1001);
+  EXPECT_LT(d.MemoryBytes(), small + 1001 + 64);
+  Dictionary many;
+  for (int i = 0; i < 1000; ++i) many.SetValue(i, std::string(40, 'v'));
+  EXPECT_GE(many.MemoryBytes(), 1000 * (2 * sizeof(Variant) + 41));
+  EXPECT_EQ(Variant(1.5).HeapBytes(), 0u);
+}
+
 }  // namespace
 }  // namespace fw

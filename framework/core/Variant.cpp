@@ -36,6 +36,14 @@ int CompareNumbers(double a, double b) {
 
 }  // namespace
 
+size_t Variant::HeapBytes() const {
+  const auto* inside = reinterpret_cast<const char*>(&text_);
+  const bool inline_text = text_.data() >= inside && text_.data() < inside + sizeof(text_);
+  // The heap block holds the characters and their terminator, rounded up
+  // with the allocator's own header.
+  return inline_text ? 0 : (text_.capacity() + 1 + 16 + 15) / 16 * 16;
+}
+
 std::string Variant::StringValue() const {
   switch (kind_) {
     case Kind::Nil: return std::string();

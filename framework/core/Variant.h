@@ -3,6 +3,7 @@
 // object. Numbers are held as Double. An object keeps its exact type: it is
 // read back with ObjectValue<T>() of that same T.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,10 @@ class Variant {
     if (kind_ != Kind::Object || *type_ != typeid(T)) throw TypeMismatchException();
     return Ref<T>(std::static_pointer_cast<T>(object_));
   }
+
+  // The bytes a text holds outside the variant (a short text is kept inside
+  // it); an object's own memory is not counted.
+  size_t HeapBytes() const;
 
   // Key order of dictionaries: nil, Booleans, numbers by value, texts
   // without regard to letter case, objects by identity.

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdlib>
 #include <utility>
 
+#include "framework/gui/MessageDialog.h"
+#include "framework/gui/UnhandledException.h"
 #include "framework/gui/detail/ModalRuns.h"
 
 namespace fw {
@@ -75,6 +78,48 @@ void ResetQuit() {
   State().exitCode = 0;
 }
 }  // namespace detail
+
+namespace {
+Application*& Registered() {
+  static Application* app = nullptr;
+  return app;
+}
+}  // namespace
+
+Application::~Application() {
+  if (Registered() == this) Registered() = nullptr;
+}
+
+Application* Application::Current() { return Registered(); }
+void Application::Register() { Registered() = this; }
+
+void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Application::HandleMenuCommand(const std::string& itemName) {
+  const auto found = menuHandlers_.find(itemName);
+  if (found == menuHandlers_.end() || !found->second) return false;
+  return found->second();
+}
+
+void Application::Open() {
+  if (opened_) return;
+  opened_ = true;
+  Guarded("App.Open", [this] { Event_Open(); });
+}
+
+int32_t RunApplication(const std::function<void()>& startup) {
+  EnsureApplication();
+  ShowMessageBoxesAsDialogs();
+  Guarded("Startup", startup);
+  // Open comes from inside the loop, as every other event does, so that the
+  // Open handler's own waits (a query) keep the windows live.
+  QTimer::singleShot(0, [] {
+    if (Application* app = Application::Current()) app->Open();
+  });
+  return RunEventLoop();
+}
 
 QuitRecorder::QuitRecorder() {
   detail::SetQuitObserver([this](int32_t code) { ExitCodes.push_back(code); });

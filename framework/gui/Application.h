@@ -9,9 +9,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "framework/core/Ref.h"
+
 namespace fw {
+
+class MenuItem;
 
 // Makes the application object when there is none. Without a display and
 // without QT_QPA_PLATFORM the off-screen platform is chosen, so a test binary
@@ -43,6 +49,49 @@ class QuitRecorder {
 
   std::vector<int32_t> ExitCodes;
 };
+
+// The program's application object: its menu bar, the handlers of menu items
+// bound by item name, and its Open event. A program makes one and registers
+// it; RunApplication then delivers Open when the event loop starts.
+class Application {
+ public:
+  Application() = default;
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The registered application object; nil before Register.
+  static Application* Current();
+  // Makes this object the application object (the previous one is forgotten).
+  void Register();
+
+  // The bar the main window shows.
+  Ref<MenuItem> MenuBar;
+
+  // Binds a menu item, by its name, to a handler that answers true when it
+  // handled the command; a later binding of the same name replaces it.
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  // Runs the handler bound to the name; false when none is bound or it declined.
+  bool HandleMenuCommand(const std::string& itemName);
+
+  // Delivers the Open event, once; RunApplication calls it when the event
+  // loop starts. An exception that escapes it is reported.
+  void Open();
+
+ protected:
+  virtual void Event_Open() {}
+
+ private:
+  std::map<std::string, std::function<bool()>> menuHandlers_;
+  bool opened_ = false;
+};
+
+// The program's main: shows message boxes as dialogs from then on, runs
+// startup (which makes and registers the application object), delivers
+// the application's Open event once the event loop runs and runs the loop
+// until Quit; returns the exit code. An exception that escapes startup or
+// Open goes to the unhandled-exception handler.
+int32_t RunApplication(const std::function<void()>& startup);
 
 namespace detail {
 // Observers of Quit, for QuitRecorder.

@@ -1,13 +1,16 @@
 #include "framework/gui/Control.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include "framework/gui/Application.h"
 #include "framework/gui/ContainerControl.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/UnhandledException.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/detail/ControlImpl.h"
@@ -56,6 +59,33 @@ std::string KeyText(const QKeyEvent& key) {
   return key.text().toStdString();
 }
 
+// Asks the control for its contextual menu at p (its own pixels), shows the
+// menu at the global point and hands the chosen item to the control. True
+// when the control built a menu.
+bool RunContextualMenu(Control& c, QPoint p, QPoint global) {
+  if (!c.ConstructContextualMenu) return false;
+  auto base = New<MenuItem>();
+  const bool show = Guarded(c.Describe("ConstructContextualMenu"),
+                            [&] { return c.ConstructContextualMenu(*base, p.x(), p.y()); }, false);
+  if (!show || base->Count() == 0) return show;
+  QMenu menu;
+  std::vector<std::pair<QAction*, Ref<MenuItem>>> actions;
+  for (int32_t i = 0; i < base->Count(); ++i) {
+    Ref<MenuItem> item = base->Item(i);
+    QAction* action = menu.addAction(QString::fromStdString(item->Text));
+    action->setEnabled(item->Enabled);
+    actions.emplace_back(action, item);
+  }
+  QAction* chosen = menu.exec(global);
+  for (const auto& [action, item] : actions) {
+    if (action != chosen) continue;
+    Guarded(c.Describe("ContextualMenuAction"), [&, &item = item] {
+      if (c.ContextualMenuAction) c.ContextualMenuAction(*item);
+    });
+  }
+  return true;
+}
+
 // Losing the focus to another window or to a pop-up is no leaving of the field.
 bool LeavesControl(Qt::FocusReason reason) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
@@ -94,9 +124,12 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
   QWidget* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr) return false;
   const bool enabled = widget->isEnabled();
+  // A control whose focus widget lies inside it sees an event that the inner
+  // widget leaves to its parent a second time: take it once, at the inner one.
+  const bool inner = c.impl_->focusWidget == nullptr || watched == c.impl_->focusWidget;
   switch (event->type()) {
     case QEvent::KeyPress: {
-      if (!enabled) return false;
+      if (!enabled || !inner) return false;
       const std::string key = KeyText(*static_cast<QKeyEvent*>(event));
       if (key.empty()) return false;
       return Guarded(c.Describe("KeyDown"), [&] { return c.Event_KeyDown(key); }, false);
@@ -125,6 +158,14 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
       pressTaken_ = false;
       const QPoint p = widget->mapTo(c.impl_->widget, m->position().toPoint());
       Guarded(c.Describe("MouseUp"), [&] { c.Event_MouseUp(p.x(), p.y()); });
+      return true;
+    }
+    case QEvent::ContextMenu: {
+      if (!enabled || !c.ConstructContextualMenu) return false;
+      auto* m = static_cast<QContextMenuEvent*>(event);
+      const QPoint p = widget->mapTo(c.impl_->widget, m->pos());
+      RunContextualMenu(c, p, m->globalPos());
+      m->accept();
       return true;
     }
     case QEvent::FocusIn: {
@@ -223,6 +264,11 @@ void Control::SetParent(Control& container, int32_t page) {
   Place();
 }
 
+void Control::SetPanelIndex(int32_t page) {
+  page_ = page;
+  Place();
+}
+
 bool Control::Enabled() const { return impl_->widget && impl_->widget->isEnabled(); }
 void Control::SetEnabled(bool enabled) {
   if (impl_->widget) impl_->widget->setEnabled(enabled);
@@ -275,7 +321,9 @@ void Control::SetTextStyle(const std::string& font, double size, bool bold, bool
 }
 
 void Control::Refresh() {
-  if (impl_->widget) impl_->widget->update();
+  if (!impl_->widget) return;
+  detail::RequestCanvasPaint(impl_->widget);
+  impl_->widget->update();
 }
 
 void Control::Event_Open() {

@@ -19,6 +19,7 @@ namespace fw {
 
 class Window;
 class ContainerControl;
+class MenuItem;
 namespace detail {
 struct ControlImpl;
 class ControlEvents;
@@ -50,6 +51,10 @@ class Control {
   // Moves the control into a group box or onto page `page` of a tab panel,
   // keeping its window coordinates.
   void SetParent(Control& container, int32_t page = 0);
+  // The page of the tab panel that holds the control; setting it moves the
+  // control to that page. A control on no tab panel just keeps the number.
+  int32_t PanelIndex() const { return page_; }
+  void SetPanelIndex(int32_t page);
 
   bool Enabled() const;
   void SetEnabled(bool enabled);
@@ -93,6 +98,14 @@ class Control {
   std::function<void(int32_t x, int32_t y)> MouseDrag;
   std::function<void(int32_t x, int32_t y)> MouseUp;
   std::function<void(int32_t x, int32_t y)> MouseMove;
+  // A right-click (or the menu key) at (x, y) of the control: append the
+  // items of the contextual menu to base and answer true to show it. The
+  // chosen item goes to ContextualMenuAction.
+  std::function<bool(MenuItem& base, int32_t x, int32_t y)> ConstructContextualMenu;
+  std::function<bool(MenuItem& item)> ContextualMenuAction;
+
+  // "Name.event" or "Name(index).event", for reports.
+  std::string Describe(const std::string& event) const;
 
   // The toolkit's object behind the control, for framework code only.
   detail::ControlImpl& Impl() const { return *impl_; }
@@ -111,9 +124,6 @@ class Control {
   virtual void Event_MouseMove(int32_t x, int32_t y);
   // The control's size changed (SetBounds); the default does nothing.
   virtual void Resized() {}
-
-  // "Name" or "Name(index)", for reports.
-  std::string Describe(const std::string& event) const;
 
  private:
   friend class Window;

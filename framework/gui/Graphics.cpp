@@ -34,8 +34,8 @@ QRectF Box(double x, double y, double w, double h) { return QRectF(x, y, std::ma
 
 }  // namespace
 
-int32_t Graphics::Width() const { return surface_->image.width(); }
-int32_t Graphics::Height() const { return surface_->image.height(); }
+int32_t Graphics::Width() const { return surface_->Width(); }
+int32_t Graphics::Height() const { return surface_->Height(); }
 
 void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth) {
   if (surface_->image.isNull()) return;
@@ -141,15 +141,27 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y) {
   surface_->Changed();
 }
 
+// A pixel of the surface is ratio x ratio pixels of its image on a
+// high-density screen: read at its top-left one, written whole.
 Color Graphics::Pixel(int32_t x, int32_t y) const {
-  if (!surface_->image.valid(x, y)) return Color{};
-  const QRgb rgb = surface_->image.pixel(x, y);
+  const QImage& image = surface_->image;
+  const qreal ratio = image.devicePixelRatio();
+  const auto px = static_cast<int>(std::floor(x * ratio)), py = static_cast<int>(std::floor(y * ratio));
+  if (x < 0 || y < 0 || !image.valid(px, py)) return Color{};
+  const QRgb rgb = image.pixel(px, py);
   return RGB(static_cast<uint8_t>(qRed(rgb)), static_cast<uint8_t>(qGreen(rgb)), static_cast<uint8_t>(qBlue(rgb)));
 }
 
 void Graphics::SetPixel(int32_t x, int32_t y, Color color) {
-  if (!surface_->image.valid(x, y)) return;
-  surface_->image.setPixel(x, y, qRgb(color.Red, color.Green, color.Blue));
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  QImage& image = surface_->image;
+  if (image.devicePixelRatio() == 1.0) {
+    image.setPixel(x, y, qRgb(color.Red, color.Green, color.Blue));
+  } else {
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRectF(x, y, 1, 1), ToQColor(color));
+  }
   surface_->Changed();
 }
 

@@ -14,7 +14,12 @@ Separator::Separator() : Control(detail::MakeControlImpl<QFrame>()) {
 }
 
 void Separator::Resized() {
-  Impl().As<QFrame>()->setFrameShape(Width() >= Height() ? QFrame::HLine : QFrame::VLine);
+  auto* frame = Impl().As<QFrame>();
+  const bool horizontal = Width() >= Height();
+  frame->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+  // The groove is a dark and a light line: a separator one pixel thick is
+  // shown two thick (the stored size stays), or only its light half would show.
+  frame->setMinimumSize(horizontal ? 0 : 2, horizontal ? 2 : 0);
 }
 
 }  // namespace fw

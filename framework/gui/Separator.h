@@ -1,5 +1,6 @@
 #pragma once
-// A line that divides a window; horizontal when wider than high.
+// A line that divides a window, drawn as a groove (a dark and a light line);
+// horizontal when wider than high.
 
 #include "framework/gui/Control.h"
 

@@ -39,16 +39,29 @@ class PanelWidget : public QWidget {
 
   QTabBar* bar;
   std::vector<QWidget*> pages;
+  // True while the program adds or removes a page.
+  bool editing = false;
 };
+
+// The row of tabs takes the keyboard focus (a click on a tab gives it), so
+// that the panel sees the keys typed while it is the focus.
+std::unique_ptr<detail::ControlImpl> MakePanelImpl() {
+  auto impl = detail::MakeControlImpl<PanelWidget>();
+  QTabBar* bar = impl->As<PanelWidget>()->bar;
+  bar->setFocusPolicy(Qt::StrongFocus);
+  impl->focusWidget = bar;
+  return impl;
+}
 
 }  // namespace
 
-TabPanel::TabPanel() : Control(detail::MakeControlImpl<PanelWidget>()) {
+TabPanel::TabPanel() : Control(MakePanelImpl()) {
   auto* panel = Impl().As<PanelWidget>();
   panel->setFocusPolicy(Qt::NoFocus);
   Impl().childArea = [panel](int page) { return panel->Page(page); };
   QObject::connect(panel->bar, &QTabBar::currentChanged, panel, [this, panel] {
     panel->ShowCurrent();
+    if (panel->editing) return;
     Guarded(Describe("Change"), [this] {
       if (Change) Change();
     });
@@ -65,7 +78,10 @@ void TabPanel::Insert(int32_t index, const std::string& caption) {
   auto* page = new QWidget(panel);
   panel->pages.insert(panel->pages.begin() + index, page);
   panel->Layout();
+  panel->editing = true;
   panel->bar->insertTab(index, QString::fromStdString(caption));
+  panel->editing = false;
+  panel->Layout();  // the row's height comes with its first tab
   panel->ShowCurrent();
 }
 
@@ -74,7 +90,10 @@ void TabPanel::Remove(int32_t index) {
   if (index < 0 || index >= PanelCount()) return;
   QWidget* page = panel->pages[static_cast<size_t>(index)];
   panel->pages.erase(panel->pages.begin() + index);
+  panel->editing = true;
   panel->bar->removeTab(index);
+  panel->editing = false;
+  panel->Layout();
   page->hide();
   page->deleteLater();
   panel->ShowCurrent();

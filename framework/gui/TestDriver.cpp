@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QStyle>
 #include <utility>
 #include <QPixmap>
 #include <QTimer>
@@ -15,6 +19,7 @@
 #include "framework/gui/Picture.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/detail/ControlImpl.h"
+#include "framework/gui/detail/ModalRuns.h"
 #include "framework/gui/detail/PictureData.h"
 
 namespace fw::test {
@@ -29,6 +34,7 @@ QWidget* Target() {
 
 Ref<Picture> FromPixmap(const QPixmap& pixmap) {
   QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  image.setDevicePixelRatio(1.0);  // a picture is the screen's pixels, one by one
   auto picture = New<Picture>(image.width(), image.height());
   picture->Data().surface.image = image;
   return picture;
@@ -38,7 +44,7 @@ Ref<Picture> FromPixmap(const QPixmap& pixmap) {
 
 bool ShowAndActivate(Window& window) {
   window.Show();
-  QWidget* w = window.ContentWidget();
+  QWidget* w = window.FrameWidget();
   QApplication::setActiveWindow(w);
   return QTest::qWaitForWindowActive(w, 3000);
 }
@@ -100,6 +106,40 @@ void FocusByClick(Control& control) {
   if (QWidget* w = control.Impl().FocusWidget()) w->setFocus(Qt::MouseFocusReason);
 }
 
+void RightClick(Control& control, int32_t x, int32_t y) {
+  const auto [widget, point] = InnermostAt(control, x, y);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+  QApplication::sendEvent(widget, &event);
+}
+
+void AnswerNextPopup(const std::string& choose, std::vector<std::string>* shown) {
+  EnsureApplication();
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, choose, shown] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr && clock->elapsed() < 3000) return;
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+    if (menu == nullptr) return;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (shown != nullptr) shown->push_back(action->text().toStdString());
+      if (!choose.empty() && action->text().toStdString() == choose) chosen = action;
+    }
+    if (chosen == nullptr) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  timer->start();
+}
+
 void ProcessEvents(int32_t ms) {
   EnsureApplication();
   QApplication::processEvents();
@@ -131,12 +171,40 @@ void WhenModal(Window& window, std::function<void()> action) {
   timer->start();
 }
 
+void WhenNextModal(std::function<void(Window& window)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action = std::move(action)] {
+    Window* w = detail::InnermostModalWindow();
+    if (w == nullptr && clock->elapsed() < 3000) return;
+    timer->stop();
+    timer->deleteLater();
+    delete clock;
+    if (w != nullptr) action(*w);
+  });
+  timer->start();
+}
+
 Ref<Picture> Grab(Window& window) { return FromPixmap(window.ContentWidget()->grab()); }
 Ref<Picture> Grab(Control& control) { return FromPixmap(control.Impl().widget->grab()); }
 
 std::string PlatformName() {
   EnsureApplication();
   return QGuiApplication::platformName().toStdString();
+}
+
+void UseDarkPalette(bool dark) {
+  EnsureApplication();
+  QPalette palette = QApplication::style()->standardPalette();
+  if (dark) {
+    const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+    for (auto role : {QPalette::Window, QPalette::Button}) palette.setColor(role, window);
+    palette.setColor(QPalette::Base, base);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+  }
+  QApplication::setPalette(palette);
 }
 
 }  // namespace fw::test

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/core/Ref.h"
 
@@ -38,6 +39,13 @@ void MouseMove(Control& control, int32_t x, int32_t y);
 void Click(Control& control);
 // Gives the control the focus as a mouse click into it does.
 void FocusByClick(Control& control);
+// A right-click at (x, y) of the control's own pixels: the request for a
+// contextual menu there.
+void RightClick(Control& control, int32_t x, int32_t y);
+// Answers the next pop-up menu that opens (within 3 seconds): records the
+// captions of its items in shown (when given), then chooses the item whose
+// caption is choose, or closes the menu without a choice for "".
+void AnswerNextPopup(const std::string& choose, std::vector<std::string>* shown = nullptr);
 
 // Handles waiting events (and timers) for about ms milliseconds.
 void ProcessEvents(int32_t ms = 0);
@@ -46,6 +54,9 @@ bool RunUntil(const std::function<bool()>& done, int32_t timeoutMs = 5000);
 // Runs action from inside the event loop once a modal run has started, so
 // that a test can drive a window while ShowModal waits.
 void WhenModal(Window& window, std::function<void()> action);
+// The same for the next window that runs modally, whichever it is (a dialog
+// that the code under test makes itself); gives up after 3 seconds.
+void WhenNextModal(std::function<void(Window& window)> action);
 
 // What the window or the control shows now, at its size.
 Ref<Picture> Grab(Window& window);
@@ -53,5 +64,9 @@ Ref<Picture> Grab(Control& control);
 
 // "offscreen", "xcb", ...
 std::string PlatformName();
+
+// Light text on dark windows, as a desktop in dark mode gives the program;
+// false puts the style's own (light) palette back.
+void UseDarkPalette(bool dark);
 
 }  // namespace fw::test

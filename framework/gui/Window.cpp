@@ -3,26 +3,45 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 
 #include "framework/gui/Application.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/UnhandledException.h"
 #include "framework/gui/detail/ControlImpl.h"
 #include "framework/gui/detail/Cursors.h"
 #include "framework/gui/detail/ModalRuns.h"
+#include "framework/gui/detail/Surface.h"
 
 namespace fw {
 
 namespace {
 
+// The top-level widget: an optional menu bar and, below it, the content that
+// holds the controls.
 class WindowWidget : public QWidget {
  public:
-  explicit WindowWidget(std::function<void(bool&)> onClose) : onClose_(std::move(onClose)) {}
+  explicit WindowWidget(std::function<void(bool&)> onClose)
+      : content(new QWidget(this)), onClose_(std::move(onClose)) {}
+
+  int BarHeight() const { return bar != nullptr ? bar->sizeHint().height() : 0; }
+  void LayOut() {
+    const int top = BarHeight();
+    if (bar != nullptr) bar->setGeometry(0, 0, width(), top);
+    content->setGeometry(0, top, width(), std::max(0, height() - top));
+  }
 
  protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    LayOut();
+  }
   void closeEvent(QCloseEvent* event) override {
     bool accept = true;
     onClose_(accept);
@@ -39,10 +58,40 @@ class WindowWidget : public QWidget {
 
  public:
   std::vector<QEventLoop*> loops;
+  QWidget* content;
+  QMenuBar* bar = nullptr;
 
  private:
   std::function<void(bool&)> onClose_;
 };
+
+// The bar's menus and items as toolkit menus; each action chooses its item.
+void AddItems(QWidget* menu, const Ref<MenuItem>& parent) {
+  for (int32_t i = 0; i < parent->Count(); ++i) {
+    Ref<MenuItem> item = parent->Item(i);
+    const QString text = QString::fromStdString(item->Text);
+    if (item->Count() > 0) {
+      auto* sub = new QMenu(text, menu);
+      AddItems(sub, item);
+      if (auto* bar = qobject_cast<QMenuBar*>(menu)) {
+        bar->addMenu(sub);
+      } else {
+        static_cast<QMenu*>(menu)->addMenu(sub);
+      }
+      continue;
+    }
+    auto* action = new QAction(text, menu);
+    action->setEnabled(item->Enabled);
+    if (!item->KeyboardShortcut.empty()) {
+      QString keys = QString::fromStdString(item->KeyboardShortcut);
+      keys.replace("Cmd", "Ctrl");
+      action->setShortcut(QKeySequence(keys));
+    }
+    QObject::connect(action, &QAction::triggered, action,
+                     [item] { Guarded(item->Name + ".Action", [&item] { item->Choose(); }); });
+    menu->addAction(action);
+  }
+}
 
 }  // namespace
 
@@ -63,19 +112,36 @@ Window::~Window() {
   delete impl_->widget.data();
 }
 
-QWidget* Window::ContentWidget() const { return impl_->widget; }
+QWidget* Window::ContentWidget() const { return impl_->widget->content; }
+QWidget* Window::FrameWidget() const { return impl_->widget; }
 
 std::string Window::Title() const { return impl_->widget->windowTitle().toStdString(); }
 void Window::SetTitle(const std::string& title) { impl_->widget->setWindowTitle(QString::fromStdString(title)); }
 int32_t Window::Width() const { return impl_->widget->width(); }
-int32_t Window::Height() const { return impl_->widget->height(); }
+int32_t Window::Height() const { return impl_->widget->height() - impl_->widget->BarHeight(); }
 
 void Window::SetSize(int32_t width, int32_t height) {
+  height += impl_->widget->BarHeight();
   if (resizeable_) {
     impl_->widget->resize(width, height);
   } else {
     impl_->widget->setFixedSize(width, height);
   }
+  impl_->widget->LayOut();
+}
+
+void Window::SetMenuBar(const Ref<MenuItem>& bar) {
+  const int32_t width = Width(), height = Height();
+  WindowWidget* frame = impl_->widget;
+  delete frame->bar;
+  frame->bar = nullptr;
+  menuBar_ = bar;
+  if (bar != nullptr) {
+    frame->bar = new QMenuBar(frame);
+    AddItems(frame->bar, bar);
+    frame->bar->show();
+  }
+  SetSize(width, height);
 }
 
 void Window::SetFrame(bool resizeable, bool closeButton, bool minimizeButton, bool maximizeButton) {
@@ -111,7 +177,7 @@ void Window::ShowModal() {
   QEventLoop loop;
   auto* widget = impl_->widget.data();
   widget->loops.push_back(&loop);
-  detail::PushModalRun(&loop);
+  detail::PushModalRun(&loop, this);
   ++modalRuns_;
   if (w->isVisible() && !QuitRequested()) loop.exec();
   --modalRuns_;
@@ -137,7 +203,10 @@ void Window::SetMouseCursor(MouseCursor cursor) {
   impl_->widget->setCursor(detail::ToQCursor(cursor));
 }
 
-void Window::Refresh() { impl_->widget->update(); }
+void Window::Refresh() {
+  detail::RequestCanvasPaint(impl_->widget);
+  impl_->widget->update();
+}
 
 Control* Window::Focus() const {
   Control* control = detail::ControlOf(QApplication::focusWidget());

@@ -7,6 +7,9 @@
 // ShowModal shows the window and runs a local event loop until the window is
 // hidden or closed, or the application quits. Closing the window (its close
 // box or Close) asks Event_CancelClose, then runs Event_Close and hides it.
+//
+// A window may show a menu bar above its content (SetMenuBar); the content
+// keeps its size and its coordinates, which start below the bar.
 
 #include <cstdint>
 #include <memory>
@@ -14,12 +17,15 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/Ref.h"
 #include "framework/gui/Control.h"
 #include "framework/gui/MouseCursor.h"
 
 class QWidget;
 
 namespace fw {
+
+class MenuItem;
 
 class Window {
  public:
@@ -28,6 +34,7 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // The content's size; a shown menu bar comes on top of it.
   std::string Title() const;
   void SetTitle(const std::string& title);
   int32_t Width() const;
@@ -47,6 +54,11 @@ class Window {
   void Close();
   bool Visible() const;
   bool IsModalRunning() const { return modalRuns_ > 0; }
+
+  // Shows the bar's menus, as the bar holds them now, above the content;
+  // nil removes the bar.
+  void SetMenuBar(const Ref<MenuItem>& bar);
+  Ref<MenuItem> MenuBar() const { return menuBar_; }
 
   void SetMouseCursor(MouseCursor cursor);
   MouseCursor GetMouseCursor() const { return cursor_; }
@@ -68,8 +80,10 @@ class Window {
     return raw;
   }
 
-  // The toolkit's widget that holds the controls, for framework code only.
+  // The toolkit's widget that holds the controls, and the top-level widget
+  // around it (with the menu bar), for framework code only.
   QWidget* ContentWidget() const;
+  QWidget* FrameWidget() const;
 
  protected:
   // Runs the Open events once: every control's in creation order, then the
@@ -94,6 +108,7 @@ class Window {
   bool resizeable_ = true, closeButton_ = true, minimizeButton_ = true, maximizeButton_ = true;
   int32_t modalRuns_ = 0;
   MouseCursor cursor_ = MouseCursor::StandardPointer;
+  Ref<MenuItem> menuBar_;
 };
 
 }  // namespace fw

@@ -3,26 +3,48 @@
 // dialog hands back:
 //   marvist_daterange                      the dialog, modal, until OK or Cancel
 //   marvist_daterange --screenshot F.png   paints it, writes a picture, ends
+//   --now SECONDS                          takes that moment (since 1970, GMT)
+//                                          as now, for a picture that does not
+//                                          change with the day it is taken
 // Closing the dialog's window ends the program (exit code 0), as in the workbench.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/ui/daterange/QueryRangePreset.h"
 #include "app/ui/daterange/winCalendar.h"
+#include "framework/core/Clock.h"
 #include "framework/core/Date.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/TestDriver.h"
 
+namespace {
+
+// Seconds since 1970 of a moment from 1970 to 2100.
+bool ReadMoment(const char* text, double& seconds) {
+  char* end = nullptr;
+  seconds = std::strtod(text, &end);
+  return end != text && *end == '\0' && seconds >= 0 && seconds < 4102444800.0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string screenshot;
+  std::unique_ptr<fw::ScopedClock> fixedNow;
   for (int i = 1; i < argc; ++i) {
+    double now = 0;
     if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
       screenshot = argv[++i];
+    } else if (std::strcmp(argv[i], "--now") == 0 && i + 1 < argc && ReadMoment(argv[i + 1], now)) {
+      fixedNow = std::make_unique<fw::ScopedClock>(now);
+      ++i;
     } else {
-      std::fprintf(stderr, "usage: %s [--screenshot file.png]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--now seconds-since-1970] [--screenshot file.png]\n", argv[0]);
       return 2;
     }
   }

@@ -2,13 +2,14 @@
 """Builds the sample data-system server's fixture folder for the nine
 instruments the workbench imports: two CTDs, six pH sensors and the ADCP.
 
-    generate.py [--out DIR] [--start "2010-11-01 00:00:00"] [--seconds 5000]
+    generate.py [--out DIR] [--start "2010-11-01 00:00:00"] [--seconds 5000] [--period SECONDS]
 
 The default range is the workbench's start-up range, and the default folder is
 tools/demodata/fixtures beside this script (committed, so a fresh machine shows
 plots).  The data are synthetic but deterministic: the same arguments give the
 same bytes.  Rates follow the instruments: a CTD record every 30 s, a pH
-record every 10 s, an ADCP ensemble every 60 s.
+record every 10 s, an ADCP ensemble every 60 s; --period gives every
+instrument one period instead (1 for 1 Hz data, as the benchmarks use).
 
 The ADCP records are PD0 ensembles built from the published layout: header
 with the data-type offsets, fixed leader (0x0000), variable leader (0x0080),
@@ -376,7 +377,11 @@ def main():
     parser.add_argument("--out", default=os.path.join(here, "fixtures"))
     parser.add_argument("--start", default="2010-11-01 00:00:00", help="GMT, SQL date-time")
     parser.add_argument("--seconds", type=int, default=5000)
+    parser.add_argument("--period", type=int, default=0, help="one period in seconds for every instrument")
     args = parser.parse_args()
+    if args.period > 0:
+        global CTD_PERIOD, PH_PERIOD, ADCP_PERIOD
+        CTD_PERIOD = PH_PERIOD = ADCP_PERIOD = args.period
     start = dt.datetime.strptime(args.start, "%Y-%m-%d %H:%M:%S")
     build(args.out, start, args.seconds)
 

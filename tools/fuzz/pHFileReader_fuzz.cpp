@@ -12,7 +12,7 @@
 
 #include "app/dataset/pHFileReader.h"
 #include "app/dataset/phDataSetDouble.h"
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/RuntimeException.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 
 namespace marvist {
 

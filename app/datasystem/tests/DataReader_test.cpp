@@ -7,7 +7,7 @@
 
 #include "app/dataset/LargeBlock.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
-#include "app/shell/MainWindowServices.h"
+#include "app/services/MainWindowServices.h"
 #include "framework/core/Yield.h"
 
 namespace marvist {

@@ -1,20 +1,32 @@
-// A data-system server that misbehaves on purpose: a drip, a flood, replies
+// A data-system server that misbehaves on purpose: a drip, floods, replies
 // cut inside a number or inside the headers, lying lengths, broken chunks,
-// huge header lines, redirects, NUL bytes, invalid UTF-8 and absurdly wide
-// lines. Each must end quickly and in bounded memory, in a numbered fault or
-// in series that hold only complete values.
+// huge header lines, redirects, NUL bytes, invalid UTF-8, absurdly wide lines
+// and replies that cost many times their bytes once read. Each must end
+// quickly and in bounded memory, in a numbered fault or in series that hold
+// only complete values. The size bounds are the real ones: the floods run in
+// a child process, whose memory is measured on its own.
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/datasystem/DataReader.h"
+#include "app/datasystem/MetadataReader.h"
+#include "app/datasystem/ReplyBounds.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
+#include "framework/core/SystemMemory.h"
+#include "framework/net/Network.h"
 
 namespace marvist {
 namespace {
@@ -73,7 +85,6 @@ std::string Head(const std::string& headers) { return "HTTP/1.1 200 OK\r\n" + he
 
 TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
   constexpr int64_t kMB = 1 << 20;
-  constexpr int64_t kFloodBound = 64 * kMB;  // the bound lowered, so that a 1 GB flood passes it
   struct Case {
     const char* name;
     ScriptedReply reply;
@@ -84,8 +95,6 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
     double maxSeconds;
     int64_t maxPeakBytes;
   };
-  ScriptedReply floodUnannounced = ScriptedReply::Flood(kThird, int64_t{1} << 30);
-  floodUnannounced.contentLength = false;
   const std::string wide = "1642|" + [] {
     std::string fields;
     for (int i = 0; i < 1000000; ++i) fields += "1|";
@@ -95,10 +104,6 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
   const Case cases[] = {
       {"trickle: a byte a second", ScriptedReply::Trickle(kGood, 1, 1000ms), -1, "Servlet timeout.", 0, false, 5,
        16 * kMB},
-      {"1 GB flood with its length", ScriptedReply::Flood(kThird, int64_t{1} << 30), -5,
-       "Servlet reply larger than 67108864 bytes.", 0, false, 10, 16 * kMB},
-      {"1 GB flood without a length", floodUnannounced, -5, "Servlet reply larger than 67108864 bytes.", 0, false, 20,
-       3 * kFloodBound},
       {"close inside a number", ScriptedReply::Unframed(kGood + kThird.substr(0, kThird.size() - 3)), 0, "", 2, true,
        5, 16 * kMB},
       {"close mid-header", ScriptedReply::Raw("HTTP/1.1 200 OK\r\nContent-Ty"), -1, "Servlet timeout.", 0, false, 5,
@@ -137,7 +142,6 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
     Reader reader;
     orvex.Serve(reader);
     reader.Timeout = 2;
-    reader.MaxReplyBytes = kFloodBound;
     orvex.server.Enqueue(c.reply);
     ResetPeak();
     const int64_t before = StatusBytes("VmRSS");
@@ -166,6 +170,182 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
     }
     std::printf("  %-40s %6.2f s  peak %5lld MB\n", c.name, seconds, static_cast<long long>(peak / kMB));
     SetApp(nullptr);
+  }
+}
+
+// --- Floods with the real bounds, each query in a child process -----------
+// The child runs one query against the parent's server and reports the fault
+// or what it read, its resident size before the query and its peak after.
+
+constexpr const char* kChildQuery = "MARVIST_HOSTILE_QUERY";
+
+struct ChildReport {
+  int32_t number = 0;  // the fault; 0 when the query succeeded
+  std::string message;
+  int64_t results = 0;  // dictionaries, records or samples read
+  int64_t before = 0;   // resident bytes before the query
+  int64_t peak = 0;     // peak resident bytes when it ended
+  int64_t rawBound = 0;  // the raw-data bound as the query began
+};
+
+// Runs in the child: the query named by the environment.
+TEST(HostileServerChild, DISABLED_RunQuery) {
+  const char* query = std::getenv(kChildQuery);
+  ASSERT_NE(query, nullptr);
+  fw::System::Network::SetIsConnectedOverride(true);
+  ChildReport report;
+  report.before = StatusBytes("VmRSS");
+  report.rawBound = ReplyBounds::RawReplyBytes();
+  try {
+    const std::string kind = query;
+    if (kind == "metadata") {
+      MetadataReader reader;
+      report.results = reader.FindDataProducersByDeviceId(1642).Count();
+    } else if (kind == "service") {
+      MetadataReader reader;
+      report.results =
+          reader.GetMetaData("http://" + reader.Server + "/orvex/veskRawDataStep2.jsp?deviceID=1722", 1722, nullptr)
+              ->Count();
+    } else {
+      DataReader reader;
+      auto series = reader.GetDataByDeviceId(1642, CtdDescription(), fw::New<fw::Date>(2010, 11, 1),
+                                             fw::New<fw::Date>(2010, 11, 2));
+      report.results = series.Count() > 0 ? series[0]->GetNumSamples() : 0;
+    }
+  } catch (const fw::RuntimeException& e) {
+    report.number = e.ErrorNumber;
+    report.message = e.Message;
+  }
+  report.peak = StatusBytes("VmHWM");
+  std::printf("fault %d\nmessage %s\nresults %lld\nbefore %lld\npeak %lld\nrawBound %lld\n", report.number,
+              report.message.c_str(), static_cast<long long>(report.results), static_cast<long long>(report.before),
+              static_cast<long long>(report.peak), static_cast<long long>(report.rawBound));
+}
+
+// Runs the query in a child process against the server at `address`.
+ChildReport RunChild(const std::string& query, const std::string& address) {
+  // A sanitizer build keeps freed memory in quarantine for a while: that is
+  // the sanitizer's memory, not the query's, so the child keeps none.
+  const std::string command = std::string("ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0 ") + kChildQuery + "=" +
+                              query + " MARVIST_ORVEX_SERVER=" + address +
+                              " /proc/" + std::to_string(getpid()) +
+                              "/exe --gtest_also_run_disabled_tests --gtest_filter=HostileServerChild.*";
+  ChildReport report;
+  std::FILE* child = popen(command.c_str(), "r");
+  if (child == nullptr) return report;
+  char line[4096];
+  while (std::fgets(line, sizeof line, child) != nullptr) {
+    std::string text(line);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    auto field = [&](const char* name, auto& into) {
+      const std::string prefix = std::string(name) + " ";
+      if (text.rfind(prefix, 0) != 0) return;
+      if constexpr (std::is_same_v<std::decay_t<decltype(into)>, std::string>) {
+        into = text.substr(prefix.size());
+      } else {
+        into = static_cast<std::decay_t<decltype(into)>>(std::stoll(text.substr(prefix.size())));
+      }
+    };
+    field("fault", report.number);
+    field("message", report.message);
+    field("results", report.results);
+    field("before", report.before);
+    field("peak", report.peak);
+    field("rawBound", report.rawBound);
+  }
+  EXPECT_EQ(pclose(child), 0) << "the child failed";
+  return report;
+}
+
+// The bound a size-fault message names; -1 when the message is another.
+int64_t BoundIn(const std::string& message) {
+  const std::string prefix = "Servlet reply larger than ";
+  if (!message.starts_with(prefix)) return -1;
+  size_t end = prefix.size();
+  while (end < message.size() && message[end] >= '0' && message[end] <= '9') ++end;
+  const std::string rest = message.substr(end);
+  if (end == prefix.size() || (rest != " bytes." && rest != " bytes once read.")) return -1;
+  return std::stoll(message.substr(prefix.size(), end - prefix.size()));
+}
+
+TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
+  constexpr int64_t kMiB = 1 << 20;
+  constexpr int64_t kMetadataBound = ReplyBounds::kMetadataBytes;
+  const int64_t halfOfMemory = fw::System::PhysicalMemoryBytes() / 2;
+  ASSERT_GT(halfOfMemory, 0);
+  auto unannounced = [](ScriptedReply r) {
+    r.contentLength = false;
+    return r;
+  };
+  // A line or a record of one-letter fields: the costliest to read.
+  std::string letters = "DataProducer", entries = "2010-11-01 00:00:00 1 <SRVC_MD>\n";
+  for (char c = 'a'; c <= 'z'; ++c) {
+    letters += std::string("|") + c + "=1";
+    entries += std::string(1, c) + "=\n";
+  }
+  letters += "\n";
+  entries += "</SRVC_MD>\n";
+  // One record whose 100,000 keys fall: stored one by one they cost n squared.
+  std::string falling = "2010-11-01 00:00:00 1 <SRVC_MD>\n";
+  for (int k = 100000; k > 0; --k) falling.append("k").append(std::to_string(k)).append("=1\n");
+  falling += "</SRVC_MD>\n";
+
+  struct Case {
+    const char* name;
+    const char* query;
+    ScriptedReply reply;
+    bool onceRead;      // the size fault comes from reading, not receiving
+    int64_t received;   // bytes the client takes in before the fault; 0: only headers
+    int64_t results;    // for a query that succeeds (no fault expected)
+  };
+  const int64_t rawBound = ReplyBounds::RawReplyBytes();
+  const Case cases[] = {
+      {"metadata, 1 GiB announced", "metadata", ScriptedReply::Flood(letters, int64_t{1} << 30), false, 0, 0},
+      {"metadata, 1 GiB unannounced", "metadata", unannounced(ScriptedReply::Flood(letters, int64_t{1} << 30)), false,
+       kMetadataBound, 0},
+      {"metadata, 40 MiB of one-letter fields", "metadata", ScriptedReply::Flood(letters, 40 * kMiB), true,
+       40 * kMiB, 0},
+      {"service metadata, 1 GiB unannounced", "service", unannounced(ScriptedReply::Flood("x=1\n", int64_t{1} << 30)),
+       false, kMetadataBound, 0},
+      {"service metadata, 40 MiB of one-letter entries", "service", ScriptedReply::Flood(entries, 40 * kMiB), true,
+       40 * kMiB, 0},
+      {"service metadata, 100,000 falling keys", "service", ScriptedReply::Ok(falling), false, 0, 1},
+      {"raw data, 1 TiB announced", "raw", ScriptedReply::Flood(kThird, int64_t{1} << 40), false, 0, 0},
+      {"raw data, records unannounced", "raw", unannounced(ScriptedReply::Flood(kThird, int64_t{1} << 40)), false,
+       rawBound, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrvexTestServer orvex(180s);
+    orvex.server.Enqueue(c.reply);
+    const auto start = Clock::now();
+    const ChildReport r = RunChild(c.query, orvex.server.Address());
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const int64_t growth = r.peak - r.before;
+    if (c.results > 0) {
+      EXPECT_EQ(0, r.number) << r.message;
+      EXPECT_EQ(c.results, r.results);
+    } else {
+      EXPECT_EQ(-5, r.number) << r.message;
+      const int64_t bound = BoundIn(r.message);
+      EXPECT_EQ(c.onceRead, r.message.ends_with("once read.")) << r.message;
+      if (std::string(c.query) == "raw") {
+        // The bound of the query itself, close to the one the child saw first.
+        EXPECT_GT(bound, r.rawBound / 2);
+        EXPECT_LE(bound, r.rawBound);
+        EXPECT_LE(bound, (halfOfMemory - r.before) / ReplyBounds::kRawMemoryPerReplyByte + kMiB);
+      } else {
+        EXPECT_EQ(kMetadataBound, bound) << r.message;
+      }
+    }
+    // Within three times what came, or the metadata bound for a small reply
+    // that is dear to read; and never past half of the machine's memory.
+    const int64_t allowed = std::max<int64_t>(3 * c.received, kMetadataBound) + 32 * kMiB;
+    EXPECT_LT(growth, allowed) << growth / kMiB << " MiB above the start";
+    EXPECT_LT(r.peak, halfOfMemory);
+    EXPECT_LT(seconds, 120);
+    std::printf("  %-48s %6.2f s  grew %6lld MiB  (received %lld MiB)\n", c.name, seconds,
+                static_cast<long long>(growth / kMiB), static_cast<long long>(c.received / kMiB));
   }
 }
 

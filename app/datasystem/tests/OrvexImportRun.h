@@ -16,8 +16,8 @@
 
 #include "app/dataset/pHDataset.h"
 #include "app/datasystem/pHOrvexReader.h"
-#include "app/shell/AppServices.h"
-#include "app/shell/HeadlessMainWindow.h"
+#include "app/services/AppServices.h"
+#include "app/services/HeadlessMainWindow.h"
 #include "framework/core/Date.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"

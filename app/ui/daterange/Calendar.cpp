@@ -25,6 +25,10 @@ int32_t ColumnOf(int32_t cell) { return cell % 7 + 1; }
 
 Calendar::Calendar() {
   SetTabStop(false);
+  // The calendar's colours (black day numbers, light grey weekday row and
+  // weekend columns) assume a light page: cleared cells show white, not a dark
+  // desktop palette's window behind them.
+  SetBackdrop(fw::RGB(255, 255, 255));
   Paint = [this](fw::Graphics&) { PaintHandler(); };
 }
 

@@ -2,26 +2,35 @@
 
 #include <QEventLoop>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace fw::detail {
 
 namespace {
-std::vector<QEventLoop*>& Runs() {
-  static std::vector<QEventLoop*> runs;
+std::vector<std::pair<QEventLoop*, Window*>>& Runs() {
+  static std::vector<std::pair<QEventLoop*, Window*>> runs;
   return runs;
 }
 }  // namespace
 
-void PushModalRun(QEventLoop* loop) { Runs().push_back(loop); }
+void PushModalRun(QEventLoop* loop, Window* window) { Runs().emplace_back(loop, window); }
 
 void PopModalRun(QEventLoop* loop) {
   auto& runs = Runs();
-  runs.erase(std::remove(runs.begin(), runs.end(), loop), runs.end());
+  runs.erase(std::remove_if(runs.begin(), runs.end(), [loop](const auto& run) { return run.first == loop; }),
+             runs.end());
 }
 
 void EndAllModalRuns() {
-  for (QEventLoop* loop : Runs()) loop->exit(0);
+  for (const auto& run : Runs()) run.first->exit(0);
+}
+
+Window* InnermostModalWindow() {
+  for (auto run = Runs().rbegin(); run != Runs().rend(); ++run) {
+    if (run->second != nullptr) return run->second;
+  }
+  return nullptr;
 }
 
 }  // namespace fw::detail

@@ -19,10 +19,12 @@
 #include "framework/gui/ComboBox.h"
 #include "framework/gui/GroupBox.h"
 #include "framework/gui/MouseCursor.h"
+#include "framework/gui/Picture.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/ProgressBar.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/RadioButton.h"
+#include "framework/gui/Separator.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TestDriver.h"
 #include "framework/gui/TextField.h"
@@ -232,6 +234,12 @@ TEST(Framework, PopupAndTabPanelRaiseChangeForCodeAndUser) {
   p.tabs->SetValue(1);
   EXPECT_EQ(p.tabs->Value(), 1);
   EXPECT_EQ(tabChanges, 1);
+  // The program's own additions and removals raise none.
+  p.tabs->Insert(0, "zero");
+  p.tabs->Remove(2);
+  p.tabs->Remove(0);
+  EXPECT_EQ(p.tabs->Value(), 0);
+  EXPECT_EQ(tabChanges, 1);
 }
 
 }  // namespace
@@ -259,6 +267,38 @@ TEST(Framework, ComboBoxTakesTypedTextAndProgressBarStaysInRange) {
   EXPECT_EQ(bar->Value(), 100);
   bar->SetValue(-3);
   EXPECT_EQ(bar->Value(), 0);
+}
+
+// A separator is a groove: a dark line with a light one below it (right of
+// it, standing). Thin ones showed only the light half, invisible on a light
+// window.
+TEST(Framework, SeparatorsShowBothHalvesOfTheirGroove) {
+  struct Case {
+    int left, top, width, height;
+    int darkX, darkY, lightX, lightY;  // where each half must show
+  };
+  static constexpr Case kCases[] = {
+      {10, 20, 150, 1, 50, 20, 50, 21},
+      {10, 40, 150, 2, 50, 40, 50, 41},
+      {10, 60, 150, 4, 50, 61, 50, 62},
+      {180, 10, 1, 80, 180, 50, 181, 50},
+  };
+  struct Lines : Window {
+    Lines() {
+      SetSize(200, 100);
+      for (const Case& c : kCases) Add<Separator>("line", -1)->SetBounds(c.left, c.top, c.width, c.height);
+      FinishCreation();
+    }
+  } w;
+  ASSERT_TRUE(test::ShowAndActivate(w));
+  test::ProcessEvents(20);
+  const auto shot = test::Grab(w);
+  const int background = shot->Pixel(5, 5).Green;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_LT(shot->Pixel(c.darkX, c.darkY).Green, background - 40);
+    EXPECT_GT(shot->Pixel(c.lightX, c.lightY).Green, background);
+  }
 }
 
 }  // namespace

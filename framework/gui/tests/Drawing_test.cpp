@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "framework/gui/Canvas.h"
@@ -63,6 +64,37 @@ TEST(Canvas, DrawingOutsidePaintStaysUntilAPaintHandlerErasesIt) {
   w.canvas->Refresh();
   test::RunUntil([&] { return paints > 1; }, 2000);
   EXPECT_EQ(w.canvas->Snapshot()->Pixel(0, 0), RGB(1, 2, 3));
+}
+
+// Drawing outside Paint must reach the screen without raising Paint: a Paint
+// handler that draws the owner's state would otherwise undo the drawing (a
+// calendar browsed to another month snapped back to the chosen one).
+TEST(Canvas, DrawingOutsidePaintShowsWithoutRaisingPaint) {
+  CanvasWindow w;
+  int paints = 0;
+  w.canvas->Paint = [&](Graphics&) { ++paints; };
+  ASSERT_TRUE(test::ShowAndActivate(w));
+  test::ProcessEvents(30);
+  EXPECT_GE(paints, 1);  // shown
+
+  paints = 0;
+  Graphics& g = w.canvas->Graphics();
+  g.ForeColor = RGB(10, 120, 30);
+  g.FillRect(2, 3, 6, 5);
+  test::ProcessEvents(30);
+  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(test::Grab(w)->Pixel(4, 4), RGB(10, 120, 30));
+
+  // Refreshing the canvas, or the window that holds it, raises Paint, also
+  // right after a drawing whose showing is still pending.
+  for (const auto& refresh : {std::function<void()>([&] { w.canvas->Refresh(); }),
+                              std::function<void()>([&] { w.Refresh(); })}) {
+    paints = 0;
+    g.FillRect(0, 0, 1, 1);
+    refresh();
+    test::ProcessEvents(30);
+    EXPECT_EQ(paints, 1);
+  }
 }
 
 TEST(Canvas, ResizingKeepsWhatWasDrawn) {

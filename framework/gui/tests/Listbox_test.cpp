@@ -61,7 +61,7 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   ListWindow w;
   Listbox& l = *w.list;
   l.SetColumnCount(2);
-  for (int r = 0; r < 100; ++r) l.AddRow(std::vector<std::string>{"r" + std::to_string(r), "v"});
+  for (int r = 0; r < 100; ++r) l.AddRow(std::vector<std::string>{std::string("r").append(std::to_string(r)), "v"});
   int changes = 0;
   l.Change = [&] { ++changes; };
   l.SetListIndex(3);
@@ -101,7 +101,7 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
     l.SetHelpTag(r >= 0 && c >= 0 ? l.Cell(r, c) : "");
   };
   test::MouseMove(l, 5, y);
-  EXPECT_EQ(l.HelpTag(), "r" + std::to_string(row));
+  EXPECT_EQ(l.HelpTag(), std::string("r").append(std::to_string(row)));
   test::MouseMove(l, 300, y);
   EXPECT_EQ(l.HelpTag(), "v");
 

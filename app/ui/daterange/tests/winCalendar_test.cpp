@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -153,11 +154,18 @@ TEST_F(DialogTest, ClickingADayKeepsTheTimeOfDayAndMovesThePopups) {
 
 TEST_F(DialogTest, PopupsBrowseWithoutChoosing) {
   ShowAndPaint();
+  // The calendar must still show the browsed month once the event loop has
+  // handled what the drawing caused: a repaint that showed the chosen date
+  // again would undo the browsing.
   dialog->pomYearStart->SetListIndex(11);  // 2011
+  fw::test::ProcessEvents(30);
   EXPECT_EQ(CalendarProbe::Year(*dialog->MyCalendarStart), 2011);
   EXPECT_EQ(CalendarProbe::Month(*dialog->MyCalendarStart), 10);
   dialog->pomMonthStart->SetListIndex(2);  // March
+  fw::test::ProcessEvents(30);
+  EXPECT_EQ(CalendarProbe::Year(*dialog->MyCalendarStart), 2011);
   EXPECT_EQ(CalendarProbe::Month(*dialog->MyCalendarStart), 3);
+  EXPECT_EQ(CalendarProbe::Selected(*dialog->MyCalendarStart), -1);  // 14 October is not among March's cells
   EXPECT_EQ(dialog->MyCalendarStart->ChoosenDate, start);
   EXPECT_EQ(start->SQLDateTime(), "2010-10-14 00:00:00");
   EXPECT_EQ(dialog->vtfStartDate->Text(), "2010-10-14 00:00:00");
@@ -288,39 +296,73 @@ TEST_F(DialogTest, AThrowingHandlerIsReportedAndTheDialogStaysUsable) {
 }
 
 // --- Screenshots -----------------------------------------------------------
-// Compared with reviewed golden images. Font hinting and anti-aliasing differ
-// between machines, so a pixel counts as different only when a channel moves
-// by more than 64 of 255, and up to 2% of the pixels may differ; a control
-// that moved or changed colour still fails. MARVIST_UPDATE_GOLDEN=1 writes
-// the images afresh (look at them before committing).
+// Compared with reviewed golden images region by region: every control's
+// rectangle on its own, and the whole window. A pixel differs when a channel
+// moves by more than kChannelSlack of 255; a region may hold a few such
+// pixels (kRegionSlack of its area, at least kMinSlack) for anti-aliasing
+// that differs between font renderers. A control that is missing, moved or
+// recoloured fails its region: ScreenshotComparisonSeesMissingControls shows
+// that. MARVIST_UPDATE_GOLDEN=1 writes the images afresh (look at them before
+// committing).
+
+constexpr int kChannelSlack = 40;
+constexpr double kRegionSlack = 0.01;
+constexpr int64_t kMinSlack = 3;
+
+struct Region {
+  std::string name;
+  int left, top, width, height;
+};
+
+std::vector<Region> RegionsOf(const fw::Window& window) {
+  std::vector<Region> regions{{"window", 0, 0, window.Width(), window.Height()}};
+  for (const auto& c : window.Controls()) {
+    const std::string name = c->Index() < 0 ? c->Name() : c->Name() + "(" + std::to_string(c->Index()) + ")";
+    regions.push_back({name, c->Left(), c->Top(), c->Width(), c->Height()});
+  }
+  return regions;
+}
+
+// The regions in which the shot differs from the golden image beyond the slack.
+std::vector<std::string> DifferingRegions(const fw::Picture& shot, const fw::Picture& golden,
+                                          const std::vector<Region>& regions) {
+  std::vector<std::string> differing;
+  for (const Region& r : regions) {
+    int64_t count = 0;
+    for (int y = r.top; y < r.top + r.height; ++y) {
+      for (int x = r.left; x < r.left + r.width; ++x) {
+        const fw::Color a = shot.Pixel(x, y), b = golden.Pixel(x, y);
+        if (std::abs(a.Red - b.Red) > kChannelSlack || std::abs(a.Green - b.Green) > kChannelSlack ||
+            std::abs(a.Blue - b.Blue) > kChannelSlack) {
+          ++count;
+        }
+      }
+    }
+    const auto allowed = std::max(kMinSlack, static_cast<int64_t>(kRegionSlack * r.width * r.height));
+    if (count > allowed) differing.push_back(r.name + ": " + std::to_string(count) + " pixels");
+  }
+  return differing;
+}
 
 std::string GoldenPath(const std::string& name) {
   return std::string(PV_SOURCE_DIR) + "/app/ui/daterange/tests/golden/" + name + ".png";
 }
 
-void ExpectLooksLike(const fw::Picture& shot, const std::string& name) {
-  const std::string path = GoldenPath(name);
+fw::Ref<fw::Picture> Golden(const std::string& name) { return fw::Picture::Open(GoldenPath(name)); }
+
+void ExpectLooksLike(const fw::Picture& shot, const std::string& name, const std::vector<Region>& regions) {
   const std::string out = std::string(PV_BINARY_DIR) + "/" + name + "." + fw::test::PlatformName() + ".png";
   shot.SavePNG(out);
   if (std::getenv("MARVIST_UPDATE_GOLDEN") != nullptr) {
-    ASSERT_TRUE(shot.SavePNG(path));
+    ASSERT_TRUE(shot.SavePNG(GoldenPath(name)));
     return;
   }
-  const fw::Ref<fw::Picture> golden = fw::Picture::Open(path);
-  ASSERT_TRUE(golden) << path;
+  const fw::Ref<fw::Picture> golden = Golden(name);
+  ASSERT_TRUE(golden) << GoldenPath(name);
   ASSERT_EQ(shot.Width(), golden->Width());
   ASSERT_EQ(shot.Height(), golden->Height());
-  int64_t differing = 0;
-  for (int y = 0; y < shot.Height(); ++y) {
-    for (int x = 0; x < shot.Width(); ++x) {
-      const fw::Color a = shot.Pixel(x, y), b = golden->Pixel(x, y);
-      if (std::abs(a.Red - b.Red) > 64 || std::abs(a.Green - b.Green) > 64 || std::abs(a.Blue - b.Blue) > 64) {
-        ++differing;
-      }
-    }
-  }
-  const int64_t allowed = int64_t{shot.Width()} * shot.Height() / 50;
-  EXPECT_LE(differing, allowed) << name << " differs from " << path << "; see " << out;
+  EXPECT_EQ(DifferingRegions(shot, *golden, regions), std::vector<std::string>{})
+      << name << " differs from " << GoldenPath(name) << "; see " << out;
 }
 
 TEST_F(DialogTest, ScreenshotsMatchTheReviewedImages) {
@@ -328,11 +370,40 @@ TEST_F(DialogTest, ScreenshotsMatchTheReviewedImages) {
   const auto window = fw::test::Grab(*dialog);
   EXPECT_EQ(window->Width(), 747);
   EXPECT_EQ(window->Height(), 287);
-  ExpectLooksLike(*window, "winCalendar");
+  ExpectLooksLike(*window, "winCalendar", RegionsOf(*dialog));
   const auto calendar = fw::test::Grab(*dialog->MyCalendarStart);
   EXPECT_EQ(calendar->Width(), 106);
   EXPECT_EQ(calendar->Height(), 121);
-  ExpectLooksLike(*calendar, "Calendar");
+  ExpectLooksLike(*calendar, "Calendar", {{"calendar", 0, 0, 106, 121}});
+}
+
+// The comparison is tight enough to see any control missing from the window.
+TEST_F(DialogTest, ScreenshotComparisonSeesMissingControls) {
+  ShowAndPaint();
+  const fw::Ref<fw::Picture> golden = Golden("winCalendar");
+  ASSERT_TRUE(golden);
+  const std::vector<Region> regions = RegionsOf(*dialog);
+  winCalendar& d = *dialog;
+  const std::vector<std::vector<fw::Control*>> groups = {
+      {d.pbOk, d.phCancel},
+      {d.stt(0), d.stt(1), d.stt(2), d.stt(3), d.stt(4), d.stt(5), d.stt(6), d.stt(7)},
+      {d.pomYearStart, d.pomMonthStart, d.pomYearEnd, d.pomMonthEnd},
+      {d.pubPrevStart, d.pubNextStart, d.pubPrevEnd, d.pubNextEnd},
+  };
+  for (const auto& group : groups) {
+    for (fw::Control* c : group) c->SetVisible(false);
+    fw::test::ProcessEvents(20);
+    const std::vector<std::string> differing = DifferingRegions(*fw::test::Grab(d), *golden, regions);
+    for (fw::Control* c : group) c->SetVisible(true);
+    fw::test::ProcessEvents(20);
+    // Every hidden control's own region reports it.
+    for (fw::Control* c : group) {
+      const std::string name = c->Index() < 0 ? c->Name() : c->Name() + "(" + std::to_string(c->Index()) + ")";
+      const bool seen = std::any_of(differing.begin(), differing.end(),
+                                    [&](const std::string& line) { return line.starts_with(name + ":"); });
+      EXPECT_TRUE(seen) << name << " hidden, yet its region matched";
+    }
+  }
 }
 
 }  // namespace

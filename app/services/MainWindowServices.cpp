@@ -1,6 +1,6 @@
-#include "app/shell/MainWindowServices.h"
+#include "app/services/MainWindowServices.h"
 
-#include "app/shell/HeadlessMainWindow.h"
+#include "app/services/HeadlessMainWindow.h"
 
 namespace marvist {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/MainWindowServices.h"
+#include "app/services/MainWindowServices.h"
 
 namespace marvist {
 

@@ -1,4 +1,4 @@
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 
 #include <filesystem>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/HeadlessMainWindow.h"
+#include "app/services/HeadlessMainWindow.h"
 #include "framework/core/Clock.h"
 #include "framework/core/RuntimeException.h"
 
@@ -28,7 +28,9 @@ TEST(AppWriteLog, AppendsOneLinePerCallAfterEarlierRuns) {
   AppServices app;
   app.logFile = path.string();
   {
-    fw::ScopedClock clock(1288569600.0);  // 2010-11-01 00:00:00 GMT
+    // 2010-11-01 00:00:00 GMT; 3371414400 seconds since 1904 by Python's
+    // (datetime(2010, 11, 1) - datetime(1904, 1, 1)).total_seconds().
+    fw::ScopedClock clock(1288569600.0);
     app.WriteLog("Getting CTD 1");
   }
   {

@@ -1,4 +1,4 @@
-#include "app/shell/AppServices.h"
+#include "app/services/AppServices.h"
 
 #include "framework/core/Date.h"
 #include "framework/core/FolderItem.h"

@@ -1,0 +1,179 @@
+#include "app/shell/App.h"
+
+#include <vector>
+
+#include "app/shell/MainWindow.h"
+#include "app/ui/daterange/QueryRangePreset.h"
+#include "app/ui/daterange/winCalendar.h"
+#include "framework/core/MsgBox.h"
+#include "framework/core/RuntimeException.h"
+#include "framework/core/Yield.h"
+#include "framework/gui/FileDialogs.h"
+#include "framework/gui/MouseCursor.h"
+
+namespace marvist::shell {
+
+namespace {
+
+// Midnight GMT of the given day. Made from all its fields at once: setting
+// them one by one on today's date carries on the 31st (November has no 31st,
+// so the start-up range would become December's).
+fw::Ref<fw::Date> MidnightGMT(int32_t year, int32_t month, int32_t day) {
+  return fw::New<fw::Date>(year, month, day, 0, 0, 0, 0.0);
+}
+
+fw::Ref<fw::Date> SecondsLater(const fw::Ref<fw::Date>& start, double seconds) {
+  auto end = fw::New<fw::Date>();
+  end->SetGMTOffset(0);
+  end->SetTotalSeconds(start->TotalSeconds() + seconds);
+  return end;
+}
+
+std::string RangeText(const fw::Ref<fw::Date>& start, const fw::Ref<fw::Date>& end) {
+  return start->SQLDateTime() + " to " + end->SQLDateTime();
+}
+
+// Wait cursor and progress shown for the life of the object; progress hidden
+// and the standard pointer back when it goes, whatever happened.
+class LoadFrame {
+ public:
+  LoadFrame() { MainWindow::Instance().resetProgress(true); }
+  ~LoadFrame() {
+    MainWindow::Instance().resetProgress(false);
+    fw::SetAppMouseCursor(fw::MouseCursor::StandardPointer);
+  }
+  LoadFrame(const LoadFrame&) = delete;
+  LoadFrame& operator=(const LoadFrame&) = delete;
+};
+
+}  // namespace
+
+App::App() {
+  startDate = fw::New<fw::Date>();
+  endDate = fw::New<fw::Date>();
+}
+
+App& App::Instance() {
+  if (auto* app = dynamic_cast<App*>(&marvist::App())) return *app;
+  auto app = std::make_shared<App>();
+  app->Register();
+  SetApp(app);
+  return *app;
+}
+
+void App::Event_Open() {
+  fw::SetAppMouseCursor(fw::MouseCursor::Wait);
+  startDate = MidnightGMT(2010, 11, 1);
+  endDate = SecondsLater(startDate, 5000);
+  QueryOrvex();
+}
+
+bool App::_OrvexQuery_Action() {
+  const fw::Ref<fw::Date> start = MidnightGMT(2010, 10, 14);
+  const fw::Ref<fw::Date> end = SecondsLater(start, 1000);
+  winCalendar& dialog = winCalendar::Instance();
+  PresetQueryRange(dialog, start, end);
+  dialog.ShowModal();
+  if (!dialog.datesSelected) return true;
+  startDate = dialog.MyCalendarStart->ChoosenDate;
+  endDate = dialog.MyCalendarEnd->ChoosenDate;
+  fw::SetAppMouseCursor(fw::MouseCursor::Wait);
+  QueryOrvex();
+  return true;
+}
+
+void App::QueryOrvex() {
+  auto dataset = fw::New<pHDataset>();
+  const LoadFrame frame;
+  try {
+    orvexReader = fw::New<pHOrvexReader>();
+    orvexReader->Constructor();
+    if (orvexReader->ReadData(dataset, startDate, endDate)) {
+      MainWindow& window = MainWindow::Instance();
+      window.SetTitle(Title + " " + "Orvex query " + RangeText(startDate, endDate));
+      window.setData(dataset);
+      window.addDefaultTabs();
+    } else {
+      fw::MsgBox("No valid data found in Orvex for date range: " + RangeText(startDate, endDate));
+    }
+  } catch (...) {
+    // A Stop (the import's user abort) or a failure of the import or of the
+    // tabs: the window keeps what it showed, and nothing is said.
+  }
+}
+
+bool App::_menuItemFileOpen_Action() {
+  fw::SetAppMouseCursor(fw::MouseCursor::Wait);
+  const LoadFrame frame;
+  try {
+    File = fw::GetOpenFolderItem("????");
+    if (File == nullptr) return false;
+    auto dataset = fw::New<pHDataset>();
+    FileReader = fw::New<pHFileReader>(File, dataset);
+    ds = dataset;
+    MainWindow& window = MainWindow::Instance();
+    window.SetTitle(Title + " " + File->Name());
+    window.setData(ds);
+    window.addDefaultTabs();
+  } catch (...) {
+    // The reader reports the file's problems itself; whatever else fails
+    // leaves the window as it is.
+  }
+  return true;
+}
+
+bool App::_menuItemSave_Action() {
+  MainWindow& window = MainWindow::Instance();
+  if (SaveList(window.getListBoxX1(), "pHProbeData") != Saved::Done) return false;
+  return SaveList(window.getListBoxX2(), "ADCPData") == Saved::Done;
+}
+
+App::Saved App::SaveList(fw::Listbox* list, const std::string& prefix) {
+  if (list == nullptr || list->ListCount() == 0) return Saved::Done;
+  const std::string name = prefix + startDate->ShortDate() + "_" + endDate->ShortDate() + ".xls";
+  const fw::Ref<fw::FolderItem> file = fw::GetSaveFolderItem("text/plain", name);
+  if (file == nullptr) return Saved::Cancelled;
+  try {
+    const fw::Ref<fw::TextOutputStream> stream = file->CreateAsTextFile();
+    if (stream == nullptr) throw fw::IOException("cannot create " + file->NativePath());
+    writeListBoxData(stream, list);
+  } catch (const fw::IOException&) {
+    // A file that cannot be made, or written to the end, is not saved.
+    fw::MsgBox("The file" + name + " could not be created!");
+    return Saved::Failed;
+  }
+  return Saved::Done;
+}
+
+void App::writeListBoxData(const fw::Ref<fw::TextOutputStream>& stream, fw::Listbox* list) {
+  std::vector<std::string> lines;
+  if (list != nullptr && list->ListCount() > 0) {
+    const int32_t columns = list->ColumnCount();
+    std::string heading;
+    for (int32_t c = 0; c < columns; ++c) {
+      if (c > 0) heading.push_back('\t');
+      heading.append(list->Heading(c));
+    }
+    lines.push_back(std::move(heading));
+    for (int32_t r = 0; r < list->ListCount(); ++r) {
+      std::string line = list->Cell(r, 0);
+      line.append(" GMT");
+      for (int32_t c = 1; c < columns; ++c) {
+        line.push_back('\t');
+        line.append(list->Cell(r, c));
+      }
+      lines.push_back(std::move(line));
+    }
+  }
+  for (const std::string& line : lines) {
+    stream->WriteLine(line);
+    fw::YieldToNextThread();
+  }
+  stream->Close();
+}
+
+void App::abort() {
+  if (orvexReader != nullptr) orvexReader->Abort();
+}
+
+}  // namespace marvist::shell

@@ -1,0 +1,338 @@
+// The application object: the start-up query in its Open event (against the
+// sample data-system server, against none, and stopped), the menu commands,
+// and the export of a tab's lists.
+
+#include "app/shell/App.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/datasystem/tests/OrvexTestServer.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/MenuBar1.h"
+#include "app/shell/PluginEntrypoints.h"
+#include "app/shell/Startup.h"
+#include "app/shell/tests/WindowFixture.h"
+#include "app/ui/daterange/winCalendar.h"
+#include "framework/core/Clock.h"
+#include "framework/core/Yield.h"
+#include "framework/gui/FileDialogs.h"
+#include "framework/gui/TestDriver.h"
+#include "tools/orvexserver/FixtureRoutes.h"
+
+namespace marvist::shelltest {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::App;
+using shell::MainWindow;
+
+const fs::path kScratch = fs::path(PV_BINARY_DIR) / "app_test_scratch";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A fresh application object for each test, installed as the program's and
+// the data side's, with its log in a scratch folder.
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest() : app(std::make_shared<App>()) {
+    fs::create_directories(kScratch);
+    app->logFile = (kScratch / "Marvist.log").string();
+    app->Register();
+    SetApp(app);
+  }
+  ~AppTest() override {
+    ReleaseMainWindow();
+    SetApp(nullptr);
+    ::unsetenv("MARVIST_ORVEX_SERVER");
+    fw::DoEvents();
+  }
+
+  MainWindow& Window() { return MainWindow::Instance(); }
+  std::vector<std::string> Tabs() {
+    std::vector<std::string> tabs;
+    for (int32_t i = 0; i < Window().TabPanel1->PanelCount(); ++i) tabs.push_back(Window().TabPanel1->Caption(i));
+    return tabs;
+  }
+
+  std::shared_ptr<App> app;
+  fw::MsgBoxRecorder boxes;
+};
+
+// The sample server with the demo's data, named to the workbench as the
+// demo names it.
+class DemoServer {
+ public:
+  DemoServer() {
+    orvex.server.SetFixtures(orvexserver::FixtureRoutes(fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures"));
+    ::setenv("MARVIST_ORVEX_SERVER", orvex.server.Address().c_str(), 1);
+  }
+  testing::OrvexTestServer orvex;
+};
+
+TEST_F(AppTest, StartupQueryFillsTheWindowFromTheDataSystem) {
+  DemoServer server;
+  MainWindow& window = Window();
+  std::vector<std::string> seen;  // progress as the import goes
+  const fw::YieldHook previous = fw::SetYieldHook([&] {
+    const std::string state = window.pbTimeSecs->Visible() ? "shown" : "hidden";
+    if (seen.empty() || seen.back() != state) seen.push_back(state);
+  });
+  app->Open();
+  fw::SetYieldHook(previous);
+  EXPECT_TRUE(boxes.Texts.empty());
+  EXPECT_EQ(Window().Title(), "Marvist version 3.01 Orvex query 2010-11-01 00:00:00 to 2010-11-01 01:23:20");
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"pH", "CTD", "+"}));
+  const pHDataset& ds = *Window().ds;
+  EXPECT_EQ(ds.GetNumRecordAdaptersByType(Type::CtdTemperature), 2);
+  EXPECT_EQ(ds.GetNumRecordAdaptersByType(Type::PH), 6);
+  EXPECT_EQ(ds.GetNumRecordAdaptersByType(Type::SensorVoltage), 6);
+  EXPECT_EQ(ds.GetNumRecordAdaptersByType(Type::AdcpVelocityZ), 1);
+  EXPECT_EQ(ds.GetNumProbes(), 6);
+  EXPECT_EQ(seen.front(), "shown");
+  EXPECT_FALSE(Window().pbTimeSecs->Visible());
+  EXPECT_FALSE(Window().lblProgressMessage->Visible());
+  EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer);
+  EXPECT_NE(ReadFile(app->logFile).find(",Getting data for ADCP 1645"), std::string::npos);
+  // Data-system data: sensor temperatures, shown per probe.
+  EXPECT_FALSE(Window().bHasTherms);
+  EXPECT_TRUE(Window().txtTempRaw(5)->Visible());
+  EXPECT_TRUE(Window().containerPlots.at(0)->chkADCP->Enabled());
+}
+
+TEST_F(AppTest, StartupWithoutADataSystemSaysSoOnceAndKeepsThePlusTab) {
+  testing::OrvexTestServer network;  // connected, but nothing listens
+  ::setenv("MARVIST_ORVEX_SERVER", "127.0.0.1:1", 1);
+  // On the 31st of a month too: the start-up range is 1 November.
+  const fw::ScopedClock clock(1706659200.0);  // 2024-01-31 00:00:00 GMT
+  app->Open();
+  EXPECT_EQ(boxes.Texts, std::vector<std::string>{
+                             "No valid data found in Orvex for date range: 2010-11-01 00:00:00 to 2010-11-01 01:23:20"});
+  EXPECT_EQ(Tabs(), std::vector<std::string>{"+"});
+  EXPECT_EQ(Window().Title(), "Marvist version 3.01");
+  EXPECT_FALSE(Window().pbAbort->Visible());
+  EXPECT_FALSE(Window().pbTimeSecs->Visible());
+  EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer);
+}
+
+TEST_F(AppTest, StopDuringTheQuerySaysNothingAndKeepsTheFlag) {
+  DemoServer server;
+  app->abort();  // before any import: nothing to stop
+  MainWindow& window = Window();
+  const fw::YieldHook previous = fw::SetYieldHook([&] {
+    if (!window.bAbort && window.ProgressMessage().find("Ostrel Kelvo") != std::string::npos) {
+      window.pbAbort->Push();
+    }
+  });
+  app->Open();
+  fw::SetYieldHook(previous);
+  EXPECT_TRUE(boxes.Texts.empty());
+  EXPECT_TRUE(Window().bAbort);
+  EXPECT_EQ(Tabs(), std::vector<std::string>{"+"});
+  EXPECT_EQ(Window().Title(), "Marvist version 3.01");
+  EXPECT_FALSE(Window().pbTimeSecs->Visible());
+  EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer);
+}
+
+TEST(Startup, LoadsTheChartPluginAndBindsEveryMemberItCalls) {
+  shell::RegisterPluginClasses();
+  shell::_InitPluginEntrypoints();
+  EXPECT_EQ(shell::ChartPlugin().PluginVersion(), 9);
+  EXPECT_NE(shell::ChartPlugin().FindClass("VxMissingFunctionExceptionQb"), nullptr);
+  const auto keys = shell::PluginEntrypointKeys();
+  ASSERT_GE(keys.size(), 1u);
+  EXPECT_EQ(keys[0], "_");
+  EXPECT_THROW(shell::PluginEntrypoint(0), fw::NilObjectException);  // never bound, never called
+  for (size_t slot = 1; slot < keys.size(); ++slot) {
+    const fw::plugin::Member& member = shell::PluginEntrypoint(slot);
+    EXPECT_EQ(keys[slot].substr(keys[slot].find('.') + 1), member.DeclarationText()) << keys[slot];
+  }
+  shell::ReleasePluginEntrypoints();
+  EXPECT_THROW(shell::ChartPlugin(), fw::NilObjectException);
+}
+
+TEST_F(AppTest, MenuBarHoldsItsItemsBoundByName) {
+  shell::_ApplicationAddMenuHandlers(*app);
+  const fw::Ref<shell::MenuBar1> bar = shell::MenuBar1::Instance();
+  std::vector<std::string> items;
+  for (int32_t m = 0; m < bar->Count(); ++m) {
+    items.push_back(bar->Item(m)->Name + " " + bar->Item(m)->Text);
+    for (int32_t i = 0; i < bar->Item(m)->Count(); ++i) {
+      const fw::Ref<fw::MenuItem> item = bar->Item(m)->Item(i);
+      items.push_back(item->Name + " " + item->Text + " " + item->KeyboardShortcut);
+    }
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"FileMenu &File", "menuItemFileOpen Open ", "FileQuit &Quit Cmd+Q",
+                                             "menuItemSave Save ", "OrvexMenu Orvex", "OrvexQuery Query "}));
+  EXPECT_NE(dynamic_cast<fw::QuitMenuItem*>(bar->Child("FileQuit").get()), nullptr);
+  fw::FileDialogRecorder dialogs;
+  EXPECT_FALSE(bar->Child("menuItemFileOpen")->Choose());  // a cancelled dialog
+  EXPECT_TRUE(bar->Child("menuItemSave")->Choose());       // nothing to save
+  EXPECT_EQ(dialogs.Requests.size(), 1u);
+}
+
+TEST_F(AppTest, FileOpenReadsALoggerFileOrChangesNothingWhenCancelled) {
+  fw::FileDialogRecorder dialogs;
+  EXPECT_FALSE(app->_menuItemFileOpen_Action());
+  EXPECT_EQ(app->File, nullptr);
+  EXPECT_EQ(Tabs(), std::vector<std::string>{"+"});
+  EXPECT_FALSE(Window().pbAbort->Visible());
+  EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer);
+  ASSERT_EQ(dialogs.Requests.size(), 1u);
+  EXPECT_EQ(dialogs.Requests[0].fileTypes, "????");
+
+  dialogs.Answers.push_back(std::string(PV_SOURCE_DIR) + "/app/dataset/testdata/logger_all_kinds.txt");
+  EXPECT_TRUE(app->_menuItemFileOpen_Action());
+  EXPECT_EQ(Window().Title(), "Marvist version 3.01 logger_all_kinds.txt");
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"pH", "+"}));
+  EXPECT_TRUE(Window().bHasTherms);
+  EXPECT_EQ(app->ds, Window().ds);
+
+  // A file without logger data: no tab, and Save has nothing to offer.
+  const fs::path empty = kScratch / "no-data.txt";
+  std::ofstream(empty) << "nothing here\n";
+  dialogs.Answers.push_back(empty.string());
+  EXPECT_TRUE(app->_menuItemFileOpen_Action());
+  EXPECT_EQ(Window().Title(), "Marvist version 3.01 no-data.txt");
+  EXPECT_TRUE(Tabs().empty());
+  const size_t asked = dialogs.Requests.size();
+  EXPECT_TRUE(app->_menuItemSave_Action());
+  EXPECT_EQ(dialogs.Requests.size(), asked);
+}
+
+// Fills the list with the headings and rows given.
+void Fill(fw::Listbox& list, const std::vector<std::string>& headings,
+          const std::vector<std::vector<std::string>>& rows) {
+  list.SetColumnCount(static_cast<int32_t>(headings.size()));
+  for (size_t c = 0; c < headings.size(); ++c) list.SetHeading(static_cast<int32_t>(c), headings[c]);
+  for (const auto& row : rows) list.AddRow(row);
+}
+
+// The file's rows as Python's csv module reads them with a TAB delimiter.
+std::string PythonCsvRows(const fs::path& file) {
+  const std::string command = "/usr/bin/python3 -c \"import csv,sys; "
+                              "print(repr(list(csv.reader(open(sys.argv[1], newline=''), delimiter='\\t'))))\" '" +
+                              file.string() + "'";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+TEST_F(AppTest, SaveWritesEachFilledListAsTabSeparatedText) {
+  Window().setData(ImportLike(1, 0));
+  Window().addDefaultTabs();
+  Window().TabPanel1->SetValue(0);
+  fw::Listbox& pHList = *Window().getListBoxX1();
+  fw::Listbox& adcpList = *Window().getListBoxX2();
+  fw::FileDialogRecorder dialogs;
+
+  // Only the ADCP list has rows: one dialog, for it.
+  Fill(adcpList, {"Date Time", "X"}, {{"2010-11-01 00:00:00", "0.25"}});
+  const fs::path adcpFile = kScratch / "adcp.xls";
+  dialogs.Answers.push_back(adcpFile.string());
+  EXPECT_TRUE(app->_menuItemSave_Action());
+  ASSERT_EQ(dialogs.Requests.size(), 1u);
+  EXPECT_TRUE(dialogs.Requests[0].save);
+  EXPECT_EQ(dialogs.Requests[0].fileTypes, "text/plain");
+  EXPECT_EQ(dialogs.Requests[0].defaultName, "ADCPData" + app->startDate->ShortDate() + "_" +
+                                                 app->endDate->ShortDate() + ".xls");
+  EXPECT_EQ(dialogs.Requests[0].defaultName.find('/'), std::string::npos);
+  EXPECT_EQ(ReadFile(adcpFile), "Date Time\tX\n2010-11-01 00:00:00 GMT\t0.25\n");
+
+  // Both lists: the pH list first; cancelling its dialog ends the command.
+  Fill(pHList, {"Date Time", "A", "B"}, {{"2010-11-01 00:00:00", "7.91", "8.02"}});
+  dialogs.Requests.clear();
+  EXPECT_FALSE(app->_menuItemSave_Action());
+  ASSERT_EQ(dialogs.Requests.size(), 1u);
+  EXPECT_EQ(dialogs.Requests[0].defaultName.substr(0, 11), "pHProbeData");
+
+  const fs::path pHFile = kScratch / "ph.xls";
+  dialogs.Answers = {pHFile.string(), adcpFile.string()};
+  EXPECT_TRUE(app->_menuItemSave_Action());
+  EXPECT_EQ(ReadFile(pHFile), "Date Time\tA\tB\n2010-11-01 00:00:00 GMT\t7.91\t8.02\n");
+  EXPECT_EQ(PythonCsvRows(pHFile),
+            "[['Date Time', 'A', 'B'], ['2010-11-01 00:00:00 GMT', '7.91', '8.02']]\n");
+
+  // A file that cannot be made: the message names the proposed file.
+  dialogs.Requests.clear();
+  dialogs.Answers = {(kScratch / "missing-folder" / "ph.xls").string()};
+  EXPECT_FALSE(app->_menuItemSave_Action());
+  ASSERT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_EQ(boxes.Texts[0], "The file" + dialogs.Requests[0].defaultName + " could not be created!");
+}
+
+TEST_F(AppTest, ExportWritesWhatTheListHeldWhenItStarted) {
+  fw::Listbox list;
+  Fill(list, {"Date Time"}, {{"2010-11-01 00:00:00"}, {"2010-11-01 00:01:00"}});
+  const fs::path file = kScratch / "one-column.xls";
+  // A refill of the list while the lines are written (the lists are filled
+  // by a background task that runs at the export's yields).
+  const fw::YieldHook previous = fw::SetYieldHook([&] {
+    list.DeleteAllRows();
+    list.SetHeading(0, "changed");
+  });
+  app->writeListBoxData(fw::FolderItem(file.string()).CreateAsTextFile(), &list);
+  fw::SetYieldHook(previous);
+  EXPECT_EQ(ReadFile(file), "Date Time\n2010-11-01 00:00:00 GMT\n2010-11-01 00:01:00 GMT\n");
+  // An empty list writes nothing; the stream is closed all the same.
+  app->writeListBoxData(fw::FolderItem(file.string()).CreateAsTextFile(), &list);
+  EXPECT_EQ(ReadFile(file), "");
+}
+
+TEST_F(AppTest, OrvexQueryAsksForTheRangeFromItsPreset) {
+  DemoServer server;
+  std::string presetStart, presetEnd;
+  auto answer = [&](bool ok, double start, double end) {
+    fw::test::WhenNextModal([&, ok, start, end](fw::Window& w) {
+      auto& dialog = dynamic_cast<winCalendar&>(w);
+      presetStart = dialog.vtfStartDate->Text();
+      presetEnd = dialog.vtfEndDate->Text();
+      dialog.MyCalendarStart->ChoosenDate = At(start);
+      dialog.MyCalendarEnd->ChoosenDate = At(end);
+      if (ok) {
+        dialog.pbOk->Push();
+      } else {
+        dialog.phCancel->Push();
+      }
+    });
+  };
+  const double start = app->startDate->TotalSeconds();
+  answer(false, kNov1, kNov1 + 5000);
+  EXPECT_TRUE(app->_OrvexQuery_Action());
+  EXPECT_EQ(presetStart, "2010-10-14 00:00:00");
+  EXPECT_EQ(presetEnd, "2010-10-14 00:16:40");
+  EXPECT_EQ(app->startDate->TotalSeconds(), start);
+  EXPECT_EQ(Tabs(), std::vector<std::string>{"+"});
+
+  answer(true, kNov1, kNov1 + 5000);
+  EXPECT_TRUE(app->_OrvexQuery_Action());
+  EXPECT_EQ(presetStart, "2010-10-14 00:00:00");
+  EXPECT_EQ(Window().Title(), "Marvist version 3.01 Orvex query 2010-11-01 00:00:00 to 2010-11-01 01:23:20");
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"pH", "CTD", "+"}));
+  EXPECT_FALSE(Window().pbTimeSecs->Visible());
+
+  ::setenv("MARVIST_ORVEX_SERVER", "127.0.0.1:1", 1);  // no data this time
+  answer(true, kNov1 - 86400 * 30, kNov1 - 86400 * 30 + 60);
+  EXPECT_TRUE(app->_OrvexQuery_Action());
+  EXPECT_EQ(boxes.Texts, std::vector<std::string>{
+                             "No valid data found in Orvex for date range: 2010-10-02 00:00:00 to 2010-10-02 00:01:00"});
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"pH", "CTD", "+"}));
+  winCalendar::ReleaseInstance();
+}
+
+}  // namespace
+}  // namespace marvist::shelltest

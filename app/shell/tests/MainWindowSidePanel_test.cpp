@@ -1,0 +1,189 @@
+// The side panel: what it shows for the selected point in each temperature
+// mode, how its numeric fields take keys and focus, and when the Compute
+// button asks for a recompute.
+
+#include <gtest/gtest.h>
+
+#include "app/ui/daterange/ValidatingTextField.h"
+#include "app/shell/tests/WindowFixture.h"
+#include "framework/core/Text.h"
+#include "framework/gui/Picture.h"
+#include "framework/gui/TestDriver.h"
+
+namespace marvist::shelltest {
+namespace {
+
+constexpr fw::Color kFocused = fw::RGB(0xEBCBCB);
+constexpr fw::Color kWhite = fw::RGB(0xFFFFFF);
+
+TEST_F(WindowTest, NumericFieldsPassOnlyDigitsSignsThePointAndEditingKeys) {
+  for (char c : std::string("0123456789+-.\x08\x7f\t")) {
+    const std::string key(1, c);
+    EXPECT_FALSE(window.vtxtPHSlope_KeyDown(0, key)) << int(c);
+    EXPECT_FALSE(window.txtTempOffset_KeyDown(2, key)) << int(c);
+  }
+  for (const std::string key : {"a", "E", " ", "\r", "\x1b", "\x1c", "\x1d", "\x1e", "\x1f", ",", "\xc3\xa9"}) {
+    EXPECT_TRUE(window.vtxtPHCorr_KeyDown(1, key)) << key;
+    EXPECT_TRUE(window.vtxtPHOffset_KeyDown(0, key)) << key;
+  }
+  // Typed for real: letters and blanks never reach the field.
+  ASSERT_TRUE(fw::test::ShowAndActivate(window));
+  auto* slope = window.vtxtPHSlope(0);
+  fw::test::FocusByClick(*slope);
+  slope->SetText("");
+  fw::test::TypeText("0a.9 5x");
+  EXPECT_EQ(slope->Text(), "0.95");
+}
+
+TEST_F(WindowTest, FocusTintsAFieldAndAValidLeaveArmsCompute) {
+  window.setData(LoggerLike());
+  window.addDefaultTabs();
+  window.bRecomputeNeeded = true;
+  window.cmdCompute_Action();
+  ASSERT_EQ(window.cmdCompute->Caption(), "Compute (ok)");
+  ASSERT_TRUE(fw::test::ShowAndActivate(window));
+  ValidatingTextField* offset = window.vtxtPHOffset(1);
+  fw::test::FocusByClick(*offset);
+  EXPECT_EQ(offset->BackColor(), kFocused);
+  window.vtxtPHSlope(1)->SetFocus();  // leaving with the stored, valid text
+  fw::test::ProcessEvents();
+  EXPECT_EQ(offset->BackColor(), kWhite);
+  EXPECT_EQ(window.cmdCompute->Caption(), "Compute (needed)");
+  EXPECT_TRUE(window.bRecomputeNeeded);
+}
+
+TEST_F(WindowTest, InvalidTextKeepsTheFocusSelectedAndTinted) {
+  ASSERT_TRUE(fw::test::ShowAndActivate(window));
+  ValidatingTextField* slope = window.vtxtPHSlope(0);
+  fw::test::FocusByClick(*slope);
+  slope->SetText("");
+  fw::test::TypeText("1..0");
+  fw::test::KeyClick("\t");
+  fw::test::ProcessEvents(20);
+  EXPECT_TRUE(slope->HasFocus());
+  EXPECT_EQ(slope->SelText(), "1..0");
+  EXPECT_EQ(slope->BackColor(), kFocused);
+}
+
+TEST_F(WindowTest, CorrectedTemperatureIsRawPlusOffsetWithFourDecimals) {
+  window.setData(LoggerLike());
+  window.addDefaultTabs();
+  window.txtTempOffset(1)->SetText("0.5");
+  window.txtTempOffset(0)->SetText("0.25");
+  window.txtTempRaw(0)->SetText("");
+  window.txtTempRaw(0)->SetText("21.5");
+  EXPECT_EQ(window.txtTempCorrected(0)->Text(), "21.7500");
+  window.txtTempRaw(0)->SetText("warm");
+  EXPECT_EQ(window.txtTempCorrected(0)->Text(), "NaN");
+  // Leaving row 1's offset: row 1 only, and a recompute is needed.
+  window.bRecomputeNeeded = true;
+  window.cmdCompute_Action();
+  const std::string row0 = window.txtTempCorrected(0)->Text();
+  window.txtTempOffset_LostFocus(1);
+  EXPECT_EQ(window.txtTempCorrected(1)->Text(), "23.0000");  // 22.5 at the selected point
+  EXPECT_EQ(window.txtTempCorrected(0)->Text(), row0);
+  EXPECT_EQ(window.cmdCompute->Caption(), "Compute (needed)");
+}
+
+TEST_F(WindowTest, ThermistorModeShowsThreeRowsAndEditableCalibrations) {
+  window.setData(ImportLike(2, 1));  // first the data system's mode disables them
+  window.addDefaultTabs();
+  EXPECT_FALSE(window.vtxtPHSlope(0)->Enabled());
+  window.setData(LoggerLike());
+  window.addDefaultTabs();
+  EXPECT_EQ(window.gbSelectedTemp->Caption(), "Selected Point Thermistors");
+  EXPECT_TRUE(window.cbThermPH1->Visible());
+  EXPECT_TRUE(window.cbThermPH2->Visible());
+  for (int32_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(window.stTemp(i)->Visible(), i < 3) << i;
+    EXPECT_EQ(window.txtTempCorrected(i)->Visible(), i < 3) << i;
+    EXPECT_TRUE(window.vtxtPHCorr(i)->Enabled()) << i;
+  }
+  EXPECT_EQ(window.txtTempRaw(2)->Text(), "23.5");
+  EXPECT_EQ(window.txtSelectedPH(1)->Text(), "7.1");
+  EXPECT_EQ(window.txtSelectedPH(1)->TextColor(), fw::RGB(0x00FF00));
+  EXPECT_FALSE(window.txtSelectedPH(2)->Visible());
+}
+
+TEST_F(WindowTest, DataSystemModeShowsStoredCalibrationsPerProbe) {
+  fw::Ref<pHDataset> ds = ImportLike(3, 1);
+  // Probe 1: two calibrations around the samples; probe 3: none at all.
+  fw::Ref<pHProbe> first = ds->GetProbe(0);
+  first->AddCalibration(0.95, 0.004, 0.2, At(kNov1 + 90));
+  first->GetCalibration(0)->Correction = -0.1;
+  ds->GetProbe(2)->Calibrations.Clear();
+  window.setData(ds);
+  window.addDefaultTabs();
+  EXPECT_EQ(window.gbSelectedTemp->Caption(), "Selected Point Temperatures");
+  EXPECT_FALSE(window.cbThermPH1->Visible());
+  for (int32_t i = 0; i < 6; ++i) {
+    EXPECT_FALSE(window.vtxtPHSlope(i)->Enabled()) << i;
+    EXPECT_EQ(window.txtTempRaw(i)->Visible(), i < 3) << i;
+    EXPECT_EQ(window.stPHCalibration(i)->Visible(), i < 3) << i;
+  }
+  EXPECT_EQ(window.txtTempRaw(0)->Text(), "12.1");
+  EXPECT_EQ(window.txtTempCorrected(0)->Text(), "12.15");
+
+  // The point at 60 s lies between the calibrations at -3600 s and 90 s: the
+  // first one's slope and offset, the spline's correction (negative kept).
+  containerPlot& tab = Plot(0);
+  tab.SelectedPointIndexX1 = 1;
+  window.Refresh(true);
+  EXPECT_EQ(window.vtxtPHSlope(0)->Text(), "1");
+  EXPECT_EQ(window.vtxtPHOffset(0)->Text(), "0");
+  EXPECT_NEAR(fw::CDbl(window.vtxtPHCorr(0)->Text()), -0.1 + 0.3 * 3660.0 / 3690.0, 1e-12);
+  EXPECT_EQ(first->lastSelectedCalibrationKey, kNov1 - 3600);
+  tab.SelectedPointIndexX1 = 2;
+  window.Refresh(true);
+  EXPECT_EQ(window.vtxtPHSlope(0)->Text(), "0.95");
+  EXPECT_EQ(window.vtxtPHCorr(0)->Text(), "0.2");
+  // One calibration: its own correction. No calibrations: the defaults.
+  EXPECT_EQ(window.vtxtPHCorr(1)->Text(), "0");
+  EXPECT_EQ(window.vtxtPHSlope(2)->Text(), "1");
+  EXPECT_EQ(window.txtTempRaw(1)->Text(), "12.3");
+}
+
+TEST_F(WindowTest, ComputeActsOnceUntilAFieldChanges) {
+  window.setData(ImportLike(2, 1));
+  window.addDefaultTabs();
+  window.TabPanel1->SetValue(1);
+  window.TabPanel1->SetValue(2);  // "+" adds a tab: pH, CTD, New4, +
+  ASSERT_EQ(window.containerPlots.size(), 4u);
+  for (auto& plot : window.containerPlots) plot->MinY = plot->MaxY = 5;
+  EXPECT_EQ(window.cmdCompute->Caption(), "Compute (needed)");
+  fw::Ref<pHRecordAdapter> pH = window.ds->GetRecordAdapterByType(0, Type::PH);
+  window.cmdCompute->Push();
+  EXPECT_EQ(window.cmdCompute->Caption(), "Compute (ok)");
+  EXPECT_EQ(window.cmdCompute->Icon()->Pixel(100, 13), fw::RGB(0x00FF00));
+  EXPECT_EQ(pH->GetValue(0), "6.8233");  // -10 mV at 12.1 degrees (Python: 6.823311...)
+  for (auto& plot : window.containerPlots) {
+    EXPECT_EQ(plot->MinY, 0);
+    EXPECT_EQ(plot->MaxY, 0);
+    EXPECT_EQ(plot->ds, window.ds);
+    EXPECT_EQ(plot->dsdbl, window.dsdbl);
+  }
+  pH->SetValue(0, "unchanged");
+  window.cmdCompute->Push();  // nothing needed: nothing done
+  EXPECT_EQ(pH->GetValue(0), "unchanged");
+  // Refreshing the panel sets the fields' texts but never arms Compute.
+  window.Refresh(true);
+  EXPECT_EQ(window.cmdCompute->Caption(), "Compute (ok)");
+  window.vtxtPHCorr(0)->SetText("0.5");  // an edit does
+  EXPECT_EQ(window.cmdCompute->Caption(), "Compute (needed)");
+  EXPECT_EQ(window.cmdCompute->Icon()->Pixel(0, 0), fw::RGB(0xFF0000));
+  EXPECT_FALSE(window.bIgnoreRecomputeNeededState);
+}
+
+TEST_F(WindowTest, AFailedRefillDoesNotLeaveEditsIgnored) {
+  window.setData(ImportLike(2, 1));
+  window.addDefaultTabs();
+  window.colorValues.resize(1);  // no colour for probe 2: the refill fails midway
+  EXPECT_ANY_THROW(window.updateGUI(&Plot(0)));
+  EXPECT_FALSE(window.bIgnoreRecomputeNeededState);
+  window.bRecomputeNeeded = false;
+  window.vtxtPHSlope(0)->SetText("1.5");
+  EXPECT_TRUE(window.bRecomputeNeeded);
+}
+
+}  // namespace
+}  // namespace marvist::shelltest

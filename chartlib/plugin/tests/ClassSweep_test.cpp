@@ -1,0 +1,239 @@
+// Every method of every registered class, called generically: on objects
+// made without their engine object each raises the not-initialised exception
+// (or, when the host knows no such class, quietly returns its zero value);
+// on real objects of every class, with nil, empty and small arguments, none
+// fails, and everything made is freed (the sanitizers watch).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chartlib/plugin/tests/PluginTestSupport.h"
+
+namespace {
+
+using fw::plugin::HostClass;
+using fw::plugin::HostObject;
+using fw::plugin::Member;
+using fw::plugin::PluginHost;
+using fw::plugin::Value;
+using fw::plugin::ValueType;
+
+bool skipped(const Member& member)
+{
+    const std::string& name = member.Signature().name;
+    return name == "Constructor" || name == "Destructor";
+}
+
+// Arguments for every parameter: zero, nil and empty ones, or small values.
+std::vector<Value> argumentsFor(const Member& member, bool values, std::vector<HostObject>& variables)
+{
+    std::vector<Value> arguments;
+    variables.reserve(member.Signature().parameters.size());
+    for (const auto& parameter : member.Signature().parameters) {
+        const auto& type = parameter.type;
+        if (parameter.byRef) {
+            variables.emplace_back();
+            arguments.push_back(Value::Variable(&variables.back()));
+        } else if (type.isArray && values) {
+            if (type.kind == ValueType::Double)
+                arguments.emplace_back(std::vector<double>{1, 2.5, -3});
+            else if (type.kind == ValueType::Integer || type.kind == ValueType::Color)
+                arguments.emplace_back(std::vector<int32_t>{0, 500, 250, 1000});
+            else if (type.kind == ValueType::String)
+                arguments.emplace_back(fw::plugin::MakeStringArray(std::vector<std::optional<std::string>>{"a", {}}));
+            else if (type.kind == ValueType::Date)
+                arguments.emplace_back(
+                    fw::plugin::MakeObjectArray(std::vector<HostObject>{fw::plugin::MakeDate(2010, 11, 1)}));
+            else
+                arguments.emplace_back(fw::plugin::MakeObjectArray({}));
+        } else if (type.IsReference()) {
+            arguments.emplace_back(values && type.kind == ValueType::String ? Value("a") : Value());
+        } else if (type.kind == ValueType::Double) {
+            arguments.emplace_back(values ? 1.5 : 0.0);
+        } else if (type.kind == ValueType::Boolean) {
+            arguments.emplace_back(values);
+        } else {
+            arguments.emplace_back(values ? 1 : 0);
+        }
+    }
+    return arguments;
+}
+
+Value call(const PluginHost& host, const Member& member, const HostObject& self, bool values)
+{
+    std::vector<HostObject> variables;
+    std::vector<Value> arguments = argumentsFor(member, values, variables);
+    return host.Call(member, self, arguments);
+}
+
+bool isZero(const Value& value)
+{
+    switch (value.GetKind()) {
+    case Value::Kind::Nil:
+        return true;
+    case Value::Kind::Integer:
+    case Value::Kind::Boolean:
+        return value.Integer() == 0;
+    case Value::Kind::Double:
+        return value.Double() == 0.0;
+    default:
+        return false;
+    }
+}
+
+TEST(ClassSweep, ObjectsWithoutTheirEngineObjectRaiseTheNotInitialisedException)
+{
+    auto host = plugintest::libraryHost();
+    for (const HostClass* cls : host->RegisteredClasses()) {
+        if (cls->IsException()) continue;
+        HostObject bare = host->New(cls->Name());
+        for (const Member& member : cls->Methods()) {
+            if (skipped(member)) continue;
+            try {
+                call(*host, member, bare, false);
+                ADD_FAILURE() << cls->Name() << "." << member.DeclarationText() << " raised nothing";
+            } catch (const fw::plugin::PluginException& error) {
+                EXPECT_EQ(error.ClassName, "VxNotInitialzedExceptionQb");
+                EXPECT_EQ(error.Message, "Object not initialzed correctly.");
+            }
+        }
+    }
+}
+
+TEST(ClassSweep, WithoutTheExceptionClassTheyReturnTheirZeroValue)
+{
+    PluginHost::Options options;
+    static PluginNewInstanceProc served;
+    options.resolverHook = [](const char* name, void* service) -> void* {
+        if (std::string(name) != "PluginNewInstance") return service;
+        served = reinterpret_cast<PluginNewInstanceProc>(service);
+        return reinterpret_cast<void*>(+[](const char* className) -> PluginObject {
+            return std::string(className) == "VxNotInitialzedExceptionQb" ? nullptr : served(className);
+        });
+    };
+    auto host = plugintest::libraryHost(options);
+    for (const HostClass* cls : host->RegisteredClasses()) {
+        if (cls->IsException()) continue;
+        HostObject bare = host->New(cls->Name());
+        for (const Member& member : cls->Methods()) {
+            if (skipped(member)) continue;
+            EXPECT_TRUE(isZero(call(*host, member, bare, false))) << cls->Name() << "." << member.DeclarationText();
+        }
+    }
+}
+
+// Real objects of each built class, made the way programs get them.
+std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
+{
+    auto chart = [](const PluginHost& host) {
+        HostObject c = host.New("VxXYChartQb");
+        host.Call("VxXYChartQb.Constructor(width as integer=640, height as integer=480, bgcolor as "
+                  "integer=&hFFFF0000, edgeColor as integer=&hFF000000, raisedEffect as integer=0)",
+            c, {200, 150});
+        return c;
+    };
+    auto from = [chart](std::string key, std::initializer_list<Value> arguments) {
+        std::vector<Value> copy(arguments);
+        return [chart, key, copy](
+                   const PluginHost& host) { return host.Call(host.Bind(key), chart(host), copy).Object(); };
+    };
+    auto layer = from("VxXYChartQb.addLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\", "
+                      "depth as integer=0) as VxLineLayerQb",
+        {std::vector<double>{1, 2, 3}});
+    auto legend = from("VxBaseChartQb.addLegend(x as integer, y as integer, vertical as boolean=true, font as "
+                       "string=\"\", fontsize as double=10) as VxLegendBoxQb",
+        {0, 0});
+    auto constructed = [](std::string cls, std::string constructor) {
+        return [cls, constructor](const PluginHost& host) {
+            HostObject object = host.New(cls);
+            host.Call(cls + "." + constructor, object, {});
+            return object;
+        };
+    };
+    return {
+        {"VxBaseChartQb", chart},
+        {"VxXYChartQb", chart},
+        {"VxMultiChartQb",
+            constructed("VxMultiChartQb",
+                "Constructor(width as integer=640, height as integer=480, bgColor as "
+                "integer=&hffff0000, edgeColor as integer=&hff000000, raisedEffect as "
+                "integer=0)")},
+        {"VxViewPortManagerQb", constructed("VxViewPortManagerQb", "Constructor")},
+        {"VxPlotAreaQb", from("VxXYChartQb.getPlotArea as VxPlotAreaQb", {})},
+        {"VxAxisQb", from("VxXYChartQb.xAxis as VxAxisQb", {})},
+        {"VxLayerQb", layer},
+        {"VxLineLayerQb", layer},
+        {"VxDataSetQb",
+            [layer](const PluginHost& host) {
+                return host.Call("VxLayerQb.getDataSet(dataSet as integer) as VxDataSetQb", layer(host), {0}).Object();
+            }},
+        {"VxDrawObjQb", legend},
+        {"VxBoxQb", legend},
+        {"VxTextBoxQb", legend},
+        {"VxLegendBoxQb", legend},
+        {"VxMarkQb",
+            [](const PluginHost& host) {
+                HostObject axis =
+                    host.Call("VxXYChartQb.yAxis as VxAxisQb",
+                            [&] {
+                                HostObject c = host.New("VxXYChartQb");
+                                host.Call(
+                                    "VxXYChartQb.Constructor(width as integer=640, height as integer=480, bgcolor as "
+                                    "integer=&hFFFF0000, edgeColor as integer=&hFF000000, raisedEffect as integer=0)",
+                                    c, {});
+                                return c;
+                            }(),
+                            {})
+                        .Object();
+                return host
+                    .Call("VxAxisQb.addMark(value as double, lineColor as integer, text as string=\"\", font "
+                          "as string=\"\", fontsize as double=8) as VxMarkQb",
+                        axis, {1.0, 0, "mark"})
+                    .Object();
+            }},
+        {"VxLineQb",
+            from("VxBaseChartQb.addLine(x1 as integer, y1 as integer, x2 as integer, y2 as integer, colorvalue as "
+                 "integer=&hffff0001, lineWidth as integer=1) as VxLineQb",
+                {0, 0, 10, 10})},
+        {"VxMLTableQb",
+            from("VxBaseChartQb.addTable(x as integer, y as integer, alignment as integer, col as integer, row as "
+                 "integer) as VxMLTableQb",
+                {10, 10, 7, 2, 2})},
+        {"VxLineObjQb",
+            [layer](const PluginHost& host) {
+                return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer(host), {})
+                    .Object();
+            }},
+    };
+}
+
+TEST(ClassSweep, RealObjectsOfEveryClassTakeEveryMethod)
+{
+    auto host = plugintest::libraryHost();
+    const auto made = makers();
+    size_t calls = 0;
+    for (const HostClass* cls : host->RegisteredClasses()) {
+        if (cls->IsException()) continue;
+        auto maker = made.find(cls->Name());
+        ASSERT_NE(maker, made.end()) << "no maker for " << cls->Name();
+        for (bool values : {false, true}) {
+            HostObject object = maker->second(*host);
+            ASSERT_FALSE(object.IsNil()) << cls->Name();
+            for (const HostClass* level = cls; level && level->Definition(); level = level->Superclass()) {
+                for (const Member& member : level->Methods()) {
+                    if (skipped(member)) continue;
+                    EXPECT_NO_THROW(call(*host, member, object, values))
+                        << cls->Name() << "." << member.DeclarationText();
+                    ++calls;
+                }
+            }
+        }
+    }
+    EXPECT_GT(calls, 800u);
+    EXPECT_EQ(fw::plugin::LiveInstances(), 0);
+}
+
+} // namespace
