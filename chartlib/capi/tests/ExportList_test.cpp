@@ -3,12 +3,11 @@
 // but the casts ends a failure with its neutral value.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
-#include <map>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,11 +52,11 @@ TEST(ExportList, SharedLibraryExportsTheListMinusThePending)
     for (const std::string& name : exported) EXPECT_TRUE(listed.count(name)) << "exported but not listed: " << name;
 }
 
-// The exports' sources, all in one text.
-std::string exportSources()
+// The sources of one folder, all in one text.
+std::string sourcesIn(const char* folder)
 {
     std::string all;
-    for (const auto& entry : std::filesystem::directory_iterator(PV_SOURCE_DIR "/chartlib/capi")) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".cpp") continue;
         std::ifstream in(entry.path());
         all += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
@@ -65,31 +64,51 @@ std::string exportSources()
     return all;
 }
 
-// A cast only converts a pointer; every other export is a function-try-block
-// whose handler is PV_FAILS_WITH, the neutral result, so that nothing an
-// operation throws crosses the C interface.
+struct Definition {
+    bool found = false, guarded = false;
+};
+
+// Where name( ... ) is followed by a body, "try" or "{", rather than by ";"
+// or an operator: a definition, guarded when a function-try-block.
+Definition definitionOf(const std::string& sources, const std::string& name)
+{
+    for (size_t at = sources.find(name + "("); at != std::string::npos; at = sources.find(name + "(", at + 1)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(sources[at - 1])) || sources[at - 1] == '_')) continue;
+        size_t i = at + name.size(), depth = 0;
+        do {
+            depth += sources[i] == '(';
+            depth -= sources[i] == ')';
+            ++i;
+        } while (i < sources.size() && depth > 0);
+        while (i < sources.size() && std::isspace(static_cast<unsigned char>(sources[i]))) ++i;
+        if (sources.compare(i, 3, "try") == 0) return {true, true};
+        if (i < sources.size() && sources[i] == '{') return {true, false};
+    }
+    return {};
+}
+
+// A cast only converts a pointer; every other export (the C interface's and
+// the plug-in entry) is a function-try-block whose handler is PV_FAILS_WITH,
+// the neutral result, so that nothing an operation throws crosses it.
 TEST(ExportList, EveryExportButTheCastsEndsAFailureWithItsNeutralValue)
 {
-    const std::string sources = exportSources();
+    const std::string capi = sourcesIn(PV_SOURCE_DIR "/chartlib/capi");
+    const std::string sources = capi + sourcesIn(PV_SOURCE_DIR "/chartlib/plugin");
     const std::set<std::string> listed = namesIn(PV_EXPORT_LIST);
     const std::set<std::string> pending = namesIn(PV_EXPORT_PENDING);
-    // Every definition in the sources: a name, its parameters, then "try"
-    // or the body at once.
-    std::map<std::string, bool> hasTry;
-    const std::regex definition("\\b(\\w+)\\(([^;{}()]|\\([^;{}()]*\\))*\\)\\s*(try\\s*)?\\{");
-    for (std::sregex_iterator it(sources.begin(), sources.end(), definition), end; it != end; ++it)
-        hasTry.emplace((*it)[1].str(), (*it)[3].matched);
-    const std::regex cast("[A-Za-z]+2[A-Za-z]+");
     int guarded = 0;
     for (const std::string& name : listed) {
-        if (pending.count(name) || std::regex_match(name, cast)) continue;
-        ASSERT_TRUE(hasTry.count(name)) << name << " has no definition";
-        EXPECT_TRUE(hasTry[name]) << name << " lets a failure cross the interface";
-        guarded += hasTry[name];
+        // Casts are named Type2Base, without the underscore of the others.
+        const bool cast = name.find('_') == std::string::npos && name.find('2') != std::string::npos;
+        if (pending.count(name) || cast) continue;
+        const Definition d = definitionOf(sources, name);
+        EXPECT_TRUE(d.found) << name << " has no definition";
+        EXPECT_TRUE(d.guarded) << name << " lets a failure cross the interface";
+        guarded += d.guarded;
     }
-    EXPECT_EQ(guarded, 558);
+    EXPECT_EQ(guarded, 559);
     // The compiler wants a handler after every "try": none but the neutral one.
-    EXPECT_EQ(sources.find("catch"), std::string::npos);
+    EXPECT_EQ(capi.find("catch"), std::string::npos);
 }
 
 }  // namespace
