@@ -171,9 +171,10 @@ TEST(FormatValue, DateFormats)
     // Years of the first decade keep their leading zeros.
     for (int year = 2000; year <= 2009; ++year) {
         const double day = chartTime(year, 6, 15, 0, 0, 0);
-        EXPECT_EQ(fmt("yy", day), "0" + std::to_string(year - 2000)) << year;
-        EXPECT_EQ(fmt("yyy", day), "00" + std::to_string(year - 2000)) << year;
-        EXPECT_EQ(fmt("dd/mm/yy", day), "15/06/0" + std::to_string(year - 2000)) << year;
+        const char d = static_cast<char>('0' + year - 2000);
+        EXPECT_EQ(fmt("yy", day), (std::string{'0', d})) << year;
+        EXPECT_EQ(fmt("yyy", day), (std::string{'0', '0', d})) << year;
+        EXPECT_EQ(fmt("dd/mm/yy", day), (std::string{'1', '5', '/', '0', '6', '/', '0', d})) << year;
     }
     EXPECT_EQ(fmt("hh a", chartTime(2010, 11, 1, 0, 30, 0)), "12 am");
     EXPECT_EQ(fmt("hh a", chartTime(2010, 11, 1, 12, 0, 0)), "12 pm");
