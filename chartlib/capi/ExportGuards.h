@@ -8,7 +8,7 @@
 // No exception may cross the C interface: every export's body is a
 // function-try-block ending in PV_FAILS_WITH(neutral), so that a failure
 // inside (memory running out, mostly) returns what a null object returns.
-//   int CAxis_getWidth(Axis* self) try { return self ? self->getWidth() : 0; }
+//   int CViewPortManager_getPlotAreaLeft(ViewPortManager* self) try { return self ? ... : 0; }
 //   PV_FAILS_WITH(0)
 #define PV_FAILS_WITH(...) \
     catch (...) { return __VA_ARGS__; }
