@@ -49,6 +49,14 @@ class HLOCLayer;
 class CandleStickLayer;
 class TrendLayer;
 class VectorLayer;
+class PieChart;
+class Sector;
+class PyramidChart;
+class PyramidLayer;
+class BaseMeter;
+class AngularMeter;
+class LinearMeter;
+class MeterPointer;
 }  /* namespace pv */
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -86,6 +94,14 @@ typedef pv::HLOCLayer HLOCLayer;
 typedef pv::CandleStickLayer CandleStickLayer;
 typedef pv::TrendLayer TrendLayer;
 typedef pv::VectorLayer VectorLayer;
+typedef pv::PieChart PieChart;
+typedef pv::Sector Sector;
+typedef pv::PyramidChart PyramidChart;
+typedef pv::PyramidLayer PyramidLayer;
+typedef pv::BaseMeter BaseMeter;
+typedef pv::AngularMeter AngularMeter;
+typedef pv::LinearMeter LinearMeter;
+typedef pv::MeterPointer MeterPointer;
 extern "C" {
 #else
 #include <stddef.h>
@@ -128,6 +144,14 @@ typedef struct HLOCLayer HLOCLayer;
 typedef struct CandleStickLayer CandleStickLayer;
 typedef struct TrendLayer TrendLayer;
 typedef struct VectorLayer VectorLayer;
+typedef struct PieChart PieChart;
+typedef struct Sector Sector;
+typedef struct PyramidChart PyramidChart;
+typedef struct PyramidLayer PyramidLayer;
+typedef struct BaseMeter BaseMeter;
+typedef struct AngularMeter AngularMeter;
+typedef struct LinearMeter LinearMeter;
+typedef struct MeterPointer MeterPointer;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -972,6 +996,146 @@ PV_EXPORT void CColorAxis_setRoundedCorners(ColorAxis* self, int r1, int r2, int
 PV_EXPORT int CColorAxis_getBoxWidth(ColorAxis* self);
 PV_EXPORT int CColorAxis_getBoxHeight(ColorAxis* self);
 PV_EXPORT int CColorAxis_getColor(ColorAxis* self, double z);
+
+/* PieChart: one series as the sectors of a (tilted) circle. Made by
+ * CPieChart_create, released through PieChart2BaseChart and
+ * CBaseChart_destroy. Colours and widths of -1 take the chart's. */
+PV_EXPORT PieChart* CPieChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* PieChart2BaseChart(PieChart* p);
+PV_EXPORT void CPieChart_setPieSize(PieChart* self, int x, int y, int r);
+PV_EXPORT void CPieChart_setDonutSize(PieChart* self, int x, int y, int r, int r2);
+PV_EXPORT void CPieChart_set3D2(PieChart* self, const double* depths, int depthsLen, double angle, PV_BOOL shadowMode);
+PV_EXPORT void CPieChart_set3D(PieChart* self, int depth, double angle, PV_BOOL shadowMode);
+PV_EXPORT void CPieChart_setSectorStyle(PieChart* self, int shadingMethod, int edgeColor, int edgeWidth);
+PV_EXPORT void CPieChart_setStartAngle(PieChart* self, double startAngle, PV_BOOL clockWise);
+PV_EXPORT void CPieChart_setExplode(PieChart* self, int sectorNo, int distance);
+PV_EXPORT void CPieChart_setExplodeGroup(PieChart* self, int startSector, int endSector, int distance);
+PV_EXPORT void CPieChart_setLabelFormat(PieChart* self, const char* formatString);
+PV_EXPORT TextBox* CPieChart_setLabelStyle(PieChart* self, const char* font, double fontsize, int fontColor);
+PV_EXPORT void CPieChart_setLabelPos(PieChart* self, int pos, int joinLineColor);
+PV_EXPORT void CPieChart_setLabelLayout(PieChart* self, int layoutMethod, int pos, int topBound, int bottomBound);
+PV_EXPORT void CPieChart_setJoinLine(PieChart* self, int joinLineColor, int joinLineWidth);
+PV_EXPORT void CPieChart_setLineColor(PieChart* self, int edgeColor, int joinLineColor);
+PV_EXPORT void CPieChart_setData(PieChart* self, const double* data, int dataLen, const char* const* labels,
+                                 int labelsLen);
+/* Null for a sector number at or past the count of the last setData. */
+PV_EXPORT Sector* CPieChart_sector(PieChart* self, int sectorNo);
+
+/* Sector: one sector of a pie, valid until the chart's next setData. The
+ * coordinate texts are valid until the next call. */
+PV_EXPORT void CSector_setExplode(Sector* self, int distance);
+PV_EXPORT void CSector_setLabelFormat(Sector* self, const char* formatString);
+PV_EXPORT TextBox* CSector_setLabelStyle(Sector* self, const char* font, double fontsize, int fontcolor);
+PV_EXPORT void CSector_setLabelPos(Sector* self, int pos, int joinLineColor);
+PV_EXPORT void CSector_setLabelLayout(Sector* self, int layoutMethod, int pos);
+PV_EXPORT void CSector_setJoinLine(Sector* self, int joinLineColor, int joinLineWidth);
+PV_EXPORT void CSector_setColor(Sector* self, int colorvalue, int edgeColor, int joinLineColor);
+PV_EXPORT void CSector_setStyle(Sector* self, int shadingMethod, int edgeColor, int edgeWidth);
+PV_EXPORT const char* CSector_getImageCoor(Sector* self, int offsetX, int offsetY);
+PV_EXPORT const char* CSector_getLabelCoor(Sector* self, int offsetX, int offsetY);
+
+/* PyramidChart: one series as the layers of a pyramid, cone or funnel.
+ * Made by CPyramidChart_create, released through PyramidChart2BaseChart
+ * and CBaseChart_destroy. Label templates "{skip}" keep the template,
+ * "{none}" hides a layer's label; gaps of -9999 and below (chart) or
+ * -2147483647 (layer) are left as they are. */
+PV_EXPORT PyramidChart* CPyramidChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* PyramidChart2BaseChart(PyramidChart* p);
+PV_EXPORT void CPyramidChart_setPyramidSize(PyramidChart* self, int cx, int cy, int radius, int height);
+PV_EXPORT void CPyramidChart_setConeSize(PyramidChart* self, int cx, int cy, int radius, int height);
+PV_EXPORT void CPyramidChart_setFunnelSize(PyramidChart* self, int cx, int cy, int radius, int height,
+                                           double tubeRadius, double tubeHeight);
+PV_EXPORT void CPyramidChart_setData(PyramidChart* self, const double* data, int dataLen, const char* const* labels,
+                                     int labelsLen);
+PV_EXPORT TextBox* CPyramidChart_setCenterLabel(PyramidChart* self, const char* labelTemplate, const char* font,
+                                                double fontSize, int fontColor);
+PV_EXPORT TextBox* CPyramidChart_setRightLabel(PyramidChart* self, const char* labelTemplate, const char* font,
+                                               double fontSize, int fontColor);
+PV_EXPORT TextBox* CPyramidChart_setLeftLabel(PyramidChart* self, const char* labelTemplate, const char* font,
+                                              double fontSize, int fontColor);
+PV_EXPORT void CPyramidChart_setJoinLineGap(PyramidChart* self, int pyramidGap, int pyramidMargin, int textGap);
+PV_EXPORT void CPyramidChart_setPyramidSides(PyramidChart* self, int noOfSides);
+PV_EXPORT void CPyramidChart_setViewAngle(PyramidChart* self, double elevation, double rotation, double twist);
+PV_EXPORT void CPyramidChart_setGradientShading(PyramidChart* self, double startBrightness, double endBrightness);
+PV_EXPORT void CPyramidChart_setLighting(PyramidChart* self, double ambientIntensity, double diffuseIntensity,
+                                         double specularIntensity, double shininess);
+PV_EXPORT void CPyramidChart_setJoinLine(PyramidChart* self, int color, int width);
+PV_EXPORT void CPyramidChart_setLayerGap(PyramidChart* self, double layerGap);
+PV_EXPORT void CPyramidChart_setLayerBorder(PyramidChart* self, int color, int width);
+/* Null for a negative layer number or one at or past the layer count. */
+PV_EXPORT PyramidLayer* CPyramidChart_getLayer(PyramidChart* self, int layerNo);
+
+/* PyramidLayer: one layer, owned by its chart. */
+PV_EXPORT TextBox* CPyramidLayer_setCenterLabel(PyramidLayer* self, const char* labelTemplate, const char* font,
+                                                double fontSize, int fontColor);
+PV_EXPORT TextBox* CPyramidLayer_setRightLabel(PyramidLayer* self, const char* labelTemplate, const char* font,
+                                               double fontSize, int fontColor);
+PV_EXPORT TextBox* CPyramidLayer_setLeftLabel(PyramidLayer* self, const char* labelTemplate, const char* font,
+                                              double fontSize, int fontColor);
+PV_EXPORT void CPyramidLayer_setColor(PyramidLayer* self, int color);
+PV_EXPORT void CPyramidLayer_setJoinLine(PyramidLayer* self, int color, int width);
+PV_EXPORT void CPyramidLayer_setJoinLineGap(PyramidLayer* self, int pyramidGap, int pyramidMargin, int textGap);
+PV_EXPORT void CPyramidLayer_setLayerGap(PyramidLayer* self, double layerGap);
+PV_EXPORT void CPyramidLayer_setLayerBorder(PyramidLayer* self, int color, int width);
+
+/* Meters: a dial (AngularMeter) or a bar (LinearMeter), each reaching the
+ * BaseMeter functions after its cast, and the chart functions after
+ * BaseMeter2BaseChart; released with CBaseChart_destroy. A pointer reaches
+ * the DrawObj functions after MeterPointer2DrawObj. */
+PV_EXPORT AngularMeter* CAngularMeter_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT LinearMeter* CLinearMeter_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* BaseMeter2BaseChart(BaseMeter* p);
+PV_EXPORT BaseMeter* AngularMeter2BaseMeter(AngularMeter* p);
+PV_EXPORT BaseMeter* LinearMeter2BaseMeter(LinearMeter* p);
+PV_EXPORT DrawObj* MeterPointer2DrawObj(MeterPointer* p);
+
+/* BaseMeter: scale, labels, ticks and pointers. Tick lengths of -2147483647
+ * take 0.6 of the major (minor) or 0.5 of the minor (micro) length. */
+PV_EXPORT MeterPointer* CBaseMeter_addPointer(BaseMeter* self, double value, int fillColor, int edgeColor);
+PV_EXPORT void CBaseMeter_setScale3(BaseMeter* self, double lowerLimit, double upperLimit, const double* labels,
+                                    int labelsLen, const char* formatString);
+PV_EXPORT void CBaseMeter_setScale2(BaseMeter* self, double lowerLimit, double upperLimit, const char* const* labels,
+                                    int labelsLen);
+PV_EXPORT void CBaseMeter_setScale(BaseMeter* self, double lowerLimit, double upperLimit, double majorTickInc,
+                                   double minorTickInc, double microTickInc);
+PV_EXPORT void CBaseMeter_addLabel(BaseMeter* self, double v, const char* label);
+PV_EXPORT const char* CBaseMeter_getLabel(BaseMeter* self, double v);
+PV_EXPORT void CBaseMeter_getTicks(BaseMeter* self, const double** data, int* count);
+PV_EXPORT TextBox* CBaseMeter_setLabelStyle(BaseMeter* self, const char* font, double fontsize, int fontcolor,
+                                            double fontAngle);
+PV_EXPORT void CBaseMeter_setLabelPos(BaseMeter* self, PV_BOOL labelInside, int labelOffset);
+PV_EXPORT void CBaseMeter_setLabelFormat(BaseMeter* self, const char* mainLabelFormat);
+PV_EXPORT void CBaseMeter_setTickLength(BaseMeter* self, int majorLen, int minorLen, int microLen);
+PV_EXPORT void CBaseMeter_setLineWidth(BaseMeter* self, int axisWidth, int majorTickWidth, int minorTickWidth,
+                                       int microTickWidth);
+PV_EXPORT void CBaseMeter_setMeterColors(BaseMeter* self, int axisColor, int labelColor, int tickColor);
+PV_EXPORT int CBaseMeter_getCoor(BaseMeter* self, double v);
+
+/* AngularMeter: angles in degrees from 12 o'clock, clockwise. */
+PV_EXPORT void CAngularMeter_addRing(AngularMeter* self, int startRadius, int endRadius, int fillColor, int edgeColor);
+PV_EXPORT void CAngularMeter_addRingSector(AngularMeter* self, int startRadius, int endRadius, double a1, double a2,
+                                           int fillColor, int edgeColor);
+PV_EXPORT void CAngularMeter_setCap(AngularMeter* self, int radius, int fillColor, int edgeColor);
+PV_EXPORT void CAngularMeter_setMeter(AngularMeter* self, int cx, int cy, int radius, double startAngle,
+                                      double endAngle);
+PV_EXPORT void CAngularMeter_addZone2(AngularMeter* self, double startValue, double endValue, int fillColor,
+                                      int edgeColor);
+PV_EXPORT void CAngularMeter_addZone(AngularMeter* self, double startValue, double endValue, int startRadius,
+                                     int endRadius, int fillColor, int edgeColor);
+
+/* LinearMeter: axis sides 2 bottom, 6 right, 8 top, others left. */
+PV_EXPORT void CLinearMeter_setMeter(LinearMeter* self, int leftX, int topY, int width, int height, int axisPos,
+                                     PV_BOOL isReversed);
+PV_EXPORT void CLinearMeter_setRail(LinearMeter* self, int railColor, int railWidth, int railOffset);
+PV_EXPORT TextBox* CLinearMeter_addZone(LinearMeter* self, double startValue, double endValue, int colorvalue,
+                                        const char* label);
+
+/* MeterPointer: ratios of 1.7E+308 are left as they are. */
+PV_EXPORT void CMeterPointer_setColor(MeterPointer* self, int fillColor, int edgeColor);
+PV_EXPORT void CMeterPointer_setPos(MeterPointer* self, double value);
+PV_EXPORT void CMeterPointer_setShape2(MeterPointer* self, const int* pointerCoor, int pointerCoorLen,
+                                       double lengthRatio, double widthRatio);
+PV_EXPORT void CMeterPointer_setShape(MeterPointer* self, int pointerType, double lengthRatio, double widthRatio);
 
 #ifdef __cplusplus
 }

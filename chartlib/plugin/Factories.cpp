@@ -1,5 +1,6 @@
 #include "chartlib/plugin/Factories.h"
 
+#include "chartlib/plugin/ChartTypeBindings.h"
 #include "chartlib/plugin/HostCallbacks.h"
 
 namespace pv::plugin {
@@ -216,5 +217,23 @@ DrawAreaBinding* getDrawAreaBinding(PluginObject object) { return slotOf(object,
 DrawObjBinding* getDrawObjBinding(PluginObject object) { return slotOf(object, &DrawObjInstanceData::binding); }
 ArrayMathBinding* getArrayMathBinding(PluginObject object) { return slotOf(object, &ArrayInstanceData::array); }
 LineObj* getLineObjBinding(PluginObject object) { return slotOf(object, &LineObjInstanceData::binding); }
+
+PluginObject wrapSector(SectorBinding* binding, PluginObject parent)
+{
+    return wrapInto<SectorInstanceData>(
+        "VxSectorQb", binding, binding ? binding->sector : nullptr, parent, &SectorInstanceData::binding);
+}
+
+PluginObject wrapPyramidLayer(PyramidLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PyramidLayerInstanceData>(
+        "VxPyramidLayerQb", binding, binding ? binding->layer : nullptr, parent, &PyramidLayerInstanceData::binding);
+}
+
+PluginObject wrapMeterPointer(MeterPointerBinding* binding, PluginObject parent)
+{
+    return wrapInto<DrawObjInstanceData>(
+        "VxMeterPointerQb", binding, binding ? binding->pointer : nullptr, parent, &DrawObjInstanceData::binding);
+}
 
 } // namespace pv::plugin

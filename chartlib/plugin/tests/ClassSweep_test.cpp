@@ -146,14 +146,55 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
     auto legend = from("VxBaseChartQb.addLegend(x as integer, y as integer, vertical as boolean=true, font as "
                        "string=\"\", fontsize as double=10) as VxLegendBoxQb",
         {0, 0});
-    auto constructed = [](std::string cls, std::string constructor) {
-        return [cls, constructor](const PluginHost& host) {
+    auto constructed = [](std::string cls, std::string constructor, std::vector<Value> arguments = {}) {
+        return [cls, constructor, arguments](const PluginHost& host) {
             HostObject object = host.New(cls);
-            host.Call(cls + "." + constructor, object, {});
+            host.Call(host.Bind(cls + "." + constructor), object, arguments);
             return object;
         };
     };
+    // The pie, pyramid and meter classes, with data so that their parts exist.
+    auto madeWith = [](std::string cls, std::string constructor, std::vector<Value> arguments, std::string setup,
+                        std::vector<Value> data) {
+        return [=](const PluginHost& host) {
+            HostObject object = host.New(cls);
+            host.Call(host.Bind(cls + "." + constructor), object, arguments);
+            if (!setup.empty()) host.Call(host.Bind(setup), object, data);
+            return object;
+        };
+    };
+    auto pie = madeWith("VxPieChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgcolor as integer=&hFFFF0000, edgeColor as "
+        "integer=&hFF000000, raisedEffect as integer=0)",
+        {200, 150}, "VxPieChartQb.setData(data() as double)", {std::vector<double>{1, 2}});
+    auto pyramid = madeWith("VxPyramidChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {200, 150}, "VxPyramidChartQb.setData(data() as double)", {std::vector<double>{1, 2}});
+    auto dial = madeWith("VxAngularMeterQb",
+        "Constructor(width as integer, height as integer, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {100, 100}, "", {});
+    auto bar = madeWith("VxLinearMeterQb",
+        "Constructor(width as integer, height as integer, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {100, 50}, "", {});
+    auto part = [](std::function<HostObject(const PluginHost&)> owner, std::string key, std::vector<Value> arguments) {
+        return [=](const PluginHost& host) { return host.Call(host.Bind(key), owner(host), arguments).Object(); };
+    };
     return {
+        {"VxPieChartQb", pie},
+        {"VxSectorQb", part(pie, "VxPieChartQb.sector(sectorNo as integer) as VxSectorQb", {1})},
+        {"VxPyramidChartQb", pyramid},
+        {"VxPyramidLayerQb", part(pyramid, "VxPyramidChartQb.getLayer(layerNo as integer) as VxPyramidLayerQb", {0})},
+        {"VxBaseMeterQb", dial},
+        {"VxAngularMeterQb", dial},
+        {"VxLinearMeterQb", bar},
+        {"VxMeterPointerQb",
+            part(bar,
+                "VxBaseMeterQb.addPointer(value as double, fillColor as integer=&hffff0001, edgeColor as integer=-1) "
+                "as VxMeterPointerQb",
+                {5.0})},
         {"VxBaseChartQb", chart},
         {"VxXYChartQb", chart},
         {"VxMultiChartQb",
@@ -207,6 +248,17 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
                 return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer(host), {})
                     .Object();
             }},
+        {"VxArrayQb", constructed("VxArrayQb", "Constructor(data() as double)", {std::vector<double>{1, 2, 3}})},
+        {"VxRanTableQb",
+            constructed("VxRanTableQb", "Constructor(seed as integer, noOfCols as integer, noOfRows as integer)",
+                {1, 4, 10})},
+        {"VxImageMapHandlerQb",
+            constructed("VxImageMapHandlerQb", "Constructor(ImageMap as string)",
+                {"<area coords=\"0,0,10,10\" href=\"a?b=1\">"})},
+        {"VxFinanceSimulatorQb",
+            constructed("VxFinanceSimulatorQb",
+                "Constructor(seed as integer, startTime as double, endTime as double, resolution as integer)",
+                {1, 63424166400.0, 63425030400.0, 86400})},
     };
 }
 
