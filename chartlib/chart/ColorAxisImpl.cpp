@@ -17,6 +17,10 @@ const std::vector<uint32_t> kDefaultColors = {0x0000C0, 0x0000FF, 0x0030FF, 0x00
                                               0x00FFFF, 0x30FFC0, 0x60FF90, 0x90FF60, 0xC0FF30, 0xFFFF00,
                                               0xFFCC00, 0xFF8800, 0xFF5500, 0xFF0000};
 constexpr int kLevelSpacing = 50;
+// Positions and lengths far off any chart are held at this distance, where
+// the box arithmetic (alignment offsets, margins, origins, bar ends) still
+// fits an int.
+constexpr int kFarDistance = 1 << 28;
 
 }  // namespace
 
@@ -39,8 +43,8 @@ void ColorAxisImpl::setColorGradient(bool isContinuous, const std::vector<uint32
 
 void ColorAxisImpl::setAxisPos(int x, int y, int alignment)
 {
-    boxX_ = x;
-    boxY_ = y;
+    boxX_ = std::clamp(x, -kFarDistance, kFarDistance);
+    boxY_ = std::clamp(y, -kFarDistance, kFarDistance);
     boxAlignment_ = alignment;
 }
 
@@ -87,6 +91,7 @@ void ColorAxisImpl::setLength(int length)
 {
     // Owners pass a negative length for "not given": the bar keeps its length.
     if (length < 0) return;
+    length = std::min(length, kFarDistance);
     if (length != getLength()) box_.reset();
     AxisImpl::setLength(length);
 }

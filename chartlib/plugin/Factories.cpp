@@ -64,11 +64,28 @@ PluginObject wrapColorAxis(ColorAxisBinding* binding, PluginObject parent)
         &AxisInstanceData::axis, &AxisInstanceData::colorAxis);
 }
 
+PluginObject wrapRadialAxis(AxisBinding* binding, PluginObject parent)
+{
+    return wrapInto<AxisInstanceData>(
+        "VxRadialAxisQb", binding, binding ? binding->axis : nullptr, parent, &AxisInstanceData::axis);
+}
+
 PluginObject wrapDrawArea(DrawAreaBinding* binding, PluginObject parent)
 {
     // The owned flag stays 0: a surface handed out belongs to its chart.
     return wrapInto<DrawAreaInstanceData>(
         "VxDrawAreaQb", binding, binding ? binding->drawArea : nullptr, parent, &DrawAreaInstanceData::drawArea);
+}
+
+PluginObject wrapTTFText(TTFTextBinding* cell, PluginObject surface)
+{
+    PluginObject object = wrapInto<TTFTextInstanceData>(
+        "VxTTFTextQb", cell, cell ? cell->ttfText : nullptr, surface, &TTFTextInstanceData::binding);
+    if (!object && cell) {
+        CTTFText_destroy(cell->ttfText);
+        delete cell;
+    }
+    return object;
 }
 
 PluginObject wrapBox(BoxBinding* binding, PluginObject parent)

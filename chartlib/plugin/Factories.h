@@ -22,7 +22,11 @@ PluginObject wrapPlotArea(PlotAreaBinding* binding, PluginObject parent);
 PluginObject wrapDataSet(DataSetBinding* binding, PluginObject parent);
 PluginObject wrapAxis(AxisBinding* binding, PluginObject parent);
 PluginObject wrapColorAxis(ColorAxisBinding* binding, PluginObject parent);
+PluginObject wrapRadialAxis(AxisBinding* binding, PluginObject parent);
 PluginObject wrapDrawArea(DrawAreaBinding* binding, PluginObject parent);
+// Unlike the others, the laid-out text's object owns its cell: on failure
+// (nil) the laid-out text is destroyed and the cell freed here.
+PluginObject wrapTTFText(TTFTextBinding* cell, PluginObject surface);
 
 PluginObject wrapBox(BoxBinding* binding, PluginObject parent);
 PluginObject wrapTextBox(TextBoxBinding* binding, PluginObject parent);

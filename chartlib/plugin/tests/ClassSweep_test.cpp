@@ -248,6 +248,99 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
                 return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer(host), {})
                     .Object();
             }},
+        {"VxDrawAreaQb", constructed("VxDrawAreaQb", "Constructor")},
+        {"VxTTFTextQb",
+            [constructed](const PluginHost& host) {
+                return host
+                    .Call("VxDrawAreaQb.text(str as string, font as string, fontsize as double) as VxTTFTextQb",
+                        constructed("VxDrawAreaQb", "Constructor")(host), {"text", "", 10.0})
+                    .Object();
+            }},
+        {"VxBarLayerQb",
+            from("VxXYChartQb.addBarLayer(data() as double, colorvalue as integer=-1, name as string=\"\", depth as "
+                 "integer=0) as VxBarLayerQb",
+                {std::vector<double>{1, 2, 3}})},
+        {"VxScatterLayerQb",
+            from("VxXYChartQb.addScatterLayer(xData() as double, yData() as double, name as string=\"\", symbol as "
+                 "integer=1, symbolSize as integer=5, fillColor as integer=-1, edgeColor as integer=-1) as "
+                 "VxScatterLayerQb",
+                {std::vector<double>{1, 2}, std::vector<double>{3, 4}})},
+        {"VxSplineLayerQb",
+            from("VxXYChartQb.addSplineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+                 "VxSplineLayerQb",
+                {std::vector<double>{1, 2, 3}})},
+        {"VxStepLineLayerQb",
+            from("VxXYChartQb.addStepLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+                 "VxStepLineLayerQb",
+                {std::vector<double>{1, 2, 3}})},
+        {"VxAreaLayerQb",
+            from("VxXYChartQb.addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\", depth as "
+                 "integer=0) as VxAreaLayerQb",
+                {std::vector<double>{1, 2, 3}})},
+        {"VxTrendLayerQb",
+            from("VxXYChartQb.addTrendLayer(Data() as double, colorvalue as integer=-1, name as string=\"\", depth "
+                 "as integer=0) as VxTrendLayerQb",
+                {std::vector<double>{1, 3, 2, 4}})},
+        {"VxVectorLayerQb",
+            from("VxXYChartQb.addVectorLayer(xData() as double, yData() as double, directions() as double, lengths() "
+                 "as double, lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") as "
+                 "VxVectorLayerQb",
+                {std::vector<double>{1, 2}, std::vector<double>{1, 2}, std::vector<double>{0, 90},
+                    std::vector<double>{5, 5}})},
+        {"VxHLOCLayerQb",
+            from("VxXYChartQb.addHLOCLayer(highData() as double, lowData() as double, openData() as double, "
+                 "closeData() as double, colorValue as integer=-1) as VxHLOCLayerQb",
+                {std::vector<double>{5, 6}, std::vector<double>{1, 2}, std::vector<double>{2, 3},
+                    std::vector<double>{4, 5}})},
+        {"VxCandleStickLayerQb",
+            from("VxXYChartQb.addCandleStickLayer(highData() as double, lowData() as double, openData() as double, "
+                 "closeData() as double, riseColor as integer=-1, fallColor as integer=0, edgeColor as "
+                 "integer=&hffff0001) as VxCandleStickLayerQb",
+                {std::vector<double>{5, 6}, std::vector<double>{1, 2}, std::vector<double>{2, 3},
+                    std::vector<double>{4, 5}})},
+        {"VxBoxWhiskerLayerQb",
+            from("VxXYChartQb.addBoxWhiskerLayer(boxTop() as double, boxBottom() as double, maxData() as double, "
+                 "minData() as double) as VxBoxWhiskerLayerQb",
+                {std::vector<double>{4, 5}, std::vector<double>{2, 3}, std::vector<double>{6, 7},
+                    std::vector<double>{1, 1}})},
+        {"VxBaseBoxLayerQb",
+            from("VxXYChartQb.addBoxLayer(boxTop() as double, boxBottom() as double, colorvalue as integer=-1, name "
+                 "as string=\"\") as VxBoxWhiskerLayerQb",
+                {std::vector<double>{4, 5}, std::vector<double>{2, 3}})},
+        {"VxContourLayerQb",
+            from("VxXYChartQb.addContourLayer(xData() as double, yData() as double, zData() as double) as "
+                 "VxContourLayerQb",
+                {std::vector<double>{0, 1, 0, 1}, std::vector<double>{0, 0, 1, 1}, std::vector<double>{1, 2, 3, 4}})},
+        {"VxInterLineLayerQb",
+            [](const PluginHost& host) {
+                HostObject c = host.New("VxXYChartQb");
+                host.Call("VxXYChartQb.Constructor(width as integer=640, height as integer=480, bgcolor as "
+                          "integer=&hFFFF0000, edgeColor as integer=&hFF000000, raisedEffect as integer=0)",
+                    c, {});
+                auto line = [&](double y) {
+                    HostObject layer = host.Call("VxXYChartQb.addLineLayer(data() as double, colorvalue as "
+                                                 "integer=-1, name as string=\"\", depth as integer=0) as "
+                                                 "VxLineLayerQb",
+                                               c, {std::vector<double>{y, y + 1}})
+                                           .Object();
+                    return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer, {}).Object();
+                };
+                return host
+                    .Call("VxXYChartQb.addInterLineLayer(line1 as VxLineObjQb, line2 as VxLineObjQb, color12 as "
+                          "integer, color21 as integer=-1) as VxInterLineLayerQb",
+                        c, {line(1), line(2), 0xFF0000})
+                    .Object();
+            }},
+        {"VxRadialAxisQb",
+            [constructed](const PluginHost& host) {
+                return host
+                    .Call("VxPolarChartQb.radialAxis as VxRadialAxisQb",
+                        constructed("VxPolarChartQb",
+                            "Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, "
+                            "edgeColor as integer=&hff000000, raisedEffect as integer=0)")(host),
+                        {})
+                    .Object();
+            }},
         {"VxArrayQb", constructed("VxArrayQb", "Constructor(data() as double)", {std::vector<double>{1, 2, 3}})},
         {"VxRanTableQb",
             constructed("VxRanTableQb", "Constructor(seed as integer, noOfCols as integer, noOfRows as integer)",
@@ -262,6 +355,9 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
     };
 }
 
+// Classes whose objects only a class not registered yet hands out.
+const std::map<std::string, std::string> kMadeByPendingClass = {{"VxRadialAxisQb", "VxPolarChartQb"}};
+
 TEST(ClassSweep, RealObjectsOfEveryClassTakeEveryMethod)
 {
     auto host = plugintest::libraryHost();
@@ -269,6 +365,9 @@ TEST(ClassSweep, RealObjectsOfEveryClassTakeEveryMethod)
     size_t calls = 0;
     for (const HostClass* cls : host->RegisteredClasses()) {
         if (cls->IsException()) continue;
+        if (auto by = kMadeByPendingClass.find(cls->Name());
+            by != kMadeByPendingClass.end() && !host->FindClass(by->second))
+            continue;
         auto maker = made.find(cls->Name());
         ASSERT_NE(maker, made.end()) << "no maker for " << cls->Name();
         for (bool values : {false, true}) {
