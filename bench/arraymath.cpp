@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,31 +71,12 @@ int main(int argc, char** argv)
             engine["percentile"].push_back(timed(values, [](pv::ArrayMath& a) { a.percentile(90); }));
             engine["lowess"].push_back(timed(noisy, [smoothness](pv::ArrayMath& a) { a.lowess(smoothness, 0); }));
         },
-        [&](int) {
-            std::istringstream answer(peer.ask("round"));
-            std::string name;
-            double seconds = 0;
-            int read = 0;
-            while (answer >> name >> seconds) {
-                python[name].push_back(seconds);
-                ++read;
-            }
-            peerOk = peerOk && read == 4;
-        });
+        [&](int) { peerOk = bench::readTimings(peer.ask("round"), python) == 4 && peerOk; });
 
     std::printf("%ld values, window %d; LOWESS %ld points, smoothness %g, no robust pass; %d rounds, sides "
                 "taking turns\n",
                 count, kWindow, lowessPoints, smoothness, rounds);
-    std::printf("%-12s %12s %12s %10s %10s\n", "operation", "engine s", "peer s", "ratio min", "ratio med");
-    for (const char* name : kOperations) {
-        const bench::Spread ours = bench::spreadOf(engine[name]);
-        if (!peerOk) {
-            std::printf("%-12s %12.4f %12s  (peer run failed: numpy, pandas, statsmodels?)\n", name, ours.median, "-");
-            continue;
-        }
-        const bench::Spread theirs = bench::spreadOf(python[name]);
-        const bench::Spread ratio = bench::spreadOf(bench::ratios(engine[name], python[name]));
-        std::printf("%-12s %12.4f %12.4f %10.3f %10.3f\n", name, ours.median, theirs.median, ratio.min, ratio.median);
-    }
+    bench::printComparison("operation", {std::begin(kOperations), std::end(kOperations)}, engine, python, peerOk,
+                           "peer run failed: numpy, pandas, statsmodels?");
     return peerOk ? 0 : 1;
 }

@@ -49,6 +49,15 @@ class HLOCLayer;
 class CandleStickLayer;
 class TrendLayer;
 class VectorLayer;
+class SurfaceChart;
+class AngularAxis;
+class PolarChart;
+class PolarLayer;
+class PolarLineLayer;
+class PolarSplineLineLayer;
+class PolarAreaLayer;
+class PolarSplineAreaLayer;
+class PolarVectorLayer;
 class PieChart;
 class Sector;
 class PyramidChart;
@@ -94,6 +103,15 @@ typedef pv::HLOCLayer HLOCLayer;
 typedef pv::CandleStickLayer CandleStickLayer;
 typedef pv::TrendLayer TrendLayer;
 typedef pv::VectorLayer VectorLayer;
+typedef pv::SurfaceChart SurfaceChart;
+typedef pv::AngularAxis AngularAxis;
+typedef pv::PolarChart PolarChart;
+typedef pv::PolarLayer PolarLayer;
+typedef pv::PolarLineLayer PolarLineLayer;
+typedef pv::PolarSplineLineLayer PolarSplineLineLayer;
+typedef pv::PolarAreaLayer PolarAreaLayer;
+typedef pv::PolarSplineAreaLayer PolarSplineAreaLayer;
+typedef pv::PolarVectorLayer PolarVectorLayer;
 typedef pv::PieChart PieChart;
 typedef pv::Sector Sector;
 typedef pv::PyramidChart PyramidChart;
@@ -134,6 +152,7 @@ typedef struct StepLineLayer StepLineLayer;
 typedef struct InterLineLayer InterLineLayer;
 typedef struct XYChart XYChart;
 typedef struct PlotArea PlotArea;
+typedef struct SurfaceChart SurfaceChart;
 typedef struct BarLayer BarLayer;
 typedef struct BaseBoxLayer BaseBoxLayer;
 typedef struct BoxWhiskerLayer BoxWhiskerLayer;
@@ -144,6 +163,14 @@ typedef struct HLOCLayer HLOCLayer;
 typedef struct CandleStickLayer CandleStickLayer;
 typedef struct TrendLayer TrendLayer;
 typedef struct VectorLayer VectorLayer;
+typedef struct AngularAxis AngularAxis;
+typedef struct PolarChart PolarChart;
+typedef struct PolarLayer PolarLayer;
+typedef struct PolarLineLayer PolarLineLayer;
+typedef struct PolarSplineLineLayer PolarSplineLineLayer;
+typedef struct PolarAreaLayer PolarAreaLayer;
+typedef struct PolarSplineAreaLayer PolarSplineAreaLayer;
+typedef struct PolarVectorLayer PolarVectorLayer;
 typedef struct PieChart PieChart;
 typedef struct Sector Sector;
 typedef struct PyramidChart PyramidChart;
@@ -997,6 +1024,141 @@ PV_EXPORT int CColorAxis_getBoxWidth(ColorAxis* self);
 PV_EXPORT int CColorAxis_getBoxHeight(ColorAxis* self);
 PV_EXPORT int CColorAxis_getColor(ColorAxis* self, double z);
 
+/* SurfaceChart: a 3-D surface over x and y (a BaseChart after
+ * SurfaceChart2BaseChart). Its axes and colour axis belong to the chart. */
+PV_EXPORT SurfaceChart* CSurfaceChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* SurfaceChart2BaseChart(SurfaceChart* p);
+PV_EXPORT void CSurfaceChart_setPlotRegion(SurfaceChart* self, int cx, int cy, int xWidth, int yDepth, int zHeight);
+PV_EXPORT void CSurfaceChart_setData(SurfaceChart* self, const double* xData, int xDataLen, const double* yData,
+                                     int yDataLen, const double* zData, int zDataLen);
+PV_EXPORT void CSurfaceChart_setInterpolation(SurfaceChart* self, int xSamples, int ySamples, PV_BOOL isSmooth);
+PV_EXPORT void CSurfaceChart_setViewAngle(SurfaceChart* self, double elevation, double rotation, double twist);
+PV_EXPORT void CSurfaceChart_setPerspective(SurfaceChart* self, double perspective);
+PV_EXPORT void CSurfaceChart_setLighting(SurfaceChart* self, double ambientIntensity, double diffuseIntensity,
+                                         double specularIntensity, double shininess);
+PV_EXPORT void CSurfaceChart_setShadingMode(SurfaceChart* self, int shadingMode, int wireWidth);
+PV_EXPORT void CSurfaceChart_setSurfaceAxisGrid(SurfaceChart* self, int majorXGridColor, int majorYGridColor,
+                                                int minorXGridColor, int minorYGridColor);
+PV_EXPORT void CSurfaceChart_setSurfaceDataGrid(SurfaceChart* self, int xGridColor, int yGridColor);
+PV_EXPORT void CSurfaceChart_setContourColor(SurfaceChart* self, int contourColor, int minorContourColor);
+PV_EXPORT void CSurfaceChart_setBackSideBrightness(SurfaceChart* self, double brightness);
+PV_EXPORT void CSurfaceChart_setBackSideColor(SurfaceChart* self, int ColorValue);
+PV_EXPORT void CSurfaceChart_setBackSideLighting(SurfaceChart* self, double ambientLight, double diffuseLight,
+                                                 double specularLight, double shininess);
+PV_EXPORT Axis* CSurfaceChart_xAxis(SurfaceChart* self);
+PV_EXPORT Axis* CSurfaceChart_yAxis(SurfaceChart* self);
+PV_EXPORT Axis* CSurfaceChart_zAxis(SurfaceChart* self);
+PV_EXPORT void CSurfaceChart_setZAxisPos(SurfaceChart* self, int pos);
+PV_EXPORT ColorAxis* CSurfaceChart_setColorAxis(SurfaceChart* self, int x, int y, int alignment, int length,
+                                                int orientation);
+PV_EXPORT ColorAxis* CSurfaceChart_colorAxis(SurfaceChart* self);
+PV_EXPORT void CSurfaceChart_setWallVisibility(SurfaceChart* self, PV_BOOL xyVisible, PV_BOOL yzVisible, PV_BOOL zxVisible);
+PV_EXPORT void CSurfaceChart_setWallColor(SurfaceChart* self, int xyColor, int yzColor, int zxColor, int borderColor);
+PV_EXPORT void CSurfaceChart_setWallThickness(SurfaceChart* self, int xyThickness, int yzThickness, int zxThickness);
+PV_EXPORT void CSurfaceChart_setWallGrid(SurfaceChart* self, int majorXGridColor, int majorYGridColor,
+                                         int majorZGridColor, int minorXGridColor, int minorYGridColor,
+                                         int minorZGridColor);
+
+/* PolarChart: a radar chart of data at an angle and a radius. Made by
+ * CPolarChart_create and released through PolarChart2BaseChart and
+ * CBaseChart_destroy; its axes and layers belong to it. */
+PV_EXPORT PolarChart* CPolarChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* PolarChart2BaseChart(PolarChart* p);
+PV_EXPORT void CPolarChart_setPlotArea(PolarChart* self, int x, int y, int r, int bgColor, int edgeColor,
+                                       int edgeWidth);
+PV_EXPORT void CPolarChart_setPlotAreaBg(PolarChart* self, int bgColor1, int bgColor2, PV_BOOL altRings);
+PV_EXPORT void CPolarChart_setGridColor(PolarChart* self, int rGridColor, int rGridWidth, int aGridColor,
+                                        int aGridWidth);
+PV_EXPORT void CPolarChart_setGridStyle(PolarChart* self, PV_BOOL polygonGrid, PV_BOOL gridOnTop);
+PV_EXPORT void CPolarChart_setStartAngle(PolarChart* self, double startAngle, PV_BOOL clockwise);
+PV_EXPORT AngularAxis* CPolarChart_angularAxis(PolarChart* self);
+PV_EXPORT Axis* CPolarChart_radialAxis(PolarChart* self);
+PV_EXPORT int CPolarChart_getXCoor(PolarChart* self, double r, double a);
+PV_EXPORT int CPolarChart_getYCoor(PolarChart* self, double r, double a);
+PV_EXPORT PolarAreaLayer* CPolarChart_addAreaLayer(PolarChart* self, const double* data, int dataLen, int colorvalue,
+                                                   const char* name);
+PV_EXPORT PolarLineLayer* CPolarChart_addLineLayer(PolarChart* self, const double* data, int dataLen, int colorvalue,
+                                                   const char* name);
+PV_EXPORT PolarSplineLineLayer* CPolarChart_addSplineLineLayer(PolarChart* self, const double* data, int dataLen,
+                                                               int colorvalue, const char* name);
+PV_EXPORT PolarSplineAreaLayer* CPolarChart_addSplineAreaLayer(PolarChart* self, const double* data, int dataLen,
+                                                               int colorvalue, const char* name);
+PV_EXPORT PolarVectorLayer* CPolarChart_addVectorLayer(PolarChart* self, const double* rdata, int rdataLen,
+                                                       const double* adata, int adataLen, const double* lengths,
+                                                       int lengthsLen, const double* directions, int directionsLen,
+                                                       int lengthScale, int colorvalue, const char* name);
+
+/* AngularAxis: the angle scale round a polar chart's rim. Image maps are
+ * the axis's until its next image map; null for the url "{disable}". */
+PV_EXPORT TextBox* CAngularAxis_setLabelStyle(AngularAxis* self, const char* font, double fontsize, int fontcolor,
+                                              double fontAngle);
+PV_EXPORT void CAngularAxis_setLabelGap(AngularAxis* self, int d);
+PV_EXPORT TextBox* CAngularAxis_setLabels2(AngularAxis* self, const double* labels, int labelsLen,
+                                           const char* formatString);
+PV_EXPORT TextBox* CAngularAxis_setLabels(AngularAxis* self, const char* const* labels, int labelsLen);
+PV_EXPORT void CAngularAxis_setLinearScale(AngularAxis* self, double lowerLimit, double upperLimit,
+                                           double majorTickInc, double minorTickInc);
+PV_EXPORT void CAngularAxis_setLinearScale2(AngularAxis* self, double lowerLimit, double upperLimit,
+                                            const char* const* labels, int labelsLen);
+PV_EXPORT void CAngularAxis_addLabel(AngularAxis* self, double pos, const char* label);
+PV_EXPORT void CAngularAxis_addZone2(AngularAxis* self, double startValue, double endValue, int fillColor,
+                                     int edgeColor);
+PV_EXPORT void CAngularAxis_addZone(AngularAxis* self, double startValue, double endValue, double startRadius,
+                                    double endRadius, int fillColor, int edgeColor);
+PV_EXPORT const char* CAngularAxis_getAxisImageMap(AngularAxis* self, int noOfSegments, int mapWidth,
+                                                   const char* url, const char* queryFormat, const char* extraAttr,
+                                                   int offsetX, int offsetY);
+PV_EXPORT const char* CAngularAxis_getHTMLImageMap(AngularAxis* self, const char* url, const char* queryFormat,
+                                                   const char* extraAttr, int offsetX, int offsetY);
+
+/* PolarLayer: what every polar layer answers after its cast
+ * (PolarLineLayer2PolarLayer ...); the spline kinds reach the line and area
+ * layers after PolarSplineLineLayer2PolarLineLayer and
+ * PolarSplineAreaLayer2PolarAreaLayer. Texts returned belong to the layer
+ * until its next image map or coordinates. */
+PV_EXPORT PolarLayer* PolarLineLayer2PolarLayer(PolarLineLayer* p);
+PV_EXPORT PolarLayer* PolarAreaLayer2PolarLayer(PolarAreaLayer* p);
+PV_EXPORT PolarLineLayer* PolarSplineLineLayer2PolarLineLayer(PolarSplineLineLayer* p);
+PV_EXPORT PolarAreaLayer* PolarSplineAreaLayer2PolarAreaLayer(PolarSplineAreaLayer* p);
+PV_EXPORT PolarLayer* PolarVectorLayer2PolarLayer(PolarVectorLayer* p);
+PV_EXPORT void CPolarLayer_setData(PolarLayer* self, const double* data, int dataLen, int colorvalue,
+                                   const char* name);
+PV_EXPORT void CPolarLayer_setAngles(PolarLayer* self, const double* data, int dataLen);
+PV_EXPORT void CPolarLayer_setBorderColor(PolarLayer* self, int edgeColor);
+PV_EXPORT void CPolarLayer_setLineWidth(PolarLayer* self, int w);
+PV_EXPORT void CPolarLayer_setDataSymbol4(PolarLayer* self, const int* polygon, int polygonLen, int size,
+                                          int fillcolor, int edgecolor);
+PV_EXPORT void CPolarLayer_setDataSymbol(PolarLayer* self, int symbol, int size, int fillColor, int edgeColor,
+                                         int lineWidth);
+PV_EXPORT void CPolarLayer_setDataSymbol3(PolarLayer* self, DrawArea* area);
+PV_EXPORT void CPolarLayer_setDataSymbol2(PolarLayer* self, const char* image);
+PV_EXPORT void CPolarLayer_setSymbolScale(PolarLayer* self, const double* data, int dataLen, int scaleType);
+PV_EXPORT void CPolarLayer_setImageMapWidth(PolarLayer* self, int width);
+PV_EXPORT const char* CPolarLayer_getImageCoor(PolarLayer* self, int dataItem, int offsetX, int offsetY);
+PV_EXPORT const char* CPolarLayer_getHTMLImageMap(PolarLayer* self, const char* url, const char* queryFormat,
+                                                  const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT void CPolarLayer_setHTMLImageMap(PolarLayer* self, const char* url, const char* queryFormat,
+                                           const char* extraAttr);
+PV_EXPORT void CPolarLayer_setDataLabelFormat(PolarLayer* self, const char* formatString);
+PV_EXPORT TextBox* CPolarLayer_setDataLabelStyle(PolarLayer* self, const char* font, double fontsize, int fontcolor,
+                                                 double fontangle);
+PV_EXPORT void CPolarLayer_addCustomDataLabel(PolarLayer* self, int i, const char* label, const char* font,
+                                              double fontSize, int fontColor, double fontAngle);
+PV_EXPORT void CPolarLineLayer_setCloseLoop(PolarLineLayer* self, PV_BOOL b);
+PV_EXPORT void CPolarLineLayer_setGapColor(PolarLineLayer* self, int lineColor, int lineWidth);
+PV_EXPORT void CPolarSplineLineLayer_setTension(PolarSplineLineLayer* self, double tension);
+PV_EXPORT void CPolarSplineAreaLayer_setTension(PolarSplineAreaLayer* self, double tension);
+
+/* PolarVectorLayer: an arrow per item. setIconSize hands its two integers
+ * to the layer in the reverse order. */
+PV_EXPORT void CPolarVectorLayer_setVector(PolarVectorLayer* self, const double* lengths, int lengthsLen,
+                                           const double* directions, int directionsLen, int lengthScale);
+PV_EXPORT void CPolarVectorLayer_setArrowHead(PolarVectorLayer* self, int width, int height);
+PV_EXPORT void CPolarVectorLayer_setArrowHead2(PolarVectorLayer* self, const int* polygon, int polygonLen);
+PV_EXPORT void CPolarVectorLayer_setArrowStem(PolarVectorLayer* self, const int* polygon, int polygonLen);
+PV_EXPORT void CPolarVectorLayer_setArrowAlignment(PolarVectorLayer* self, int alignment);
+PV_EXPORT void CPolarVectorLayer_setIconSize(PolarVectorLayer* self, int height, int width);
+PV_EXPORT void CPolarVectorLayer_setVectorMargin(PolarVectorLayer* self, double startMargin, double endMargin);
 /* PieChart: one series as the sectors of a (tilted) circle. Made by
  * CPieChart_create, released through PieChart2BaseChart and
  * CBaseChart_destroy. Colours and widths of -1 take the chart's. */

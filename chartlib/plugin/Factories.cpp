@@ -208,6 +208,45 @@ PluginObject wrapContourLayer(ContourLayerBinding* binding, PluginObject parent)
         &LayerInstanceData::layer, &LayerInstanceData::contourLayer);
 }
 
+PluginObject wrapAngularAxis(AngularAxisBinding* binding, PluginObject parent)
+{
+    return wrapInto<AngularAxisInstanceData>("VxAngularAxisQb", binding, binding ? binding->angularAxis : nullptr,
+        parent, &AngularAxisInstanceData::binding);
+}
+
+PluginObject wrapPolarAreaLayer(PolarAreaLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarAreaLayerQb", binding, binding ? binding->polarLayer : nullptr,
+        parent, &PolarLayerInstanceData::polarLayer, &PolarLayerInstanceData::polarAreaLayer);
+}
+
+PluginObject wrapPolarSplineAreaLayer(PolarSplineAreaLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarSplineAreaLayerQb", binding,
+        binding ? binding->polarSplineAreaLayer : nullptr, parent, &PolarLayerInstanceData::polarLayer,
+        &PolarLayerInstanceData::polarAreaLayer, &PolarLayerInstanceData::polarSplineAreaLayer);
+}
+
+PluginObject wrapPolarLineLayer(PolarLineLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarLineLayerQb", binding, binding ? binding->polarLineLayer : nullptr,
+        parent, &PolarLayerInstanceData::polarLayer, &PolarLayerInstanceData::polarLineLayer);
+}
+
+PluginObject wrapPolarSplineLineLayer(PolarSplineLineLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarSplineLineLayerQb", binding,
+        binding ? binding->polarSplineLineLayer : nullptr, parent, &PolarLayerInstanceData::polarLayer,
+        &PolarLayerInstanceData::polarLineLayer, &PolarLayerInstanceData::polarSplineLineLayer);
+}
+
+PluginObject wrapPolarVectorLayer(PolarVectorLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarVectorLayerQb", binding,
+        binding ? binding->polarVectorLayer : nullptr, parent, &PolarLayerInstanceData::polarLayer,
+        &PolarLayerInstanceData::polarVectorLayer);
+}
+
 PluginObject newArrayFromDoubles(int32_t count, const double* values)
 {
     if (!values || count < 1) return nullptr;

@@ -51,6 +51,14 @@ PluginObject wrapCandleStickLayer(CandleStickLayerBinding* binding, PluginObject
 PluginObject wrapBoxWhiskerLayer(BoxWhiskerLayerBinding* binding, PluginObject parent);
 PluginObject wrapContourLayer(ContourLayerBinding* binding, PluginObject parent);
 
+PluginObject wrapRadialAxis(AxisBinding* binding, PluginObject parent);
+PluginObject wrapAngularAxis(AngularAxisBinding* binding, PluginObject parent);
+PluginObject wrapPolarAreaLayer(PolarAreaLayerBinding* binding, PluginObject parent);
+PluginObject wrapPolarSplineAreaLayer(PolarSplineAreaLayerBinding* binding, PluginObject parent);
+PluginObject wrapPolarLineLayer(PolarLineLayerBinding* binding, PluginObject parent);
+PluginObject wrapPolarSplineLineLayer(PolarSplineLineLayerBinding* binding, PluginObject parent);
+PluginObject wrapPolarVectorLayer(PolarVectorLayerBinding* binding, PluginObject parent);
+
 // A new VxArrayQb owning a copy of the values; nil for no values or a count below 1.
 PluginObject newArrayFromDoubles(int32_t count, const double* values);
 

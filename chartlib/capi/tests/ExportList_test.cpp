@@ -106,7 +106,7 @@ TEST(ExportList, EveryExportButTheCastsEndsAFailureWithItsNeutralValue)
         EXPECT_TRUE(d.guarded) << name << " lets a failure cross the interface";
         guarded += d.guarded;
     }
-    EXPECT_EQ(guarded, 640);
+    EXPECT_EQ(guarded, 717);
     // The compiler wants a handler after every "try": none but the neutral one.
     EXPECT_EQ(capi.find("catch"), std::string::npos);
 }

@@ -594,6 +594,65 @@ int main(void)
     void (*p_CVectorLayer_setArrowAlignment)(VectorLayer*, int) = CVectorLayer_setArrowAlignment;
     void (*p_CVectorLayer_setIconSize)(VectorLayer*, int, int) = CVectorLayer_setIconSize;
     void (*p_CVectorLayer_setVectorMargin)(VectorLayer*, double, double) = CVectorLayer_setVectorMargin;
+    PolarChart* (*p_CPolarChart_create)(int, int, int, int, int) = CPolarChart_create;
+    BaseChart* (*p_PolarChart2BaseChart)(PolarChart*) = PolarChart2BaseChart;
+    void (*p_CPolarChart_setPlotArea)(PolarChart*, int, int, int, int, int, int) = CPolarChart_setPlotArea;
+    void (*p_CPolarChart_setPlotAreaBg)(PolarChart*, int, int, bool) = CPolarChart_setPlotAreaBg;
+    void (*p_CPolarChart_setGridColor)(PolarChart*, int, int, int, int) = CPolarChart_setGridColor;
+    void (*p_CPolarChart_setGridStyle)(PolarChart*, bool, bool) = CPolarChart_setGridStyle;
+    void (*p_CPolarChart_setStartAngle)(PolarChart*, double, bool) = CPolarChart_setStartAngle;
+    AngularAxis* (*p_CPolarChart_angularAxis)(PolarChart*) = CPolarChart_angularAxis;
+    Axis* (*p_CPolarChart_radialAxis)(PolarChart*) = CPolarChart_radialAxis;
+    int (*p_CPolarChart_getXCoor)(PolarChart*, double, double) = CPolarChart_getXCoor;
+    int (*p_CPolarChart_getYCoor)(PolarChart*, double, double) = CPolarChart_getYCoor;
+    PolarAreaLayer* (*p_CPolarChart_addAreaLayer)(PolarChart*, const double*, int, int, const char*) = CPolarChart_addAreaLayer;
+    PolarLineLayer* (*p_CPolarChart_addLineLayer)(PolarChart*, const double*, int, int, const char*) = CPolarChart_addLineLayer;
+    PolarSplineLineLayer* (*p_CPolarChart_addSplineLineLayer)(PolarChart*, const double*, int, int, const char*) = CPolarChart_addSplineLineLayer;
+    PolarSplineAreaLayer* (*p_CPolarChart_addSplineAreaLayer)(PolarChart*, const double*, int, int, const char*) = CPolarChart_addSplineAreaLayer;
+    PolarVectorLayer* (*p_CPolarChart_addVectorLayer)(PolarChart*, const double*, int, const double*, int, const double*, int, const double*, int, int, int, const char*) = CPolarChart_addVectorLayer;
+    TextBox* (*p_CAngularAxis_setLabelStyle)(AngularAxis*, const char*, double, int, double) = CAngularAxis_setLabelStyle;
+    void (*p_CAngularAxis_setLabelGap)(AngularAxis*, int) = CAngularAxis_setLabelGap;
+    TextBox* (*p_CAngularAxis_setLabels2)(AngularAxis*, const double*, int, const char*) = CAngularAxis_setLabels2;
+    TextBox* (*p_CAngularAxis_setLabels)(AngularAxis*, const char* const*, int) = CAngularAxis_setLabels;
+    void (*p_CAngularAxis_setLinearScale)(AngularAxis*, double, double, double, double) = CAngularAxis_setLinearScale;
+    void (*p_CAngularAxis_setLinearScale2)(AngularAxis*, double, double, const char* const*, int) = CAngularAxis_setLinearScale2;
+    void (*p_CAngularAxis_addLabel)(AngularAxis*, double, const char*) = CAngularAxis_addLabel;
+    void (*p_CAngularAxis_addZone2)(AngularAxis*, double, double, int, int) = CAngularAxis_addZone2;
+    void (*p_CAngularAxis_addZone)(AngularAxis*, double, double, double, double, int, int) = CAngularAxis_addZone;
+    const char* (*p_CAngularAxis_getAxisImageMap)(AngularAxis*, int, int, const char*, const char*, const char*, int, int) = CAngularAxis_getAxisImageMap;
+    const char* (*p_CAngularAxis_getHTMLImageMap)(AngularAxis*, const char*, const char*, const char*, int, int) = CAngularAxis_getHTMLImageMap;
+    PolarLayer* (*p_PolarLineLayer2PolarLayer)(PolarLineLayer*) = PolarLineLayer2PolarLayer;
+    PolarLayer* (*p_PolarAreaLayer2PolarLayer)(PolarAreaLayer*) = PolarAreaLayer2PolarLayer;
+    PolarLineLayer* (*p_PolarSplineLineLayer2PolarLineLayer)(PolarSplineLineLayer*) = PolarSplineLineLayer2PolarLineLayer;
+    PolarAreaLayer* (*p_PolarSplineAreaLayer2PolarAreaLayer)(PolarSplineAreaLayer*) = PolarSplineAreaLayer2PolarAreaLayer;
+    PolarLayer* (*p_PolarVectorLayer2PolarLayer)(PolarVectorLayer*) = PolarVectorLayer2PolarLayer;
+    void (*p_CPolarLayer_setData)(PolarLayer*, const double*, int, int, const char*) = CPolarLayer_setData;
+    void (*p_CPolarLayer_setAngles)(PolarLayer*, const double*, int) = CPolarLayer_setAngles;
+    void (*p_CPolarLayer_setBorderColor)(PolarLayer*, int) = CPolarLayer_setBorderColor;
+    void (*p_CPolarLayer_setLineWidth)(PolarLayer*, int) = CPolarLayer_setLineWidth;
+    void (*p_CPolarLayer_setDataSymbol4)(PolarLayer*, const int*, int, int, int, int) = CPolarLayer_setDataSymbol4;
+    void (*p_CPolarLayer_setDataSymbol)(PolarLayer*, int, int, int, int, int) = CPolarLayer_setDataSymbol;
+    void (*p_CPolarLayer_setDataSymbol3)(PolarLayer*, DrawArea*) = CPolarLayer_setDataSymbol3;
+    void (*p_CPolarLayer_setDataSymbol2)(PolarLayer*, const char*) = CPolarLayer_setDataSymbol2;
+    void (*p_CPolarLayer_setSymbolScale)(PolarLayer*, const double*, int, int) = CPolarLayer_setSymbolScale;
+    void (*p_CPolarLayer_setImageMapWidth)(PolarLayer*, int) = CPolarLayer_setImageMapWidth;
+    const char* (*p_CPolarLayer_getImageCoor)(PolarLayer*, int, int, int) = CPolarLayer_getImageCoor;
+    const char* (*p_CPolarLayer_getHTMLImageMap)(PolarLayer*, const char*, const char*, const char*, int, int) = CPolarLayer_getHTMLImageMap;
+    void (*p_CPolarLayer_setHTMLImageMap)(PolarLayer*, const char*, const char*, const char*) = CPolarLayer_setHTMLImageMap;
+    void (*p_CPolarLayer_setDataLabelFormat)(PolarLayer*, const char*) = CPolarLayer_setDataLabelFormat;
+    TextBox* (*p_CPolarLayer_setDataLabelStyle)(PolarLayer*, const char*, double, int, double) = CPolarLayer_setDataLabelStyle;
+    void (*p_CPolarLayer_addCustomDataLabel)(PolarLayer*, int, const char*, const char*, double, int, double) = CPolarLayer_addCustomDataLabel;
+    void (*p_CPolarLineLayer_setCloseLoop)(PolarLineLayer*, bool) = CPolarLineLayer_setCloseLoop;
+    void (*p_CPolarLineLayer_setGapColor)(PolarLineLayer*, int, int) = CPolarLineLayer_setGapColor;
+    void (*p_CPolarSplineLineLayer_setTension)(PolarSplineLineLayer*, double) = CPolarSplineLineLayer_setTension;
+    void (*p_CPolarSplineAreaLayer_setTension)(PolarSplineAreaLayer*, double) = CPolarSplineAreaLayer_setTension;
+    void (*p_CPolarVectorLayer_setVector)(PolarVectorLayer*, const double*, int, const double*, int, int) = CPolarVectorLayer_setVector;
+    void (*p_CPolarVectorLayer_setArrowHead)(PolarVectorLayer*, int, int) = CPolarVectorLayer_setArrowHead;
+    void (*p_CPolarVectorLayer_setArrowHead2)(PolarVectorLayer*, const int*, int) = CPolarVectorLayer_setArrowHead2;
+    void (*p_CPolarVectorLayer_setArrowStem)(PolarVectorLayer*, const int*, int) = CPolarVectorLayer_setArrowStem;
+    void (*p_CPolarVectorLayer_setArrowAlignment)(PolarVectorLayer*, int) = CPolarVectorLayer_setArrowAlignment;
+    void (*p_CPolarVectorLayer_setIconSize)(PolarVectorLayer*, int, int) = CPolarVectorLayer_setIconSize;
+    void (*p_CPolarVectorLayer_setVectorMargin)(PolarVectorLayer*, double, double) = CPolarVectorLayer_setVectorMargin;
     PieChart* (*p_CPieChart_create)(int, int, int, int, int) = CPieChart_create;
     BaseChart* (*p_PieChart2BaseChart)(PieChart*) = PieChart2BaseChart;
     void (*p_CPieChart_setPieSize)(PieChart*, int, int, int) = CPieChart_setPieSize;
@@ -1262,6 +1321,65 @@ int main(void)
         {"CVectorLayer_setArrowAlignment", (void (*)(void))p_CVectorLayer_setArrowAlignment},
         {"CVectorLayer_setIconSize", (void (*)(void))p_CVectorLayer_setIconSize},
         {"CVectorLayer_setVectorMargin", (void (*)(void))p_CVectorLayer_setVectorMargin},
+        {"CPolarChart_create", (void (*)(void))p_CPolarChart_create},
+        {"PolarChart2BaseChart", (void (*)(void))p_PolarChart2BaseChart},
+        {"CPolarChart_setPlotArea", (void (*)(void))p_CPolarChart_setPlotArea},
+        {"CPolarChart_setPlotAreaBg", (void (*)(void))p_CPolarChart_setPlotAreaBg},
+        {"CPolarChart_setGridColor", (void (*)(void))p_CPolarChart_setGridColor},
+        {"CPolarChart_setGridStyle", (void (*)(void))p_CPolarChart_setGridStyle},
+        {"CPolarChart_setStartAngle", (void (*)(void))p_CPolarChart_setStartAngle},
+        {"CPolarChart_angularAxis", (void (*)(void))p_CPolarChart_angularAxis},
+        {"CPolarChart_radialAxis", (void (*)(void))p_CPolarChart_radialAxis},
+        {"CPolarChart_getXCoor", (void (*)(void))p_CPolarChart_getXCoor},
+        {"CPolarChart_getYCoor", (void (*)(void))p_CPolarChart_getYCoor},
+        {"CPolarChart_addAreaLayer", (void (*)(void))p_CPolarChart_addAreaLayer},
+        {"CPolarChart_addLineLayer", (void (*)(void))p_CPolarChart_addLineLayer},
+        {"CPolarChart_addSplineLineLayer", (void (*)(void))p_CPolarChart_addSplineLineLayer},
+        {"CPolarChart_addSplineAreaLayer", (void (*)(void))p_CPolarChart_addSplineAreaLayer},
+        {"CPolarChart_addVectorLayer", (void (*)(void))p_CPolarChart_addVectorLayer},
+        {"CAngularAxis_setLabelStyle", (void (*)(void))p_CAngularAxis_setLabelStyle},
+        {"CAngularAxis_setLabelGap", (void (*)(void))p_CAngularAxis_setLabelGap},
+        {"CAngularAxis_setLabels2", (void (*)(void))p_CAngularAxis_setLabels2},
+        {"CAngularAxis_setLabels", (void (*)(void))p_CAngularAxis_setLabels},
+        {"CAngularAxis_setLinearScale", (void (*)(void))p_CAngularAxis_setLinearScale},
+        {"CAngularAxis_setLinearScale2", (void (*)(void))p_CAngularAxis_setLinearScale2},
+        {"CAngularAxis_addLabel", (void (*)(void))p_CAngularAxis_addLabel},
+        {"CAngularAxis_addZone2", (void (*)(void))p_CAngularAxis_addZone2},
+        {"CAngularAxis_addZone", (void (*)(void))p_CAngularAxis_addZone},
+        {"CAngularAxis_getAxisImageMap", (void (*)(void))p_CAngularAxis_getAxisImageMap},
+        {"CAngularAxis_getHTMLImageMap", (void (*)(void))p_CAngularAxis_getHTMLImageMap},
+        {"PolarLineLayer2PolarLayer", (void (*)(void))p_PolarLineLayer2PolarLayer},
+        {"PolarAreaLayer2PolarLayer", (void (*)(void))p_PolarAreaLayer2PolarLayer},
+        {"PolarSplineLineLayer2PolarLineLayer", (void (*)(void))p_PolarSplineLineLayer2PolarLineLayer},
+        {"PolarSplineAreaLayer2PolarAreaLayer", (void (*)(void))p_PolarSplineAreaLayer2PolarAreaLayer},
+        {"PolarVectorLayer2PolarLayer", (void (*)(void))p_PolarVectorLayer2PolarLayer},
+        {"CPolarLayer_setData", (void (*)(void))p_CPolarLayer_setData},
+        {"CPolarLayer_setAngles", (void (*)(void))p_CPolarLayer_setAngles},
+        {"CPolarLayer_setBorderColor", (void (*)(void))p_CPolarLayer_setBorderColor},
+        {"CPolarLayer_setLineWidth", (void (*)(void))p_CPolarLayer_setLineWidth},
+        {"CPolarLayer_setDataSymbol4", (void (*)(void))p_CPolarLayer_setDataSymbol4},
+        {"CPolarLayer_setDataSymbol", (void (*)(void))p_CPolarLayer_setDataSymbol},
+        {"CPolarLayer_setDataSymbol3", (void (*)(void))p_CPolarLayer_setDataSymbol3},
+        {"CPolarLayer_setDataSymbol2", (void (*)(void))p_CPolarLayer_setDataSymbol2},
+        {"CPolarLayer_setSymbolScale", (void (*)(void))p_CPolarLayer_setSymbolScale},
+        {"CPolarLayer_setImageMapWidth", (void (*)(void))p_CPolarLayer_setImageMapWidth},
+        {"CPolarLayer_getImageCoor", (void (*)(void))p_CPolarLayer_getImageCoor},
+        {"CPolarLayer_getHTMLImageMap", (void (*)(void))p_CPolarLayer_getHTMLImageMap},
+        {"CPolarLayer_setHTMLImageMap", (void (*)(void))p_CPolarLayer_setHTMLImageMap},
+        {"CPolarLayer_setDataLabelFormat", (void (*)(void))p_CPolarLayer_setDataLabelFormat},
+        {"CPolarLayer_setDataLabelStyle", (void (*)(void))p_CPolarLayer_setDataLabelStyle},
+        {"CPolarLayer_addCustomDataLabel", (void (*)(void))p_CPolarLayer_addCustomDataLabel},
+        {"CPolarLineLayer_setCloseLoop", (void (*)(void))p_CPolarLineLayer_setCloseLoop},
+        {"CPolarLineLayer_setGapColor", (void (*)(void))p_CPolarLineLayer_setGapColor},
+        {"CPolarSplineLineLayer_setTension", (void (*)(void))p_CPolarSplineLineLayer_setTension},
+        {"CPolarSplineAreaLayer_setTension", (void (*)(void))p_CPolarSplineAreaLayer_setTension},
+        {"CPolarVectorLayer_setVector", (void (*)(void))p_CPolarVectorLayer_setVector},
+        {"CPolarVectorLayer_setArrowHead", (void (*)(void))p_CPolarVectorLayer_setArrowHead},
+        {"CPolarVectorLayer_setArrowHead2", (void (*)(void))p_CPolarVectorLayer_setArrowHead2},
+        {"CPolarVectorLayer_setArrowStem", (void (*)(void))p_CPolarVectorLayer_setArrowStem},
+        {"CPolarVectorLayer_setArrowAlignment", (void (*)(void))p_CPolarVectorLayer_setArrowAlignment},
+        {"CPolarVectorLayer_setIconSize", (void (*)(void))p_CPolarVectorLayer_setIconSize},
+        {"CPolarVectorLayer_setVectorMargin", (void (*)(void))p_CPolarVectorLayer_setVectorMargin},
         {"CPieChart_create", (void (*)(void))p_CPieChart_create},
         {"PieChart2BaseChart", (void (*)(void))p_PieChart2BaseChart},
         {"CPieChart_setPieSize", (void (*)(void))p_CPieChart_setPieSize},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chartlib/plugin/tests/PluginTestSupport.h"
+#include "framework/core/RuntimeException.h"
 
 namespace {
 
@@ -125,6 +126,10 @@ TEST(ClassSweep, WithoutTheExceptionClassTheyReturnTheirZeroValue)
     }
 }
 
+const char* const kSurfaceConstructor = "Constructor(width as integer=640, height as integer=480, bgColor as "
+                                        "integer=&hffff0000, edgeColor as integer=&hff000000, raisedEffect as "
+                                        "integer=0)";
+
 // Real objects of each built class, made the way programs get them.
 std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
 {
@@ -182,6 +187,15 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
     auto part = [](std::function<HostObject(const PluginHost&)> owner, std::string key, std::vector<Value> arguments) {
         return [=](const PluginHost& host) { return host.Call(host.Bind(key), owner(host), arguments).Object(); };
     };
+    auto polar = madeWith("VxPolarChartQb",
+        "Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, edgeColor as "
+        "integer=&hff000000, raisedEffect as integer=0)",
+        {200, 150}, "", {});
+    const std::vector<double> radii{1, 2, 3};
+    auto polarLine = part(polar,
+        "VxPolarChartQb.addLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+        "VxPolarLineLayerQb",
+        {radii});
     return {
         {"VxPieChartQb", pie},
         {"VxSectorQb", part(pie, "VxPieChartQb.sector(sectorNo as integer) as VxSectorQb", {1})},
@@ -203,6 +217,13 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
                 "integer=&hffff0000, edgeColor as integer=&hff000000, raisedEffect as "
                 "integer=0)")},
         {"VxViewPortManagerQb", constructed("VxViewPortManagerQb", "Constructor")},
+        {"VxSurfaceChartQb", constructed("VxSurfaceChartQb", kSurfaceConstructor)},
+        {"VxColorAxisQb",
+            [constructed](const PluginHost& host) {
+                return host.Call("VxSurfaceChartQb.colorAxis as VxColorAxisQb",
+                               constructed("VxSurfaceChartQb", kSurfaceConstructor)(host), {})
+                    .Object();
+            }},
         {"VxPlotAreaQb", from("VxXYChartQb.getPlotArea as VxPlotAreaQb", {})},
         {"VxAxisQb", from("VxXYChartQb.xAxis as VxAxisQb", {})},
         {"VxLayerQb", layer},
@@ -243,6 +264,31 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
             from("VxBaseChartQb.addTable(x as integer, y as integer, alignment as integer, col as integer, row as "
                  "integer) as VxMLTableQb",
                 {10, 10, 7, 2, 2})},
+        {"VxPolarChartQb", polar},
+        {"VxPolarLayerQb", polarLine},
+        {"VxPolarLineLayerQb", polarLine},
+        {"VxPolarSplineLineLayerQb",
+            part(polar,
+                "VxPolarChartQb.addSplineLineLayer(data() as double, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarSplineLineLayerQb",
+                {radii})},
+        {"VxPolarAreaLayerQb",
+            part(polar,
+                "VxPolarChartQb.addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as "
+                "VxPolarAreaLayerQb",
+                {radii})},
+        {"VxPolarSplineAreaLayerQb",
+            part(polar,
+                "VxPolarChartQb.addSplineAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarSplineAreaLayerQb",
+                {radii})},
+        {"VxPolarVectorLayerQb",
+            part(polar,
+                "VxPolarChartQb.addVectorLayer(rdata() as double, adata() as double, lengths() as double, "
+                "directions() as double, lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") "
+                "as VxPolarVectorLayerQb",
+                {radii, std::vector<double>{}, radii, radii})},
+        {"VxAngularAxisQb", part(polar, "VxPolarChartQb.angularAxis as VxAngularAxisQb", {})},
         {"VxLineObjQb",
             [layer](const PluginHost& host) {
                 return host.Call("VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb", layer(host), {})
@@ -352,6 +398,7 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
             constructed("VxFinanceSimulatorQb",
                 "Constructor(seed as integer, startTime as double, endTime as double, resolution as integer)",
                 {1, 63424166400.0, 63425030400.0, 86400})},
+        {"VxFinanceChartQb", constructed("VxFinanceChartQb", "Constructor(width as integer)", {640})},
     };
 }
 
@@ -376,8 +423,13 @@ TEST(ClassSweep, RealObjectsOfEveryClassTakeEveryMethod)
             for (const HostClass* level = cls; level && level->Definition(); level = level->Superclass()) {
                 for (const Member& member : level->Methods()) {
                     if (skipped(member)) continue;
-                    EXPECT_NO_THROW(call(*host, member, object, values))
-                        << cls->Name() << "." << member.DeclarationText();
+                    // A method may refuse a nil object argument with the host's nil-object exception.
+                    try {
+                        call(*host, member, object, values);
+                    } catch (const fw::NilObjectException&) {
+                    } catch (...) {
+                        ADD_FAILURE() << cls->Name() << "." << member.DeclarationText() << " threw";
+                    }
                     ++calls;
                 }
             }
