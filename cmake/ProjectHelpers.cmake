@@ -74,3 +74,12 @@ macro(pv_add_subfolders)
     endif()
   endforeach()
 endmacro()
+
+# pv_engine_c_program(<target>): a C program that links the engine. clang
+# links the C++ part of its sanitizer runtimes only into programs it links as
+# C++, and the engine's instrumented code needs that part.
+function(pv_engine_c_program target)
+  if(CMAKE_C_COMPILER_ID STREQUAL "Clang" AND (PV_SANITIZE OR PV_BUILD_FUZZ))
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  endif()
+endfunction()
