@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/raster/EdgeShape.h"
 
 namespace pv {

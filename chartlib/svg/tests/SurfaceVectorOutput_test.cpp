@@ -109,7 +109,7 @@ TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
     Surface plain(createDrawArea());
     plain->declareMetalColor(kChartCode, gold);
     s->declareMetalColor(kChartCode + 1, kRed);
-    EXPECT_EQ(s->vectorOutput()->findBrush(kChartCode + 1), nullptr);
+    EXPECT_EQ(static_cast<DrawSVGImpl*>(s->vectorOutput())->findBrush(kChartCode + 1), nullptr);
 }
 
 TEST(SurfaceVectorOutput, SubSurfaceBecomesASymbolPlacedOnTheParent)
