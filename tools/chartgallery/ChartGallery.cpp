@@ -36,8 +36,14 @@ std::string imageMapOf(pv::BaseChart& chart, const std::string& page) {
     return areas;
 }
 
-// Writes the page's PNG and SVG; the image map of the PNG's chart goes to map.
-bool writePage(const pv::gallery::Page& page, const std::string& dir, std::string& map) {
+// What index.html shows of a page: its size and its image map.
+struct Shown {
+    int width = 0, height = 0;
+    std::string map;
+};
+
+// Writes the page's PNG and SVG; what the PNG's chart shows goes to shown.
+bool writePage(const pv::gallery::Page& page, const std::string& dir, Shown& shown) {
     bool ok = true;
     for (const char* kind : {"png", "svg"}) {
         const bool vector = std::string(kind) == "svg";
@@ -48,7 +54,7 @@ bool writePage(const pv::gallery::Page& page, const std::string& dir, std::strin
             std::fprintf(stderr, "chartgallery: cannot write %s\n", path.c_str());
             ok = false;
         } else if (!vector) {
-            map = imageMapOf(*chart, page.name);
+            shown = {chart->getWidth(), chart->getHeight(), imageMapOf(*chart, page.name)};
         }
     }
     return ok;
@@ -69,12 +75,15 @@ int main(int argc, char** argv) {
              "<style>body{font-family:sans-serif}td{vertical-align:top;padding:8px}</style></head><body>\n"
              "<h1>Chart gallery</h1>\n<table>\n<tr><th>page</th><th>PNG</th><th>SVG</th></tr>\n";
     for (const auto& page : pages) {
-        std::string map;
-        ok = writePage(page, dir, map) && ok;
-        const std::string use = " usemap=\"#" + page.name + "\"";
+        Shown shown;
+        ok = writePage(page, dir, shown) && ok;
+        // The SVG has no size of its own, only a view box: the image is
+        // given the chart's, so that it shows at full size and the map fits.
+        const std::string use = " width=\"" + std::to_string(shown.width) + "\" height=\"" +
+                                std::to_string(shown.height) + "\" usemap=\"#" + page.name + "\"";
         index << "<tr><td>" << page.name << "</td><td><img id=\"" << page.name << "-png\" src=\"" << page.name
               << ".png\"" << use << "></td><td><img id=\"" << page.name << "-svg\" src=\"" << page.name << ".svg\""
-              << use << ">\n<map name=\"" << page.name << "\">\n" << map << "</map></td></tr>\n";
+              << use << ">\n<map name=\"" << page.name << "\">\n" << shown.map << "</map></td></tr>\n";
     }
     index << "</table>\n</body></html>\n";
     std::ofstream detail(dir + "/detail.html");
