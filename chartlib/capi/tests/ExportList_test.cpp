@@ -41,7 +41,7 @@ TEST(ExportList, SharedLibraryExportsTheListMinusThePending)
     const std::set<std::string> listed = namesIn(PV_EXPORT_LIST);
     const std::set<std::string> pending = namesIn(PV_EXPORT_PENDING);
     const std::set<std::string> exported = exportedNames();
-    EXPECT_EQ(listed.size(), 751u);
+    EXPECT_EQ(listed.size(), 752u);
     for (const std::string& name : pending) EXPECT_TRUE(listed.count(name)) << "pending but not listed: " << name;
     for (const std::string& name : listed)
         EXPECT_EQ(exported.count(name), pending.count(name) ? 0u : 1u) << name;
