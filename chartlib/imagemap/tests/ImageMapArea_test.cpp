@@ -144,8 +144,10 @@ TEST(ImageMapArea, PythonHtmlParserReadsEveryArea)
                      std::to_string(std::max(outline[0], outline[2]) + 3) + "," +
                      std::to_string(std::max(outline[1], outline[3]) + 4);
         } else {
-            for (std::size_t k = 0; k < outline.size(); ++k)
-                coords += (k ? "," : "") + std::to_string(outline[k] + (k % 2 ? 4 : 3));
+            for (std::size_t k = 0; k < outline.size(); ++k) {
+                if (k) coords += ',';
+                coords += std::to_string(outline[k] + (k % 2 ? 4 : 3));
+            }
         }
         expected.push_back(std::string(points == 2 ? "rect" : "poly") + "\t" + coords + "\tok");
     }
