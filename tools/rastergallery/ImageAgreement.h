@@ -15,9 +15,11 @@ bool runQuiet(const std::string& command);
 struct Agreement {
     bool comparable = false;  // same size
     // Root mean square difference of the colour channels (0-1), with both
-    // pictures blurred by a box of kAgreementBlur pixels around each pixel.
-    // Renderers place glyphs and anti-aliased edges a pixel apart; the blur
-    // keeps where ink is and how much, not its exact edges.
+    // pictures blurred: each pixel the mean of the box reaching
+    // kAgreementBlur pixels around it. Renderers place glyphs and
+    // anti-aliased edges a pixel or two apart; the blur keeps where ink is
+    // and how much, not its exact edges (at 6 pixels a text page's noise
+    // drops to half of what a wrongly painted block adds).
     double blurred = 0;
     // The same over the worst tile of kAgreementTile pixels square: a shape
     // missing or misplaced in one corner shows here, where the mean over a
