@@ -215,7 +215,7 @@ void AxisPainter::drawTick(DrawArea* surface, bool vertical, int at, int length,
 
 void AxisPainter::releaseCachedBoxes()
 {
-    for (auto& [pos, entry] : axis_.labels_) entry.box.reset();
+    for (auto& [pos, entry] : axis_.labels_.entries()) entry.box.reset();
 }
 
 bool AxisPainter::markShownAtAxis(MarkImpl& m)

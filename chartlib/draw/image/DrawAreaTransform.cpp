@@ -2,7 +2,7 @@
 // flipping, cloning, merging, tiling and warps. All of them read plain
 // colours: callers resolve the surface first.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/image/ImageResampler.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/image/XYTransform.h"
@@ -195,7 +195,7 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int width, i
         height = height_;
     int ox, oy;
     alignmentOffset(align, width, height, ox, oy);
-    if (DrawSVGImpl* twin = vectorTwinOf(target)) twin->merge(svg_.get(), x - ox, y - oy, width, height, 0);
+    if (DrawSVG* twin = vectorTwinOf(target)) twin->merge(svg_.get(), x - ox, y - oy, width, height, 0);
     resampleImage(target, x - ox, y - oy, width, height, filter, blur);
 }
 
