@@ -52,17 +52,21 @@ private:
     std::filesystem::path path_;
 };
 
-inline void writeValues(const std::string& path, const double* data, std::size_t count)
+// The values as raw bytes in the machine's order (doubles for numpy's
+// float64, int32_t for its int32).
+template <class T>
+void writeValues(const std::string& path, const T* data, std::size_t count)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(data, sizeof(double), count, f) != count) {
+    if (!f || std::fwrite(data, sizeof(T), count, f) != count) {
         std::perror(path.c_str());
         std::exit(1);
     }
     std::fclose(f);
 }
 
-inline void writeValues(const std::string& path, const std::vector<double>& v)
+template <class T>
+void writeValues(const std::string& path, const std::vector<T>& v)
 {
     writeValues(path, v.data(), v.size());
 }
@@ -86,6 +90,15 @@ double threadCpuSecondsOf(F&& f)
     const double start = threadCpuSeconds();
     f();
     return threadCpuSeconds() - start;
+}
+
+// The wall seconds that f() takes, on the steady clock.
+template <class F>
+double wallSecondsOf(F&& f)
+{
+    const double start = clockSeconds(CLOCK_MONOTONIC);
+    f();
+    return clockSeconds(CLOCK_MONOTONIC) - start;
 }
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 when missing.
@@ -229,6 +242,13 @@ inline std::vector<double> ratios(const std::vector<double>& ours, const std::ve
     for (std::size_t i = 0; i < ours.size() && i < peer.size(); ++i)
         if (peer[i] > 0) r.push_back(ours[i] / peer[i]);
     return r;
+}
+
+// Prints "<label> min <m> median <m>" of the rounds' ratios ours / peer.
+inline void printRatios(const char* label, const std::vector<double>& ours, const std::vector<double>& peer)
+{
+    const Spread r = spreadOf(ratios(ours, peer));
+    std::printf("%s min %.3f median %.3f\n", label, r.min, r.median);
 }
 
 // Reads a peer's answer made of "name seconds" pairs onto each name's
