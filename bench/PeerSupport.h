@@ -266,6 +266,17 @@ inline int readTimings(const std::string& answer, std::map<std::string, std::vec
     return read;
 }
 
+// Reads a peer's answer "seconds count" (the count of what it made, to set
+// beside ours) onto the series and the count; false when it is not that.
+inline bool readSecondsAndCount(const std::string& answer, std::vector<double>& seconds, long& count)
+{
+    std::istringstream in(answer);
+    double s = 0;
+    if (!(in >> s >> count)) return false;
+    seconds.push_back(s);
+    return true;
+}
+
 // One table of named rows: each side's median time and the min and median of
 // the rounds' ratios engine / peer; without the peer, the engine's times
 // and `missing` in its place.

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,14 +96,7 @@ int main(int argc, char** argv)
     bool peerOk = true;
     bench::alternate(
         rounds, [&](int) { engine.push_back(bench::wallSecondsOf([&] { ticks = scaleAll(ranges); })); },
-        [&](int) {
-            std::istringstream answer(peer.ask("round"));
-            double seconds = 0;
-            if (answer >> seconds >> peerTicks)
-                python.push_back(seconds);
-            else
-                peerOk = false;
-        });
+        [&](int) { peerOk = bench::readSecondsAndCount(peer.ask("round"), python, peerTicks) && peerOk; });
 
     std::printf("%ld axes (linear, log, date), 500 pixels long; %d rounds, sides taking turns, median times\n",
                 count, rounds);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,14 +82,7 @@ int main(int argc, char** argv) {
                 for (int i = 0; i < count; ++i) engineBytes = renderChart(i + 1 == count ? &png : nullptr);
             }));
         },
-        [&](int) {
-            std::istringstream answer(peer.ask("round"));
-            double seconds = 0;
-            if (answer >> seconds >> peerBytes)
-                python.push_back(seconds);
-            else
-                peerOk = false;
-        });
+        [&](int) { peerOk = bench::readSecondsAndCount(peer.ask("round"), python, peerBytes) && peerOk; });
     if (engineBytes <= 0) {
         std::fprintf(stderr, "engine: no PNG\n");
         return 1;
