@@ -122,7 +122,8 @@ bool ImportOnce(int days, Round& round) {
   round.clientSeconds = reader.clientSeconds;
   round.ownSeconds = total - reader.clientSeconds;
   round.values = 0;
-  for (int32_t i = 0; i < dataset->GetNumRecordAdapters(); ++i) round.values += dataset->GetRecordAdapter(i)->GetLength();
+  for (int32_t i = 0; i < dataset->GetNumRecordAdapters(); ++i)
+    round.values += dataset->GetRecordAdapter(i)->GetLength();
   return ok;
 }
 
@@ -150,7 +151,7 @@ Round ImportRound(int days) {
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
   std::vector<int> spans;
-  for (int i = 2; i < argc; ++i) spans.push_back(std::max(1, std::atoi(argv[i])));
+  for (int i = 2; i < argc; ++i) spans.push_back(std::clamp(std::atoi(argv[i]), 1, 366));
   if (spans.empty()) spans = {1, 7};
 
   std::printf("instrument import from the sample server, %d rounds, each in a fresh process after one import to "
