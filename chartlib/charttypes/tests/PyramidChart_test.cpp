@@ -218,6 +218,37 @@ TEST(PyramidChart, LaterSetDataDetachesLayersWithoutFreeingThem) {
     c->makeChart3();
 }
 
+TEST(PyramidChart, LongSeriesAreDrawnWithFewerFacets) {
+    // Up to 2^18 side faces; past that the facets thin, never below 8 (nor
+    // below a smaller count asked for).
+    struct Case {
+        int facets, layers, drawn;
+    };
+    const Case cases[] = {{1024, 0, 1024}, {120, 2184, 120},  {120, 2185, 119},   {1024, 4000, 65},
+                          {4, 1000000, 4}, {1024, 1000000, 8}, {6, 100000, 6}, {2, 300000, 2}};
+    for (const Case& k : cases)
+        EXPECT_EQ(PyramidChartImpl::thinnedFacetCount(k.facets, k.layers), k.drawn) << k.facets << " " << k.layers;
+
+    // A 1024-sided funnel of 300 layers: 873 facets, and the layer across
+    // the neck still gets its two areas.
+    ASSERT_TRUE(kFontPathSet);
+    auto c = pyramid(300, 300);
+    std::vector<double> values(300, 1.0);
+    values[220] = 30;
+    c->setData(values.data(), static_cast<int>(values.size()));
+    c->setFunnelSize(150, 150, 100, 200, 0.2, 0.3);
+    c->setPyramidSides(1024);
+    c->setViewAngle(20);
+    c->makeChart3();
+    EXPECT_EQ(c->drawnFacets, 873);
+    EXPECT_LE(c->scene->faceCount(), static_cast<size_t>(kMaxSideFaces + 2 * 873 + 2));
+    EXPECT_EQ(layer(*c, 220).sectionCount, 2);
+    const std::string map = c->getHTMLImageMap("x");
+    size_t areas = 0;
+    for (size_t at = map.find("index=220&"); at != std::string::npos; at = map.find("index=220&", at + 1)) ++areas;
+    EXPECT_EQ(areas, 2u);
+}
+
 TEST(PyramidChart, HostileInputDrawsWithoutFailing) {
     ASSERT_TRUE(kFontPathSet);
     const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
