@@ -241,7 +241,8 @@ TEST(PyramidChart, LongSeriesAreDrawnWithFewerFacets) {
     c->setViewAngle(20);
     c->makeChart3();
     EXPECT_EQ(c->drawnFacets, 873);
-    EXPECT_LE(c->scene->faceCount(), static_cast<size_t>(kMaxSideFaces + 2 * 873 + 2));
+    // One ring of points per layer, one more for the neck, and the first.
+    EXPECT_LE(c->scene->pointCount(), static_cast<size_t>(kMaxSideFaces + 3 * 873 + 2));
     EXPECT_EQ(layer(*c, 220).sectionCount, 2);
     const std::string map = c->getHTMLImageMap("x");
     size_t areas = 0;
