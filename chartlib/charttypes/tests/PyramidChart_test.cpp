@@ -1,6 +1,7 @@
 // Pyramid charts: settings and their sentinels, facets and the flat view,
 // label templates with "{skip}" and "{none}", legend entries, painted
-// pixels, detached layers and hostile input.
+// pixels, side labels moved off each other, detached layers and hostile
+// input.
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -202,6 +203,43 @@ TEST(PyramidChart, SideLabelsAttachAtTheSilhouette) {
     DrawArea* s = c->makeChart3();
     EXPECT_EQ(s->getPixel(290, 200) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(s->getPixel(110, 200) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST(PyramidChart, OverlappingSideLabelsMoveOffTheOnePlacedBefore) {
+    ASSERT_TRUE(kFontPathSet);
+    // Layers 1 and 2 sit 9 pixels apart at the narrow end, closer than a
+    // label is high. On a pyramid (narrow end up) the later label moves up
+    // until its bottom row is the earlier one's top row; on a funnel (wide
+    // end up, narrow end down) it moves down until its top row is the
+    // earlier one's bottom row. Labels are placed in layer order.
+    for (const bool funnel : {false, true}) {
+        SCOPED_TRACE(funnel ? "funnel" : "pyramid");
+        auto c = pyramid(400, 300);
+        if (funnel)
+            c->setFunnelSize(200, 150, 100, 200, 0.2, 0.3);
+        else
+            c->setPyramidSize(200, 150, 100, 200);
+        const double data[] = {20, 1, 1};
+        c->setData(data, 3);
+        c->setRightLabel("R{index}");
+        c->setLeftLabel("L{index}");
+        c->makeChart3();
+        for (const auto side : {&PyramidLayerImpl::rightLabel, &PyramidLayerImpl::leftLabel}) {
+            TextBoxTemplate& before = *(layer(*c, 1).*side);
+            TextBoxTemplate& after = *(layer(*c, 2).*side);
+            ASSERT_GT(before.getHeight(), 9);
+            const int beforeBottom = before.getTopY() + before.getHeight() - 1;
+            const int afterBottom = after.getTopY() + after.getHeight() - 1;
+            if (funnel)
+                EXPECT_EQ(after.getTopY(), beforeBottom);
+            else
+                EXPECT_EQ(afterBottom, before.getTopY());
+        }
+        // The widest layer's label stands at its own height, far from both.
+        TextBoxTemplate& first = *layer(*c, 0).rightLabel;
+        const double middle = funnel ? 50 + 200 * 10 / 22.0 : 250 - 200 * 10 / 22.0;
+        EXPECT_NEAR(first.getTopY() + first.getHeight() / 2.0, middle, 1.0);
+    }
 }
 
 TEST(PyramidChart, LaterSetDataDetachesLayersWithoutFreeingThem) {
