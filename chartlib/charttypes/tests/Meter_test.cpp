@@ -1,7 +1,6 @@
 // Meters: the label tables of the three scale operations, the value
 // mappings of dials and bars, label placement, pixels of dial ticks, zones
-// and scale lines and at the pointer tips,
-// and hostile input.
+// and scale lines and at the pointer tips, and hostile input.
 #include <cmath>
 #include <cstdlib>
 #include <limits>
