@@ -2,6 +2,7 @@
 // opacity painted in the shadow colour behind it.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/image/ImageLimits.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 
 #include <algorithm>
@@ -53,6 +54,13 @@ uint32_t fadeColor(uint32_t b, uint32_t colour) {
 }  // namespace
 
 void DrawAreaImpl::dropShadow(uint32_t shadow, int dx, int dy, int radius, uint32_t exterior) {
+    // The shadow grows the image on every side; a growth beyond any real
+    // picture is left out rather than allocated.
+    const int64_t d64 = std::max(radius, 0);
+    const int64_t grownW = width_ + std::max<int64_t>(d64 - dx, 0) + std::max<int64_t>(int64_t{dx} + d64, 0);
+    const int64_t grownH = height_ + std::max<int64_t>(d64 - dy, 0) + std::max<int64_t>(int64_t{dy} + d64, 0);
+    if (!fitsCanvas(width_ + 2 * d64, height_ + 2 * d64) || !fitsCanvas(grownW, grownH))
+        return;
     if (svg_) svg_->dropShadow(shadow, dx, dy, radius, exterior);
     int d = std::max(radius, 0);
     int aw = width_ + 2 * d, ah = height_ + 2 * d;
