@@ -47,6 +47,7 @@ class HLOCLayer;
 class CandleStickLayer;
 class TrendLayer;
 class VectorLayer;
+class SurfaceChart;
 class AngularAxis;
 class PolarChart;
 class PolarLayer;
@@ -100,6 +101,7 @@ typedef pv::HLOCLayer HLOCLayer;
 typedef pv::CandleStickLayer CandleStickLayer;
 typedef pv::TrendLayer TrendLayer;
 typedef pv::VectorLayer VectorLayer;
+typedef pv::SurfaceChart SurfaceChart;
 typedef pv::AngularAxis AngularAxis;
 typedef pv::PolarChart PolarChart;
 typedef pv::PolarLayer PolarLayer;
@@ -146,6 +148,7 @@ typedef struct StepLineLayer StepLineLayer;
 typedef struct InterLineLayer InterLineLayer;
 typedef struct XYChart XYChart;
 typedef struct PlotArea PlotArea;
+typedef struct SurfaceChart SurfaceChart;
 typedef struct BarLayer BarLayer;
 typedef struct BaseBoxLayer BaseBoxLayer;
 typedef struct BoxWhiskerLayer BoxWhiskerLayer;
@@ -1008,6 +1011,41 @@ PV_EXPORT void CColorAxis_setRoundedCorners(ColorAxis* self, int r1, int r2, int
 PV_EXPORT int CColorAxis_getBoxWidth(ColorAxis* self);
 PV_EXPORT int CColorAxis_getBoxHeight(ColorAxis* self);
 PV_EXPORT int CColorAxis_getColor(ColorAxis* self, double z);
+
+/* SurfaceChart: a 3-D surface over x and y (a BaseChart after
+ * SurfaceChart2BaseChart). Its axes and colour axis belong to the chart. */
+PV_EXPORT SurfaceChart* CSurfaceChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* SurfaceChart2BaseChart(SurfaceChart* p);
+PV_EXPORT void CSurfaceChart_setPlotRegion(SurfaceChart* self, int cx, int cy, int xWidth, int yDepth, int zHeight);
+PV_EXPORT void CSurfaceChart_setData(SurfaceChart* self, const double* xData, int xDataLen, const double* yData,
+                                     int yDataLen, const double* zData, int zDataLen);
+PV_EXPORT void CSurfaceChart_setInterpolation(SurfaceChart* self, int xSamples, int ySamples, bool isSmooth);
+PV_EXPORT void CSurfaceChart_setViewAngle(SurfaceChart* self, double elevation, double rotation, double twist);
+PV_EXPORT void CSurfaceChart_setPerspective(SurfaceChart* self, double perspective);
+PV_EXPORT void CSurfaceChart_setLighting(SurfaceChart* self, double ambientIntensity, double diffuseIntensity,
+                                         double specularIntensity, double shininess);
+PV_EXPORT void CSurfaceChart_setShadingMode(SurfaceChart* self, int shadingMode, int wireWidth);
+PV_EXPORT void CSurfaceChart_setSurfaceAxisGrid(SurfaceChart* self, int majorXGridColor, int majorYGridColor,
+                                                int minorXGridColor, int minorYGridColor);
+PV_EXPORT void CSurfaceChart_setSurfaceDataGrid(SurfaceChart* self, int xGridColor, int yGridColor);
+PV_EXPORT void CSurfaceChart_setContourColor(SurfaceChart* self, int contourColor, int minorContourColor);
+PV_EXPORT void CSurfaceChart_setBackSideBrightness(SurfaceChart* self, double brightness);
+PV_EXPORT void CSurfaceChart_setBackSideColor(SurfaceChart* self, int ColorValue);
+PV_EXPORT void CSurfaceChart_setBackSideLighting(SurfaceChart* self, double ambientLight, double diffuseLight,
+                                                 double specularLight, double shininess);
+PV_EXPORT Axis* CSurfaceChart_xAxis(SurfaceChart* self);
+PV_EXPORT Axis* CSurfaceChart_yAxis(SurfaceChart* self);
+PV_EXPORT Axis* CSurfaceChart_zAxis(SurfaceChart* self);
+PV_EXPORT void CSurfaceChart_setZAxisPos(SurfaceChart* self, int pos);
+PV_EXPORT ColorAxis* CSurfaceChart_setColorAxis(SurfaceChart* self, int x, int y, int alignment, int length,
+                                                int orientation);
+PV_EXPORT ColorAxis* CSurfaceChart_colorAxis(SurfaceChart* self);
+PV_EXPORT void CSurfaceChart_setWallVisibility(SurfaceChart* self, bool xyVisible, bool yzVisible, bool zxVisible);
+PV_EXPORT void CSurfaceChart_setWallColor(SurfaceChart* self, int xyColor, int yzColor, int zxColor, int borderColor);
+PV_EXPORT void CSurfaceChart_setWallThickness(SurfaceChart* self, int xyThickness, int yzThickness, int zxThickness);
+PV_EXPORT void CSurfaceChart_setWallGrid(SurfaceChart* self, int majorXGridColor, int majorYGridColor,
+                                         int majorZGridColor, int minorXGridColor, int minorYGridColor,
+                                         int minorZGridColor);
 
 /* PolarChart: a radar chart of data at an angle and a radius. Made by
  * CPolarChart_create and released through PolarChart2BaseChart and

@@ -12,7 +12,7 @@
 #include "chartlib/charttypes/PyramidChart.h"
 #include "chartlib/charttypes/PyramidLabelBoxes.h"
 #include "chartlib/charttypes/PyramidLayerImpl.h"
-#include "chartlib/charttypes/PyramidScene.h"
+#include "chartlib/charttypes/Projection3D.h"
 
 namespace pv {
 
@@ -66,7 +66,7 @@ public:
     // before may still name them, so they live as long as the chart.
     std::vector<std::unique_ptr<PyramidLayerImpl>> detachedLayers;
     double total = 0;
-    std::unique_ptr<pyramid::Projection3D> scene;
+    std::unique_ptr<Projection3D> scene;
     int sides = 4;
     double elevation = 0, rotation = 0, twist = 0;
     int centerX = 100, centerY = 100;
@@ -82,13 +82,13 @@ public:
     double startBrightness = 0.75, endBrightness = 2.0;
     double ambient = 0.5, diffuse = 0.5, specular = 1.0, shininess = 8.0;
     TextBoxPrototype centerPrototype, leftPrototype, rightPrototype;
-    pyramid::Point3D* upDirection = nullptr;
+    Point3D* upDirection = nullptr;
     // Side-face index of the face lit head-on, -1 for none (centre labels).
     int litFacet = -1;
     // The layer that reaches into a funnel's tube (-1 for none), and the
     // scene direction that carries its labels to the layer's middle.
     int neckLayerIndex = -1;
-    pyramid::Point3D* neckLabelOffset = nullptr;
+    Point3D* neckLabelOffset = nullptr;
     // Facets of the last drawing.
     int drawnFacets = 0;
 

@@ -8,7 +8,7 @@
 
 #include "chartlib/charttypes/ChartTypeMath.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
-#include "chartlib/charttypes/PyramidSceneFaces.h"
+#include "chartlib/charttypes/Scene3D.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
@@ -16,10 +16,6 @@
 namespace pv {
 
 using namespace charttypes;
-using pyramid::Edge3D;
-using pyramid::Face3D;
-using pyramid::Point3D;
-using pyramid::Projection3D;
 
 namespace {
 
@@ -50,7 +46,7 @@ struct Builder {
         } else if (chart.shadingMode == 2 || !gradient) {
             face->setLighting(2 * chart.ambient, 2 * chart.diffuse, 0, 0);
         } else {
-            face->setBrush(std::make_unique<pyramid::Lighting3D>(from, to, 4, profile));
+            face->setBrush(std::make_unique<Lighting3D>(from, to, 4, profile));
         }
     }
 

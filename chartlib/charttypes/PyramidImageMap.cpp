@@ -7,7 +7,7 @@
 
 #include "chartlib/charttypes/ChartTypeMath.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
-#include "chartlib/charttypes/PyramidSceneFaces.h"
+#include "chartlib/charttypes/Scene3D.h"
 #include "chartlib/imagemap/ImageMapArea.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TemplateSubstitution.h"
@@ -15,8 +15,6 @@
 namespace pv {
 
 using namespace charttypes;
-using pyramid::Edge3D;
-using pyramid::Face3D;
 
 namespace {
 
@@ -24,14 +22,14 @@ constexpr const char* kDefaultLayerQuery = "index={index}&label={label}&value={v
 
 }  // namespace
 
-static void writeLayerArea(qtz::ostream& out, const pyramid::Projection3D& scene, const std::vector<Face3D*>& faces,
+static void writeLayerArea(qtz::ostream& out, const Projection3D& scene, const std::vector<Face3D*>& faces,
                            int offsetX, int offsetY, const std::string& href, const std::string& attributes) {
     const std::vector<Edge3D*> outline = scene.visibleOutline(faces);
     if (outline.empty()) return;
     std::vector<int> coords;
     const size_t n = outline.size();
     for (size_t i = 0; i < n; ++i) {
-        const pyramid::Point3D* p = pyramid::sharedPoint(*outline[(i + n - 1) % n], *outline[i]);
+        const Point3D* p = sharedPoint(*outline[(i + n - 1) % n], *outline[i]);
         coords.push_back(roundPx(scene.toPixelX(p->x)));
         coords.push_back(roundPx(scene.toPixelY(p->y)));
     }

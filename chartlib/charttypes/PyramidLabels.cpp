@@ -9,16 +9,13 @@
 
 #include "chartlib/charttypes/ChartTypeMath.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
-#include "chartlib/charttypes/PyramidSceneFaces.h"
+#include "chartlib/charttypes/Scene3D.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 namespace pv {
 
 using namespace charttypes;
-using pyramid::Edge3D;
-using pyramid::Face3D;
-using pyramid::Point3D;
 
 namespace {
 
@@ -66,7 +63,7 @@ struct Column {
 }  // namespace
 
 void PyramidChartImpl::drawLabels() {
-    const pyramid::Projection3D& s = *scene;
+    const Projection3D& s = *scene;
     std::vector<PyramidLayerImpl*> valid;
     for (PyramidLayerImpl* layer : layers)
         if (layer->isValid()) valid.push_back(layer);

@@ -17,10 +17,8 @@ namespace pv {
 
 class PyramidChartImpl;
 
-namespace pyramid {
 class Face3D;
 class Projection3D;
-}  // namespace pyramid
 
 class PyramidLayerImpl : public PyramidLayer {
 public:
@@ -56,15 +54,15 @@ public:
     bool isValid() const;
     // Paints the layer's caps and faces that face the viewer (or, for
     // back, away from it) with their borders.
-    void draw(pyramid::Projection3D& scene, DrawArea* surface, bool up, bool back);
+    void draw(Projection3D& scene, DrawArea* surface, bool up, bool back);
 
     PyramidChartImpl* chart;
     int index;
     double value;
     std::string label;
-    std::vector<pyramid::Face3D*> faces;
-    pyramid::Face3D* endCap = nullptr;
-    pyramid::Face3D* startCap = nullptr;
+    std::vector<Face3D*> faces;
+    Face3D* endCap = nullptr;
+    Face3D* startCap = nullptr;
     int sectionCount = 1;
     double layerGap;
     uint32_t color;
@@ -76,7 +74,7 @@ public:
     std::unique_ptr<TextBoxTemplate> centerLabel, leftLabel, rightLabel;
 
 private:
-    void drawCapOrFaces(const std::vector<pyramid::Face3D*>& faces, pyramid::Projection3D& scene, DrawArea* surface,
+    void drawCapOrFaces(const std::vector<Face3D*>& faces, Projection3D& scene, DrawArea* surface,
                         bool back, uint32_t border, int width);
     ContourPathBuilder paths_;
 };

@@ -85,6 +85,11 @@ private:
     std::vector<PluginObject> held_;
 };
 
+struct SurfaceChartBinding : BaseChartBinding {
+    explicit SurfaceChartBinding(SurfaceChart* chart) : BaseChartBinding(SurfaceChart2BaseChart(chart)), surfaceChart(chart) { }
+    SurfaceChart* surfaceChart;
+};
+
 struct PolarChartBinding : BaseChartBinding {
     explicit PolarChartBinding(PolarChart* chart) : BaseChartBinding(PolarChart2BaseChart(chart)), polarChart(chart) { }
     PolarChart* polarChart;

@@ -13,7 +13,7 @@
 #include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
-#include "chartlib/charttypes/PyramidSceneFaces.h"
+#include "chartlib/charttypes/Scene3D.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
 

@@ -126,6 +126,10 @@ TEST(ClassSweep, WithoutTheExceptionClassTheyReturnTheirZeroValue)
     }
 }
 
+const char* const kSurfaceConstructor = "Constructor(width as integer=640, height as integer=480, bgColor as "
+                                        "integer=&hffff0000, edgeColor as integer=&hff000000, raisedEffect as "
+                                        "integer=0)";
+
 // Real objects of each built class, made the way programs get them.
 std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
 {
@@ -213,6 +217,13 @@ std::map<std::string, std::function<HostObject(const PluginHost&)>> makers()
                 "integer=&hffff0000, edgeColor as integer=&hff000000, raisedEffect as "
                 "integer=0)")},
         {"VxViewPortManagerQb", constructed("VxViewPortManagerQb", "Constructor")},
+        {"VxSurfaceChartQb", constructed("VxSurfaceChartQb", kSurfaceConstructor)},
+        {"VxColorAxisQb",
+            [constructed](const PluginHost& host) {
+                return host.Call("VxSurfaceChartQb.colorAxis as VxColorAxisQb",
+                               constructed("VxSurfaceChartQb", kSurfaceConstructor)(host), {})
+                    .Object();
+            }},
         {"VxPlotAreaQb", from("VxXYChartQb.getPlotArea as VxPlotAreaQb", {})},
         {"VxAxisQb", from("VxXYChartQb.xAxis as VxAxisQb", {})},
         {"VxLayerQb", layer},
