@@ -14,7 +14,10 @@ namespace pv {
 namespace {
 
 // Separable Gaussian blur of a byte buffer, rows then columns, with weights
-// in units of 1/10000 and edge bytes repeated past the ends.
+// in units of 1/10000 and edge bytes repeated past the ends. Each line is
+// read into a copy padded with its edge bytes, so that every output is one
+// straight run of weights; a line of one value keeps it, as its weighted
+// mean is exactly that value.
 void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int radius) {
     std::vector<int64_t> weights;
     double s = radius / 2.0;
@@ -23,17 +26,25 @@ void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int radius) {
         weights.push_back(int64_t(std::floor(std::exp(-double(i) * i / (2 * s * s)) * 10000 + 0.5)));
         weightSum += weights.back();
     }
+    const size_t span = weights.size();
     auto pass = [&](int count, int length, auto at) {
-        std::vector<uint8_t> line(static_cast<size_t>(length));
+        std::vector<uint8_t> line(static_cast<size_t>(length) + 2 * static_cast<size_t>(radius));
         for (int n = 0; n < count; ++n) {
-            for (int k = 0; k < length; ++k)
-                line[size_t(k)] = at(n, k);
+            const uint8_t first = at(n, 0);
+            bool uniform = true;
             for (int k = 0; k < length; ++k) {
+                line[size_t(radius + k)] = at(n, k);
+                uniform = uniform && line[size_t(radius + k)] == first;
+            }
+            if (uniform)
+                continue;
+            std::fill_n(line.begin(), radius, first);
+            std::fill_n(line.begin() + radius + length, radius, line[size_t(radius + length - 1)]);
+            for (int k = 0; k < length; ++k) {
+                const uint8_t* window = &line[size_t(k)];
                 int64_t sum = 0;
-                for (int i = -radius; i <= radius; ++i) {
-                    int src = std::clamp(k + i, 0, length - 1);
-                    sum += weights[size_t(i + radius)] * line[size_t(src)];
-                }
+                for (size_t i = 0; i < span; ++i)
+                    sum += weights[i] * window[i];
                 at(n, k) = uint8_t(sum / weightSum);
             }
         }

@@ -231,5 +231,41 @@ TEST(DrawAreaTransform, DropShadowGrowsTheCanvas) {
     EXPECT_TRUE(edge != 0x00FFFFFF && edge != 0) << std::hex << edge;  // blurred
 }
 
+// A soft shadow's opacity, cell by cell, against a reference blur computed
+// apart (numpy, same integer weights, edges repeated, rows then columns):
+// a 5x3 opaque picture with one clear hole, blur radius 3, shadow black on a
+// clear exterior so that each cell's transparency byte is the blurred value.
+TEST(DrawAreaTransform, SoftShadowMatchesAReferenceBlur) {
+    const uint8_t expected[9][11] = {
+        {254, 253, 251, 249, 247, 246, 247, 249, 251, 253, 254},
+        {253, 249, 242, 232, 225, 221, 223, 231, 241, 249, 253},
+        {251, 242, 224, 201, 183, 174, 178, 196, 221, 241, 251},
+        {249, 234, 205, 169, 139, 125, 130, 159, 199, 232, 249},
+        {247, 230, 197, 155, 120, 102, 109, 142, 189, 228, 247},
+        {249, 234, 205, 169, 139, 125, 130, 159, 199, 232, 249},
+        {251, 242, 224, 201, 183, 174, 178, 196, 221, 241, 251},
+        {253, 249, 242, 232, 225, 221, 223, 231, 241, 249, 253},
+        {254, 253, 251, 249, 247, 246, 247, 249, 251, 253, 254},
+    };
+    // Offsets move the picture on the grown canvas; the blur stays put.
+    for (auto [dx, dy] : {std::pair{0, 0}, std::pair{2, -1}}) {
+        std::vector<uint32_t> picture(15, 0x00FFFFFF);
+        picture[6] = kTransparent;
+        SurfacePtr s = newSurface(1, 1, 0);
+        s->setPixels(15, picture.data(), 5);
+        s->dropShadow(0x000000, dx, dy, 3, kTransparent);
+        ASSERT_EQ(s->getWidth(), 11);
+        ASSERT_EQ(s->getHeight(), 9);
+        const int left = 3 - dx, top = 3 - dy;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 11; ++x) {
+                const int px = x - left, py = y - top;
+                const bool opaque = px >= 0 && px < 5 && py >= 0 && py < 3 && !(px == 1 && py == 1);
+                const uint32_t want = opaque ? 0x00FFFFFFu : uint32_t(expected[y][x]) << 24;
+                EXPECT_EQ(s->getPixel(x, y), want) << dx << "," << dy << " at " << x << "," << y;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace pv
