@@ -17,7 +17,10 @@ namespace {
 // in units of 1/10000 and edge bytes repeated past the ends. Each line is
 // read into a copy padded with its edge bytes, so that every output is one
 // straight run of weights; a line of one value keeps it, as its weighted
-// mean is exactly that value.
+// mean is exactly that value. A line made of few runs of equal bytes (a
+// picture's clear margins and opaque body) is summed run by run from running
+// totals of the weights, so that a blur far wider than the picture costs in
+// proportion to the canvas, not to the canvas times the blur.
 void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int radius) {
     std::vector<int64_t> weights;
     double s = radius / 2.0;
@@ -27,8 +30,13 @@ void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int radius) {
         weightSum += weights.back();
     }
     const size_t span = weights.size();
+    // upTo[i] is the sum of the first i weights.
+    std::vector<int64_t> upTo(span + 1, 0);
+    for (size_t i = 0; i < span; ++i)
+        upTo[i + 1] = upTo[i] + weights[i];
     auto pass = [&](int count, int length, auto at) {
         std::vector<uint8_t> line(static_cast<size_t>(length) + 2 * static_cast<size_t>(radius));
+        std::vector<size_t> runStarts;
         for (int n = 0; n < count; ++n) {
             const uint8_t first = at(n, 0);
             bool uniform = true;
@@ -40,6 +48,26 @@ void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int radius) {
                 continue;
             std::fill_n(line.begin(), radius, first);
             std::fill_n(line.begin() + radius + length, radius, line[size_t(radius + length - 1)]);
+            runStarts.clear();
+            for (size_t i = 0; i < line.size() && runStarts.size() < span / 2; ++i)
+                if (i == 0 || line[i] != line[i - 1])
+                    runStarts.push_back(i);
+            if (runStarts.size() < span / 2) {
+                runStarts.push_back(line.size());
+                size_t r = 0;
+                for (int k = 0; k < length; ++k) {
+                    const size_t lo = size_t(k), hi = lo + span;  // the window is [lo, hi)
+                    while (runStarts[r + 1] <= lo)
+                        ++r;
+                    int64_t sum = 0;
+                    for (size_t q = r; runStarts[q] < hi; ++q) {
+                        const size_t from = std::max(runStarts[q], lo), to = std::min(runStarts[q + 1], hi);
+                        sum += (upTo[to - lo] - upTo[from - lo]) * line[runStarts[q]];
+                    }
+                    at(n, k) = uint8_t(sum / weightSum);
+                }
+                continue;
+            }
             for (int k = 0; k < length; ++k) {
                 const uint8_t* window = &line[size_t(k)];
                 int64_t sum = 0;

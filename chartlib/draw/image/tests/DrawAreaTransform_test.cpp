@@ -267,5 +267,34 @@ TEST(DrawAreaTransform, SoftShadowMatchesAReferenceBlur) {
     }
 }
 
+// A blur as wide as the picture, against the same reference: the transparency
+// bytes of all clear cells add up as they should and sampled cells match. The
+// picture has a clear block and a clear cell, so its lines have a few runs.
+TEST(DrawAreaTransform, WideShadowMatchesAReferenceBlur) {
+    constexpr int kW = 400, kH = 300, kRadius = 400;
+    std::vector<uint32_t> picture(size_t(kW) * kH, 0x00FFFFFF);
+    auto clear = [&](int x, int y) { picture[size_t(y) * kW + size_t(x)] = kTransparent; };
+    for (int y = 60; y < 100; ++y)
+        for (int x = 100; x < 150; ++x) clear(x, y);
+    clear(300, 200);
+    SurfacePtr s = newSurface(1, 1, 0);
+    s->setPixels(kW * kH, picture.data(), kW);
+    s->dropShadow(0x000000, 0, 0, kRadius, kTransparent);
+    ASSERT_EQ(s->getWidth(), kW + 2 * kRadius);
+    ASSERT_EQ(s->getHeight(), kH + 2 * kRadius);
+    int64_t sum = 0, clearCells = 0;
+    for (int y = 0; y < s->getHeight(); ++y)
+        for (int x = 0; x < s->getWidth(); ++x)
+            if (s->getPixel(x, y) != 0x00FFFFFFu) {
+                sum += s->getPixel(x, y) >> 24;
+                ++clearCells;
+            }
+    EXPECT_EQ(clearCells, 1202001);
+    EXPECT_EQ(sum, 285643614);
+    const int cells[][3] = {{0, 0, 254},     {399, 550, 183},  {525, 480, 162},  {700, 600, 163},
+                            {1199, 1099, 254}, {800, 700, 197}, {450, 300, 211}};
+    for (const auto& [x, y, b] : cells) EXPECT_EQ(s->getPixel(x, y), uint32_t(b) << 24) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace pv
