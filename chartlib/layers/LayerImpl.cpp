@@ -64,12 +64,11 @@ int automaticDepth(int width, int height)
     return d;
 }
 
-// A depth or gap past any picture shows nothing that a smaller one would
-// not; held to this many pixels, the sums and products that the layers and
-// the plot area form with it stay inside int.
+// Depths and gaps far beyond any chart's size (16384 pixels) are held here,
+// so that the 3-D drawing's products and the plot area's sums of them over
+// the layers stay inside int. -1 (automatic) passes unchanged.
 constexpr int kMaxDepth = 1 << 16;
-
-int heldDepth(int pixels) { return std::clamp(pixels, -kMaxDepth, kMaxDepth); }
+int depthInRange(int d) { return std::clamp(d, -kMaxDepth, kMaxDepth); }
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void LayerImpl::setPlotRegion(int x, int y, int width, int height, bool swapXY)
         plotWidth_ = width;
         plotHeight_ = height;
     }
-    if (depthX_ == -1) depthX_ = heldDepth(automaticDepth(plotWidth_, plotHeight_));
+    if (depthX_ == -1) depthX_ = depthInRange(automaticDepth(plotWidth_, plotHeight_));
     if (depthY_ == -1) depthY_ = depthX_;
     // An automatic depth keeps its gap: the offset is the resolved depth plus it.
     if (offsetX_ == kAutoOffset) offsetX_ = depthX_ + gapX_;
@@ -100,10 +99,10 @@ void LayerImpl::set3DOffsets(int depthX, int depthY, int gapX, int gapY)
         std::swap(depthX, depthY);
         std::swap(gapX, gapY);
     }
-    depthX_ = heldDepth(depthX);
-    depthY_ = heldDepth(depthY);
-    gapX_ = heldDepth(gapX);
-    gapY_ = heldDepth(gapY);
+    depthX_ = depthInRange(depthX);
+    depthY_ = depthInRange(depthY);
+    gapX_ = depthInRange(gapX);
+    gapY_ = depthInRange(gapY);
     offsetX_ = depthX_ == -1 ? kAutoOffset : depthX_ + gapX_;
     offsetY_ = depthY_ == -1 ? kAutoOffset : depthY_ + gapY_;
 }

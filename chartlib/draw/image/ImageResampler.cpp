@@ -37,6 +37,9 @@ int heldIndex(double v, int lo, int hi, int none) {
 Resampler::Resampler(int destinationSize, int sourceSize, int filter, double blur,
                      int firstDestination, int endDestination)
     : firstDestination_(firstDestination) {
+    // A blur that is no number blurs nothing, rather than every window; an
+    // infinite one spans the whole source.
+    if (std::isnan(blur)) blur = 1;
     double scale = double(destinationSize) / sourceSize;
     double fx = scale < 1 ? blur / scale : blur;
     double support = fx * filterRadius(filter);

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -30,7 +29,6 @@ constexpr double kExactAxisRun = 1 << 24;
 // trusted: a few per cent, where the coarsest grouping errs far less.
 constexpr double kEstimateGroups = 128;
 constexpr double kEstimateMargin = 0.05;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct Sums {
     double transparency = 0, weight = 0, opacity = 0, r = 0, g = 0, b = 0;
@@ -55,14 +53,11 @@ uint32_t roundedByte(double v)
 }
 
 // Sum of K((c - i) / s) for the whole numbers i from first to last, in at
-// most `groups` groups of equal length each weighed at its middle. A run
-// too long to count has every cell at the kernel's middle: it weighs
-// without bound.
+// most `groups` groups of equal length each weighed at its middle.
 double groupedKernelSum(int filter, double c, double s, double first, double last, double groups)
 {
     if (!(last >= first)) return 0;
     const double n = last - first + 1;
-    if (!std::isfinite(n)) return kInfinity;
     double sum = 0;
     if (n <= groups) {
         for (double i = first; i <= last; ++i) sum += filterKernel(filter, (c - i) / s);
@@ -95,6 +90,11 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
     // An empty window weighs nothing; checking it first keeps the other side's
     // bounds (however far out) from reaching the int conversions below.
     if (!(fx1 >= fx0) || !(fy1 >= fy0)) return kTransparent;
+    // A window wider than doubles count in whole numbers (only extreme scales
+    // make one) leaves the canvas no weight worth a shade: it all reads as
+    // the transparent outside.
+    constexpr double kExactDoubles = 9007199254740992.0;
+    if (fx1 - fx0 > kExactDoubles || fy1 - fy0 > kExactDoubles) return kTransparent;
 
     // The part of the window on the canvas; the rest reads as transparent.
     const int cx0 = static_cast<int>(std::max(fx0, 0.0)), cx1 = static_cast<int>(std::min(fx1, width_ - 1.0));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 
 namespace pv {
 
@@ -16,12 +16,12 @@ constexpr std::size_t kFirstReadSize = 10000;
 
 }  // namespace
 
-void DrawAreaImpl::SvgDeleter::operator()(DrawSVGImpl* svg) const { svg->destroy(); }
+void DrawAreaImpl::SvgDeleter::operator()(DrawSVG* svg) const { svg->destroy(); }
 
 void DrawAreaImpl::enableVectorOutput()
 {
     if (svg_) return;
-    svg_.reset(static_cast<DrawSVGImpl*>(createDrawSVG(*this)));
+    svg_.reset(createDrawSVG(*this));
     // A surface already sized hands its size and clipping to the new twin,
     // which would otherwise keep its own default size and squeeze the
     // picture into it.
@@ -29,7 +29,7 @@ void DrawAreaImpl::enableVectorOutput()
     svg_->setClipRect(clipLeft_, clipTop_, clipRight_, clipBottom_);
 }
 
-DrawSVGImpl* DrawAreaImpl::vectorTwinOf(DrawArea* surface)
+DrawSVG* DrawAreaImpl::vectorTwinOf(DrawArea* surface)
 {
     auto* impl = dynamic_cast<DrawAreaImpl*>(surface);
     return impl ? impl->vectorOutput() : nullptr;
