@@ -86,10 +86,17 @@ void BarLayerImpl::setOverlapRatio(double overlapRatio, bool firstOnTop)
 void BarLayerImpl::setBarShape2(const int* shape, int count, int dataGroup, int dataItem)
 {
     const int key = shapeKey(dataGroup, dataItem);
-    if (shape == nullptr || count <= 0)
+    if (shape == nullptr || count <= 0) {
         barShapes_.erase(key);
-    else
-        barShapes_[key].assign(shape, shape + count);
+        return;
+    }
+    // Points are thousandths of the bar across and in depth; ten bars' worth
+    // either way is more than a shape can use, and keeps the products with a
+    // 3-D depth inside int.
+    constexpr int kMaxShapeCoordinate = 10000;
+    std::vector<int>& stored = barShapes_[key];
+    stored.assign(shape, shape + count);
+    for (int& v : stored) v = std::clamp(v, -kMaxShapeCoordinate, kMaxShapeCoordinate);
 }
 
 void BarLayerImpl::setBarShape(int shape, int dataGroup, int dataItem)

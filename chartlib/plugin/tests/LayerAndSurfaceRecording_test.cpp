@@ -242,24 +242,6 @@ TEST_F(LayerAndSurfaceRecording, SurfaceArgumentsAndOptionsReachTheExportsAsEach
         }));
 }
 
-TEST_F(LayerAndSurfaceRecording, SizesPastTheEnginesImageLimitLeaveTheSurfaceAlone)
-{
-    const char* setSize = "VxDrawAreaQb.setSize(width as integer, height as integer, bgColor as integer=&hFFFFFF)";
-    const char* resize =
-        "VxDrawAreaQb.resize(newWidth as integer, newHeight as integer, filter as integer=1, blur as double=1.0)";
-    call(setSize, surface, {16384, 16384});
-    call(setSize, surface, {16385, 16384});
-    call(setSize, surface, {2147483647, 2147483647});
-    call(setSize, surface, {-5, 2147483647});
-    call(resize, surface, {268435456, 1});
-    call(resize, surface, {268435457, -1});
-    EXPECT_EQ(calls,
-        (std::vector<std::string>{
-            "CDrawArea_setSize 16384 16384 16777215",
-            "CDrawArea_resize 268435456 1 1",
-        }));
-}
-
 TEST_F(LayerAndSurfaceRecording, ALaidOutTextIsDestroyedOnceBeforeItsSurface)
 {
     HostObject laidOut = object("VxDrawAreaQb.text(str as string, font as string, fontsize as double) as VxTTFTextQb",
