@@ -22,6 +22,20 @@ struct ExactCoorMap {
         if (indented) f = (span * f + 0.5) / (span + 1);
         return f * length + margin;
     }
+    // at() of count values, step by step over the block so that each step
+    // is one plain loop.
+    void atMany(const double* in, double* out, int count) const
+    {
+        mapping.toFractions(in, out, count);
+        if (reversed)
+            for (int k = 0; k < count; ++k) out[k] = 1 - out[k];
+        if (indented) {
+            const double s = span, d = span + 1;
+            for (int k = 0; k < count; ++k) out[k] = (s * out[k] + 0.5) / d;
+        }
+        const double l = length, m = margin;
+        for (int k = 0; k < count; ++k) out[k] = out[k] * l + m;
+    }
 };
 
 }  // namespace pv

@@ -24,6 +24,20 @@ public:
         if (halved_) return (x / 2 - origin_ / 2) * factor_;
         return (x - origin_) * factor_;
     }
+    // toFraction() of count values, the kind of scale decided once.
+    void toFractions(const double* in, double* out, int count) const
+    {
+        if (logarithmic_) {
+            for (int k = 0; k < count; ++k) out[k] = toFraction(in[k]);
+            return;
+        }
+        const double origin = origin_, factor = factor_;
+        if (halved_) {
+            for (int k = 0; k < count; ++k) out[k] = (in[k] / 2 - origin / 2) * factor;
+            return;
+        }
+        for (int k = 0; k < count; ++k) out[k] = (in[k] - origin) * factor;
+    }
     double fromFraction(double f) const;
 
     bool isLog() const { return logarithmic_; }

@@ -20,8 +20,10 @@ DataSetImpl::~DataSetImpl() = default;
 
 void DataSetImpl::setData(const double* data, int count)
 {
-    layer_->setValues(values_, data, count);
-    foldsKnown_ = 0;
+    // The range is found while the values are copied: the chart asks for
+    // it anyway, and a long series is then read from memory once less.
+    layer_->setValues(values_, data, count, &folds_[0], &folds_[1]);
+    foldsKnown_ = 3;
 }
 
 void DataSetImpl::setDataColor(uint32_t dataColor, uint32_t edgeColor, uint32_t shadowColor,

@@ -11,7 +11,8 @@
 // draw exactly as before.
 //
 //   1. construct on an empty path with the threshold;
-//   2. add() each point in path order (kNoValue for a missing coordinate);
+//   2. add() each point in path order (kNoValue for a missing coordinate),
+//      or addMany() a block of them;
 //   3. finish() once the series ends (the last run reaches the path).
 //
 // A missing value ends a run and marks its last point as followed by a gap,
@@ -43,6 +44,9 @@ public:
         else
             start(x, y);
     }
+    // The same as add() for each of count points in turn: a long run on
+    // one column is scanned in a tight loop, with no copy per point.
+    void addMany(const double* xs, const double* ys, int count);
     void finish() { flush(); }
 
 private:

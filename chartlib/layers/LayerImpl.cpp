@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/AxisImpl.h"
@@ -143,13 +144,38 @@ DataSet* LayerImpl::addDataSet(const double* data, int count, uint32_t colorvalu
     return ds;
 }
 
-void LayerImpl::setValues(std::vector<double>& target, const double* values, int count) const
+void LayerImpl::setValues(std::vector<double>& target, const double* values, int count, double* lowest,
+                          double* highest) const
 {
     const auto [first, n] = layerchart::trimNumbers(chart_, values, count);
-    target.assign(first, first + n);
-    // Infinite values have no place on an axis either: missing, like NaN.
-    for (double& v : target)
-        if (!std::isfinite(v)) v = kNoValue;
+    const std::less<const double*> before;
+    if (n > 0 && !before(first, target.data()) && before(first, target.data() + target.size())) {
+        // The target's own values, set again: copied out first.
+        const std::vector<double> own(first, first + n);
+        setValues(target, own.data(), n, lowest, highest);
+        return;
+    }
+    target.clear();
+    target.reserve(static_cast<std::size_t>(n));
+    double low = foldNeutral(ValueFold::Min), high = foldNeutral(ValueFold::Max);
+    // A chunk at a time, so that a long series is read from memory once:
+    // copied, checked and folded while the chunk is in the cache.
+    constexpr int kChunk = 4096;
+    for (int b = 0; b < n; b += kChunk) {
+        const int m = std::min(kChunk, n - b);
+        target.insert(target.end(), first + b, first + b + m);
+        double* chunk = target.data() + b;
+        // Infinite values have no place on an axis either: missing, like NaN.
+        for (int k = 0; k < m; ++k)
+            if (!std::isfinite(chunk[k])) chunk[k] = kNoValue;
+        if (!lowest && !highest) continue;
+        double chunkLow, chunkHigh;
+        foldMinMax(chunk, static_cast<std::size_t>(m), chunkLow, chunkHigh);
+        low = foldValue(ValueFold::Min, low, chunkLow);
+        high = foldValue(ValueFold::Max, high, chunkHigh);
+    }
+    if (lowest) *lowest = low;
+    if (highest) *highest = high;
 }
 
 void LayerImpl::addExtraField2(const double* numbers, int count)
@@ -251,6 +277,17 @@ LayerImpl::AxisMapping& LayerImpl::AxisMapping::forMany()
     mapped = impl && impl->exactCoorMap(map);
     askLayer = !mapped && layer;
     return *this;
+}
+
+void LayerImpl::AxisMapping::atMany(const double* in, double* out, int count) const
+{
+    if (!mapped) {
+        for (int k = 0; k < count; ++k) out[k] = in[k] == kNoValue ? kNoValue : at(in[k]);
+        return;
+    }
+    map.atMany(in, out, count);
+    const double o = offset, s = sign;
+    for (int k = 0; k < count; ++k) out[k] = in[k] == kNoValue ? kNoValue : o + s * out[k];
 }
 
 double LayerImpl::getExactXCoor(double value) { return xMapping().at(value); }

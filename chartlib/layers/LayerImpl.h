@@ -175,6 +175,9 @@ public:
             if (askLayer) return isY ? layer->getExactYCoor(value, yAxis) : layer->getExactXCoor(value);
             return offset + sign * (axis ? axis->getExactCoor(value) : 0);
         }
+        // at() of count values, kNoValue kept as it is; in and out must not
+        // overlap.
+        void atMany(const double* in, double* out, int count) const;
         // Takes the axis's arithmetic in once, for a loop over many values;
         // where it cannot (a synchronised axis), each value goes through the
         // layer's own position functions as a single value would.
@@ -192,8 +195,10 @@ public:
     int endOfGroup(int g) const;
     double sumValues(int from, int to, int item) const;
     int countZeroValues(int from, int to, int item) const;
-    // The chart's trim window, then NaN and infinities -> kNoValue.
-    void setValues(std::vector<double>& target, const double* values, int count) const;
+    // The chart's trim window, then NaN and infinities -> kNoValue; the
+    // lowest and highest value when asked (foldMinMax over the result).
+    void setValues(std::vector<double>& target, const double* values, int count, double* lowest = nullptr,
+                   double* highest = nullptr) const;
     // The hot-spot outline the image map uses: the kind's outline, checked
     // and shrunk to a rectangle when it is thinner than 3 pixels.
     AreaOutline getHotSpotOutline(int dataSet, int item);

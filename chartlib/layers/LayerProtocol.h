@@ -4,6 +4,7 @@
 // and icons, label boxes, default templates, hot-spot outlines and template
 // fields. LayerImpl gives every operation a default; the kinds override some.
 
+#include <cstddef>
 #include <string>
 
 #include "chartlib/imagemap/HotSpotOutline.h"
@@ -22,6 +23,9 @@ enum class ValueFold { Min, Max, MinPositive, MaxNegative };
 double foldNeutral(ValueFold f);
 // One step of the fold; MinPositive ignores values <= 0, MaxNegative >= 0.
 double foldValue(ValueFold f, double r, double v);
+// Min and Max of count values in one pass, as the steps above would leave
+// them in order.
+void foldMinMax(const double* values, std::size_t count, double& lowest, double& highest);
 
 class LayerProtocol {
 public:

@@ -59,10 +59,11 @@ double foldEach(const std::vector<double>& values)
     return folded != 0 ? folded : scan<F>(foldNeutral(F), values);
 }
 
-// Min and Max in one pass.
-void foldMinMax(const std::vector<double>& values, double& lowest, double& highest)
+}  // namespace
+
+void foldMinMax(const double* values, std::size_t n, double& lowest, double& highest)
 {
-    const std::size_t n = values.size(), whole = n / kPartials * kPartials;
+    const std::size_t whole = n / kPartials * kPartials;
     double low[kPartials], high[kPartials];
     std::fill(std::begin(low), std::end(low), foldNeutral(ValueFold::Min));
     std::fill(std::begin(high), std::end(high), foldNeutral(ValueFold::Max));
@@ -77,9 +78,18 @@ void foldMinMax(const std::vector<double>& values, double& lowest, double& highe
     }
     lowest = combined<ValueFold::Min>(low);
     highest = combined<ValueFold::Max>(high);
-    if (lowest == 0) lowest = scan<ValueFold::Min>(foldNeutral(ValueFold::Min), values);
-    if (highest == 0) highest = scan<ValueFold::Max>(foldNeutral(ValueFold::Max), values);
+    // A zero among zeros is the first one, as a scan in order finds it.
+    if (lowest == 0) {
+        lowest = foldNeutral(ValueFold::Min);
+        for (std::size_t i = 0; i < n; ++i) lowest = foldValue(ValueFold::Min, lowest, values[i]);
+    }
+    if (highest == 0) {
+        highest = foldNeutral(ValueFold::Max);
+        for (std::size_t i = 0; i < n; ++i) highest = foldValue(ValueFold::Max, highest, values[i]);
+    }
 }
+
+namespace {
 
 // The fold over the values, from its neutral value.
 double foldOf(ValueFold f, const std::vector<double>& values)
@@ -112,7 +122,7 @@ double DataSetImpl::fold(int f) const
     if (f < 0 || f > 3) return 0;
     if (!(foldsKnown_ >> f & 1)) {
         if (f <= static_cast<int>(ValueFold::Max)) {
-            foldMinMax(values_, folds_[0], folds_[1]);
+            foldMinMax(values_.data(), values_.size(), folds_[0], folds_[1]);
             foldsKnown_ |= 3;
         } else {
             folds_[f] = foldOf(static_cast<ValueFold>(f), values_);

@@ -152,33 +152,39 @@ void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY
         reducers.emplace_back(*path, denseColumnRun_);
         yMaps.push_back(yMapping(dataSetAt(i)->yAxis()).forMany());
     }
-    // A block of points at a time: their x pixels once, then each series
-    // through its own reducer in a tight loop.
+    // A block of points at a time: their x pixels once, then each series'
+    // y pixels, and the block through its reducer.
     constexpr int kBlock = 2048;
-    double px[kBlock];
+    double xv[kBlock], px[kBlock], qx[kBlock], yv[kBlock], py[kBlock];
+    const std::vector<double>& xs = xData_;
     for (int b = 0; b < n; b += kBlock) {
         const int m = std::min(kBlock, n - b);
         for (int k = 0; k < m; ++k) {
-            const double xv = getXValue(reversed ? n - 1 - (b + k) : b + k);
-            px[k] = xv == kNoValue ? kNoValue : xMap.at(xv);
+            const int j = reversed ? n - 1 - (b + k) : b + k;
+            xv[k] = xs.empty() ? getXValue(j) : j < static_cast<int>(xs.size()) ? xs[static_cast<std::size_t>(j)] : kNoValue;
         }
+        xMap.atMany(xv, px, m);
         for (std::size_t r = 0; r < reducers.size(); ++r) {
             const int i = first + static_cast<int>(r);
-            const DataSetImpl* ds = dataSetAt(i);
-            const AxisMapping& yMap = yMaps[r];
-            DenseColumnReducer& reducer = reducers[r];
+            // Every series here has n values; a reversed axis reads them
+            // backwards.
+            const double* y = dataSetAt(i)->values().data();
+            if (reversed) {
+                for (int k = 0; k < m; ++k) yv[k] = y[n - 1 - (b + k)];
+                y = yv;
+            } else {
+                y += b;
+            }
+            yMaps[r].atMany(y, py, m);
             if (shareX == 0 && shareY == 0) {
-                for (int k = 0; k < m; ++k) {
-                    const double yv = ds->getValue(reversed ? n - 1 - (b + k) : b + k);
-                    reducer.add(px[k], yv == kNoValue ? kNoValue : yMap.at(yv));
-                }
+                reducers[r].addMany(px, py, m);
                 continue;
             }
             for (int k = 0; k < m; ++k) {
-                const double yv = ds->getValue(reversed ? n - 1 - (b + k) : b + k);
-                reducer.add(px[k] == kNoValue ? kNoValue : px[k] + i * shareX,
-                            yv == kNoValue ? kNoValue : yMap.at(yv) - i * shareY);
+                qx[k] = px[k] == kNoValue ? kNoValue : px[k] + i * shareX;
+                py[k] = y[k] == kNoValue ? kNoValue : py[k] - i * shareY;
             }
+            reducers[r].addMany(qx, py, m);
         }
     }
     for (DenseColumnReducer& r : reducers) r.finish();

@@ -1,6 +1,7 @@
 // The reduction of dense pixel columns in a line path: which points of a
 // run in one column reach the path, and what ends a run.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -43,11 +44,25 @@ std::vector<XY> operator+(std::vector<XY> a, const std::vector<XY>& b)
     return a;
 }
 
-std::vector<Expected> reduce(const std::vector<XY>& in, int maxRun)
+// Points go in one by one (block 0) or through addMany() in blocks of the
+// given size; either way the same path must come out.
+std::vector<Expected> reduce(const std::vector<XY>& in, int maxRun, int block = 0)
 {
     LinePath path;
     DenseColumnReducer reducer(path, maxRun);
-    for (const XY& p : in) reducer.add(p.x, p.y);
+    if (block == 0) {
+        for (const XY& p : in) reducer.add(p.x, p.y);
+    } else {
+        const auto step = static_cast<std::size_t>(block);
+        for (std::size_t b = 0; b < in.size(); b += step) {
+            std::vector<double> xs, ys;
+            for (std::size_t k = b; k < std::min(in.size(), b + step); ++k) {
+                xs.push_back(in[k].x);
+                ys.push_back(in[k].y);
+            }
+            reducer.addMany(xs.data(), ys.data(), static_cast<int>(xs.size()));
+        }
+    }
     reducer.finish();
     std::vector<Expected> out;
     for (const LinePath::Point& p : path.points()) out.push_back({p.x, p.y, p.gapAfter});
@@ -87,8 +102,17 @@ TEST(DenseColumnReducer, RunsInOneColumn)
          column(-0.125, {5, 1, 9, 5, 6, 5, 5, 5, 5, 5}),
          {{-0.125, 5, false}, {-0.09375, 1, false}, {-0.0625, 9, false}, {-0.03125, 5, false}, {0, 6, false},
           {0.15625, 5, false}}},
+        {"the centre line crossed late in a long run",
+         column(-0.3125, {5, 5, 5, 5, 5, 5, 5, 1, 9, 5, 6, 2}),
+         {{-0.3125, 5, false}, {-0.09375, 1, false}, {-0.0625, 9, false}, {-0.03125, 5, false}, {0, 6, false},
+          {0.03125, 2, false}}},
+        {"the lowest finite value counts late in a long run",
+         column(0, {5, 5, 5, 5, 5, 5, 5, -kNoValue, 5, 5}),
+         {{0, 5, false}, {0.21875, -kNoValue, false}, {0.28125, 5, false}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(reduce(c.in, 6), c.out) << c.name;
+    for (const Case& c : cases)
+        for (int block : {0, 1, 3, 8, 64})
+            EXPECT_EQ(reduce(c.in, 6, block), c.out) << c.name << ", blocks of " << block;
 }
 
 TEST(DenseColumnReducer, WhatEndsARun)
@@ -111,8 +135,13 @@ TEST(DenseColumnReducer, WhatEndsARun)
          column(0, {1, 2, 3, 4, 5, 6, 7}) + std::vector<XY>{{0.25, inf}} + column(0.28125, {6, 7, 8}),
          {{0, 1, false}, {0.1875, 7, false}, {0.25, inf, false}, {0.28125, 6, false}, {0.3125, 7, false},
           {0.34375, 8, false}}},
+        {"a missing value late in a long run",
+         column(0, {5, 9, 1, 6, 7, 5, 4, 8, 2}) + std::vector<XY>{{0.28125, kNoValue}, {0.3125, 3}},
+         {{0, 5, false}, {0.03125, 9, false}, {0.0625, 1, false}, {0.25, 2, true}, {0.3125, 3, false}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(reduce(c.in, 6), c.out) << c.name;
+    for (const Case& c : cases)
+        for (int block : {0, 1, 3, 8, 64})
+            EXPECT_EQ(reduce(c.in, 6, block), c.out) << c.name << ", blocks of " << block;
 }
 
 TEST(DenseColumnReducer, ThresholdDecidesWhereReductionStarts)
