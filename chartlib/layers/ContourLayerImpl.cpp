@@ -158,6 +158,7 @@ void ContourLayerImpl::buildRaster()
         y.resize(static_cast<std::size_t>(ny));
         zData_.resize(static_cast<std::size_t>(nz));
         xData_ = x;
+        xDataRangeKnown_ = false;
     }
 
     const long long cells = (std::max(plotWidth_, 0) + 1LL) * (std::max(plotHeight_, 0) + 1LL);

@@ -200,13 +200,15 @@ void LayerImpl::setXData2(double minValue, double maxValue)
     xMin_ = minValue;
     xMax_ = maxValue;
     xData_.clear();
+    xDataRangeKnown_ = false;
 }
 
 void LayerImpl::setXData(const double* data, int count)
 {
     xMin_ = kNoValue;
     xMax_ = kNoValue;
-    setValues(xData_, data, count);
+    setValues(xData_, data, count, &xDataRange_[0], &xDataRange_[1]);
+    xDataRangeKnown_ = true;
 }
 
 double LayerImpl::getXValue(int item) const

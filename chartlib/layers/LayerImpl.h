@@ -277,6 +277,10 @@ protected:
     std::vector<std::string> dataGroups_;
     std::vector<ExtraField> extraFields_;
     std::vector<double> xData_;
+    // Min and Max of xData_, found as it is set; a kind that rewrites
+    // xData_ clears xDataRangeKnown_.
+    double xDataRange_[2] = {};
+    bool xDataRangeKnown_ = false;
     double xMin_ = kNoValue, xMax_ = kNoValue;
     int itemCount_ = 0;
     double grandTotal_ = kNoValue;

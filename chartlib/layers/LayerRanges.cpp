@@ -110,7 +110,11 @@ double LayerImpl::reduceXValues(ValueFold f)
     double r = foldNeutral(f);
     // Folding r with the values' own fold is folding r over them: each
     // fold picks one of its values.
-    if (!xData_.empty()) return foldValue(f, r, foldOf(f, xData_));
+    if (!xData_.empty()) {
+        if (xDataRangeKnown_ && (f == ValueFold::Min || f == ValueFold::Max))
+            return foldValue(f, r, xDataRange_[f == ValueFold::Min ? 0 : 1]);
+        return foldValue(f, r, foldOf(f, xData_));
+    }
     if (xMin_ != kNoValue && xMax_ != kNoValue) return foldValue(f, foldValue(f, r, xMin_), xMax_);
     if (itemCount_ < 1) return r;
     return foldValue(f, foldValue(f, r, 0), itemCount_ - 1);

@@ -140,6 +140,52 @@ TEST(LayerXValues, IndexRangeExplicitDataAndRange)
     EXPECT_EQ(layer.getMinPositiveX(), 7);
 }
 
+// Ranges are found as the values are copied, a block at a time: extremes
+// deep in a long series, values replaced, and which of two zeros comes first.
+TEST(LayerRanges, RangesFollowLongSeriesAndReplacedValues)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> y(10000, 1.0);
+    y[3] = NaN;
+    y[5000] = 40;
+    y[9000] = -25;
+    y[9500] = -inf;
+    std::vector<double> x(10000, 3.0);
+    x[4096] = 70;
+    x[8191] = -6;
+    x[9999] = inf;
+
+    LayerImpl layer;
+    layer.setDataCombineMethod(kOverlay);  // each series' own range
+    DataSet* ds = add(layer, y);
+    layer.setXData(x.data(), static_cast<int>(x.size()));
+    EXPECT_EQ(layer.getMinY(nullptr), -25);
+    EXPECT_EQ(layer.getMaxY(nullptr), 40);
+    EXPECT_EQ(layer.getMinX(), -6);
+    EXPECT_EQ(layer.getMaxX(), 70);
+
+    const double shorter[] = {2, NaN, 9};
+    ds->setData(shorter, 3);
+    layer.setXData(shorter, 3);
+    EXPECT_EQ(layer.getMinY(nullptr), 2);
+    EXPECT_EQ(layer.getMaxY(nullptr), 9);
+    EXPECT_EQ(layer.getMinX(), 2);
+    EXPECT_EQ(layer.getMaxX(), 9);
+    layer.setXData2(-1, 1);
+    EXPECT_EQ(layer.getMinX(), -1);
+    EXPECT_EQ(layer.getMaxX(), 1);
+
+    // Of equal zeros the first one in the series is the minimum, whichever
+    // block it lies in.
+    for (const bool negativeFirst : {false, true}) {
+        std::vector<double> zeros(9000, 5.0);
+        zeros[100] = negativeFirst ? -0.0 : 0.0;
+        zeros[8500] = negativeFirst ? 0.0 : -0.0;
+        ds->setData(zeros.data(), static_cast<int>(zeros.size()));
+        EXPECT_EQ(std::signbit(layer.getMinY(nullptr)), negativeFirst);
+    }
+}
+
 TEST(LayerXValues, SingleItemOnARangeSitsAtItsLowerEnd)
 {
     LayerImpl layer;
