@@ -106,6 +106,20 @@ const std::vector<Kind>& kinds()
          [](pv::XYChart* c, const Data& d) { c->addScatterLayer(d.x.data(), count(d.x), d.y.data(), count(d.y)); }},
         {"area", 2,
          [](pv::XYChart* c, const Data& d) { c->addAreaLayer(d.y.data(), count(d.y))->setXData(d.x.data(), count(d.x)); }},
+        {"stacked-area", 3,
+         [](pv::XYChart* c, const Data& d) {
+             pv::AreaLayer* a = c->addAreaLayer2(pv::kStack);
+             a->addDataSet(d.y.data(), count(d.y));
+             a->addDataSet(d.y2.data(), count(d.y2));
+             a->setXData(d.x.data(), count(d.x));
+         }},
+        {"percentage-area", 3,
+         [](pv::XYChart* c, const Data& d) {
+             pv::AreaLayer* a = c->addAreaLayer2(pv::kPercentage);
+             a->addDataSet(d.y.data(), count(d.y));
+             a->addDataSet(d.y2.data(), count(d.y2));
+             a->setXData(d.x.data(), count(d.x));
+         }},
         {"stacked-bars", 2,
          [](pv::XYChart* c, const Data& d) {
              pv::BarLayer* b = c->addBarLayer2(pv::kStack);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/layers/CrowdedColumns.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
 
@@ -215,6 +216,8 @@ void AreaLayerImpl::paintStacked()
             list.push_back({getXCoor(getXValue(r)), y, r, false});
         }
     }
+    // A crowd on one pixel column draws through the points that shape it.
+    keepColumnExtremes(points, ColumnRun::kFewPoints);
     if (points.front().empty()) return;
     const size_t count = points.front().size();
     const auto belowY = [&](int d, size_t p) { return d == 0 ? baseY : points[static_cast<size_t>(d - 1)][p].y; };

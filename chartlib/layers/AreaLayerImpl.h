@@ -2,8 +2,9 @@
 // AreaLayerImpl: the area layer. Paints each data set separately (front to
 // back, shifted in depth) or stacked, bridging or breaking at missing values,
 // then edge lines and labels; keeps a hot-spot record per data set and drawn
-// item. A data set painted on its own draws, of a run of items crowded on
-// one pixel column, only the first, lowest, highest and last.
+// item. Of a run of items crowded on one pixel column, a data set painted on
+// its own draws only the first, lowest, highest and last; stacked bands keep
+// those of every band, alike in all bands.
 
 #include <functional>
 #include <vector>
