@@ -47,6 +47,19 @@ class pHFileRecord {
   // Replaces the value; outside the column nothing happens.
   void SetValue(int32_t index, const std::string& value);
 
+  // The value as fw::CDbl reads it, parsed once and kept; 0 outside.
+  double GetNumber(int32_t index) const;
+  // The TotalSeconds of GetDate(index), without handing a date out.
+  double GetTotalSeconds(int32_t index) const;
+  // SetValue(index, text(number)), the text written only when it is read
+  // (see TextList::ReplaceByNumber).
+  void SetNumber(int32_t index, double number, TextList::NumberText text);
+  // The same for the count samples from index first on; a NaN number leaves
+  // its sample as it is.
+  void GetNumbers(int32_t first, int32_t count, double* out) const;
+  void GetTotalSeconds(int32_t first, int32_t count, double* out) const;
+  void SetNumbers(int32_t first, int32_t count, const double* numbers, TextList::NumberText text);
+
   std::string Format;
   std::string LongName;
   std::string MissingValue;
