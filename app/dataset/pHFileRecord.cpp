@@ -22,7 +22,7 @@ void pHFileRecord::AddSeconds(int64_t seconds) {
     times.push_back(seconds);  // this column is the furthest along
     return;
   }
-  if (times.size() > index && times[index] == seconds) return;  // as another column has it
+  if (times.size() > index && times[index] == seconds) return;  // as another column has it (the last one, mostly)
   auto own = std::make_shared<SecondsList>();
   for (size_t i = 0; i < index; ++i) own->push_back(times[i]);
   own->push_back(seconds);
@@ -32,7 +32,10 @@ void pHFileRecord::AddSeconds(int64_t seconds) {
 void pHFileRecord::Add(const std::string& value, const fw::Ref<fw::Date>& date) {
   // The date's TotalSeconds counts on its own calendar fields, which is what
   // the copy keeps with offset 0.
-  const int64_t seconds = fw::ToInt64(std::floor(date->TotalSeconds()));
+  Add(value, fw::ToInt64(std::floor(date->TotalSeconds())));
+}
+
+void pHFileRecord::Add(std::string_view value, int64_t seconds) {
   AddSeconds(seconds);
   values_.push_back(value);
 }

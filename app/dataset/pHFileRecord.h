@@ -34,6 +34,8 @@ class pHFileRecord {
   // Appends the value and a copy of the date: its calendar fields, taken as
   // GMT (offset 0). A nil date raises fw::NilObjectException, nothing added.
   void Add(const std::string& value, const fw::Ref<fw::Date>& date);
+  // The same for a date given as its whole seconds (the logger import).
+  void Add(std::string_view value, int64_t seconds);
   // The stored date of the sample; outside the column a new Date holding the
   // current moment.
   fw::Ref<fw::Date> GetDate(int32_t index);
