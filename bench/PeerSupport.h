@@ -3,7 +3,8 @@
 // as raw doubles for a Python peer to read, the CPU clocks of the process and
 // of the calling thread (steadier than wall time on a busy machine), a peer
 // that stays running between rounds, rounds in which the two sides take
-// turns, and the min and median of what the rounds gave.
+// turns, the min and median of what the rounds gave, and measurements in a
+// fresh child process with the rise of its resident size.
 
 #include <signal.h>
 #include <stdlib.h>
@@ -16,6 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,49 @@ double threadCpuSecondsOf(F&& f)
     const double start = threadCpuSeconds();
     f();
     return threadCpuSeconds() - start;
+}
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 when missing.
+inline long statusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    long kib = 0;
+    while (status >> word)
+        if (word == field + ":" && status >> kib) return kib;
+    return 0;
+}
+
+// The peak resident size ("VmHWM") starts again from the present size.
+inline void restartPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Runs measure() in a forked child and hands back the plain record it
+// returns, so that each measurement starts from a fresh process; a default
+// record when the child fails. The child ends without running the parent's
+// exit handlers.
+template <class Record, class F>
+Record inChildProcess(F&& measure)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return {};
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        const Record r = measure();
+        _exit(write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    Record r{};
+    if (read(fds[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r = {};
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return r;
 }
 
 // The median of the values (0 for none), as the comparisons report it.
@@ -182,6 +229,42 @@ inline std::vector<double> ratios(const std::vector<double>& ours, const std::ve
     for (std::size_t i = 0; i < ours.size() && i < peer.size(); ++i)
         if (peer[i] > 0) r.push_back(ours[i] / peer[i]);
     return r;
+}
+
+// Reads a peer's answer made of "name seconds" pairs onto each name's
+// series; gives the number of pairs read.
+inline int readTimings(const std::string& answer, std::map<std::string, std::vector<double>>& into)
+{
+    std::istringstream pairs(answer);
+    std::string name;
+    double seconds = 0;
+    int read = 0;
+    while (pairs >> name >> seconds) {
+        into[name].push_back(seconds);
+        ++read;
+    }
+    return read;
+}
+
+// One table of named rows: each side's median time and the min and median of
+// the rounds' ratios engine / peer; without the peer, the engine's times
+// and `missing` in its place.
+inline void printComparison(const char* heading, const std::vector<std::string>& names,
+                            std::map<std::string, std::vector<double>>& engine,
+                            std::map<std::string, std::vector<double>>& peer, bool peerOk, const char* missing)
+{
+    std::printf("%-12s %12s %12s %10s %10s\n", heading, "engine s", "peer s", "ratio min", "ratio med");
+    for (const std::string& name : names) {
+        const Spread ours = spreadOf(engine[name]);
+        if (!peerOk) {
+            std::printf("%-12s %12.4f %12s  (%s)\n", name.c_str(), ours.median, "-", missing);
+            continue;
+        }
+        const Spread theirs = spreadOf(peer[name]);
+        const Spread ratio = spreadOf(ratios(engine[name], peer[name]));
+        std::printf("%-12s %12.4f %12.4f %10.3f %10.3f\n", name.c_str(), ours.median, theirs.median, ratio.min,
+                    ratio.median);
+    }
 }
 
 }  // namespace bench

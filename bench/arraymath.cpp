@@ -20,7 +20,6 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -154,18 +153,8 @@ int main(int argc, char** argv)
     std::printf("%ld values, window %d; LOWESS %ld points, smoothness %g, no robust pass; %d rounds, sides "
                 "taking turns (checksum %g)\n",
                 count, kWindow, lowessPoints, smoothness, rounds, sink);
-    std::printf("%-12s %12s %12s %10s %10s\n", "operation", "engine s", "peer s", "ratio min", "ratio med");
-    for (const Operation* op : chosen) {
-        const bench::Spread ours = bench::spreadOf(engine[op->name]);
-        if (!peerOk) {
-            std::printf("%-12s %12.4f %12s  (peer run failed: numpy, pandas, statsmodels?)\n", op->name, ours.median,
-                        "-");
-            continue;
-        }
-        const bench::Spread theirs = bench::spreadOf(python[op->name]);
-        const bench::Spread ratio = bench::spreadOf(bench::ratios(engine[op->name], python[op->name]));
-        std::printf("%-12s %12.4f %12.4f %10.3f %10.3f\n", op->name, ours.median, theirs.median, ratio.min,
-                    ratio.median);
-    }
+    std::vector<std::string> names;
+    for (const Operation* op : chosen) names.push_back(op->name);
+    bench::printComparison("operation", names, engine, python, peerOk, "peer run failed: numpy, pandas, statsmodels?");
     return peerOk ? 0 : 1;
 }

@@ -11,14 +11,9 @@
 // (7 x N doubles).
 //
 //   bench_xychart_lines [N ...]        (default: 10000 100000 1000000)
-#include <time.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,17 +32,6 @@ constexpr int kSeries = 6;
 const uint32_t kColours[kSeries] = {0xFF3333, 0x33FF33, 0x6666FF, 0xFFFF00, 0xFF66FF, 0x99FFFF};
 
 constexpr int kRounds = 5;
-
-// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
-long statusKiB(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    long kib = 0;
-    while (status >> word)
-        if (word == field + ":" && status >> kib) return kib;
-    return 0;
-}
 
 // One chart: build, render, encode. Returns false when the PNG is not made.
 bool drawChart(const std::vector<double>& x, const std::vector<std::vector<double>>& ys, const std::string& out)
@@ -80,31 +64,19 @@ struct Measure {
 // more, timed, as the peer's script does; the memory is the rise over both.
 Measure engineSide(const std::vector<double>& x, const std::vector<std::vector<double>>& ys, const std::string& out)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present size
-        const long base = statusKiB("VmRSS");
-        if (!drawChart(x, ys, out)) _exit(1);
+    return bench::inChildProcess<Measure>([&] {
+        bench::restartPeakResident();
+        const long base = bench::statusKiB("VmRSS");
+        if (!drawChart(x, ys, out)) return Measure{};
         Measure m;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = bench::processCpuSeconds();
-        if (!drawChart(x, ys, out)) _exit(1);
+        if (!drawChart(x, ys, out)) return Measure{};
         m.cpuSeconds = bench::processCpuSeconds() - cpuStart;
         m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        m.peakGrowthKiB = statusKiB("VmHWM") - base;
-        if (write(fds[1], &m, sizeof m) != sizeof m) _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    Measure m;
-    if (read(fds[0], &m, sizeof m) != sizeof m) m = {};
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return m;
+        m.peakGrowthKiB = bench::statusKiB("VmHWM") - base;
+        return m;
+    });
 }
 
 Measure peerSide(const std::string& xPath, const std::string& yPath, const std::string& out)

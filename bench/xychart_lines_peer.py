@@ -7,9 +7,7 @@ CPU time of the second draw and how far the resident size rose, over both
 draws, above its level with the arrays loaded (the first figure is closed
 and collected before the second draw). The benchmark starts a fresh process
 for every draw it measures."""
-import gc
 import sys
-import time
 
 import matplotlib
 
@@ -17,6 +15,7 @@ matplotlib.use("Agg")
 import matplotlib.dates as mdates  # noqa: E402
 import matplotlib.pyplot as plt  # noqa: E402
 import numpy as np  # noqa: E402
+from peer_draw import measure_second_draw  # noqa: E402
 
 x_path, y_path, out_path = sys.argv[1], sys.argv[2], sys.argv[3]
 x = np.fromfile(x_path, dtype=np.float64)
@@ -38,22 +37,4 @@ def draw():
     plt.close(fig)
 
 
-def status_kib(field):
-    with open("/proc/self/status") as status:
-        for line in status:
-            if line.startswith(field + ":"):
-                return int(line.split()[1])
-    return 0
-
-
-with open("/proc/self/clear_refs", "w") as refs:
-    refs.write("5")  # the peak starts again from the present size
-base = status_kib("VmRSS")
-draw()
-gc.collect()
-start, start_cpu = time.perf_counter(), time.process_time()
-draw()
-cpu = time.process_time() - start_cpu
-seconds = time.perf_counter() - start
-print(seconds, cpu, status_kib("VmHWM") - base)
-sys.stdout.flush()
+measure_second_draw(draw)

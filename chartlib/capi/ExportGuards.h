@@ -23,6 +23,17 @@ auto orNull(Make make) -> decltype(make())
     }
 }
 
+// Calls act(), which returns nothing; when memory runs out the object
+// stays as far as the operation got.
+template <typename Act>
+void orNothing(Act act)
+{
+    try {
+        act();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 template <typename T, typename Data>
 void writeArray(CountedArray<T> array, Data** data, int* count)
 {

@@ -47,6 +47,23 @@ class HLOCLayer;
 class CandleStickLayer;
 class TrendLayer;
 class VectorLayer;
+class SurfaceChart;
+class AngularAxis;
+class PolarChart;
+class PolarLayer;
+class PolarLineLayer;
+class PolarSplineLineLayer;
+class PolarAreaLayer;
+class PolarSplineAreaLayer;
+class PolarVectorLayer;
+class PieChart;
+class Sector;
+class PyramidChart;
+class PyramidLayer;
+class BaseMeter;
+class AngularMeter;
+class LinearMeter;
+class MeterPointer;
 }  // namespace pv
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
@@ -84,6 +101,23 @@ typedef pv::HLOCLayer HLOCLayer;
 typedef pv::CandleStickLayer CandleStickLayer;
 typedef pv::TrendLayer TrendLayer;
 typedef pv::VectorLayer VectorLayer;
+typedef pv::SurfaceChart SurfaceChart;
+typedef pv::AngularAxis AngularAxis;
+typedef pv::PolarChart PolarChart;
+typedef pv::PolarLayer PolarLayer;
+typedef pv::PolarLineLayer PolarLineLayer;
+typedef pv::PolarSplineLineLayer PolarSplineLineLayer;
+typedef pv::PolarAreaLayer PolarAreaLayer;
+typedef pv::PolarSplineAreaLayer PolarSplineAreaLayer;
+typedef pv::PolarVectorLayer PolarVectorLayer;
+typedef pv::PieChart PieChart;
+typedef pv::Sector Sector;
+typedef pv::PyramidChart PyramidChart;
+typedef pv::PyramidLayer PyramidLayer;
+typedef pv::BaseMeter BaseMeter;
+typedef pv::AngularMeter AngularMeter;
+typedef pv::LinearMeter LinearMeter;
+typedef pv::MeterPointer MeterPointer;
 extern "C" {
 #else
 #include <stdbool.h>
@@ -114,6 +148,7 @@ typedef struct StepLineLayer StepLineLayer;
 typedef struct InterLineLayer InterLineLayer;
 typedef struct XYChart XYChart;
 typedef struct PlotArea PlotArea;
+typedef struct SurfaceChart SurfaceChart;
 typedef struct BarLayer BarLayer;
 typedef struct BaseBoxLayer BaseBoxLayer;
 typedef struct BoxWhiskerLayer BoxWhiskerLayer;
@@ -124,6 +159,22 @@ typedef struct HLOCLayer HLOCLayer;
 typedef struct CandleStickLayer CandleStickLayer;
 typedef struct TrendLayer TrendLayer;
 typedef struct VectorLayer VectorLayer;
+typedef struct AngularAxis AngularAxis;
+typedef struct PolarChart PolarChart;
+typedef struct PolarLayer PolarLayer;
+typedef struct PolarLineLayer PolarLineLayer;
+typedef struct PolarSplineLineLayer PolarSplineLineLayer;
+typedef struct PolarAreaLayer PolarAreaLayer;
+typedef struct PolarSplineAreaLayer PolarSplineAreaLayer;
+typedef struct PolarVectorLayer PolarVectorLayer;
+typedef struct PieChart PieChart;
+typedef struct Sector Sector;
+typedef struct PyramidChart PyramidChart;
+typedef struct PyramidLayer PyramidLayer;
+typedef struct BaseMeter BaseMeter;
+typedef struct AngularMeter AngularMeter;
+typedef struct LinearMeter LinearMeter;
+typedef struct MeterPointer MeterPointer;
 #endif
 
 #define PV_EXPORT __attribute__((visibility("default")))
@@ -960,6 +1011,281 @@ PV_EXPORT void CColorAxis_setRoundedCorners(ColorAxis* self, int r1, int r2, int
 PV_EXPORT int CColorAxis_getBoxWidth(ColorAxis* self);
 PV_EXPORT int CColorAxis_getBoxHeight(ColorAxis* self);
 PV_EXPORT int CColorAxis_getColor(ColorAxis* self, double z);
+
+/* SurfaceChart: a 3-D surface over x and y (a BaseChart after
+ * SurfaceChart2BaseChart). Its axes and colour axis belong to the chart. */
+PV_EXPORT SurfaceChart* CSurfaceChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* SurfaceChart2BaseChart(SurfaceChart* p);
+PV_EXPORT void CSurfaceChart_setPlotRegion(SurfaceChart* self, int cx, int cy, int xWidth, int yDepth, int zHeight);
+PV_EXPORT void CSurfaceChart_setData(SurfaceChart* self, const double* xData, int xDataLen, const double* yData,
+                                     int yDataLen, const double* zData, int zDataLen);
+PV_EXPORT void CSurfaceChart_setInterpolation(SurfaceChart* self, int xSamples, int ySamples, bool isSmooth);
+PV_EXPORT void CSurfaceChart_setViewAngle(SurfaceChart* self, double elevation, double rotation, double twist);
+PV_EXPORT void CSurfaceChart_setPerspective(SurfaceChart* self, double perspective);
+PV_EXPORT void CSurfaceChart_setLighting(SurfaceChart* self, double ambientIntensity, double diffuseIntensity,
+                                         double specularIntensity, double shininess);
+PV_EXPORT void CSurfaceChart_setShadingMode(SurfaceChart* self, int shadingMode, int wireWidth);
+PV_EXPORT void CSurfaceChart_setSurfaceAxisGrid(SurfaceChart* self, int majorXGridColor, int majorYGridColor,
+                                                int minorXGridColor, int minorYGridColor);
+PV_EXPORT void CSurfaceChart_setSurfaceDataGrid(SurfaceChart* self, int xGridColor, int yGridColor);
+PV_EXPORT void CSurfaceChart_setContourColor(SurfaceChart* self, int contourColor, int minorContourColor);
+PV_EXPORT void CSurfaceChart_setBackSideBrightness(SurfaceChart* self, double brightness);
+PV_EXPORT void CSurfaceChart_setBackSideColor(SurfaceChart* self, int ColorValue);
+PV_EXPORT void CSurfaceChart_setBackSideLighting(SurfaceChart* self, double ambientLight, double diffuseLight,
+                                                 double specularLight, double shininess);
+PV_EXPORT Axis* CSurfaceChart_xAxis(SurfaceChart* self);
+PV_EXPORT Axis* CSurfaceChart_yAxis(SurfaceChart* self);
+PV_EXPORT Axis* CSurfaceChart_zAxis(SurfaceChart* self);
+PV_EXPORT void CSurfaceChart_setZAxisPos(SurfaceChart* self, int pos);
+PV_EXPORT ColorAxis* CSurfaceChart_setColorAxis(SurfaceChart* self, int x, int y, int alignment, int length,
+                                                int orientation);
+PV_EXPORT ColorAxis* CSurfaceChart_colorAxis(SurfaceChart* self);
+PV_EXPORT void CSurfaceChart_setWallVisibility(SurfaceChart* self, bool xyVisible, bool yzVisible, bool zxVisible);
+PV_EXPORT void CSurfaceChart_setWallColor(SurfaceChart* self, int xyColor, int yzColor, int zxColor, int borderColor);
+PV_EXPORT void CSurfaceChart_setWallThickness(SurfaceChart* self, int xyThickness, int yzThickness, int zxThickness);
+PV_EXPORT void CSurfaceChart_setWallGrid(SurfaceChart* self, int majorXGridColor, int majorYGridColor,
+                                         int majorZGridColor, int minorXGridColor, int minorYGridColor,
+                                         int minorZGridColor);
+
+/* PolarChart: a radar chart of data at an angle and a radius. Made by
+ * CPolarChart_create and released through PolarChart2BaseChart and
+ * CBaseChart_destroy; its axes and layers belong to it. */
+PV_EXPORT PolarChart* CPolarChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* PolarChart2BaseChart(PolarChart* p);
+PV_EXPORT void CPolarChart_setPlotArea(PolarChart* self, int x, int y, int r, int bgColor, int edgeColor,
+                                       int edgeWidth);
+PV_EXPORT void CPolarChart_setPlotAreaBg(PolarChart* self, int bgColor1, int bgColor2, bool altRings);
+PV_EXPORT void CPolarChart_setGridColor(PolarChart* self, int rGridColor, int rGridWidth, int aGridColor,
+                                        int aGridWidth);
+PV_EXPORT void CPolarChart_setGridStyle(PolarChart* self, bool polygonGrid, bool gridOnTop);
+PV_EXPORT void CPolarChart_setStartAngle(PolarChart* self, double startAngle, bool clockwise);
+PV_EXPORT AngularAxis* CPolarChart_angularAxis(PolarChart* self);
+PV_EXPORT Axis* CPolarChart_radialAxis(PolarChart* self);
+PV_EXPORT int CPolarChart_getXCoor(PolarChart* self, double r, double a);
+PV_EXPORT int CPolarChart_getYCoor(PolarChart* self, double r, double a);
+PV_EXPORT PolarAreaLayer* CPolarChart_addAreaLayer(PolarChart* self, const double* data, int dataLen, int colorvalue,
+                                                   const char* name);
+PV_EXPORT PolarLineLayer* CPolarChart_addLineLayer(PolarChart* self, const double* data, int dataLen, int colorvalue,
+                                                   const char* name);
+PV_EXPORT PolarSplineLineLayer* CPolarChart_addSplineLineLayer(PolarChart* self, const double* data, int dataLen,
+                                                               int colorvalue, const char* name);
+PV_EXPORT PolarSplineAreaLayer* CPolarChart_addSplineAreaLayer(PolarChart* self, const double* data, int dataLen,
+                                                               int colorvalue, const char* name);
+PV_EXPORT PolarVectorLayer* CPolarChart_addVectorLayer(PolarChart* self, const double* rdata, int rdataLen,
+                                                       const double* adata, int adataLen, const double* lengths,
+                                                       int lengthsLen, const double* directions, int directionsLen,
+                                                       int lengthScale, int colorvalue, const char* name);
+
+/* AngularAxis: the angle scale round a polar chart's rim. Image maps are
+ * the axis's until its next image map; null for the url "{disable}". */
+PV_EXPORT TextBox* CAngularAxis_setLabelStyle(AngularAxis* self, const char* font, double fontsize, int fontcolor,
+                                              double fontAngle);
+PV_EXPORT void CAngularAxis_setLabelGap(AngularAxis* self, int d);
+PV_EXPORT TextBox* CAngularAxis_setLabels2(AngularAxis* self, const double* labels, int labelsLen,
+                                           const char* formatString);
+PV_EXPORT TextBox* CAngularAxis_setLabels(AngularAxis* self, const char* const* labels, int labelsLen);
+PV_EXPORT void CAngularAxis_setLinearScale(AngularAxis* self, double lowerLimit, double upperLimit,
+                                           double majorTickInc, double minorTickInc);
+PV_EXPORT void CAngularAxis_setLinearScale2(AngularAxis* self, double lowerLimit, double upperLimit,
+                                            const char* const* labels, int labelsLen);
+PV_EXPORT void CAngularAxis_addLabel(AngularAxis* self, double pos, const char* label);
+PV_EXPORT void CAngularAxis_addZone2(AngularAxis* self, double startValue, double endValue, int fillColor,
+                                     int edgeColor);
+PV_EXPORT void CAngularAxis_addZone(AngularAxis* self, double startValue, double endValue, double startRadius,
+                                    double endRadius, int fillColor, int edgeColor);
+PV_EXPORT const char* CAngularAxis_getAxisImageMap(AngularAxis* self, int noOfSegments, int mapWidth,
+                                                   const char* url, const char* queryFormat, const char* extraAttr,
+                                                   int offsetX, int offsetY);
+PV_EXPORT const char* CAngularAxis_getHTMLImageMap(AngularAxis* self, const char* url, const char* queryFormat,
+                                                   const char* extraAttr, int offsetX, int offsetY);
+
+/* PolarLayer: what every polar layer answers after its cast
+ * (PolarLineLayer2PolarLayer ...); the spline kinds reach the line and area
+ * layers after PolarSplineLineLayer2PolarLineLayer and
+ * PolarSplineAreaLayer2PolarAreaLayer. Texts returned belong to the layer
+ * until its next image map or coordinates. */
+PV_EXPORT PolarLayer* PolarLineLayer2PolarLayer(PolarLineLayer* p);
+PV_EXPORT PolarLayer* PolarAreaLayer2PolarLayer(PolarAreaLayer* p);
+PV_EXPORT PolarLineLayer* PolarSplineLineLayer2PolarLineLayer(PolarSplineLineLayer* p);
+PV_EXPORT PolarAreaLayer* PolarSplineAreaLayer2PolarAreaLayer(PolarSplineAreaLayer* p);
+PV_EXPORT PolarLayer* PolarVectorLayer2PolarLayer(PolarVectorLayer* p);
+PV_EXPORT void CPolarLayer_setData(PolarLayer* self, const double* data, int dataLen, int colorvalue,
+                                   const char* name);
+PV_EXPORT void CPolarLayer_setAngles(PolarLayer* self, const double* data, int dataLen);
+PV_EXPORT void CPolarLayer_setBorderColor(PolarLayer* self, int edgeColor);
+PV_EXPORT void CPolarLayer_setLineWidth(PolarLayer* self, int w);
+PV_EXPORT void CPolarLayer_setDataSymbol4(PolarLayer* self, const int* polygon, int polygonLen, int size,
+                                          int fillcolor, int edgecolor);
+PV_EXPORT void CPolarLayer_setDataSymbol(PolarLayer* self, int symbol, int size, int fillColor, int edgeColor,
+                                         int lineWidth);
+PV_EXPORT void CPolarLayer_setDataSymbol3(PolarLayer* self, DrawArea* area);
+PV_EXPORT void CPolarLayer_setDataSymbol2(PolarLayer* self, const char* image);
+PV_EXPORT void CPolarLayer_setSymbolScale(PolarLayer* self, const double* data, int dataLen, int scaleType);
+PV_EXPORT void CPolarLayer_setImageMapWidth(PolarLayer* self, int width);
+PV_EXPORT const char* CPolarLayer_getImageCoor(PolarLayer* self, int dataItem, int offsetX, int offsetY);
+PV_EXPORT const char* CPolarLayer_getHTMLImageMap(PolarLayer* self, const char* url, const char* queryFormat,
+                                                  const char* extraAttr, int offsetX, int offsetY);
+PV_EXPORT void CPolarLayer_setHTMLImageMap(PolarLayer* self, const char* url, const char* queryFormat,
+                                           const char* extraAttr);
+PV_EXPORT void CPolarLayer_setDataLabelFormat(PolarLayer* self, const char* formatString);
+PV_EXPORT TextBox* CPolarLayer_setDataLabelStyle(PolarLayer* self, const char* font, double fontsize, int fontcolor,
+                                                 double fontangle);
+PV_EXPORT void CPolarLayer_addCustomDataLabel(PolarLayer* self, int i, const char* label, const char* font,
+                                              double fontSize, int fontColor, double fontAngle);
+PV_EXPORT void CPolarLineLayer_setCloseLoop(PolarLineLayer* self, bool b);
+PV_EXPORT void CPolarLineLayer_setGapColor(PolarLineLayer* self, int lineColor, int lineWidth);
+PV_EXPORT void CPolarSplineLineLayer_setTension(PolarSplineLineLayer* self, double tension);
+PV_EXPORT void CPolarSplineAreaLayer_setTension(PolarSplineAreaLayer* self, double tension);
+
+/* PolarVectorLayer: an arrow per item. setIconSize hands its two integers
+ * to the layer in the reverse order. */
+PV_EXPORT void CPolarVectorLayer_setVector(PolarVectorLayer* self, const double* lengths, int lengthsLen,
+                                           const double* directions, int directionsLen, int lengthScale);
+PV_EXPORT void CPolarVectorLayer_setArrowHead(PolarVectorLayer* self, int width, int height);
+PV_EXPORT void CPolarVectorLayer_setArrowHead2(PolarVectorLayer* self, const int* polygon, int polygonLen);
+PV_EXPORT void CPolarVectorLayer_setArrowStem(PolarVectorLayer* self, const int* polygon, int polygonLen);
+PV_EXPORT void CPolarVectorLayer_setArrowAlignment(PolarVectorLayer* self, int alignment);
+PV_EXPORT void CPolarVectorLayer_setIconSize(PolarVectorLayer* self, int height, int width);
+PV_EXPORT void CPolarVectorLayer_setVectorMargin(PolarVectorLayer* self, double startMargin, double endMargin);
+/* PieChart: one series as the sectors of a (tilted) circle. Made by
+ * CPieChart_create, released through PieChart2BaseChart and
+ * CBaseChart_destroy. Colours and widths of -1 take the chart's. */
+PV_EXPORT PieChart* CPieChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* PieChart2BaseChart(PieChart* p);
+PV_EXPORT void CPieChart_setPieSize(PieChart* self, int x, int y, int r);
+PV_EXPORT void CPieChart_setDonutSize(PieChart* self, int x, int y, int r, int r2);
+PV_EXPORT void CPieChart_set3D2(PieChart* self, const double* depths, int depthsLen, double angle, bool shadowMode);
+PV_EXPORT void CPieChart_set3D(PieChart* self, int depth, double angle, bool shadowMode);
+PV_EXPORT void CPieChart_setSectorStyle(PieChart* self, int shadingMethod, int edgeColor, int edgeWidth);
+PV_EXPORT void CPieChart_setStartAngle(PieChart* self, double startAngle, bool clockWise);
+PV_EXPORT void CPieChart_setExplode(PieChart* self, int sectorNo, int distance);
+PV_EXPORT void CPieChart_setExplodeGroup(PieChart* self, int startSector, int endSector, int distance);
+PV_EXPORT void CPieChart_setLabelFormat(PieChart* self, const char* formatString);
+PV_EXPORT TextBox* CPieChart_setLabelStyle(PieChart* self, const char* font, double fontsize, int fontColor);
+PV_EXPORT void CPieChart_setLabelPos(PieChart* self, int pos, int joinLineColor);
+PV_EXPORT void CPieChart_setLabelLayout(PieChart* self, int layoutMethod, int pos, int topBound, int bottomBound);
+PV_EXPORT void CPieChart_setJoinLine(PieChart* self, int joinLineColor, int joinLineWidth);
+PV_EXPORT void CPieChart_setLineColor(PieChart* self, int edgeColor, int joinLineColor);
+PV_EXPORT void CPieChart_setData(PieChart* self, const double* data, int dataLen, const char* const* labels,
+                                 int labelsLen);
+/* Null for a sector number at or past the count of the last setData. */
+PV_EXPORT Sector* CPieChart_sector(PieChart* self, int sectorNo);
+
+/* Sector: one sector of a pie, valid until the chart's next setData. The
+ * coordinate texts are valid until the next call. */
+PV_EXPORT void CSector_setExplode(Sector* self, int distance);
+PV_EXPORT void CSector_setLabelFormat(Sector* self, const char* formatString);
+PV_EXPORT TextBox* CSector_setLabelStyle(Sector* self, const char* font, double fontsize, int fontcolor);
+PV_EXPORT void CSector_setLabelPos(Sector* self, int pos, int joinLineColor);
+PV_EXPORT void CSector_setLabelLayout(Sector* self, int layoutMethod, int pos);
+PV_EXPORT void CSector_setJoinLine(Sector* self, int joinLineColor, int joinLineWidth);
+PV_EXPORT void CSector_setColor(Sector* self, int colorvalue, int edgeColor, int joinLineColor);
+PV_EXPORT void CSector_setStyle(Sector* self, int shadingMethod, int edgeColor, int edgeWidth);
+PV_EXPORT const char* CSector_getImageCoor(Sector* self, int offsetX, int offsetY);
+PV_EXPORT const char* CSector_getLabelCoor(Sector* self, int offsetX, int offsetY);
+
+/* PyramidChart: one series as the layers of a pyramid, cone or funnel.
+ * Made by CPyramidChart_create, released through PyramidChart2BaseChart
+ * and CBaseChart_destroy. Label templates "{skip}" keep the template,
+ * "{none}" hides a layer's label; gaps of -9999 and below (chart) or
+ * -2147483647 (layer) are left as they are. */
+PV_EXPORT PyramidChart* CPyramidChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* PyramidChart2BaseChart(PyramidChart* p);
+PV_EXPORT void CPyramidChart_setPyramidSize(PyramidChart* self, int cx, int cy, int radius, int height);
+PV_EXPORT void CPyramidChart_setConeSize(PyramidChart* self, int cx, int cy, int radius, int height);
+PV_EXPORT void CPyramidChart_setFunnelSize(PyramidChart* self, int cx, int cy, int radius, int height,
+                                           double tubeRadius, double tubeHeight);
+PV_EXPORT void CPyramidChart_setData(PyramidChart* self, const double* data, int dataLen, const char* const* labels,
+                                     int labelsLen);
+PV_EXPORT TextBox* CPyramidChart_setCenterLabel(PyramidChart* self, const char* labelTemplate, const char* font,
+                                                double fontSize, int fontColor);
+PV_EXPORT TextBox* CPyramidChart_setRightLabel(PyramidChart* self, const char* labelTemplate, const char* font,
+                                               double fontSize, int fontColor);
+PV_EXPORT TextBox* CPyramidChart_setLeftLabel(PyramidChart* self, const char* labelTemplate, const char* font,
+                                              double fontSize, int fontColor);
+PV_EXPORT void CPyramidChart_setJoinLineGap(PyramidChart* self, int pyramidGap, int pyramidMargin, int textGap);
+PV_EXPORT void CPyramidChart_setPyramidSides(PyramidChart* self, int noOfSides);
+PV_EXPORT void CPyramidChart_setViewAngle(PyramidChart* self, double elevation, double rotation, double twist);
+PV_EXPORT void CPyramidChart_setGradientShading(PyramidChart* self, double startBrightness, double endBrightness);
+PV_EXPORT void CPyramidChart_setLighting(PyramidChart* self, double ambientIntensity, double diffuseIntensity,
+                                         double specularIntensity, double shininess);
+PV_EXPORT void CPyramidChart_setJoinLine(PyramidChart* self, int color, int width);
+PV_EXPORT void CPyramidChart_setLayerGap(PyramidChart* self, double layerGap);
+PV_EXPORT void CPyramidChart_setLayerBorder(PyramidChart* self, int color, int width);
+/* Null for a negative layer number or one at or past the layer count. */
+PV_EXPORT PyramidLayer* CPyramidChart_getLayer(PyramidChart* self, int layerNo);
+
+/* PyramidLayer: one layer, owned by its chart. */
+PV_EXPORT TextBox* CPyramidLayer_setCenterLabel(PyramidLayer* self, const char* labelTemplate, const char* font,
+                                                double fontSize, int fontColor);
+PV_EXPORT TextBox* CPyramidLayer_setRightLabel(PyramidLayer* self, const char* labelTemplate, const char* font,
+                                               double fontSize, int fontColor);
+PV_EXPORT TextBox* CPyramidLayer_setLeftLabel(PyramidLayer* self, const char* labelTemplate, const char* font,
+                                              double fontSize, int fontColor);
+PV_EXPORT void CPyramidLayer_setColor(PyramidLayer* self, int color);
+PV_EXPORT void CPyramidLayer_setJoinLine(PyramidLayer* self, int color, int width);
+PV_EXPORT void CPyramidLayer_setJoinLineGap(PyramidLayer* self, int pyramidGap, int pyramidMargin, int textGap);
+PV_EXPORT void CPyramidLayer_setLayerGap(PyramidLayer* self, double layerGap);
+PV_EXPORT void CPyramidLayer_setLayerBorder(PyramidLayer* self, int color, int width);
+
+/* Meters: a dial (AngularMeter) or a bar (LinearMeter), each reaching the
+ * BaseMeter functions after its cast, and the chart functions after
+ * BaseMeter2BaseChart; released with CBaseChart_destroy. A pointer reaches
+ * the DrawObj functions after MeterPointer2DrawObj. */
+PV_EXPORT AngularMeter* CAngularMeter_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT LinearMeter* CLinearMeter_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PV_EXPORT BaseChart* BaseMeter2BaseChart(BaseMeter* p);
+PV_EXPORT BaseMeter* AngularMeter2BaseMeter(AngularMeter* p);
+PV_EXPORT BaseMeter* LinearMeter2BaseMeter(LinearMeter* p);
+PV_EXPORT DrawObj* MeterPointer2DrawObj(MeterPointer* p);
+
+/* BaseMeter: scale, labels, ticks and pointers. Tick lengths of -2147483647
+ * take 0.6 of the major (minor) or 0.5 of the minor (micro) length. */
+PV_EXPORT MeterPointer* CBaseMeter_addPointer(BaseMeter* self, double value, int fillColor, int edgeColor);
+PV_EXPORT void CBaseMeter_setScale3(BaseMeter* self, double lowerLimit, double upperLimit, const double* labels,
+                                    int labelsLen, const char* formatString);
+PV_EXPORT void CBaseMeter_setScale2(BaseMeter* self, double lowerLimit, double upperLimit, const char* const* labels,
+                                    int labelsLen);
+PV_EXPORT void CBaseMeter_setScale(BaseMeter* self, double lowerLimit, double upperLimit, double majorTickInc,
+                                   double minorTickInc, double microTickInc);
+PV_EXPORT void CBaseMeter_addLabel(BaseMeter* self, double v, const char* label);
+PV_EXPORT const char* CBaseMeter_getLabel(BaseMeter* self, double v);
+PV_EXPORT void CBaseMeter_getTicks(BaseMeter* self, const double** data, int* count);
+PV_EXPORT TextBox* CBaseMeter_setLabelStyle(BaseMeter* self, const char* font, double fontsize, int fontcolor,
+                                            double fontAngle);
+PV_EXPORT void CBaseMeter_setLabelPos(BaseMeter* self, bool labelInside, int labelOffset);
+PV_EXPORT void CBaseMeter_setLabelFormat(BaseMeter* self, const char* mainLabelFormat);
+PV_EXPORT void CBaseMeter_setTickLength(BaseMeter* self, int majorLen, int minorLen, int microLen);
+PV_EXPORT void CBaseMeter_setLineWidth(BaseMeter* self, int axisWidth, int majorTickWidth, int minorTickWidth,
+                                       int microTickWidth);
+PV_EXPORT void CBaseMeter_setMeterColors(BaseMeter* self, int axisColor, int labelColor, int tickColor);
+PV_EXPORT int CBaseMeter_getCoor(BaseMeter* self, double v);
+
+/* AngularMeter: angles in degrees from 12 o'clock, clockwise. */
+PV_EXPORT void CAngularMeter_addRing(AngularMeter* self, int startRadius, int endRadius, int fillColor, int edgeColor);
+PV_EXPORT void CAngularMeter_addRingSector(AngularMeter* self, int startRadius, int endRadius, double a1, double a2,
+                                           int fillColor, int edgeColor);
+PV_EXPORT void CAngularMeter_setCap(AngularMeter* self, int radius, int fillColor, int edgeColor);
+PV_EXPORT void CAngularMeter_setMeter(AngularMeter* self, int cx, int cy, int radius, double startAngle,
+                                      double endAngle);
+PV_EXPORT void CAngularMeter_addZone2(AngularMeter* self, double startValue, double endValue, int fillColor,
+                                      int edgeColor);
+PV_EXPORT void CAngularMeter_addZone(AngularMeter* self, double startValue, double endValue, int startRadius,
+                                     int endRadius, int fillColor, int edgeColor);
+
+/* LinearMeter: axis sides 2 bottom, 6 right, 8 top, others left. */
+PV_EXPORT void CLinearMeter_setMeter(LinearMeter* self, int leftX, int topY, int width, int height, int axisPos,
+                                     bool isReversed);
+PV_EXPORT void CLinearMeter_setRail(LinearMeter* self, int railColor, int railWidth, int railOffset);
+PV_EXPORT TextBox* CLinearMeter_addZone(LinearMeter* self, double startValue, double endValue, int colorvalue,
+                                        const char* label);
+
+/* MeterPointer: ratios of 1.7E+308 are left as they are. */
+PV_EXPORT void CMeterPointer_setColor(MeterPointer* self, int fillColor, int edgeColor);
+PV_EXPORT void CMeterPointer_setPos(MeterPointer* self, double value);
+PV_EXPORT void CMeterPointer_setShape2(MeterPointer* self, const int* pointerCoor, int pointerCoorLen,
+                                       double lengthRatio, double widthRatio);
+PV_EXPORT void CMeterPointer_setShape(MeterPointer* self, int pointerType, double lengthRatio, double widthRatio);
 
 #ifdef __cplusplus
 }

@@ -13,6 +13,7 @@
 
 namespace pv {
 
+class AxisProjection;
 class BaseChartImpl;
 class Mark;
 class TextBox;
@@ -175,6 +176,11 @@ public:
     // Polar charts: marks as circles (or polygons through the spoke angles).
     virtual void drawRadialMarks(int cx, int cy, int angleCount, const double* angles, bool onTop) = 0;
     virtual void drawRadialZones(int cx, int cy, int angleCount, const double* angles) = 0;
+    // Surface charts: ticks, labels and marks through the chart's view,
+    // pushed out by extraOffset pixels (the title is placed, not painted);
+    // then the axis line and the title.
+    virtual void drawAxis3D(const AxisProjection& view, int extraOffset) = 0;
+    virtual void drawAxisLine3D(const AxisProjection& view) = 0;
 
     // Image maps, owned by the axis until the next call; null when the
     // query format is "{disable}".

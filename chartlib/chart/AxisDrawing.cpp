@@ -107,8 +107,17 @@ Mark* AxisImpl::getMark(int index) { return painter_.mark(index); }
 
 void AxisImpl::drawAxis()
 {
-    if (surface_) painter_.paint(surface_, isVertical());
+    if (!surface_) return;
+    if (getSide() == 5) painter_.paintAngled(surface_);
+    else painter_.paint(surface_, isVertical());
 }
+
+void AxisImpl::drawAxis3D(const AxisProjection& view, int extraOffset)
+{
+    painter_.drawAxis3D(surface_, view, extraOffset);
+}
+
+void AxisImpl::drawAxisLine3D(const AxisProjection& view) { painter_.drawAxisLine3D(surface_, view); }
 
 void AxisImpl::drawVerticalAxisMarks(int x, int y, int width, int dx, int dy, bool onTop, bool farSide)
 {

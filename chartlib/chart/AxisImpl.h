@@ -164,6 +164,8 @@ public:
     void drawHorizontalAxisZones(int x, int y, int height, int dx, int dy) override;
     void drawRadialMarks(int cx, int cy, int angleCount, const double* angles, bool onTop) override;
     void drawRadialZones(int cx, int cy, int angleCount, const double* angles) override;
+    void drawAxis3D(const AxisProjection& view, int extraOffset) override;
+    void drawAxisLine3D(const AxisProjection& view) override;
     const char* getAxisImageMap(int noOfSegments, int mapWidth, const std::string& url,
                                 const std::string& queryFormat = "", const std::string& extraAttr = "",
                                 int offsetX = 0, int offsetY = 0) override;

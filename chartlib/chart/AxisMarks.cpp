@@ -4,6 +4,7 @@
 #include "chartlib/chart/Alignment.h"
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisPainter.h"
+#include "chartlib/chart/PolarGrid.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 namespace pv {
@@ -130,9 +131,30 @@ void AxisPainter::drawHorizontalAxisZones(DrawArea* surface, int x, int y, int h
     }
 }
 
-// The circles and rings of a polar chart's radius axis are drawn with the
-// polar grid, which is not built yet; the marks and zones are kept.
-void AxisPainter::drawRadialMarks(DrawArea*, int, int, int, const double*, bool) {}
-void AxisPainter::drawRadialZones(DrawArea*, int, int, int, const double*) {}
+// A radius axis's marks are grid circles (or polygons through the spokes)
+// at their radius; their labels are the angled painter's.
+void AxisPainter::drawRadialMarks(DrawArea* surface, int cx, int cy, int angleCount, const double* angles,
+                                  bool onTop)
+{
+    if (!surface) return;
+    for (auto& mk : marks_) {
+        if (mk->isDrawOnTop() != onTop || !mk->markInRange() || !mk->isLineVisible()) continue;
+        drawPolarGridCircle(surface, cx, cy, axis_.getCoor(mk->getValue()), angleCount, angles, mk->getMarkColor(),
+                            mk->getLineWidth());
+    }
+}
+
+// Zones are bands between their radii, held to the axis; later zones paint
+// over earlier ones.
+void AxisPainter::drawRadialZones(DrawArea* surface, int cx, int cy, int angleCount, const double* angles)
+{
+    if (!surface) return;
+    const int length = axis_.getLength();
+    for (const Zone& z : zones_) {
+        const int c1 = clampToAxis(axis_.getCoor(z.startValue), length);
+        const int c2 = clampToAxis(axis_.getCoor(z.endValue), length);
+        fillPolarGridBand(surface, cx, cy, std::min(c1, c2), std::max(c1, c2), angleCount, angles, z.color);
+    }
+}
 
 }  // namespace pv

@@ -112,18 +112,17 @@ int AxisPainter::labelDistance() const
 
 bool AxisPainter::labelsOnPositiveSide() const { return outward() * (2 * labelGap + 1) > 0; }
 
-int AxisPainter::anchorFor(double fontAngle) const
+int AxisPainter::anchorFor(double fontAngle, bool vertical, bool positive)
 {
-    const bool positive = labelsOnPositiveSide();
-    if (isVertical()) return positive ? alignmentByAngle(fontAngle, 4, 1, 7) : alignmentByAngle(fontAngle, 6, 9, 3);
+    if (vertical) return positive ? alignmentByAngle(fontAngle, 4, 1, 7) : alignmentByAngle(fontAngle, 6, 9, 3);
     return positive ? alignmentByAngle(fontAngle, 8, 9, 7) : alignmentByAngle(fontAngle, 2, 1, 3);
 }
 
 int AxisPainter::defaultLabelAlignment(double fontAngle) const { return anchorFor(fontAngle); }
 
-void AxisPainter::placeLabel(TextBoxImpl2& box, bool vertical, int dx, int dy)
+void AxisPainter::placeLabelOnSide(TextBoxImpl2& box, bool vertical, bool positive, int dx, int dy)
 {
-    const int anchor = anchorFor(box.getFontAngle());
+    const int anchor = anchorFor(box.getFontAngle(), vertical, positive);
     const int h = static_cast<int>(box.getFontHeight());
     const int length = axis_.getLength();
     int x = clampPixel(0.0 + drawnX() + dx), y = clampPixel(0.0 + drawnY() + dy);
@@ -143,9 +142,9 @@ void AxisPainter::placeLabel(TextBoxImpl2& box, bool vertical, int dx, int dy)
 }
 
 // Rotated labels collide only near their anchored corner.
-LabelSpan AxisPainter::labelSpan(TextBoxImpl2& box, bool vertical)
+LabelSpan AxisPainter::labelSpanOnSide(TextBoxImpl2& box, bool vertical, bool positive)
 {
-    const int anchor = anchorFor(box.getFontAngle());
+    const int anchor = anchorFor(box.getFontAngle(), vertical, positive);
     LabelSpan span;
     if (vertical) {
         const int top = box.getTopY(), bottom = clampPixel(0.0 + top + box.getHeight() - 1);

@@ -7,10 +7,14 @@
 //
 // Directions: a vertical axis runs upward from its drawn origin (origin +
 // offset), a horizontal one rightward. Positive tick lengths point away
-// from the plot area, negative ones into it.
+// from the plot area, negative ones into it. An angled axis (side 5) runs
+// from its drawn origin in the direction of its angle (0 up, clockwise),
+// its positive ticks on its clockwise side; a projected axis runs along an
+// edge of a 3-D box and is drawn through the chart's projection.
 
 #include "chartlib/chart/AxisBox.h"
 #include "chartlib/chart/AxisLabelPrototype.h"
+#include "chartlib/chart/AxisProjection.h"
 #include "chartlib/chart/AxisTitle.h"
 #include "chartlib/chart/MarkImpl.h"
 #include "chartlib/chart/Zone.h"
@@ -46,7 +50,15 @@ public:
 
     // Paints the axis on surface, or measures it when surface is null.
     AxisBox paint(DrawArea* surface, bool vertical);
-    AxisBox measure() { return paint(nullptr, isVertical()); }
+    // An angled axis: drawn along its angle, it takes no room in a layout,
+    // so the box is always empty.
+    AxisBox paintAngled(DrawArea* surface);
+    AxisBox measure() { return sideCode == 5 ? paintAngled(nullptr) : paint(nullptr, isVertical()); }
+    // A projected axis: ticks, labels and marks through the view, pushed
+    // out by extraOffset pixels; the title is placed but not painted.
+    void drawAxis3D(DrawArea* surface, const AxisProjection& view, int extraOffset);
+    // The projected axis line, then the title placed by drawAxis3D.
+    void drawAxisLine3D(DrawArea* surface, const AxisProjection& view);
     // The room outside the plot area on the axis's side.
     int thickness();
 
@@ -105,9 +117,39 @@ private:
     int labelDistance() const;
     bool labelsOnPositiveSide() const;
     int defaultLabelAlignment(double fontAngle) const;
-    int anchorFor(double fontAngle) const;
-    void placeLabel(TextBoxImpl2& box, bool vertical, int dx, int dy);
-    LabelSpan labelSpan(TextBoxImpl2& box, bool vertical);
+    int anchorFor(double fontAngle) const { return anchorFor(fontAngle, isVertical(), labelsOnPositiveSide()); }
+    // positive: labels right of a vertical axis, below a horizontal one.
+    static int anchorFor(double fontAngle, bool vertical, bool positive);
+    void placeLabel(TextBoxImpl2& box, bool vertical, int dx, int dy)
+    {
+        placeLabelOnSide(box, vertical, labelsOnPositiveSide(), dx, dy);
+    }
+    void placeLabelOnSide(TextBoxImpl2& box, bool vertical, bool positive, int dx, int dy);
+    LabelSpan labelSpan(TextBoxImpl2& box, bool vertical)
+    {
+        return labelSpanOnSide(box, vertical, labelsOnPositiveSide());
+    }
+    static LabelSpan labelSpanOnSide(TextBoxImpl2& box, bool vertical, bool positive);
+
+    // Angled axes (side 5).
+    struct AngledFrame;
+    AngledFrame angledFrame() const;
+    void placeAngledLabel(const AngledFrame& f, TextBoxImpl2& box, int x, int y);
+    LabelSpan angledLabelSpan(const AngledFrame& f, TextBoxImpl2& box);
+    int angledDefaultAlignment(const AngledFrame& f, TextBoxImpl2& box);
+    void drawAngledTick(DrawArea* surface, const AngledFrame& f, double p, int length, uint32_t color, int width);
+    bool angledMarkLabelShown(MarkImpl& mark);
+    bool farOff(DrawArea* surface, const AngledFrame& f, double p);
+
+    // Projected axes.
+    struct ProjectedFrame;
+    ProjectedFrame projectedFrame(const AxisProjection& view, int extraOffset);
+    void drawProjectedTick(DrawArea* surface, const ProjectedFrame& f, double p, double length, uint32_t color,
+                           int width);
+    // Anchors the box for a value at p along the axis; returns the text
+    // alignment the label takes.
+    int placeProjectedLabel(const ProjectedFrame& f, TextBoxImpl2& box, double p);
+    void placeProjectedTitle(const ProjectedFrame& f, const std::vector<TextBoxImpl2*>& labels);
     void drawTick(DrawArea* surface, bool vertical, int at, int length, uint32_t color, int width);
     void drawAxisLine(DrawArea* surface, bool vertical);
     void placeMarkLabels(bool vertical, AxisBox& box, std::vector<LabelSpan>& spans);
@@ -130,6 +172,7 @@ private:
     std::vector<std::unique_ptr<MarkImpl>> marks_;
     std::vector<Zone> zones_;
     qtz::ostrstream mapOut_;
+    int projectedTitleAnchor_ = 5;
 };
 
 }  // namespace pv

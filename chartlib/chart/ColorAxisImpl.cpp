@@ -18,6 +18,10 @@ const std::vector<uint32_t> kDefaultColors = {0x0000C0, 0x0000FF, 0x0030FF, 0x00
                                               0x00FFFF, 0x30FFC0, 0x60FF90, 0x90FF60, 0xC0FF30, 0xFFFF00,
                                               0xFFCC00, 0xFF8800, 0xFF5500, 0xFF0000};
 constexpr int kLevelSpacing = 50;
+// Positions and lengths far off any chart are held at this distance, where
+// the box arithmetic (alignment offsets, margins, origins, bar ends) still
+// fits an int.
+constexpr int kFarDistance = 1 << 28;
 
 }  // namespace
 
@@ -40,8 +44,8 @@ void ColorAxisImpl::setColorGradient(bool isContinuous, const std::vector<uint32
 
 void ColorAxisImpl::setAxisPos(int x, int y, int alignment)
 {
-    boxX_ = x;
-    boxY_ = y;
+    boxX_ = std::clamp(x, -kFarDistance, kFarDistance);
+    boxY_ = std::clamp(y, -kFarDistance, kFarDistance);
     boxAlignment_ = alignment;
 }
 
@@ -88,6 +92,7 @@ void ColorAxisImpl::setLength(int length)
 {
     // Owners pass a negative length for "not given": the bar keeps its length.
     if (length < 0) return;
+    length = std::min(length, kFarDistance);
     if (length != getLength()) box_.reset();
     AxisImpl::setLength(length);
 }
@@ -169,25 +174,27 @@ int ColorAxisImpl::getBoxWidth()
 {
     if (!boxEnabled_ && !isVertical()) return getLength();
     const std::optional<AxisBox>& b = cachedBox();
-    return (b ? b->maxX - b->minX : 0) + margin(0) + margin(1);
+    return clampPixel((b ? 0.0 + b->maxX - b->minX : 0.0) + margin(0) + margin(1));
 }
 
 int ColorAxisImpl::getBoxHeight()
 {
     if (!boxEnabled_ && isVertical()) return getLength();
     const std::optional<AxisBox>& b = cachedBox();
-    return (b ? b->maxY - b->minY : 0) + margin(2) + margin(3);
+    return clampPixel((b ? 0.0 + b->maxY - b->minY : 0.0) + margin(2) + margin(3));
 }
 
 void ColorAxisImpl::boxGeometry(int& left, int& top, int& originX, int& originY)
 {
-    left = boxX_ - alignOffsetX(getBoxWidth(), boxAlignment_);
-    top = boxY_ - alignOffsetY(getBoxHeight(), boxAlignment_);
+    // Positions, sizes and margins come from callers unchecked: the sums
+    // are held in range.
+    left = clampPixel(0.0 + boxX_ - alignOffsetX(getBoxWidth(), boxAlignment_));
+    top = clampPixel(0.0 + boxY_ - alignOffsetY(getBoxHeight(), boxAlignment_));
     const AxisBox b = cachedBox().value_or(AxisBox{});
-    originX = left + margin(0) - b.minX;
-    originY = top + margin(2) - b.minY;
+    originX = clampPixel(0.0 + left + margin(0) - b.minX);
+    originY = clampPixel(0.0 + top + margin(2) - b.minY);
     if (!boxEnabled_) {
-        if (isVertical()) originY = top + getLength();
+        if (isVertical()) originY = clampPixel(0.0 + top + getLength());
         else originX = left;
     }
 }
@@ -208,10 +215,14 @@ void ColorAxisImpl::drawAxis()
     const bool horizontal = !isVertical();
     const uint32_t bar =
         surface->zColor(new ZColor(*this, horizontal, horizontal ? painter().drawnX() : painter().drawnY()));
-    const int side = getSide(), m = side == 2 || side == 6 ? 1 : -1, w = painter().axisWidth;
-    const int x = painter().drawnX(), y = painter().drawnY(), length = getLength();
-    if (horizontal) surface->rect(x, std::min(y - m, y + m * w), x + length, std::max(y - m, y + m * w), barEdgeColor_, bar, barRaisedEffect_);
-    else surface->rect(std::min(x - m, x + m * w), y - length, std::max(x - m, x + m * w), y, barEdgeColor_, bar, barRaisedEffect_);
+    const int side = getSide(), m = side == 2 || side == 6 ? 1 : -1;
+    const int x = painter().drawnX(), y = painter().drawnY();
+    // Sums of positions and sizes are held in range: lengths and widths
+    // come from callers unchecked.
+    const double w = painter().axisWidth, length = getLength();
+    auto at = [](double v) { return clampPixel(v); };
+    if (horizontal) surface->rect(x, at(std::min<double>(y - m, y + m * w)), at(x + length), at(std::max<double>(y - m, y + m * w)), barEdgeColor_, bar, barRaisedEffect_);
+    else surface->rect(at(std::min<double>(x - m, x + m * w)), at(y - length), at(std::max<double>(x - m, x + m * w)), y, barEdgeColor_, bar, barRaisedEffect_);
     AxisImpl::drawAxis();
 }
 

@@ -83,13 +83,13 @@ AreaOutline arcPolygon(int* storage, double rx, double ry, double innerRx, doubl
     for (int i = 0; i <= n; ++i) {
         const double t = angle(i);
         storage[k++] = roundToInt(rx * std::sin(t));
-        storage[k++] = -roundToInt(ry * std::cos(t));
+        storage[k++] = clampToInt(-int64_t{roundToInt(ry * std::cos(t))});
     }
     if (innerRx > 0 && innerRy > 0) {
         for (int i = n; i >= 0; --i) {
             const double t = angle(i);
             storage[k++] = roundToInt(innerRx * std::sin(t));
-            storage[k++] = -roundToInt(innerRy * std::cos(t));
+            storage[k++] = clampToInt(-int64_t{roundToInt(innerRy * std::cos(t))});
         }
     } else {
         storage[k++] = 0;

@@ -85,6 +85,16 @@ private:
     std::vector<PluginObject> held_;
 };
 
+struct SurfaceChartBinding : BaseChartBinding {
+    explicit SurfaceChartBinding(SurfaceChart* chart) : BaseChartBinding(SurfaceChart2BaseChart(chart)), surfaceChart(chart) { }
+    SurfaceChart* surfaceChart;
+};
+
+struct PolarChartBinding : BaseChartBinding {
+    explicit PolarChartBinding(PolarChart* chart) : BaseChartBinding(PolarChart2BaseChart(chart)), polarChart(chart) { }
+    PolarChart* polarChart;
+};
+
 // ---- drawables ----
 
 struct DrawObjBinding : BindingBase {
@@ -235,6 +245,57 @@ struct BoxWhiskerLayerBinding : BaseBoxLayerBinding {
     {
     }
     BoxWhiskerLayer* boxWhiskerLayer;
+};
+
+// ---- polar layers and the angular axis ----
+
+// The handle of each level of a polar layer; an area layer has none of its
+// own (its PolarLayer handle serves both of its slots).
+struct PolarLayerBinding : BindingBase {
+    explicit PolarLayerBinding(PolarLayer* l) : polarLayer(l) { }
+    OwnedObjectList owned;
+    PolarLayer* polarLayer;
+};
+
+struct PolarAreaLayerBinding : PolarLayerBinding {
+    explicit PolarAreaLayerBinding(PolarAreaLayer* l) : PolarLayerBinding(PolarAreaLayer2PolarLayer(l)) { }
+};
+
+struct PolarSplineAreaLayerBinding : PolarAreaLayerBinding {
+    explicit PolarSplineAreaLayerBinding(PolarSplineAreaLayer* l)
+        : PolarAreaLayerBinding(PolarSplineAreaLayer2PolarAreaLayer(l)), polarSplineAreaLayer(l)
+    {
+    }
+    PolarSplineAreaLayer* polarSplineAreaLayer;
+};
+
+struct PolarLineLayerBinding : PolarLayerBinding {
+    explicit PolarLineLayerBinding(PolarLineLayer* l) : PolarLayerBinding(PolarLineLayer2PolarLayer(l)), polarLineLayer(l)
+    {
+    }
+    PolarLineLayer* polarLineLayer;
+};
+
+struct PolarSplineLineLayerBinding : PolarLineLayerBinding {
+    explicit PolarSplineLineLayerBinding(PolarSplineLineLayer* l)
+        : PolarLineLayerBinding(PolarSplineLineLayer2PolarLineLayer(l)), polarSplineLineLayer(l)
+    {
+    }
+    PolarSplineLineLayer* polarSplineLineLayer;
+};
+
+struct PolarVectorLayerBinding : PolarLayerBinding {
+    explicit PolarVectorLayerBinding(PolarVectorLayer* l)
+        : PolarLayerBinding(PolarVectorLayer2PolarLayer(l)), polarVectorLayer(l)
+    {
+    }
+    PolarVectorLayer* polarVectorLayer;
+};
+
+struct AngularAxisBinding : BindingBase {
+    explicit AngularAxisBinding(AngularAxis* a) : angularAxis(a) { }
+    OwnedObjectList owned;
+    AngularAxis* angularAxis;
 };
 
 // ---- cells of the stand-alone classes: the class destroys the engine object ----

@@ -1,5 +1,6 @@
 #include "chartlib/plugin/Factories.h"
 
+#include "chartlib/plugin/ChartTypeBindings.h"
 #include "chartlib/plugin/HostCallbacks.h"
 
 namespace pv::plugin {
@@ -63,11 +64,28 @@ PluginObject wrapColorAxis(ColorAxisBinding* binding, PluginObject parent)
         &AxisInstanceData::axis, &AxisInstanceData::colorAxis);
 }
 
+PluginObject wrapRadialAxis(AxisBinding* binding, PluginObject parent)
+{
+    return wrapInto<AxisInstanceData>(
+        "VxRadialAxisQb", binding, binding ? binding->axis : nullptr, parent, &AxisInstanceData::axis);
+}
+
 PluginObject wrapDrawArea(DrawAreaBinding* binding, PluginObject parent)
 {
     // The owned flag stays 0: a surface handed out belongs to its chart.
     return wrapInto<DrawAreaInstanceData>(
         "VxDrawAreaQb", binding, binding ? binding->drawArea : nullptr, parent, &DrawAreaInstanceData::drawArea);
+}
+
+PluginObject wrapTTFText(TTFTextBinding* cell, PluginObject surface)
+{
+    PluginObject object = wrapInto<TTFTextInstanceData>(
+        "VxTTFTextQb", cell, cell ? cell->ttfText : nullptr, surface, &TTFTextInstanceData::binding);
+    if (!object && cell) {
+        CTTFText_destroy(cell->ttfText);
+        delete cell;
+    }
+    return object;
 }
 
 PluginObject wrapBox(BoxBinding* binding, PluginObject parent)
@@ -190,6 +208,45 @@ PluginObject wrapContourLayer(ContourLayerBinding* binding, PluginObject parent)
         &LayerInstanceData::layer, &LayerInstanceData::contourLayer);
 }
 
+PluginObject wrapAngularAxis(AngularAxisBinding* binding, PluginObject parent)
+{
+    return wrapInto<AngularAxisInstanceData>("VxAngularAxisQb", binding, binding ? binding->angularAxis : nullptr,
+        parent, &AngularAxisInstanceData::binding);
+}
+
+PluginObject wrapPolarAreaLayer(PolarAreaLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarAreaLayerQb", binding, binding ? binding->polarLayer : nullptr,
+        parent, &PolarLayerInstanceData::polarLayer, &PolarLayerInstanceData::polarAreaLayer);
+}
+
+PluginObject wrapPolarSplineAreaLayer(PolarSplineAreaLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarSplineAreaLayerQb", binding,
+        binding ? binding->polarSplineAreaLayer : nullptr, parent, &PolarLayerInstanceData::polarLayer,
+        &PolarLayerInstanceData::polarAreaLayer, &PolarLayerInstanceData::polarSplineAreaLayer);
+}
+
+PluginObject wrapPolarLineLayer(PolarLineLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarLineLayerQb", binding, binding ? binding->polarLineLayer : nullptr,
+        parent, &PolarLayerInstanceData::polarLayer, &PolarLayerInstanceData::polarLineLayer);
+}
+
+PluginObject wrapPolarSplineLineLayer(PolarSplineLineLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarSplineLineLayerQb", binding,
+        binding ? binding->polarSplineLineLayer : nullptr, parent, &PolarLayerInstanceData::polarLayer,
+        &PolarLayerInstanceData::polarLineLayer, &PolarLayerInstanceData::polarSplineLineLayer);
+}
+
+PluginObject wrapPolarVectorLayer(PolarVectorLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PolarLayerInstanceData>("VxPolarVectorLayerQb", binding,
+        binding ? binding->polarVectorLayer : nullptr, parent, &PolarLayerInstanceData::polarLayer,
+        &PolarLayerInstanceData::polarVectorLayer);
+}
+
 PluginObject newArrayFromDoubles(int32_t count, const double* values)
 {
     if (!values || count < 1) return nullptr;
@@ -216,5 +273,23 @@ DrawAreaBinding* getDrawAreaBinding(PluginObject object) { return slotOf(object,
 DrawObjBinding* getDrawObjBinding(PluginObject object) { return slotOf(object, &DrawObjInstanceData::binding); }
 ArrayMathBinding* getArrayMathBinding(PluginObject object) { return slotOf(object, &ArrayInstanceData::array); }
 LineObj* getLineObjBinding(PluginObject object) { return slotOf(object, &LineObjInstanceData::binding); }
+
+PluginObject wrapSector(SectorBinding* binding, PluginObject parent)
+{
+    return wrapInto<SectorInstanceData>(
+        "VxSectorQb", binding, binding ? binding->sector : nullptr, parent, &SectorInstanceData::binding);
+}
+
+PluginObject wrapPyramidLayer(PyramidLayerBinding* binding, PluginObject parent)
+{
+    return wrapInto<PyramidLayerInstanceData>(
+        "VxPyramidLayerQb", binding, binding ? binding->layer : nullptr, parent, &PyramidLayerInstanceData::binding);
+}
+
+PluginObject wrapMeterPointer(MeterPointerBinding* binding, PluginObject parent)
+{
+    return wrapInto<DrawObjInstanceData>(
+        "VxMeterPointerQb", binding, binding ? binding->pointer : nullptr, parent, &DrawObjInstanceData::binding);
+}
 
 } // namespace pv::plugin

@@ -22,7 +22,11 @@ PluginObject wrapPlotArea(PlotAreaBinding* binding, PluginObject parent);
 PluginObject wrapDataSet(DataSetBinding* binding, PluginObject parent);
 PluginObject wrapAxis(AxisBinding* binding, PluginObject parent);
 PluginObject wrapColorAxis(ColorAxisBinding* binding, PluginObject parent);
+PluginObject wrapRadialAxis(AxisBinding* binding, PluginObject parent);
 PluginObject wrapDrawArea(DrawAreaBinding* binding, PluginObject parent);
+// Unlike the others, the laid-out text's object owns its cell: on failure
+// (nil) the laid-out text is destroyed and the cell freed here.
+PluginObject wrapTTFText(TTFTextBinding* cell, PluginObject surface);
 
 PluginObject wrapBox(BoxBinding* binding, PluginObject parent);
 PluginObject wrapTextBox(TextBoxBinding* binding, PluginObject parent);
@@ -46,6 +50,14 @@ PluginObject wrapHLOCLayer(HLOCLayerBinding* binding, PluginObject parent);
 PluginObject wrapCandleStickLayer(CandleStickLayerBinding* binding, PluginObject parent);
 PluginObject wrapBoxWhiskerLayer(BoxWhiskerLayerBinding* binding, PluginObject parent);
 PluginObject wrapContourLayer(ContourLayerBinding* binding, PluginObject parent);
+
+PluginObject wrapRadialAxis(AxisBinding* binding, PluginObject parent);
+PluginObject wrapAngularAxis(AngularAxisBinding* binding, PluginObject parent);
+PluginObject wrapPolarAreaLayer(PolarAreaLayerBinding* binding, PluginObject parent);
+PluginObject wrapPolarSplineAreaLayer(PolarSplineAreaLayerBinding* binding, PluginObject parent);
+PluginObject wrapPolarLineLayer(PolarLineLayerBinding* binding, PluginObject parent);
+PluginObject wrapPolarSplineLineLayer(PolarSplineLineLayerBinding* binding, PluginObject parent);
+PluginObject wrapPolarVectorLayer(PolarVectorLayerBinding* binding, PluginObject parent);
 
 // A new VxArrayQb owning a copy of the values; nil for no values or a count below 1.
 PluginObject newArrayFromDoubles(int32_t count, const double* values);

@@ -94,6 +94,12 @@ public:
     int maxLines() const { return maxLines_; }
     // The margins as set, or as laid out (left, right, top, bottom).
     int margin(int i) const { return margins_[i]; }
+    // Settings as stored, for chart types that resolve unset ones at layout.
+    uint32_t backgroundColor() const { return bgColor_; }
+    uint32_t edgeColorSetting() const { return edgeColor_; }
+    uint32_t fontColor() const { return fontColor_; }
+    int alignment() const { return alignment_; }
+    double fontSizeSetting() const { return fontHeight_; }
 
 private:
     struct TextDeleter {

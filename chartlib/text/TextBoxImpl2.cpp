@@ -235,15 +235,19 @@ int TextBoxImpl2::effectiveSideMargin(int side) {
 // ---- layout and measurement ----
 
 TTFText* TextBoxImpl2::getLayout() {
-    if (isBlank()) return nullptr;
+    if (!surface_) return nullptr;
     if (laidOut_) return laidOut_.get();
+    // The text as the virtual getText gives it: a derived box may show a
+    // text other than its own setting.
+    const char* text = getText();
+    if (!text || !*text) return nullptr;
     const int left = effectiveSideMargin(3), right = effectiveSideMargin(1);
     long long available = 0LL + getMaxWidth() - right - left;
     if (available < 2) available = 1;
     if (available > INT_MAX) available = INT_MAX;
     // A line limit below 1 would show nothing at all: one line is the least.
     TextBoxImpl2& font = firstSet([](TextBoxImpl2& b) { return b.faceIndex_ != kUnsetInt; });
-    laidOut_.reset(surface_->truncatedText(text_.c_str(), font.font_.c_str(), font.faceIndex_, getFontHeight(),
+    laidOut_.reset(surface_->truncatedText(text, font.font_.c_str(), font.faceIndex_, getFontHeight(),
                                            getFontWidth(), getFontAngle(), isVertical(),
                                            static_cast<int>(available), std::max(1, getMaxLines())));
     return laidOut_.get();
@@ -269,7 +273,7 @@ int TextBoxImpl2::getHeight() {
 // alignment) names; a set width with no anchor makes it the left edge.
 int TextBoxImpl2::anchoredEdge(int position, int offset, int sizeSetting, bool horizontal) {
     const int base = clampedSum(0LL + position + offset);
-    if (isBlank()) return base;
+    if (!getLayout()) return base;
     if (anchor_ == kAnchorByTextAlignment && sizeSetting > 0) return base;
     const int code = anchor_ != kAnchorByTextAlignment ? anchor_ : getAlignment();
     const int shift = horizontal ? anchorOffsetX(getWidth(), code) : anchorOffsetY(getHeight(), code);

@@ -4,12 +4,10 @@
 // statistics skip it, arithmetic keeps it missing, and it is written where no
 // value can be computed. Modifying operations return the object so calls chain.
 
+#include "chartlib/chart/ScaleCodes.h"  // kMinorTickOnly: written by the selection operations
 #include "chartlib/utility/CountedArray.h"
 
 namespace pv {
-
-// Written by the selection operations for an item that gets a minor tick but no label.
-inline constexpr double kMinorTickOnly = -1.7e308;
 
 enum AggregateMethod {
     kAggregateSum = 0,

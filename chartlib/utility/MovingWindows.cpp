@@ -47,14 +47,39 @@ void walkWindow(double* items, int count, int window, Step step)
 
 }  // namespace
 
+namespace {
+
+// The number of equal valid values that end at the latest one. Running sums
+// keep a rounding residue of the values that left the window; a window of
+// equal values gets its exact mean and a deviation of 0 instead, so that a
+// flat stretch of data is flat (a ratio of two such means is then 0 / 0,
+// not residue over residue).
+class EqualRun {
+public:
+    int64_t next(double x)
+    {
+        length_ = length_ > 0 && x == last_ ? length_ + 1 : 1;
+        last_ = x;
+        return length_;
+    }
+
+private:
+    double last_ = 0;
+    int64_t length_ = 0;
+};
+
+}  // namespace
+
 void movingAverage(double* items, int count, int window)
 {
     if (window <= 1 || windowNeverFills(items, count, window)) return;
     double sum = 0;
+    EqualRun run;
     walkWindow(items, count, window, [&](double x, double oldest, bool full) {
         sum += x;
+        const bool flat = run.next(x) >= window;
         if (!full) return 0.0;
-        const double out = sum / window;
+        const double out = flat ? x : sum / window;
         sum -= oldest;
         return out;
     });
@@ -65,11 +90,13 @@ void movingStdDev(double* items, int count, int window)
     if (window <= 1 || windowNeverFills(items, count, window)) return;
     double sum = 0, sumSquares = 0;
     const double n = window;
+    EqualRun run;
     walkWindow(items, count, window, [&](double x, double oldest, bool full) {
         sum += x;
         sumSquares += x * x;
+        const bool flat = run.next(x) >= window;
         if (!full) return 0.0;
-        const double out = safeSqrt(n * sumSquares - sum * sum) / n;
+        const double out = flat ? 0.0 : safeSqrt(n * sumSquares - sum * sum) / n;
         sum -= oldest;
         sumSquares -= oldest * oldest;
         return out;

@@ -13,6 +13,7 @@
 // The page name is the file name of its outputs (name.png, name.svg) and of
 // its golden image (golden/name.png).
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,21 @@ public:
         return chart;
     }
 
+    // Takes an object that owns its charts itself (a composite chart); it is
+    // deleted after the charts the keeper destroys. Returns it.
+    template <class Owner>
+    Owner* own(std::unique_ptr<Owner> owner) {
+        Owner* raw = owner.get();
+        owners_.push_back(std::shared_ptr<void>(std::move(owner)));
+        return raw;
+    }
+    // Whether the page's charts are to draw vectors (an owner's charts switch themselves).
+    bool vectorOutput() const { return vector_; }
+
 private:
     void adopt(BaseChart* chart);
     bool vector_;
+    std::vector<std::shared_ptr<void>> owners_;
     std::vector<BaseChart*> charts_;
 };
 

@@ -25,6 +25,12 @@ public:
     FuzzBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     bool done() const { return pos_ >= size_; }
     uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    // Four bytes, the first the highest.
+    int32_t int32() {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v = v << 8 | byte();
+        return static_cast<int32_t>(v);
+    }
 
 protected:
     const uint8_t* data_;

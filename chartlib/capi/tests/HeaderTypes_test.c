@@ -594,6 +594,152 @@ int main(void)
     void (*p_CVectorLayer_setArrowAlignment)(VectorLayer*, int) = CVectorLayer_setArrowAlignment;
     void (*p_CVectorLayer_setIconSize)(VectorLayer*, int, int) = CVectorLayer_setIconSize;
     void (*p_CVectorLayer_setVectorMargin)(VectorLayer*, double, double) = CVectorLayer_setVectorMargin;
+    PolarChart* (*p_CPolarChart_create)(int, int, int, int, int) = CPolarChart_create;
+    BaseChart* (*p_PolarChart2BaseChart)(PolarChart*) = PolarChart2BaseChart;
+    void (*p_CPolarChart_setPlotArea)(PolarChart*, int, int, int, int, int, int) = CPolarChart_setPlotArea;
+    void (*p_CPolarChart_setPlotAreaBg)(PolarChart*, int, int, bool) = CPolarChart_setPlotAreaBg;
+    void (*p_CPolarChart_setGridColor)(PolarChart*, int, int, int, int) = CPolarChart_setGridColor;
+    void (*p_CPolarChart_setGridStyle)(PolarChart*, bool, bool) = CPolarChart_setGridStyle;
+    void (*p_CPolarChart_setStartAngle)(PolarChart*, double, bool) = CPolarChart_setStartAngle;
+    AngularAxis* (*p_CPolarChart_angularAxis)(PolarChart*) = CPolarChart_angularAxis;
+    Axis* (*p_CPolarChart_radialAxis)(PolarChart*) = CPolarChart_radialAxis;
+    int (*p_CPolarChart_getXCoor)(PolarChart*, double, double) = CPolarChart_getXCoor;
+    int (*p_CPolarChart_getYCoor)(PolarChart*, double, double) = CPolarChart_getYCoor;
+    PolarAreaLayer* (*p_CPolarChart_addAreaLayer)(PolarChart*, const double*, int, int, const char*) = CPolarChart_addAreaLayer;
+    PolarLineLayer* (*p_CPolarChart_addLineLayer)(PolarChart*, const double*, int, int, const char*) = CPolarChart_addLineLayer;
+    PolarSplineLineLayer* (*p_CPolarChart_addSplineLineLayer)(PolarChart*, const double*, int, int, const char*) = CPolarChart_addSplineLineLayer;
+    PolarSplineAreaLayer* (*p_CPolarChart_addSplineAreaLayer)(PolarChart*, const double*, int, int, const char*) = CPolarChart_addSplineAreaLayer;
+    PolarVectorLayer* (*p_CPolarChart_addVectorLayer)(PolarChart*, const double*, int, const double*, int, const double*, int, const double*, int, int, int, const char*) = CPolarChart_addVectorLayer;
+    TextBox* (*p_CAngularAxis_setLabelStyle)(AngularAxis*, const char*, double, int, double) = CAngularAxis_setLabelStyle;
+    void (*p_CAngularAxis_setLabelGap)(AngularAxis*, int) = CAngularAxis_setLabelGap;
+    TextBox* (*p_CAngularAxis_setLabels2)(AngularAxis*, const double*, int, const char*) = CAngularAxis_setLabels2;
+    TextBox* (*p_CAngularAxis_setLabels)(AngularAxis*, const char* const*, int) = CAngularAxis_setLabels;
+    void (*p_CAngularAxis_setLinearScale)(AngularAxis*, double, double, double, double) = CAngularAxis_setLinearScale;
+    void (*p_CAngularAxis_setLinearScale2)(AngularAxis*, double, double, const char* const*, int) = CAngularAxis_setLinearScale2;
+    void (*p_CAngularAxis_addLabel)(AngularAxis*, double, const char*) = CAngularAxis_addLabel;
+    void (*p_CAngularAxis_addZone2)(AngularAxis*, double, double, int, int) = CAngularAxis_addZone2;
+    void (*p_CAngularAxis_addZone)(AngularAxis*, double, double, double, double, int, int) = CAngularAxis_addZone;
+    const char* (*p_CAngularAxis_getAxisImageMap)(AngularAxis*, int, int, const char*, const char*, const char*, int, int) = CAngularAxis_getAxisImageMap;
+    const char* (*p_CAngularAxis_getHTMLImageMap)(AngularAxis*, const char*, const char*, const char*, int, int) = CAngularAxis_getHTMLImageMap;
+    PolarLayer* (*p_PolarLineLayer2PolarLayer)(PolarLineLayer*) = PolarLineLayer2PolarLayer;
+    PolarLayer* (*p_PolarAreaLayer2PolarLayer)(PolarAreaLayer*) = PolarAreaLayer2PolarLayer;
+    PolarLineLayer* (*p_PolarSplineLineLayer2PolarLineLayer)(PolarSplineLineLayer*) = PolarSplineLineLayer2PolarLineLayer;
+    PolarAreaLayer* (*p_PolarSplineAreaLayer2PolarAreaLayer)(PolarSplineAreaLayer*) = PolarSplineAreaLayer2PolarAreaLayer;
+    PolarLayer* (*p_PolarVectorLayer2PolarLayer)(PolarVectorLayer*) = PolarVectorLayer2PolarLayer;
+    void (*p_CPolarLayer_setData)(PolarLayer*, const double*, int, int, const char*) = CPolarLayer_setData;
+    void (*p_CPolarLayer_setAngles)(PolarLayer*, const double*, int) = CPolarLayer_setAngles;
+    void (*p_CPolarLayer_setBorderColor)(PolarLayer*, int) = CPolarLayer_setBorderColor;
+    void (*p_CPolarLayer_setLineWidth)(PolarLayer*, int) = CPolarLayer_setLineWidth;
+    void (*p_CPolarLayer_setDataSymbol4)(PolarLayer*, const int*, int, int, int, int) = CPolarLayer_setDataSymbol4;
+    void (*p_CPolarLayer_setDataSymbol)(PolarLayer*, int, int, int, int, int) = CPolarLayer_setDataSymbol;
+    void (*p_CPolarLayer_setDataSymbol3)(PolarLayer*, DrawArea*) = CPolarLayer_setDataSymbol3;
+    void (*p_CPolarLayer_setDataSymbol2)(PolarLayer*, const char*) = CPolarLayer_setDataSymbol2;
+    void (*p_CPolarLayer_setSymbolScale)(PolarLayer*, const double*, int, int) = CPolarLayer_setSymbolScale;
+    void (*p_CPolarLayer_setImageMapWidth)(PolarLayer*, int) = CPolarLayer_setImageMapWidth;
+    const char* (*p_CPolarLayer_getImageCoor)(PolarLayer*, int, int, int) = CPolarLayer_getImageCoor;
+    const char* (*p_CPolarLayer_getHTMLImageMap)(PolarLayer*, const char*, const char*, const char*, int, int) = CPolarLayer_getHTMLImageMap;
+    void (*p_CPolarLayer_setHTMLImageMap)(PolarLayer*, const char*, const char*, const char*) = CPolarLayer_setHTMLImageMap;
+    void (*p_CPolarLayer_setDataLabelFormat)(PolarLayer*, const char*) = CPolarLayer_setDataLabelFormat;
+    TextBox* (*p_CPolarLayer_setDataLabelStyle)(PolarLayer*, const char*, double, int, double) = CPolarLayer_setDataLabelStyle;
+    void (*p_CPolarLayer_addCustomDataLabel)(PolarLayer*, int, const char*, const char*, double, int, double) = CPolarLayer_addCustomDataLabel;
+    void (*p_CPolarLineLayer_setCloseLoop)(PolarLineLayer*, bool) = CPolarLineLayer_setCloseLoop;
+    void (*p_CPolarLineLayer_setGapColor)(PolarLineLayer*, int, int) = CPolarLineLayer_setGapColor;
+    void (*p_CPolarSplineLineLayer_setTension)(PolarSplineLineLayer*, double) = CPolarSplineLineLayer_setTension;
+    void (*p_CPolarSplineAreaLayer_setTension)(PolarSplineAreaLayer*, double) = CPolarSplineAreaLayer_setTension;
+    void (*p_CPolarVectorLayer_setVector)(PolarVectorLayer*, const double*, int, const double*, int, int) = CPolarVectorLayer_setVector;
+    void (*p_CPolarVectorLayer_setArrowHead)(PolarVectorLayer*, int, int) = CPolarVectorLayer_setArrowHead;
+    void (*p_CPolarVectorLayer_setArrowHead2)(PolarVectorLayer*, const int*, int) = CPolarVectorLayer_setArrowHead2;
+    void (*p_CPolarVectorLayer_setArrowStem)(PolarVectorLayer*, const int*, int) = CPolarVectorLayer_setArrowStem;
+    void (*p_CPolarVectorLayer_setArrowAlignment)(PolarVectorLayer*, int) = CPolarVectorLayer_setArrowAlignment;
+    void (*p_CPolarVectorLayer_setIconSize)(PolarVectorLayer*, int, int) = CPolarVectorLayer_setIconSize;
+    void (*p_CPolarVectorLayer_setVectorMargin)(PolarVectorLayer*, double, double) = CPolarVectorLayer_setVectorMargin;
+    PieChart* (*p_CPieChart_create)(int, int, int, int, int) = CPieChart_create;
+    BaseChart* (*p_PieChart2BaseChart)(PieChart*) = PieChart2BaseChart;
+    void (*p_CPieChart_setPieSize)(PieChart*, int, int, int) = CPieChart_setPieSize;
+    void (*p_CPieChart_setDonutSize)(PieChart*, int, int, int, int) = CPieChart_setDonutSize;
+    void (*p_CPieChart_set3D2)(PieChart*, const double*, int, double, bool) = CPieChart_set3D2;
+    void (*p_CPieChart_set3D)(PieChart*, int, double, bool) = CPieChart_set3D;
+    void (*p_CPieChart_setSectorStyle)(PieChart*, int, int, int) = CPieChart_setSectorStyle;
+    void (*p_CPieChart_setStartAngle)(PieChart*, double, bool) = CPieChart_setStartAngle;
+    void (*p_CPieChart_setExplode)(PieChart*, int, int) = CPieChart_setExplode;
+    void (*p_CPieChart_setExplodeGroup)(PieChart*, int, int, int) = CPieChart_setExplodeGroup;
+    void (*p_CPieChart_setLabelFormat)(PieChart*, const char*) = CPieChart_setLabelFormat;
+    TextBox* (*p_CPieChart_setLabelStyle)(PieChart*, const char*, double, int) = CPieChart_setLabelStyle;
+    void (*p_CPieChart_setLabelPos)(PieChart*, int, int) = CPieChart_setLabelPos;
+    void (*p_CPieChart_setLabelLayout)(PieChart*, int, int, int, int) = CPieChart_setLabelLayout;
+    void (*p_CPieChart_setJoinLine)(PieChart*, int, int) = CPieChart_setJoinLine;
+    void (*p_CPieChart_setLineColor)(PieChart*, int, int) = CPieChart_setLineColor;
+    void (*p_CPieChart_setData)(PieChart*, const double*, int, const char* const*, int) = CPieChart_setData;
+    Sector* (*p_CPieChart_sector)(PieChart*, int) = CPieChart_sector;
+    void (*p_CSector_setExplode)(Sector*, int) = CSector_setExplode;
+    void (*p_CSector_setLabelFormat)(Sector*, const char*) = CSector_setLabelFormat;
+    TextBox* (*p_CSector_setLabelStyle)(Sector*, const char*, double, int) = CSector_setLabelStyle;
+    void (*p_CSector_setLabelPos)(Sector*, int, int) = CSector_setLabelPos;
+    void (*p_CSector_setLabelLayout)(Sector*, int, int) = CSector_setLabelLayout;
+    void (*p_CSector_setJoinLine)(Sector*, int, int) = CSector_setJoinLine;
+    void (*p_CSector_setColor)(Sector*, int, int, int) = CSector_setColor;
+    void (*p_CSector_setStyle)(Sector*, int, int, int) = CSector_setStyle;
+    const char* (*p_CSector_getImageCoor)(Sector*, int, int) = CSector_getImageCoor;
+    const char* (*p_CSector_getLabelCoor)(Sector*, int, int) = CSector_getLabelCoor;
+    PyramidChart* (*p_CPyramidChart_create)(int, int, int, int, int) = CPyramidChart_create;
+    BaseChart* (*p_PyramidChart2BaseChart)(PyramidChart*) = PyramidChart2BaseChart;
+    void (*p_CPyramidChart_setPyramidSize)(PyramidChart*, int, int, int, int) = CPyramidChart_setPyramidSize;
+    void (*p_CPyramidChart_setConeSize)(PyramidChart*, int, int, int, int) = CPyramidChart_setConeSize;
+    void (*p_CPyramidChart_setFunnelSize)(PyramidChart*, int, int, int, int, double, double) = CPyramidChart_setFunnelSize;
+    void (*p_CPyramidChart_setData)(PyramidChart*, const double*, int, const char* const*, int) = CPyramidChart_setData;
+    TextBox* (*p_CPyramidChart_setCenterLabel)(PyramidChart*, const char*, const char*, double, int) = CPyramidChart_setCenterLabel;
+    TextBox* (*p_CPyramidChart_setRightLabel)(PyramidChart*, const char*, const char*, double, int) = CPyramidChart_setRightLabel;
+    TextBox* (*p_CPyramidChart_setLeftLabel)(PyramidChart*, const char*, const char*, double, int) = CPyramidChart_setLeftLabel;
+    void (*p_CPyramidChart_setJoinLineGap)(PyramidChart*, int, int, int) = CPyramidChart_setJoinLineGap;
+    void (*p_CPyramidChart_setPyramidSides)(PyramidChart*, int) = CPyramidChart_setPyramidSides;
+    void (*p_CPyramidChart_setViewAngle)(PyramidChart*, double, double, double) = CPyramidChart_setViewAngle;
+    void (*p_CPyramidChart_setGradientShading)(PyramidChart*, double, double) = CPyramidChart_setGradientShading;
+    void (*p_CPyramidChart_setLighting)(PyramidChart*, double, double, double, double) = CPyramidChart_setLighting;
+    void (*p_CPyramidChart_setJoinLine)(PyramidChart*, int, int) = CPyramidChart_setJoinLine;
+    void (*p_CPyramidChart_setLayerGap)(PyramidChart*, double) = CPyramidChart_setLayerGap;
+    void (*p_CPyramidChart_setLayerBorder)(PyramidChart*, int, int) = CPyramidChart_setLayerBorder;
+    PyramidLayer* (*p_CPyramidChart_getLayer)(PyramidChart*, int) = CPyramidChart_getLayer;
+    TextBox* (*p_CPyramidLayer_setCenterLabel)(PyramidLayer*, const char*, const char*, double, int) = CPyramidLayer_setCenterLabel;
+    TextBox* (*p_CPyramidLayer_setRightLabel)(PyramidLayer*, const char*, const char*, double, int) = CPyramidLayer_setRightLabel;
+    TextBox* (*p_CPyramidLayer_setLeftLabel)(PyramidLayer*, const char*, const char*, double, int) = CPyramidLayer_setLeftLabel;
+    void (*p_CPyramidLayer_setColor)(PyramidLayer*, int) = CPyramidLayer_setColor;
+    void (*p_CPyramidLayer_setJoinLine)(PyramidLayer*, int, int) = CPyramidLayer_setJoinLine;
+    void (*p_CPyramidLayer_setJoinLineGap)(PyramidLayer*, int, int, int) = CPyramidLayer_setJoinLineGap;
+    void (*p_CPyramidLayer_setLayerGap)(PyramidLayer*, double) = CPyramidLayer_setLayerGap;
+    void (*p_CPyramidLayer_setLayerBorder)(PyramidLayer*, int, int) = CPyramidLayer_setLayerBorder;
+    AngularMeter* (*p_CAngularMeter_create)(int, int, int, int, int) = CAngularMeter_create;
+    LinearMeter* (*p_CLinearMeter_create)(int, int, int, int, int) = CLinearMeter_create;
+    BaseChart* (*p_BaseMeter2BaseChart)(BaseMeter*) = BaseMeter2BaseChart;
+    BaseMeter* (*p_AngularMeter2BaseMeter)(AngularMeter*) = AngularMeter2BaseMeter;
+    BaseMeter* (*p_LinearMeter2BaseMeter)(LinearMeter*) = LinearMeter2BaseMeter;
+    DrawObj* (*p_MeterPointer2DrawObj)(MeterPointer*) = MeterPointer2DrawObj;
+    MeterPointer* (*p_CBaseMeter_addPointer)(BaseMeter*, double, int, int) = CBaseMeter_addPointer;
+    void (*p_CBaseMeter_setScale3)(BaseMeter*, double, double, const double*, int, const char*) = CBaseMeter_setScale3;
+    void (*p_CBaseMeter_setScale2)(BaseMeter*, double, double, const char* const*, int) = CBaseMeter_setScale2;
+    void (*p_CBaseMeter_setScale)(BaseMeter*, double, double, double, double, double) = CBaseMeter_setScale;
+    void (*p_CBaseMeter_addLabel)(BaseMeter*, double, const char*) = CBaseMeter_addLabel;
+    const char* (*p_CBaseMeter_getLabel)(BaseMeter*, double) = CBaseMeter_getLabel;
+    void (*p_CBaseMeter_getTicks)(BaseMeter*, const double**, int*) = CBaseMeter_getTicks;
+    TextBox* (*p_CBaseMeter_setLabelStyle)(BaseMeter*, const char*, double, int, double) = CBaseMeter_setLabelStyle;
+    void (*p_CBaseMeter_setLabelPos)(BaseMeter*, bool, int) = CBaseMeter_setLabelPos;
+    void (*p_CBaseMeter_setLabelFormat)(BaseMeter*, const char*) = CBaseMeter_setLabelFormat;
+    void (*p_CBaseMeter_setTickLength)(BaseMeter*, int, int, int) = CBaseMeter_setTickLength;
+    void (*p_CBaseMeter_setLineWidth)(BaseMeter*, int, int, int, int) = CBaseMeter_setLineWidth;
+    void (*p_CBaseMeter_setMeterColors)(BaseMeter*, int, int, int) = CBaseMeter_setMeterColors;
+    int (*p_CBaseMeter_getCoor)(BaseMeter*, double) = CBaseMeter_getCoor;
+    void (*p_CAngularMeter_addRing)(AngularMeter*, int, int, int, int) = CAngularMeter_addRing;
+    void (*p_CAngularMeter_addRingSector)(AngularMeter*, int, int, double, double, int, int) = CAngularMeter_addRingSector;
+    void (*p_CAngularMeter_setCap)(AngularMeter*, int, int, int) = CAngularMeter_setCap;
+    void (*p_CAngularMeter_setMeter)(AngularMeter*, int, int, int, double, double) = CAngularMeter_setMeter;
+    void (*p_CAngularMeter_addZone2)(AngularMeter*, double, double, int, int) = CAngularMeter_addZone2;
+    void (*p_CAngularMeter_addZone)(AngularMeter*, double, double, int, int, int, int) = CAngularMeter_addZone;
+    void (*p_CLinearMeter_setMeter)(LinearMeter*, int, int, int, int, int, bool) = CLinearMeter_setMeter;
+    void (*p_CLinearMeter_setRail)(LinearMeter*, int, int, int) = CLinearMeter_setRail;
+    TextBox* (*p_CLinearMeter_addZone)(LinearMeter*, double, double, int, const char*) = CLinearMeter_addZone;
+    void (*p_CMeterPointer_setColor)(MeterPointer*, int, int) = CMeterPointer_setColor;
+    void (*p_CMeterPointer_setPos)(MeterPointer*, double) = CMeterPointer_setPos;
+    void (*p_CMeterPointer_setShape2)(MeterPointer*, const int*, int, double, double) = CMeterPointer_setShape2;
+    void (*p_CMeterPointer_setShape)(MeterPointer*, int, double, double) = CMeterPointer_setShape;
     const struct Export exports[] = {
         {"CChart_getVersion", (void (*)(void))p_CChart_getVersion},
         {"CChart_getDescription", (void (*)(void))p_CChart_getDescription},
@@ -1175,6 +1321,152 @@ int main(void)
         {"CVectorLayer_setArrowAlignment", (void (*)(void))p_CVectorLayer_setArrowAlignment},
         {"CVectorLayer_setIconSize", (void (*)(void))p_CVectorLayer_setIconSize},
         {"CVectorLayer_setVectorMargin", (void (*)(void))p_CVectorLayer_setVectorMargin},
+        {"CPolarChart_create", (void (*)(void))p_CPolarChart_create},
+        {"PolarChart2BaseChart", (void (*)(void))p_PolarChart2BaseChart},
+        {"CPolarChart_setPlotArea", (void (*)(void))p_CPolarChart_setPlotArea},
+        {"CPolarChart_setPlotAreaBg", (void (*)(void))p_CPolarChart_setPlotAreaBg},
+        {"CPolarChart_setGridColor", (void (*)(void))p_CPolarChart_setGridColor},
+        {"CPolarChart_setGridStyle", (void (*)(void))p_CPolarChart_setGridStyle},
+        {"CPolarChart_setStartAngle", (void (*)(void))p_CPolarChart_setStartAngle},
+        {"CPolarChart_angularAxis", (void (*)(void))p_CPolarChart_angularAxis},
+        {"CPolarChart_radialAxis", (void (*)(void))p_CPolarChart_radialAxis},
+        {"CPolarChart_getXCoor", (void (*)(void))p_CPolarChart_getXCoor},
+        {"CPolarChart_getYCoor", (void (*)(void))p_CPolarChart_getYCoor},
+        {"CPolarChart_addAreaLayer", (void (*)(void))p_CPolarChart_addAreaLayer},
+        {"CPolarChart_addLineLayer", (void (*)(void))p_CPolarChart_addLineLayer},
+        {"CPolarChart_addSplineLineLayer", (void (*)(void))p_CPolarChart_addSplineLineLayer},
+        {"CPolarChart_addSplineAreaLayer", (void (*)(void))p_CPolarChart_addSplineAreaLayer},
+        {"CPolarChart_addVectorLayer", (void (*)(void))p_CPolarChart_addVectorLayer},
+        {"CAngularAxis_setLabelStyle", (void (*)(void))p_CAngularAxis_setLabelStyle},
+        {"CAngularAxis_setLabelGap", (void (*)(void))p_CAngularAxis_setLabelGap},
+        {"CAngularAxis_setLabels2", (void (*)(void))p_CAngularAxis_setLabels2},
+        {"CAngularAxis_setLabels", (void (*)(void))p_CAngularAxis_setLabels},
+        {"CAngularAxis_setLinearScale", (void (*)(void))p_CAngularAxis_setLinearScale},
+        {"CAngularAxis_setLinearScale2", (void (*)(void))p_CAngularAxis_setLinearScale2},
+        {"CAngularAxis_addLabel", (void (*)(void))p_CAngularAxis_addLabel},
+        {"CAngularAxis_addZone2", (void (*)(void))p_CAngularAxis_addZone2},
+        {"CAngularAxis_addZone", (void (*)(void))p_CAngularAxis_addZone},
+        {"CAngularAxis_getAxisImageMap", (void (*)(void))p_CAngularAxis_getAxisImageMap},
+        {"CAngularAxis_getHTMLImageMap", (void (*)(void))p_CAngularAxis_getHTMLImageMap},
+        {"PolarLineLayer2PolarLayer", (void (*)(void))p_PolarLineLayer2PolarLayer},
+        {"PolarAreaLayer2PolarLayer", (void (*)(void))p_PolarAreaLayer2PolarLayer},
+        {"PolarSplineLineLayer2PolarLineLayer", (void (*)(void))p_PolarSplineLineLayer2PolarLineLayer},
+        {"PolarSplineAreaLayer2PolarAreaLayer", (void (*)(void))p_PolarSplineAreaLayer2PolarAreaLayer},
+        {"PolarVectorLayer2PolarLayer", (void (*)(void))p_PolarVectorLayer2PolarLayer},
+        {"CPolarLayer_setData", (void (*)(void))p_CPolarLayer_setData},
+        {"CPolarLayer_setAngles", (void (*)(void))p_CPolarLayer_setAngles},
+        {"CPolarLayer_setBorderColor", (void (*)(void))p_CPolarLayer_setBorderColor},
+        {"CPolarLayer_setLineWidth", (void (*)(void))p_CPolarLayer_setLineWidth},
+        {"CPolarLayer_setDataSymbol4", (void (*)(void))p_CPolarLayer_setDataSymbol4},
+        {"CPolarLayer_setDataSymbol", (void (*)(void))p_CPolarLayer_setDataSymbol},
+        {"CPolarLayer_setDataSymbol3", (void (*)(void))p_CPolarLayer_setDataSymbol3},
+        {"CPolarLayer_setDataSymbol2", (void (*)(void))p_CPolarLayer_setDataSymbol2},
+        {"CPolarLayer_setSymbolScale", (void (*)(void))p_CPolarLayer_setSymbolScale},
+        {"CPolarLayer_setImageMapWidth", (void (*)(void))p_CPolarLayer_setImageMapWidth},
+        {"CPolarLayer_getImageCoor", (void (*)(void))p_CPolarLayer_getImageCoor},
+        {"CPolarLayer_getHTMLImageMap", (void (*)(void))p_CPolarLayer_getHTMLImageMap},
+        {"CPolarLayer_setHTMLImageMap", (void (*)(void))p_CPolarLayer_setHTMLImageMap},
+        {"CPolarLayer_setDataLabelFormat", (void (*)(void))p_CPolarLayer_setDataLabelFormat},
+        {"CPolarLayer_setDataLabelStyle", (void (*)(void))p_CPolarLayer_setDataLabelStyle},
+        {"CPolarLayer_addCustomDataLabel", (void (*)(void))p_CPolarLayer_addCustomDataLabel},
+        {"CPolarLineLayer_setCloseLoop", (void (*)(void))p_CPolarLineLayer_setCloseLoop},
+        {"CPolarLineLayer_setGapColor", (void (*)(void))p_CPolarLineLayer_setGapColor},
+        {"CPolarSplineLineLayer_setTension", (void (*)(void))p_CPolarSplineLineLayer_setTension},
+        {"CPolarSplineAreaLayer_setTension", (void (*)(void))p_CPolarSplineAreaLayer_setTension},
+        {"CPolarVectorLayer_setVector", (void (*)(void))p_CPolarVectorLayer_setVector},
+        {"CPolarVectorLayer_setArrowHead", (void (*)(void))p_CPolarVectorLayer_setArrowHead},
+        {"CPolarVectorLayer_setArrowHead2", (void (*)(void))p_CPolarVectorLayer_setArrowHead2},
+        {"CPolarVectorLayer_setArrowStem", (void (*)(void))p_CPolarVectorLayer_setArrowStem},
+        {"CPolarVectorLayer_setArrowAlignment", (void (*)(void))p_CPolarVectorLayer_setArrowAlignment},
+        {"CPolarVectorLayer_setIconSize", (void (*)(void))p_CPolarVectorLayer_setIconSize},
+        {"CPolarVectorLayer_setVectorMargin", (void (*)(void))p_CPolarVectorLayer_setVectorMargin},
+        {"CPieChart_create", (void (*)(void))p_CPieChart_create},
+        {"PieChart2BaseChart", (void (*)(void))p_PieChart2BaseChart},
+        {"CPieChart_setPieSize", (void (*)(void))p_CPieChart_setPieSize},
+        {"CPieChart_setDonutSize", (void (*)(void))p_CPieChart_setDonutSize},
+        {"CPieChart_set3D2", (void (*)(void))p_CPieChart_set3D2},
+        {"CPieChart_set3D", (void (*)(void))p_CPieChart_set3D},
+        {"CPieChart_setSectorStyle", (void (*)(void))p_CPieChart_setSectorStyle},
+        {"CPieChart_setStartAngle", (void (*)(void))p_CPieChart_setStartAngle},
+        {"CPieChart_setExplode", (void (*)(void))p_CPieChart_setExplode},
+        {"CPieChart_setExplodeGroup", (void (*)(void))p_CPieChart_setExplodeGroup},
+        {"CPieChart_setLabelFormat", (void (*)(void))p_CPieChart_setLabelFormat},
+        {"CPieChart_setLabelStyle", (void (*)(void))p_CPieChart_setLabelStyle},
+        {"CPieChart_setLabelPos", (void (*)(void))p_CPieChart_setLabelPos},
+        {"CPieChart_setLabelLayout", (void (*)(void))p_CPieChart_setLabelLayout},
+        {"CPieChart_setJoinLine", (void (*)(void))p_CPieChart_setJoinLine},
+        {"CPieChart_setLineColor", (void (*)(void))p_CPieChart_setLineColor},
+        {"CPieChart_setData", (void (*)(void))p_CPieChart_setData},
+        {"CPieChart_sector", (void (*)(void))p_CPieChart_sector},
+        {"CSector_setExplode", (void (*)(void))p_CSector_setExplode},
+        {"CSector_setLabelFormat", (void (*)(void))p_CSector_setLabelFormat},
+        {"CSector_setLabelStyle", (void (*)(void))p_CSector_setLabelStyle},
+        {"CSector_setLabelPos", (void (*)(void))p_CSector_setLabelPos},
+        {"CSector_setLabelLayout", (void (*)(void))p_CSector_setLabelLayout},
+        {"CSector_setJoinLine", (void (*)(void))p_CSector_setJoinLine},
+        {"CSector_setColor", (void (*)(void))p_CSector_setColor},
+        {"CSector_setStyle", (void (*)(void))p_CSector_setStyle},
+        {"CSector_getImageCoor", (void (*)(void))p_CSector_getImageCoor},
+        {"CSector_getLabelCoor", (void (*)(void))p_CSector_getLabelCoor},
+        {"CPyramidChart_create", (void (*)(void))p_CPyramidChart_create},
+        {"PyramidChart2BaseChart", (void (*)(void))p_PyramidChart2BaseChart},
+        {"CPyramidChart_setPyramidSize", (void (*)(void))p_CPyramidChart_setPyramidSize},
+        {"CPyramidChart_setConeSize", (void (*)(void))p_CPyramidChart_setConeSize},
+        {"CPyramidChart_setFunnelSize", (void (*)(void))p_CPyramidChart_setFunnelSize},
+        {"CPyramidChart_setData", (void (*)(void))p_CPyramidChart_setData},
+        {"CPyramidChart_setCenterLabel", (void (*)(void))p_CPyramidChart_setCenterLabel},
+        {"CPyramidChart_setRightLabel", (void (*)(void))p_CPyramidChart_setRightLabel},
+        {"CPyramidChart_setLeftLabel", (void (*)(void))p_CPyramidChart_setLeftLabel},
+        {"CPyramidChart_setJoinLineGap", (void (*)(void))p_CPyramidChart_setJoinLineGap},
+        {"CPyramidChart_setPyramidSides", (void (*)(void))p_CPyramidChart_setPyramidSides},
+        {"CPyramidChart_setViewAngle", (void (*)(void))p_CPyramidChart_setViewAngle},
+        {"CPyramidChart_setGradientShading", (void (*)(void))p_CPyramidChart_setGradientShading},
+        {"CPyramidChart_setLighting", (void (*)(void))p_CPyramidChart_setLighting},
+        {"CPyramidChart_setJoinLine", (void (*)(void))p_CPyramidChart_setJoinLine},
+        {"CPyramidChart_setLayerGap", (void (*)(void))p_CPyramidChart_setLayerGap},
+        {"CPyramidChart_setLayerBorder", (void (*)(void))p_CPyramidChart_setLayerBorder},
+        {"CPyramidChart_getLayer", (void (*)(void))p_CPyramidChart_getLayer},
+        {"CPyramidLayer_setCenterLabel", (void (*)(void))p_CPyramidLayer_setCenterLabel},
+        {"CPyramidLayer_setRightLabel", (void (*)(void))p_CPyramidLayer_setRightLabel},
+        {"CPyramidLayer_setLeftLabel", (void (*)(void))p_CPyramidLayer_setLeftLabel},
+        {"CPyramidLayer_setColor", (void (*)(void))p_CPyramidLayer_setColor},
+        {"CPyramidLayer_setJoinLine", (void (*)(void))p_CPyramidLayer_setJoinLine},
+        {"CPyramidLayer_setJoinLineGap", (void (*)(void))p_CPyramidLayer_setJoinLineGap},
+        {"CPyramidLayer_setLayerGap", (void (*)(void))p_CPyramidLayer_setLayerGap},
+        {"CPyramidLayer_setLayerBorder", (void (*)(void))p_CPyramidLayer_setLayerBorder},
+        {"CAngularMeter_create", (void (*)(void))p_CAngularMeter_create},
+        {"CLinearMeter_create", (void (*)(void))p_CLinearMeter_create},
+        {"BaseMeter2BaseChart", (void (*)(void))p_BaseMeter2BaseChart},
+        {"AngularMeter2BaseMeter", (void (*)(void))p_AngularMeter2BaseMeter},
+        {"LinearMeter2BaseMeter", (void (*)(void))p_LinearMeter2BaseMeter},
+        {"MeterPointer2DrawObj", (void (*)(void))p_MeterPointer2DrawObj},
+        {"CBaseMeter_addPointer", (void (*)(void))p_CBaseMeter_addPointer},
+        {"CBaseMeter_setScale3", (void (*)(void))p_CBaseMeter_setScale3},
+        {"CBaseMeter_setScale2", (void (*)(void))p_CBaseMeter_setScale2},
+        {"CBaseMeter_setScale", (void (*)(void))p_CBaseMeter_setScale},
+        {"CBaseMeter_addLabel", (void (*)(void))p_CBaseMeter_addLabel},
+        {"CBaseMeter_getLabel", (void (*)(void))p_CBaseMeter_getLabel},
+        {"CBaseMeter_getTicks", (void (*)(void))p_CBaseMeter_getTicks},
+        {"CBaseMeter_setLabelStyle", (void (*)(void))p_CBaseMeter_setLabelStyle},
+        {"CBaseMeter_setLabelPos", (void (*)(void))p_CBaseMeter_setLabelPos},
+        {"CBaseMeter_setLabelFormat", (void (*)(void))p_CBaseMeter_setLabelFormat},
+        {"CBaseMeter_setTickLength", (void (*)(void))p_CBaseMeter_setTickLength},
+        {"CBaseMeter_setLineWidth", (void (*)(void))p_CBaseMeter_setLineWidth},
+        {"CBaseMeter_setMeterColors", (void (*)(void))p_CBaseMeter_setMeterColors},
+        {"CBaseMeter_getCoor", (void (*)(void))p_CBaseMeter_getCoor},
+        {"CAngularMeter_addRing", (void (*)(void))p_CAngularMeter_addRing},
+        {"CAngularMeter_addRingSector", (void (*)(void))p_CAngularMeter_addRingSector},
+        {"CAngularMeter_setCap", (void (*)(void))p_CAngularMeter_setCap},
+        {"CAngularMeter_setMeter", (void (*)(void))p_CAngularMeter_setMeter},
+        {"CAngularMeter_addZone2", (void (*)(void))p_CAngularMeter_addZone2},
+        {"CAngularMeter_addZone", (void (*)(void))p_CAngularMeter_addZone},
+        {"CLinearMeter_setMeter", (void (*)(void))p_CLinearMeter_setMeter},
+        {"CLinearMeter_setRail", (void (*)(void))p_CLinearMeter_setRail},
+        {"CLinearMeter_addZone", (void (*)(void))p_CLinearMeter_addZone},
+        {"CMeterPointer_setColor", (void (*)(void))p_CMeterPointer_setColor},
+        {"CMeterPointer_setPos", (void (*)(void))p_CMeterPointer_setPos},
+        {"CMeterPointer_setShape2", (void (*)(void))p_CMeterPointer_setShape2},
+        {"CMeterPointer_setShape", (void (*)(void))p_CMeterPointer_setShape},
     };
     int missing = 0;
     for (size_t i = 0; i < sizeof exports / sizeof exports[0]; ++i) {

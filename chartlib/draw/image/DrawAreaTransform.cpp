@@ -308,7 +308,11 @@ void DrawAreaImpl::waveTransform(int period, double amplitude, double direction,
     std::vector<double> dx, dy;
     double radians = direction * std::numbers::pi / 180.0;
     double s = std::sin(radians), c = std::cos(radians);
-    for (int i = 0; i < period; ++i) {
+    // Offsets are looked up by a row or column index modulo the period, so
+    // a period longer than the surface never reads past its extent: the
+    // table stops there instead of growing with any period asked for.
+    const int entries = std::min(period, std::max(width_, height_));
+    for (int i = 0; i < entries; ++i) {
         double q;
         if (!flag) {
             q = amplitude * std::sin((360.0 * i / period + phase) * std::numbers::pi / 180.0);

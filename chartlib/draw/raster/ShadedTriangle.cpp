@@ -36,6 +36,8 @@ public:
 private:
     static int rounded(double v)
     {
+        // A brightness without a value (NaN) leaves the colour dark.
+        if (std::isnan(v)) return 0;
         return static_cast<int>(std::clamp(v + 0.5, -2147483648.0, 2147483647.0));
     }
     double a_, b_, c_;

@@ -10,38 +10,10 @@
 #include <vector>
 
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/plugin/tests/ExportRecorder.h"
 #include "chartlib/plugin/tests/PluginTestSupport.h"
 
-namespace {
-
-// One recorded call: the export's name and its arguments as text.
-std::vector<std::string> calls;
-
-std::string text(const char* s)
-{
-    if (!s) return "null";
-    std::string quoted(1, '"');
-    quoted += s;
-    quoted += '"';
-    return quoted;
-}
-std::string handle(const void* p) { return p ? "handle" : "null"; }
-
-template <class... Parts> void record(const char* name, const Parts&... parts)
-{
-    std::string call = name;
-    ((call += " " + parts), ...);
-    calls.push_back(call);
-}
-
-std::string num(double v)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
-}
-
-} // namespace
+using namespace plugintest;
 
 extern "C" {
 // Recording doubles of the exports; they return what makes the caller wrap nothing.

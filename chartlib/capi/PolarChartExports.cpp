@@ -1,0 +1,100 @@
+// The C exports of the polar chart: its factory and cast, its plot area and
+// grid, its axes and coordinates, and the factories of its layers.
+#include "chartlib/capi/ExportConversions.h"
+#include "chartlib/capi/ExportGuards.h"
+#include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/charttypes/PolarAreaLayer.h"
+#include "chartlib/charttypes/PolarChart.h"
+#include "chartlib/charttypes/PolarLineLayer.h"
+#include "chartlib/charttypes/PolarVectorLayer.h"
+
+using pv::capi::badArray;
+using pv::capi::colour;
+using pv::capi::items;
+using pv::capi::orNull;
+
+extern "C" {
+
+PolarChart* CPolarChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect)
+{
+    return orNull([&]() -> PolarChart* {
+        return pv::createPolarChart(width, height, colour(bgColor), colour(edgeColor), raisedEffect);
+    });
+}
+
+// BaseChart is a virtual base: the conversion moves the pointer.
+BaseChart* PolarChart2BaseChart(PolarChart* p) { return p; }
+
+void CPolarChart_setPlotArea(PolarChart* self, int x, int y, int r, int bgColor, int edgeColor, int edgeWidth)
+{
+    if (self) self->setPlotArea(x, y, r, colour(bgColor), colour(edgeColor), edgeWidth);
+}
+
+void CPolarChart_setPlotAreaBg(PolarChart* self, int bgColor1, int bgColor2, bool altRings)
+{
+    if (self) self->setPlotAreaBg(colour(bgColor1), colour(bgColor2), altRings);
+}
+
+void CPolarChart_setGridColor(PolarChart* self, int rGridColor, int rGridWidth, int aGridColor, int aGridWidth)
+{
+    if (self) self->setGridColor(colour(rGridColor), rGridWidth, colour(aGridColor), aGridWidth);
+}
+
+void CPolarChart_setGridStyle(PolarChart* self, bool polygonGrid, bool gridOnTop)
+{
+    if (self) self->setGridStyle(polygonGrid, gridOnTop);
+}
+
+void CPolarChart_setStartAngle(PolarChart* self, double startAngle, bool clockwise)
+{
+    if (self) self->setStartAngle(startAngle, clockwise);
+}
+
+AngularAxis* CPolarChart_angularAxis(PolarChart* self) { return self ? self->angularAxis() : nullptr; }
+Axis* CPolarChart_radialAxis(PolarChart* self) { return self ? self->radialAxis() : nullptr; }
+int CPolarChart_getXCoor(PolarChart* self, double r, double a) { return self ? self->getXCoor(r, a) : 0; }
+int CPolarChart_getYCoor(PolarChart* self, double r, double a) { return self ? self->getYCoor(r, a) : 0; }
+
+PolarAreaLayer* CPolarChart_addAreaLayer(PolarChart* self, const double* data, int dataLen, int colorvalue,
+                                         const char* name)
+{
+    if (!self || badArray(data, dataLen)) return nullptr;
+    return orNull([&] { return self->addAreaLayer(data, items(dataLen), colour(colorvalue), name); });
+}
+
+PolarLineLayer* CPolarChart_addLineLayer(PolarChart* self, const double* data, int dataLen, int colorvalue,
+                                         const char* name)
+{
+    if (!self || badArray(data, dataLen)) return nullptr;
+    return orNull([&] { return self->addLineLayer(data, items(dataLen), colour(colorvalue), name); });
+}
+
+PolarSplineLineLayer* CPolarChart_addSplineLineLayer(PolarChart* self, const double* data, int dataLen,
+                                                     int colorvalue, const char* name)
+{
+    if (!self || badArray(data, dataLen)) return nullptr;
+    return orNull([&] { return self->addSplineLineLayer(data, items(dataLen), colour(colorvalue), name); });
+}
+
+PolarSplineAreaLayer* CPolarChart_addSplineAreaLayer(PolarChart* self, const double* data, int dataLen,
+                                                     int colorvalue, const char* name)
+{
+    if (!self || badArray(data, dataLen)) return nullptr;
+    return orNull([&] { return self->addSplineAreaLayer(data, items(dataLen), colour(colorvalue), name); });
+}
+
+PolarVectorLayer* CPolarChart_addVectorLayer(PolarChart* self, const double* rdata, int rdataLen,
+                                             const double* adata, int adataLen, const double* lengths,
+                                             int lengthsLen, const double* directions, int directionsLen,
+                                             int lengthScale, int colorvalue, const char* name)
+{
+    if (!self || badArray(rdata, rdataLen) || badArray(adata, adataLen) || badArray(lengths, lengthsLen) ||
+        badArray(directions, directionsLen))
+        return nullptr;
+    return orNull([&] {
+        return self->addVectorLayer(rdata, items(rdataLen), adata, items(adataLen), lengths, items(lengthsLen),
+                                    directions, items(directionsLen), lengthScale, colour(colorvalue), name);
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,136 @@
+// Image maps of the angular axis: one area per label the last drawing
+// painted, or the rim divided into equal ring segments.
+
+#include "chartlib/chart/AngularAxisImpl.h"
+
+#include "chartlib/charttypes/PolarChart.h"
+#include "chartlib/imagemap/HotSpotOutline.h"
+#include "chartlib/imagemap/ImageMapArea.h"
+#include "chartlib/text/TemplateExpander.h"
+#include "chartlib/text/TemplateFieldResolver.h"
+#include "chartlib/text/TemplateSubstitution.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace pv {
+
+namespace {
+
+constexpr const char* kDefaultQuery = "value={value}&label={label}";
+constexpr double kPi = 3.14159265358979;
+// More segments than this would only repeat the same few pixels.
+constexpr int kMaxSegments = 65536;
+// Rings wider than this cover any image.
+constexpr int kMaxMapWidth = 65536;
+
+// "value", "label", then the chart's extra fields at the value's item.
+class AngularLinkResolver : public TemplateFieldResolver {
+public:
+    AngularLinkResolver(AngularAxisImpl& axis, PolarChart* chart, double value)
+        : axis_(axis), chart_(chart), value_(value)
+    {
+    }
+    bool resolveField(TemplateExpander& expander, const FormatSettings* settings, const char* name) override
+    {
+        const std::string_view field(name);
+        if (field == "value") {
+            expander.appendFormatted(settings, value_);
+            return true;
+        }
+        if (field == "label") {
+            expander.appendEscaped(axis_.getLabelText(value_));
+            return true;
+        }
+        if (!chart_) return false;
+        const double item = std::floor(value_ + 0.5);
+        const int itemIndex = item >= INT_MIN && item <= INT_MAX ? static_cast<int>(item) : -1;
+        return chart_->lookupTemplateField(expander, settings, 0, itemIndex, name);
+    }
+
+private:
+    AngularAxisImpl& axis_;
+    PolarChart* chart_;
+    double value_;
+};
+
+}  // namespace
+
+bool AngularAxisImpl::linkTemplate(const char* url, const char* queryFormat, std::string& link)
+{
+    const std::string_view target = url ? url : "";
+    if (target == "{disable}") return false;
+    link = substituteQueryParam(target, substituteDefault(queryFormat ? queryFormat : "", kDefaultQuery));
+    return true;
+}
+
+std::string AngularAxisImpl::expandLink(const std::string& tmpl, double value, int escapeMode)
+{
+    AngularLinkResolver resolver(*this, chart_, value);
+    return expandTemplateFields(tmpl, escapeMode, resolver, formatSettings_);
+}
+
+const char* AngularAxisImpl::mapText()
+{
+    if (!imageMapText_.terminate() || !imageMapText_.data()) return "";
+    return reinterpret_cast<const char*>(imageMapText_.data());
+}
+
+const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
+                                             int offsetX, int offsetY)
+{
+    std::string link;
+    if (!linkTemplate(url, queryFormat, link)) return nullptr;
+    const std::string extra = extraAttr ? extraAttr : "";
+    imageMapText_.reset();
+    const std::vector<double> values = getAllLabelValues();
+    for (double value : values) {
+        const auto box = labelBoxes_.find(value);
+        if (box == labelBoxes_.end()) continue;
+        const std::vector<int> outline = box->second->getOutline();
+        writeAreaTag(imageMapText_, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY,
+                     expandLink(link, value, TemplateExpander::kEscapeURL),
+                     expandLink(extra, value, TemplateExpander::kEscapeHTML));
+    }
+    return mapText();
+}
+
+const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, const char* url,
+                                             const char* queryFormat, const char* extraAttr, int offsetX,
+                                             int offsetY)
+{
+    const int n = std::clamp(noOfSegments, 2, kMaxSegments);
+    if (chart_) {
+        offsetX = clampPixel(0.0 + offsetX + chart_->getCenterX());
+        offsetY = clampPixel(0.0 + offsetY + chart_->getCenterY());
+    }
+    std::string link;
+    if (!linkTemplate(url, queryFormat, link)) return nullptr;
+    const std::string extra = extraAttr ? extraAttr : "";
+    const int width = std::clamp(mapWidth, -kMaxMapWidth, kMaxMapWidth);
+    const double outer = (chart_ ? 0.0 + chart_->getRadius() : 0.0) + width / 2;
+    const double inner = outer - width;
+    const int step = 360 / n;
+    const double span = std::fabs(maxValue_ - minValue_);
+    const double nearWhole = span / (n * 10000.0);
+    imageMapText_.reset();
+    for (int i = 0; i < n; ++i) {
+        const double a1 = (i * 360) / n + startAngle_;
+        const double a2 = positiveFmod(a1 + step, 360.0);
+        double value = valueAtAngle(a1 + step / 2.0);
+        // A segment's middle next to a whole value (a label index) is it.
+        const double below = std::floor(value), above = std::ceil(value);
+        if (std::fabs(value - below) <= nearWhole) value = below;
+        else if (std::fabs(value - above) <= nearWhole) value = above;
+        int storage[kArcPolygonCapacity];
+        const AreaOutline outline = arcPolygon(storage, outer, outer, inner, inner,
+                                               positiveFmod(a1, 360.0) * kPi / 180, a2 * kPi / 180);
+        writeAreaTag(imageMapText_, outline.count, outline.values, offsetX, offsetY,
+                     expandLink(link, value, TemplateExpander::kEscapeURL),
+                     expandLink(extra, value, TemplateExpander::kEscapeHTML));
+    }
+    return mapText();
+}
+
+}  // namespace pv

@@ -1,0 +1,212 @@
+#include "chartlib/chart/AngularAxisImpl.h"
+
+#include "chartlib/text/TemplateExpander.h"
+#include "chartlib/text/TemplateFieldResolver.h"
+
+#include <cmath>
+#include <new>
+
+namespace pv {
+
+namespace {
+
+// Fills only the fields named "value"; the others are left to the expander.
+class ValueOnlyResolver : public TemplateFieldResolver {
+public:
+    explicit ValueOnlyResolver(double value) : value_(value) {}
+    bool resolveField(TemplateExpander& expander, const FormatSettings* settings, const char* name) override
+    {
+        if (std::string_view(name) != "value") return false;
+        expander.appendFormatted(settings, value_);
+        return true;
+    }
+
+private:
+    double value_;
+};
+
+bool isMarker(char c) { return c == '-' || c == '~'; }
+
+// Labels a scale may make at most, so that a tiny step over a huge range
+// cannot exhaust memory; a step is never finer than the range / 2000
+// (majors) or / 10000 (minors) anyway.
+constexpr int kMaxScaleLabels = 20000;
+
+}  // namespace
+
+AngularAxisImpl::AngularAxisImpl(PolarChart* chart, DrawArea* drawArea, FormatSettings* formatSettings)
+    : chart_(chart), drawArea_(drawArea), formatSettings_(formatSettings), labelStyle_(drawArea)
+{
+    labelStyle_.setFontStyle("bold");
+    labelStyle_.setFontSize(10);
+    labelStyle_.setText("{value}");
+}
+
+AngularAxis* createAngularAxis(PolarChart* chart, DrawArea* drawArea, FormatSettings* formatSettings)
+{
+    return new (std::nothrow) AngularAxisImpl(chart, drawArea, formatSettings);
+}
+
+TextBox* AngularAxisImpl::setLabelStyle(const char* font, double fontSize, uint32_t fontColor, double fontAngle)
+{
+    labelStyle_.setFontStyle(font ? font : "", 0);
+    labelStyle_.setFontSize(fontSize, 0);
+    labelStyle_.setFontColor(fontColor);
+    labelStyle_.setFontAngle(fontAngle, false);
+    return &labelStyle_;
+}
+
+// ---- labels and scales -------------------------------------------------------
+
+void AngularAxisImpl::addLabel(double pos, const char* label)
+{
+    labels_.insert_or_assign(pos, std::string(label ? label : ""));
+}
+
+TextBox* AngularAxisImpl::setLabels(const char* const* labels, int count)
+{
+    if (!labels || count <= 0) return &labelStyle_;
+    minValue_ = 0;
+    maxValue_ = count;
+    labels_.clear();
+    for (int i = 0; i < count; ++i) addLabel(i, labels[i]);
+    return &labelStyle_;
+}
+
+std::string AngularAxisImpl::formatLabelValue(const std::string& tmpl, double value)
+{
+    ValueOnlyResolver resolver(value);
+    return expandTemplateFields(tmpl, TemplateExpander::kNoEscape, resolver, formatSettings_);
+}
+
+TextBox* AngularAxisImpl::setLabels2(const double* labels, int count, const char* formatString)
+{
+    if (!labels || count <= 0) return &labelStyle_;
+    minValue_ = 0;
+    maxValue_ = count;
+    labels_.clear();
+    const std::string tmpl = formatString && *formatString ? formatString : "{value}";
+    for (int i = 0; i < count; ++i) {
+        const double v = labels[i];
+        if (v == kNoValue) {
+            addLabel(i, "");
+            continue;
+        }
+        std::string text = formatLabelValue(tmpl, v);
+        // A negative number must not read as a minor-label marker.
+        if (!text.empty() && text[0] == '-' && tmpl[0] != '-') text = '\\' + text;
+        addLabel(i, text.c_str());
+    }
+    return &labelStyle_;
+}
+
+void AngularAxisImpl::setLinearScale(double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc)
+{
+    minValue_ = lowerLimit;
+    maxValue_ = upperLimit;
+    if (majorTickInc == 0 || majorTickInc == kNoValue || std::isnan(majorTickInc)) return;
+    labels_.clear();
+    const double lo = std::min(lowerLimit, upperLimit), hi = std::max(lowerLimit, upperLimit);
+    const double major = std::max(std::fabs(majorTickInc), (hi - lo) / 2000);
+    const double minor = minorTickInc == 0 ? 0 : std::max(std::fabs(minorTickInc), (hi - lo) / 10000);
+    const double eps = major * 0.0001;
+    int made = 0;
+    for (double v = lo; v < hi - eps && made < kMaxScaleLabels; v += major) {
+        addLabel(v, "^");
+        ++made;
+        // Minor labels stop at the upper limit too: a major step longer
+        // than the scale would otherwise fill a whole step beyond it.
+        const double end = std::min(v + major, hi) - eps;
+        for (double u = v + minor; minor != 0 && u < end && made < kMaxScaleLabels; u += minor) {
+            addLabel(u, "-");
+            ++made;
+            if (u + minor == u) break;
+        }
+        if (v + major == v) break;
+    }
+}
+
+void AngularAxisImpl::setLinearScale2(double lowerLimit, double upperLimit, const char* const* labels, int count)
+{
+    minValue_ = lowerLimit;
+    maxValue_ = upperLimit;
+    labels_.clear();
+    if (!labels) return;
+    for (int i = 0; i < count; ++i) addLabel(lowerLimit + (upperLimit - lowerLimit) / count * i, labels[i]);
+}
+
+const char* AngularAxisImpl::getLabelAt(double value)
+{
+    const auto it = labels_.find(value);
+    return it == labels_.end() ? nullptr : it->second.c_str();
+}
+
+const std::vector<double>& AngularAxisImpl::getFilteredLabelValues(bool includeDash, bool includeTilde)
+{
+    valueBuffer_.clear();
+    for (const auto& [value, text] : labels_) {
+        if (text.empty() || text.compare(0, 2, "~~") == 0) continue;
+        if (text[0] == '-' && !includeDash) continue;
+        if (text[0] == '~' && !includeTilde) continue;
+        valueBuffer_.push_back(value);
+    }
+    return valueBuffer_;
+}
+
+std::optional<std::string> AngularAxisImpl::formatLabelText(const char* text, double value, bool forLink)
+{
+    if (!text || !*text) return std::nullopt;
+    const std::string_view t(text);
+    if (t == "^") return formatLabelValue(labelStyle_.getText(), value);
+    if (isMarker(t[0]) && t.size() >= 2 && t[1] == '~') {
+        if (!forLink) return std::nullopt;
+        return std::string(t.substr(2));
+    }
+    if (isMarker(t[0]) && t.size() >= 3 && t[1] == '\\' && t[2] == '~') return std::string(t.substr(2));
+    if (isMarker(t[0])) return std::string(t.substr(1));
+    if (t[0] == '\\' && t.size() >= 2 && isMarker(t[1])) return std::string(t.substr(1));
+    return std::string(t);
+}
+
+const char* AngularAxisImpl::getLabelText(double value)
+{
+    std::optional<std::string> text = formatLabelText(getLabelAt(value), value, true);
+    if (!text) return nullptr;
+    labelText_ = std::move(*text);
+    return labelText_.c_str();
+}
+
+// ---- angles ------------------------------------------------------------------
+
+int AngularAxisImpl::getAngle(double value) { return static_cast<int>(std::floor(getExactAngle(value) + 0.5)); }
+
+double AngularAxisImpl::valueAtAngle(double angle) const
+{
+    const double d = positiveFmod(counterClockwise_ ? startAngle_ - angle : angle - startAngle_, 360.0);
+    return minValue_ + (maxValue_ - minValue_) * d / 360;
+}
+
+double AngularAxisImpl::wrapValue(double value) const
+{
+    const double lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
+    if (value >= lo && value <= hi) return value;
+    const double span = hi - lo;
+    if (!(span > 0) || !std::isfinite(span)) return lo;
+    return lo + positiveFmod(value - lo, span);
+}
+
+// ---- zones -------------------------------------------------------------------
+
+void AngularAxisImpl::addZone2(double startValue, double endValue, uint32_t fillColor, uint32_t edgeColor)
+{
+    addZone(startValue, endValue, kNoValue, kNoValue, fillColor, edgeColor);
+}
+
+void AngularAxisImpl::addZone(double startValue, double endValue, double startRadius, double endRadius,
+                              uint32_t fillColor, uint32_t edgeColor)
+{
+    zones_.push_back({startValue, endValue, startRadius, endRadius, fillColor,
+                      edgeColor == 0xFFFFFFFFu ? fillColor : edgeColor});
+}
+
+}  // namespace pv

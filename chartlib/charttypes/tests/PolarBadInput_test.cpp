@@ -1,0 +1,141 @@
+// Polar charts given what a careless caller gives: no data, one point,
+// missing and negative radii, an angular scale of no span, a plot area far
+// off the image, a million points. Each renders, maps and ends.
+#include <gtest/gtest.h>
+
+#include "chartlib/chart/AngularAxis.h"
+#include "chartlib/chart/Axis.h"
+#include "chartlib/charttypes/PolarAreaLayer.h"
+#include "chartlib/charttypes/PolarChart.h"
+#include "chartlib/charttypes/PolarLineLayer.h"
+#include "chartlib/charttypes/PolarVectorLayer.h"
+#include "chartlib/draw/surface/DrawArea.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pv {
+namespace {
+
+struct ChartDeleter {
+    void operator()(PolarChart* c) const { c->destroy(); }
+};
+using ChartPtr = std::unique_ptr<PolarChart, ChartDeleter>;
+
+ChartPtr newChart()
+{
+    setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+    ChartPtr c(createPolarChart(200, 200, 0xFFFFFF));
+    c->setPlotArea(100, 100, 80);
+    return c;
+}
+
+// One layer of every kind over the same data.
+void addEveryKind(PolarChart* c, const std::vector<double>& data)
+{
+    const double* d = data.data();
+    const int n = static_cast<int>(data.size());
+    c->addLineLayer(d, n, 0xFF0000, "line");
+    c->addSplineLineLayer(d, n, 0x00AA00, "spline");
+    c->addAreaLayer(d, n, 0x800000FF, "area");
+    c->addSplineAreaLayer(d, n, 0x80AA00AA, "spline area");
+    c->addVectorLayer(d, n, nullptr, 0, d, n, d, n, 0, 0x333333, "vector");
+}
+
+// Renders the chart and makes its image map.
+void render(PolarChart* c, bool imageMap = true)
+{
+    DrawArea* d = c->makeChart3();
+    ASSERT_NE(d, nullptr);
+    d->resolvePixels();
+    if (imageMap) {
+        EXPECT_NE(c->getHTMLImageMap("x.html"), nullptr);
+    }
+}
+
+TEST(PolarBadInput, EmptyOneOrMissingData)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<double>> cases = {
+        {},
+        {5},
+        {nan, kNoValue, nan},
+        {3, nan, -7, kNoValue, 2},
+        {-1, -2, -3},
+        {1e300, -1e300, 1},
+        {std::numeric_limits<double>::infinity(), 2, 3},
+    };
+    for (const auto& data : cases) {
+        SCOPED_TRACE(data.size());
+        ChartPtr c = newChart();
+        c->addLegend(5, 5);
+        addEveryKind(c.get(), data);
+        render(c.get());
+        // Coordinates of the extremes are pixels held in range.
+        c->getXCoor(1e308, 1e308);
+        c->getYCoor(-1e308, std::numeric_limits<double>::quiet_NaN());
+    }
+}
+
+TEST(PolarBadInput, AngularScalesOfNoSpan)
+{
+    for (auto [lo, hi] : {std::pair{5.0, 5.0}, std::pair{0.0, -0.0}, std::pair{1e308, -1e308}}) {
+        ChartPtr c = newChart();
+        c->angularAxis()->setLinearScale(lo, hi, 1, 0.5);
+        c->angularAxis()->addZone2(0, 3, 0x80FF0000);
+        const double data[] = {1, 2, 3};
+        c->addLineLayer(data, 3, 0xFF0000);
+        render(c.get());
+        EXPECT_EQ(c->angularAxis()->getAngle(3), c->angularAxis()->getAngle(-3));
+        EXPECT_NE(c->angularAxis()->getAxisImageMap(5, 10, "a.html"), nullptr);
+    }
+}
+
+// The plot area far off the image, and far larger than it: the parts that
+// show are drawn, the rest not at all.
+TEST(PolarBadInput, PlotAreasFarOffOrFarLarger)
+{
+    const struct {
+        int x, y, r;
+        bool polygon;
+    } areas[] = {{100, 100, 2000000000, false}, {-1999999900, 100, 2000000000, false},
+                 {100, 100, 2000000000, true},  {2000000000, -2000000000, 5, false}, {100, 100, -50, true}};
+    for (const auto& a : areas) {
+        ChartPtr c = newChart();
+        c->setPlotArea(a.x, a.y, a.r, 0xE0E0FF, 0x000000, 3);
+        c->setPlotAreaBg(0xE0E0FF, 0xFFE0E0, true);
+        c->setGridStyle(a.polygon);
+        c->radialAxis()->addZone(1, 2, 0x8000FF00);
+        c->angularAxis()->setLinearScale(0, 360, 60);
+        c->angularAxis()->addZone(30, 90, 1, 3, 0x80FF0000, 0x000000);
+        const double data[] = {1, 2, 3, 4, 5, 6};
+        c->addAreaLayer(data, 6, 0x800000FF);
+        render(c.get());
+    }
+}
+
+// A million points in a line layer of a small chart: radii swinging
+// between 4 and 6 a hundred times a turn, so the line covers that band.
+TEST(PolarBadInput, AMillionPoints)
+{
+    std::vector<double> data(1000000), angles(1000000);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        data[i] = 5 + std::sin(0.01 * static_cast<double>(i)) + 0.001 * static_cast<double>(i % 97);
+        angles[i] = 360.0 * static_cast<double>(i) / static_cast<double>(data.size());
+    }
+    ChartPtr c = newChart();
+    PolarLineLayer* line = c->addLineLayer(data.data(), static_cast<int>(data.size()), 0xFF0000);
+    line->setAngles(angles.data(), static_cast<int>(angles.size()));
+    render(c.get(), false);
+    // The radial scale is 0 to 8 over 80 pixels: radius 5 at 3 o'clock.
+    DrawArea* d = c->makeChart3();
+    EXPECT_EQ(d->getPixel(150, 100) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(d->getPixel(175, 100) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+}  // namespace
+}  // namespace pv

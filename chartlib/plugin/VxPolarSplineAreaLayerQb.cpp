@@ -1,0 +1,23 @@
+// VxPolarSplineAreaLayerQb: an area layer of a polar chart whose outline is
+// a closed cardinal spline of a given tension.
+
+#include "chartlib/plugin/PluginFrame.h"
+
+namespace pv::plugin {
+
+namespace {
+
+PluginMethodDefinition methods[] = {
+    PV_METHOD("setTension(tension as double)",
+        [](PluginObject self, double tension) {
+            if (auto* spline = bound(self, &PolarLayerInstanceData::polarSplineAreaLayer))
+                CPolarSplineAreaLayer_setTension(spline->polarSplineAreaLayer, tension);
+        }),
+};
+
+} // namespace
+
+PluginClassDefinition VxPolarSplineAreaLayerQbDefinition =
+    defineClass("VxPolarSplineAreaLayerQb", "VxPolarAreaLayerQb", 0, nullptr, methods);
+
+} // namespace pv::plugin
