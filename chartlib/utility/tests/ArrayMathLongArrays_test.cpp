@@ -5,6 +5,7 @@
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/utility/ArrayMath.h"
 #include "chartlib/utility/ItemLoops.h"
+#include "chartlib/utility/tests/RunArrayMath.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +37,7 @@ std::vector<loops::InstructionSet> runnableSets()
     return sets;
 }
 
-std::vector<double> run(std::vector<double> input, const std::function<void(ArrayMath&)>& op)
-{
-    ArrayMath* a = createArrayMath(static_cast<int>(input.size()), input.data());
-    op(*a);
-    const auto r = a->result();
-    std::vector<double> out(r.data, r.data + r.count);
-    a->destroy();
-    return out;
-}
+using tests::run;
 
 double reduce(std::vector<double> input, const std::function<double(ArrayMath&)>& op)
 {
