@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/datasystem/DataSystemFault.h"
 #include "app/datasystem/Utility.h"
@@ -48,6 +50,36 @@ void ForEachRecordLine(std::string_view text, std::string_view linePrefix, size_
     start = lineEnd + 1;
     passed(start);
   }
+}
+
+// The number of groups of a record pattern "^([^,]+),([^,]+)..." (the
+// usual one), 0 for any other pattern. Greedy, such a pattern matches a
+// line without a line feed exactly where a split at its commas gives
+// non-empty cells, and that split spares every line the expression machinery.
+int32_t CommaGroups(std::string_view pattern) {
+  constexpr std::string_view kFirst = "^([^,]+)", kNext = ",([^,]+)";
+  if (pattern.substr(0, kFirst.size()) != kFirst) return 0;
+  int32_t groups = 1;
+  for (pattern.remove_prefix(kFirst.size()); !pattern.empty(); pattern.remove_prefix(kNext.size()), ++groups) {
+    if (pattern.substr(0, kNext.size()) != kNext) return 0;
+  }
+  return groups;
+}
+
+// Splits the record as such a pattern matches it: the first groups - 1
+// cells before their commas, the last one up to the next comma or the end;
+// the spans of the first `kept` groups go to spans. False where a cell is
+// empty or a comma is missing: no match.
+bool SplitAtCommas(std::string_view record, int32_t groups, std::pair<int64_t, int64_t>* spans, int32_t kept) {
+  size_t start = 0;
+  for (int32_t g = 0; g < groups; ++g) {
+    size_t end = start;
+    while (end < record.size() && record[end] != ',') ++end;
+    if (end == start || (end == record.size() && g + 1 < groups)) return false;
+    if (g < kept) spans[g] = {static_cast<int64_t>(start), static_cast<int64_t>(end)};
+    start = end + 1;
+  }
+  return true;
 }
 
 // What an event handler raised at a yield of the reader.
@@ -96,13 +128,25 @@ void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& s
     DataSystemFault::Raise(DataSystemFault::TIMEOUTFAULT, "Undefined Regex Search Pattern");
   }
   const double time = Utility::OrvexDateTimeSeconds(fields[1]);
-  if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = recordPattern;
-  fw::Ref<fw::RegExMatch> match = pattern.Search(fields[3]);
-  if (!match || match->SubExpressionCount() <= series.Count()) return;
   const std::string_view record = fields[3];
-  for (int32_t k = 0; k < series.Count(); ++k) {
+  // The spans of the groups that give the series' values; on the stack, as
+  // a yield below may start another reading on this thread.
+  const int32_t count = series.Count();
+  std::pair<int64_t, int64_t> few[8];
+  std::vector<std::pair<int64_t, int64_t>> more(count > 8 ? static_cast<size_t>(count) : 0);
+  std::pair<int64_t, int64_t>* spans = count > 8 ? more.data() : few;
+  const int32_t groups = pattern.Options.Greedy ? CommaGroups(recordPattern) : 0;
+  if (groups > 0 && record.find('\n') == std::string_view::npos) {
+    if (groups < count || !SplitAtCommas(record, groups, spans, count)) return;
+  } else {
+    if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = recordPattern;
+    fw::Ref<fw::RegExMatch> match = pattern.Search(record);
+    if (!match || match->SubExpressionCount() <= count) return;
+    for (int32_t k = 0; k < count; ++k) spans[k] = match->SubExpressionSpanB(k + 1);
+  }
+  for (int32_t k = 0; k < count; ++k) {
     // A group that took no part is the empty value.
-    const auto [start, end] = match->SubExpressionSpanB(k + 1);
+    const auto [start, end] = spans[k];
     const size_t from = start < 0 ? 0 : static_cast<size_t>(start);
     const size_t length = start < 0 ? 0 : static_cast<size_t>(end - start);
     if (reply != nullptr) {
