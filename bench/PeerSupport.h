@@ -52,17 +52,21 @@ private:
     std::filesystem::path path_;
 };
 
-inline void writeValues(const std::string& path, const double* data, std::size_t count)
+// The values as raw bytes in the machine's order (doubles for numpy's
+// float64, int32_t for its int32).
+template <class T>
+void writeValues(const std::string& path, const T* data, std::size_t count)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(data, sizeof(double), count, f) != count) {
+    if (!f || std::fwrite(data, sizeof(T), count, f) != count) {
         std::perror(path.c_str());
         std::exit(1);
     }
     std::fclose(f);
 }
 
-inline void writeValues(const std::string& path, const std::vector<double>& v)
+template <class T>
+void writeValues(const std::string& path, const std::vector<T>& v)
 {
     writeValues(path, v.data(), v.size());
 }
@@ -86,6 +90,15 @@ double threadCpuSecondsOf(F&& f)
     const double start = threadCpuSeconds();
     f();
     return threadCpuSeconds() - start;
+}
+
+// The wall seconds that f() takes, on the steady clock.
+template <class F>
+double wallSecondsOf(F&& f)
+{
+    const double start = clockSeconds(CLOCK_MONOTONIC);
+    f();
+    return clockSeconds(CLOCK_MONOTONIC) - start;
 }
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 when missing.
@@ -231,6 +244,13 @@ inline std::vector<double> ratios(const std::vector<double>& ours, const std::ve
     return r;
 }
 
+// Prints "<label> min <m> median <m>" of the rounds' ratios ours / peer.
+inline void printRatios(const char* label, const std::vector<double>& ours, const std::vector<double>& peer)
+{
+    const Spread r = spreadOf(ratios(ours, peer));
+    std::printf("%s min %.3f median %.3f\n", label, r.min, r.median);
+}
+
 // Reads a peer's answer made of "name seconds" pairs onto each name's
 // series; gives the number of pairs read.
 inline int readTimings(const std::string& answer, std::map<std::string, std::vector<double>>& into)
@@ -244,6 +264,17 @@ inline int readTimings(const std::string& answer, std::map<std::string, std::vec
         ++read;
     }
     return read;
+}
+
+// Reads a peer's answer "seconds count" (the count of what it made, to set
+// beside ours) onto the series and the count; false when it is not that.
+inline bool readSecondsAndCount(const std::string& answer, std::vector<double>& seconds, long& count)
+{
+    std::istringstream in(answer);
+    double s = 0;
+    if (!(in >> s >> count)) return false;
+    seconds.push_back(s);
+    return true;
 }
 
 // One table of named rows: each side's median time and the min and median of

@@ -3,11 +3,13 @@
 // fresh axis as a chart layout does: choose the scale, the ticks and the
 // label texts. The peer (/usr/bin/python3 bench/axis_scaling_peer.py, with
 // matplotlib's tick locators and formatters) does the same to the same
-// ranges in the same run. Prints microseconds per axis for both and the
-// ratio engine / peer.
+// ranges; it stays running, so that its start-up and imports are not timed.
+// The sides take turns for the rounds; prints each side's median wall time
+// (microseconds per axis, axes per second, ticks made) and the min and
+// median of the rounds' ratios engine / peer.
 //
-//   bench_axis_scaling [axes]
-#include <chrono>
+//   bench_axis_scaling [axes [rounds]]        (default: 100000 5; at least 5 rounds)
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,56 +57,55 @@ std::vector<Range> makeRanges(long count)
     return ranges;
 }
 
+// Scales an axis for each range; gives the number of ticks made.
+long scaleAll(const std::vector<Range>& ranges)
+{
+    long made = 0;
+    for (const Range& r : ranges) {
+        pv::AxisImpl axis;
+        axis.setSide(2);
+        axis.setLength(500);
+        if (static_cast<int>(r.kind) == kLog) axis.setLogScaleMode(true);
+        axis.autoScale(r.lo, r.hi);
+        made += static_cast<long>(axis.getTicks().size());
+    }
+    return made;
+}
+
+void printSide(const char* name, double seconds, long count, long ticks)
+{
+    std::printf("%s %.3f s, %.2f us per axis, %.0f axes/s, %ld ticks\n", name, seconds,
+                seconds / static_cast<double>(count) * 1e6, static_cast<double>(count) / seconds, ticks);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const long count = argc > 1 ? std::atol(argv[1]) : 100000;
+    const long count = argc > 1 ? std::max(1L, std::atol(argv[1])) : 100000;
+    const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
     const std::vector<Range> ranges = makeRanges(count);
-
-    long labels = 0;
-    double bestSeconds = 1e30;
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        long made = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (const Range& r : ranges) {
-            pv::AxisImpl axis;
-            axis.setSide(2);
-            axis.setLength(500);
-            if (static_cast<int>(r.kind) == kLog) axis.setLogScaleMode(true);
-            axis.autoScale(r.lo, r.hi);
-            made += static_cast<long>(axis.getTicks().size());
-        }
-        bestSeconds = std::min(bestSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        labels = made;
-    }
 
     const bench::ScratchDir scratch;
     const std::string path = scratch.file("axis_ranges.f64");
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(ranges.data(), sizeof(Range), ranges.size(), f);
-        std::fclose(f);
-    }
-    double peerSeconds = -1;
-    long peerLabels = 0;
-    const std::string command =
-        "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/axis_scaling_peer.py " + path;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        if (std::fscanf(pipe, "%lf %ld", &peerSeconds, &peerLabels) != 2) peerSeconds = -1;
-        pclose(pipe);
-    }
+    bench::writeValues(path, ranges.data(), ranges.size());
+    bench::PeerProcess peer({"/usr/bin/python3", std::string(PV_SOURCE_DIR) + "/bench/axis_scaling_peer.py", path});
 
-    const double engineUs = bestSeconds / static_cast<double>(count) * 1e6;
-    std::printf("%ld axes (linear, log, date), 500 pixels long\n", count);
-    std::printf("engine: %.3f s, %.2f us per axis, %.0f axes/s, %ld ticks\n", bestSeconds, engineUs,
-                static_cast<double>(count) / bestSeconds, labels);
-    if (peerSeconds < 0) {
+    std::vector<double> engine, python;
+    long ticks = 0, peerTicks = 0;
+    bool peerOk = true;
+    bench::alternate(
+        rounds, [&](int) { engine.push_back(bench::wallSecondsOf([&] { ticks = scaleAll(ranges); })); },
+        [&](int) { peerOk = bench::readSecondsAndCount(peer.ask("round"), python, peerTicks) && peerOk; });
+
+    std::printf("%ld axes (linear, log, date), 500 pixels long; %d rounds, sides taking turns, median times\n",
+                count, rounds);
+    printSide("engine:", bench::median(engine), count, ticks);
+    if (!peerOk) {
         std::printf("peer: run failed (python3-matplotlib?)\n");
-        return 0;
+        return 1;
     }
-    const double peerUs = peerSeconds / static_cast<double>(count) * 1e6;
-    std::printf("peer:   %.3f s, %.2f us per axis, %.0f axes/s, %ld ticks\n", peerSeconds, peerUs,
-                static_cast<double>(count) / peerSeconds, peerLabels);
-    std::printf("ratio engine / peer: %.3f\n", bestSeconds / peerSeconds);
+    printSide("peer:  ", bench::median(python), count, peerTicks);
+    bench::printRatios("ratio engine / peer:", engine, python);
     return 0;
 }

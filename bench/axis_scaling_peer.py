@@ -2,13 +2,14 @@
 reads the ranges the benchmark wrote (kind, low, high as float64 triples;
 kind 0 linear, 1 logarithmic, 2 chart time in seconds from 0001-01-01),
 chooses ticks for a 500-pixel axis (about ten intervals) and formats their
-labels. Prints "seconds ticks" (the best of three runs)."""
+labels. Stays running: answers each line on its standard input with
+"seconds ticks" of one pass over all the ranges."""
 import sys
-import time
 
 import numpy as np
 from matplotlib import ticker
 from matplotlib import dates
+from peer_rounds import serve, timed
 
 # Chart time counts seconds from 0001-01-01; matplotlib's date numbers count
 # days from 1970-01-01.
@@ -44,10 +45,4 @@ def run():
     return count
 
 
-best = 1e30
-count = 0
-for _ in range(3):
-    start = time.perf_counter()
-    count = run()
-    best = min(best, time.perf_counter() - start)
-print(best, count)
+serve(lambda: "%r %d" % timed(run))

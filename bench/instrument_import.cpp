@@ -4,17 +4,25 @@
 // for 1 and 7 days of data.
 //
 // The data-system client's own time (requests and reply parsing) is measured
-// in the same run by timing the reader's client calls, so that the import's
-// own work (resampling, PD0 decoding, building the series) can be set beside
-// it. Counters: client_s, import_own_s, own_per_client, values, peak_rss_mb.
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
+// in the same import by timing the reader's client calls, so that the
+// import's own work (resampling, PD0 decoding, building the series) can be
+// set beside it; both sides come from one import, so neither goes first.
+// Every round runs in a fresh process with a server of its own: one import
+// to warm up, then one timed, and the process's peak resident size over
+// both. Prints for each span the median client and own seconds, the min and
+// median of the rounds' ratios own / client, the values in the series and
+// the median peak resident size.
+//
+//   bench_instrument_import [rounds [days ...]]        (default: 5 rounds of 1 and 7 days; at least 5)
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/dataset/pHDataset.h"
 #include "app/datasystem/pHOrvexReader.h"
@@ -45,7 +53,10 @@ const fs::path& DaysOfData(int days) {
   const std::string command = "/usr/bin/python3 '" + std::string(PV_SOURCE_DIR) +
                               "/tools/demodata/generate.py' --out '" + folder.string() +
                               "' --seconds " + std::to_string(days * 86400);
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot generate " + folder.string());
+  if (std::system(command.c_str()) != 0) {
+    std::fprintf(stderr, "cannot generate %s\n", folder.string().c_str());
+    std::exit(1);
+  }
   return folders.emplace(days, folder).first->second;
 }
 
@@ -90,48 +101,84 @@ class TimedReader : public marvist::pHOrvexReader {
   }
 };
 
-double PeakRssMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
-}
+// One round's figures; a negative client time when the import failed.
+struct Round {
+  double clientSeconds = -1;
+  double ownSeconds = -1;
+  int64_t values = 0;
+  double peakMiB = 0;
+};
 
-void BM_InstrumentImport(benchmark::State& state) {
-  const int days = static_cast<int>(state.range(0));
-  const fs::path& folder = DaysOfData(days);
-  orvexserver::SampleServer server;
-  server.SetFixtures(orvexserver::FixtureRoutes(folder));
-  ::setenv("MARVIST_ORVEX_SERVER", server.Address().c_str(), 1);
-  fw::System::Network::SetIsConnectedOverride(true);  // the server is on loopback
-  marvist::App().logFile = Scratch().file("marvist_bench.log");
-
+// One import of the days from the start date; false when it brought nothing.
+bool ImportOnce(int days, Round& round) {
   const auto start = fw::New<fw::Date>(2010, 11, 1, 0, 0, 0);
   const auto end = fw::New<fw::Date>(2010, 11, 1, 0, 0, 0);
   end->SetTotalSeconds(start->TotalSeconds() + days * 86400.0);
-  double client = 0, total = 0;
-  int64_t values = 0;
-  for (auto _ : state) {
-    const auto begin = Clock::now();
-    TimedReader reader;
-    reader.Constructor();
-    fw::Ref<pHDataset> dataset = fw::New<pHDataset>();
-    if (!reader.ReadData(dataset, start, end)) state.SkipWithError("import brought nothing");
-    total += std::chrono::duration<double>(Clock::now() - begin).count();
-    client += reader.clientSeconds;
-    values = 0;
-    for (int32_t i = 0; i < dataset->GetNumRecordAdapters(); ++i) values += dataset->GetRecordAdapter(i)->GetLength();
-  }
-  server.Stop();
-  const double n = static_cast<double>(state.iterations());
-  state.counters["client_s"] = client / n;
-  state.counters["import_own_s"] = (total - client) / n;
-  state.counters["own_per_client"] = (total - client) / client;
-  state.counters["series_values"] = static_cast<double>(values);
-  state.counters["peak_rss_mb"] = PeakRssMb();
+  TimedReader reader;
+  reader.Constructor();
+  fw::Ref<pHDataset> dataset = fw::New<pHDataset>();
+  bool ok = false;
+  const double total = bench::wallSecondsOf([&] { ok = reader.ReadData(dataset, start, end); });
+  round.clientSeconds = reader.clientSeconds;
+  round.ownSeconds = total - reader.clientSeconds;
+  round.values = 0;
+  for (int32_t i = 0; i < dataset->GetNumRecordAdapters(); ++i)
+    round.values += dataset->GetRecordAdapter(i)->GetLength();
+  return ok;
 }
 
-BENCHMARK(BM_InstrumentImport)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// A round in a fresh process, which starts its own server on the fixtures.
+Round ImportRound(int days) {
+  const fs::path& folder = DaysOfData(days);
+  return bench::inChildProcess<Round>([&] {
+    bench::restartPeakResident();
+    orvexserver::SampleServer server;
+    server.SetFixtures(orvexserver::FixtureRoutes(folder));
+    ::setenv("MARVIST_ORVEX_SERVER", server.Address().c_str(), 1);
+    fw::System::Network::SetIsConnectedOverride(true);  // the server is on loopback
+    marvist::App().logFile = Scratch().file("marvist_bench.log");
+    Round round;
+    const bool ok = ImportOnce(days, round) && ImportOnce(days, round);
+    server.Stop();
+    if (!ok) return Round{};
+    round.peakMiB = static_cast<double>(bench::statusKiB("VmHWM")) / 1024.0;
+    return round;
+  });
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
+  std::vector<int> spans;
+  for (int i = 2; i < argc; ++i) spans.push_back(std::clamp(std::atoi(argv[i]), 1, 366));
+  if (spans.empty()) spans = {1, 7};
+
+  std::printf("instrument import from the sample server, %d rounds, each in a fresh process after one import to "
+              "warm up; times and memory are medians\n",
+              rounds);
+  std::printf("%-5s %10s %10s %14s %14s %10s %10s\n", "days", "client s", "own s", "own/client min",
+              "own/client med", "values", "peak MiB");
+  bool ok = true;
+  for (int days : spans) {
+    std::vector<double> client, own, peak;
+    int64_t values = 0;
+    for (int r = 0; r < rounds; ++r) {
+      const Round round = ImportRound(days);
+      if (round.clientSeconds < 0) {
+        ok = false;
+        continue;
+      }
+      client.push_back(round.clientSeconds);
+      own.push_back(round.ownSeconds);
+      peak.push_back(round.peakMiB);
+      values = round.values;
+    }
+    const bench::Spread ratio = bench::spreadOf(bench::ratios(own, client));
+    std::printf("%-5d %10.4f %10.4f %14.3f %14.3f %10lld %10.1f\n", days, bench::median(client), bench::median(own),
+                ratio.min, ratio.median, static_cast<long long>(values), bench::median(peak));
+    std::fflush(stdout);
+  }
+  if (!ok) std::printf("(an import failed or brought nothing)\n");
+  return ok ? 0 : 1;
+}

@@ -1,12 +1,16 @@
 // Axis-label templates against the C library doing the same formatting:
 // "{value|2}" beside snprintf "%.2f", "{value|mm/dd/yyyy}" beside gmtime_r
 // + strftime "%m/%d/%Y", "{={value}*100|1}%" beside snprintf "%.1f%%" of
-// value * 100. Each side makes 1,000,000 texts of the same values; the best
-// of five rounds is reported, with the ratio template / C library.
-#include <chrono>
+// value * 100. Each side makes 1,000,000 texts of the same values per
+// round; the sides take turns for five rounds. Prints each side's median
+// wall time and the min and median of the rounds' ratios template / C
+// library.
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
+
+#include "bench/PeerSupport.h"
 
 #include "chartlib/engine/ChartTime.h"
 #include "chartlib/text/FormatSettings.h"
@@ -35,75 +39,74 @@ double numberAt(int i) { return 1234.5 + i * 0.37; }
 double fractionAt(int i) { return (i % 1000) / 997.0; }
 time_t unixDateAt(int i) { return 946684800 + static_cast<time_t>(i % 20000) * 86400 + (i % 86400); }
 
+// The wall seconds of the work, which gives the bytes of the texts it made.
 template <typename Work>
-double bestSeconds(Work work)
+double seconds(Work& work)
 {
-    double best = 1e30;
-    for (int r = 0; r < kRounds; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::size_t bytes = work();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (bytes == 0) std::printf("(no output)\n");
-        if (s < best) best = s;
-    }
-    return best;
+    std::size_t bytes = 0;
+    const double s = bench::wallSecondsOf([&] { bytes = work(); });
+    if (bytes == 0) std::printf("(no output)\n");
+    return s;
 }
 
-double expandAll(const char* tmpl, double (*valueAt)(int))
+// Both sides' rounds, the sides taking turns, and one line of figures.
+template <typename Ours, typename Peer>
+void compare(const char* what, const char* peerName, Ours ours, Peer peer)
 {
-    pv::FormatSettings settings;
-    ValueField field;
-    return bestSeconds([&] {
+    std::vector<double> templates, library;
+    bench::alternate(
+        kRounds, [&](int) { templates.push_back(seconds(ours)); }, [&](int) { library.push_back(seconds(peer)); });
+    const bench::Spread ratio = bench::spreadOf(bench::ratios(templates, library));
+    std::printf("%-22s %8.1f ms   %-28s %8.1f ms   ratio min %.2f median %.2f\n", what,
+                bench::median(templates) * 1e3, peerName, bench::median(library) * 1e3, ratio.min, ratio.median);
+}
+
+// The template expanded for each value in turn.
+auto expandAll(const char* tmpl, double (*valueAt)(int))
+{
+    return [tmpl, valueAt] {
+        pv::FormatSettings settings;
+        ValueField field;
         std::size_t bytes = 0;
         for (int i = 0; i < kCount; ++i) {
             field.value = valueAt(i);
             bytes += pv::expandTemplateFields(tmpl, pv::TemplateExpander::kNoEscape, field, &settings).size();
         }
         return bytes;
-    });
-}
-
-void report(const char* what, const char* peer, double ours, double theirs)
-{
-    std::printf("%-22s %8.1f ms   %-28s %8.1f ms   ratio %.2f\n", what, ours * 1e3, peer, theirs * 1e3, ours / theirs);
+    };
 }
 
 }  // namespace
 
 int main()
 {
-    std::printf("%d texts each, best of %d rounds\n", kCount, kRounds);
+    std::printf("%d texts each per round, %d rounds, sides taking turns, median times\n", kCount, kRounds);
 
-    const double fixed = expandAll("{value|2}", numberAt);
-    const double printfFixed = bestSeconds([] {
+    compare("{value|2}", "snprintf %.2f", expandAll("{value|2}", numberAt), [] {
         std::size_t bytes = 0;
         char buffer[64];
         for (int i = 0; i < kCount; ++i) bytes += std::snprintf(buffer, sizeof buffer, "%.2f", numberAt(i));
         return bytes;
     });
-    report("{value|2}", "snprintf %.2f", fixed, printfFixed);
 
-    const double date = expandAll("{value|mm/dd/yyyy}", [](int i) { return kUnixEpoch + unixDateAt(i); });
-    const double strftimeDate = bestSeconds([] {
-        std::size_t bytes = 0;
-        char buffer[64];
-        for (int i = 0; i < kCount; ++i) {
-            const time_t t = unixDateAt(i);
-            std::tm tm{};
-            gmtime_r(&t, &tm);
-            bytes += std::strftime(buffer, sizeof buffer, "%m/%d/%Y", &tm);
-        }
-        return bytes;
-    });
-    report("{value|mm/dd/yyyy}", "gmtime_r + strftime %m/%d/%Y", date, strftimeDate);
+    compare("{value|mm/dd/yyyy}", "gmtime_r + strftime %m/%d/%Y",
+            expandAll("{value|mm/dd/yyyy}", [](int i) { return kUnixEpoch + unixDateAt(i); }), [] {
+                std::size_t bytes = 0;
+                char buffer[64];
+                for (int i = 0; i < kCount; ++i) {
+                    const time_t t = unixDateAt(i);
+                    std::tm tm{};
+                    gmtime_r(&t, &tm);
+                    bytes += std::strftime(buffer, sizeof buffer, "%m/%d/%Y", &tm);
+                }
+                return bytes;
+            });
 
-    const double computed = expandAll("{={value}*100|1}%", fractionAt);
-    const double printfComputed = bestSeconds([] {
+    compare("{={value}*100|1}%", "snprintf %.1f%%", expandAll("{={value}*100|1}%", fractionAt), [] {
         std::size_t bytes = 0;
         char buffer[64];
         for (int i = 0; i < kCount; ++i) bytes += std::snprintf(buffer, sizeof buffer, "%.1f%%", fractionAt(i) * 100);
         return bytes;
     });
-    report("{={value}*100|1}%", "snprintf %.1f%%", computed, printfComputed);
     return 0;
 }

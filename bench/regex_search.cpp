@@ -2,20 +2,19 @@
 // field and all four SubExpressionStrings, over N fields like the query
 // benchmark's reply ("%.4f,%.4f,%.4f,%.2f"), side by side with Python's re
 // (bench/regex_search_peer.py under /usr/bin/python3: compiled pattern,
-// search, group(1..4)) on the same fields in the same run. Each side makes
-// five passes (or the given number) and keeps its best; the figures are CPU time per field (the
-// thread's here, the process's for Python: steadier than wall time on a busy
-// machine) with wall time beside them, and the ratio ours / Python's.
+// search, group(1..4)) on the same fields. The peer stays running, so that
+// its start-up is not timed; in each round each side makes one pass over
+// the fields, the sides taking turns. The figures are the median CPU time
+// per field (the thread's here, the process's for Python: steadier than
+// wall time on a busy machine) with wall time beside them, and the min and
+// median of the rounds' ratios ours / Python's.
 //
-//   bench_regex_search [fields [passes]]
-#include <unistd.h>
-
+//   bench_regex_search [fields [rounds]]        (default: 1000000 5; at least 5 rounds)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -50,21 +49,20 @@ std::string Fields(long count, std::vector<std::string_view>& views) {
   return text;
 }
 
-struct Timing {
-  double cpu = 1e30;
-  double wall = 1e30;
+// The CPU and wall seconds of each round.
+struct Timings {
+  std::vector<double> cpu, wall;
 };
 
 // As the query does it: one expression for all fields, a match let go
-// before the next search, each value taken as a string.
-Timing Ours(const std::vector<std::string_view>& fields, int passes, size_t& total) {
+// before the next search, each value taken as a string. Gives the bytes of
+// the values taken.
+size_t Ours(const std::vector<std::string_view>& fields, Timings& into) {
   const std::string pattern = kPattern;  // the record description's text
-  Timing best;
-  for (int pass = 0; pass < passes; ++pass) {
-    fw::RegEx re;
-    const double cpu = bench::threadCpuSeconds();
-    const auto wall = std::chrono::steady_clock::now();
-    total = 0;
+  fw::RegEx re;
+  size_t total = 0;
+  const double cpu = bench::threadCpuSeconds();
+  into.wall.push_back(bench::wallSecondsOf([&] {
     for (std::string_view field : fields) {
       if (re.SearchPattern != pattern) re.SearchPattern = pattern;
       fw::Ref<fw::RegExMatch> m = re.Search(field);
@@ -74,47 +72,59 @@ Timing Ours(const std::vector<std::string_view>& fields, int passes, size_t& tot
       }
       for (int32_t k = 1; k <= 4; ++k) total += m->SubExpressionString(k).size();
     }
-    best.cpu = std::min(best.cpu, bench::threadCpuSeconds() - cpu);
-    best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
-  }
-  return best;
+  }));
+  into.cpu.push_back(bench::threadCpuSeconds() - cpu);
+  return total;
+}
+
+void PrintRow(const char* name, double cpu, double wall, double count) {
+  std::printf("%-9s %14.1f %14.1f\n", name, cpu / count * 1e9, wall / count * 1e9);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
-  const int passes = argc > 2 ? std::atoi(argv[2]) : 5;
+  const long count = argc > 1 ? std::max(1L, std::atol(argv[1])) : 1000000;
+  const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
   // The query runs beside other threads of the workbench; once a process has
   // started one, reference counts are counted atomically, as they are there.
   std::thread([] {}).join();
   std::vector<std::string_view> fields;
   const std::string text = Fields(count, fields);
-  const auto path = std::filesystem::temp_directory_path() / ("pv_bench_regex_fields_" + std::to_string(getpid()));
+  const bench::ScratchDir scratch;
+  const std::string path = scratch.file("fields.txt");
   std::ofstream(path, std::ios::binary) << text;
+  bench::PeerProcess peer(
+      {"/usr/bin/python3", std::string(PV_SOURCE_DIR) + "/bench/regex_search_peer.py", path, kPattern});
 
-  size_t total = 0;
-  const Timing ours = Ours(fields, passes, total);
-
-  Timing peer;
-  size_t peerTotal = 0;
-  const std::string command = "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/regex_search_peer.py '" +
-                              path.string() + "' '" + kPattern + "' " + std::to_string(passes);
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    if (std::fscanf(pipe, "%lf %lf %zu", &peer.cpu, &peer.wall, &peerTotal) != 3) peer = Timing();
-    pclose(pipe);
-  }
-  std::filesystem::remove(path);
+  Timings ours, python;
+  size_t total = 0, peerTotal = 0;
+  bool peerOk = true;
+  bench::alternate(
+      rounds, [&](int) { total = Ours(fields, ours); },
+      [&](int) {
+        std::istringstream answer(peer.ask("round"));
+        double cpu = 0, wall = 0;
+        if (answer >> cpu >> wall >> peerTotal) {
+          python.cpu.push_back(cpu);
+          python.wall.push_back(wall);
+        } else {
+          peerOk = false;
+        }
+      });
 
   const double n = static_cast<double>(count);
-  std::printf("%ld fields, pattern %s, best of %d passes\n", count, kPattern, passes);
-  std::printf("%-8s %14s %14s\n", "", "cpu ns/field", "wall ns/field");
-  std::printf("%-8s %14.1f %14.1f\n", "RegEx", ours.cpu / n * 1e9, ours.wall / n * 1e9);
-  if (peerTotal != total) {
-    std::printf("python   peer run failed or took other values (%zu bytes of values, ours %zu)\n", peerTotal, total);
+  std::printf("%ld fields, pattern %s, %d rounds, sides taking turns, median times\n", count, kPattern, rounds);
+  std::printf("%-9s %14s %14s\n", "", "cpu ns/field", "wall ns/field");
+  PrintRow("RegEx", bench::median(ours.cpu), bench::median(ours.wall), n);
+  if (!peerOk || peerTotal != total) {
+    std::printf("python    peer run failed or took other values (%zu bytes of values, ours %zu)\n", peerTotal, total);
     return 1;
   }
-  std::printf("%-8s %14.1f %14.1f\n", "python", peer.cpu / n * 1e9, peer.wall / n * 1e9);
-  std::printf("%-8s %14.3f %14.3f\n", "ratio", ours.cpu / peer.cpu, ours.wall / peer.wall);
+  PrintRow("python", bench::median(python.cpu), bench::median(python.wall), n);
+  const bench::Spread cpu = bench::spreadOf(bench::ratios(ours.cpu, python.cpu));
+  const bench::Spread wall = bench::spreadOf(bench::ratios(ours.wall, python.wall));
+  std::printf("%-9s %14.3f %14.3f\n", "ratio min", cpu.min, wall.min);
+  std::printf("%-9s %14.3f %14.3f\n", "ratio med", cpu.median, wall.median);
   return 0;
 }

@@ -1,30 +1,28 @@
 """The same work as bench_triangulation with scipy: reads the points the
-benchmark wrote and prints "name seconds" (best of the repeats) for the
-Delaunay triangulation and for linear interpolation onto the raster."""
+benchmark wrote, then answers each line on its standard input with
+"triangulate seconds interpolate seconds": one Delaunay triangulation, and
+one linear interpolation onto the raster from a triangulation made at the
+start."""
 import sys
-import time
 
 import numpy as np
+from peer_rounds import serve, timed
 from scipy.interpolate import LinearNDInterpolator
 from scipy.spatial import Delaunay
 
-x_path, y_path, z_path, width, step, repeats = sys.argv[1:7]
-width, step, repeats = int(width), int(step), int(repeats)
+x_path, y_path, z_path, width, step = sys.argv[1:6]
+width, step = int(width), int(step)
 pts = np.stack([np.fromfile(x_path, dtype=np.int32), np.fromfile(y_path, dtype=np.int32)], axis=1).astype(float)
 z = np.fromfile(z_path, dtype=np.float64)
 gx, gy = np.meshgrid(np.arange(width) * step, np.arange(width) * step)
 samples = np.stack([gx.ravel(), gy.ravel()], axis=1).astype(float)
-
-
-def best(fn):
-    times = []
-    for _ in range(repeats):
-        start = time.perf_counter()
-        fn()
-        times.append(time.perf_counter() - start)
-    return min(times)
-
-
-print("triangulate", best(lambda: Delaunay(pts)))
 tri = Delaunay(pts)
-print("interpolate", best(lambda: LinearNDInterpolator(tri, z)(samples)))
+
+
+def round_times():
+    triangulate, _ = timed(lambda: Delaunay(pts))
+    interpolate, _ = timed(lambda: LinearNDInterpolator(tri, z)(samples))
+    return "triangulate %r interpolate %r" % (triangulate, interpolate)
+
+
+serve(round_times)

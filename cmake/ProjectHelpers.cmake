@@ -32,6 +32,11 @@ function(pv_add_tests prefix)
       set(target ${prefix}_${test_name})
       add_executable(${target} ${test_src})
       target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${PV_TEST_LIBS})
+      # A test's own code is checks: compiled unoptimised it builds in a third
+      # of the time, while the code under test keeps its optimisation.
+      if(PV_SANITIZE)
+        target_compile_options(${target} PRIVATE -O0)
+      endif()
       target_compile_definitions(${target} PRIVATE
         PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         PV_BINARY_DIR="${PROJECT_BINARY_DIR}"
@@ -69,3 +74,12 @@ macro(pv_add_subfolders)
     endif()
   endforeach()
 endmacro()
+
+# pv_engine_c_program(<target>): a C program that links the engine. clang
+# links the C++ part of its sanitizer runtimes only into programs it links as
+# C++, and the engine's instrumented code needs that part.
+function(pv_engine_c_program target)
+  if(CMAKE_C_COMPILER_ID STREQUAL "Clang" AND (PV_SANITIZE OR PV_BUILD_FUZZ))
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  endif()
+endfunction()

@@ -27,6 +27,8 @@ MainWindowServices& MainWindow() {
   return *i.window;
 }
 
+MainWindowServices* ExistingMainWindow() { return TheInstance().window.get(); }
+
 void SetMainWindowFactory(std::function<std::shared_ptr<MainWindowServices>()> factory) {
   TheInstance().factory = std::move(factory);
 }

@@ -36,6 +36,9 @@ class MainWindowServices {
 // installed).
 MainWindowServices& MainWindow();
 
+// The main window's instance when one exists; nil makes none.
+MainWindowServices* ExistingMainWindow();
+
 // The GUI installs the maker of its main window; an empty factory goes back
 // to the headless stand-in. The current instance is kept.
 void SetMainWindowFactory(std::function<std::shared_ptr<MainWindowServices>()> factory);

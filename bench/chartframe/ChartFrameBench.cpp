@@ -1,15 +1,19 @@
 // An empty 700 x 325 chart with a border, a title and a 6-entry flowing
-// legend, rendered to PNG in memory N times (default 1000), beside
+// legend, rendered to PNG in memory N times per round (default 200), beside
 // matplotlib (Agg, /usr/bin/python3) drawing the same figure to PNG the same
-// number of times in the same run. Prints the time per chart of both and
-// the ratio engine / peer.
+// number of times. Both sides draw once to warm up; the peer stays running,
+// so that its start-up and imports are not timed, and the sides take turns
+// for the rounds. Prints each side's median wall time per chart and the min
+// and median of the rounds' ratios engine / peer.
 //
-//   bench_chartframe [count] [folder for the last PNG of each side]
+//   bench_chartframe [count [rounds [folder for the last PNG of each side]]]   (default: 200 5; at least 5 rounds)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "bench/PeerSupport.h"
 
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/chart/MultiChart.h"
@@ -37,8 +41,9 @@ int renderChart(std::string* keep) {
     return length;
 }
 
-// Runs the peer; returns its total seconds, or a negative value on failure.
-double runPeer(int count, const std::string& outPath, long& bytes) {
+// The peer's command: the script with the figure's texts and colours, and
+// the path for its last PNG when asked.
+std::vector<std::string> peerCommand(int count, const std::string& outPath) {
     std::string names, colors;
     for (int i = 0; i < 6; ++i) {
         char hex[16];
@@ -50,30 +55,34 @@ double runPeer(int count, const std::string& outPath, long& bytes) {
         names.append(kNames[i]);
         colors.append(hex);
     }
-    std::string command = "/usr/bin/python3 '" PV_PEER_SCRIPT "' ";
-    command.append(std::to_string(count)).append(" '").append(kTitle).append("' '").append(names);
-    command.append("' '").append(colors).append("'");
-    if (!outPath.empty()) command.append(" '").append(outPath).append("'");
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    double seconds = -1;
-    if (std::fscanf(pipe, "%lf %ld", &seconds, &bytes) != 2) seconds = -1;
-    return pclose(pipe) == 0 ? seconds : -1;
+    std::vector<std::string> command = {"/usr/bin/python3", PV_PEER_SCRIPT, std::to_string(count), kTitle, names,
+                                        colors};
+    if (!outPath.empty()) command.push_back(outPath);
+    return command;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
-    const std::string outDir = argc > 2 ? argv[2] : "";
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
+    const std::string outDir = argc > 3 ? argv[3] : "";
     if (!std::getenv("FONTPATH")) setenv("FONTPATH", PV_FONT_DIR, 1);
+    bench::PeerProcess peer(peerCommand(count, outDir.empty() ? "" : outDir + "/chartframe_peer.png"));
 
     std::string png;
     renderChart(&png);  // warm-up: fonts opened, glyphs cached
-    const auto start = std::chrono::steady_clock::now();
-    long engineBytes = 0;
-    for (int i = 0; i < count; ++i) engineBytes = renderChart(i + 1 == count ? &png : nullptr);
-    const double engineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::vector<double> engine, python;
+    long engineBytes = 0, peerBytes = 0;
+    bool peerOk = true;
+    bench::alternate(
+        rounds,
+        [&](int) {
+            engine.push_back(bench::wallSecondsOf([&] {
+                for (int i = 0; i < count; ++i) engineBytes = renderChart(i + 1 == count ? &png : nullptr);
+            }));
+        },
+        [&](int) { peerOk = bench::readSecondsAndCount(peer.ask("round"), python, peerBytes) && peerOk; });
     if (engineBytes <= 0) {
         std::fprintf(stderr, "engine: no PNG\n");
         return 1;
@@ -85,16 +94,15 @@ int main(int argc, char** argv) {
             std::fclose(f);
         }
     }
-
-    long peerBytes = 0;
-    const double peerSeconds = runPeer(count, outDir.empty() ? "" : outDir + "/chartframe_peer.png", peerBytes);
-    if (peerSeconds < 0) {
+    if (!peerOk) {
         std::fprintf(stderr, "peer: /usr/bin/python3 with matplotlib failed\n");
         return 1;
     }
-    std::printf("charts: %d (700 x 325, title, 6-entry legend, PNG)\n", count);
-    std::printf("engine:     %8.3f ms per chart (%ld bytes)\n", engineSeconds / count * 1e3, engineBytes);
-    std::printf("matplotlib: %8.3f ms per chart (%ld bytes)\n", peerSeconds / count * 1e3, peerBytes);
-    std::printf("ratio engine / matplotlib: %.3f\n", engineSeconds / peerSeconds);
+    std::printf("charts: %d per round (700 x 325, title, 6-entry legend, PNG); %d rounds, sides taking turns, "
+                "median times\n",
+                count, rounds);
+    std::printf("engine:     %8.3f ms per chart (%ld bytes)\n", bench::median(engine) / count * 1e3, engineBytes);
+    std::printf("matplotlib: %8.3f ms per chart (%ld bytes)\n", bench::median(python) / count * 1e3, peerBytes);
+    bench::printRatios("ratio engine / matplotlib:", engine, python);
     return 0;
 }

@@ -1,11 +1,12 @@
 """The peer of bench_chartframe: matplotlib (Agg) draws the same empty
-700 x 325 framed figure with a title and a 6-entry legend to PNG in memory,
-the given number of times. Prints "seconds bytes" (the total time and the
-size of the last PNG); with a path as the third argument it also writes the
-last PNG there."""
+700 x 325 framed figure with a title and a 6-entry legend to PNG in memory.
+After one draw to warm up, answers each line on its standard input with
+"seconds bytes": the time of the given number of draws and the size of the
+last PNG; with a path as the fifth argument it also writes the last PNG
+there."""
 import io
+import os
 import sys
-import time
 
 import matplotlib
 
@@ -13,6 +14,9 @@ matplotlib.use("Agg")
 from matplotlib.backends.backend_agg import FigureCanvasAgg  # noqa: E402
 from matplotlib.figure import Figure  # noqa: E402
 from matplotlib.patches import Patch  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from peer_rounds import serve, timed  # noqa: E402
 
 count = int(sys.argv[1])
 title = sys.argv[2]
@@ -33,13 +37,19 @@ def render():
     return buf.getvalue()
 
 
+def draw_all():
+    for _ in range(count):
+        png = render()
+    return png
+
+
+def one_round():
+    seconds, png = timed(draw_all)
+    if out_path:
+        with open(out_path, "wb") as f:
+            f.write(png)
+    return "%r %d" % (seconds, len(png))
+
+
 render()  # warm-up: font cache and imports
-start = time.perf_counter()
-for _ in range(count):
-    png = render()
-seconds = time.perf_counter() - start
-if out_path:
-    with open(out_path, "wb") as f:
-        f.write(png)
-print(seconds, len(png))
-sys.stdout.flush()
+serve(one_round)

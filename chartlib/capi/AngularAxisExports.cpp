@@ -8,81 +8,86 @@
 
 using pv::capi::badArray;
 using pv::capi::colour;
-using pv::capi::orNothing;
 using pv::capi::items;
-using pv::capi::orNull;
 
 extern "C" {
 
 TextBox* CAngularAxis_setLabelStyle(AngularAxis* self, const char* font, double fontsize, int fontcolor,
                                     double fontAngle)
-{
+try {
     return self ? self->setLabelStyle(font, fontsize, colour(fontcolor), fontAngle) : nullptr;
 }
+PV_FAILS_WITH(nullptr)
 
 void CAngularAxis_setLabelGap(AngularAxis* self, int d)
-{
+try {
     if (self) self->setLabelGap(d);
 }
+PV_FAILS_WITH()
 
 TextBox* CAngularAxis_setLabels2(AngularAxis* self, const double* labels, int labelsLen, const char* formatString)
-{
+try {
     if (!self || badArray(labels, labelsLen)) return nullptr;
-    return orNull([&] { return self->setLabels2(labels, items(labelsLen), formatString); });
+    return self->setLabels2(labels, items(labelsLen), formatString);
 }
+PV_FAILS_WITH(nullptr)
 
 TextBox* CAngularAxis_setLabels(AngularAxis* self, const char* const* labels, int labelsLen)
-{
+try {
     if (!self || badArray(labels, labelsLen)) return nullptr;
-    return orNull([&] { return self->setLabels(labels, items(labelsLen)); });
+    return self->setLabels(labels, items(labelsLen));
 }
+PV_FAILS_WITH(nullptr)
 
 void CAngularAxis_setLinearScale(AngularAxis* self, double lowerLimit, double upperLimit, double majorTickInc,
                                  double minorTickInc)
-{
-    if (self) orNothing([&] { self->setLinearScale(lowerLimit, upperLimit, majorTickInc, minorTickInc); });
+try {
+    if (self) self->setLinearScale(lowerLimit, upperLimit, majorTickInc, minorTickInc);
 }
+PV_FAILS_WITH()
 
 void CAngularAxis_setLinearScale2(AngularAxis* self, double lowerLimit, double upperLimit, const char* const* labels,
                                   int labelsLen)
-{
+try {
     if (!self || badArray(labels, labelsLen)) return;
-    orNothing([&] { self->setLinearScale2(lowerLimit, upperLimit, labels, items(labelsLen)); });
+    self->setLinearScale2(lowerLimit, upperLimit, labels, items(labelsLen));
 }
+PV_FAILS_WITH()
 
 void CAngularAxis_addLabel(AngularAxis* self, double pos, const char* label)
-{
-    if (self) orNothing([&] { self->addLabel(pos, label); });
+try {
+    if (self) self->addLabel(pos, label);
 }
+PV_FAILS_WITH()
 
 void CAngularAxis_addZone2(AngularAxis* self, double startValue, double endValue, int fillColor, int edgeColor)
-{
-    if (self) orNothing([&] { self->addZone2(startValue, endValue, colour(fillColor), colour(edgeColor)); });
+try {
+    if (self) self->addZone2(startValue, endValue, colour(fillColor), colour(edgeColor));
 }
+PV_FAILS_WITH()
 
 void CAngularAxis_addZone(AngularAxis* self, double startValue, double endValue, double startRadius,
                           double endRadius, int fillColor, int edgeColor)
-{
+try {
     if (!self) return;
-    orNothing([&] {
-        self->addZone(startValue, endValue, startRadius, endRadius, colour(fillColor), colour(edgeColor));
-    });
+    self->addZone(startValue, endValue, startRadius, endRadius, colour(fillColor), colour(edgeColor));
 }
+PV_FAILS_WITH()
 
 const char* CAngularAxis_getAxisImageMap(AngularAxis* self, int noOfSegments, int mapWidth, const char* url,
                                          const char* queryFormat, const char* extraAttr, int offsetX, int offsetY)
-{
+try {
     if (!self) return nullptr;
-    return orNull([&] {
-        return self->getAxisImageMap(noOfSegments, mapWidth, url, queryFormat, extraAttr, offsetX, offsetY);
-    });
+    return self->getAxisImageMap(noOfSegments, mapWidth, url, queryFormat, extraAttr, offsetX, offsetY);
 }
+PV_FAILS_WITH(nullptr)
 
 const char* CAngularAxis_getHTMLImageMap(AngularAxis* self, const char* url, const char* queryFormat,
                                          const char* extraAttr, int offsetX, int offsetY)
-{
+try {
     if (!self) return nullptr;
-    return orNull([&] { return self->getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY); });
+    return self->getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY);
 }
+PV_FAILS_WITH(nullptr)
 
 }  // extern "C"

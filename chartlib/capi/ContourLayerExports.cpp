@@ -11,33 +11,40 @@ using pv::capi::badArray;
 extern "C" {
 
 // Layer is a virtual base: the conversion moves the pointer.
-Layer* ContourLayer2Layer(ContourLayer* p) { return p; }
+Layer* ContourLayer2Layer(ContourLayer* p) try { return p; }
+PV_FAILS_WITH(nullptr)
 
 void CContourLayer_setZData(ContourLayer* self, const double* zData, int zDataLen)
-{
+try {
     if (self && !badArray(zData, zDataLen)) self->setZData(zData, zDataLen < 0 ? 0 : zDataLen);
 }
+PV_FAILS_WITH()
 
 void CContourLayer_setSmoothInterpolation(ContourLayer* self, bool b)
-{
+try {
     if (self) self->setSmoothInterpolation(b);
 }
+PV_FAILS_WITH()
 
 void CContourLayer_setContourColor(ContourLayer* self, int contourColor, int minorContourColor)
-{
+try {
     if (self) self->setContourColor(static_cast<uint32_t>(contourColor), static_cast<uint32_t>(minorContourColor));
 }
+PV_FAILS_WITH()
 
 void CContourLayer_setContourWidth(ContourLayer* self, int contourWidth, int minorContourWidth)
-{
+try {
     if (self) self->setContourWidth(contourWidth, minorContourWidth);
 }
+PV_FAILS_WITH()
 
 ColorAxis* CContourLayer_setColorAxis(ContourLayer* self, int x, int y, int alignment, int length, int orientation)
-{
+try {
     return self ? self->setColorAxis(x, y, alignment, length, orientation) : nullptr;
 }
+PV_FAILS_WITH(nullptr)
 
-ColorAxis* CContourLayer_colorAxis(ContourLayer* self) { return self ? self->colorAxis() : nullptr; }
+ColorAxis* CContourLayer_colorAxis(ContourLayer* self) try { return self ? self->colorAxis() : nullptr; }
+PV_FAILS_WITH(nullptr)
 
 }  // extern "C"

@@ -8,27 +8,33 @@ using namespace pv;
 extern "C" {
 
 ImageMapHandler* CImageMapHandler_create(const char* imageMap)
-{
-    return capi::orNull([&] { return createImageMapHandler(imageMap); });
+try {
+    return createImageMapHandler(imageMap);
 }
+PV_FAILS_WITH(nullptr)
 
-void CImageMapHandler_destroy(ImageMapHandler* self) { delete self; }
+void CImageMapHandler_destroy(ImageMapHandler* self) try { delete self; }
+PV_FAILS_WITH()
 
-int CImageMapHandler_getHotSpot(ImageMapHandler* self, int x, int y) { return self ? self->getHotSpot(x, y) : 0; }
+int CImageMapHandler_getHotSpot(ImageMapHandler* self, int x, int y) try { return self ? self->getHotSpot(x, y) : 0; }
+PV_FAILS_WITH(0)
 
 const char* CImageMapHandler_getValue2(ImageMapHandler* self, int i)
-{
-    return self ? capi::orNull([&] { return self->getValue2(i); }) : nullptr;
+try {
+    return self ? self->getValue2(i) : nullptr;
 }
+PV_FAILS_WITH(nullptr)
 
 const char* CImageMapHandler_getValue(ImageMapHandler* self, const char* key)
-{
-    return self ? capi::orNull([&] { return self->getValue(key); }) : nullptr;
+try {
+    return self ? self->getValue(key) : nullptr;
 }
+PV_FAILS_WITH(nullptr)
 
 const char* CImageMapHandler_getKey(ImageMapHandler* self, int i)
-{
-    return self ? capi::orNull([&] { return self->getKey(i); }) : nullptr;
+try {
+    return self ? self->getKey(i) : nullptr;
 }
+PV_FAILS_WITH(nullptr)
 
 }  // extern "C"

@@ -7,7 +7,9 @@
  * Arrays go in as (pointer, count) and come back through two trailing
  * out-parameters, the data pointer first, then the count. A null object, or
  * a null array with a non-zero count, makes a function do nothing and return
- * 0, false or null (an operation that returns its object returns it). */
+ * 0, false or null (an operation that returns its object returns it). A
+ * function that fails inside, for want of memory say, returns the same 0,
+ * false or null, with no data and a count of 0 in its out-parameters. */
 
 #ifdef __cplusplus
 namespace pv {
@@ -64,7 +66,7 @@ class BaseMeter;
 class AngularMeter;
 class LinearMeter;
 class MeterPointer;
-}  // namespace pv
+}  /* namespace pv */
 typedef pv::ArrayMath ArrayMath;
 typedef pv::RanTable RanTable;
 typedef pv::FinanceSimulator FinanceSimulator;
@@ -120,8 +122,10 @@ typedef pv::LinearMeter LinearMeter;
 typedef pv::MeterPointer MeterPointer;
 extern "C" {
 #else
-#include <stdbool.h>
 #include <stddef.h>
+#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L
+#include <stdbool.h>
+#endif
 typedef struct ArrayMath ArrayMath;
 typedef struct RanTable RanTable;
 typedef struct FinanceSimulator FinanceSimulator;
@@ -179,6 +183,14 @@ typedef struct MeterPointer MeterPointer;
 
 #define PV_EXPORT __attribute__((visibility("default")))
 
+/* Truth values: bool from C99 on and in C++; C90 has no such type, and a
+ * byte holding 0 or 1 is passed and returned as a bool is. */
+#if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+#define PV_BOOL bool
+#else
+#define PV_BOOL unsigned char
+#endif
+
 /* Static functions: version, boot log, output cache, font search path,
  * chart time and effect codes. */
 PV_EXPORT int CChart_getVersion(void);
@@ -204,7 +216,7 @@ PV_EXPORT int CChart_barLighting(double startBrightness, double endBrightness);
 PV_EXPORT int CChart_cylinderEffect(int orientation, double ambientIntensity, double diffuseIntensity,
                                     double specularIntensity, int shininess);
 /* buffer must hold 2048 bytes; receives how the font was searched for. */
-PV_EXPORT bool CChart_testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
+PV_EXPORT PV_BOOL CChart_testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
                                char* buffer);
 
 /* ArrayMath: a private copy of an array of doubles, transformed in place
@@ -276,7 +288,7 @@ PV_EXPORT int CRanTable_selectDate(RanTable* self, int colNo, double minDate, do
 PV_EXPORT void CRanTable_setCol2(RanTable* self, int colNo, double startValue, double minDelta, double maxDelta,
                                  double lowerLimit, double upperLimit);
 PV_EXPORT void CRanTable_setCol(RanTable* self, int colNo, double minValue, double maxValue);
-PV_EXPORT void CRanTable_setDateCol(RanTable* self, int i, double startTime, double tickInc, bool weekDayOnly);
+PV_EXPORT void CRanTable_setDateCol(RanTable* self, int i, double startTime, double tickInc, PV_BOOL weekDayOnly);
 PV_EXPORT void CRanTable_setHLOCCols(RanTable* self, int i, double startValue, double minDelta, double maxDelta,
                                      double lowerLimit, double upperLimit);
 PV_EXPORT void CRanTable_getCol(RanTable* self, int colNo, const double** data, int* len);
@@ -328,13 +340,13 @@ PV_EXPORT void CViewPortManager_setZoomInWidthLimit(ViewPortManager* self, doubl
 PV_EXPORT void CViewPortManager_setZoomOutWidthLimit(ViewPortManager* self, double value);
 PV_EXPORT void CViewPortManager_setZoomInHeightLimit(ViewPortManager* self, double value);
 PV_EXPORT void CViewPortManager_setZoomOutHeightLimit(ViewPortManager* self, double value);
-PV_EXPORT bool CViewPortManager_inPlotArea(ViewPortManager* self, int x, int y);
-PV_EXPORT bool CViewPortManager_canZoomIn(ViewPortManager* self, int zoomDirection);
-PV_EXPORT bool CViewPortManager_canZoomOut(ViewPortManager* self, int zoomDirection);
+PV_EXPORT PV_BOOL CViewPortManager_inPlotArea(ViewPortManager* self, int x, int y);
+PV_EXPORT PV_BOOL CViewPortManager_canZoomIn(ViewPortManager* self, int zoomDirection);
+PV_EXPORT PV_BOOL CViewPortManager_canZoomOut(ViewPortManager* self, int zoomDirection);
 PV_EXPORT void CViewPortManager_startDrag(ViewPortManager* self);
-PV_EXPORT bool CViewPortManager_dragTo(ViewPortManager* self, int scrollDirection, int x, int y);
-PV_EXPORT bool CViewPortManager_zoomAt(ViewPortManager* self, int zoomDirection, int x, int y, double zoomRatio);
-PV_EXPORT bool CViewPortManager_zoomTo(ViewPortManager* self, int zoomDirection, int x1, int y1, int x2, int y2);
+PV_EXPORT PV_BOOL CViewPortManager_dragTo(ViewPortManager* self, int scrollDirection, int x, int y);
+PV_EXPORT PV_BOOL CViewPortManager_zoomAt(ViewPortManager* self, int zoomDirection, int x, int y, double zoomRatio);
+PV_EXPORT PV_BOOL CViewPortManager_zoomTo(ViewPortManager* self, int zoomDirection, int x1, int y1, int x2, int y2);
 
 /* TTFText: a laid-out text returned by a drawing surface; released once,
  * through CTTFText_destroy or CDrawArea_close. */
@@ -392,28 +404,28 @@ PV_EXPORT void CDrawArea_fill2(DrawArea* self, int x, int y, int colorvalue, int
 PV_EXPORT TTFText* CDrawArea_text3w(DrawArea* self, const wchar_t* str, const char* font, double fontsize);
 PV_EXPORT TTFText* CDrawArea_text3(DrawArea* self, const char* str, const char* font, double fontsize);
 PV_EXPORT TTFText* CDrawArea_text4(DrawArea* self, const char* str, const char* font, int fontIndex,
-                                   double fontHeight, double fontWidth, double angle, bool vertical);
+                                   double fontHeight, double fontWidth, double angle, PV_BOOL vertical);
 PV_EXPORT TTFText* CDrawArea_text4w(DrawArea* self, const wchar_t* str, const char* font, int fontIndex,
-                                    double fontHeight, double fontWidth, double angle, bool vertical);
+                                    double fontHeight, double fontWidth, double angle, PV_BOOL vertical);
 PV_EXPORT void CDrawArea_textw(DrawArea* self, const wchar_t* str, const char* font, double fontsize, int x,
                                int y, int colorvalue);
 PV_EXPORT void CDrawArea_text(DrawArea* self, const char* str, const char* font, double fontsize, int x, int y,
                               int colorvalue);
 PV_EXPORT void CDrawArea_text2w(DrawArea* self, const wchar_t* str, const char* font, int fontIndex,
-                                double fontHeight, double fontWidth, double angle, bool vertical, int x, int y,
+                                double fontHeight, double fontWidth, double angle, PV_BOOL vertical, int x, int y,
                                 int colorvalue, int alignment);
 PV_EXPORT void CDrawArea_text2(DrawArea* self, const char* str, const char* font, int fontIndex,
-                               double fontHeight, double fontWidth, double angle, bool vertical, int x, int y,
+                               double fontHeight, double fontWidth, double angle, PV_BOOL vertical, int x, int y,
                                int colorvalue, int alignment);
 PV_EXPORT void CDrawArea_close(DrawArea* self, TTFText* text);
 PV_EXPORT void CDrawArea_merge(DrawArea* self, DrawArea* d, int x, int y, int align, int transparency);
 PV_EXPORT void CDrawArea_tile(DrawArea* self, DrawArea* d, int transparency);
 PV_EXPORT void CDrawArea_setSearchPath(DrawArea* self, const char* path);
-PV_EXPORT bool CDrawArea_loadGIF(DrawArea* self, const char* path);
-PV_EXPORT bool CDrawArea_loadPNG(DrawArea* self, const char* path);
-PV_EXPORT bool CDrawArea_loadJPG(DrawArea* self, const char* path);
-PV_EXPORT bool CDrawArea_loadWMP(DrawArea* self, const char* path);
-PV_EXPORT bool CDrawArea_load(DrawArea* self, const char* path);
+PV_EXPORT PV_BOOL CDrawArea_loadGIF(DrawArea* self, const char* path);
+PV_EXPORT PV_BOOL CDrawArea_loadPNG(DrawArea* self, const char* path);
+PV_EXPORT PV_BOOL CDrawArea_loadJPG(DrawArea* self, const char* path);
+PV_EXPORT PV_BOOL CDrawArea_loadWMP(DrawArea* self, const char* path);
+PV_EXPORT PV_BOOL CDrawArea_load(DrawArea* self, const char* path);
 PV_EXPORT void CDrawArea_rAffineTransform(DrawArea* self, double a, double b, double c, double d, double e,
                                           double f, int bgColor, int filter, double blur);
 PV_EXPORT void CDrawArea_affineTransform(DrawArea* self, double a, double b, double c, double d, double e,
@@ -427,29 +439,29 @@ PV_EXPORT void CDrawArea_hTriangleTransform(DrawArea* self, int tWidth, int bgCo
 PV_EXPORT void CDrawArea_shearTransform(DrawArea* self, double xShear, double yShear, int bgColor, int filter,
                                         double blur);
 PV_EXPORT void CDrawArea_waveTransform(DrawArea* self, int period, double amplitude, double direction,
-                                       double startAngle, bool longitudinal, int bgColor, int filter,
+                                       double startAngle, PV_BOOL longitudinal, int bgColor, int filter,
                                        double blur);
-PV_EXPORT bool CDrawArea_out(DrawArea* self, const char* file);
-PV_EXPORT bool CDrawArea_outGIF2(DrawArea* self, const char** data, int* length);
-PV_EXPORT bool CDrawArea_outGIF(DrawArea* self, const char* file);
-PV_EXPORT bool CDrawArea_outPNG2(DrawArea* self, const char** data, int* length);
-PV_EXPORT bool CDrawArea_outPNG(DrawArea* self, const char* file);
-PV_EXPORT bool CDrawArea_outJPG2(DrawArea* self, int quality, const char** data, int* length);
-PV_EXPORT bool CDrawArea_outJPG(DrawArea* self, const char* file, int quality);
-PV_EXPORT bool CDrawArea_outWMP2(DrawArea* self, const char** data, int* length);
-PV_EXPORT bool CDrawArea_outWMP(DrawArea* self, const char* file);
-PV_EXPORT bool CDrawArea_outBMP2(DrawArea* self, const char** data, int* length);
-PV_EXPORT bool CDrawArea_outBMP(DrawArea* self, const char* file);
-PV_EXPORT bool CDrawArea_outSVG(DrawArea* self, const char* file, const char* options);
+PV_EXPORT PV_BOOL CDrawArea_out(DrawArea* self, const char* file);
+PV_EXPORT PV_BOOL CDrawArea_outGIF2(DrawArea* self, const char** data, int* length);
+PV_EXPORT PV_BOOL CDrawArea_outGIF(DrawArea* self, const char* file);
+PV_EXPORT PV_BOOL CDrawArea_outPNG2(DrawArea* self, const char** data, int* length);
+PV_EXPORT PV_BOOL CDrawArea_outPNG(DrawArea* self, const char* file);
+PV_EXPORT PV_BOOL CDrawArea_outJPG2(DrawArea* self, int quality, const char** data, int* length);
+PV_EXPORT PV_BOOL CDrawArea_outJPG(DrawArea* self, const char* file, int quality);
+PV_EXPORT PV_BOOL CDrawArea_outWMP2(DrawArea* self, const char** data, int* length);
+PV_EXPORT PV_BOOL CDrawArea_outWMP(DrawArea* self, const char* file);
+PV_EXPORT PV_BOOL CDrawArea_outBMP2(DrawArea* self, const char** data, int* length);
+PV_EXPORT PV_BOOL CDrawArea_outBMP(DrawArea* self, const char* file);
+PV_EXPORT PV_BOOL CDrawArea_outSVG(DrawArea* self, const char* file, const char* options);
 /* The options come after the two out-parameters; true when bytes came out. */
-PV_EXPORT bool CDrawArea_outSVG2(DrawArea* self, const char** data, int* length, const char* options);
-PV_EXPORT bool CDrawArea_cacheOutput(DrawArea* self, const char* name);
+PV_EXPORT PV_BOOL CDrawArea_outSVG2(DrawArea* self, const char** data, int* length, const char* options);
+PV_EXPORT PV_BOOL CDrawArea_cacheOutput(DrawArea* self, const char* name);
 PV_EXPORT void CDrawArea_setPaletteMode(DrawArea* self, int value);
 PV_EXPORT void CDrawArea_setDitherMethod(DrawArea* self, int value);
 PV_EXPORT void CDrawArea_setTransparentColor(DrawArea* self, int value);
 PV_EXPORT void CDrawArea_setAntiAliasText(DrawArea* self, int value);
-PV_EXPORT void CDrawArea_setAntiAlias(DrawArea* self, bool shapeAntiAlias, int textAntiAlias);
-PV_EXPORT void CDrawArea_setInterlace(DrawArea* self, bool value);
+PV_EXPORT void CDrawArea_setAntiAlias(DrawArea* self, PV_BOOL shapeAntiAlias, int textAntiAlias);
+PV_EXPORT void CDrawArea_setInterlace(DrawArea* self, PV_BOOL value);
 /* Pointer, count and the palette offset go to the surface as they are. */
 PV_EXPORT void CDrawArea_setColorTable(DrawArea* self, const int* colors, int len, int offset);
 PV_EXPORT int CDrawArea_getARGBColor(DrawArea* self, int c);
@@ -467,14 +479,14 @@ PV_EXPORT int CDrawArea_gradientColor2(DrawArea* self, const int* colors, int le
 PV_EXPORT int CDrawArea_gradientColor2a(DrawArea* self, const int* colors, double angle, double scale, int startX,
                                         int startY);
 PV_EXPORT int CDrawArea_linearGradientColor2(DrawArea* self, int startX, int startY, int endX, int endY,
-                                             const int* colors, int len, bool periodic);
+                                             const int* colors, int len, PV_BOOL periodic);
 PV_EXPORT int CDrawArea_linearGradientColor(DrawArea* self, int startX, int startY, int endX, int endY,
-                                            int startColor, int endColor, bool periodic);
+                                            int startColor, int endColor, PV_BOOL periodic);
 PV_EXPORT int CDrawArea_radialGradientColor2(DrawArea* self, int cx, int cy, int rx, int ry, const int* data,
-                                             int len, bool periodic);
+                                             int len, PV_BOOL periodic);
 PV_EXPORT int CDrawArea_radialGradientColor(DrawArea* self, int cx, int cy, int rx, int ry, int startColor,
-                                            int endColor, bool periodic);
-PV_EXPORT int CDrawArea_reduceColors(DrawArea* self, int colorCount, bool blackAndWhite);
+                                            int endColor, PV_BOOL periodic);
+PV_EXPORT int CDrawArea_reduceColors(DrawArea* self, int colorCount, PV_BOOL blackAndWhite);
 PV_EXPORT void CDrawArea_setDefaultFonts(DrawArea* self, const char* normal, const char* bold,
                                          const char* italic, const char* boldItalic);
 PV_EXPORT void CDrawArea_setFontTable(DrawArea* self, int index, const char* font);
@@ -525,7 +537,7 @@ PV_EXPORT void CTextBox_setText(TextBox* self, const char* text);
 PV_EXPORT void CTextBox_setAlignment(TextBox* self, int a);
 PV_EXPORT void CTextBox_setFontStyle(TextBox* self, const char* font, int fontIndex);
 PV_EXPORT void CTextBox_setFontSize(TextBox* self, double fontHeight, double fontWidth);
-PV_EXPORT void CTextBox_setFontAngle(TextBox* self, double angle, bool vertical);
+PV_EXPORT void CTextBox_setFontAngle(TextBox* self, double angle, PV_BOOL vertical);
 PV_EXPORT void CTextBox_setFontColor(TextBox* self, int colorvalue);
 PV_EXPORT void CTextBox_setMargin(TextBox* self, int m);
 PV_EXPORT void CTextBox_setMargin2(TextBox* self, int leftMargin, int rightMargin, int topMargin, int bottomMargin);
@@ -567,7 +579,7 @@ PV_EXPORT int CVxMLTable_getHeight(VxMLTable* self);
  * order of their positions (1, 2, 3 ...). The texts returned stay valid
  * until the next call. */
 PV_EXPORT void CLegendBox_setCols(LegendBox* self, int noOfCols);
-PV_EXPORT void CLegendBox_setReverse(LegendBox* self, bool b);
+PV_EXPORT void CLegendBox_setReverse(LegendBox* self, PV_BOOL b);
 PV_EXPORT void CLegendBox_addKey2(LegendBox* self, int pos, const char* text, int colorvalue, int lineWidth,
                                   DrawArea* drawarea);
 PV_EXPORT void CLegendBox_addKey(LegendBox* self, const char* text, int colorvalue, int lineWidth,
@@ -578,7 +590,7 @@ PV_EXPORT void CLegendBox_setKeyBorder(LegendBox* self, int edgeColor, int raise
 PV_EXPORT const char* CLegendBox_getImageCoor(LegendBox* self, int dataItem, int offsetX, int offsetY);
 PV_EXPORT const char* CLegendBox_getHTMLImageMap(LegendBox* self, const char* url, const char* queryFormat,
                                                  const char* extraAttr, int offsetX, int offsetY);
-PV_EXPORT void CLegendBox_setLineStyleKey(LegendBox* self, bool b);
+PV_EXPORT void CLegendBox_setLineStyleKey(LegendBox* self, PV_BOOL b);
 
 /* Axis: owned by its chart. Texts may be null (empty). Scales are set with
  * setLinearScale, setLogScale or setDateScale (chart time in seconds);
@@ -589,9 +601,9 @@ PV_EXPORT TextBox* CAxis_setLabelStyle(Axis* self, const char* font, double font
                                        double fontAngle);
 PV_EXPORT void CAxis_setLabelFormat(Axis* self, const char* formatString);
 PV_EXPORT void CAxis_setLabelGap(Axis* self, int d);
-PV_EXPORT void CAxis_setMultiFormat2(Axis* self, int filter, const char* format, int labelSpan, bool promoteFirst);
+PV_EXPORT void CAxis_setMultiFormat2(Axis* self, int filter, const char* format, int labelSpan, PV_BOOL promoteFirst);
 PV_EXPORT void CAxis_setMultiFormat(Axis* self, int filter1, const char* format1, int filter2, const char* format2,
-                                    int labelSpan, bool promoteFirst);
+                                    int labelSpan, PV_BOOL promoteFirst);
 PV_EXPORT void CAxis_setFormatCondition(Axis* self, const char* condition, double operand);
 PV_EXPORT TextBox* CAxis_setTitle(Axis* self, const char* text, const char* font, double fontsize, int fontcolor);
 PV_EXPORT void CAxis_setTitlePos(Axis* self, int alignment, int titleGap);
@@ -604,13 +616,13 @@ PV_EXPORT void CAxis_setWidth(Axis* self, int width);
 PV_EXPORT void CAxis_setLength(Axis* self, int length);
 PV_EXPORT void CAxis_setAngle(Axis* self, double angle);
 PV_EXPORT void CAxis_setMargin(Axis* self, int topMargin, int bottomMargin);
-PV_EXPORT void CAxis_setIndent(Axis* self, bool indent);
+PV_EXPORT void CAxis_setIndent(Axis* self, PV_BOOL indent);
 PV_EXPORT void CAxis_setTickOffset(Axis* self, double offset);
 PV_EXPORT void CAxis_setLabelOffset(Axis* self, double offset);
 PV_EXPORT void CAxis_setAutoScale(Axis* self, double topExtension, double bottomExtension, double zeroAffinity);
-PV_EXPORT void CAxis_setRounding(Axis* self, bool roundMin, bool roundMax);
+PV_EXPORT void CAxis_setRounding(Axis* self, PV_BOOL roundMin, PV_BOOL roundMax);
 PV_EXPORT void CAxis_setTickDensity(Axis* self, int majorTickSpacing, int minorTickSpacing);
-PV_EXPORT void CAxis_setReverse(Axis* self, bool value);
+PV_EXPORT void CAxis_setReverse(Axis* self, PV_BOOL value);
 PV_EXPORT void CAxis_setMinTickInc(Axis* self, double value);
 PV_EXPORT TextBox* CAxis_setLabels2(Axis* self, const double* labels, int labelsLen, const char* formatString);
 PV_EXPORT TextBox* CAxis_setLabels(Axis* self, const char* const* labels, int labelsLen);
@@ -658,7 +670,7 @@ PV_EXPORT int CAxis_getThickness(Axis* self);
 PV_EXPORT void CMark_setValue(Mark* self, double value);
 PV_EXPORT void CMark_setMarkColor(Mark* self, int lineColor, int textColor, int tickColor);
 PV_EXPORT void CMark_setLineWidth(Mark* self, int width);
-PV_EXPORT void CMark_setDrawOnTop(Mark* self, bool b);
+PV_EXPORT void CMark_setDrawOnTop(Mark* self, PV_BOOL b);
 PV_EXPORT LineObj* CMark_getLine(Mark* self);
 
 /* BaseChart: what every chart answers after its cast (XYChart2BaseChart ...).
@@ -678,20 +690,20 @@ PV_EXPORT void CBaseChart_setWallpaper(BaseChart* self, const char* img);
 PV_EXPORT void CBaseChart_setBgImage(BaseChart* self, const char* img, int align);
 PV_EXPORT void CBaseChart_setDropShadow(BaseChart* self, int colorValue, int offsetX, int offsetY, int blurRadius);
 PV_EXPORT void CBaseChart_setTransparentColor(BaseChart* self, int c);
-PV_EXPORT void CBaseChart_setAntiAlias(BaseChart* self, bool shapeAntiAlias, int textAntiAlias);
+PV_EXPORT void CBaseChart_setAntiAlias(BaseChart* self, PV_BOOL shapeAntiAlias, int textAntiAlias);
 PV_EXPORT void CBaseChart_setSearchPath(BaseChart* self, const char* path);
 PV_EXPORT TextBox* CBaseChart_addTitle(BaseChart* self, const char* text, const char* font, double fontsize,
                                        int fontColor, int bgColor, int edgeColor);
 PV_EXPORT TextBox* CBaseChart_addTitle2(BaseChart* self, int alignment, const char* text, const char* font,
                                         double fontsize, int fontColor, int bgColor, int edgeColor);
-PV_EXPORT LegendBox* CBaseChart_addLegend(BaseChart* self, int x, int y, bool vertical, const char* font,
+PV_EXPORT LegendBox* CBaseChart_addLegend(BaseChart* self, int x, int y, PV_BOOL vertical, const char* font,
                                           double fontsize);
 PV_EXPORT LegendBox* CBaseChart_addLegend2(BaseChart* self, int x, int y, int noOfCols, const char* font,
                                            double fontsize);
 PV_EXPORT LegendBox* CBaseChart_getLegend(BaseChart* self);
 PV_EXPORT DrawArea* CBaseChart_getDrawArea(BaseChart* self);
 PV_EXPORT TextBox* CBaseChart_addText(BaseChart* self, int x, int y, const char* text, const char* font,
-                                      double fontsize, int fontcolor, int alignment, double angle, bool vertical);
+                                      double fontsize, int fontcolor, int alignment, double angle, PV_BOOL vertical);
 PV_EXPORT Line* CBaseChart_addLine(BaseChart* self, int x1, int y1, int x2, int y2, int colorvalue, int lineWidth);
 PV_EXPORT VxMLTable* CBaseChart_addTable(BaseChart* self, int x, int y, int alignment, int col, int row);
 PV_EXPORT void CBaseChart_addExtraField2(BaseChart* self, const double* numbers, int numbersLen);
@@ -711,13 +723,13 @@ PV_EXPORT int CBaseChart_gradientColor2(BaseChart* self, const int* colors, int 
 PV_EXPORT int CBaseChart_gradientColor2a(BaseChart* self, const int* colors, double angle, double scale, int startX,
                                          int startY);
 PV_EXPORT int CBaseChart_linearGradientColor2(BaseChart* self, int startX, int startY, int endX, int endY,
-                                              const int* colors, int colorsLen, bool periodic);
+                                              const int* colors, int colorsLen, PV_BOOL periodic);
 PV_EXPORT int CBaseChart_linearGradientColor(BaseChart* self, int startX, int startY, int endX, int endY,
-                                             int startColor, int endColor, bool periodic);
+                                             int startColor, int endColor, PV_BOOL periodic);
 PV_EXPORT int CBaseChart_radialGradientColor2(BaseChart* self, int cx, int cy, int rx, int ry, const int* data,
-                                              int dataLen, bool periodic);
+                                              int dataLen, PV_BOOL periodic);
 PV_EXPORT int CBaseChart_radialGradientColor(BaseChart* self, int cx, int cy, int rx, int ry, int startColor,
-                                             int endColor, bool periodic);
+                                             int endColor, PV_BOOL periodic);
 PV_EXPORT void CBaseChart_setDefaultFonts(BaseChart* self, const char* normal, const char* bold, const char* italic,
                                           const char* boldItalic);
 PV_EXPORT void CBaseChart_setFontTable(BaseChart* self, int index, const char* font);
@@ -730,8 +742,8 @@ PV_EXPORT const char* CBaseChart_formatValue(BaseChart* self, double value, cons
 PV_EXPORT LegendBox* CBaseChart_layoutLegend(BaseChart* self);
 PV_EXPORT void CBaseChart_layout(BaseChart* self);
 PV_EXPORT DrawArea* CBaseChart_makeChart3(BaseChart* self);
-PV_EXPORT bool CBaseChart_makeChart2(BaseChart* self, int format, const char** data, int* length);
-PV_EXPORT bool CBaseChart_makeChart(BaseChart* self, const char* path);
+PV_EXPORT PV_BOOL CBaseChart_makeChart2(BaseChart* self, int format, const char** data, int* length);
+PV_EXPORT PV_BOOL CBaseChart_makeChart(BaseChart* self, const char* path);
 PV_EXPORT const char* CBaseChart_getHTMLImageMap(BaseChart* self, const char* url, const char* queryFormat,
                                                  const char* extraAttr, int offsetX, int offsetY);
 PV_EXPORT const char* CBaseChart_getChartMetrics(BaseChart* self);
@@ -761,7 +773,7 @@ PV_EXPORT void CLayer_addDataGroup(Layer* self, const char* name);
 PV_EXPORT void CLayer_addExtraField2(Layer* self, const double* numbers, int numbersLen);
 PV_EXPORT void CLayer_addExtraField(Layer* self, const char* const* texts, int textsLen);
 PV_EXPORT DataSet* CLayer_getDataSet(Layer* self, int dataSet);
-PV_EXPORT void CLayer_setUseYAxis2(Layer* self, bool b);
+PV_EXPORT void CLayer_setUseYAxis2(Layer* self, PV_BOOL b);
 PV_EXPORT void CLayer_setUseYAxis(Layer* self, Axis* axis);
 PV_EXPORT void CLayer_setXData2(Layer* self, double minValue, double maxValue);
 PV_EXPORT void CLayer_setXData(Layer* self, const double* data, int dataLen);
@@ -769,10 +781,10 @@ PV_EXPORT void CLayer_alignLayer(Layer* self, Layer* layer, int dataSet);
 PV_EXPORT void CLayer_setBaseLine(Layer* self, double baseLine);
 PV_EXPORT int CLayer_getXCoor(Layer* self, double value);
 PV_EXPORT int CLayer_getYCoor2(Layer* self, double value, Axis* axis);
-PV_EXPORT int CLayer_getYCoor(Layer* self, double value, bool yAxis);
+PV_EXPORT int CLayer_getYCoor(Layer* self, double value, PV_BOOL yAxis);
 PV_EXPORT int CLayer_xZoneColor(Layer* self, double threshold, int belowColor, int aboveColor);
 PV_EXPORT int CLayer_yZoneColor2(Layer* self, double threshold, int belowColor, int aboveColor, Axis* yAxis);
-PV_EXPORT int CLayer_yZoneColor(Layer* self, double threshold, int belowColor, int aboveColor, bool yAxis);
+PV_EXPORT int CLayer_yZoneColor(Layer* self, double threshold, int belowColor, int aboveColor, PV_BOOL yAxis);
 PV_EXPORT const char* CLayer_getImageCoor(Layer* self, int dataSet, int dataItem, int offsetX, int offsetY);
 PV_EXPORT const char* CLayer_getImageCoor2(Layer* self, int dataItem, int offsetX, int offsetY);
 PV_EXPORT const char* CLayer_getHTMLImageMap(Layer* self, const char* url, const char* queryFormat,
@@ -806,7 +818,7 @@ PV_EXPORT void CDataSet_setLineWidth(DataSet* self, int w);
 PV_EXPORT void CDataSet_setDataLabelFormat(DataSet* self, const char* formatString);
 PV_EXPORT TextBox* CDataSet_setDataLabelStyle(DataSet* self, const char* font, double fontsize, int fontcolor,
                                               double fontangle);
-PV_EXPORT void CDataSet_setUseYAxis2(DataSet* self, bool b);
+PV_EXPORT void CDataSet_setUseYAxis2(DataSet* self, PV_BOOL b);
 PV_EXPORT void CDataSet_setUseYAxis(DataSet* self, Axis* axis);
 
 /* LineLayer, SplineLayer, StepLineLayer (spline and step-line layers reach
@@ -832,11 +844,11 @@ PV_EXPORT Axis* CXYChart_addAxis(XYChart* self, int align, int offset);
 PV_EXPORT Axis* CXYChart_yAxis(XYChart* self);
 PV_EXPORT Axis* CXYChart_yAxis2(XYChart* self);
 PV_EXPORT void CXYChart_syncYAxis(XYChart* self, double slope, double intercept);
-PV_EXPORT void CXYChart_setYAxisOnRight(XYChart* self, bool value);
+PV_EXPORT void CXYChart_setYAxisOnRight(XYChart* self, PV_BOOL value);
 PV_EXPORT Axis* CXYChart_xAxis(XYChart* self);
 PV_EXPORT Axis* CXYChart_xAxis2(XYChart* self);
-PV_EXPORT void CXYChart_setXAxisOnTop(XYChart* self, bool value);
-PV_EXPORT void CXYChart_swapXY(XYChart* self, bool value);
+PV_EXPORT void CXYChart_setXAxisOnTop(XYChart* self, PV_BOOL value);
+PV_EXPORT void CXYChart_swapXY(XYChart* self, PV_BOOL value);
 PV_EXPORT void CXYChart_setAxisAtOrigin(XYChart* self, int originMode, int symmetryMode);
 PV_EXPORT int CXYChart_getXCoor(XYChart* self, double value);
 PV_EXPORT int CXYChart_getYCoor(XYChart* self, double value, Axis* yAxis);
@@ -892,7 +904,7 @@ PV_EXPORT void CPlotArea_setBackground2(PlotArea* self, const char* file, int al
 PV_EXPORT void CPlotArea_setBackground(PlotArea* self, int colorvalue, int altBgColor, int edgeColor);
 PV_EXPORT void CPlotArea_set4QBgColor(PlotArea* self, int q1Color, int q2Color, int q3Color, int q4Color,
                                       int edgeColor);
-PV_EXPORT void CPlotArea_setAltBgColor(PlotArea* self, bool horizontal, int color1, int color2, int edgeColor);
+PV_EXPORT void CPlotArea_setAltBgColor(PlotArea* self, PV_BOOL horizontal, int color1, int color2, int edgeColor);
 PV_EXPORT void CPlotArea_setGridColor(PlotArea* self, int hGridColor, int vGridColor, int minorHGridColor,
                                       int minorVGridColor);
 PV_EXPORT void CPlotArea_setGridWidth(PlotArea* self, int hGridWidth, int vGridWidth, int minorHGridWidth,
@@ -913,7 +925,7 @@ PV_EXPORT void CBarLayer_setMinImageMapSize(BarLayer* self, int s);
 PV_EXPORT void CBarLayer_setBarShape2(BarLayer* self, const int* shape, int shapeLen, int dataGroup, int dataItem);
 PV_EXPORT void CBarLayer_setBarShape(BarLayer* self, int shape, int dataGroup, int dataItem);
 PV_EXPORT void CBarLayer_setIconSize(BarLayer* self, int height, int width);
-PV_EXPORT void CBarLayer_setOverlapRatio(BarLayer* self, double overlapRatio, bool firstOnTop);
+PV_EXPORT void CBarLayer_setOverlapRatio(BarLayer* self, double overlapRatio, PV_BOOL firstOnTop);
 
 PV_EXPORT HLOCLayer* CXYChart_addHLOCLayer3(XYChart* self, const double* highData, int highDataLen,
                                             const double* lowData, int lowDataLen, const double* openData,
@@ -991,17 +1003,17 @@ PV_EXPORT void CAreaLayer_setGapColor(AreaLayer* self, int fillColor);
 /* ContourLayer: contours and filled zones of z values over x and y; its
  * colour scale is a ColorAxis (an Axis after ColorAxis2Axis). */
 PV_EXPORT void CContourLayer_setZData(ContourLayer* self, const double* zData, int zDataLen);
-PV_EXPORT void CContourLayer_setSmoothInterpolation(ContourLayer* self, bool b);
+PV_EXPORT void CContourLayer_setSmoothInterpolation(ContourLayer* self, PV_BOOL b);
 PV_EXPORT void CContourLayer_setContourColor(ContourLayer* self, int contourColor, int minorContourColor);
 PV_EXPORT void CContourLayer_setContourWidth(ContourLayer* self, int contourWidth, int minorContourWidth);
 PV_EXPORT ColorAxis* CContourLayer_setColorAxis(ContourLayer* self, int x, int y, int alignment, int length,
                                                 int orientation);
 PV_EXPORT ColorAxis* CContourLayer_colorAxis(ContourLayer* self);
-PV_EXPORT void CColorAxis_setColorGradient(ColorAxis* self, bool isContinuous, const int* colors, int colorsLen,
+PV_EXPORT void CColorAxis_setColorGradient(ColorAxis* self, PV_BOOL isContinuous, const int* colors, int colorsLen,
                                            int overflowColor, int underflowColor);
 PV_EXPORT void CColorAxis_setAxisPos(ColorAxis* self, int x, int y, int alignment);
 PV_EXPORT void CColorAxis_setLevels(ColorAxis* self, int maxLevels);
-PV_EXPORT void CColorAxis_setCompactAxis(ColorAxis* self, bool b);
+PV_EXPORT void CColorAxis_setCompactAxis(ColorAxis* self, PV_BOOL b);
 PV_EXPORT void CColorAxis_setAxisBorder(ColorAxis* self, int edgeColor, int raisedEffect);
 PV_EXPORT void CColorAxis_setBoundingBox(ColorAxis* self, int fillColor, int edgeColor, int raisedEffect);
 PV_EXPORT void CColorAxis_setBoxMargin2(ColorAxis* self, int leftMargin, int rightMargin, int topMargin,
@@ -1019,7 +1031,7 @@ PV_EXPORT BaseChart* SurfaceChart2BaseChart(SurfaceChart* p);
 PV_EXPORT void CSurfaceChart_setPlotRegion(SurfaceChart* self, int cx, int cy, int xWidth, int yDepth, int zHeight);
 PV_EXPORT void CSurfaceChart_setData(SurfaceChart* self, const double* xData, int xDataLen, const double* yData,
                                      int yDataLen, const double* zData, int zDataLen);
-PV_EXPORT void CSurfaceChart_setInterpolation(SurfaceChart* self, int xSamples, int ySamples, bool isSmooth);
+PV_EXPORT void CSurfaceChart_setInterpolation(SurfaceChart* self, int xSamples, int ySamples, PV_BOOL isSmooth);
 PV_EXPORT void CSurfaceChart_setViewAngle(SurfaceChart* self, double elevation, double rotation, double twist);
 PV_EXPORT void CSurfaceChart_setPerspective(SurfaceChart* self, double perspective);
 PV_EXPORT void CSurfaceChart_setLighting(SurfaceChart* self, double ambientIntensity, double diffuseIntensity,
@@ -1040,7 +1052,7 @@ PV_EXPORT void CSurfaceChart_setZAxisPos(SurfaceChart* self, int pos);
 PV_EXPORT ColorAxis* CSurfaceChart_setColorAxis(SurfaceChart* self, int x, int y, int alignment, int length,
                                                 int orientation);
 PV_EXPORT ColorAxis* CSurfaceChart_colorAxis(SurfaceChart* self);
-PV_EXPORT void CSurfaceChart_setWallVisibility(SurfaceChart* self, bool xyVisible, bool yzVisible, bool zxVisible);
+PV_EXPORT void CSurfaceChart_setWallVisibility(SurfaceChart* self, PV_BOOL xyVisible, PV_BOOL yzVisible, PV_BOOL zxVisible);
 PV_EXPORT void CSurfaceChart_setWallColor(SurfaceChart* self, int xyColor, int yzColor, int zxColor, int borderColor);
 PV_EXPORT void CSurfaceChart_setWallThickness(SurfaceChart* self, int xyThickness, int yzThickness, int zxThickness);
 PV_EXPORT void CSurfaceChart_setWallGrid(SurfaceChart* self, int majorXGridColor, int majorYGridColor,
@@ -1054,11 +1066,11 @@ PV_EXPORT PolarChart* CPolarChart_create(int width, int height, int bgColor, int
 PV_EXPORT BaseChart* PolarChart2BaseChart(PolarChart* p);
 PV_EXPORT void CPolarChart_setPlotArea(PolarChart* self, int x, int y, int r, int bgColor, int edgeColor,
                                        int edgeWidth);
-PV_EXPORT void CPolarChart_setPlotAreaBg(PolarChart* self, int bgColor1, int bgColor2, bool altRings);
+PV_EXPORT void CPolarChart_setPlotAreaBg(PolarChart* self, int bgColor1, int bgColor2, PV_BOOL altRings);
 PV_EXPORT void CPolarChart_setGridColor(PolarChart* self, int rGridColor, int rGridWidth, int aGridColor,
                                         int aGridWidth);
-PV_EXPORT void CPolarChart_setGridStyle(PolarChart* self, bool polygonGrid, bool gridOnTop);
-PV_EXPORT void CPolarChart_setStartAngle(PolarChart* self, double startAngle, bool clockwise);
+PV_EXPORT void CPolarChart_setGridStyle(PolarChart* self, PV_BOOL polygonGrid, PV_BOOL gridOnTop);
+PV_EXPORT void CPolarChart_setStartAngle(PolarChart* self, double startAngle, PV_BOOL clockwise);
 PV_EXPORT AngularAxis* CPolarChart_angularAxis(PolarChart* self);
 PV_EXPORT Axis* CPolarChart_radialAxis(PolarChart* self);
 PV_EXPORT int CPolarChart_getXCoor(PolarChart* self, double r, double a);
@@ -1132,7 +1144,7 @@ PV_EXPORT TextBox* CPolarLayer_setDataLabelStyle(PolarLayer* self, const char* f
                                                  double fontangle);
 PV_EXPORT void CPolarLayer_addCustomDataLabel(PolarLayer* self, int i, const char* label, const char* font,
                                               double fontSize, int fontColor, double fontAngle);
-PV_EXPORT void CPolarLineLayer_setCloseLoop(PolarLineLayer* self, bool b);
+PV_EXPORT void CPolarLineLayer_setCloseLoop(PolarLineLayer* self, PV_BOOL b);
 PV_EXPORT void CPolarLineLayer_setGapColor(PolarLineLayer* self, int lineColor, int lineWidth);
 PV_EXPORT void CPolarSplineLineLayer_setTension(PolarSplineLineLayer* self, double tension);
 PV_EXPORT void CPolarSplineAreaLayer_setTension(PolarSplineAreaLayer* self, double tension);
@@ -1154,10 +1166,10 @@ PV_EXPORT PieChart* CPieChart_create(int width, int height, int bgColor, int edg
 PV_EXPORT BaseChart* PieChart2BaseChart(PieChart* p);
 PV_EXPORT void CPieChart_setPieSize(PieChart* self, int x, int y, int r);
 PV_EXPORT void CPieChart_setDonutSize(PieChart* self, int x, int y, int r, int r2);
-PV_EXPORT void CPieChart_set3D2(PieChart* self, const double* depths, int depthsLen, double angle, bool shadowMode);
-PV_EXPORT void CPieChart_set3D(PieChart* self, int depth, double angle, bool shadowMode);
+PV_EXPORT void CPieChart_set3D2(PieChart* self, const double* depths, int depthsLen, double angle, PV_BOOL shadowMode);
+PV_EXPORT void CPieChart_set3D(PieChart* self, int depth, double angle, PV_BOOL shadowMode);
 PV_EXPORT void CPieChart_setSectorStyle(PieChart* self, int shadingMethod, int edgeColor, int edgeWidth);
-PV_EXPORT void CPieChart_setStartAngle(PieChart* self, double startAngle, bool clockWise);
+PV_EXPORT void CPieChart_setStartAngle(PieChart* self, double startAngle, PV_BOOL clockWise);
 PV_EXPORT void CPieChart_setExplode(PieChart* self, int sectorNo, int distance);
 PV_EXPORT void CPieChart_setExplodeGroup(PieChart* self, int startSector, int endSector, int distance);
 PV_EXPORT void CPieChart_setLabelFormat(PieChart* self, const char* formatString);
@@ -1253,7 +1265,7 @@ PV_EXPORT const char* CBaseMeter_getLabel(BaseMeter* self, double v);
 PV_EXPORT void CBaseMeter_getTicks(BaseMeter* self, const double** data, int* count);
 PV_EXPORT TextBox* CBaseMeter_setLabelStyle(BaseMeter* self, const char* font, double fontsize, int fontcolor,
                                             double fontAngle);
-PV_EXPORT void CBaseMeter_setLabelPos(BaseMeter* self, bool labelInside, int labelOffset);
+PV_EXPORT void CBaseMeter_setLabelPos(BaseMeter* self, PV_BOOL labelInside, int labelOffset);
 PV_EXPORT void CBaseMeter_setLabelFormat(BaseMeter* self, const char* mainLabelFormat);
 PV_EXPORT void CBaseMeter_setTickLength(BaseMeter* self, int majorLen, int minorLen, int microLen);
 PV_EXPORT void CBaseMeter_setLineWidth(BaseMeter* self, int axisWidth, int majorTickWidth, int minorTickWidth,
@@ -1275,7 +1287,7 @@ PV_EXPORT void CAngularMeter_addZone(AngularMeter* self, double startValue, doub
 
 /* LinearMeter: axis sides 2 bottom, 6 right, 8 top, others left. */
 PV_EXPORT void CLinearMeter_setMeter(LinearMeter* self, int leftX, int topY, int width, int height, int axisPos,
-                                     bool isReversed);
+                                     PV_BOOL isReversed);
 PV_EXPORT void CLinearMeter_setRail(LinearMeter* self, int railColor, int railWidth, int railOffset);
 PV_EXPORT TextBox* CLinearMeter_addZone(LinearMeter* self, double startValue, double endValue, int colorvalue,
                                         const char* label);

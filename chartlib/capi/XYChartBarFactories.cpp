@@ -23,42 +23,47 @@ using pv::capi::items;
 extern "C" {
 
 BarLayer* CXYChart_addBarLayer2(XYChart* self, int dataCombineMethod, int depth)
-{
+try {
     return self ? self->addBarLayer2(dataCombineMethod, depth) : nullptr;
 }
+PV_FAILS_WITH(nullptr)
 
 BarLayer* CXYChart_addBarLayer3(XYChart* self, const double* data, int dataLen, const int* colors, int colorsLen,
                                 const char* const* names, int namesLen, int depth)
-{
+try {
     if (!self || badArray(data, dataLen) || badArray(colors, colorsLen) || badArray(names, namesLen)) return nullptr;
     return self->addBarLayer3(data, items(dataLen), colours(colors), items(colorsLen), names, items(namesLen), depth);
 }
+PV_FAILS_WITH(nullptr)
 
 BarLayer* CXYChart_addBarLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name,
                                int depth)
-{
+try {
     if (!self || badArray(data, dataLen)) return nullptr;
     return self->addBarLayer(data, items(dataLen), colour(colorvalue), name, depth);
 }
+PV_FAILS_WITH(nullptr)
 
 AreaLayer* CXYChart_addAreaLayer2(XYChart* self, int dataCombineMethod, int depth)
-{
+try {
     return self ? self->addAreaLayer2(dataCombineMethod, depth) : nullptr;
 }
+PV_FAILS_WITH(nullptr)
 
 AreaLayer* CXYChart_addAreaLayer(XYChart* self, const double* data, int dataLen, int colorvalue, const char* name,
                                  int depth)
-{
+try {
     if (!self || badArray(data, dataLen)) return nullptr;
     return self->addAreaLayer(data, items(dataLen), colour(colorvalue), name, depth);
 }
+PV_FAILS_WITH(nullptr)
 
 BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer(XYChart* self, const double* boxTop, int boxTopLen,
                                              const double* boxBottom, int boxBottomLen, const double* maxData,
                                              int maxDataLen, const double* minData, int minDataLen,
                                              const double* midData, int midDataLen, int fillColor, int whiskerColor,
                                              int edgeColor)
-{
+try {
     if (!self || badArray(boxTop, boxTopLen) || badArray(boxBottom, boxBottomLen) || badArray(maxData, maxDataLen) ||
         badArray(minData, minDataLen) || badArray(midData, midDataLen))
         return nullptr;
@@ -66,6 +71,7 @@ BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer(XYChart* self, const double* boxTop
                                     items(maxDataLen), minData, items(minDataLen), midData, items(midDataLen),
                                     colour(fillColor), colour(whiskerColor), colour(edgeColor));
 }
+PV_FAILS_WITH(nullptr)
 
 BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer2(XYChart* self, const double* boxTop, int boxTopLen,
                                               const double* boxBottom, int boxBottomLen, const double* maxData,
@@ -73,7 +79,7 @@ BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer2(XYChart* self, const double* boxTo
                                               const double* midData, int midDataLen, const int* fillColors,
                                               int fillColorsLen, double whiskerBrightness, const char* const* names,
                                               int namesLen)
-{
+try {
     if (!self || badArray(boxTop, boxTopLen) || badArray(boxBottom, boxBottomLen) || badArray(maxData, maxDataLen) ||
         badArray(minData, minDataLen) || badArray(midData, midDataLen) || badArray(fillColors, fillColorsLen) ||
         badArray(names, namesLen))
@@ -83,12 +89,14 @@ BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer2(XYChart* self, const double* boxTo
                                      colours(fillColors), items(fillColorsLen), whiskerBrightness, names,
                                      items(namesLen));
 }
+PV_FAILS_WITH(nullptr)
 
 BoxWhiskerLayer* CXYChart_addBoxLayer(XYChart* self, const double* boxTop, int boxTopLen, const double* boxBottom,
                                       int boxBottomLen, int colorvalue, const char* name)
-{
+try {
     if (!self || badArray(boxTop, boxTopLen) || badArray(boxBottom, boxBottomLen)) return nullptr;
     return self->addBoxLayer(boxTop, items(boxTopLen), boxBottom, items(boxBottomLen), colour(colorvalue), name);
 }
+PV_FAILS_WITH(nullptr)
 
 }  // extern "C"

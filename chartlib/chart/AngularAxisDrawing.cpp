@@ -76,6 +76,13 @@ void AngularAxisImpl::drawAngularZones(int cx, int cy, int radius, bool polygonG
             drawPolygonZone(zone, cx, cy, inner, outer);
             continue;
         }
+        // A zone of a whole turn starts and ends at one angle: it is the
+        // whole ring, not the empty sector between equal angles.
+        if (coversWholeTurn(zone)) {
+            fillPolarSector(drawArea_, cx, cy, static_cast<int>(inner), static_cast<int>(outer), 0, 360,
+                            zone.edgeColor, zone.fillColor);
+            continue;
+        }
         double a1 = getExactAngle(zone.startValue), a2 = getExactAngle(zone.endValue);
         if (isCounterClockwise()) std::swap(a1, a2);
         fillPolarSector(drawArea_, cx, cy, static_cast<int>(inner), static_cast<int>(outer), a1, a2, zone.edgeColor,
@@ -107,22 +114,30 @@ void AngularAxisImpl::drawPolygonZone(const Zone& zone, int cx, int cy, double i
         const UnitPoint u = unitAt(a);
         points.push_back({r * u.x, r * u.y});
     };
-    const double s = wrapValue(zone.startValue), t = wrapValue(zone.endValue);
-    std::size_t i = static_cast<std::size_t>(std::lower_bound(spokes.begin(), spokes.end(), s) - spokes.begin());
-    if (i == n || spokes[i] != s) {
-        i %= n;
-        edgePoint(s, i);
+    const bool wholeTurn = coversWholeTurn(zone);
+    if (wholeTurn) {
+        // Every spoke, back to the first: with an inner radius the band's
+        // two rings meet along the first spoke (the seam).
+        for (double spoke : spokes) points.push_back(unitAt(getExactAngle(spoke)));
+        if (inner > 0) points.push_back(points.front());
+    } else {
+        const double s = wrapValue(zone.startValue), t = wrapValue(zone.endValue);
+        std::size_t i = static_cast<std::size_t>(std::lower_bound(spokes.begin(), spokes.end(), s) - spokes.begin());
+        if (i == n || spokes[i] != s) {
+            i %= n;
+            edgePoint(s, i);
+        }
+        std::size_t j = static_cast<std::size_t>(std::lower_bound(spokes.begin(), spokes.end(), t) - spokes.begin());
+        const bool endOnSpoke = j < n && spokes[j] == t;
+        j %= n;
+        if (j == i && s > t) {
+            points.push_back(unitAt(getExactAngle(spokes[i])));
+            i = (i + 1) % n;
+        }
+        for (; i != j; i = (i + 1) % n) points.push_back(unitAt(getExactAngle(spokes[i])));
+        if (endOnSpoke) points.push_back(unitAt(getExactAngle(spokes[j])));
+        else edgePoint(t, j);
     }
-    std::size_t j = static_cast<std::size_t>(std::lower_bound(spokes.begin(), spokes.end(), t) - spokes.begin());
-    const bool endOnSpoke = j < n && spokes[j] == t;
-    j %= n;
-    if (j == i && s > t) {
-        points.push_back(unitAt(getExactAngle(spokes[i])));
-        i = (i + 1) % n;
-    }
-    for (; i != j; i = (i + 1) % n) points.push_back(unitAt(getExactAngle(spokes[i])));
-    if (endOnSpoke) points.push_back(unitAt(getExactAngle(spokes[j])));
-    else edgePoint(t, j);
 
     std::vector<double> xs, ys;
     for (const UnitPoint& p : points) {
@@ -134,9 +149,21 @@ void AngularAxisImpl::drawPolygonZone(const Zone& zone, int cx, int cy, double i
             xs.push_back(cx + p->x * inner);
             ys.push_back(cy + p->y * inner);
         }
-    } else {
+    } else if (!wholeTurn) {
         xs.push_back(cx);
         ys.push_back(cy);
+    }
+    if (wholeTurn && inner > 0) {
+        // The band's two rings are edged on their own: an edge along the
+        // spoke where they meet would show as a line across the band.
+        const std::size_t ring = points.size();
+        drawArea_->polygon(static_cast<int>(xs.size()), xs.data(), static_cast<int>(ys.size()), ys.data(),
+                           kTransparent, zone.fillColor);
+        drawArea_->polygon(static_cast<int>(ring - 1), xs.data(), static_cast<int>(ring - 1), ys.data(),
+                           zone.edgeColor, kTransparent);
+        drawArea_->polygon(static_cast<int>(ring - 1), xs.data() + ring, static_cast<int>(ring - 1),
+                           ys.data() + ring, zone.edgeColor, kTransparent);
+        return;
     }
     drawArea_->polygon(static_cast<int>(xs.size()), xs.data(), static_cast<int>(ys.size()), ys.data(),
                        zone.edgeColor, zone.fillColor);

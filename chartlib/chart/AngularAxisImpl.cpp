@@ -60,6 +60,9 @@ TextBox* AngularAxisImpl::setLabelStyle(const char* font, double fontSize, uint3
 
 void AngularAxisImpl::addLabel(double pos, const char* label)
 {
+    // A label at no position has no place on the circle, and NaN would
+    // make the ordered map take it for every other value.
+    if (std::isnan(pos)) return;
     labels_.insert_or_assign(pos, std::string(label ? label : ""));
 }
 

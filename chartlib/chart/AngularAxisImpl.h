@@ -83,6 +83,12 @@ private:
     // format); other fields stay as the expander leaves them.
     std::string formatLabelValue(const std::string& tmpl, double value);
     void drawPolygonZone(const Zone& zone, int cx, int cy, double inner, double outer);
+    // A zone at least as long as the scale goes once round.
+    bool coversWholeTurn(const Zone& zone) const
+    {
+        const double span = std::fabs(maxValue_ - minValue_);
+        return span > 0 && std::fabs(zone.endValue - zone.startValue) >= span;
+    }
     // Link and attribute texts of an image-map area for a value.
     std::string expandLink(const std::string& tmpl, double value, int escapeMode);
     bool linkTemplate(const char* url, const char* queryFormat, std::string& link);

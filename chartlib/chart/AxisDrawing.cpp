@@ -34,7 +34,7 @@ double AxisImpl::getExtraTickValue()
 std::vector<double> AxisImpl::getLabelValues(bool all)
 {
     std::vector<double> values;
-    for (const auto& [pos, entry] : labels_) {
+    for (const auto& [pos, entry] : labels_.entries()) {
         if (all || (isInRange(pos) && hasTickOrLabel(entry))) values.push_back(pos);
     }
     return values;
@@ -46,7 +46,7 @@ void AxisImpl::getTickValues(std::vector<double>& values, std::vector<bool>& min
     minor.clear();
     const double offset = resolvedGridOffset();
     const double extra = getExtraTickValue();
-    for (const auto& [pos, entry] : labels_) {
+    for (const auto& [pos, entry] : labels_.entries()) {
         if (entry.flags & kLabelNoTick) continue;
         const bool isMinor = (entry.flags & kLabelMinorTick) != 0;
         const bool extraTick = pos == extra && isInRange(pos - offset);

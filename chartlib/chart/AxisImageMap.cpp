@@ -121,7 +121,7 @@ const char* AxisPainter::htmlImageMap(const std::string& url, const std::string&
         }
         return mapText();
     }
-    for (auto& [pos, entry] : axis_.labels_) {
+    for (auto& [pos, entry] : axis_.labels_.entries()) {
         if (!entry.box) continue;
         const std::vector<int> outline = entry.box->getOutline();
         writeArea(link, extraAttr, pos, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY);

@@ -57,7 +57,7 @@ AxisImpl::AxisImpl(BaseChartImpl* chart, DrawArea* surface, FormatSettings* sett
 }
 
 AxisImpl::AxisImpl(BaseChartImpl* chart, DrawArea* surface, FormatSettings* settings, bool colorAxis)
-    : settings_(settings), chart_(chart), surface_(surface), painter_(*this, surface, colorAxis)
+    : labels_(settings), chart_(chart), surface_(surface), painter_(*this, surface, colorAxis)
 {
 }
 
@@ -313,13 +313,13 @@ void AxisImpl::setDateScale(double lowerLimit, double upperLimit, double majorTi
 void AxisImpl::placeLabels(double lowerLimit, double upperLimit, const std::vector<std::string>& labels,
                            bool logarithmic)
 {
-    labels_.clear();
+    labels_.entries().clear();
     const double last = static_cast<double>(std::max<std::size_t>(labels.size(), 2) - 1);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const double f = static_cast<double>(i) / last;
         const double pos = logarithmic ? lowerLimit * std::pow(upperLimit / lowerLimit, f)
                                        : lowerLimit + f * (upperLimit - lowerLimit);
-        addLabel(pos, labels[i]);
+        labels_.add(pos, labels[i]);
     }
 }
 
@@ -404,8 +404,7 @@ void AxisImpl::autoScaleRange(double minValue, double maxValue)
 void AxisImpl::applyTicks(const std::vector<double>& majors, const std::vector<double>& minors)
 {
     tickStep_ = majors.size() >= 2 ? std::fabs(majors[1] - majors[0]) : 0;
-    for (double v : majors) labels_[v] = LabelEntry{v, std::string(), kLabelScaleTick};
-    for (double v : minors) labels_[v] = LabelEntry{v, std::string(), kLabelScaleTick | kLabelNoText | kLabelMinorTick};
+    labels_.addTicks(majors, minors);
 }
 
 void AxisImpl::autoScaleSynced()
@@ -416,14 +415,14 @@ void AxisImpl::autoScaleSynced()
     master_->autoScaleSynced();
     if (scaleState_ == kScaleStateCopied) {
         if (auto* source = dynamic_cast<AxisImpl*>(master_)) {
-            for (const auto& [pos, entry] : source->labelMap()) labels_.emplace(pos, entry);
+            for (const auto& [pos, entry] : source->labelMap()) labels_.entries().emplace(pos, entry);
         }
     } else if (scale_.roundMin != 0) {
         for (double x : master_->getTicks()) {
             const double y = x * syncSlope_ + syncIntercept_;
             const LabelEntry* source = master_->getLabelEntry(x);
-            if (labels_.count(y) || !source || !(source->flags & kLabelScaleTick)) continue;
-            labels_[y] = LabelEntry{y, std::string(), source->flags & ~kLabelTextFixed};
+            if (labels_.entries().count(y) || !source || !(source->flags & kLabelScaleTick)) continue;
+            labels_.entries()[y] = LabelEntry{y, std::string(), source->flags & ~kLabelTextFixed};
         }
     } else {
         autoScaleSyncedRange();
@@ -575,17 +574,23 @@ double AxisImpl::getLabelOffsetValue() { return effectiveOffset(labelOffset_, &A
 std::vector<double> AxisImpl::getTicks()
 {
     std::vector<double> ticks;
-    for (const auto& [pos, entry] : labels_) {
+    for (const auto& [pos, entry] : labels_.entries()) {
         const bool hidden = (entry.flags & kLabelNoTick) && (entry.flags & kLabelNoText);
         if (!hidden && isInRange(pos)) ticks.push_back(pos);
     }
     return ticks;
 }
 
-LabelEntry* AxisImpl::findLabel(double position)
+LabelEntry* AxisImpl::findLabel(double position) { return labels_.find(position); }
+
+void AxisImpl::generateLabels()
 {
-    auto it = labels_.find(position);
-    return it == labels_.end() ? nullptr : &it->second;
+    LabelScale scale;
+    scale.inRange = [this](double position) { return isInRange(position); };
+    scale.logarithmic = isLogScale();
+    scale.tickStep = tickStep();
+    scale.twoLineDates = defaultTickSpacing() > 20;
+    labels_.generate(scale);
 }
 
 }  // namespace pv

@@ -1,16 +1,16 @@
 #pragma once
-// The axis: scale state, value mapping, automatic and explicit scaling, the
-// label map, synchronisation with a master axis and the coordinate
-// conversions, and the label texts and formats. Drawing, marks and zones
-// are the embedded painter's.
+// The axis: scale state, value mapping, automatic and explicit scaling,
+// synchronisation with a master axis and the coordinate conversions. The
+// labels and their formats are the embedded label map's; drawing, marks and
+// zones the embedded painter's.
 //
 // Calling order during a chart's layout: 1. setSide, setLength, setMargin,
 // 2. setAutoScaleDefaults, 3. autoScale(data min, data max), 4. autoScaleSynced
 // on every axis, 5. coordinates.
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/chart/AxisPainter.h"
-#include "chartlib/chart/FormatEntry.h"
 #include "chartlib/chart/ScaleRecord.h"
 #include "chartlib/chart/ValueMapping.h"
 #include "chartlib/text/FormatSettings.h"
@@ -111,8 +111,8 @@ public:
     std::optional<std::string> getFirstFormat() override;
     // The settings the labels are formatted with (not owned); null: the
     // axis's own defaults.
-    void setFormatSettings(FormatSettings* settings) { settings_ = settings; }
-    FormatSettings* formatSettings();
+    void setFormatSettings(FormatSettings* settings) { labels_.setFormatSettings(settings); }
+    FormatSettings* formatSettings() { return labels_.formatSettings(); }
     void setAutoScaleDefaults(double topExtension, double bottomExtension, double zeroAffinity) override;
     void setFixedScale(double lowerLimit, double upperLimit) override;
 
@@ -195,7 +195,7 @@ public:
     double labelOffsetSetting() const { return labelOffset_; }
     double tickStep() const { return tickStep_; }
     const ScaleRecord& scaleRecord() const { return scale_; }
-    const std::map<double, LabelEntry>& labelMap() const { return labels_; }
+    const std::map<double, LabelEntry>& labelMap() const { return labels_.entries(); }
 
 protected:
     // Fills in the texts of the entries the scale made.
@@ -216,9 +216,6 @@ private:
     std::pair<std::size_t, std::size_t> trimWindow(std::size_t count, bool texts);
     void placeLabels(double lowerLimit, double upperLimit, const std::vector<std::string>& labels, bool logarithmic);
     double effectiveOffset(double stored, double (Axis::*fromMaster)());
-    void setLabelText(LabelEntry& entry, const std::string& text);
-    LabelEntry* addLabelValue(double position, double value, int flags);
-    std::string formatLabel(double value, const std::string& format);
 
     int scaleState_ = kScaleStateNone;
     ValueMapping mapping_;
@@ -233,7 +230,7 @@ private:
     double syncSlope_ = 0;
     double syncIntercept_ = 0;
     bool busy_ = false;
-    std::map<double, LabelEntry> labels_;
+    AxisLabelMap labels_;
     double tickOffset_ = 0;
     double labelOffset_ = 0;
     int length_ = 100;
@@ -241,10 +238,6 @@ private:
     int bottomMargin_ = 0;
     int indent_ = -1;
     bool syncedTicksDone_ = false;
-    std::vector<FormatEntry> formats_;
-    bool multiFormatUsed_ = false;
-    FormatSettings* settings_ = nullptr;
-    std::unique_ptr<FormatSettings> ownSettings_;
 
     BaseChartImpl* chart_ = nullptr;
     DrawArea* surface_ = nullptr;

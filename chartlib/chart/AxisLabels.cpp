@@ -1,14 +1,10 @@
-// The label side of the axis: label entries made from user calls, the texts
-// of the scale's ticks, and the label formats.
+// The label calls of the axis: label arrays passed through the chart's data
+// trimming, formats handed to the label map, and templates that name the
+// axis's labels and the chart's fields.
 
 #include "chartlib/chart/AxisImpl.h"
 
 #include "chartlib/chart/BaseChartImpl.h"
-#include "chartlib/chart/FormatAssignment.h"
-#include "chartlib/chart/LabelFormats.h"
-#include "chartlib/chart/LabelMarkers.h"
-#include "chartlib/text/FormatSettings.h"
-#include "chartlib/text/FormatValue.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TemplateFieldResolver.h"
 
@@ -16,30 +12,12 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace pv {
 
 namespace {
-
-constexpr double kMinorTickValue = -1.7e308;
-
-// The "value" and "tickInc" fields of a label format.
-class LabelFieldResolver : public TemplateFieldResolver {
-public:
-    LabelFieldResolver(double value, double tickInc) : value_(value), tickInc_(tickInc) {}
-    bool resolveField(TemplateExpander& expander, const FormatSettings* settings, const char* name) override
-    {
-        const std::string_view field(name);
-        if (field == "value") expander.appendFormatted(settings, value_);
-        else if (field == "tickInc") expander.appendFormatted(settings, tickInc_);
-        else return false;
-        return true;
-    }
-
-private:
-    double value_, tickInc_;
-};
 
 // The "value" and "label" fields of an axis template.
 class AxisTemplateResolver : public TemplateFieldResolver {
@@ -71,66 +49,11 @@ private:
     double value_;
 };
 
-// Restores the precision context of the settings on leaving.
-class ContextGuard {
-public:
-    ContextGuard(FormatSettings& settings, int context) : settings_(settings), previous_(settings.setContext(context))
-    {
-    }
-    ~ContextGuard() { settings_.setContext(previous_); }
-    ContextGuard(const ContextGuard&) = delete;
-    ContextGuard& operator=(const ContextGuard&) = delete;
-
-private:
-    FormatSettings& settings_;
-    int previous_;
-};
-
 }  // namespace
-
-FormatSettings* AxisImpl::formatSettings()
-{
-    if (settings_) return settings_;
-    if (!ownSettings_) ownSettings_ = std::make_unique<FormatSettings>();
-    return ownSettings_.get();
-}
 
 // ---- entries ---------------------------------------------------------------
 
-void AxisImpl::setLabelText(LabelEntry& entry, const std::string& text)
-{
-    entry.text = parseLabelText(text, entry.flags);
-}
-
-void AxisImpl::addLabel(double pos, const std::string& label)
-{
-    if (label.empty()) {
-        labels_.erase(pos);
-        return;
-    }
-    LabelEntry entry;
-    setLabelText(entry, label);
-    if (entry.text.empty() && (entry.flags & kLabelNoTick)) {
-        labels_.erase(pos);
-        return;
-    }
-    labels_[pos] = std::move(entry);
-}
-
-LabelEntry* AxisImpl::addLabelValue(double position, double value, int flags)
-{
-    if (value == kNoValue) {
-        labels_.erase(position);
-        return nullptr;
-    }
-    if (value == kMinorTickValue) {
-        value = kNoValue;
-        flags |= kLabelMinorTick;
-    }
-    LabelEntry& entry = labels_[position];
-    entry = LabelEntry{value, std::string(), flags};
-    return &entry;
-}
+void AxisImpl::addLabel(double pos, const std::string& label) { labels_.add(pos, label); }
 
 // The part of an array of count items that the chart's data trimming keeps,
 // as the index of its first item and its length.
@@ -164,7 +87,7 @@ TextBox* AxisImpl::setLabels(const std::vector<std::string>& labels)
     const auto [first, count] = trimWindow(labels.size(), true);
     if (count == 0) return &painter_.labelStyle;
     setFixedScale(0, static_cast<double>(count - 1));
-    for (std::size_t i = 0; i < count; ++i) addLabel(static_cast<double>(i), labels[first + i]);
+    for (std::size_t i = 0; i < count; ++i) labels_.add(static_cast<double>(i), labels[first + i]);
     return &painter_.labelStyle;
 }
 
@@ -174,46 +97,25 @@ TextBox* AxisImpl::setLabels2(const std::vector<double>& labels, const std::stri
     if (count == 0) return &painter_.labelStyle;
     setFixedScale(0, static_cast<double>(count - 1));
     for (std::size_t i = 0; i < count; ++i) {
-        LabelEntry* entry = addLabelValue(static_cast<double>(i), labels[first + i], 0);
-        if (entry && !formatString.empty()) setLabelText(*entry, formatLabel(entry->value, formatString));
+        LabelEntry* entry = labels_.addValue(static_cast<double>(i), labels[first + i], 0);
+        if (entry && !formatString.empty())
+            labels_.setText(*entry, labels_.formatLabel(entry->value, formatString, tickStep()));
     }
     return &painter_.labelStyle;
 }
 
 void AxisImpl::setLabelStep(int majorTickStep, int minorTickStep, double majorTickOffset, int minorTickOffset)
 {
-    const double c = std::max(majorTickStep, 1);
-    double e = std::isfinite(majorTickOffset) ? std::fmod(majorTickOffset, c) : 0;
-    if (e < 0) e += c;
-    double b = minorTickOffset == -2147483647 ? majorTickOffset : minorTickOffset;
-    if (!std::isfinite(b)) b = 0;
-    if (minorTickStep > 0) {
-        if (b < 0) b = std::floor(e);
-        b = std::fmod(std::floor(b), minorTickStep);
-        if (b < 0) b += minorTickStep;
-    }
-    double j = 0;
-    for (auto& [pos, entry] : labels_) {
-        if (std::fmod(j - e, c) != 0) {
-            const bool minor = minorTickStep > 0 && std::fmod(j - b, minorTickStep) == 0;
-            entry.flags |= kLabelNoText | (minor ? kLabelMinorTick : kLabelNoTick);
-        }
-        j += 1;
-    }
+    labels_.setStep(majorTickStep, minorTickStep, majorTickOffset, minorTickOffset);
 }
 
 // ---- formats ---------------------------------------------------------------
 
-void AxisImpl::setLabelFormat(const std::string& formatString)
-{
-    if (!multiFormatUsed_) formats_.clear();
-    formats_.push_back(FormatEntry{formatString, 0, 1, false, kNoValue});
-}
+void AxisImpl::setLabelFormat(const std::string& formatString) { labels_.setLabelFormat(formatString); }
 
 void AxisImpl::setMultiFormat2(int filter, const std::string& format, int labelSpan, bool promoteFirst)
 {
-    multiFormatUsed_ = true;
-    formats_.push_back(FormatEntry{format, filter, std::max(labelSpan, 1), promoteFirst, kNoValue});
+    labels_.setMultiFormat2(filter, format, labelSpan, promoteFirst);
 }
 
 void AxisImpl::setMultiFormat(int filter1, const std::string& format1, int filter2, const std::string& format2,
@@ -225,12 +127,7 @@ void AxisImpl::setMultiFormat(int filter1, const std::string& format1, int filte
 
 void AxisImpl::setFormatCondition(const std::string& condition, double operand)
 {
-    multiFormatUsed_ = true;
-    if (condition.empty() || operand == kNoValue) return;
-    const std::size_t first = condition.find_first_not_of(" \t");
-    const std::size_t last = condition.find_last_not_of(" \t");
-    const std::string trimmed = first == std::string::npos ? std::string() : condition.substr(first, last - first + 1);
-    formats_.push_back(FormatEntry{trimmed, 0, 1, true, operand});
+    labels_.setFormatCondition(condition, operand);
 }
 
 void AxisImpl::setLinearScale3(const std::string& formatString)
@@ -251,66 +148,9 @@ void AxisImpl::setDateScale3(const std::string& formatString)
     if (!formatString.empty()) setLabelFormat(formatString);
 }
 
-std::optional<std::string> AxisImpl::getFirstFormat()
-{
-    if (formats_.empty()) return std::nullopt;
-    return formats_.front().text;
-}
+std::optional<std::string> AxisImpl::getFirstFormat() { return labels_.firstFormat(); }
 
 // ---- texts -----------------------------------------------------------------
-
-std::string AxisImpl::formatLabel(double value, const std::string& format)
-{
-    if (value == kNoValue) return {};
-    if (value == kMinorTickValue) return "-";
-    FormatSettings* settings = formatSettings();
-    std::string text;
-    bool prefixed = true;
-    if (format == "@") text = formatValue(settings, "@", value);
-    else if (format.empty() || format == "{value}") text = formatValue(settings, nullptr, value);
-    else {
-        LabelFieldResolver resolver(value, tickStep());
-        text = expandTemplateFields(format, TemplateExpander::kNoEscape, resolver, settings);
-        prefixed = format[0] != '-';
-    }
-    // A leading minus would read as the minor-tick marker.
-    if (prefixed && !text.empty() && text[0] == '-') text.insert(text.begin(), '\\');
-    return text;
-}
-
-void AxisImpl::generateLabels()
-{
-    std::vector<LabelEntry*> entries;
-    std::vector<double> values;
-    for (auto& [pos, entry] : labels_) {
-        if (entry.flags & (kLabelNoText | kLabelTextFixed)) continue;
-        // NaN has no text to show; it stays unlabelled like a missing value.
-        if (entry.value == kNoValue || std::isnan(entry.value) || !isInRange(pos)) continue;
-        entries.push_back(&entry);
-        values.push_back(entry.value);
-    }
-    if (values.empty()) return;
-    bool dates = true;
-    for (double v : values) dates = dates && isDateValue(v);
-    FormatSettings& settings = *formatSettings();
-    ContextGuard context(settings, dates ? -1 : autoDecimals(values, isLogScale()));
-
-    // Conditions alone choose among no formats: the labels keep the default.
-    const bool anyFormat =
-        std::any_of(formats_.begin(), formats_.end(), [](const FormatEntry& f) { return !f.isCondition(); });
-    if (!anyFormat) {
-        const std::string format = dates ? chooseDateLabelFormat(values, defaultTickSpacing() > 20) : "@";
-        for (std::size_t i = 0; i < entries.size(); ++i) setLabelText(*entries[i], formatLabel(values[i], format));
-        return;
-    }
-    const std::vector<int> assigned = assignFormats(formats_, values);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int k = assigned[i];
-        if (k == kFormatNone) setLabelText(*entries[i], "~~");
-        else if (k == kFormatBlocked) setLabelText(*entries[i], "-");
-        else setLabelText(*entries[i], formatLabel(values[i], formats_[static_cast<std::size_t>(k)].text));
-    }
-}
 
 std::optional<std::string> AxisImpl::getLabel(double i)
 {
@@ -321,18 +161,7 @@ std::optional<std::string> AxisImpl::getLabel(double i)
 
 std::optional<std::string> AxisImpl::getLabelText(const std::string& format, double value)
 {
-    const LabelEntry* entry = getLabelEntry(value);
-    if (!entry) return std::nullopt;
-    FormatSettings* settings = formatSettings();
-    if (!format.empty()) {
-        if (entry->value == kNoValue) return entry->text;
-        return formatValue(settings, format, entry->value);
-    }
-    if (!entry->text.empty() || entry->value == kNoValue) return entry->text;
-    const double v = entry->value;
-    if (!isDateValue(v)) return formatValue(settings, nullptr, v);
-    const bool midnight = std::fmod(std::floor(v + 0.5), 86400.0) == 0;
-    return formatValue(settings, midnight ? "mmm dd, yyyy" : "mmm dd, yyyy hh:nn:ss", v);
+    return labels_.labelText(format, value);
 }
 
 std::string AxisImpl::formatLabelTemplate(const std::string& labelTemplate, double value)

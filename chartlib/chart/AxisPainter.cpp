@@ -71,6 +71,25 @@ int AxisPainter::defaultTickSpacing()
     return a >= 15 && a <= 165 ? 20 : 50;
 }
 
+AxisBox AxisPainter::measure()
+{
+    if (sideCode == 5) return paintAngled(nullptr);
+    const bool vertical = isVertical();
+    const int along = vertical ? drawnY() : drawnX();
+    // Crossing positions are absolute along the axis: they move with it.
+    const auto moved = [&](int crossing) {
+        return crossing == kNoCrossing ? crossing : clampPixel(0.0 + crossing - along);
+    };
+    const int saved[] = {originX, originY, offsetX, offsetY, crossingPos1, crossingPos2};
+    originX = originY = offsetX = offsetY = 0;
+    crossingPos1 = moved(crossingPos1);
+    crossingPos2 = moved(crossingPos2);
+    const AxisBox box = paint(nullptr, vertical);
+    originX = saved[0], originY = saved[1], offsetX = saved[2], offsetY = saved[3];
+    crossingPos1 = saved[4], crossingPos2 = saved[5];
+    return box;
+}
+
 int AxisPainter::thickness()
 {
     const AxisBox box = measure();
@@ -196,7 +215,7 @@ void AxisPainter::drawTick(DrawArea* surface, bool vertical, int at, int length,
 
 void AxisPainter::releaseCachedBoxes()
 {
-    for (auto& [pos, entry] : axis_.labels_) entry.box.reset();
+    for (auto& [pos, entry] : axis_.labels_.entries()) entry.box.reset();
 }
 
 bool AxisPainter::markShownAtAxis(MarkImpl& m)
@@ -323,7 +342,8 @@ AxisBox AxisPainter::paint(DrawArea* surface, bool vertical)
     if (surface) paintAxisMarks(surface, vertical);
 
     if (!noAxisLine) {
-        const long long w = axisWidth - 1LL, half = w / 2;
+        // A line of no width, or less, takes no room.
+        const long long w = std::max(axisWidth, 0) - 1LL, half = w / 2;
         const int low = clampPixel(-static_cast<double>(half)), high = clampPixel(static_cast<double>(w - half));
         if (vertical) box.grow(low, 0, high, -length);
         else box.grow(0, low, length, high);
@@ -448,14 +468,17 @@ AxisBox AxisPainter::paintLabelTable(DrawArea* surface, bool vertical)
     table->layout();
     double before = 0;
     for (int i = 0; i < first; ++i) before += vertical ? table->getRowHeight(i) : table->getColWidth(i);
-    const long long lineBelow = (axisWidth - 1LL) / 2;  // the line's half on the positive side
+    // The line's halves on the positive and negative side; a line of no
+    // width, or less, takes no room.
+    const int lineWidth = std::max(axisWidth, 0);
+    const long long lineBelow = (lineWidth - 1LL) / 2, lineAbove = lineWidth / 2;
     int x, y;
     if (vertical) {
         y = clampPixel(0.0 + drawnY() - length - before);
-        x = clampPixel(sideCode == 6 ? 0.0 + drawnX() + lineBelow : 0.0 + drawnX() - axisWidth / 2 - table->getWidth());
+        x = clampPixel(sideCode == 6 ? 0.0 + drawnX() + lineBelow : 0.0 + drawnX() - lineAbove - table->getWidth());
     } else {
         x = clampPixel(0.0 + drawnX() - before);
-        y = clampPixel(sideCode == 2 ? 0.0 + drawnY() + lineBelow : 0.0 + drawnY() - axisWidth / 2 - table->getHeight());
+        y = clampPixel(sideCode == 2 ? 0.0 + drawnY() + lineBelow : 0.0 + drawnY() - lineAbove - table->getHeight());
     }
     table->setPos(x, y, 7);
     if (surface) {

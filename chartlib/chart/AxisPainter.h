@@ -53,7 +53,9 @@ public:
     // An angled axis: drawn along its angle, it takes no room in a layout,
     // so the box is always empty.
     AxisBox paintAngled(DrawArea* surface);
-    AxisBox measure() { return sideCode == 5 ? paintAngled(nullptr) : paint(nullptr, isVertical()); }
+    // The box relative to the drawn origin, measured at origin 0: an axis
+    // anywhere in the int range needs the room it would need on screen.
+    AxisBox measure();
     // A projected axis: ticks, labels and marks through the view, pushed
     // out by extraOffset pixels; the title is placed but not painted.
     void drawAxis3D(DrawArea* surface, const AxisProjection& view, int extraOffset);

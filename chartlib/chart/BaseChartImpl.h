@@ -71,6 +71,9 @@ public:
     // stays the chart's (textOut or a part's buffer) until the next call.
     virtual const char* writeImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                       int offsetX, int offsetY) = 0;
+    // False for a chart type that has no hot spots whatever its state (its
+    // map is then null, also before the layout).
+    virtual bool hasHotSpotSources() { return true; }
 
     // Paints, in list order, the not yet painted objects whose z-order is at
     // most limit. Chart types call it from drawChart at their band limits.

@@ -7,6 +7,7 @@
 
 #include "chartlib/chart/BaseChartImpl.h"
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/text/TTFText.h"
 
 namespace pv {
 
@@ -63,14 +64,18 @@ const char* BaseChartImpl::getHTMLImageMap(const char* url, const char* queryFor
     // Hot spots come from the layout: before it the parts have no pixel
     // positions yet, so there is nothing to map.
     if (!laidOut) {
+        if (!hasHotSpotSources()) return nullptr;
         textOut.reset();
         textOut.terminate();
         return textOut.data() ? reinterpret_cast<const char*>(textOut.data()) : "";
     }
     // The drop shadow grows the image on the left and top by what the blur
     // reaches past the offset; the stored values count even without a shadow.
-    return writeImageMap(url, queryFormat, extraAttr, offsetX + std::max(0, shadowBlur - shadowOffsetX),
-                         offsetY + std::max(0, shadowBlur - shadowOffsetY));
+    // Sums are held to the pixel range: a caller may pass any offset.
+    const int64_t shiftX = std::max<int64_t>(0, int64_t{shadowBlur} - shadowOffsetX);
+    const int64_t shiftY = std::max<int64_t>(0, int64_t{shadowBlur} - shadowOffsetY);
+    return writeImageMap(url, queryFormat, extraAttr, clampPixel(double(offsetX + shiftX)),
+                         clampPixel(double(offsetY + shiftY)));
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include "chartlib/text/BoxFrame.h"
 
 #include <algorithm>
-#include <new>
 
 namespace pv {
 
@@ -228,7 +227,7 @@ void ColorAxisImpl::drawAxis()
 
 ColorAxis* createColorAxis(BaseChartImpl* chart, DrawArea* surface, FormatSettings* settings)
 {
-    return new (std::nothrow) ColorAxisImpl(chart, surface, settings);
+    return new ColorAxisImpl(chart, surface, settings);
 }
 
 }  // namespace pv

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/text/TTFText.h"
 
 namespace pv {
 
@@ -49,7 +50,9 @@ const char* MultiChartImpl::writeImageMap(const char* url, const char* queryForm
     // the next sub-chart's call rewrites.
     std::string map;
     for (const SubChart& sub : subCharts) {
-        const char* part = sub.chart->getHTMLImageMap(url, queryFormat, extraAttr, offsetX + sub.x, offsetY + sub.y);
+        // Offsets are held to the pixel range: a caller may pass any.
+        const char* part = sub.chart->getHTMLImageMap(url, queryFormat, extraAttr, clampPixel(0.0 + offsetX + sub.x),
+                                                      clampPixel(0.0 + offsetY + sub.y));
         if (part) map += part;
     }
     askingSubCharts_ = false;

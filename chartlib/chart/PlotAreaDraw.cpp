@@ -10,6 +10,7 @@
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/Layer.h"
 #include "chartlib/layers/LayerCodes.h"
+#include "chartlib/text/TTFText.h"
 
 #include <cstdint>
 #include <vector>
@@ -177,14 +178,18 @@ void PlotAreaImpl::drawGridLines(bool horizontal, Axis* gridAxis, Axis* a, Axis*
         uint32_t colour = minor ? minorColor : majorColor;
         int lineWidth = minor ? minorWidth : majorWidth;
         if (colour == kTransparent || lineWidth < 1) continue;
+        // A tick's offset may be anywhere up to the int limit (data of
+        // +-1e308): the sums are taken wide and held to the pixel range.
+        const auto at = [](double v) { return clampPixel(v); };
         if (horizontal) {
-            int y = bottom - offset;
-            drawArea->line(left + dX, y - dY, left + width + dX, y - dY, colour, lineWidth);
-            if (is3D) drawArea->line(left, y, left + dX, y - dY, colour, lineWidth);
+            const double y = 0.0 + bottom - offset;
+            drawArea->line(at(0.0 + left + dX), at(y - dY), at(0.0 + left + width + dX), at(y - dY), colour,
+                           lineWidth);
+            if (is3D) drawArea->line(left, at(y), at(0.0 + left + dX), at(y - dY), colour, lineWidth);
         } else {
-            int x = left + offset;
-            drawArea->line(x + dX, bottom - dY, x + dX, top - dY, colour, lineWidth);
-            if (is3D) drawArea->line(x, bottom, x + dX, bottom - dY, colour, lineWidth);
+            const double x = 0.0 + left + offset;
+            drawArea->line(at(x + dX), at(0.0 + bottom - dY), at(x + dX), at(0.0 + top - dY), colour, lineWidth);
+            if (is3D) drawArea->line(at(x), bottom, at(x + dX), at(0.0 + bottom - dY), colour, lineWidth);
         }
     }
 }

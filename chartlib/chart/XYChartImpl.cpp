@@ -510,4 +510,6 @@ const char* XYChartImpl::writeImageMap(const char* url, const char* queryFormat,
     return plotArea->writeImageMap(url, queryFormat, extraAttr, offsetX, offsetY);
 }
 
+bool XYChartImpl::hasHotSpotSources() { return !plotArea->layers.empty(); }
+
 }  // namespace pv

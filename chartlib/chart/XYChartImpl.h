@@ -111,6 +111,7 @@ public:
     void drawChart() override;
     const char* writeImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                               int offsetY) override;
+    bool hasHotSpotSources() override;
 
     PlotAreaImpl* plotAreaImpl() const { return plotArea; }
     // The chart's text buffer into which several layers' image maps go.

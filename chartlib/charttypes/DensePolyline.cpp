@@ -18,44 +18,29 @@ void DensePolyline::clear()
     inRun_ = false;
 }
 
-void DensePolyline::add(double x, double y)
+void DensePolyline::addOffRun(double x, double y)
 {
     const Point p{x, y};
     if (out_.empty()) {
         out_.push_back(p);
-        start_ = last_ = p;
+        run_.start = run_.last = p;
         return;
     }
     if (!inRun_) {
-        const double dx = x - start_.x, dy = y - start_.y;
+        const double dx = x - run_.start.x, dy = y - run_.start.y;
         const double squared = dx * dx + dy * dy;
         // A repeated point adds nothing to the stroke.
         if (!(squared > 0)) return;
         inRun_ = true;
-        direction_ = {dx, dy};
-        squaredLength_ = squared;
-        crossLimit_ = kTolerance * std::sqrt(squared);
-        forward_ = squared;
-        backward_ = 0;
-        forwardPoint_ = last_ = p;
+        run_.direction = {dx, dy};
+        run_.squaredLength = squared;
+        run_.crossLimit = kTolerance * std::sqrt(squared);
+        run_.forward = squared;
+        run_.backward = 0;
+        run_.forwardPoint = run_.last = p;
         return;
     }
-    // Distances along and across the run's line, both times the length of
-    // its first step.
-    const double tx = x - start_.x, ty = y - start_.y;
-    const double along = tx * direction_.x + ty * direction_.y;
-    const double across = tx * direction_.y - ty * direction_.x;
-    if (std::fabs(across) < crossLimit_) {
-        if (along > forward_) {
-            forward_ = along;
-            forwardPoint_ = p;
-        } else if (along < backward_) {
-            backward_ = along;
-            backwardPoint_ = p;
-        }
-        last_ = p;
-        return;
-    }
+    // Here only when the point leaves the run (add keeps the others).
     flush();
     // The next run starts where the stroke now ends, toward this point.
     add(x, y);
@@ -64,17 +49,18 @@ void DensePolyline::add(double x, double y)
 void DensePolyline::flush()
 {
     if (!inRun_) return;
-    // The stroke goes to the far end, back to the near end, and on to
-    // where the run really stopped, so that it goes on from there.
     // The stroke runs along the run's line itself, over the extent of its
     // points, so that each of them lies within the tolerance of it.
-    const double back = backward_ / squaredLength_, ahead = forward_ / squaredLength_;
-    strokes_.push_back({{start_.x + direction_.x * back, start_.y + direction_.y * back},
-                        {start_.x + direction_.x * ahead, start_.y + direction_.y * ahead}});
-    out_.push_back(forwardPoint_);
-    if (backward_ < 0) out_.push_back(backwardPoint_);
-    if (last_.x != out_.back().x || last_.y != out_.back().y) out_.push_back(last_);
-    start_ = last_;
+    const Run& r = run_;
+    const double back = r.backward / r.squaredLength, ahead = r.forward / r.squaredLength;
+    strokes_.push_back({{r.start.x + r.direction.x * back, r.start.y + r.direction.y * back},
+                        {r.start.x + r.direction.x * ahead, r.start.y + r.direction.y * ahead}});
+    // The polyline goes to the far end, back to the near end, and on to
+    // where the run really stopped, so that it goes on from there.
+    out_.push_back(r.forwardPoint);
+    if (r.backward < 0) out_.push_back(r.backwardPoint);
+    if (r.last.x != out_.back().x || r.last.y != out_.back().y) out_.push_back(r.last);
+    run_.start = run_.last;
     inRun_ = false;
 }
 

@@ -22,7 +22,7 @@ void PolarAreaLayerImpl::drawShape()
 
 void PolarSplineAreaLayerImpl::drawShape()
 {
-    const std::vector<SplinePoint> spline = polarSplinePoints(points(), tension_, true, false, itemCount() - 1);
+    const std::vector<SplinePoint> spline = polarSplinePoints(points(), plottedItems(), tension_, true, false, itemCount() - 1);
     if (spline.empty()) return;
     std::vector<double> x, y;
     x.reserve(spline.size());

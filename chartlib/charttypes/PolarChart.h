@@ -67,11 +67,9 @@ public:
     // with the layer's place as data-set index.
     virtual bool resolveLayerField(TemplateExpander& expander, const FormatSettings* settings, PolarLayer* layer,
                                    int item, const char* field) = 0;
-    // Exact pixel position of radial value r at angular value a; the pair
-    // at once (as polarToX and polarToY give them) for many points.
+    // Exact pixel position of radial value r at angular value a.
     virtual double polarToX(double r, double a) = 0;
     virtual double polarToY(double r, double a) = 0;
-    virtual void polarToXY(double r, double a, double& x, double& y) = 0;
     virtual int getCenterX() = 0;
     virtual int getCenterY() = 0;
     virtual int getRadius() = 0;

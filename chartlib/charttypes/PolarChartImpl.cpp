@@ -105,12 +105,23 @@ double PolarChartImpl::polarToY(double r, double a)
     return centerY_ - std::cos(theta) * d;
 }
 
-void PolarChartImpl::polarToXY(double r, double a, double& x, double& y)
+const std::vector<PolarChartImpl::Direction>& PolarChartImpl::directionsOf(const std::vector<double>& angles,
+                                                                           std::size_t count)
 {
-    const double theta = (angularAxis_ ? angularAxis_->getExactAngle(a) : 0) * kPi / 180;
-    const double d = radialAxis_ ? radialAxis_->getExactCoor(r) : 0;
-    x = centerX_ + std::sin(theta) * d;
-    y = centerY_ - std::cos(theta) * d;
+    const double* key = angles.empty() ? nullptr : angles.data();
+    if (sharingDirections_ && count == directionCount_ && (key == nullptr) == (directionKey_ == nullptr) &&
+        (!key || std::memcmp(key, directionKey_, count * sizeof(double)) == 0))
+        return directions_;
+    directions_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double a = key ? key[i] : static_cast<double>(i);
+        if (a == kNoValue) continue;
+        const double theta = (angularAxis_ ? angularAxis_->getExactAngle(a) : 0) * kPi / 180;
+        directions_[i] = {std::sin(theta), std::cos(theta)};
+    }
+    directionKey_ = sharingDirections_ ? key : nullptr;
+    directionCount_ = sharingDirections_ ? count : 0;
+    return directions_;
 }
 
 int PolarChartImpl::getXCoor(double r, double a) { return roundPixel(polarToX(r, a)); }
@@ -192,7 +203,12 @@ void PolarChartImpl::layoutChart()
         // Without data the range is empty and the axis keeps its scale.
         if (lowest <= highest) radialAxis_->autoScale(lowest, highest);
     }
+    sharingDirections_ = true;
     for (PolarLayer* layer : layers_) layer->computeCoordinates();
+    sharingDirections_ = false;
+    directionKey_ = nullptr;
+    directionCount_ = 0;
+    std::vector<Direction>().swap(directions_);
 }
 
 void PolarChartImpl::drawChart()

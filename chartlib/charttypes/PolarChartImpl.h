@@ -55,7 +55,6 @@ public:
                            const char* field) override;
     double polarToX(double r, double a) override;
     double polarToY(double r, double a) override;
-    void polarToXY(double r, double a, double& x, double& y) override;
     int getCenterX() override { return centerX_; }
     int getCenterY() override { return centerY_; }
     int getRadius() override { return radius_; }
@@ -69,6 +68,17 @@ public:
                               int offsetY) override;
 
     const std::vector<PolarLayer*>& layers() const { return layers_; }
+
+    // The screen direction of an angle value, as polarToX and polarToY
+    // turn it: x grows by sine and y falls by cosine times the distance.
+    struct Direction {
+        double sine, cosine;
+    };
+    // The directions of a layer's angle values (none: item i at the value
+    // i), count of them; a missing angle gets any direction. While the
+    // layout places the layers, layers with the same angles share one
+    // table: turning angles is most of the cost of placing many points.
+    const std::vector<Direction>& directionsOf(const std::vector<double>& angles, std::size_t count);
 
 private:
     // Appends a layer made by the kind's add operation.
@@ -102,6 +112,12 @@ private:
     std::vector<PolarLayer*> layers_;
     // The spokes' screen angles while the chart is drawn.
     std::vector<double> spokes_;
+    // The last table of directionsOf and the angles it was made for (a
+    // layer's own, alive while the layout runs; null for 0, 1, 2 ...).
+    std::vector<Direction> directions_;
+    const double* directionKey_ = nullptr;
+    std::size_t directionCount_ = 0;
+    bool sharingDirections_ = false;
 };
 
 }  // namespace pv

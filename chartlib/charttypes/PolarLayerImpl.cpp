@@ -31,6 +31,9 @@ namespace {
 // A symbol side in pixels, held to what a surface can show.
 int symbolSide(double size) { return clampPixel(std::floor(std::fabs(size) + 0.5)); }
 
+// The largest symbol drawn, in pixels a side.
+constexpr int kMaxSymbolSide = 1 << 20;
+
 }  // namespace
 
 PolarLayerImpl::PolarLayerImpl() : labelStyle_(makeLabelStyle()) {}
@@ -139,19 +142,39 @@ double PolarLayerImpl::angleAt(int i) const
     return i >= 0 && static_cast<std::size_t>(i) < angles_.size() ? angles_[static_cast<std::size_t>(i)] : kNoValue;
 }
 
+namespace {
+
+// The data folded by step from start in four interleaved lanes (one long
+// chain of dependent comparisons would make the scan wait on each), the
+// lanes then joined by join.
+template <typename Step, typename Join>
+double scanLanes(const std::vector<double>& values, double start, Step step, Join join)
+{
+    double lane[4] = {start, start, start, start};
+    const double* v = values.data();
+    const std::size_t n = values.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int k = 0; k < 4; ++k) lane[k] = step(lane[k], v[i + static_cast<std::size_t>(k)]);
+    for (; i < n; ++i) lane[0] = step(lane[0], v[i]);
+    return join(join(lane[0], lane[1]), join(lane[2], lane[3]));
+}
+
+}  // namespace
+
 double PolarLayerImpl::getMaxAbsValue()
 {
-    double highest = 0;
-    for (double v : data_) highest = std::max(highest, v == kNoValue ? 0.0 : std::fabs(v));
-    return highest;
+    return scanLanes(
+        data_, 0, [](double m, double v) { return std::max(m, v == kNoValue ? 0.0 : std::fabs(v)); },
+        [](double a, double b) { return std::max(a, b); });
 }
 
 double PolarLayerImpl::getMinAbsValue()
 {
     // A missing value's size is above the start, so it never counts.
-    double lowest = 1e304;
-    for (double v : data_) lowest = std::min(lowest, std::fabs(v));
-    return lowest;
+    return scanLanes(
+        data_, 1e304, [](double m, double v) { return std::min(m, std::fabs(v)); },
+        [](double a, double b) { return std::min(a, b); });
 }
 
 // ---- layout --------------------------------------------------------------------
@@ -173,24 +196,49 @@ void PolarLayerImpl::addLegendEntry()
     legend->addDrawAreaEntry(getLegendOrder(), new PolarLegend(*this), color_, lineWidth_, symbol_.getImage());
 }
 
+void PolarLayerImpl::noteItem(std::size_t k, int i)
+{
+    // The first missing item: the items so far were 0, 1, 2 ...
+    if (items_.empty())
+        for (std::size_t j = 0; j < k; ++j) items_.push_back(static_cast<int>(j));
+    items_.push_back(i);
+}
+
 void PolarLayerImpl::computeCoordinates()
 {
     symbol_.resolveColors(drawArea_, color_, borderColor_);
     points_.clear();
+    items_.clear();
     if (!chart_) return;
     const int n = plottableCount();
     points_.reserve(static_cast<std::size_t>(n));
     const double* radii = data_.data();
     const double* angles = angles_.empty() ? nullptr : angles_.data();
-    // The engine's own chart maps without a virtual call per point.
     auto* own = dynamic_cast<PolarChartImpl*>(chart_);
+    if (!own) {
+        for (int i = 0; i < n; ++i) {
+            const double r = radii[i], a = angles ? angles[i] : i;
+            if (r == kNoValue || a == kNoValue) continue;
+            if (!items_.empty() || static_cast<std::size_t>(i) != points_.size()) noteItem(points_.size(), i);
+            points_.push_back({chart_->polarToX(r, a), chart_->polarToY(r, a)});
+        }
+        return;
+    }
+    // The engine's own chart gives the directions of all angles at once
+    // (shared with the layers before of the same angles); each point is
+    // then its distance along its direction, as polarToX and polarToY
+    // place it.
+    const std::vector<PolarChartImpl::Direction>& directions =
+        own->directionsOf(angles_, static_cast<std::size_t>(n));
+    Axis* radial = own->radialAxis();
+    const double cx = own->getCenterX(), cy = own->getCenterY();
     for (int i = 0; i < n; ++i) {
-        const double r = radii[i], a = angles ? angles[i] : i;
-        if (r == kNoValue || a == kNoValue) continue;
-        PlottedPoint p{0, 0, i};
-        if (own) own->polarToXY(r, a, p.x, p.y);
-        else chart_->polarToXY(r, a, p.x, p.y);
-        points_.push_back(p);
+        const double r = radii[i];
+        if (r == kNoValue || (angles && angles[i] == kNoValue)) continue;
+        const double d = radial ? radial->getExactCoor(r) : 0;
+        const PolarChartImpl::Direction& u = directions[static_cast<std::size_t>(i)];
+        if (!items_.empty() || static_cast<std::size_t>(i) != points_.size()) noteItem(points_.size(), i);
+        points_.push_back({cx + u.sine * d, cy - u.cosine * d});
     }
 }
 
@@ -208,7 +256,12 @@ void PolarLayerImpl::symbolSize(int item, int& w, int& h)
         } else if (symbolScaleType_ == kPolarAngularScale) {
             AngularAxis* angular = chart_ ? chart_->angularAxis() : nullptr;
             const double a = angleAt(item);
-            size = angular ? angular->getExactAngle(a + s / 2) - angular->getExactAngle(a - s / 2) : 0;
+            // The two angles lie on the circle: at the start angle one edge
+            // is near 0 and the other near 360, so the arc between them is
+            // the difference brought into a half turn either way, not the
+            // whole turn less the symbol.
+            size = angular ? std::remainder(angular->getExactAngle(a + s / 2) - angular->getExactAngle(a - s / 2), 360.0)
+                           : 0;
         }
         w = h = symbolSide(size);
         return;
@@ -244,12 +297,17 @@ void PolarLayerImpl::paint()
     // Nothing to put at the points: no symbol, no size of its own, no label.
     const bool labels = labelStyle_->getFontColor() != kTransparent || !customLabels_.empty();
     if (!labels && symbolScale_.empty() && !symbol_.getImage()) return;
-    for (const PlottedPoint& p : points_) {
-        const int x = roundPixel(p.x), y = roundPixel(p.y);
+    for (std::size_t k = 0; k < points_.size(); ++k) {
+        const int item = itemOf(k);
+        const int x = roundPixel(points_[k].x), y = roundPixel(points_[k].y);
         int w, h;
-        symbolSize(p.item, w, h);
+        symbolSize(item, w, h);
+        // A symbol this large covers any image from wherever it can show;
+        // held to it, its corners and the label beside it stay in range.
+        w = std::min(w, kMaxSymbolSide);
+        h = std::min(h, kMaxSymbolSide);
         if (w > 0 && h > 0) symbol_.draw(drawArea_, x, y, w, h);
-        TextBoxImpl2* style = labelStyleOf(p.item);
+        TextBoxImpl2* style = labelStyleOf(item);
         if (!style) continue;
         // The label clears the symbol on the side its alignment puts it.
         const int a = style->getAlignment();
@@ -258,7 +316,7 @@ void PolarLayerImpl::paint()
         else if (a >= 7 && a <= 9) ay += h / 2;
         else if (a == 4) ax += w / 2;
         else if (a == 6) ax -= w / 2;
-        drawLabel(*style, p.item, ax, ay);
+        drawLabel(*style, item, ax, ay);
     }
 }
 

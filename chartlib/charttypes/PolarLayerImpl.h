@@ -61,12 +61,15 @@ public:
     void computeCoordinates() override;
     void paint() override;
 
-    // The plotted items, in item order: pixel positions and item indexes.
+    // The plotted items, in item order: their pixel positions, and the item
+    // of each. The items are kept only when some are missing: a series
+    // plotted whole, as large ones mostly are, has point k at item k.
     struct PlottedPoint {
         double x, y;
-        int item;
     };
     const std::vector<PlottedPoint>& points() const { return points_; }
+    const std::vector<int>& plottedItems() const { return items_; }
+    int itemOf(std::size_t k) const { return items_.empty() ? static_cast<int>(k) : items_[k]; }
     int itemCount() const { return static_cast<int>(data_.size()); }
     const std::vector<double>& angles() const { return angles_; }
     // Items that can be plotted: those with both a data and an angle value.
@@ -124,6 +127,9 @@ private:
     std::vector<double> data_;
     std::vector<double> angles_;
     std::vector<PlottedPoint> points_;
+    std::vector<int> items_;  // empty: point k is item k
+    // Notes that point k, about to be added, is item i (not k).
+    void noteItem(std::size_t k, int i);
     uint32_t color_ = 0xFF000000u;
     uint32_t borderColor_ = 0xFFFFFFFFu;
     int lineWidth_ = 1;

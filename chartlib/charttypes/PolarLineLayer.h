@@ -10,7 +10,8 @@ namespace pv {
 class PolarLineLayer : public virtual PolarLayer {
 public:
     virtual void setCloseLoop(bool b) = 0;
-    // Segments across missing items; transparent (the default) breaks the line.
+    // Segments across missing items; transparent (the default) breaks the
+    // line, a width of -1 is the line's own.
     virtual void setGapColor(uint32_t lineColor, int lineWidth = -1) = 0;
 };
 

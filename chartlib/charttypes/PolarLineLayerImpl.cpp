@@ -16,67 +16,72 @@ bool denserThanRim(std::size_t points, int radius) { return static_cast<double>(
 
 }  // namespace
 
-// A run of consecutive items in the layer colour; on a dense layer thinned
-// to the strokes that show.
-void PolarLineLayerImpl::drawRun(std::size_t first, std::size_t last, bool dense)
+// The points from first on while their items are consecutive, in the layer
+// colour; on a dense layer thinned to the strokes that show. Returns the
+// last point of the run.
+std::size_t PolarLineLayerImpl::drawRun(std::size_t first, bool dense)
 {
     DrawArea* surface = drawArea();
     const std::vector<PlottedPoint>& p = points();
+    const std::vector<int>& items = plottedItems();
+    const std::size_t n = p.size();
+    // Without missing items the run is the whole line.
+    std::size_t last = items.empty() ? n - 1 : first;
+    while (last + 1 < n && items[last + 1] == items[last] + 1) ++last;
     if (!dense) {
         for (std::size_t k = first; k < last; ++k)
             surface->joinedLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, color(), lineWidth());
-        return;
+        return last;
     }
     thin_.clear();
-    for (std::size_t k = first; k <= last; ++k) thin_.add(p[k].x, p[k].y);
+    thin_.addEach(p.data() + first, last - first + 1);
     thin_.finish();
     // A line one pixel wide has no corners to fill: each run's extent is
     // drawn once. Wider lines keep the path, so that their corners join.
     if (lineWidth() == 1) {
         for (const DensePolyline::Stroke& s : thin_.strokes())
             surface->joinedLine(s.from.x, s.from.y, s.to.x, s.to.y, color(), 1);
-        return;
+        return last;
     }
     const std::vector<DensePolyline::Point>& q = thin_.points();
     for (std::size_t k = 0; k + 1 < q.size(); ++k)
         surface->joinedLine(q[k].x, q[k].y, q[k + 1].x, q[k + 1].y, color(), lineWidth());
+    return last;
 }
 
 void PolarLineLayerImpl::drawShape()
 {
     DrawArea* surface = drawArea();
     const std::vector<PlottedPoint>& p = points();
+    const std::vector<int>& items = plottedItems();
     const std::size_t n = p.size();
     const bool dense = chart() && denserThanRim(n, chart()->getRadius());
     surface->clearLineJoinState();
     for (std::size_t k = 0; k + 1 < n;) {
-        if (p[k + 1].item != p[k].item + 1) {
-            surface->joinedLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, gapColor_, gapWidth_);
+        if (!items.empty() && items[k + 1] != items[k] + 1) {
+            surface->joinedLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, gapColor_, gapLineWidth());
             ++k;
             continue;
         }
-        std::size_t last = k + 1;
-        while (last + 1 < n && p[last + 1].item == p[last].item + 1) ++last;
-        drawRun(k, last, dense);
-        k = last;
+        k = drawRun(k, dense);
     }
     if (n >= 2 && closeLoop_) {
-        const bool joined = p[0].item == 0 && p[n - 1].item == itemCount() - 1;
+        const bool joined = itemOf(0) == 0 && itemOf(n - 1) == itemCount() - 1;
         surface->joinedLine(p[n - 1].x, p[n - 1].y, p[0].x, p[0].y, joined ? color() : gapColor_,
-                            joined ? lineWidth() : gapWidth_);
+                            joined ? lineWidth() : gapLineWidth());
     }
 }
 
 void PolarSplineLineLayerImpl::drawShape()
 {
-    const std::vector<SplinePoint> spline = polarSplinePoints(points(), tension_, closeLoop_, true, itemCount() - 1);
+    const std::vector<SplinePoint> spline = polarSplinePoints(points(), plottedItems(), tension_, closeLoop_, true, itemCount() - 1);
     if (spline.empty()) return;
     DrawArea* surface = drawArea();
     surface->clearLineJoinState();
     for (std::size_t k = 0; k + 1 < spline.size(); ++k) {
         const SplinePoint& a = spline[k];
         const SplinePoint& b = spline[k + 1];
-        surface->joinedLine(a.x, a.y, b.x, b.y, a.gap ? gapColor_ : color(), a.gap ? gapWidth_ : lineWidth());
+        surface->joinedLine(a.x, a.y, b.x, b.y, a.gap ? gapColor_ : color(), a.gap ? gapLineWidth() : lineWidth());
     }
 }
 

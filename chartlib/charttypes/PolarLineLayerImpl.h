@@ -24,7 +24,10 @@ public:
     void drawShape() override;
 
 protected:
-    void drawRun(std::size_t first, std::size_t last, bool dense);
+    std::size_t drawRun(std::size_t first, bool dense);
+    // The width of segments across missing items: -1, the unset width,
+    // is the layer's own, as the other unset widths of a chart are.
+    int gapLineWidth() const { return gapWidth_ == -1 ? lineWidth() : gapWidth_; }
 
     bool closeLoop_ = true;
     uint32_t gapColor_ = 0xFF000000u;

@@ -46,24 +46,25 @@ void appendSection(std::vector<SplinePoint>& out, double s, const Point& a, cons
     }
 }
 
-bool consecutive(const Point& p, const Point& q) { return q.item == p.item + 1; }
-
 }  // namespace
 
-std::vector<SplinePoint> polarSplinePoints(const std::vector<Point>& p, double tension, bool closeLoop,
-                                           bool withEndPoint, int lastItem)
+std::vector<SplinePoint> polarSplinePoints(const std::vector<Point>& p, const std::vector<int>& items,
+                                           double tension, bool closeLoop, bool withEndPoint, int lastItem)
 {
     std::vector<SplinePoint> out;
     const std::size_t n = p.size();
     if (n < 3) return out;
+    const auto item = [&](std::size_t k) { return items.empty() ? static_cast<int>(k) : items[k]; };
+    // Point k is followed by its next item.
+    const auto consecutive = [&](std::size_t k) { return item(k + 1) == item(k) + 1; };
     const double s = (1 - tension) / 2;
     const double budget = kMaxInnerPoints / static_cast<double>(n + 1);
-    appendSection(out, s, p[n - 1], p[0], p[1], p[2], !consecutive(p[0], p[1]), budget);
+    appendSection(out, s, p[n - 1], p[0], p[1], p[2], !consecutive(0), budget);
     for (std::size_t k = 1; k + 2 < n; ++k)
-        appendSection(out, s, p[k - 1], p[k], p[k + 1], p[k + 2], !consecutive(p[k], p[k + 1]), budget);
-    appendSection(out, s, p[n - 3], p[n - 2], p[n - 1], p[0], !consecutive(p[n - 2], p[n - 1]), budget);
+        appendSection(out, s, p[k - 1], p[k], p[k + 1], p[k + 2], !consecutive(k), budget);
+    appendSection(out, s, p[n - 3], p[n - 2], p[n - 1], p[0], !consecutive(n - 2), budget);
     if (closeLoop) {
-        const bool joined = p[0].item == 0 && p[n - 1].item == lastItem;
+        const bool joined = item(0) == 0 && item(n - 1) == lastItem;
         appendSection(out, s, p[n - 2], p[n - 1], p[0], p[1], !joined, budget);
         if (withEndPoint) out.push_back({p[0].x, p[0].y, false});
     } else if (withEndPoint) {

@@ -15,12 +15,14 @@ struct SplinePoint {
     bool gap;
 };
 
-// The spline points of n >= 3 plotted points (fewer give none). With
-// closeLoop the closing section from the last point to the first follows;
-// withEndPoint then appends the final point (the first when closed, else
-// the last). lastItem is the layer's last data item: the closing section
-// bridges a gap unless it joins item 0 and that item.
-std::vector<SplinePoint> polarSplinePoints(const std::vector<PolarLayerImpl::PlottedPoint>& points, double tension,
-                                           bool closeLoop, bool withEndPoint, int lastItem);
+// The spline points of n >= 3 plotted points (fewer give none) of the
+// items given (none: 0, 1, 2 ...). With closeLoop the closing section from
+// the last point to the first follows; withEndPoint then appends the final
+// point (the first when closed, else the last). lastItem is the layer's
+// last data item: the closing section bridges a gap unless it joins item
+// 0 and that item.
+std::vector<SplinePoint> polarSplinePoints(const std::vector<PolarLayerImpl::PlottedPoint>& points,
+                                           const std::vector<int>& items, double tension, bool closeLoop,
+                                           bool withEndPoint, int lastItem);
 
 }  // namespace pv

@@ -186,6 +186,11 @@ int PyramidChartImpl::facetCount() const {
     return std::min(sides, 1024);
 }
 
+int PyramidChartImpl::thinnedFacetCount(int n, int validLayers) {
+    if (validLayers < 1 || n <= kMaxSideFaces / validLayers) return n;
+    return std::max(kMaxSideFaces / validLayers, std::min(n, 8));
+}
+
 bool PyramidChartImpl::isFlatView() const {
     if (std::fmod(elevation, 180) != 0) return false;
     if (sides < 2) return true;

@@ -16,6 +16,11 @@
 
 namespace pv {
 
+// The most side faces one drawing builds: every valid layer adds one per
+// facet, up to 1024 of them, so a long series would otherwise take
+// gigabytes for layers far thinner than a pixel.
+inline constexpr int kMaxSideFaces = 1 << 18;
+
 class PyramidChartImpl : public PyramidChart, public BaseChartImpl {
 public:
     PyramidChartImpl();
@@ -57,6 +62,10 @@ public:
     // Side faces round the axis: 120 for a cone, -sides for sides below -1,
     // else sides, at most 1024.
     int facetCount() const;
+    // The facets a drawing of that many valid layers uses: n, or fewer when
+    // the side faces would pass kMaxSideFaces (never fewer than 8, nor than
+    // n when n is smaller).
+    static int thinnedFacetCount(int n, int validLayers);
     bool isFlatView() const;
     // The template expanded for one layer.
     std::string resolvePyramidField(const char* tmpl, int layerIndex, int escapeMode);
@@ -89,8 +98,9 @@ public:
     // scene direction that carries its labels to the layer's middle.
     int neckLayerIndex = -1;
     Point3D* neckLabelOffset = nullptr;
-    // Facets of the last drawing.
+    // Facets of the last drawing, and whether it had to thin them.
     int drawnFacets = 0;
+    bool facetsThinned = false;
 
 private:
     void updateTotal();

@@ -154,6 +154,8 @@ void PyramidChartImpl::drawChart() {
     double gapSum = 0;
     for (size_t k = 0; k + 1 < valid.size(); ++k) gapSum += valid[k]->effectiveLayerGap();
     if (valid.empty() || !(gapSum < 1)) return;
+    const int facets = n;
+    n = thinnedFacetCount(n, static_cast<int>(valid.size()));
 
     scene = std::make_unique<Projection3D>();
     Builder b{*this, *scene, drawArea, n, sides <= 1 && n > 2,
@@ -291,6 +293,7 @@ void PyramidChartImpl::drawChart() {
     neckLayerIndex = neckLayer;
     neckLabelOffset = neckOffset;
     drawnFacets = n;
+    facetsThinned = n != facets;
     drawLabels();
 }
 

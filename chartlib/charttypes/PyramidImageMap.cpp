@@ -58,7 +58,8 @@ const char* PyramidChartImpl::writeImageMap(const char* url, const char* queryFo
         const std::string attributes = resolvePyramidField(extraAttr, layer.index, TemplateExpander::kEscapeHTML);
         Face3D* startCap = layer.index == firstValid ? layer.startCap : nullptr;
         Face3D* endCap = layer.index == lastValid ? layer.endCap : nullptr;
-        const size_t facets = static_cast<size_t>(facetCount());
+        // A thinned drawing split its neck layer at the facets it drew.
+        const size_t facets = static_cast<size_t>(facetsThinned ? drawnFacets : facetCount());
         // A layer spanning a funnel's neck has two areas: the tapering part
         // with the start cap after its faces, the tube with the end cap;
         // any other layer one, its start cap first.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/layers/LayerChart.h"
@@ -11,7 +10,7 @@
 
 namespace pv {
 
-AreaLayer* createAreaLayer() { return new (std::nothrow) AreaLayerImpl(); }
+AreaLayer* createAreaLayer() { return new AreaLayerImpl(); }
 
 std::vector<int> AreaLayerImpl::screenOrder()
 {

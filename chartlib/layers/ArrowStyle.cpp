@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/VectorShape.h"
+#include "chartlib/text/TTFText.h"
 
 namespace pv {
 
@@ -33,7 +35,8 @@ ArrowStyle::Bounds boundsOf(const std::vector<int>& p)
     return b;
 }
 
-int roundToInt(double v) { return static_cast<int>(roundHalfUp(v)); }
+// Held to the pixel range: huge heads and lengths put corners far off.
+int roundToInt(double v) { return clampPixel(roundHalfUp(v)); }
 
 }  // namespace
 
@@ -86,7 +89,7 @@ void ArrowStyle::drawArrowScaled(DrawArea* drawArea, int x, int y, double direct
 {
     if (!drawArea) return;
     // The stem stops where the head begins, so the tip lands at the length.
-    const double stem = std::max(0.0, length - headLength * headBox_.maxY / 10.0);
+    const double stem = std::max(0.0, length - headLength * double(headBox_.maxY) / 10.0);
     const double a = direction * kDegrees;
     const int ex = roundToInt(x + std::sin(a) * stem), ey = roundToInt(y - std::cos(a) * stem);
     if (stem > 0) {
@@ -109,11 +112,13 @@ void ArrowStyle::drawArrowScaled(DrawArea* drawArea, int x, int y, double direct
 
 void ArrowStyle::getOutline(int scratch[8], int x, int y, double length, double direction) const
 {
-    const double s = length - headLength_ * headBox_.maxY / 10.0;
-    const double r = std::min(s + headLength_ * headBox_.minY / 10.0, s * stemBox_.minY / 100.0);
+    // In doubles: head sizes may be anything up to the int limit.
+    const double headLength = headLength_, headWidth = headWidth_;
+    const double s = length - headLength * headBox_.maxY / 10.0;
+    const double r = std::min(s + headLength * headBox_.minY / 10.0, s * stemBox_.minY / 100.0);
     const double q = std::max(s * stemBox_.maxY / 100.0, length);
-    const double lo = std::min(stemBox_.minX, headWidth_ * headBox_.minX) / 10.0;
-    const double hi = std::max(stemBox_.maxX, headWidth_ * headBox_.maxX) / 10.0;
+    const double lo = std::min<double>(stemBox_.minX, headWidth * headBox_.minX) / 10.0;
+    const double hi = std::max<double>(stemBox_.maxX, headWidth * headBox_.maxX) / 10.0;
     const double a = direction * kDegrees;
     const double corners[4][2] = {{lo, r}, {lo, q}, {hi, q}, {hi, r}};
     for (int i = 0; i < 4; ++i) {
@@ -126,21 +131,24 @@ void ArrowStyle::getOutline(int scratch[8], int x, int y, double length, double 
 VectorShape* ArrowStyle::makeIcon(int stemWidth, uint32_t headFill, uint32_t headEdge, uint32_t stemFill,
                                   uint32_t stemEdge) const
 {
-    const int w = iconHeight_ > 0 ? iconHeight_ : headWidth_;
-    const int l = headWidth_ != 0 ? w * headLength_ / headWidth_ : 0;
-    const int length = iconWidth_ > 0 ? iconWidth_ : l * (headBox_.maxY - headBox_.minY) / 4;
-    const int stem = std::max(0, length - l * headBox_.maxY / 10);
-    const int back = std::min(stem + headBox_.minY * l / 10, stem * stemBox_.minY / 100);
-    const int lo = std::min(stemBox_.minX, w * headBox_.minX);
-    const int hi = std::max(stemBox_.maxX, w * headBox_.maxX);
+    // In 64 bits, each result held to the pixel range: sizes may be anything
+    // up to the int limit, and their products far beyond it.
+    const auto pixel = [](int64_t v) { return clampPixel(static_cast<double>(v)); };
+    const int64_t w = iconHeight_ > 0 ? iconHeight_ : headWidth_;
+    const int64_t l = pixel(headWidth_ != 0 ? w * headLength_ / headWidth_ : 0);
+    const int64_t length = pixel(iconWidth_ > 0 ? iconWidth_ : l * (headBox_.maxY - headBox_.minY) / 4);
+    const int64_t stem = pixel(std::max<int64_t>(0, length - l * headBox_.maxY / 10));
+    const int64_t back = pixel(std::min(stem + headBox_.minY * l / 10, stem * stemBox_.minY / 100));
+    const int64_t lo = std::min<int64_t>(stemBox_.minX, w * headBox_.minX);
+    const int64_t hi = std::max<int64_t>(stemBox_.maxX, w * headBox_.maxX);
     auto* shape = new VectorShape();
     shape->style = this;
-    shape->offsetX = -back;
-    shape->offsetY = -lo / 10;
-    shape->height = hi / 10 - lo / 10;
-    shape->length = length;
-    shape->headWidth = w;
-    shape->headLength = l;
+    shape->offsetX = pixel(-back);
+    shape->offsetY = pixel(-lo / 10);
+    shape->height = pixel(hi / 10 - lo / 10);
+    shape->length = static_cast<int>(length);
+    shape->headWidth = static_cast<int>(w);
+    shape->headLength = static_cast<int>(l);
     shape->stemWidth = stemWidth;
     shape->headFillColor = headFill;
     shape->headEdgeColor = headEdge;

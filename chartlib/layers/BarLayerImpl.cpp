@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <new>
 
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/draw/raster/ShapeOutline.h"
@@ -54,7 +53,7 @@ BarLayerImpl::BarLayerImpl() { borderColor_ = kShadedEdgeColor; }
 
 BarLayerImpl::~BarLayerImpl() = default;
 
-BarLayer* createBarLayer() { return new (std::nothrow) BarLayerImpl(); }
+BarLayer* createBarLayer() { return new BarLayerImpl(); }
 
 // ---- settings ----
 

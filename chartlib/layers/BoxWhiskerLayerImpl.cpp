@@ -1,7 +1,6 @@
 #include "chartlib/layers/BoxWhiskerLayerImpl.h"
 
 #include <cstdio>
-#include <new>
 
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/chart/LegendText.h"
@@ -65,7 +64,7 @@ private:
 BoxWhiskerLayerImpl::BoxWhiskerLayerImpl() = default;
 BoxWhiskerLayerImpl::~BoxWhiskerLayerImpl() = default;
 
-BoxWhiskerLayer* createBoxWhiskerLayer() { return new (std::nothrow) BoxWhiskerLayerImpl(); }
+BoxWhiskerLayer* createBoxWhiskerLayer() { return new BoxWhiskerLayerImpl(); }
 
 void BoxWhiskerLayerImpl::setBoxColors(const uint32_t* colors, int colorCount, const char* const* names,
                                        int nameCount)

@@ -1,12 +1,11 @@
 #include "chartlib/layers/CandleStickLayerImpl.h"
 
-#include <new>
 
 #include "chartlib/layers/CandleStickItemPainter.h"
 
 namespace pv {
 
-CandleStickLayer* createCandleStickLayer() { return new (std::nothrow) CandleStickLayerImpl(); }
+CandleStickLayer* createCandleStickLayer() { return new CandleStickLayerImpl(); }
 
 void CandleStickLayerImpl::paintItem(int, const BoxItem& item) { paintCandleStickItem(item); }
 

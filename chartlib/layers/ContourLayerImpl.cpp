@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 namespace pv {
 
@@ -271,6 +270,6 @@ void ContourLayerImpl::drawOverlay()
     if (colorAxis_) colorAxis_->drawAxis();
 }
 
-ContourLayer* createContourLayer() { return new (std::nothrow) ContourLayerImpl(); }
+ContourLayer* createContourLayer() { return new ContourLayerImpl(); }
 
 }  // namespace pv

@@ -1,13 +1,12 @@
 #include "chartlib/layers/HLOCLayerImpl.h"
 
-#include <new>
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/layers/LayerChart.h"
 
 namespace pv {
 
-HLOCLayer* createHLOCLayer() { return new (std::nothrow) HLOCLayerImpl(); }
+HLOCLayer* createHLOCLayer() { return new HLOCLayerImpl(); }
 
 void HLOCLayerImpl::setColorMethod(int colorMethod, uint32_t riseColor, uint32_t fallColor, double leadValue)
 {

@@ -1,6 +1,5 @@
 #include "chartlib/layers/InterLineLayerImpl.h"
 
-#include <new>
 
 #include "chartlib/layers/ColorSegmentedLine.h"
 #include "chartlib/layers/LayerCodes.h"
@@ -30,7 +29,7 @@ void InterLineLayerImpl::drawLayer()
 
 InterLineLayer* createInterLineLayer(LineObj* line1, LineObj* line2, uint32_t color12, uint32_t color21)
 {
-    return new (std::nothrow) InterLineLayerImpl(line1, line2, color12, color21);
+    return new InterLineLayerImpl(line1, line2, color12, color21);
 }
 
 }  // namespace pv

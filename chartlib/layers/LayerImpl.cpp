@@ -72,6 +72,12 @@ int clampedSum(int a, int b)
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN + 1, INT_MAX));
 }
 
+// Depths and gaps far beyond any chart's size (16384 pixels) are held here,
+// so that the 3-D drawing's products and the plot area's sums of them over
+// the layers stay inside int. -1 (automatic) passes unchanged.
+constexpr int kMaxDepth = 1 << 16;
+int depthInRange(int d) { return std::clamp(d, -kMaxDepth, kMaxDepth); }
+
 }  // namespace
 
 void LayerImpl::setPlotRegion(int x, int y, int width, int height, bool swapXY)
@@ -101,10 +107,10 @@ void LayerImpl::set3DOffsets(int depthX, int depthY, int gapX, int gapY)
         std::swap(depthX, depthY);
         std::swap(gapX, gapY);
     }
-    depthX_ = depthX;
-    depthY_ = depthY;
-    gapX_ = gapX;
-    gapY_ = gapY;
+    depthX_ = depthX = depthInRange(depthX);
+    depthY_ = depthY = depthInRange(depthY);
+    gapX_ = gapX = depthInRange(gapX);
+    gapY_ = gapY = depthInRange(gapY);
     offsetX_ = depthX == -1 ? kAutoOffset : clampedSum(depthX, gapX);
     offsetY_ = depthY == -1 ? kAutoOffset : clampedSum(depthY, gapY);
 }

@@ -450,6 +450,6 @@ int LineLayerImpl::makeLegendIcon(int dataSet)
     return registerLegendIcon(dataSet, std::make_unique<LineLayerIcon>(dataSetAt(dataSet)));
 }
 
-LineLayer* createLineLayer() { return new (std::nothrow) LineLayerImpl(); }
+LineLayer* createLineLayer() { return new LineLayerImpl(); }
 
 }  // namespace pv

@@ -13,12 +13,17 @@ void LinearRegression::addPoint(double x, double y)
 
 void LinearRegression::addSums(double x, double y)
 {
+    if (n_ == 0) {
+        x0_ = x;
+        y0_ = y;
+    }
+    const double dx = x - x0_, dy = y - y0_;
     ++n_;
-    sx_ += x;
-    sy_ += y;
-    sxx_ += x * x;
-    syy_ += y * y;
-    sxy_ += x * y;
+    sx_ += dx;
+    sy_ += dy;
+    sxx_ += dx * dx;
+    syy_ += dy * dy;
+    sxy_ += dx * dy;
     cached_ = false;
 }
 
@@ -29,10 +34,11 @@ double LinearRegression::slope()
         if (sxxN == 0) {
             slope_ = kNoValue;
             // No points leave no line at all, rather than 0 / 0.
-            intercept_ = n_ > 0 ? sx_ / n_ : kNoValue;
+            intercept_ = n_ > 0 ? x0_ + sx_ / n_ : kNoValue;
         } else {
             slope_ = (n_ * sxy_ - sx_ * sy_) / sxxN;
-            intercept_ = (sxx_ * sy_ - sx_ * sxy_) / sxxN;
+            // The line through (x0, y0 + a'), moved back to x = 0.
+            intercept_ = y0_ + (sxx_ * sy_ - sx_ * sxy_) / sxxN - slope_ * x0_;
         }
         cached_ = true;
     }
@@ -88,7 +94,7 @@ double LinearRegression::bandRadicand(double x, double extra)
     if (n_ <= 0) return kNoValue;
     double sxx = sxx_ - sx_ * sx_ / n_;
     if (sxx == 0) return kNoValue;
-    double d = x - sx_ / n_;
+    double d = (x - x0_) - sx_ / n_;
     return d * d / sxx + 1.0 / n_ + extra;
 }
 

@@ -30,7 +30,11 @@ protected:
     double bandRadicand(double x, double extra);
 
 private:
+    // The sums run over the deviations from the first point (x0, y0): the
+    // same fit in exact arithmetic, but chart times near 6e10 a few seconds
+    // apart would otherwise lose every digit that tells them apart.
     int n_ = 0;
+    double x0_ = 0, y0_ = 0;
     double sx_ = 0, sy_ = 0, sxx_ = 0, syy_ = 0, sxy_ = 0;
     bool cached_ = false;
     double slope_ = 0, intercept_ = 0;

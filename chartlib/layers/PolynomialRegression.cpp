@@ -17,8 +17,7 @@ constexpr double kDependentColumn = 1e-12;
 void PolynomialRegression::addPoint(double x, double y)
 {
     if (!isObservation(x, y)) return;
-    xs_.push_back(x);
-    ys_.push_back(y);
+    points_.push_back({x, y});
     sy_ += y;
     syy_ += y * y;
     coeffs_.clear();
@@ -27,17 +26,24 @@ void PolynomialRegression::addPoint(double x, double y)
 bool PolynomialRegression::fit()
 {
     if (!coeffs_.empty()) return true;
-    int n = static_cast<int>(xs_.size());
+    int n = static_cast<int>(points_.size());
     int d = std::min(order_, n - 1);
     if (d <= 0) return false;
     int m = d + 1;
-    // Column-major Vandermonde matrix, reduced in place to R.
+    double lo = points_[0].x, hi = lo;
+    for (const Point& p : points_) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+    // Halves first: the sum and the difference of two finite doubles may not be.
+    centre_ = lo / 2 + hi / 2;
+    halfRange_ = hi / 2 - lo / 2;
+    if (!(halfRange_ > 0)) halfRange_ = 1;
+    // Column-major Vandermonde matrix of t, reduced in place to R.
     std::vector<double> a(static_cast<size_t>(n) * m);
     auto at = [&](int i, int j) -> double& { return a[static_cast<size_t>(j) * n + i]; };
     std::vector<double> columnNorm(m);
     for (int i = 0; i < n; ++i) {
+        const double t = scaled(points_[i].x);
         double p = 1;
-        for (int j = 0; j < m; ++j, p *= xs_[i]) at(i, j) = p;
+        for (int j = 0; j < m; ++j, p *= t) at(i, j) = p;
     }
     for (int j = 0; j < m; ++j) {
         double s = 0;
@@ -47,7 +53,8 @@ bool PolynomialRegression::fit()
             for (int i = 0; i < n; ++i) sum += (at(i, j) / s) * (at(i, j) / s);
         columnNorm[j] = s * std::sqrt(sum);
     }
-    std::vector<double> b(ys_);
+    std::vector<double> b(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) b[i] = points_[i].y;
     std::vector<double> v(n);
     for (int k = 0; k < m; ++k) {
         double scale = 0;
@@ -88,29 +95,49 @@ bool PolynomialRegression::fit()
     }
     sseKnown_ = false;
     rInv_.clear();
+    xCoeffs_.clear();
     return true;
 }
 
 double PolynomialRegression::valueAt(double x)
 {
     if (!fit()) return kNoValue;
+    const double t = scaled(x);
     double r = 0;
-    for (auto c = coeffs_.rbegin(); c != coeffs_.rend(); ++c) r = r * x + *c;
-    return r;
+    for (auto c = coeffs_.rbegin(); c != coeffs_.rend(); ++c) r = r * t + *c;
+    // Far outside the points high powers of t overflow: no value there.
+    return std::isfinite(r) ? r : kNoValue;
+}
+
+void PolynomialRegression::expandCoefficients()
+{
+    // Horner's rule on polynomials: p = p * (x - centre) / halfRange + c_j,
+    // from the highest power of t down.
+    const double slope = 1 / halfRange_, shift = -centre_ / halfRange_;
+    xCoeffs_.assign(coeffs_.size(), 0.0);
+    for (int j = degree_; j >= 0; --j) {
+        for (int i = degree_ - j; i >= 0; --i) {
+            const double carried = xCoeffs_[i] * shift + (i > 0 ? xCoeffs_[i - 1] * slope : 0);
+            xCoeffs_[i] = carried;
+        }
+        xCoeffs_[0] += coeffs_[j];
+    }
 }
 
 double PolynomialRegression::coefficient(int i)
 {
     if (i < 0 || i > order_ || !fit()) return kNoValue;
-    return coeffs_[i];
+    if (xCoeffs_.empty()) expandCoefficients();
+    // A coefficient beyond the double range (high orders on large x) has no value.
+    return std::isfinite(xCoeffs_[i]) ? xCoeffs_[i] : kNoValue;
 }
 
 double PolynomialRegression::sse()
 {
     if (!sseKnown_) {
         sse_ = 0;
-        for (size_t j = 0; j < xs_.size(); ++j) {
-            double e = valueAt(xs_[j]) - ys_[j];
+        for (const Point& p : points_) {
+            const double e = valueAt(p.x) - p.y;
             sse_ += e * e;
         }
         sseKnown_ = true;
@@ -120,8 +147,8 @@ double PolynomialRegression::sse()
 
 double PolynomialRegression::correlation()
 {
-    if (xs_.empty()) return 1;
-    double syy = syy_ - sy_ * sy_ / static_cast<double>(xs_.size());
+    if (points_.empty()) return 1;
+    double syy = syy_ - sy_ * sy_ / static_cast<double>(points_.size());
     if (syy == 0 || !fit()) return 1;
     return safeSqrt((syy - sse()) / syy);
 }
@@ -133,7 +160,7 @@ double PolynomialRegression::stdError()
     return safeSqrt(sse() / dof);
 }
 
-double PolynomialRegression::leverage(double x)
+double PolynomialRegression::leverage(double t)
 {
     int m = degree_ + 1;
     if (rInv_.empty()) {
@@ -154,7 +181,7 @@ double PolynomialRegression::leverage(double x)
     double h = 0;
     for (int i = 0; i < m; ++i) {
         double s = 0, p = 1;
-        for (int j = 0; j <= i; ++j, p *= x) s += rInv_[j * m + i] * p;
+        for (int j = 0; j <= i; ++j, p *= t) s += rInv_[j * m + i] * p;
         h += s * s;
     }
     return h;
@@ -163,13 +190,13 @@ double PolynomialRegression::leverage(double x)
 double PolynomialRegression::confidenceHalfWidth(double x)
 {
     if (!fit()) return kNoValue;
-    return stdError() * safeSqrt(leverage(x));
+    return stdError() * safeSqrt(leverage(scaled(x)));
 }
 
 double PolynomialRegression::predictionHalfWidth(double x)
 {
     if (!fit()) return kNoValue;
-    return stdError() * safeSqrt(leverage(x) + 1);
+    return stdError() * safeSqrt(leverage(scaled(x)) + 1);
 }
 
 }  // namespace pv::qtz

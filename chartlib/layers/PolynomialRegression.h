@@ -3,6 +3,12 @@
 // QR decomposition of the Vandermonde matrix (no normal equations, which
 // square its condition). With fewer points than the order needs, the
 // degree drops to n - 1 and the higher coefficients are 0.
+//
+// The powers are taken of t, the x values mapped onto [-1, 1]: powers of
+// raw x (pixels in the hundreds, chart times near 6e10) overflow long before
+// order 255, and even where they do not, columns of such different sizes
+// lose the fit. The coefficients of x itself are derived from those of t
+// when asked for.
 
 #include <vector>
 
@@ -16,7 +22,7 @@ public:
     void setOrigin(double, double) override {}
     void addPoint(double x, double y) override;
     double valueAt(double x) override;
-    int degreesOfFreedom() override { return static_cast<int>(xs_.size()) - order_ - 1; }
+    int degreesOfFreedom() override { return static_cast<int>(points_.size()) - order_ - 1; }
     double coefficient(int i) override;
     double correlation() override;
     double stdError() override;
@@ -24,16 +30,25 @@ public:
     double predictionHalfWidth(double x) override;
 
 private:
+    struct Point {
+        double x, y;
+    };
     // Fits when needed; false when there is nothing to fit (one point or none).
     bool fit();
     double sse();
-    // v(x)' (X'X)^-1 v(x), the leverage of a new point at x.
-    double leverage(double x);
+    // x mapped onto [-1, 1] over the range of the points.
+    double scaled(double x) const { return (x - centre_) / halfRange_; }
+    // v(t)' (T'T)^-1 v(t), the leverage of a new point at t.
+    double leverage(double t);
+    // The coefficients of powers of x, from those of t.
+    void expandCoefficients();
 
     int order_;
-    std::vector<double> xs_, ys_;
+    std::vector<Point> points_;
     double sy_ = 0, syy_ = 0;
-    std::vector<double> coeffs_;  // empty: not fitted
+    double centre_ = 0, halfRange_ = 1;
+    std::vector<double> coeffs_;   // of powers of t; empty: not fitted
+    std::vector<double> xCoeffs_;  // of powers of x; empty until asked for
     double sse_ = 0;
     bool sseKnown_ = false;
     int degree_ = 0;

@@ -1,6 +1,5 @@
 #include "chartlib/layers/SplineLayerImpl.h"
 
-#include <new>
 
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/layers/CardinalSpline.h"
@@ -24,6 +23,6 @@ void SplineLayerImpl::finishPath(int shiftX, int shiftY, LinePath* path)
     LineLayerImpl::finishPath(shiftX, shiftY, path);
 }
 
-SplineLayer* createSplineLayer() { return new (std::nothrow) SplineLayerImpl(); }
+SplineLayer* createSplineLayer() { return new SplineLayerImpl(); }
 
 }  // namespace pv

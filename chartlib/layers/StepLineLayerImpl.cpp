@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <new>
 
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/StepLine.h"
@@ -44,6 +43,6 @@ AreaOutline StepLineLayerImpl::segmentOutline(const int prevMid[2], const int p[
     return {8, outlineScratch_};
 }
 
-StepLineLayer* createStepLineLayer() { return new (std::nothrow) StepLineLayerImpl(); }
+StepLineLayer* createStepLineLayer() { return new StepLineLayerImpl(); }
 
 }  // namespace pv

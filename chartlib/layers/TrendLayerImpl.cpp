@@ -4,8 +4,9 @@
 #include "chartlib/layers/TrendLayerImpl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <new>
+#include <cstdint>
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/LegendBox.h"
@@ -311,7 +312,9 @@ AreaOutline TrendLayerImpl::getItemOutline(int dataSet, int item)
         int x0, y0, x1, y1;
         if (!straightEnds(x0, y0, x1, y1)) return {};
         outlineBuffer_.assign(kThickLineCapacity, 0);
-        outline = thickLinePolygon(outlineBuffer_.data(), x0, y0, x1, y1, 2 * R);
+        // The band is 2 R wide, held to int for a half width near its limit.
+        const int width = static_cast<int>(std::min<int64_t>(2 * int64_t{R}, INT_MAX));
+        outline = thickLinePolygon(outlineBuffer_.data(), x0, y0, x1, y1, width);
     } else {
         outline = curveOutline(R);
     }
@@ -360,6 +363,6 @@ int TrendLayerImpl::makeLegendIcon(int dataSet)
     return registerLegendIcon(dataSet, std::make_unique<TrendLayerIcon>(dataSetAt(dataSet)));
 }
 
-TrendLayer* createTrendLayer() { return new (std::nothrow) TrendLayerImpl(); }
+TrendLayer* createTrendLayer() { return new TrendLayerImpl(); }
 
 }  // namespace pv

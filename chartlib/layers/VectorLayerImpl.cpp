@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <new>
 
 #include "chartlib/chart/Alignment.h"
 #include "chartlib/chart/Axis.h"
@@ -281,6 +280,6 @@ int VectorLayerImpl::makeLegendIcon(int dataSet)
     return registerLegendIcon(dataSet, std::make_unique<VectorLayerIcon>(this, dataSetAt(dataSet)));
 }
 
-VectorLayer* createVectorLayer() { return new (std::nothrow) VectorLayerImpl(); }
+VectorLayer* createVectorLayer() { return new VectorLayerImpl(); }
 
 }  // namespace pv

@@ -1,6 +1,7 @@
 #include "chartlib/layers/VectorShape.h"
 
 #include "chartlib/layers/ArrowStyle.h"
+#include "chartlib/text/TTFText.h"
 
 namespace pv {
 
@@ -14,8 +15,9 @@ constexpr double kRightward = 90;
 void VectorShape::draw(DrawArea* surface, int x, int y)
 {
     if (!style) return;
-    style->drawArrowScaled(surface, x + offsetX, y + offsetY, kRightward, length, headWidth, headLength, stemWidth,
-                           headFillColor, headEdgeColor, stemFillColor, stemEdgeColor);
+    style->drawArrowScaled(surface, clampPixel(0.0 + x + offsetX), clampPixel(0.0 + y + offsetY), kRightward, length,
+                           headWidth, headLength, stemWidth, headFillColor, headEdgeColor, stemFillColor,
+                           stemEdgeColor);
 }
 
 }  // namespace pv

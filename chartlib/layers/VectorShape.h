@@ -19,6 +19,7 @@ public:
     int headWidth = 0, headLength = 0, stemWidth = 0;
     uint32_t headFillColor = 0, headEdgeColor = 0, stemFillColor = 0, stemEdgeColor = 0;
 
+    // Sizes are pixel values (up to 2e9): one more stays inside int.
     int getWidth() override { return length + 1; }
     int getHeight() override { return height + 1; }
     void draw(DrawArea* surface, int x, int y) override;

@@ -48,6 +48,11 @@ public:
     // no list node can be made.
     bool push(BindingBase* binding);
     int count() const;
+    // Calls f(binding) for every binding kept, newest first.
+    template <class F> void forEach(F&& f) const
+    {
+        for (const Node* node = head_; node; node = node->next) f(node->binding);
+    }
 
 private:
     struct Node {

@@ -2,16 +2,28 @@
 
 namespace pv::plugin {
 
-ViewTextBoxBinding* TextBoxViews::keep(OwnedObjectList& owned, TextBox* box)
+void cutOffDrawables(const OwnedObjectList& owned)
 {
-    ViewTextBoxBinding* binding = owned.make<ViewTextBoxBinding>(box);
-    if (binding) views_.push_back(binding);
-    return binding;
-}
-
-void TextBoxViews::cutOff()
-{
-    for (ViewTextBoxBinding* view : views_) view->cutOff();
+    owned.forEach([](BindingBase* binding) {
+        if (auto* surface = dynamic_cast<DrawAreaBinding*>(binding)) {
+            // A surface the binding made is its own; the chart's is not.
+            if (!surface->owns) surface->drawArea = nullptr;
+            return;
+        }
+        auto* drawable = dynamic_cast<DrawObjBinding*>(binding);
+        if (!drawable) return;
+        drawable->drawObj = nullptr;
+        if (auto* box = dynamic_cast<BoxBinding*>(drawable)) box->box = nullptr;
+        if (auto* text = dynamic_cast<TextBoxBinding*>(drawable)) text->textBox = nullptr;
+        if (auto* legend = dynamic_cast<LegendBoxBinding*>(drawable)) legend->legendBox = nullptr;
+        if (auto* mark = dynamic_cast<MarkBinding*>(drawable)) mark->mark = nullptr;
+        if (auto* line = dynamic_cast<LineBinding*>(drawable)) line->line = nullptr;
+        if (auto* pointer = dynamic_cast<MeterPointerBinding*>(drawable)) pointer->pointer = nullptr;
+        if (auto* table = dynamic_cast<VxMLTableBinding*>(drawable)) {
+            table->table = nullptr;
+            cutOffDrawables(table->owned);
+        }
+    });
 }
 
 void PieChartBinding::cutOffSectors()
@@ -36,13 +48,6 @@ void PyramidChartBinding::cutOffViews()
 {
     ChartTypeBinding::cutOffViews();
     cutOffLayers();
-}
-
-void BaseMeterBinding::cutOffViews()
-{
-    ChartTypeBinding::cutOffViews();
-    for (MeterPointerBinding* pointer : pointers) pointer->cutOff();
-    pointers.clear();
 }
 
 } // namespace pv::plugin

@@ -1,11 +1,12 @@
 #pragma once
 // Bindings of the pie, pyramid and meter classes. What such a chart hands
-// out (sectors, layers, pointers, label boxes) are views over engine objects
-// the chart owns. The chart's binding remembers its views so that it can cut
-// them off, forgetting their engine handles, when those objects go:
-// sectors and layers (with their label boxes) at the next setData,
-// everything when a second Constructor replaces the chart. A view that is
-// cut off takes the not-initialised path instead of reaching freed objects.
+// out (sectors, layers, pointers, label boxes, and the titles, legends,
+// texts, lines, tables and surfaces of the inherited chart methods) are
+// views over engine objects the chart owns. When those objects go, the
+// views are cut off: their engine handles are forgotten, sectors and layers
+// (with their label boxes) at the next setData, everything when a second
+// Constructor replaces the chart. A view that is cut off takes the
+// not-initialised path, or does nothing, instead of reaching freed objects.
 
 #include <vector>
 
@@ -15,34 +16,14 @@
 
 namespace pv::plugin {
 
-// A label box handed out by a chart type.
-struct ViewTextBoxBinding : TextBoxBinding {
-    using TextBoxBinding::TextBoxBinding;
-    void cutOff()
-    {
-        textBox = nullptr;
-        box = nullptr;
-        drawObj = nullptr;
-    }
-};
-
-// The label boxes one binding handed out.
-class TextBoxViews {
-public:
-    // A new binding over the box on the owner's list, remembered here; null
-    // when it cannot be made.
-    ViewTextBoxBinding* keep(OwnedObjectList& owned, TextBox* box);
-    void cutOff();
-
-private:
-    std::vector<ViewTextBoxBinding*> views_;
-};
+// Forgets the engine handles of the drawables and surfaces on the list
+// (table cells included).
+void cutOffDrawables(const OwnedObjectList& owned);
 
 // A chart binding of a chart type: it can cut off every view it handed out.
 struct ChartTypeBinding : BaseChartBinding {
     using BaseChartBinding::BaseChartBinding;
-    virtual void cutOffViews() { textBoxes.cutOff(); }
-    TextBoxViews textBoxes;
+    virtual void cutOffViews() { cutOffDrawables(owned); }
 };
 
 struct SectorBinding : BindingBase {
@@ -50,11 +31,10 @@ struct SectorBinding : BindingBase {
     void cutOff()
     {
         sector = nullptr;
-        textBoxes.cutOff();
+        cutOffDrawables(owned);
     }
     OwnedObjectList owned;
     Sector* sector;
-    TextBoxViews textBoxes;
 };
 
 struct PieChartBinding : ChartTypeBinding {
@@ -71,11 +51,10 @@ struct PyramidLayerBinding : BindingBase {
     void cutOff()
     {
         layer = nullptr;
-        textBoxes.cutOff();
+        cutOffDrawables(owned);
     }
     OwnedObjectList owned;
     PyramidLayer* layer;
-    TextBoxViews textBoxes;
 };
 
 struct PyramidChartBinding : ChartTypeBinding {
@@ -90,19 +69,12 @@ struct PyramidChartBinding : ChartTypeBinding {
 
 struct MeterPointerBinding : DrawObjBinding {
     explicit MeterPointerBinding(MeterPointer* p) : DrawObjBinding(MeterPointer2DrawObj(p)), pointer(p) { }
-    void cutOff()
-    {
-        pointer = nullptr;
-        drawObj = nullptr;
-    }
     MeterPointer* pointer;
 };
 
 struct BaseMeterBinding : ChartTypeBinding {
     explicit BaseMeterBinding(BaseMeter* meter) : ChartTypeBinding(BaseMeter2BaseChart(meter)), baseMeter(meter) { }
-    void cutOffViews() override;
     BaseMeter* baseMeter;
-    std::vector<MeterPointerBinding*> pointers;
 };
 
 struct AngularMeterBinding : BaseMeterBinding {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "chartlib/capi/ExportGuards.h"
 #include "chartlib/engine/Engine.h"
 #include "chartlib/plugin/HostCallbacks.h"
 #include "chartlib/plugin/InstanceData.h"
@@ -83,8 +84,10 @@ void initPlugin()
 
 } // namespace pv::plugin
 
+// Like every export, the entry ends a failure quietly instead of letting it
+// into the host.
 extern "C" void pluginEntry(PluginResolver resolver)
-{
+try {
     using namespace pv::plugin;
     if (!resolver) return;
     setHostResolver(resolver);
@@ -95,3 +98,4 @@ extern "C" void pluginEntry(PluginResolver resolver)
     setHostVersion(version ? version() : 0);
     initPlugin();
 }
+PV_FAILS_WITH()

@@ -38,7 +38,7 @@ template <class Owner> struct PyramidLabelMethods {
         // Template and font go as texts, never null: the defaults empty them.
         TextBox* box = Setter(
             Owner::handle(owner), toUtf8Text(labelTemplate).text(), toUtf8Text(font).text(), fontSize, fontColor);
-        return wrapTextBox(owner->textBoxes.keep(owner->owned, box), self);
+        return wrapTextBox(owner->owned.template make<TextBoxBinding>(box), self);
     }
     static void gap(PluginObject self, int32_t gap, int32_t margin, int32_t textGap)
     {

@@ -80,11 +80,9 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, double value, int32_t fillColor, int32_t edgeColor) -> PluginObject {
             BaseMeterBinding* m = meterOf(self);
             if (!m) return nullptr;
-            MeterPointerBinding* binding =
-                m->owned.keep<MeterPointerBinding>(CBaseMeter_addPointer(m->baseMeter, value, fillColor, edgeColor));
-            if (!binding) return nullptr;
-            m->pointers.push_back(binding);
-            return wrapMeterPointer(binding, self);
+            return wrapMeterPointer(
+                m->owned.keep<MeterPointerBinding>(CBaseMeter_addPointer(m->baseMeter, value, fillColor, edgeColor)),
+                self);
         }),
     PV_METHOD("setLabelStyle(font as string=\"\", fontsize as double=-1, fontcolor as integer=&hffff0002, fontAngle "
               "as double=0) as VxTextBoxQb",
@@ -93,7 +91,7 @@ PluginMethodDefinition methods[] = {
             if (!m) return nullptr;
             TextBox* box =
                 CBaseMeter_setLabelStyle(m->baseMeter, toUtf8TextOrNull(font).text(), fontSize, fontColor, fontAngle);
-            return wrapTextBox(m->textBoxes.keep(m->owned, box), self);
+            return wrapTextBox(m->owned.make<TextBoxBinding>(box), self);
         }),
     PV_METHOD("getCoor(v as double) as integer",
         [](PluginObject self, double v) -> int32_t {

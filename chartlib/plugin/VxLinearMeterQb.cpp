@@ -19,7 +19,7 @@ PluginMethodDefinition methods[] = {
             LinearMeterBinding* m = meterOf(self);
             if (!m) return nullptr;
             TextBox* box = CLinearMeter_addZone(m->linearMeter, start, end, color, toUtf8TextOrNull(label).text());
-            return wrapTextBox(m->textBoxes.keep(m->owned, box), self);
+            return wrapTextBox(m->owned.make<TextBoxBinding>(box), self);
         }),
     PV_METHOD("Constructor(width as integer, height as integer, bgColor as integer=&hffff0000, edgeColor as "
               "integer=&hff000000, raisedEffect as integer=0)",

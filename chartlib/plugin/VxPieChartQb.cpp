@@ -110,7 +110,7 @@ PluginMethodDefinition methods[] = {
             PieChartBinding* pie = pieOf(self);
             if (!pie) return nullptr;
             TextBox* box = CPieChart_setLabelStyle(pie->pieChart, toUtf8Text(font).text(), fontSize, fontColor);
-            return wrapTextBox(pie->textBoxes.keep(pie->owned, box), self);
+            return wrapTextBox(pie->owned.make<TextBoxBinding>(box), self);
         }),
 };
 

@@ -27,7 +27,7 @@ PluginMethodDefinition methods[] = {
             SectorBinding* s = sectorOf(self);
             if (!s) return nullptr;
             TextBox* box = CSector_setLabelStyle(s->sector, toUtf8TextOrNull(font).text(), fontSize, fontColor);
-            return wrapTextBox(s->textBoxes.keep(s->owned, box), self);
+            return wrapTextBox(s->owned.make<TextBoxBinding>(box), self);
         }),
     PV_METHOD("setExplode(distance as integer=-1)",
         [](PluginObject self, int32_t distance) {

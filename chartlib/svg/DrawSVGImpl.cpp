@@ -429,15 +429,27 @@ void DrawSVGImpl::emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out)
     for (auto& item : source.definitions_)
         definitions_.push_back(std::move(item));
     source.definitions_.clear();
+    // The raster sub-surface holds only its own box, so whatever reached
+    // beyond it (the background of a turned text block) was cut there:
+    // the symbol cuts it too, as renderers do not all clip a symbol to its
+    // viewport.
+    const int64_t clip = nextSvgId();
+    SvgXmlWriter c;
+    c.startElement("clipPath", "b", clip);
+    c.startElement("rect");
+    c.boxAttributes(0, 0, source.width_, source.height_);
+    addDefinition(c);
     std::string symbol = "<symbol id='g";
     appendInt(symbol, source.documentId_);
     symbol.append("' viewBox='0 0 ");
     appendInt(symbol, source.width_);
     symbol.push_back(' ');
     appendInt(symbol, source.height_);
-    symbol.append("' preserveAspectRatio='none'>");
+    symbol.append("' preserveAspectRatio='none'><g clip-path='url(#b");
+    appendInt(symbol, clip);
+    symbol.append(")'>");
     source.writeBody(symbol);
-    symbol.append("</symbol>");
+    symbol.append("</g></symbol>");
     out.raw(symbol);
 }
 

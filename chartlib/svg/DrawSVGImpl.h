@@ -11,12 +11,13 @@
 //   3. writeSvgDocument(stream) (again as often as wanted);
 //   4. destroy().
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "chartlib/svg/DrawSVG.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/svg/SVGBrush.h"
 #include "chartlib/svg/SVGShape.h"
 #include "chartlib/svg/SvgXmlWriter.h"
@@ -94,15 +95,18 @@ public:
     uint32_t zColor(uint32_t code, DynamicGradient* scale) override;
 
     bool writeSvgDocument(qtz::ostream& out) override;
+    std::unique_ptr<EdgeShape> mirroredShape(std::unique_ptr<EdgeShape> raster) override;
 
-    void addDefinition(SvgXmlWriter& writer) override;
-    void paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server) override;
-    void paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform,
-               int dash) override;
-    int getWidth() const override { return width_; }
-    int getHeight() const override { return height_; }
-    SVGBrush* findBrush(uint32_t colour) override;
-    std::FILE* openFile(const char* name, const char* mode) override;
+    // Pieces the paint servers use.
+    void addDefinition(SvgXmlWriter& writer);
+    void paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server);
+    // transform may be null.
+    void paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform, int dash);
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    SVGBrush* findBrush(uint32_t colour);
+    // The surface's openFile (its search path); the caller closes the file.
+    std::FILE* openFile(const char* name, const char* mode);
 
     // The recorder the surface's anti-aliased shape builder feeds.
     SVGShape& shapeRecorder() { return shape_; }

@@ -1,6 +1,8 @@
 // Laid-out text as one text element with a tspan per run of glyphs that
 // share colour, face and baseline.
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -15,6 +17,9 @@ namespace pv {
 namespace {
 
 constexpr uint32_t kDefaultItemColour = 0xFFFFFFFFu;
+
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 long roundHalfUp(double v) { return static_cast<long>(std::floor(v + 0.5)); }
 
@@ -46,8 +51,14 @@ void DrawSVGImpl::writeTspan(SvgXmlWriter& w, const SvgGlyphItem& first, int x, 
     w.intAttribute("y", y - roundHalfUp(first.yOffset + first.y));
     if (withFill)
         colorAttribute(w, "fill", colour);
+    // The run's code units go out together, so that a surrogate pair makes
+    // its one character instead of two halves that are no characters.
+    std::u16string codes;
+    codes.reserve(static_cast<std::size_t>(to - from));
     for (int i = from; i < to; ++i)
-        w.writeEscapedText(&items[i].code, 1);
+        if (items[i].code != 0)  // a zero unit would end the text
+            codes.push_back(items[i].code);
+    w.writeEscapedText(codes.data(), static_cast<int>(codes.size()));
     w.endElement();
 }
 
@@ -63,6 +74,8 @@ void DrawSVGImpl::drawGlyphs(const SvgGlyphItem items[], int first, int end, int
     auto startsNewGroup = [&](int i) {
         const SvgGlyphItem& a = items[i];
         const SvgGlyphItem& g = items[groupStart];
+        if (isLowSurrogate(a.code) && isHighSurrogate(items[i - 1].code))
+            return false;  // the second half of a character stays with the first
         return itemColour(a, defaultColour) != groupColour || !a.face || a.face != g.face ||
                a.xOffset != g.xOffset || a.yOffset + a.y != g.yOffset + g.y;
     };

@@ -35,4 +35,9 @@ void MirroredShape::rasterize(uint32_t fill, bool inset, bool noOutline)
     recorder_.rasterize(svg_, fill, inset, noOutline);
 }
 
+std::unique_ptr<EdgeShape> DrawSVGImpl::mirroredShape(std::unique_ptr<EdgeShape> raster)
+{
+    return std::make_unique<MirroredShape>(std::move(raster), *this);
+}
+
 }  // namespace pv

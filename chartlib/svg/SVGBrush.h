@@ -10,7 +10,7 @@
 
 namespace pv {
 
-class DrawSVG;
+class DrawSVGImpl;
 class SvgXmlWriter;
 class SplitLine;
 class DynamicGradient;
@@ -26,15 +26,15 @@ public:
     int64_t getId() const { return id_; }
     // A definition that depends on the finished canvas, made when the
     // document is written; false when the brush has none.
-    virtual bool getDefinition(DrawSVG& writer, std::string& text);
+    virtual bool getDefinition(DrawSVGImpl& writer, std::string& text);
     // Paints the geometry with this colour; transform may be null.
-    virtual void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry,
+    virtual void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry,
                              const char* transform) = 0;
 
 protected:
     // A use painted through this brush's definition, through a transformed
     // copy of it when a transform is given.
-    void paintReference(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry,
+    void paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry,
                         const char* transform, const char* element, const char* attribute);
 
 private:
@@ -48,14 +48,14 @@ std::unique_ptr<SVGBrush> makeBrightnessBrush(uint32_t base, double factor);
 std::unique_ptr<SVGBrush> makeDashLineBrush(uint32_t colour, int dash);
 std::unique_ptr<SVGBrush> makeMetalTextureBrush(uint32_t colour);
 std::unique_ptr<SVGBrush> makeTransformedBrush(uint32_t base, const double c[6]);
-std::unique_ptr<SVGBrush> makePatternBrush(DrawSVG& writer, int count, const uint32_t pixels[],
+std::unique_ptr<SVGBrush> makePatternBrush(DrawSVGImpl& writer, int count, const uint32_t pixels[],
                                            int width, int height, int x, int y);
-std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVG& writer, const char* fileName, int x,
+std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* fileName, int x,
                                                int y);
-std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVG& writer, double x1, double y1, double x2,
+std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVGImpl& writer, double x1, double y1, double x2,
                                             double y2, int count, const int stops[],
                                             bool periodic);
-std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVG& writer, int cx, int cy, int rx,
+std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVGImpl& writer, int cx, int cy, int rx,
                                                   int ry, int count, const int stops[],
                                                   bool periodic);
 // The relative brushes shade the whole canvas as the raster's surface-wide
@@ -64,10 +64,10 @@ std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVG& writer, int cx, int c
 // origin; both repeat.
 std::unique_ptr<SVGBrush> makeRelativeGradientBrush(int count, const int stops[], double angle,
                                                     double scale, double offset);
-std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVG& writer, int count, const int profile[],
+std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVGImpl& writer, int count, const int profile[],
                                             uint32_t base, double x1, double y1, double x2,
                                             double y2, bool periodic);
-std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVG& writer, int count,
+std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVGImpl& writer, int count,
                                                   const int profile[], uint32_t base, int cx,
                                                   int cy, int rx, int ry);
 std::unique_ptr<SVGBrush> makeRelativeLightingBrush(int count, const int profile[],

@@ -12,7 +12,7 @@
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVG.h"
+#include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/svg/SVGBrush.h"
 #include "chartlib/svg/SvgId.h"
 #include "chartlib/svg/SvgImageInfo.h"
@@ -36,7 +36,7 @@ constexpr uint32_t kMappingCode = 0xFFFEFFF0u;
 class DefinedBrush : public SVGBrush {
 public:
     DefinedBrush(const char* element, const char* attribute) : element_(element), attribute_(attribute) {}
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         paintReference(writer, out, geometry, transform, element_, attribute_);
     }
@@ -50,7 +50,7 @@ private:
 class VeilBrush : public DefinedBrush {
 public:
     VeilBrush(const char* element, uint32_t base) : DefinedBrush(element, kGradientTransform), base_(base) {}
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         writer.paint(out, geometry, base_, transform, 0);
         DefinedBrush::paintServer(writer, out, geometry, transform);
@@ -74,7 +74,7 @@ public:
                 overlay_ = static_cast<uint32_t>(std::max(t, 0.0)) << 24;
         }
     }
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         writer.paint(out, geometry, base_, transform, 0);
         if (overlay_ != kTransparent)
@@ -89,7 +89,7 @@ private:
 class SVGDashLineBrush : public SVGBrush {
 public:
     SVGDashLineBrush(uint32_t colour, int dash) : colour_(colour), dash_(dash) {}
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         writer.paint(out, geometry, colour_, transform, dash_);
     }
@@ -103,7 +103,7 @@ private:
 class SVGMetalTextureBrush : public SVGBrush {
 public:
     explicit SVGMetalTextureBrush(uint32_t colour) : colour_(colour) {}
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         writer.paint(out, geometry, colour_, transform, 0);
     }
@@ -115,7 +115,7 @@ private:
 class SVGTransformedBrush : public SVGBrush {
 public:
     SVGTransformedBrush(uint32_t base, const double c[6]) : matrix_(invertedMatrix(c)), base_(base) {}
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         std::string text = matrix_;
         if (transform && *transform) {
@@ -139,7 +139,7 @@ protected:
 // The gradient line of a surface-wide shading as the raster brush lays it:
 // position (x sin t / (scale W) + y cos t / (scale H)) + offset, repeating,
 // at pixel centres. Start and end are the points of positions 0 and 1.
-void surfaceGradientLine(DrawSVG& writer, double t, double scale, double offset, double& x1, double& y1,
+void surfaceGradientLine(DrawSVGImpl& writer, double t, double scale, double offset, double& x1, double& y1,
                          double& x2, double& y2)
 {
     const double w = std::max(writer.getWidth(), 1), h = std::max(writer.getHeight(), 1);
@@ -164,7 +164,7 @@ public:
           scale_(scale), offset_(offset)
     {
     }
-    bool getDefinition(DrawSVG& writer, std::string& text) override
+    bool getDefinition(DrawSVGImpl& writer, std::string& text) override
     {
         if (lighting_ && values_.empty())
             return false;
@@ -180,7 +180,7 @@ public:
         text = own_.text();
         return true;
     }
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         if (lighting_)
             writer.paint(out, geometry, base_, transform, 0);
@@ -201,7 +201,7 @@ private:
 class SVGXYZoneBrush : public LateDefinitionBrush {
 public:
     SVGXYZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b) : b_(b), a_(a), boundary_(boundary) {}
-    bool getDefinition(DrawSVG& writer, std::string& text) override
+    bool getDefinition(DrawSVGImpl& writer, std::string& text) override
     {
         if (!known_)
             return false;
@@ -219,7 +219,7 @@ public:
         text = own_.text();
         return true;
     }
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         askBoundary();
         out.startElement("g");
@@ -269,7 +269,7 @@ void addLevelStops(std::vector<SvgStop>& stops, double g, uint32_t colour, bool 
 class SVGZColor : public LateDefinitionBrush {
 public:
     explicit SVGZColor(DynamicGradient* scale) : scale_(scale) {}
-    bool getDefinition(DrawSVG&, std::string& text) override
+    bool getDefinition(DrawSVGImpl&, std::string& text) override
     {
         LevelList levels;
         if (!scale_)
@@ -301,7 +301,7 @@ public:
         text = own_.text();
         return true;
     }
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         paintReference(writer, out, geometry, transform, kLinear, kGradientTransform);
     }
@@ -313,7 +313,7 @@ private:
 class SVGTransformedZColor : public LateDefinitionBrush {
 public:
     SVGTransformedZColor(uint32_t code, TransformableGradient* scale) : scale_(scale), code_(code) {}
-    bool getDefinition(DrawSVG&, std::string& text) override
+    bool getDefinition(DrawSVGImpl&, std::string& text) override
     {
         double first, last;
         if (!range(first, last))
@@ -333,7 +333,7 @@ public:
         text = own_.text();
         return true;
     }
-    void paintServer(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         double a, b, c, brightness, first, last;
         if (scale_ && scale_->mapping(a, b, c, brightness) && range(first, last)) {
@@ -387,9 +387,9 @@ void patternElement(SvgXmlWriter& w, int64_t id, int x, int y, int width, int he
 
 SVGBrush::SVGBrush() : id_(nextSvgId()) {}
 
-bool SVGBrush::getDefinition(DrawSVG&, std::string&) { return false; }
+bool SVGBrush::getDefinition(DrawSVGImpl&, std::string&) { return false; }
 
-void SVGBrush::paintReference(DrawSVG& writer, SvgXmlWriter& out, int64_t geometry, const char* transform,
+void SVGBrush::paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform,
                               const char* element, const char* attribute)
 {
     int64_t k = id_;
@@ -443,7 +443,7 @@ std::unique_ptr<SVGBrush> makeTransformedBrush(uint32_t base, const double c[6])
     return std::make_unique<SVGTransformedBrush>(base, c);
 }
 
-std::unique_ptr<SVGBrush> makePatternBrush(DrawSVG& writer, int count, const uint32_t pixels[], int width,
+std::unique_ptr<SVGBrush> makePatternBrush(DrawSVGImpl& writer, int count, const uint32_t pixels[], int width,
                                            int height, int x, int y)
 {
     auto brush = std::make_unique<DefinedBrush>("pattern", "patternTransform");
@@ -463,7 +463,7 @@ std::unique_ptr<SVGBrush> makePatternBrush(DrawSVG& writer, int count, const uin
     return brush;
 }
 
-std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVG& writer, const char* fileName, int x, int y)
+std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* fileName, int x, int y)
 {
     auto brush = std::make_unique<DefinedBrush>("pattern", "patternTransform");
     std::FILE* file = fileName ? writer.openFile(fileName, "rb") : nullptr;
@@ -486,7 +486,7 @@ std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVG& writer, const char* file
     return brush;
 }
 
-std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVG& writer, double x1, double y1, double x2, double y2, int count,
+std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVGImpl& writer, double x1, double y1, double x2, double y2, int count,
                                             const int stops[], bool periodic)
 {
     auto brush = std::make_unique<DefinedBrush>(kLinear, kGradientTransform);
@@ -499,7 +499,7 @@ std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVG& writer, double x1, double y
     return brush;
 }
 
-std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVG& writer, int cx, int cy, int rx, int ry, int count,
+std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVGImpl& writer, int cx, int cy, int rx, int ry, int count,
                                                   const int stops[], bool periodic)
 {
     auto brush = std::make_unique<DefinedBrush>(kRadial, kGradientTransform);
@@ -518,7 +518,7 @@ std::unique_ptr<SVGBrush> makeRelativeGradientBrush(int count, const int stops[]
     return std::make_unique<SurfaceShadingBrush>(false, stops ? count : 0, stops, kTransparent, angle, scale, offset);
 }
 
-std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVG& writer, int count, const int profile[], uint32_t base,
+std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVGImpl& writer, int count, const int profile[], uint32_t base,
                                             double x1, double y1, double x2, double y2, bool periodic)
 {
     auto brush = std::make_unique<VeilBrush>(kLinear, base);
@@ -531,7 +531,7 @@ std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVG& writer, int count, const in
     return brush;
 }
 
-std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVG& writer, int count, const int profile[], uint32_t base,
+std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVGImpl& writer, int count, const int profile[], uint32_t base,
                                                   int cx, int cy, int rx, int ry)
 {
     auto brush = std::make_unique<VeilBrush>(kRadial, base);

@@ -42,6 +42,7 @@ LibTTFFontDriver::LibTTFFontDriver(const std::string& libraryFontFolder,
                                    FontSearchPath::Environment env)
     : clock_(clock ? std::move(clock) : Clock(systemClock)) {
     lastHousekeeping_ = clock_();
+    ledger_.onFull([this] { dropIdleFaces(); });
     // A failed initialisation leaves every open failing: text falls back and
     // then measures empty, nothing crashes.
     if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
@@ -130,12 +131,28 @@ FontFace* LibTTFFontDriver::acquire(const char* spec, int faceIndex, double heig
     if (!entry) return nullptr;
     uint32_t flags = parsed.styleFlags | (entry->type1 ? kStyleType1 : 0);
     uint64_t key = sizedFaceKey(parsed.styleFlags, height, width);
-    auto& slot = entry->sizedFaces[key];
-    if (!slot) slot = std::make_unique<LibTTFSizedFontFace>(entry, height, width, flags);
-    slot->addRef();
-    slot->lastUse = now;
-    slot->currentTime = now;
-    return slot.get();
+    auto found = entry->sizedFaces.find(key);
+    LibTTFSizedFontFace* face = found != entry->sizedFaces.end() ? found->second.get() : nullptr;
+    if (!face) {
+        // Faces count in the cache's bytes: a text of many sizes is bounded too.
+        if (!ledger_.makeRoom(sizeof(LibTTFSizedFontFace))) return nullptr;
+        auto made = std::make_unique<LibTTFSizedFontFace>(entry, height, width, flags, ledger_);
+        face = made.get();
+        entry->sizedFaces.emplace(key, std::move(made));
+    }
+    face->addRef();
+    face->lastUse = now;
+    face->currentTime = now;
+    return face;
+}
+
+void LibTTFFontDriver::dropIdleFaces() {
+    // Files stay open: a caller may be using one at this moment.
+    for (auto& [key, entry] : files_) {
+        auto& faces = entry->sizedFaces;
+        for (auto it = faces.begin(); it != faces.end();)
+            it = it->second->refCount <= 0 && it->second->glyphCount() == 0 ? faces.erase(it) : std::next(it);
+    }
 }
 
 FontFace* LibTTFFontDriver::getSizedFontFace(const char* spec, int faceIndex, double height,

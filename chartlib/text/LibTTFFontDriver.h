@@ -20,6 +20,7 @@
 #include "chartlib/text/FontDriver.h"
 #include "chartlib/text/FontFileEntry.h"
 #include "chartlib/text/FontSearchPath.h"
+#include "chartlib/text/GlyphCacheLedger.h"
 
 namespace pv {
 
@@ -51,6 +52,8 @@ public:
     // Glyphs and coverage bytes currently cached over all faces.
     size_t cachedGlyphCount() const;
     size_t cachedGlyphBytes() const;
+    // The bytes of faces and glyphs against their limit.
+    GlyphCacheLedger& ledger() { return ledger_; }
     // Glyph requests and renderings over the faces cached now.
     uint64_t glyphLookups() const;
     uint64_t glyphRenders() const;
@@ -61,6 +64,8 @@ private:
     FontFileEntry* getFontFile(const std::string& name, int faceIndex, int32_t now);
     FontFace* acquire(const char* spec, int faceIndex, double height, double width, int32_t now);
     void purgeFontCache(int32_t now);
+    // Drops the sized faces that neither a text nor a glyph holds.
+    void dropIdleFaces();
     FT_Face openFontFace(const std::string& path, int faceIndex);
     bool openFontFile(const std::string& path, int faceIndex, char*& cursor, char* end);
     std::vector<std::string> candidatePaths(const std::string& name);
@@ -72,6 +77,8 @@ private:
 
     FT_Library library_ = nullptr;
     FontSearchPath searchPath_;
+    // Declared before the caches it counts: it outlives them.
+    GlyphCacheLedger ledger_{kGlyphCacheBytes};
     std::map<FontFileKey, std::unique_ptr<FontFileEntry>> files_;
     int32_t lastHousekeeping_ = 0;
     Clock clock_;

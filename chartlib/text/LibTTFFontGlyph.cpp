@@ -87,9 +87,33 @@ void slantRows(FontGlyph& glyph) {
     glyph.left += base;
 }
 
-LibTTFFontGlyph* renderGlyph(LibTTFSizedFontFace* owner, FT_GlyphSlot slot, FT_UInt glyphIndex,
-                             uint32_t styleFlags, int lineHeight, bool antiAlias) {
-    auto* glyph = new LibTTFFontGlyph(owner);
+LibTTFFontGlyph::~LibTTFFontGlyph() {
+    if (!ledger_) return;
+    ledger_->becameUsed(this);
+    ledger_->remove(counted_);
+}
+
+void LibTTFFontGlyph::addRef() {
+    if (++refCount == 1 && ledger_) ledger_->becameUsed(this);
+}
+
+void LibTTFFontGlyph::release() {
+    if (--refCount == 0 && ledger_) ledger_->becameIdle(this);
+}
+
+size_t LibTTFFontGlyph::byteSize() const { return sizeof *this + coverage.capacity() + weights.capacity(); }
+
+void LibTTFFontGlyph::enterCache(GlyphCacheLedger* ledger, uint32_t key) {
+    ledger_ = ledger;
+    key_ = key;
+    counted_ = byteSize();
+    ledger_->add(counted_);
+    if (refCount <= 0) ledger_->becameIdle(this);
+}
+
+std::unique_ptr<LibTTFFontGlyph> renderGlyph(LibTTFSizedFontFace* owner, FT_GlyphSlot slot, FT_UInt glyphIndex,
+                                             uint32_t styleFlags, int lineHeight, bool antiAlias) {
+    auto glyph = std::make_unique<LibTTFFontGlyph>(owner);
     if (glyphIndex == 0) {
         // The box for missing characters: the size of the font's glyph 0,
         // always rendered plainly.

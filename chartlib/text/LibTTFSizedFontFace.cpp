@@ -1,5 +1,7 @@
 #include "chartlib/text/LibTTFSizedFontFace.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "chartlib/text/FontFileEntry.h"
@@ -10,6 +12,16 @@ namespace pv {
 namespace {
 
 constexpr uint32_t kAntiAliasKeyBit = 0x80000000u;
+
+// What a glyph of these outline metrics will hold once rendered, a little
+// generously: a bitmap cell and a weight per pixel (the pixels a slant or a
+// bold column add included), three turned weight copies for small glyphs.
+size_t renderedBytes(const FT_Glyph_Metrics& m) {
+    const double width = std::ceil(std::fabs(m.width / 64.0)), rows = std::ceil(std::fabs(m.height / 64.0));
+    const double cells = (width + rows / 4 + 3) * (rows + 2);
+    const double perCell = cells <= double(FontGlyph::kTurnedGlyphCells) ? 5 : 2;
+    return sizeof(LibTTFFontGlyph) + static_cast<size_t>(std::min(cells * perCell, 1e15));
+}
 // Below these sizes (points) plain text is rendered monochrome.
 constexpr double kAutoAntiAliasSize = 15;
 constexpr double kAutoAntiAliasBoldSize = 8;
@@ -17,8 +29,10 @@ constexpr double kAutoAntiAliasBoldSize = 8;
 }  // namespace
 
 LibTTFSizedFontFace::LibTTFSizedFontFace(FontFileEntry* owner, double height, double width,
-                                         uint32_t styleFlags)
-    : owner_(owner), width_(width), height_(height), styleFlags_(styleFlags) {
+                                         uint32_t styleFlags, GlyphCacheLedger& ledger)
+    : owner_(owner), ledger_(&ledger), width_(width), height_(height), styleFlags_(styleFlags) {
+    ledger_->add(sizeof *this);
+    ledger_->faceIdle();
     owner_->setPixelSize(width_, height_);
     autoAntiAlias_ = (styleFlags_ & kStyleType1) ||
                      (isBold() && (width_ >= kAutoAntiAliasBoldSize || height_ >= kAutoAntiAliasBoldSize)) ||
@@ -29,7 +43,27 @@ LibTTFSizedFontFace::LibTTFSizedFontFace(FontFileEntry* owner, double height, do
     lineHeight = static_cast<int>(metrics.height >> 6);
 }
 
-LibTTFSizedFontFace::~LibTTFSizedFontFace() = default;
+LibTTFSizedFontFace::~LibTTFSizedFontFace() {
+    glyphs_.clear();
+    if (refCount <= 0) ledger_->faceUsed();
+    ledger_->remove(sizeof *this);
+}
+
+void LibTTFSizedFontFace::addRef() {
+    if (refCount++ == 0) ledger_->faceUsed();
+}
+
+void LibTTFSizedFontFace::release() {
+    if (--refCount == 0) ledger_->faceIdle();
+}
+
+bool LibTTFSizedFontFace::roomFor(size_t bytes) {
+    // The face holds itself meanwhile: room is never made by dropping it.
+    addRef();
+    const bool fits = ledger_->makeRoom(bytes);
+    release();
+    return fits;
+}
 
 FontGlyph* LibTTFSizedFontFace::getGlyph(uint16_t code, int aaMode) {
     bool antiAlias = aaMode == kGlyphMono ? false : aaMode == kGlyphAntiAlias ? true : autoAntiAlias_;
@@ -48,10 +82,17 @@ FontGlyph* LibTTFSizedFontFace::getGlyph(uint16_t code, int aaMode) {
             owner_->setPixelSize(width_, height_);
             FT_Int32 flags = FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | (antiAlias ? 0 : FT_LOAD_TARGET_MONO);
             if (FT_Load_Glyph(face, index, flags) != 0) return nullptr;
-            glyph = renderGlyph(this, face->glyph, index, styleFlags_, lineHeight, antiAlias);
-            glyph->prepareWeights();
+            // A glyph that does not fit beside what texts hold is not kept;
+            // its size is judged before the bitmap is made, and again after.
+            if (!roomFor(renderedBytes(face->glyph->metrics))) return nullptr;
+            std::unique_ptr<LibTTFFontGlyph> made =
+                renderGlyph(this, face->glyph, index, styleFlags_, lineHeight, antiAlias);
+            made->prepareWeights();
             ++renders;
-            glyphs_.emplace(key, std::unique_ptr<LibTTFFontGlyph>(glyph));
+            if (!roomFor(made->byteSize())) return nullptr;
+            glyph = made.get();
+            glyphs_.emplace(key, std::move(made));
+            glyph->enterCache(ledger_, key);
         }
         if (direct) *direct = glyph;
     }
@@ -81,8 +122,14 @@ const char* LibTTFSizedFontFace::getFamilyName() {
 
 size_t LibTTFSizedFontFace::glyphBytes() const {
     size_t n = 0;
-    for (const auto& [key, glyph] : glyphs_) n += sizeof(LibTTFFontGlyph) + glyph->coverage.capacity() + glyph->weights.capacity();
+    for (const auto& [key, glyph] : glyphs_) n += glyph->byteSize();
     return n;
+}
+
+void LibTTFSizedFontFace::evictGlyph(LibTTFFontGlyph* glyph) {
+    const uint32_t key = glyph->key(), code = key & ~kAntiAliasKeyBit;
+    if (code < kDirectCodes) direct_[code + (key & kAntiAliasKeyBit ? kDirectCodes : 0)] = nullptr;
+    glyphs_.erase(key);
 }
 
 bool LibTTFSizedFontFace::evictIdleGlyphs(int32_t now) {

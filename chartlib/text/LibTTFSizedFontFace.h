@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "chartlib/text/FontFace.h"
+#include "chartlib/text/GlyphCacheLedger.h"
 #include "chartlib/text/LibTTFFontGlyph.h"
 
 namespace pv {
@@ -16,13 +17,17 @@ struct FontFileEntry;
 
 class LibTTFSizedFontFace : public FontFace {
 public:
-    // Sizes in points; a width of 0 lets FreeType use the height.
-    LibTTFSizedFontFace(FontFileEntry* owner, double height, double width, uint32_t styleFlags);
+    // Sizes in points; a width of 0 lets FreeType use the height. The face
+    // and its glyphs are counted in the ledger, which outlives them.
+    LibTTFSizedFontFace(FontFileEntry* owner, double height, double width, uint32_t styleFlags,
+                        GlyphCacheLedger& ledger);
     ~LibTTFSizedFontFace() override;
+    LibTTFSizedFontFace(const LibTTFSizedFontFace&) = delete;
+    LibTTFSizedFontFace& operator=(const LibTTFSizedFontFace&) = delete;
 
     FontGlyph* getGlyph(uint16_t code, int aaMode) override;
-    void addRef() override { ++refCount; }
-    void release() override { --refCount; }
+    void addRef() override;
+    void release() override;
     bool isItalic() override;
     bool isBold() override;
     int getPixelSize() override;
@@ -30,6 +35,8 @@ public:
 
     // Drops glyphs idle for a minute; true when the face itself may go.
     bool evictIdleGlyphs(int32_t now);
+    // Drops one cached glyph that no text holds (the ledger's choice).
+    void evictGlyph(LibTTFFontGlyph* glyph);
 
     int32_t refCount = 0;
     int32_t lastUse = 0;
@@ -43,7 +50,11 @@ public:
     bool autoAntiAlias() const { return autoAntiAlias_; }
 
 private:
+    // Makes room in the ledger for a glyph of that many bytes.
+    bool roomFor(size_t bytes);
+
     FontFileEntry* owner_;
+    GlyphCacheLedger* ledger_;
     double width_, height_;
     uint32_t styleFlags_;
     bool autoAntiAlias_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/Engine.h"
@@ -54,8 +55,8 @@ bool isRightAngle(double angle) {
 TTFBlocks::TTFBlocks(DrawArea* surface, BlockState& scan, const FontState& fontState, bool vertical,
                      bool topLevel, int depth)
     : surface_(surface), locked_(topLevel), settings_(scan) {
-    std::unique_ptr<LockGuard> hold;
-    if (locked_) hold = std::make_unique<LockGuard>(&fontLock());
+    std::optional<LockGuard> hold;
+    if (locked_) hold.emplace(&fontLock());
     double a = std::fmod(settings_.angle, 360.0);
     if (!std::isfinite(a)) a = 0;
     if (a < 0) a += 360;
@@ -89,8 +90,8 @@ TTFBlocks::TTFBlocks(DrawArea* surface, BlockState& scan, const FontState& fontS
 }
 
 TTFBlocks::~TTFBlocks() {
-    std::unique_ptr<LockGuard> hold;
-    if (locked_) hold = std::make_unique<LockGuard>(&fontLock());
+    std::optional<LockGuard> hold;
+    if (locked_) hold.emplace(&fontLock());
     laidOut_.clear();
     items_.clear();
     owned_.clear();
@@ -146,8 +147,8 @@ bool TTFBlocks::layOutWrapped(int width, int limit) {
 }
 
 bool TTFBlocks::truncate(int, int maxWidth, int maxLines) {
-    std::unique_ptr<LockGuard> hold;
-    if (locked_) hold = std::make_unique<LockGuard>(&fontLock());
+    std::optional<LockGuard> hold;
+    if (locked_) hold.emplace(&fontLock());
     laidOut_.clear();
     bool dropped = false;
     if (settings_.maxWidth > 0 || (maxWidth >= 1 && maxWidth <= kMaxWrapWidth)) {
@@ -258,8 +259,8 @@ void TTFBlocks::draw(int x, int y, uint32_t color, int alignment) {
 
 void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alignment) {
     if (!surface) return;
-    std::unique_ptr<LockGuard> hold;
-    if (locked_) hold = std::make_unique<LockGuard>(&fontLock());
+    std::optional<LockGuard> hold;
+    if (locked_) hold.emplace(&fontLock());
     x = clampPixel(double(x) - anchorOffsetX(boxWidth_, alignment));
     y = clampPixel(double(y) - anchorOffsetY(boxHeight_, alignment));
     if (settings_.angle == 0) {

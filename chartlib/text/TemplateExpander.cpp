@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kJavaScript = "javascript:";
 // A query parameter's "&" rides through the expansion as this byte so that
-// it is not taken for an ampersand field (see substituteQueryParam).
+// it is not taken for an ampersand field (see substituteQueryParam). Only
+// the template's own text turns it back: the same byte in a value is data.
 constexpr char kProtectedAmpersand = '\x1E';
 
 bool startsWithNoCase(std::string_view text, std::string_view word)
@@ -26,9 +27,23 @@ bool startsWithNoCase(std::string_view text, std::string_view word)
     return true;
 }
 
+// Control bytes are escaped too: raw in a link they would be dropped or
+// read differently by whatever follows it.
 bool isURLSpecial(char c)
 {
-    return c == ' ' || c == '%' || c == '?' || c == '&' || c == '+' || c == '=' || c == '#';
+    const auto u = static_cast<unsigned char>(c);
+    return c == ' ' || c == '%' || c == '?' || c == '&' || c == '+' || c == '=' || c == '#' || u < 0x20 || u == 0x7F;
+}
+
+// Template text as it goes out: protected ampersands become "&" again.
+void appendTemplateText(std::string& out, std::string_view text)
+{
+    std::size_t i = 0;
+    for (std::size_t k; (k = text.find(kProtectedAmpersand, i)) != std::string_view::npos; i = k + 1) {
+        out.append(text.substr(i, k - i));
+        out += '&';
+    }
+    out.append(text.substr(i));
 }
 
 bool isHTMLSpecial(char c) { return c == '\'' || c == '"' || c == '>'; }
@@ -78,8 +93,20 @@ void TemplateExpander::escapeScriptAsHTML()
 
 void TemplateExpander::keepPendingField()
 {
-    if (pending_) out_.append(in_.substr(fieldStart_, fieldEnd_ - fieldStart_));
+    if (pending_) appendTemplateText(out_, in_.substr(fieldStart_, fieldEnd_ - fieldStart_));
     pending_ = false;
+}
+
+std::size_t TemplateExpander::Search::from(std::string_view text, char c, std::size_t position)
+{
+    // Searches only ever move forward: a hit at or after position that was
+    // found from at or before it is still the first one.
+    if (!(known && start <= position && position <= at)) {
+        start = position;
+        at = text.find(c, position);
+        known = true;
+    }
+    return at;
 }
 
 bool TemplateExpander::findNextField()
@@ -88,14 +115,14 @@ bool TemplateExpander::findNextField()
     const std::size_t npos = std::string::npos;
     for (;;) {
         if (pos_ >= in_.size()) return false;
-        const std::size_t brace = in_.find('{', pos_);
+        const std::size_t brace = nextBrace_.from(in_, '{', pos_);
         std::size_t start = brace;
         bool ampersand = false;
         if (mode_ & kAmpersandFields) {
             // An "&" opens a field only when its partner comes before any "{".
-            const std::size_t a = in_.find('&', pos_);
+            const std::size_t a = nextAmpersand_.from(in_, '&', pos_);
             if (a < brace) {
-                const std::size_t b = in_.find('&', a + 1);
+                const std::size_t b = partnerAmpersand_.from(in_, '&', a + 1);
                 if (b != npos && b < brace) {
                     start = a;
                     ampersand = true;
@@ -103,12 +130,12 @@ bool TemplateExpander::findNextField()
             }
         }
         if (start == npos || start + 1 >= in_.size()) {
-            out_.append(in_.substr(pos_));
+            appendTemplateText(out_, in_.substr(pos_));
             pos_ = in_.size();
             return false;
         }
         if (inComputed_ && in_.substr(pos_, start - pos_).find('}') != npos) inComputed_ = false;
-        out_.append(in_.substr(pos_, start - pos_));
+        appendTemplateText(out_, in_.substr(pos_, start - pos_));
 
         if (!ampersand) {
             std::size_t k = start + 1;
@@ -118,7 +145,7 @@ bool TemplateExpander::findNextField()
                 // Room for the rest and a number text in one allocation.
                 if (!inComputed_) out_.reserve(out_.size() + (in_.size() - pos_) + 32);
                 out_ += "{=";
-                out_.append(in_.substr(start + 1, k - start - 1));
+                appendTemplateText(out_, in_.substr(start + 1, k - start - 1));
                 pos_ = k + 1;
                 inComputed_ = true;
                 continue;
@@ -126,7 +153,7 @@ bool TemplateExpander::findNextField()
         }
         const std::size_t end = in_.find(ampersand ? '&' : '}', start + 1);
         if (end == npos) {
-            out_.append(in_.substr(start));
+            appendTemplateText(out_, in_.substr(start));
             pos_ = in_.size();
             return false;
         }
@@ -225,13 +252,12 @@ const std::string& TemplateExpander::expandTemplate(const FormatSettings* settin
     if (finished_) return result_;
     finished_ = true;
     keepPendingField();
-    if (pos_ < in_.size()) out_.append(in_.substr(pos_));
+    if (pos_ < in_.size()) appendTemplateText(out_, in_.substr(pos_));
     pos_ = in_.size();
     if (settings && out_.find("{=") != std::string::npos)
         result_ = evaluateComputedFields(out_, settings);
     else
         result_ = std::move(out_);
-    std::replace(result_.begin(), result_.end(), kProtectedAmpersand, '&');
     return result_;
 }
 

@@ -78,8 +78,18 @@ private:
     void keepPendingField();
     bool applySwitch();
 
+    // The first c at or after a position, remembered: the field search asks
+    // again and again from positions that only grow, and would otherwise
+    // scan the rest of the template each time for an "&" that is not there.
+    struct Search {
+        std::size_t from(std::string_view text, char c, std::size_t position);
+        bool known = false;
+        std::size_t start = 0, at = 0;
+    };
+
     std::string own_;
     std::string_view in_;  // the template: own_ or the caller's
+    Search nextBrace_, nextAmpersand_, partnerAmpersand_;
     std::size_t pos_ = 0;  // search position in in_
     std::string out_;      // text up to the search position, fields filled
     std::string result_;

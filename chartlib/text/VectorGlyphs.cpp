@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
-#include "chartlib/svg/SvgText.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/text/GlyphItem.h"
 #include "chartlib/text/LibTTFFontGlyph.h"
 #include "chartlib/text/LibTTFSizedFontFace.h"

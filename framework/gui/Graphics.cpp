@@ -141,6 +141,16 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y) {
   surface_->Changed();
 }
 
+void Graphics::DrawPicture(const Picture& picture, double x, double y, double width, double height, double sourceX,
+                           double sourceY, double sourceWidth, double sourceHeight) {
+  if (surface_->image.isNull() || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
+  QPainter p(&surface_->image);
+  p.drawImage(QRectF(x, y, width, height), picture.Data().Composed(),
+              QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
+  p.end();
+  surface_->Changed();
+}
+
 // A pixel of the surface is ratio x ratio pixels of its image on a
 // high-density screen: read at its top-left one, written whole.
 Color Graphics::Pixel(int32_t x, int32_t y) const {

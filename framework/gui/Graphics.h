@@ -52,6 +52,10 @@ class Graphics {
   void DrawOval(double x, double y, double width, double height);
   // The picture at (x, y) at its own size, through its mask when it has one.
   void DrawPicture(const Picture& picture, double x, double y);
+  // The picture's part (sourceX, sourceY, sourceWidth, sourceHeight) stretched
+  // onto the rectangle (x, y, width, height), through its mask.
+  void DrawPicture(const Picture& picture, double x, double y, double width, double height, double sourceX,
+                   double sourceY, double sourceWidth, double sourceHeight);
 
   Color Pixel(int32_t x, int32_t y) const;
   void SetPixel(int32_t x, int32_t y, Color color);

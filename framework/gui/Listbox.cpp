@@ -246,6 +246,15 @@ void Listbox::SetScrollPosition(int32_t row) {
   list_->view->scrollTo(list_->model->index(row, 0), QAbstractItemView::PositionAtTop);
 }
 
+void Listbox::InvalidateCell(int32_t row, int32_t column) {
+  QTableView* view = list_->view;
+  if (row < 0 || column < 0) {
+    view->viewport()->update();
+  } else if (row < list_->model->published && column < list_->model->columns) {
+    view->update(list_->model->index(row, column));
+  }
+}
+
 int32_t Listbox::RowFromXY(int32_t x, int32_t y) const {
   list_->Publish();
   const QPoint p = list_->view->viewport()->mapFrom(list_->view, QPoint(x, y));

@@ -52,6 +52,10 @@ class Listbox : public Control {
   int32_t ScrollPosition() const;
   void SetScrollPosition(int32_t row);
 
+  // Has the cell paint again (its background too); -1 for every row or
+  // every column.
+  void InvalidateCell(int32_t row, int32_t column);
+
   // The row and the column under (x, y) of the control; -1 outside the cells.
   int32_t RowFromXY(int32_t x, int32_t y) const;
   int32_t ColumnFromXY(int32_t x, int32_t y) const;

@@ -70,4 +70,17 @@ Ref<Picture> Picture::Open(const std::string& path) {
   return picture;
 }
 
+Ref<Picture> Picture::FromPixels(int32_t width, int32_t height,
+                                 const std::function<const uint32_t*(int32_t y)>& row) {
+  if (width < 1 || height < 1) return nullptr;
+  auto picture = New<Picture>(width, height);
+  QImage& image = picture->data_->surface.image;
+  for (int32_t y = 0; y < height; ++y) {
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const uint32_t* in = row(y);
+    for (int32_t x = 0; x < width; ++x) out[x] = 0xFF000000u | (in != nullptr ? in[x] & 0xFFFFFFu : 0u);
+  }
+  return picture;
+}
+
 }  // namespace fw

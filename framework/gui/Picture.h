@@ -5,6 +5,7 @@
 // through Ref<Picture>.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,10 @@ class Picture {
   bool SavePNG(const std::string& path) const;
   // Reads a PNG or other image file; nil when it cannot be read.
   static Ref<Picture> Open(const std::string& path);
+  // An opaque picture of the pixels 0x00RRGGBB that row(y) gives for each
+  // row, top row first (a row of width pixels, or null for a black row); nil
+  // for sizes below 1.
+  static Ref<Picture> FromPixels(int32_t width, int32_t height, const std::function<const uint32_t*(int32_t y)>& row);
 
   detail::PictureData& Data() const { return *data_; }
 

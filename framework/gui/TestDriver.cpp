@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
 #include <utility>
 #include <QPixmap>
 #include <QTimer>
@@ -92,6 +93,21 @@ std::pair<QWidget*, QPoint> InnermostAt(Control& control, int32_t x, int32_t y) 
 void Click(Control& control, int32_t x, int32_t y) {
   const auto [widget, point] = InnermostAt(control, x, y);
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void Drag(Control& control, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t steps) {
+  const auto [widget, start] = InnermostAt(control, x1, y1);
+  const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, point, widget->mapToGlobal(point), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  const QPoint end = start + QPoint(x2 - x1, y2 - y1);
+  steps = std::max(1, steps);
+  for (int32_t k = 1; k <= steps; ++k) {
+    send(QEvent::MouseMove, start + (end - start) * k / steps, Qt::NoButton, Qt::LeftButton);
+  }
+  send(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
 }
 
 void MouseMove(Control& control, int32_t x, int32_t y) {
@@ -189,6 +205,23 @@ void WhenNextModal(std::function<void(Window& window)> action) {
 
 Ref<Picture> Grab(Window& window) { return FromPixmap(window.ContentWidget()->grab()); }
 Ref<Picture> Grab(Control& control) { return FromPixmap(control.Impl().widget->grab()); }
+
+int64_t DifferingPixels(const Picture& a, const Picture& b, int32_t left, int32_t top, int32_t width,
+                        int32_t height, int32_t tolerance) {
+  int64_t differing = 0;
+  const int32_t bottom = std::min({a.Height(), b.Height(), top + height});
+  const int32_t right = std::min({a.Width(), b.Width(), left + width});
+  for (int32_t y = std::max(0, top); y < bottom; ++y) {
+    for (int32_t x = std::max(0, left); x < right; ++x) {
+      const Color p = a.Pixel(x, y), q = b.Pixel(x, y);
+      if (std::abs(p.Red - q.Red) > tolerance || std::abs(p.Green - q.Green) > tolerance ||
+          std::abs(p.Blue - q.Blue) > tolerance) {
+        ++differing;
+      }
+    }
+  }
+  return differing;
+}
 
 std::string PlatformName() {
   EnsureApplication();

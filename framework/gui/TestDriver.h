@@ -33,6 +33,10 @@ void PasteText(const std::string& bytes);
 
 // A click of the left button at (x, y) of the control's own pixels.
 void Click(Control& control, int32_t x, int32_t y);
+// The left button pressed at (x1, y1) of the control's own pixels, the
+// pointer moved with the button down to (x2, y2) in `steps` equal steps, and
+// released there.
+void Drag(Control& control, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t steps = 1);
 // The pointer moved to (x, y) of the control's own pixels, no button down.
 void MouseMove(Control& control, int32_t x, int32_t y);
 // A click in the control's middle (a button's press).
@@ -61,6 +65,12 @@ void WhenNextModal(std::function<void(Window& window)> action);
 // What the window or the control shows now, at its size.
 Ref<Picture> Grab(Window& window);
 Ref<Picture> Grab(Control& control);
+
+// How many pixels of the rectangle (left, top, width, height) differ between
+// the two pictures by more than `tolerance` of 255 in some channel; the part
+// of the rectangle that lies outside either picture is not counted.
+int64_t DifferingPixels(const Picture& a, const Picture& b, int32_t left, int32_t top, int32_t width,
+                        int32_t height, int32_t tolerance);
 
 // "offscreen", "xcb", ...
 std::string PlatformName();

@@ -23,5 +23,13 @@ r, g, b = im.getpixel((520, 763))
 assert r > 200 and g < 60 and b < 60, (r, g, b)
 # The Stop button and the progress bar are hidden once the query is done.
 assert im.getpixel((54, 836)) == im.getpixel((5, 860)), "Stop still shown"
+# The "pH" tab's chart: its canvas at (238, 39) of the window, the plot
+# area's gradient starting at 0xF9FCFF above the data, and the first pH
+# series drawn in red.
+for x in (320, 500, 700, 880):
+    assert im.getpixel((x, 72)) == (249, 252, 255), (x, im.getpixel((x, 72)))
+red = sum(1 for x in range(238, 938) for y in range(39, 288)
+          if (lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)(im.getpixel((x, y))))
+assert red > 300, red
 print("picture ok")
 PY

@@ -18,9 +18,10 @@ struct TableDeleter {
 };
 using Table = std::unique_ptr<pv::VxMLTable, TableDeleter>;
 
+// Lines rather than pixel runs, so that the SVG shows the crosses too.
 void cross(pv::DrawAreaImpl& s, int x, int y) {
-    s.hline(x - 5, x + 5, y, 0xFF0000);
-    s.vline(y - 5, y + 5, x, 0xFF0000);
+    s.line(x - 5, y, x + 5, y, 0xFF0000, 1);
+    s.line(x, y - 5, x, y + 5, 0xFF0000, 1);
 }
 
 // A sensor summary: a title across all columns, a header row, a name that
@@ -110,8 +111,9 @@ void anchoredTables(pv::DrawAreaImpl& s) {
 
 }  // namespace
 
-pv::DrawAreaImpl* renderTablePage() {
+pv::DrawAreaImpl* renderTablePage(bool vector) {
     auto* s = pv::createDrawArea();
+    if (vector) s->enableVectorOutput();
     s->setSize(kWidth, kHeight, kWhite);
     s->text("Table gallery", "arialbd.ttf", 16, 20, 10, kBlack);
     summaryTable(*s);

@@ -11,7 +11,8 @@ namespace gallery {
 inline constexpr const char* kTablePageName = "tablegallery";
 
 // Renders the page on a fresh white surface (fonts pinned first with
-// pinGalleryFonts); the caller owns the result.
-pv::DrawAreaImpl* renderTablePage();
+// pinGalleryFonts), recorded as SVG as well when vector is set; the caller
+// owns the result.
+pv::DrawAreaImpl* renderTablePage(bool vector = false);
 
 }  // namespace gallery

@@ -12,9 +12,10 @@ namespace {
 constexpr int kWidth = 800, kHeight = 520;
 constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
 
+// Lines rather than pixel runs, so that the SVG shows the crosses too.
 void cross(pv::DrawAreaImpl& s, int x, int y) {
-    s.hline(x - 4, x + 4, y, 0xFF0000);
-    s.vline(y - 4, y + 4, x, 0xFF0000);
+    s.line(x - 4, y, x + 4, y, 0xFF0000, 1);
+    s.line(x, y - 4, x, y + 4, 0xFF0000, 1);
 }
 
 void caption(pv::DrawAreaImpl& s, const char* text, int y) {
@@ -142,8 +143,9 @@ void truncatedText(pv::DrawAreaImpl& s) {
 
 }  // namespace
 
-pv::DrawAreaImpl* renderTextBoxPage() {
+pv::DrawAreaImpl* renderTextBoxPage(bool vector) {
     auto* s = pv::createDrawArea();
+    if (vector) s->enableVectorOutput();
     s->setSize(kWidth, kHeight, kWhite);
     s->text("Text boxes", "arialbd.ttf", 16, 20, 10, kBlack);
     backgroundsAndBorders(*s);

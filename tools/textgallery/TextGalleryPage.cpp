@@ -14,9 +14,10 @@ constexpr int kWidth = 800, kHeight = 600;
 constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kGrey = 0xC0C0C0;
 constexpr int kCentred = 5, kTopLeft = 7;
 
+// Lines rather than pixel runs, so that the SVG shows the crosses too.
 void cross(pv::DrawAreaImpl& s, int x, int y) {
-    s.hline(x - 4, x + 4, y, 0xFF0000);
-    s.vline(y - 4, y + 4, x, 0xFF0000);
+    s.line(x - 4, y, x + 4, y, 0xFF0000, 1);
+    s.line(x, y - 4, x, y + 4, 0xFF0000, 1);
 }
 
 void turnedText(pv::DrawAreaImpl& s) {

@@ -21,7 +21,8 @@ pv::DrawAreaImpl* renderTextPage(bool vector = false);
 inline constexpr const char* kTextBoxPageName = "textboxes";
 
 // The text-box page: backgrounds, borders, raised and sunken effects,
-// rounded corners, turned and truncated text. Owned by the caller.
-pv::DrawAreaImpl* renderTextBoxPage();
+// rounded corners, turned and truncated text (recorded as SVG as well when
+// vector is set). Owned by the caller.
+pv::DrawAreaImpl* renderTextBoxPage(bool vector = false);
 
 }  // namespace gallery

@@ -30,9 +30,11 @@ TEST(TextGallery, PageMatchesItsGoldenImage) {
 }
 
 TEST(TextGallery, TextBoxPageMatchesItsGoldenImage) {
-    expectGolden(gallery::renderTextBoxPage, gallery::kTextBoxPageName);
+    expectGolden([] { return gallery::renderTextBoxPage(); }, gallery::kTextBoxPageName);
 }
 
-TEST(TextGallery, TablePageMatchesItsGoldenImage) { expectGolden(gallery::renderTablePage, gallery::kTablePageName); }
+TEST(TextGallery, TablePageMatchesItsGoldenImage) {
+    expectGolden([] { return gallery::renderTablePage(); }, gallery::kTablePageName);
+}
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Draws the text gallery pages into <folder>/<page>.png for review, and the
-// text page also as <folder>/textgallery.svg.
+// Draws the text gallery pages into <folder>/<page>.png and <page>.svg for
+// review.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,10 +15,9 @@ int main(int argc, char** argv) {
     const struct {
         pv::DrawAreaImpl* (*render)();
         const char* name;
-        bool svg;
-    } pages[] = {{[] { return gallery::renderTextPage(true); }, gallery::kTextPageName, true},
-                 {gallery::renderTextBoxPage, gallery::kTextBoxPageName, false},
-                 {gallery::renderTablePage, gallery::kTablePageName, false}};
+    } pages[] = {{[] { return gallery::renderTextPage(true); }, gallery::kTextPageName},
+                 {[] { return gallery::renderTextBoxPage(true); }, gallery::kTextBoxPageName},
+                 {[] { return gallery::renderTablePage(true); }, gallery::kTablePageName}};
     for (const auto& p : pages) {
         std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> page(p.render(),
                                                                             [](pv::DrawAreaImpl* s) { s->destroy(); });
@@ -28,8 +27,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s\n", path.c_str());
-        if (!p.svg)
-            continue;
         const std::string svg = folder + "/" + p.name + ".svg";
         if (!page->outSVG(svg.c_str(), nullptr)) {
             std::fprintf(stderr, "cannot write %s\n", svg.c_str());

@@ -214,7 +214,7 @@ TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {
 // lines of device 50.
 std::string Records(int lines) {
   std::string text;
-  char line[96];
+  char line[128];
   for (int i = 0; i < lines; ++i) {
     std::snprintf(line, sizeof line, "5|1 Nov 2010 00:00:%02d GMT|%d|%d.5,%d\n50|1 Nov 2010 00:00:00 GMT|0|0,0\n", i, i,
                   i, 2 * i);

@@ -46,6 +46,7 @@ std::string ReadFile(const fs::path& path) {
 class AppTest : public ::testing::Test {
  protected:
   AppTest() : app(std::make_shared<App>()) {
+    BindChartPlugin();
     fs::create_directories(kScratch);
     app->logFile = (kScratch / "Marvist.log").string();
     app->Register();
@@ -55,7 +56,7 @@ class AppTest : public ::testing::Test {
     ReleaseMainWindow();
     SetApp(nullptr);
     ::unsetenv("MARVIST_ORVEX_SERVER");
-    fw::DoEvents();
+    EndListFills();
   }
 
   MainWindow& Window() { return MainWindow::Instance(); }

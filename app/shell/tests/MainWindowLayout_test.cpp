@@ -215,20 +215,6 @@ TEST_F(WindowTest, ResizingMovesAndStretchesNoControl) {
 
 std::string GoldenPath() { return std::string(PV_SOURCE_DIR) + "/app/shell/tests/golden/MainWindow.png"; }
 
-int64_t DifferingPixels(const fw::Picture& a, const fw::Picture& b, int32_t left, int32_t top, int32_t width,
-                        int32_t height) {
-  int64_t differing = 0;
-  for (int32_t y = std::max(0, top); y < std::min(a.Height(), top + height); ++y) {
-    for (int32_t x = std::max(0, left); x < std::min(a.Width(), left + width); ++x) {
-      const fw::Color p = a.Pixel(x, y), q = b.Pixel(x, y);
-      if (std::abs(p.Red - q.Red) > 64 || std::abs(p.Green - q.Green) > 64 || std::abs(p.Blue - q.Blue) > 64) {
-        ++differing;
-      }
-    }
-  }
-  return differing;
-}
-
 TEST_F(WindowTest, ScreenshotMatchesTheReviewedPictureControlByControl) {
   ASSERT_TRUE(fw::test::ShowAndActivate(window));
   fw::test::ProcessEvents(100);
@@ -250,7 +236,8 @@ TEST_F(WindowTest, ScreenshotMatchesTheReviewedPictureControlByControl) {
     const bool panel = control.get() == window.TabPanel1;
     const int32_t height = panel ? 24 : control->Height();
     const int64_t allowed = std::max<int64_t>(3, int64_t{control->Width()} * height / 100);
-    EXPECT_LE(DifferingPixels(*shot, *golden, control->Left(), control->Top(), control->Width(), height), allowed)
+    EXPECT_LE(fw::test::DifferingPixels(*shot, *golden, control->Left(), control->Top(), control->Width(), height, 64),
+              allowed)
         << control->Describe("picture") << " differs from " << GoldenPath() << "; see " << out;
   }
 }

@@ -10,20 +10,32 @@
 
 #include "app/services/MainWindowServices.h"
 #include "app/shell/MainWindow.h"
+#include "app/shell/PluginEntrypoints.h"
 #include "app/shell/tests/ShellTestData.h"
 #include "app/ui/plot/containerPlot.h"
 #include "framework/core/MsgBox.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/MouseCursor.h"
+#include "framework/gui/TestDriver.h"
 
 namespace marvist::shelltest {
 
+// The chart plug-in as start-up binds it: every plot tab draws through it.
+inline void BindChartPlugin() {
+  shell::RegisterPluginClasses();
+  shell::_InitPluginEntrypoints();
+}
+
+// Lets the lists' fills that the plot tabs started run out: their tabs are
+// gone, so each ends at once.
+inline void EndListFills() { fw::test::ProcessEvents(20); }
+
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() : window(shell::MainWindow::Instance()) {}
+  WindowTest() : window((BindChartPlugin(), shell::MainWindow::Instance())) {}
   ~WindowTest() override {
     ReleaseMainWindow();
-    fw::DoEvents();
+    EndListFills();
   }
 
   std::vector<std::string> Captions() const {

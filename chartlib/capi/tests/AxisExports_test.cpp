@@ -151,8 +151,9 @@ TEST_F(AxisExports, TitleAndLabelStyleAreTheAxisBoxes)
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->getFontHeight(), 7);
     EXPECT_EQ(style->getFontAngle(), 45);
-    EXPECT_NE(CAxis_makeLabelTable(a), nullptr);
-    EXPECT_EQ(CAxis_getLabelTable(a), CAxis_makeLabelTable(a));
+    VxMLTable* table = CAxis_makeLabelTable(a);
+    EXPECT_NE(table, nullptr);
+    EXPECT_EQ(CAxis_getLabelTable(a), table);
 }
 
 TEST_F(AxisExports, SyncedAxisFollowsItsMaster)

@@ -141,6 +141,57 @@ TEST(ExportBadInput, ArraysWithBadCounts)
     }
 }
 
+// The smallest bad array: no data behind a count of 1. Each export does
+// nothing and gives its neutral result; read, the null pointer would fault.
+TEST(ExportBadInput, NullArraysOfOneItemDoNothing)
+{
+    const double one[] = {4};
+    EXPECT_EQ(CArrayMath_create(nullptr, 1), nullptr);
+    ArrayMath* a = CArrayMath_create(one, 1);
+    EXPECT_EQ(CArrayMath_add(a, nullptr, 1), a);
+    EXPECT_EQ(CArrayMath_selectGTZ(a, nullptr, 1, 0), a);
+    EXPECT_EQ(CArrayMath_insert(a, nullptr, 1, 0), a);
+    EXPECT_EQ(CArrayMath_movCorr(a, 2, nullptr, 1), a);
+    double* out = nullptr;
+    int count = -1;
+    CArrayMath_aggregate(a, nullptr, 1, 0, 0, &out, &count);
+    EXPECT_EQ(count, 0);
+    const double* data = nullptr;
+    CArrayMath_result(a, &data, &count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(data[0], 4);
+    CArrayMath_destroy(a);
+
+    XYChart* c = CXYChart_create(200, 150, 0xFFFFFF, 0, 0);
+    EXPECT_EQ(CXYChart_addLineLayer(c, nullptr, 1, 0xFF0000, "a", 0), nullptr);
+    EXPECT_EQ(CXYChart_addScatterLayer(c, one, 1, nullptr, 1, "s", 1, 5, 0, 0), nullptr);
+    EXPECT_EQ(CXYChart_addBarLayer3(c, one, 1, nullptr, 1, nullptr, 0, 0), nullptr);
+    EXPECT_EQ(CXYChart_addContourLayer(c, one, 1, one, 1, nullptr, 1), nullptr);
+    LineLayer* line = CXYChart_addLineLayer(c, one, 1, 0xFF0000, "a", 0);
+    Layer* layer = LineLayer2Layer(line);
+    EXPECT_EQ(CLayer_addDataSet(layer, nullptr, 1, 0, "b"), nullptr);
+    CLayer_setXData(layer, nullptr, 1);
+    CDataSet_setData(CLayer_getDataSet(layer, 0), nullptr, 1);
+    CDataSet_setDataSymbol4(CLayer_getDataSet(layer, 0), nullptr, 1, 5, 0, 0);
+    EXPECT_EQ(CAxis_setLabels2(CXYChart_xAxis(c), nullptr, 1, "{value}"), nullptr);
+    CAxis_setLinearScale2(CXYChart_yAxis(c), 0, 1, nullptr, 1);
+    BaseChart* b = XYChart2BaseChart(c);
+    CBaseChart_addExtraField2(b, nullptr, 1);
+    CBaseChart_setColors(b, 0, nullptr, 1);
+    const char* image = nullptr;
+    int length = 0;
+    EXPECT_TRUE(CBaseChart_makeChart2(b, 0, &image, &length));
+    CBaseChart_destroy(b);
+
+    DrawArea* d = CDrawArea_create();
+    CDrawArea_setSize(d, 10, 10, 0xFFFFFF);
+    CDrawArea_polygon(d, nullptr, 1, one, 1, 0, 0);
+    CDrawArea_setColorTable(d, nullptr, 1, 0);
+    EXPECT_EQ(CDrawArea_gradientColor2(d, nullptr, 1, 0, 1, 0, 0), 0);
+    EXPECT_EQ(CDrawArea_getPixel(d, 5, 5), 0xFFFFFF);
+    CDrawArea_destroy(d);
+}
+
 TEST(ExportBadInput, TablesSimulatorsMapsAndViewPorts)
 {
     EXPECT_EQ(CRanTable_create(1, INT_MAX, INT_MAX), nullptr) << "refused, not attempted";

@@ -135,6 +135,10 @@ TEST_F(AngularAxisTest, LabelMarkersDecideTextSpokesAndLinks)
     axis.addLabel(45, "^");
     axis.setLabelStyle()->setText("{value|1} deg");
     EXPECT_STREQ(axis.getLabelText(45), "45.0 deg");
+    // A label at no position is dropped: it takes no other label's place.
+    axis.addLabel(std::nan(""), "lost");
+    EXPECT_STREQ(axis.getLabelAt(0), "~~North");
+    EXPECT_STREQ(axis.getLabelAt(45), "^");
 }
 
 TEST_F(AngularAxisTest, NumberLabelsKeepTheirMinusSign)

@@ -40,8 +40,8 @@ class Recorder : public DrawAreaImpl {
 public:
     void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override
     {
-        lines.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
-                         colour, width});
+        // Held to the pixel range: hostile axes draw far beyond int.
+        lines.push_back({clampPixel(x1), clampPixel(y1), clampPixel(x2), clampPixel(y2), colour, width});
         DrawAreaImpl::line(x1, y1, x2, y2, colour, width);
     }
     void rect(int x1, int y1, int x2, int y2, uint32_t edge, uint32_t fill, int raised) override
@@ -684,21 +684,35 @@ TEST_F(AxisDrawingTest, HostileRangesAndPositionsDrawWithoutOverflow)
     free.setLinearScale2(0, inf, {"a"});
     EXPECT_GE(free.getMaxValue(), 10);
 
+    // Where an axis stands, how long it is and how its first tick is offset
+    // change what it covers, not the room its ticks, labels and title take
+    // beside the plot: each hostile axis below needs exactly the room of the
+    // same axis set up plainly.
+
     // A range as wide as doubles go, drawn at the ends of the int range.
     for (int side : {2, 4, 6, 8}) {
-        AxisImpl wide(nullptr, &area, nullptr);
-        wide.setSide(side);
-        wide.setPosition(INT_MAX, INT_MIN);
-        wide.setOffset(INT_MAX, INT_MIN);
-        wide.setLength(INT_MAX);
-        wide.setHasData(true);
-        wide.setTitle("far");
-        wide.addMark(1e308, 0xFF0000, "mark");
-        wide.autoScale(-1e308, 1e308);
+        const auto wideAxis = [&](AxisImpl& axis, bool farOff) {
+            axis.setSide(side);
+            if (farOff) {
+                axis.setPosition(INT_MAX, INT_MIN);
+                axis.setOffset(INT_MAX, INT_MIN);
+            }
+            axis.setLength(INT_MAX);
+            axis.setHasData(true);
+            axis.setTitle("far");
+            axis.addMark(1e308, 0xFF0000, "mark");
+            axis.autoScale(-1e308, 1e308);
+        };
+        AxisImpl wide(nullptr, &area, nullptr), plain(nullptr, &area, nullptr);
+        wideAxis(wide, true);
+        wideAxis(plain, false);
         wide.drawAxis();
         wide.drawVerticalAxisMarks(INT_MAX, INT_MIN, INT_MAX, 0, 0, true, false);
         wide.drawHorizontalAxisMarks(INT_MAX, INT_MIN, INT_MAX, 0, 0, true, true);
-        EXPECT_GE(wide.getThickness(), 0);
+        EXPECT_EQ(wide.getThickness(), plain.getThickness()) << side;
+        if (side == 2) {
+            EXPECT_EQ(wide.getThickness(), 1 + 4 + textSize("0").second + 3 + textSize("far", "bold").second);
+        }
         wide.getHTMLImageMap("x");
         // A billion segments ask for no more areas than the cap.
         if (side == 2) {
@@ -709,37 +723,51 @@ TEST_F(AxisDrawingTest, HostileRangesAndPositionsDrawWithoutOverflow)
     // A margin at the bottom of the int range puts the first tick there;
     // placing labels and marks turns such positions round.
     for (int side : {2, 4}) {
-        AxisImpl margined(nullptr, &area, nullptr);
-        margined.setSide(side);
-        margined.setPosition(50, 250);
-        margined.setMargin(0, INT_MIN);
-        margined.setLinearScale(0, 10, 10);
-        margined.addMark(0, 0xFF0000, "mark");
-        margined.autoScale(0, 10);
+        const auto marginedAxis = [&](AxisImpl& axis, int margin) {
+            axis.setSide(side);
+            axis.setPosition(50, 250);
+            axis.setMargin(0, margin);
+            axis.setLinearScale(0, 10, 10);
+            axis.addMark(0, 0xFF0000, "mark");
+            axis.autoScale(0, 10);
+        };
+        AxisImpl margined(nullptr, &area, nullptr), plain(nullptr, &area, nullptr);
+        marginedAxis(margined, INT_MIN);
+        marginedAxis(plain, 0);
         EXPECT_EQ(margined.getCoor(0), -INT_MAX);
         margined.drawAxis();
-        EXPECT_GE(margined.getThickness(), 0);
+        EXPECT_EQ(margined.getThickness(), plain.getThickness()) << side;
+        // The mark's label, wider than the tick labels, sets the room on the left.
+        EXPECT_EQ(margined.getThickness(),
+                  side == 2 ? 1 + 4 + textSize("mark").second : 1 + 4 + textSize("mark").first - 1);
         // The same with a label table, whose cells span those positions.
-        margined.setLabels({"a", "b"});
-        margined.setMargin(0, INT_MIN);
-        ASSERT_NE(margined.makeLabelTable(), nullptr);
-        margined.setTickOffset(1.5);  // the first cell's edge at the margin
+        for (AxisImpl* a : {&margined, &plain}) {
+            a->setLabels({"a", "b"});
+            a->setMargin(0, a == &margined ? INT_MIN : 0);
+            ASSERT_NE(a->makeLabelTable(), nullptr);
+            a->setTickOffset(1.5);  // the first cell's edge at the margin
+        }
         margined.drawAxis();
-        EXPECT_GE(margined.getThickness(), 0);
+        EXPECT_EQ(margined.getThickness(), plain.getThickness()) << side;
     }
 
     // Lengths and line widths at the bottom of the int range.
     for (int side : {2, 4, 6, 8}) {
         for (const bool table : {false, true}) {
-            AxisImpl extreme(nullptr, &area, nullptr);
-            extreme.setSide(side);
-            extreme.setLength(INT_MIN);
-            extreme.setWidth(INT_MIN);
-            extreme.setLabels({"a", "b", "c"});
-            extreme.setTitle("t");
-            if (table) extreme.makeLabelTable();
+            const auto extremeAxis = [&](AxisImpl& axis, int size) {
+                axis.setSide(side);
+                axis.setLength(size);
+                axis.setWidth(size);
+                axis.setLabels({"a", "b", "c"});
+                axis.setTitle("t");
+                if (table) axis.makeLabelTable();
+            };
+            AxisImpl extreme(nullptr, &area, nullptr), plain(nullptr, &area, nullptr);
+            extremeAxis(extreme, INT_MIN);
+            extremeAxis(plain, 0);
             extreme.drawAxis();
-            EXPECT_GE(extreme.getThickness(), 0);
+            EXPECT_EQ(extreme.getThickness(), plain.getThickness()) << side << (table ? " table" : "");
+            EXPECT_GT(extreme.getThickness(), textSize("t", "bold").second) << side;
             EXPECT_EQ(extreme.getLength(), -INT_MAX);
         }
     }

@@ -50,7 +50,7 @@ std::vector<std::string> allTexts(const AxisImpl& axis)
     return out;
 }
 
-std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string twoDigits(int v) { return std::string(v < 10 ? 1 : 0, '0') + std::to_string(v); }
 
 TEST(AxisLabels, AutomaticDecimals)
 {
@@ -109,7 +109,8 @@ TEST(AxisLabels, LabelArraysFollowTheChartsDataTrimming)
         for (std::size_t i = 0; i < row.texts.size(); ++i) {
             EXPECT_EQ(x->getLabel(static_cast<double>(i)), std::optional<std::string>(row.texts[i]));
             EXPECT_EQ(y->findLabel(static_cast<double>(i))->value, row.values[i]);
-            EXPECT_EQ(y->getLabel(static_cast<double>(i)), "v" + std::to_string(static_cast<int>(row.values[i])));
+            EXPECT_EQ(y->getLabel(static_cast<double>(i)),
+                      std::string("v") + std::to_string(static_cast<int>(row.values[i])));
         }
         // The fixed scale runs over the kept labels only; with none the axis
         // keeps its initial 0 to 100.

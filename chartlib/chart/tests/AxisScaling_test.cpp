@@ -28,11 +28,15 @@ std::vector<double> series(double first, double step, int count)
     return v;
 }
 
+// Close to a few units in the last place: chart times near 6e10 must land
+// on the second, not within a minute.
+double closeTo(double expected) { return 1e-13 * std::fabs(expected) + 1e-12; }
+
 void expectTicks(const std::vector<double>& actual, const std::vector<double>& expected, const char* what)
 {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-9 * std::fabs(expected[i]) + 1e-12) << what << " " << i;
+        EXPECT_NEAR(actual[i], expected[i], closeTo(expected[i])) << what << " " << i;
 }
 
 // A y axis of a line chart: the plot area's defaults.
@@ -96,6 +100,16 @@ TEST(AxisScaling, ScalesDataRangesAsTheTableSays)
              a.setTickDensity(20, 4);
          },
          0.1, 1000, {0.1, 1, 10, 100, 1000}, std::vector<double>{0.2, 0.5, 2, 5, 20, 50, 200, 500}, 0.1, 1000},
+        // All-zero data: 0 to 0 splits to 0 to 100, and the lower end 0
+        // becomes 100 / 10000.
+        {"log over zeros",
+         [](AxisImpl& a) {
+             a.setSide(kLeft);
+             a.setLength(80);
+             a.setLogScaleMode(true);
+             a.setAutoScale(0, 0, 0);
+         },
+         0, 0, {0.01, 0.1, 1, 10, 100}, std::vector<double>{}, 0.01, 100},
         {"log extended",
          [](AxisImpl& a) {
              a.setSide(kLeft);
@@ -125,6 +139,18 @@ TEST(AxisScaling, ScalesDataRangesAsTheTableSays)
          },
          kMar15th2007, kMar15th2007 + 1278 * kDay, {kJan1st[1], kJan1st[2], kJan1st[3]},
          std::vector<double>(std::begin(kJul1st), std::end(kJul1st)), kMar15th2007, kMar15th2007 + 1278 * kDay},
+        // Only a bottom extension, rounding unset: the extended minimum
+        // (200 - 3000 x 0.1 / 0.9 = -133 s) drops to the first tick below it,
+        // the minute boundary at -180 s that 5-minute steps align to; the
+        // maximum stays the data's.
+        {"date with only a bottom extension",
+         [](AxisImpl& a) {
+             a.setSide(kBottom);
+             a.setLength(600);
+             a.setAutoScale(0, 0.1, 0);
+         },
+         kNov1st2010 + 200, kNov1st2010 + 3200, series(kNov1st2010 - 3 * kMinute, 5 * kMinute, 12), std::nullopt,
+         kNov1st2010 - 3 * kMinute, kNov1st2010 + 3200},
         {"date days",
          [](AxisImpl& a) {
              a.setSide(kBottom);
@@ -140,8 +166,8 @@ TEST(AxisScaling, ScalesDataRangesAsTheTableSays)
         axis.autoScale(row.dataMin, row.dataMax);
         expectTicks(axis.scaleRecord().majorTicks, row.majors, "majors");
         if (row.minors) expectTicks(axis.scaleRecord().minorTicks, *row.minors, "minors");
-        EXPECT_NEAR(axis.getMinValue(), row.rangeMin, 1e-9 * std::fabs(row.rangeMin));
-        EXPECT_NEAR(axis.getMaxValue(), row.rangeMax, 1e-9 * std::fabs(row.rangeMax));
+        EXPECT_NEAR(axis.getMinValue(), row.rangeMin, closeTo(row.rangeMin));
+        EXPECT_NEAR(axis.getMaxValue(), row.rangeMax, closeTo(row.rangeMax));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/chart/MultiChartImpl.h"
 #include "chartlib/chart/XYChart.h"
 #include "chartlib/chart/tests/ProbeChart.h"
 #include "chartlib/layers/LineLayer.h"
@@ -310,6 +311,15 @@ TEST(ChartImageMap, DropShadowShiftsTheOffsets) {
     }
 }
 
+TEST(ChartImageMap, OffsetsAtTheIntLimitsStayInThePixelRange) {
+    auto chart = newProbe();
+    chart->setDropShadow(0xAAAAAA, 5, 5, 10);
+    chart->makeChart3();
+    chart->getHTMLImageMap("x.html", "", "", INT_MAX, INT_MIN);
+    ASSERT_EQ(chart->mapOffsets.size(), 1u);
+    EXPECT_EQ(chart->mapOffsets[0], std::make_pair(2000000000, -2000000000));
+}
+
 TEST(ChartImageMap, NothingIsMappedBeforeTheLayout) {
     auto chart = newProbe();
     EXPECT_STREQ(chart->getHTMLImageMap("x.html"), "");
@@ -324,6 +334,11 @@ TEST(ChartImageMap, NothingIsMappedBeforeTheLayout) {
     xy->setPlotArea(40, 20, 220, 150);
     xy->addLineLayer(data, 4, 0xFF0000, "a");
     EXPECT_STREQ(xy->getHTMLImageMap("u"), "");
+    // An XY chart without layers has no map at all, before the layout too.
+    std::unique_ptr<XYChart, void (*)(XYChart*)> empty(createXYChart(300, 200), [](XYChart* c) { c->destroy(); });
+    EXPECT_EQ(empty->getHTMLImageMap("u"), nullptr);
+    empty->makeChart3();
+    EXPECT_EQ(empty->getHTMLImageMap("u"), nullptr);
     xy->makeChart3();
     // After the render: one area around each of the four points.
     const std::string map = xy->getHTMLImageMap("u");
@@ -377,6 +392,31 @@ TEST(ChartBadInput, SizesOutOfRangeNeitherCrashNorAllocateWithoutBound) {
         EXPECT_EQ(image->getWidth(), c.imageW);
         EXPECT_EQ(image->getHeight(), c.imageH);
         EXPECT_EQ(chart->getWidth(), c.w);
+    }
+}
+
+// A fully transparent exterior colour from 0xFF800000 up once landed in the
+// cells as it was, where it reads as a coverage-record handle.
+TEST(ChartBadInput, RoundedFrameWithATransparentExteriorOnAnySize) {
+    const struct {
+        int w, h;
+    } sizes[] = {{0, 0}, {-100, -100}, {200, 150}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        ChartPtr<MultiChart> multi{createMultiChart(200, 150, 0xFFFF0000u, 0xFF000000u, 0)};
+        multi->setRoundedFrame(0xFFB52F5Au, 122, 122, -3, 122);
+        multi->setSize(size.w, size.h);
+        bool ok = false;
+        EXPECT_FALSE(output(*multi, kPNG, &ok).empty());
+        EXPECT_TRUE(ok);
+        DrawArea* image = multi->makeChart3();
+        image->resolvePixels();
+        // The top-left corner is exterior: fully transparent.
+        EXPECT_EQ(image->getPixel(0, 0), 0xFF000000u);
+        if (size.w < 200) continue;
+        // The bottom-right corner (a negative radius) stays square and white.
+        EXPECT_EQ(image->getPixel(199, 149), 0xFFFFFFu);
+        EXPECT_EQ(image->getPixel(199, 0), 0xFF000000u);
     }
 }
 

@@ -68,6 +68,9 @@ TEST(MultiChart, ImageMapsFollowTheSubChartPositions) {
     c.multi->makeChart3();
     const std::string map = c.multi->getHTMLImageMap("u.html", "", "", 7, 9);
     EXPECT_EQ(map, "<area href=\"u.html\" coords=\"7,9\"><area href=\"u.html\" coords=\"7,209\">");
+    // Offsets at the int limit are held to the pixel range, not wrapped.
+    EXPECT_STREQ(c.multi->getHTMLImageMap("u.html", "", "", INT_MAX, 0),
+                 "<area href=\"u.html\" coords=\"2000000000,0\"><area href=\"u.html\" coords=\"2000000000,200\">");
     // The multi chart's own drop shadow moves every sub-chart's areas too.
     Composite shadowed;
     shadowed.multi->setDropShadow(0x808080, 2, 2, 6);

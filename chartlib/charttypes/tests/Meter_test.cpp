@@ -1,6 +1,6 @@
 // Meters: the label tables of the three scale operations, the value
-// mappings of dials and bars, label placement, pixels at the pointer tips,
-// and hostile input.
+// mappings of dials and bars, label placement, pixels of dial ticks, zones
+// and scale lines and at the pointer tips, and hostile input.
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -245,6 +245,48 @@ TEST(MeterPointers, PixelsAtThePointerTips) {
     EXPECT_EQ(t->getPixel(50 + 24, y) & 0xFFFFFF, 0x0000CCu);
     EXPECT_EQ(t->getPixel(50 + 7, y) & 0xFFFFFF, 0x0000CCu);
     EXPECT_EQ(t->getPixel(50 + 3, y) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(MeterDial, TicksZonesAndScaleLineStandWhereTheDialSays) {
+    ASSERT_TRUE(kFontPathSet);
+    constexpr uint32_t kLine = 0x0000CC, kTick = 0xCC0000, kZone = 0x00CC00, kWhite = 0xFFFFFF;
+    struct Probe {
+        int x, y;
+        uint32_t colour;
+    };
+    // Centre (100, 100), radius 80, ticks at 0, 50 and 100, a zone from 0
+    // to 50 and a scale line 3 wide (radius 78 to 80); labels are hidden.
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full circle" : "half dial");
+        auto d = dial(200, 200);
+        d->setMeter(100, 100, 80, full ? 0 : -90, full ? 360 : 90);
+        d->setScale(0, 100, 50);
+        d->setLineWidth(3, 3, 1, 1);
+        d->setMeterColors(kLine, 0xFF000000u, kTick);
+        d->addZone2(0, 50, kZone);
+        DrawArea* s = d->makeChart3();
+        const std::vector<Probe> probes =
+            full ? std::vector<Probe>{
+                       // 50 lies at 6 o'clock: a bar 10 long, inwards, 2 wide
+                       // (filled to the pixels its edges touch: rows 170 to
+                       // 180, columns 99 to 101).
+                       {100, 175, kTick}, {99, 180, kTick}, {101, 170, kTick}, {98, 172, kWhite},
+                       {100, 168, kWhite},
+                       // The zone band from radius 70 to 80 runs from 12 to 6 o'clock, clockwise.
+                       {174, 100, kZone}, {26, 100, kWhite},
+                       // A full circle closes the scale line at 9 o'clock.
+                       {21, 100, kLine}}
+                 : std::vector<Probe>{
+                       // 50 lies at 12 o'clock.
+                       {100, 25, kTick}, {99, 20, kTick}, {101, 30, kTick}, {102, 28, kWhite},
+                       {100, 32, kWhite},
+                       // The zone covers the left quarter only: 0 at 9 o'clock to 50 at 12.
+                       {47, 47, kZone}, {54, 54, kWhite}, {153, 47, kWhite},
+                       // Nothing of the scale line below the centre.
+                       {100, 179, kWhite}, {100, 21, kTick}, {21, 101, kTick}, {79, 100, kWhite}};
+        for (const Probe& p : probes)
+            EXPECT_EQ(s->getPixel(p.x, p.y) & 0xFFFFFF, p.colour) << p.x << "," << p.y;
+    }
 }
 
 TEST(MeterInput, HostileSettingsDrawWithoutFailing) {

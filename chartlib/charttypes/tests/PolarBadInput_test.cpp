@@ -10,6 +10,7 @@
 #include "chartlib/charttypes/PolarLineLayer.h"
 #include "chartlib/charttypes/PolarVectorLayer.h"
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/text/TextBox.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -114,6 +115,25 @@ TEST(PolarBadInput, PlotAreasFarOffOrFarLarger)
         c->angularAxis()->addZone(30, 90, 1, 3, 0x80FF0000, 0x000000);
         const double data[] = {1, 2, 3, 4, 5, 6};
         c->addAreaLayer(data, 6, 0x800000FF);
+        render(c.get());
+    }
+}
+
+// Symbols sized far beyond any image, at points far off it, with labels
+// beside them: drawn (or not) with every position in range.
+TEST(PolarBadInput, SymbolsOfAnySizeAnywhere)
+{
+    for (int x : {100, -1999999900, 2000000000}) {
+        ChartPtr c = newChart();
+        c->setPlotArea(x, 100, 80);
+        const double data[] = {1, 2, 3, 4};
+        PolarLayer* layer = c->addLineLayer(data, 4, 0xFF0000);
+        layer->setDataSymbol(2, 9);
+        const double sizes[] = {1e300, -5e9, 2.1e9, 1e6};
+        layer->setSymbolScale(sizes, 4);
+        layer->setDataLabelFormat("{value}");
+        layer->addCustomDataLabel(1, "low", "", 8, 0xFF0000)->setAlignment(8);
+        layer->addCustomDataLabel(2, "left", "", 8, 0xFF0000)->setAlignment(4);
         render(c.get());
     }
 }

@@ -96,6 +96,36 @@ TEST(PolarChart, AngleAndRadiusMapToPixels)
     EXPECT_EQ(c->getYCoor(20, 7.5), 228);
 }
 
+// Layers of the same angles share the turning of them into directions:
+// every layer's points still lie where polarToX and polarToY put them,
+// whatever the angles of the layers before.
+TEST(PolarChart, EveryLayerIsPlacedByItsOwnAngles)
+{
+    ChartPtr c = newChart();
+    c->setPlotArea(200, 200, 100);
+    c->setStartAngle(30, false);
+    const double r[] = {10, 20, 30};
+    const std::vector<std::vector<double>> angles = {{0, 90, 180}, {0, 90, 180}, {0, 90, -0.0}, {}, {}, {45, 90}};
+    const int counts[] = {3, 3, 3, 3, 2, 3};
+    std::vector<PolarLayer*> layers;
+    for (std::size_t k = 0; k < angles.size(); ++k) {
+        PolarLayer* layer = c->addLineLayer(r, counts[k]);
+        if (!angles[k].empty()) layer->setAngles(angles[k].data(), static_cast<int>(angles[k].size()));
+        layers.push_back(layer);
+    }
+    c->layout();
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        const auto& points = dynamic_cast<PolarLayerImpl*>(layers[k])->points();
+        ASSERT_EQ(points.size(), angles[k].empty() ? static_cast<std::size_t>(counts[k]) : angles[k].size()) << k;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const int item = dynamic_cast<PolarLayerImpl*>(layers[k])->itemOf(j);
+            const double a = angles[k].empty() ? item : angles[k][static_cast<std::size_t>(item)];
+            EXPECT_EQ(points[j].x, c->polarToX(r[item], a)) << k << " " << item;
+            EXPECT_EQ(points[j].y, c->polarToY(r[item], a)) << k << " " << item;
+        }
+    }
+}
+
 // The radial scale runs from 0 to at least the largest absolute value of
 // any layer; missing values (kNoValue, NaN) take no part.
 TEST(PolarChart, RadialScaleCoversTheLargestAbsoluteValue)
@@ -216,6 +246,48 @@ TEST(PolarChart, DefaultGridAndSpiderGrid)
     // 100 cos 15 = 96.6, inside the circle (Python: 225.0, 106.7).
     EXPECT_TRUE(dark(pixelAt(spider.get(), 225, 107)));
     EXPECT_EQ(pixelAt(spider.get(), 226, 103), 0xFFFFFFu);
+}
+
+// An angular zone of the whole scale starts and ends on one angle: it
+// covers the whole disc (or band between its radii), on either grid.
+TEST(PolarChart, AZoneOfAWholeTurnGoesRound)
+{
+    const uint32_t band = 0x40C040, disc = 0xC04040;
+    const auto at = [](double r, double a, int& x, int& y) {
+        x = static_cast<int>(std::floor(200 + r * std::sin(a * M_PI / 180) + 0.5));
+        y = static_cast<int>(std::floor(200 - r * std::cos(a * M_PI / 180) + 0.5));
+    };
+    for (bool spider : {false, true}) {
+        SCOPED_TRACE(spider);
+        ChartPtr c = newChart();
+        c->setPlotArea(200, 200, 100);
+        c->setGridStyle(spider);
+        c->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
+        c->radialAxis()->setLinearScale(0, 50, 10);
+        c->radialAxis()->setColors(0xFF000000u, 0xFF000000u);
+        c->angularAxis()->setLinearScale(0, 360, 45);
+        c->angularAxis()->setLabelStyle("bold", 8, 0xFF000000u);
+        c->angularAxis()->addZone(0, 360, 20, 40, band, band);
+        int x, y;
+        for (double a : {22.5, 200.0, 359.0}) {
+            at(60, a, x, y);  // radius 30: in the band
+            EXPECT_EQ(pixelAt(c.get(), x, y), band) << a;
+            at(20, a, x, y);  // radius 10: inside it
+            EXPECT_EQ(pixelAt(c.get(), x, y), 0xFFFFFFu) << a;
+        }
+        ChartPtr whole = newChart();
+        whole->setPlotArea(200, 200, 100);
+        whole->setGridStyle(spider);
+        whole->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
+        whole->radialAxis()->setColors(0xFF000000u, 0xFF000000u);
+        whole->angularAxis()->setLinearScale(0, 360, 45);
+        whole->angularAxis()->setLabelStyle("bold", 8, 0xFF000000u);
+        whole->angularAxis()->addZone2(-90, 270, disc);
+        at(80, 22.5, x, y);
+        EXPECT_EQ(pixelAt(whole.get(), x, y), disc);
+        at(10, 300, x, y);
+        EXPECT_EQ(pixelAt(whole.get(), x, y), disc);
+    }
 }
 
 std::string areaCount(const char* map)

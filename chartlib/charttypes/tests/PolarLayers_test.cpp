@@ -85,7 +85,7 @@ protected:
     std::vector<int> items(const PolarLayerImpl& layer)
     {
         std::vector<int> out;
-        for (const auto& p : layer.points()) out.push_back(p.item);
+        for (std::size_t k = 0; k < layer.points().size(); ++k) out.push_back(layer.itemOf(k));
         return out;
     }
 
@@ -117,6 +117,16 @@ TEST_F(PolarLayerTest, OnlyItemsWithDataAndAngleArePlotted)
     EXPECT_EQ(missingAngle.getMaxAbsValue(), 40);
     EXPECT_EQ(missingAngle.getMinAbsValue(), 4);
 
+    // Extremes anywhere in a longer series; only kNoValue itself is missing,
+    // its negative is a value.
+    PolarLineLayerImpl longer;
+    attach(longer, {kNoValue, 3, -8, 2, 0.5, 7, kNoValue, 6, 1});
+    EXPECT_EQ(longer.getMaxAbsValue(), 8);
+    EXPECT_EQ(longer.getMinAbsValue(), 0.5);
+    attach(longer, {1, 2, 3, 4, 5, -kNoValue, 9});
+    EXPECT_EQ(longer.getMaxAbsValue(), kNoValue);
+    EXPECT_EQ(longer.getMinAbsValue(), 1);
+
     PolarLineLayerImpl empty;
     attach(empty, {});
     EXPECT_EQ(empty.getMaxAbsValue(), 0);
@@ -145,6 +155,12 @@ TEST_F(PolarLayerTest, HotSpotsSurroundTheItemsBySymbolSize)
     const double scale[] = {4};
     layer.setSymbolScale(scale, 1, kPolarRadialScale);
     EXPECT_STREQ(layer.getImageCoor(0), "shape=\"rect\" coords=\"196,146,204,154\"");
+    // Angular units: 10 degrees of arc, also for the item on the start angle,
+    // whose edges lie either side of 0.
+    const double arcs[] = {10, 10};
+    layer.setSymbolScale(arcs, 2, kPolarAngularScale);
+    EXPECT_STREQ(layer.getImageCoor(0), "shape=\"rect\" coords=\"195,145,205,155\"");
+    EXPECT_STREQ(layer.getImageCoor(1), "shape=\"rect\" coords=\"266,124,276,134\"");
 
     const std::string map = layer.getHTMLImageMap("a.php");
     EXPECT_NE(map.find("href=\"a.php?x=45&label=&name=&value=50\""), std::string::npos) << map;
@@ -267,6 +283,11 @@ TEST_F(PolarLayerTest, LineSegmentsBridgeGapsOnlyInTheGapColour)
     EXPECT_EQ(area.segments[1].color, 0xFF0000u);
     EXPECT_EQ(area.segments[1].width, 1);
     EXPECT_EQ(area.segments[0].width, 3);
+    // An unset gap width is the line's own.
+    area.segments.clear();
+    layer.setGapColor(0xFF0000, -1);
+    layer.drawShape();
+    EXPECT_EQ(area.segments[1].width, 3);
 
     // A missing last item: the closing segment is a gap.
     PolarLineLayerImpl lastMissing;
@@ -292,7 +313,7 @@ Points regularPolygon(int n, double r)
 {
     Points p;
     for (int i = 0; i < n; ++i)
-        p.push_back({200 + r * std::sin(2 * M_PI * i / n), 200 - r * std::cos(2 * M_PI * i / n), i});
+        p.push_back({200 + r * std::sin(2 * M_PI * i / n), 200 - r * std::cos(2 * M_PI * i / n)});
     return p;
 }
 
@@ -304,19 +325,19 @@ double chordDistance(const SplinePoint& q, const PolarLayerImpl::PlottedPoint& a
 
 TEST_F(PolarLayerTest, SplineSectionsWrapTheirNeighboursRound)
 {
-    EXPECT_TRUE(polarSplinePoints(regularPolygon(2, 80), 0, true, true, 1).empty());
+    EXPECT_TRUE(polarSplinePoints(regularPolygon(2, 80), {}, 0, true, true, 1).empty());
     // Points a pixel apart make straight sections: only the points.
-    const Points close = {{100, 100, 0}, {101, 100, 1}, {101, 101, 2}};
-    EXPECT_EQ(polarSplinePoints(close, 0, false, true, 2).size(), 3u);
+    const Points close = {{100, 100}, {101, 100}, {101, 101}};
+    EXPECT_EQ(polarSplinePoints(close, {}, 0, false, true, 2).size(), 3u);
 
     const Points hexagon = regularPolygon(6, 80);
-    const std::vector<SplinePoint> closed = polarSplinePoints(hexagon, 0, true, true, 5);
+    const std::vector<SplinePoint> closed = polarSplinePoints(hexagon, {}, 0, true, true, 5);
     EXPECT_DOUBLE_EQ(closed.back().x, hexagon[0].x);
     EXPECT_DOUBLE_EQ(closed.back().y, hexagon[0].y);
     // A Catmull-Rom spline through a regular polygon bulges out of it: the
     // middle of every section lies off its chord, the first one too even
     // when the loop is open.
-    const std::vector<SplinePoint> open = polarSplinePoints(hexagon, 0, false, true, 5);
+    const std::vector<SplinePoint> open = polarSplinePoints(hexagon, {}, 0, false, true, 5);
     EXPECT_DOUBLE_EQ(open.back().x, hexagon[5].x);
     EXPECT_GT(chordDistance(open[20], hexagon[0], hexagon[1]), 2);
     // The first section of the open line has the last point as its tail
@@ -331,12 +352,25 @@ TEST_F(PolarLayerTest, SplineSectionsWrapTheirNeighboursRound)
     EXPECT_GT(open.size(), 5u * 30);
     EXPECT_LT(open.size(), closed.size());
     // Tension 1 keeps every point on the polygon's edges.
-    const std::vector<SplinePoint> straight = polarSplinePoints(hexagon, 1, true, false, 5);
+    const std::vector<SplinePoint> straight = polarSplinePoints(hexagon, {}, 1, true, false, 5);
     for (const SplinePoint& q : straight) {
         double best = 1e9;
         for (int k = 0; k < 6; ++k) best = std::min(best, chordDistance(q, hexagon[k], hexagon[(k + 1) % 6]));
         EXPECT_LT(best, 1e-9);
     }
+    // Sections across a missing item are gaps: items 0, 1, 2, 4, 5, 6 of 7
+    // make the section from the third point a gap, and the closing one too
+    // when the data goes on to an item 7.
+    const auto gapsAtPoints = [&](int lastItem) {
+        const std::vector<SplinePoint> q = polarSplinePoints(hexagon, {0, 1, 2, 4, 5, 6}, 0, true, false, lastItem);
+        std::vector<bool> gaps;
+        for (const auto& h : hexagon)
+            for (const SplinePoint& p : q)
+                if (p.x == h.x && p.y == h.y) gaps.push_back(p.gap);
+        return gaps;
+    };
+    EXPECT_EQ(gapsAtPoints(6), (std::vector<bool>{false, false, true, false, false, false}));
+    EXPECT_EQ(gapsAtPoints(7), (std::vector<bool>{false, false, true, false, false, true}));
 }
 
 TEST_F(PolarLayerTest, SplineLayersDrawFromThreePoints)

@@ -1,6 +1,7 @@
 // Pyramid charts: settings and their sentinels, facets and the flat view,
 // label templates with "{skip}" and "{none}", legend entries, painted
-// pixels, detached layers and hostile input.
+// pixels, side labels moved off each other, detached layers and hostile
+// input.
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -204,6 +205,43 @@ TEST(PyramidChart, SideLabelsAttachAtTheSilhouette) {
     EXPECT_EQ(s->getPixel(110, 200) & 0xFFFFFF, 0x0000FFu);
 }
 
+TEST(PyramidChart, OverlappingSideLabelsMoveOffTheOnePlacedBefore) {
+    ASSERT_TRUE(kFontPathSet);
+    // Layers 1 and 2 sit 9 pixels apart at the narrow end, closer than a
+    // label is high. On a pyramid (narrow end up) the later label moves up
+    // until its bottom row is the earlier one's top row; on a funnel (wide
+    // end up, narrow end down) it moves down until its top row is the
+    // earlier one's bottom row. Labels are placed in layer order.
+    for (const bool funnel : {false, true}) {
+        SCOPED_TRACE(funnel ? "funnel" : "pyramid");
+        auto c = pyramid(400, 300);
+        if (funnel)
+            c->setFunnelSize(200, 150, 100, 200, 0.2, 0.3);
+        else
+            c->setPyramidSize(200, 150, 100, 200);
+        const double data[] = {20, 1, 1};
+        c->setData(data, 3);
+        c->setRightLabel("R{index}");
+        c->setLeftLabel("L{index}");
+        c->makeChart3();
+        for (const auto side : {&PyramidLayerImpl::rightLabel, &PyramidLayerImpl::leftLabel}) {
+            TextBoxTemplate& before = *(layer(*c, 1).*side);
+            TextBoxTemplate& after = *(layer(*c, 2).*side);
+            ASSERT_GT(before.getHeight(), 9);
+            const int beforeBottom = before.getTopY() + before.getHeight() - 1;
+            const int afterBottom = after.getTopY() + after.getHeight() - 1;
+            if (funnel)
+                EXPECT_EQ(after.getTopY(), beforeBottom);
+            else
+                EXPECT_EQ(afterBottom, before.getTopY());
+        }
+        // The widest layer's label stands at its own height, far from both.
+        TextBoxTemplate& first = *layer(*c, 0).rightLabel;
+        const double middle = funnel ? 50 + 200 * 10 / 22.0 : 250 - 200 * 10 / 22.0;
+        EXPECT_NEAR(first.getTopY() + first.getHeight() / 2.0, middle, 1.0);
+    }
+}
+
 TEST(PyramidChart, LaterSetDataDetachesLayersWithoutFreeingThem) {
     auto c = pyramid();
     const double data[] = {1, 2};
@@ -216,6 +254,38 @@ TEST(PyramidChart, LaterSetDataDetachesLayersWithoutFreeingThem) {
     old->setColor(0x123456);
     EXPECT_NE(layer(*c, 0).color, 0x123456u);
     c->makeChart3();
+}
+
+TEST(PyramidChart, LongSeriesAreDrawnWithFewerFacets) {
+    // Up to 2^18 side faces; past that the facets thin, never below 8 (nor
+    // below a smaller count asked for).
+    struct Case {
+        int facets, layers, drawn;
+    };
+    const Case cases[] = {{1024, 0, 1024}, {120, 2184, 120},  {120, 2185, 119},   {1024, 4000, 65},
+                          {4, 1000000, 4}, {1024, 1000000, 8}, {6, 100000, 6}, {2, 300000, 2}};
+    for (const Case& k : cases)
+        EXPECT_EQ(PyramidChartImpl::thinnedFacetCount(k.facets, k.layers), k.drawn) << k.facets << " " << k.layers;
+
+    // A 1024-sided funnel of 300 layers: 873 facets, and the layer across
+    // the neck still gets its two areas.
+    ASSERT_TRUE(kFontPathSet);
+    auto c = pyramid(300, 300);
+    std::vector<double> values(300, 1.0);
+    values[220] = 30;
+    c->setData(values.data(), static_cast<int>(values.size()));
+    c->setFunnelSize(150, 150, 100, 200, 0.2, 0.3);
+    c->setPyramidSides(1024);
+    c->setViewAngle(20);
+    c->makeChart3();
+    EXPECT_EQ(c->drawnFacets, 873);
+    // One ring of points per layer, one more for the neck, and the first.
+    EXPECT_LE(c->scene->pointCount(), static_cast<size_t>(kMaxSideFaces + 3 * 873 + 2));
+    EXPECT_EQ(layer(*c, 220).sectionCount, 2);
+    const std::string map = c->getHTMLImageMap("x");
+    size_t areas = 0;
+    for (size_t at = map.find("index=220&"); at != std::string::npos; at = map.find("index=220&", at + 1)) ++areas;
+    EXPECT_EQ(areas, 2u);
 }
 
 TEST(PyramidChart, HostileInputDrawsWithoutFailing) {

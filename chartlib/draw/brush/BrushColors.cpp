@@ -7,7 +7,7 @@
 #include "chartlib/draw/brush/DashLineBrush.h"
 #include "chartlib/draw/brush/DynamicGradient.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/brush/PatternBrush.h"
 #include "chartlib/draw/brush/XYZoneBrush.h"
 

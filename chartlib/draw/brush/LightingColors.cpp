@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/brush/GradientBrush.h"
 #include "chartlib/draw/brush/LightingBrush.h"
 

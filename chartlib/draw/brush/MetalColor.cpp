@@ -1,7 +1,7 @@
 // Metal colours: a base colour packed in 16 bits under the 0xFF8 prefix,
 // with a shading direction and a texture size.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/brush/MetalTextureBrush.h"
 
 namespace pv {

@@ -1,7 +1,7 @@
 // Drop shadow of the drawing surface: a blurred copy of the picture's
 // opacity painted in the shadow colour behind it.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/Gzip.h"
 #include "chartlib/engine/OFStream.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 
 namespace pv {
 
@@ -30,11 +30,11 @@ bool DrawAreaImpl::encodeSvg(qtz::ostream& stream, const char* options)
         return !stream.fail();
     }
     if (svg_) return svg_->writeSvgDocument(stream);
-    DrawSVGImpl picture(*this);
-    picture.setSize(width_, height_, kTransparent);
+    const std::unique_ptr<DrawSVG, SvgDeleter> picture(createDrawSVG(*this));
+    picture->setSize(width_, height_, kTransparent);
     resolvePixels();
-    picture.drawPixels(width_ * height_, cells_.data(), width_, 0, 0);
-    return picture.writeSvgDocument(stream);
+    picture->drawPixels(width_ * height_, cells_.data(), width_, 0, 0);
+    return picture->writeSvgDocument(stream);
 }
 
 MemBlock DrawAreaImpl::outSVG2(const char* options)

@@ -2,7 +2,7 @@
 // flipping, cloning, merging, tiling and warps. All of them read plain
 // colours: callers resolve the surface first.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/image/ImageResampler.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/image/XYTransform.h"
@@ -26,6 +26,10 @@ bool isNarrow(int filter, double blur) {
 bool isWhole(double v) {
     return v == std::floor(v);
 }
+
+// A whole shift as an int: one past the surface moves every cell off it
+// whatever its size, so shifts are held inside int.
+int wholeShift(double v) { return static_cast<int>(std::clamp(v, -2e9, 2e9)); }
 
 // Point of a picture of size w x h that an alignment code (keypad layout)
 // puts at the given position.
@@ -138,7 +142,7 @@ void DrawAreaImpl::resize(int width, int height, int filter, double blur) {
 void DrawAreaImpl::move(double dx, double dy, uint32_t bg, int filter, double blur) {
     if (isWhole(dx) && isWhole(dy) && isNarrow(filter, blur)) {
         if (dx != 0 || dy != 0)
-            moveWholePixels(1, 0, int(dx), 0, 1, int(-dy), bg);
+            moveWholePixels(1, 0, wholeShift(dx), 0, 1, wholeShift(-dy), bg);
         return;
     }
     rAffineTransform(1, 0, dx, 0, 1, -dy, bg, filter, blur);
@@ -162,7 +166,7 @@ void DrawAreaImpl::rotate(double angle, uint32_t bg, double cx, double cy, int f
         int s = angle == 90 ? 1 : (angle == 270 ? -1 : 0);
         double e = cx + s * cy - c * cx, f = cy - s * cx - c * cy;
         if (isWhole(e) && isWhole(f)) {
-            moveWholePixels(c, -s, int(e), s, c, int(f), bg);
+            moveWholePixels(c, -s, wholeShift(e), s, c, wholeShift(f), bg);
             return;
         }
     }
@@ -191,7 +195,7 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int width, i
         height = height_;
     int ox, oy;
     alignmentOffset(align, width, height, ox, oy);
-    if (DrawSVGImpl* twin = vectorTwinOf(target)) twin->merge(svg_.get(), x - ox, y - oy, width, height, 0);
+    if (DrawSVG* twin = vectorTwinOf(target)) twin->merge(svg_.get(), x - ox, y - oy, width, height, 0);
     resampleImage(target, x - ox, y - oy, width, height, filter, blur);
 }
 

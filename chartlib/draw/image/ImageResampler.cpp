@@ -27,6 +27,8 @@ uint32_t ResampledColor::toColor() const {
 Resampler::Resampler(int destinationSize, int sourceSize, int filter, double blur,
                      int firstDestination, int endDestination)
     : firstDestination_(firstDestination) {
+    // A blur that is no number blurs nothing, rather than every window.
+    if (!std::isfinite(blur)) blur = 1;
     double scale = double(destinationSize) / sourceSize;
     double fx = scale < 1 ? blur / scale : blur;
     double support = fx * filterRadius(filter);
@@ -36,8 +38,9 @@ Resampler::Resampler(int destinationSize, int sourceSize, int filter, double blu
     for (int d = firstDestination; d < endDestination; ++d) {
         Window& w = windows_[size_t(d - firstDestination)];
         double centre = d / scale;
-        w.first = std::max(int(std::ceil(centre - support)), 0);
-        w.last = std::min(int(std::floor(centre + support)), sourceSize - 1);
+        // Bounded in doubles: a wide kernel reaches far beyond int.
+        w.first = static_cast<int>(std::clamp(std::ceil(centre - support), 0.0, double(sourceSize)));
+        w.last = static_cast<int>(std::clamp(std::floor(centre + support), -1.0, double(sourceSize - 1)));
         for (int i = w.first; i <= w.last; ++i)
             w.weights.push_back(filterKernel(filter, (centre - i) / fx));
         if (w.first <= w.last) {

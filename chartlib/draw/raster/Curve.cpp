@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/raster/EdgeSpan.h"
 #include "chartlib/draw/raster/LineObj.h"
 

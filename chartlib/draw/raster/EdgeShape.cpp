@@ -3,7 +3,7 @@
 #include "chartlib/draw/raster/AAShape.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/raster/IShape.h"
-#include "chartlib/svg/MirroredShape.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 
 namespace pv {
 
@@ -48,7 +48,7 @@ std::unique_ptr<EdgeShape> createShape(DrawAreaImpl& surface, int capacity, bool
     else
         shape = std::make_unique<IShape>(surface, capacity);
     if (noMirror || !surface.vectorOutput()) return shape;
-    return std::make_unique<MirroredShape>(std::move(shape), *surface.vectorOutput());
+    return surface.vectorOutput()->mirroredShape(std::move(shape));
 }
 
 std::unique_ptr<EdgeShape> createShape(DrawAreaImpl& surface, int capacity)

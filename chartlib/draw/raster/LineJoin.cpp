@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/engine/EngineMath.h"
 
 namespace pv {

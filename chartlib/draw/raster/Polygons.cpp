@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/raster/EdgeShape.h"
 #include "chartlib/draw/raster/ShapeGeometry.h"
 #include "chartlib/draw/brush/TransformedBrush.h"

@@ -5,7 +5,7 @@
 
 #include "chartlib/draw/raster/ArcGeometry.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/raster/EdgeShape.h"
 
 namespace pv {

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/raster/EdgeShape.h"
 
 namespace pv {
@@ -79,13 +80,14 @@ void DrawAreaImpl::applyCornerMask(DrawAreaImpl& mask, int code, uint32_t exteri
             // A cell still holding a coverage record is settled first.
             if (cell >= kMetalColor) cell = resolveCoverage(cell);
             const uint32_t exterior = resolveColorAt(exteriorColor, x, y);
+            // Values from the handle base up must not reach a cell (storable).
             if (v >= kMaskOutside) {
-                cell = exterior;
+                cell = storable(exterior);
             } else if (exterior > 0xFEFFFFFF) {
                 const uint32_t t = (v * 0xFF + (kMaskOutside - v) * (cell >> 24)) >> kMaskShift;
-                cell = (cell & 0xFFFFFF) | t << 24;
+                cell = storable((cell & 0xFFFFFF) | t << 24);
             } else {
-                cell = mixMaskedCell(v, exterior, cell);
+                cell = storable(mixMaskedCell(v, exterior, cell));
             }
         }
     }

@@ -7,7 +7,7 @@
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/surface/SubDrawArea.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 
 namespace pv {
 

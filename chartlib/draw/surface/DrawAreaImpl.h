@@ -43,9 +43,9 @@ public:
     void enableVectorOutput() override;
     bool isVectorOutputEnabled() const override { return svg_ != nullptr; }
     // The SVG twin, null while vector output is off.
-    class DrawSVGImpl* vectorOutput() const { return svg_.get(); }
+    class DrawSVG* vectorOutput() const { return svg_.get(); }
     // The twin of another surface, null when it has none.
-    static DrawSVGImpl* vectorTwinOf(DrawArea* surface);
+    static DrawSVG* vectorTwinOf(DrawArea* surface);
     // Hands a new dynamic colour to the twin, as twin(svg, code); returns code.
     template <typename Twin>
     uint32_t withVectorTwin(uint32_t code, Twin twin)
@@ -420,9 +420,9 @@ protected:
     // Bytes of the last output to memory.
     qtz::ostrstream outputStream_;
     struct SvgDeleter {
-        void operator()(DrawSVGImpl* svg) const;
+        void operator()(DrawSVG* svg) const;
     };
-    std::unique_ptr<DrawSVGImpl, SvgDeleter> svg_;
+    std::unique_ptr<DrawSVG, SvgDeleter> svg_;
 };
 
 // A new 1 x 1 opaque white surface; the caller owns it (release with destroy).

@@ -72,6 +72,11 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
     // An empty window weighs nothing; checking it first keeps the other side's
     // bounds (however far out) from reaching the int conversions below.
     if (!(fx1 >= fx0) || !(fy1 >= fy0)) return kTransparent;
+    // A window wider than doubles count in whole numbers (only extreme scales
+    // make one) leaves the canvas no weight worth a shade: it all reads as
+    // the transparent outside.
+    constexpr double kExactDoubles = 9007199254740992.0;
+    if (fx1 - fx0 > kExactDoubles || fy1 - fy0 > kExactDoubles) return kTransparent;
 
     // The part of the window on the canvas; the rest reads as transparent.
     const int cx0 = static_cast<int>(std::max(fx0, 0.0)), cx1 = static_cast<int>(std::min(fx1, width_ - 1.0));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 
 namespace pv {
 
@@ -16,14 +16,14 @@ constexpr std::size_t kFirstReadSize = 10000;
 
 }  // namespace
 
-void DrawAreaImpl::SvgDeleter::operator()(DrawSVGImpl* svg) const { svg->destroy(); }
+void DrawAreaImpl::SvgDeleter::operator()(DrawSVG* svg) const { svg->destroy(); }
 
 void DrawAreaImpl::enableVectorOutput()
 {
-    if (!svg_) svg_.reset(static_cast<DrawSVGImpl*>(createDrawSVG(*this)));
+    if (!svg_) svg_.reset(createDrawSVG(*this));
 }
 
-DrawSVGImpl* DrawAreaImpl::vectorTwinOf(DrawArea* surface)
+DrawSVG* DrawAreaImpl::vectorTwinOf(DrawArea* surface)
 {
     auto* impl = dynamic_cast<DrawAreaImpl*>(surface);
     return impl ? impl->vectorOutput() : nullptr;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "chartlib/draw/image/ResampleFilter.h"
-#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 
 namespace pv {
 
@@ -35,7 +35,7 @@ void SubDrawArea::drawOnParent(int x, int y, double angle)
     resolvePixels();
     double a = std::fmod(angle, 360.0);
     if (a < 0) a += 360.0;
-    if (DrawSVGImpl* twin = parent_->vectorOutput()) {
+    if (DrawSVG* twin = parent_->vectorOutput()) {
         double ox, oy;
         turnedOrigin(x, y, a, ox, oy);
         twin->drawOnParent(svg_.get(), static_cast<int>(ox), static_cast<int>(oy), angle);

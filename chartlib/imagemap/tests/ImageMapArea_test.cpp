@@ -85,23 +85,6 @@ TEST(ImageMapArea, CoordsTextAndItsElement)
     EXPECT_EQ(text(out), "<area shape=\"circle\" coords=\"5,5,3\" title=\"c\" href=\"x.php\">\n");
 }
 
-// What a link comes out as once html.parser has decoded the attribute: the
-// value URL-escaped (the characters the links use as syntax).
-std::string urlEscaped(const std::string& s)
-{
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::string(" %?&+=#").find(static_cast<char>(c)) != std::string::npos) {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::string expandOne(const std::string& tmpl, int mode, const std::string& value)
 {
     TemplateExpander e(tmpl, mode);
@@ -109,23 +92,38 @@ std::string expandOne(const std::string& tmpl, int mode, const std::string& valu
     return e.expandTemplate(nullptr);
 }
 
+std::string hexOf(const std::string& s)
+{
+    std::string out;
+    for (unsigned char c : s) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", c);
+        out += hex;
+    }
+    return out;
+}
+
 // Areas as the charts make them (titles HTML-escaped, links URL-escaped,
-// "javascript:" links HTML-escaped) go through Python's html.parser, which
-// must find exactly the intended attribute values.
+// "javascript:" links HTML-escaped) from values of every ASCII byte but
+// zero, "&", "*" and control bytes included, go through Python's
+// html.parser: each must read back as exactly the value it was made from,
+// with no parameter or attribute added (check_areas.py says what that is).
 TEST(ImageMapArea, PythonHtmlParserReadsEveryArea)
 {
     std::mt19937 random(20261212);
-    std::uniform_int_distribution<int> printable(32, 126);
+    std::uniform_int_distribution<int> byte(1, 127);
+    static const char kTouchy[] = "&*\x1e\x01;=?#%+<>'\"\t\n\x7f";
     std::vector<std::string> expected;
+    std::string values;
     qtz::ostrstream map;
     for (int i = 0; i < 400; ++i) {
         std::string value;
         const int length = 1 + static_cast<int>(random() % 24);
         while (static_cast<int>(value.size()) < length) {
-            const char c = static_cast<char>(printable(random));
-            // "&" stays as written in titles so that entities in labels
-            // work; "*" could open mark-up, which the escaping removes.
-            if (c != '&' && c != '*') value += c;
+            // Every fifth value is made of the bytes that matter most.
+            const char c = i % 5 == 4 ? kTouchy[random() % (sizeof kTouchy - 1)] : static_cast<char>(byte(random));
+            // "<*" opens mark-up, which the escaping removes on purpose.
+            if (!(c == '*' && !value.empty() && value.back() == '<')) value += c;
         }
         std::vector<int> outline;
         const int points = i % 3 == 0 ? 2 : 3 + static_cast<int>(random() % 10);
@@ -136,6 +134,7 @@ TEST(ImageMapArea, PythonHtmlParserReadsEveryArea)
                                         : expandOne("d.php?v={v}&n=1", TemplateExpander::kEscapeURL, value);
         const std::string title = expandOne("title=\"{v}\"", TemplateExpander::kEscapeHTML, value);
         writeAreaTag(map, static_cast<int>(outline.size()), outline.data(), 3, 4, link, title);
+        values += std::string(script ? "script " : "link ") + hexOf(value) + "\n";
 
         std::string coords;
         if (points == 2) {
@@ -145,16 +144,20 @@ TEST(ImageMapArea, PythonHtmlParserReadsEveryArea)
                      std::to_string(std::max(outline[0], outline[2]) + 3) + "," +
                      std::to_string(std::max(outline[1], outline[3]) + 4);
         } else {
-            for (std::size_t k = 0; k < outline.size(); ++k)
-                coords += (k ? "," : "") + std::to_string(outline[k] + (k % 2 ? 4 : 3));
+            for (std::size_t k = 0; k < outline.size(); ++k) {
+                if (k) coords += ',';
+                coords += std::to_string(outline[k] + (k % 2 ? 4 : 3));
+            }
         }
-        const std::string href = script ? "javascript:popup('" + value + "')" : "d.php?v=" + urlEscaped(value) + "&n=1";
-        expected.push_back(std::string(points == 2 ? "rect" : "poly") + "\t" + coords + "\t" + href + "\t" + value);
+        expected.push_back(std::string(points == 2 ? "rect" : "poly") + "\t" + coords + "\tok");
     }
     const std::string path = std::string(PV_BINARY_DIR) + "/imagemap_areas.html";
+    const std::string valuesPath = std::string(PV_BINARY_DIR) + "/imagemap_values.txt";
     std::ofstream(path, std::ios::binary) << text(map);
+    std::ofstream(valuesPath, std::ios::binary) << values;
 
-    const std::string command = "/usr/bin/python3 " PV_SOURCE_DIR "/tools/imagemap/check_areas.py " + path;
+    const std::string command =
+        "/usr/bin/python3 " PV_SOURCE_DIR "/tools/imagemap/check_areas.py " + path + " " + valuesPath;
     std::FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::vector<std::string> parsed;

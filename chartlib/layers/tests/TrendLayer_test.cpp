@@ -2,6 +2,10 @@
 // on data coordinates, rebuilt from the current data at every query, and
 // the template fields that read it.
 
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +74,65 @@ TEST(TrendLayerStatistics, MissingAndNaNPointsAreSkipped)
     layer.addDataSet(y.data(), 7);
     layer.setXData(x.data(), 7);
     EXPECT_NEAR(layer.getSlope(), 1.99, 1e-12);
+}
+
+// Series on the workbench's own x values: chart times near 6.3e10, seconds
+// to days apart. golden/trend_golden.py fits them exactly in fractions.
+struct ExactFit {
+    int step = 0;
+    std::vector<double> x, y;
+    double slope = 0, intercept = 0, corr = 0, stdError = 0;
+};
+
+std::vector<ExactFit> exactFits()
+{
+    std::vector<ExactFit> fits;
+    std::ifstream in(std::string(PV_SOURCE_DIR) + "/chartlib/layers/tests/golden/trend_golden.txt");
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream line(text);
+        std::string tag;
+        line >> tag;
+        std::vector<double> values;
+        for (double v; line >> v;) values.push_back(v);
+        if (tag == "case") {
+            fits.emplace_back();
+            fits.back().step = static_cast<int>(values.at(0));
+        }
+        else if (tag == "x") fits.back().x = values;
+        else if (tag == "y") fits.back().y = values;
+        else if (tag == "slope") fits.back().slope = values.at(0);
+        else if (tag == "intercept") fits.back().intercept = values.at(0);
+        else if (tag == "corr") fits.back().corr = values.at(0);
+        else if (tag == "stderr") fits.back().stdError = values.at(0);
+    }
+    return fits;
+}
+
+TEST(TrendLayerStatistics, ChartTimeSeriesMatchAnExactFit)
+{
+    const std::vector<ExactFit> fits = exactFits();
+    ASSERT_EQ(fits.size(), 3u);
+    for (const ExactFit& f : fits) {
+        SCOPED_TRACE(::testing::Message() << f.step << " s steps");
+        TrendLayerImpl layer;
+        layer.addDataSet(f.y.data(), static_cast<int>(f.y.size()));
+        layer.setXData(f.x.data(), static_cast<int>(f.x.size()));
+        const auto near = [](double got, double want) { EXPECT_NEAR(got, want, 1e-9 * std::fabs(want)); };
+        near(layer.getSlope(), f.slope);
+        near(layer.getIntercept(), f.intercept);
+        near(layer.getCorrelation(), f.corr);
+        near(layer.getStdError(), f.stdError);
+        // The template fields read the same fit.
+        const std::string fields =
+            layer.expandItemTemplate("{slope|E12} {intercept|E12} {corr|E12} {stderr|E12}", 0, 0, 0, 0);
+        std::istringstream read(fields);
+        double slope = 0, intercept = 0, corr = 0, stdError = 0;
+        read >> slope >> intercept >> corr >> stdError;
+        near(slope, f.slope);
+        near(intercept, f.intercept);
+        near(corr, f.corr);
+        near(stdError, f.stdError);
+    }
 }
 
 TEST(TrendLayerFields, StatisticsFieldsUseTheFieldFormat)

@@ -105,6 +105,57 @@ TEST(TrendLayerChart, CurvedModelsDrawAndFewPointsDrawNoBands)
     for (int y = 20; y < 170; ++y) ASSERT_NE(pixel(c.get(), c->getXCoor(0.5), y), kBand) << y;
 }
 
+// Orders up to 255 are allowed: every one draws a curve that follows the
+// data and reports finite statistics, on small x values and on chart times.
+TEST(TrendLayerChart, EveryAllowedOrderDrawsAndGivesFiniteStatistics)
+{
+    constexpr int kPoints = 300;
+    std::vector<double> index(kPoints), times(kPoints), y(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        index[i] = i;
+        times[i] = 63424166400.0 + 10.0 * i;
+        y[i] = 6 + 4 * std::sin(i / 40.0) + 0.05 * ((i * 7919) % 13 - 6) / 6.0;
+    }
+    for (const std::vector<double>* x : {&index, &times}) {
+        double lowOrderCorrelation = 0;
+        for (int order : {2, 100, 200, 255}) {
+            SCOPED_TRACE(::testing::Message() << "order " << order << (x == &times ? ", chart times" : ""));
+            test::ChartPtr c = test::newChart(300, 200, 0xFFFFFF);
+            c->setPlotArea(50, 20, 200, 150, 0xFFFFFF, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF000000u, 0xFF000000u);
+            c->xAxis()->setLinearScale(x->front(), x->back());
+            c->yAxis()->setLinearScale(0, 12, 2);
+            TrendLayer* t = createTrendLayer();
+            c->addLayer(t);
+            t->addDataSet(y.data(), kPoints, kRed);
+            t->setXData(x->data(), kPoints);
+            t->setRegressionType(order);
+            DrawArea* d = c->makeChart3();
+            d->resolvePixels();
+            // The curve passes near every third point (a parabola cannot
+            // follow this data, but it is drawn).
+            int near = 0;
+            for (int i = 0; i < kPoints; i += 3) {
+                const int px = c->getXCoor((*x)[i]), py = c->getYCoor(y[i]);
+                bool found = false;
+                for (int dy = -6; dy <= 6 && !found; ++dy) {
+                    // The anti-aliased curve: mostly red, whatever the blend.
+                    const uint32_t p = d->getPixel(px, py + dy);
+                    found = (p >> 16 & 0xFF) > 0xC0 && (p >> 8 & 0xFF) < 0x90 && (p & 0xFF) < 0x90;
+                }
+                near += found;
+            }
+            EXPECT_GE(near, order == 2 ? 5 : 95) << near;
+            const double r = t->getCorrelation(), s = t->getStdError();
+            EXPECT_TRUE(std::isfinite(r) && r >= 0 && r <= 1) << r;
+            EXPECT_TRUE(std::isfinite(s) && s >= 0) << s;
+            for (int i : {0, 1, order}) EXPECT_FALSE(std::isnan(t->getCoefficient(i))) << i;
+            // A higher order fits at least as well as a lower one.
+            if (order == 2) lowOrderCorrelation = r;
+            else EXPECT_GE(r, lowOrderCorrelation - 1e-9);
+        }
+    }
+}
+
 TEST(TrendLayerChart, StraightFitsWithoutAnyPointDrawNothing)
 {
     for (int type : {0, 1}) {

@@ -331,6 +331,47 @@ TEST_F(ChartTypeClasses, SecondConstructorReplacesTheChartAndCutsOffItsViews)
     EXPECT_EQ(pie(chart).sectors.size(), 1u);
 }
 
+TEST_F(ChartTypeClasses, SecondConstructorCutsOffWhatTheInheritedMethodsHandedOut)
+{
+    // Titles, legends, texts, lines, tables with their cells and the chart's
+    // own surface all belong to the first chart: after a second Constructor
+    // they must not reach it (AddressSanitizer watches every call below).
+    const std::string title = "VxBaseChartQb.addTitle(text as string, font as string=\"\", fontsize as double=12, "
+                              "fontColor as integer=&hffff0002, bgColor as integer=&hff000000, edgeColor as "
+                              "integer=&hff000000) as VxTextBoxQb";
+    const std::string legend = "VxBaseChartQb.addLegend(x as integer, y as integer, vertical as boolean=true, font "
+                               "as string=\"\", fontsize as double=10) as VxLegendBoxQb";
+    const std::string line = "VxBaseChartQb.addLine(x1 as integer, y1 as integer, x2 as integer, y2 as integer, "
+                             "colorvalue as integer=&hffff0001, lineWidth as integer=1) as VxLineQb";
+    const std::string table = "VxBaseChartQb.addTable(x as integer, y as integer, alignment as integer, col as "
+                              "integer, row as integer) as VxMLTableQb";
+    for (const char* kind : {"VxPieChartQb", "VxPyramidChartQb", "VxAngularMeterQb", "VxLinearMeterQb"}) {
+        SCOPED_TRACE(kind);
+        HostObject chart = construct(kind, {int32_t{200}, int32_t{100}});
+        HostObject titleBox = call(chart, title, {"T"}).Object();
+        HostObject legendBox = call(chart, legend, {int32_t{1}, int32_t{1}}).Object();
+        HostObject lineObject = call(chart, line, {int32_t{1}, int32_t{1}, int32_t{5}, int32_t{5}}).Object();
+        HostObject tableObject =
+            call(chart, table, {int32_t{1}, int32_t{1}, int32_t{5}, int32_t{2}, int32_t{2}}).Object();
+        HostObject cell = call(tableObject, "VxMLTableQb.getCell(col as integer, row as integer) as VxTextBoxQb",
+            {int32_t{0}, int32_t{0}}).Object();
+        HostObject surface = call(chart, "VxBaseChartQb.getDrawArea as VxDrawAreaQb").Object();
+        ASSERT_TRUE(titleBox && legendBox && lineObject && tableObject && cell && surface);
+        host->Call(std::string(kind) + ".Constructor" + constructorOf(kind), chart, {int32_t{300}, int32_t{150}});
+        call(titleBox, "VxTextBoxQb.setText(text as string)", {"after"});
+        call(legendBox, "VxLegendBoxQb.setKeyBorder(edgeColor as integer, raisedEffect as integer=0)",
+            {int32_t{1}});
+        call(lineObject, "VxLineQb.setColor(c as integer)", {int32_t{1}});
+        EXPECT_EQ(call(tableObject, "VxMLTableQb.getColCount as integer").Integer(), 0);
+        call(cell, "VxTextBoxQb.setText(text as string)", {"after"});
+        EXPECT_EQ(call(surface, "VxDrawAreaQb.getWidth as integer").Integer(), 0);
+        call(surface, "VxDrawAreaQb.line(x1 as double, y1 as double, x2 as double, y2 as double, c as integer, "
+                      "lineWidth as integer=1)", {1.0, 1.0, 5.0, 5.0, int32_t{0}});
+        // The new chart works and keeps its own size.
+        EXPECT_EQ(call(chart, "VxBaseChartQb.getWidth as integer").Integer(), 300);
+    }
+}
+
 TEST_F(ChartTypeClasses, ChartsRenderIntoHostPictures)
 {
     HostObject chart = construct("VxPieChartQb", {int32_t{120}, int32_t{100}, int32_t{0xFFFFFF}});

@@ -1,10 +1,10 @@
 // What the layer kinds, the drawing surface and the laid-out text hand the C
 // exports, seen by recording doubles (this program exports them, so the
 // library loaded through the host calls these instead of its own): left-out
-// arguments take the engine's markers, empty arrays arrive as no data, the
-// SVG options arrive as null or the empty text as each overload asks,
-// unbound surfaces make a method call nothing, and a laid-out text is
-// destroyed once, before its surface.
+// arguments take the engine's markers (on the XY and polar kinds alike),
+// empty arrays arrive as no data, the SVG options arrive as null or the
+// empty text as each overload asks, unbound surfaces make a method call
+// nothing, and a laid-out text is destroyed once, before its surface.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -40,6 +40,14 @@ void CBarLayer_setBarShape2(BarLayer*, const int* shapes, int count, int group, 
 void CVectorLayer_setVectorMargin(VectorLayer*, double start, double end)
 {
     record("CVectorLayer_setVectorMargin", num(start), num(end));
+}
+void CPolarVectorLayer_setVectorMargin(PolarVectorLayer*, double start, double end)
+{
+    record("CPolarVectorLayer_setVectorMargin", num(start), num(end));
+}
+void CPolarVectorLayer_setIconSize(PolarVectorLayer*, int height, int width)
+{
+    record("CPolarVectorLayer_setIconSize", num(height), num(width));
 }
 void CLineLayer_setGapColor(LineLayer*, int color, int width)
 {
@@ -137,6 +145,14 @@ TEST_F(LayerAndSurfaceRecording, LeftOutArgumentsTakeTheEnginesMarkers)
     HostObject boxes = object("VxXYChartQb.addBoxLayer(boxTop() as double, boxBottom() as double, colorvalue as "
                               "integer=-1, name as string=\"\") as VxBoxWhiskerLayerQb",
         chart, {data, data});
+    HostObject polar = host->New("VxPolarChartQb");
+    call("VxPolarChartQb.Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, "
+         "edgeColor as integer=&hff000000, raisedEffect as integer=0)",
+        polar, {});
+    HostObject arrows = object("VxPolarChartQb.addVectorLayer(rdata() as double, adata() as double, lengths() as "
+                               "double, directions() as double, lengthScale as integer=0, colorvalue as integer=-1, "
+                               "name as string=\"\") as VxPolarVectorLayerQb",
+        polar, {data, data, data, data});
     calls.clear();
     call("VxBarLayerQb.setBarGap(barGap as double)", bars, {0.2});
     call("VxBarLayerQb.setBarGap(barGap as double, subBarGap as double)", bars, {0.2, 0.5});
@@ -144,6 +160,9 @@ TEST_F(LayerAndSurfaceRecording, LeftOutArgumentsTakeTheEnginesMarkers)
         {std::vector<int32_t>{}});
     call("VxVectorLayerQb.setVectorMargin(startMargin as double)", vectors, {5.0});
     call("VxVectorLayerQb.setVectorMargin(startMargin as double, endMargin as double)", vectors, {5.0, 6.0});
+    call("VxPolarVectorLayerQb.setVectorMargin(startMargin as double)", arrows, {5.0});
+    call("VxPolarVectorLayerQb.setVectorMargin(startMargin as double, endMargin as double)", arrows, {5.0, 6.0});
+    call("VxPolarVectorLayerQb.setIconSize(height as integer, width as integer=0)", arrows, {12});
     call("VxHLOCLayerQb.setColorMethod(colorMethod as integer, riseColor as integer, fallColor as integer=-1, "
          "leadValue as double=-1.7E308)",
         hloc, {1, 0xFF00});
@@ -157,6 +176,9 @@ TEST_F(LayerAndSurfaceRecording, LeftOutArgumentsTakeTheEnginesMarkers)
             "CBarLayer_setBarShape2 null 0 -1 -1",
             "CVectorLayer_setVectorMargin 5 1.7e+308",
             "CVectorLayer_setVectorMargin 5 6",
+            "CPolarVectorLayer_setVectorMargin 5 1.7e+308",
+            "CPolarVectorLayer_setVectorMargin 5 6",
+            "CPolarVectorLayer_setIconSize 12 0",
             "CHLOCLayer_setColorMethod 1 65280 -1 -1.7e+308",
             "CBoxWhiskerLayer_setBoxColors null 0 null 0",
             "CBoxWhiskerLayer_setBoxColors handle 2 handle 2",

@@ -79,9 +79,9 @@ TEST(SurfaceTextSvg, LabelsBecomeTextElementsWithFaceColourAndPlace)
         // its corner so that it covers x 50..65, y 80..96 as the raster does.
         {"turned 90 degrees",
          [](DrawAreaImpl& s) { s.text2("Up", "arial.ttf", 0, 10, 10, 90, false, 50, 80, kBlack, kTopLeft); },
-         "<symbol id='g1' viewBox='0 0 26 15' preserveAspectRatio='none'>" + test::kStyle +
+         "<symbol id='g1' viewBox='0 0 26 15' preserveAspectRatio='none'><g clip-path='url(#b3)'>" + test::kStyle +
              "<text id='b2'><tspan style='font:13px Liberation Sans;' x='5' y='12'>Up</tspan></text>"
-             "<use xlink:href='#b2' fill='#000000'/></g></symbol>"
+             "<use xlink:href='#b2' fill='#000000'/></g></g></symbol>"
              "<use x='50' y='101' width='26' height='15' xlink:href='#g1' transform='rotate(-90,50,101)'/>"},
         // Centred on (100, 50): each line centred on its own width.
         {"two-line centred block",
@@ -96,6 +96,12 @@ TEST(SurfaceTextSvg, LabelsBecomeTextElementsWithFaceColourAndPlace)
          [](DrawAreaImpl& s) { s.text("a<b&c\"d\x01" "e\xff\xfe" "f", "arial.ttf", 10, 10, 20, kBlack); },
          "<text id='b1'><tspan style='font:13px Liberation Sans;' x='10' y='32'>"
          "a&#60;b&#38;c\"de\xc3\xbf\xc3\xbe" "f</tspan></text><use xlink:href='#b1' fill='#000000'/>"},
+        // A character beyond the Basic Multilingual Plane (a surrogate pair
+        // of two items) is written whole, as four bytes of UTF-8.
+        {"character beyond the BMP",
+         [](DrawAreaImpl& s) { s.text("x\xF0\x9F\x98\x80y\xF0\x90\x8D\x88", "arial.ttf", 10, 10, 20, kBlack); },
+         "<text id='b1'><tspan style='font:13px Liberation Sans;' x='10' y='32'>"
+         "x\xF0\x9F\x98\x80y\xF0\x90\x8D\x88</tspan></text><use xlink:href='#b1' fill='#000000'/>"},
         {"clear colour draws nothing", [](DrawAreaImpl& s) { s.text("Gone", "arial.ttf", 10, 10, 20, kClear); }, ""},
     };
     for (const Case& c : cases) {

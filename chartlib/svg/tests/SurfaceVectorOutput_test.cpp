@@ -109,7 +109,7 @@ TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
     Surface plain(createDrawArea());
     plain->declareMetalColor(kChartCode, gold);
     s->declareMetalColor(kChartCode + 1, kRed);
-    EXPECT_EQ(s->vectorOutput()->findBrush(kChartCode + 1), nullptr);
+    EXPECT_EQ(static_cast<DrawSVGImpl*>(s->vectorOutput())->findBrush(kChartCode + 1), nullptr);
 }
 
 TEST(SurfaceVectorOutput, SubSurfaceBecomesASymbolPlacedOnTheParent)
@@ -126,6 +126,36 @@ TEST(SurfaceVectorOutput, SubSurfaceBecomesASymbolPlacedOnTheParent)
     EXPECT_NE(body.find("<use x='60' y='25' width='20' height='10' xlink:href='#g1' transform='rotate(-90,60,25)'/>"),
               std::string::npos)
         << body;
+}
+
+// A sub-surface holds only its own box: a background drawn beyond it (as a
+// turned text block's is) shows inside the turned box alone, in the raster
+// and in rsvg's rendering of the SVG alike.
+TEST(SurfaceVectorOutput, TurnedSubSurfaceIsCutToItsBoxAsInTheRaster)
+{
+    constexpr uint32_t kYellow = 0xFFF0C0;
+    Scratch dir;
+    Surface s = vectorSurface(200, 150, kWhite);
+    DrawArea* sub = s->createSubArea(60, 30);
+    sub->rect(-20, -20, 119, 89, kYellow, kYellow);
+    sub->drawOnParent(70, 60, 20);
+    sub->destroy();
+    const std::string png = dir.file("turned.png"), svg = dir.file("turned.svg");
+    ASSERT_TRUE(s->out(png.c_str()));
+    ASSERT_TRUE(s->out(svg.c_str()));
+    ASSERT_TRUE(test::runQuiet("rsvg-convert -b white -o '" + dir.file("rsvg.png") + "' '" + svg + "'"));
+    auto yellowPixels = [&](const std::string& path) {
+        const std::string pnm = path + ".pnm";
+        EXPECT_TRUE(test::run("pngtopam '" + path + "' > '" + pnm + "'"));
+        const test::DecodedImage image = test::readPnm(pnm);
+        int count = 0;
+        for (uint32_t p : image.pixels)
+            count += (p >> 16 & 0xFF) > 0xF0 && (p >> 8 & 0xFF) > 0xD0 && (p & 0xFF) < 0xE0;
+        return count;
+    };
+    const int raster = yellowPixels(png), rendered = yellowPixels(dir.file("rsvg.png"));
+    EXPECT_NEAR(raster, 60 * 30, 60);  // the box, turned
+    EXPECT_NEAR(rendered, raster, 60) << svg;
 }
 
 TEST(SurfaceVectorOutput, WithoutVectorOutputTheSvgEmbedsThePixels)

@@ -265,11 +265,15 @@ TEST(SvgSymbols, ASubSurfaceDrawnTwiceGivesOneSymbolAndTwoUses)
     f.svg->drawOnParent(&sub, 5, 6, 0);
     sub.line(0, 9, 19, 9, 0xFF0000, 1);
     f.svg->drawOnParent(&sub, 30, 6, 90);
+    // The symbol is cut to its box (clip b3), as the raster sub-surface is.
+    EXPECT_NE(f.document().find("<clipPath id='b3'><rect x='0' y='0' width='20' height='10'/></clipPath>"),
+              std::string::npos);
     const std::string body = f.body();
     EXPECT_EQ(body,
-              "<symbol id='g1' viewBox='0 0 20 10' preserveAspectRatio='none'>" + test::kStyle +
+              "<symbol id='g1' viewBox='0 0 20 10' preserveAspectRatio='none'><g clip-path='url(#b3)'>" +
+                  test::kStyle +
                   "<line id='b2' x1='0.5' y1='0.5' x2='19.5' y2='0.5'/><use xlink:href='#b2' stroke='#ff0000'/>"
-                  "</g></symbol><use x='5' y='6' width='20' height='10' xlink:href='#g1'/>"
+                  "</g></g></symbol><use x='5' y='6' width='20' height='10' xlink:href='#g1'/>"
                   "<use x='30' y='6' width='20' height='10' xlink:href='#g1' transform='rotate(-90,30,6)'/>");
 }
 
@@ -282,10 +286,10 @@ TEST(SvgSymbols, MergeAddsATransparencyFilterOnlyWhenTransparent)
     EXPECT_EQ(f.document().find("<filter"), std::string::npos);
     f.svg->merge(&other, 1, 2, 20, 10, 128);
     const std::string doc = f.document();
-    EXPECT_NE(doc.find("<filter id='b2'><feColorMatrix type='matrix' "
+    EXPECT_NE(doc.find("<filter id='b3'><feColorMatrix type='matrix' "
                        "values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0.498 0'/></filter>"),
               std::string::npos);
-    EXPECT_NE(doc.find("<use x='1' y='2' width='20' height='10' xlink:href='#g1' filter='url(#b2)'/>"),
+    EXPECT_NE(doc.find("<use x='1' y='2' width='20' height='10' xlink:href='#g1' filter='url(#b3)'/>"),
               std::string::npos);
 }
 
@@ -299,10 +303,10 @@ TEST(SvgSymbols, MergeAcrossTheCanvasEdgeIsCutToTheCanvas)
     f.svg->merge(&tile, 96, 46, 8, 8, 0);
     const std::string doc = f.document();
     EXPECT_NE(doc.find("<use x='88' y='40' width='8' height='8' xlink:href='#g1'/>"), std::string::npos) << doc;
-    EXPECT_NE(doc.find("<clipPath id='b2'><rect x='0' y='0' width='100' height='50'/></clipPath>"),
+    EXPECT_NE(doc.find("<clipPath id='b3'><rect x='0' y='0' width='100' height='50'/></clipPath>"),
               std::string::npos)
         << doc;
-    EXPECT_NE(doc.find("<g clip-path='url(#b2)'><use x='96' y='46' width='8' height='8' xlink:href='#g1'/></g>"),
+    EXPECT_NE(doc.find("<g clip-path='url(#b3)'><use x='96' y='46' width='8' height='8' xlink:href='#g1'/></g>"),
               std::string::npos)
         << doc;
 }

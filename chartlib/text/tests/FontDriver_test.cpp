@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "chartlib/text/LibTTFFontDriver.h"
 
@@ -200,6 +201,55 @@ TEST_F(FontDriverTest, StyleAndSizeShareTheFileButNotTheFace) {
     EXPECT_TRUE(bold->isBold());
     EXPECT_FALSE(plain->isBold());
     for (FontFace* f : {plain, bold, near}) f->release();
+}
+
+// Glyphs are also bounded in bytes: over the limit the least recently used
+// idle glyph goes first; held glyphs never go, and a glyph that does not fit
+// beside them is refused; idle faces go when glyphs alone make no room.
+TEST_F(FontDriverTest, GlyphCacheKeepsToItsBytesLeastRecentlyUsedFirst) {
+    auto driver = makeDriver();
+    FontFace* face = driver->getSizedFontFace("arial.ttf", 0, 60, 0, 0);
+    const auto renderAndRelease = [&](char c) {
+        FontGlyph* g = face->getGlyph(c, kGlyphAntiAlias);
+        ASSERT_NE(g, nullptr) << c;
+        g->release();
+    };
+    renderAndRelease('A');
+    const size_t perGlyph = driver->cachedGlyphBytes();  // one glyph of some 80 x 80 pixels
+    ASSERT_GT(perGlyph, 6000u);
+    // Room for three and a half such glyphs beside the face record.
+    driver->ledger().setLimit(driver->ledger().bytes() + 2 * perGlyph + perGlyph / 2);
+    for (char c : {'B', 'C'}) renderAndRelease(c);
+    renderAndRelease('A');  // A is now the most recently used
+    const uint64_t renders = driver->glyphRenders();
+    renderAndRelease('D');  // over the limit: B, the oldest, goes
+    renderAndRelease('E');  // then C
+    EXPECT_LE(driver->ledger().bytes(), driver->ledger().limit());
+    EXPECT_EQ(driver->cachedGlyphCount(), 3u);
+    renderAndRelease('A');
+    EXPECT_EQ(driver->glyphRenders(), renders + 2) << "A stayed cached";
+    renderAndRelease('B');
+    EXPECT_EQ(driver->glyphRenders(), renders + 3) << "B had gone";
+
+    // Held glyphs fill the cache: the next one is refused, the process goes on.
+    std::vector<FontGlyph*> held;
+    for (char c : {'W', 'M', 'Q', 'G', 'O'})
+        if (FontGlyph* g = face->getGlyph(c, kGlyphAntiAlias)) held.push_back(g);
+    EXPECT_GE(held.size(), 2u);
+    EXPECT_LT(held.size(), 5u) << "some glyph must have been refused";
+    EXPECT_LE(driver->ledger().bytes(), driver->ledger().limit());
+    for (FontGlyph* g : held) g->release();
+    renderAndRelease('Z');  // released glyphs make room again
+
+    // Faces count too; idle ones go when glyphs alone make no room.
+    face->release();
+    driver->ledger().setLimit(driver->ledger().bytes() + 40 * sizeof(LibTTFSizedFontFace));
+    for (int i = 0; i < 200; ++i) {
+        FontFace* f = driver->getSizedFontFace("arial.ttf", 0, 5 + i * 0.25, 0, 0);
+        ASSERT_NE(f, nullptr) << i;
+        f->release();
+    }
+    EXPECT_LE(driver->ledger().bytes(), driver->ledger().limit());
 }
 
 }  // namespace

@@ -168,6 +168,14 @@ TEST(FormatValue, DateFormats)
     };
     for (const auto& c : cases) EXPECT_EQ(fmt(c.format, t), c.expected) << c.format;
 
+    // Years of the first decade keep their leading zeros.
+    for (int year = 2000; year <= 2009; ++year) {
+        const double day = chartTime(year, 6, 15, 0, 0, 0);
+        const char d = static_cast<char>('0' + year - 2000);
+        EXPECT_EQ(fmt("yy", day), (std::string{'0', d})) << year;
+        EXPECT_EQ(fmt("yyy", day), (std::string{'0', '0', d})) << year;
+        EXPECT_EQ(fmt("dd/mm/yy", day), (std::string{'1', '5', '/', '0', '6', '/', '0', d})) << year;
+    }
     EXPECT_EQ(fmt("hh a", chartTime(2010, 11, 1, 0, 30, 0)), "12 am");
     EXPECT_EQ(fmt("hh a", chartTime(2010, 11, 1, 12, 0, 0)), "12 pm");
     EXPECT_EQ(fmt("\x01" "yyyy", t), "2010") << "a neutral date format is still a date format";

@@ -57,20 +57,30 @@ void paintScene(DrawAreaImpl& s, const Scene& scene) {
     // A palette entry, and a gradient that each pixel resolves for itself.
     const uint32_t kColours[] = {0x00203060, 0x00FF0000, 0x80000080, 0x40208000, 0xE0000000, 0x00000000,
                                  0x00FFFFFF, kLineColor, s.linearGradientColor(0, 0, kW, kH, 0x00FF0000, 0x600000FF)};
+    // Every random number is drawn into a named value first, in a fixed
+    // order (the one the recorded checksums were made with): the order in
+    // which a call's arguments or a sum's terms are evaluated is the
+    // compiler's choice.
     for (int i = 0; i < 260; ++i) {
         if (r.below(20) == 0) {
-            s.setClipRect(r.below(kW / 2), r.below(kH / 2), kW / 2 + r.below(kW), kH / 2 + r.below(kH));
+            const int bottom = kH / 2 + r.below(kH), right = kW / 2 + r.below(kW);
+            const int top = r.below(kH / 2), left = r.below(kW / 2);
+            s.setClipRect(left, top, right, bottom);
         } else if (r.below(20) == 0) {
             s.setClipRect(0, 0, kW - 1, kH - 1);
         }
         const std::string text = randomText(r, r.below(4) == 0);
-        const double size = 6 + r.below(15) + (r.below(3) == 0 ? 0.5 : 0);
+        const int whole = r.below(15);
+        const double size = 6 + whole + (r.below(3) == 0 ? 0.5 : 0);
         double angle = 0;
         if (scene.angleSet == 1) angle = kRight[r.below(sizeof kRight / sizeof *kRight)];
         if (scene.angleSet == 2) angle = kAny[r.below(sizeof kAny / sizeof *kAny)];
         const int x = r.below(kW + 80) - 40, y = r.below(kH + 80) - 40;
-        s.text2(text.c_str(), kFontsUsed[r.below(5)], 0, size, size, angle, r.below(12) == 0, x, y,
-                kColours[r.below(sizeof kColours / sizeof *kColours)], 1 + r.below(9));
+        const int alignment = 1 + r.below(9);
+        const uint32_t colour = kColours[r.below(sizeof kColours / sizeof *kColours)];
+        const bool vertical = r.below(12) == 0;
+        const char* font = kFontsUsed[r.below(5)];
+        s.text2(text.c_str(), font, 0, size, size, angle, vertical, x, y, colour, alignment);
     }
 }
 

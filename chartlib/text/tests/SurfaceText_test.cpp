@@ -128,44 +128,94 @@ TEST(TextDecoding, Utf8AndItsFallbacks) {
     EXPECT_EQ(decodeUtf8Text(nullptr), u"");
 }
 
-TEST_F(SurfaceTextTest, BadInputFallsBackWithoutHarm) {
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Hostile mark-up lays out as its rules say, with the fake face's metrics
+// (10 points: advance 6, ascent 8, descent 2, lines 12 apart): sizes beyond
+// any font at the 100-point fallback (advance 60, height 100), sizes that are
+// no number without a face and so without text, a tag without its end
+// read up to the next "*>", asked-for sizes of blocks and of a missing
+// picture kept, long texts wrapped or cut with an ellipsis.
+TEST_F(SurfaceTextTest, BadInputFallsBackToItsDefinedLayout) {
+    constexpr int kAll = 1 << 30;
     const std::string big(100000, 'w');
-    std::string words;
-    for (int i = 0; i < 20000; ++i) words += "word ";
-    std::string tags;
-    for (int i = 0; i < 5000; ++i) tags += "<*font=fake,size=9*>";
-    std::string nested, turnedNest;
-    for (int i = 0; i < 50000; ++i) nested += "<*block*>x";
-    for (int i = 0; i < 40; ++i) turnedNest += "<*block,angle=45,bgcolor=FF00FF*>q";
-    const char* texts[] = {
-        "<*block*><*block*><*block,angle=33*>deep<*/*>",
-        "<*block,width=2000000000,height=2000000000*>x<*/*>",
-        "<*img=missing-file.png,width=99999999,height=99999999*>",
-        "<*size=1e300*>a<*size=-5*>b<*size=nan*>c<*advance=2147483647*>d<*underline=99999*>e",
-        "<*block,angle=1e308,linespacing=1e308*>x\ny<*/*>",
-        "<*<*<*>>*>",
-        "<*font=;;;;*>x",
-        "<*sub*><*sub*><*sub*><*sub*><*sub*><*sub*><*sub*><*sub*><*sub*><*sub*>x",
-        "\xC3\x28\xA0\xA1\xE2\x28\xA1\xF0\x28\x8C\xBC",
-        big.c_str(),
-        words.c_str(),
-        tags.c_str(),
-        nested.c_str(),      // blocks nest 16 deep at most
-        turnedNest.c_str(),  // turned blocks in turned blocks grow 1.4 times per level
+    const std::string words = repeated("word ", 20000);
+    const struct Case {
+        std::string text;
+        int maxWidth, maxLines;
+        std::vector<std::string> lines;
+        int width, height;
+    } cases[] = {
+        {"a<*size=1e300*>b", 0, kAll, {"ab"}, 66, 100},
+        {"a<*size=nan*>b<*size=-5*>c<*size=0*>d<*size=10*>e", 0, kAll, {"ae"}, 12, 10},
+        {"<*<*<*>>*>", 0, kAll, {">*>"}, 18, 10},
+        {"<*font=;;;;*>x", 0, kAll, {"x"}, 6, 10},
+        {"x" + repeated("<*font=fake,size=9*>", 5000), 0, kAll, {"x"}, 6, 10},
+        // Ten subscripts shrink to half a point (advance 0, descent 1).
+        {repeated("<*sub*>", 10) + "x", 0, kAll, {"x"}, 0, 1},
+        // "deep" (24 x 10) turned by 33 degrees: its bounding box.
+        {"<*block*><*block*><*block,angle=33*>deep<*/*>", 0, kAll, {""}, 26, 22},
+        {"<*block,width=2000000000,height=2000000000*>x<*/*>", 0, kAll, {""}, 2000000000, 2000000000},
+        {"<*img=missing-file.png,width=99999999,height=99999999*>", 0, kAll, {""}, 99999999, 99999999},
+        {big, 0, kAll, {big}, 600000, 10},
+        {big, 100, 3, {std::string(16, 'w'), std::string(16, 'w'), std::string(13, 'w') + "..."}, 96, 34},
+        {words, 100, 2, {"word word word", "word word wor..."}, 96, 22},
+        {words, 1, kAll, std::vector<std::string>(80000, ""), 6, 80000 * 12 - 2},
     };
-    for (const char* text : texts) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        Text t = layout(c.text.c_str(), c.maxWidth, c.maxLines);
+        std::vector<std::string> lines = testing::shownLines(t.get());
+        if (c.maxWidth == 1) {
+            // One character per line: every letter of every word, no blank.
+            ASSERT_EQ(lines.size(), c.lines.size());
+            EXPECT_EQ(lines[0], "w");
+            EXPECT_EQ(lines[3], "d");
+            EXPECT_EQ(lines[4], "w");
+        } else {
+            EXPECT_EQ(lines, c.lines);
+        }
+        EXPECT_EQ(t->getWidth(), c.width);
+        EXPECT_EQ(t->getHeight(), c.height);
+        t->draw(5, 5, 0x000000, 7);
+    }
+}
+
+// Nesting stops at 16 levels: deeper block tags are passed over and their
+// text joins the 16th block, so turned blocks (each 1.4 times the size of
+// its content) stop growing with the depth.
+TEST_F(SurfaceTextTest, BlocksNestSixteenDeepAtMost) {
+    auto turned = [](int depth) { return repeated("<*block,angle=45,bgcolor=FF00FF*>q", depth); };
+    auto box = [&](const std::string& text) {
+        Text t = layout(text.c_str());
+        t->draw(5, 5, 0x000000, 7);
+        return std::make_pair(t->getWidth(), t->getHeight());
+    };
+    EXPECT_EQ(box(turned(40)), box(turned(16) + std::string(24, 'q')));
+    EXPECT_LT(box(turned(15)).first, box(turned(16)).first);
+    // Every "x" of 50000 nested blocks is still shown, side by side.
+    EXPECT_EQ(box(repeated("<*block*>x", 50000)), std::make_pair(300000, 10));
+}
+
+// Input that has no sound layout at all (angles and spacings of 1e308,
+// advances of 2^31) lays out and draws without harm at every width.
+TEST_F(SurfaceTextTest, ExtremeValuesDrawWithoutHarm) {
+    const char* texts[] = {
+        "<*block,angle=1e308,linespacing=1e308*>x\ny<*/*>",
+        "a<*advance=2147483647*>d<*underline=99999*>e<*yoffset=-2147483648*>f",
+        "\xC3\x28\xA0\xA1\xE2\x28\xA1\xF0\x28\x8C\xBC",
+    };
+    for (const char* text : texts)
         for (int maxWidth : {0, 1, 100}) {
             Text t = layout(text, maxWidth, maxWidth == 100 ? 3 : 1 << 30);
             t->draw(5, 5, 0x000000, 5);
-            EXPECT_GE(t->getWidth(), 0);
-            EXPECT_GE(t->getHeight(), 0);
+            EXPECT_LE(t->getWidth(), 2000000000);
+            EXPECT_LE(t->getHeight(), 2000000000);
         }
-    }
-    // The long word wraps into lines of 16 characters (96 of 100 pixels).
-    Text wrapped = layout(big.c_str(), 100);
-    auto lines = testing::shownLines(wrapped.get());
-    EXPECT_EQ(lines.size(), 6250u);
-    EXPECT_EQ(lines.front(), std::string(16, 'w'));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chartlib/text/FormatSettings.h"
+#include "chartlib/text/TemplateSubstitution.h"
 #include "chartlib/text/TemplateFieldResolver.h"
 #include "chartlib/text/tests/TemplateTestResolver.h"
 
@@ -116,6 +117,26 @@ TEST(TemplateExpander, AmpersandFields)
     for (const ExpandCase& c : cases) EXPECT_EQ(expand(c.tmpl, c.mode, r, nullptr), c.expected) << c.tmpl;
 }
 
+// A query parameter's "&" rides through the expansion as the byte 0x1E and
+// comes out as "&" again; the same byte in a value is data: escaped in a
+// link, kept elsewhere, never an ampersand that splits a link's parameters.
+TEST(TemplateExpander, OnlyTheTemplatesOwnAmpersandsComeBack)
+{
+    TableResolver r;
+    r.fields = {{"value", std::string("x\x1E" "admin")}, {"ctl", std::string("a\nb\tc\x7F")}};
+    const std::string link = substituteQueryParam("u?{queryParam}&v={value}", "lbl=1&n=2");
+    const ExpandCase cases[] = {
+        {"u?lbl={value}&n=1", E::kEscapeURL, "u?lbl=x%1Eadmin&n=1"},
+        {"u?lbl={value}&n=1", E::kEscapeURL | E::kAmpersandFields, "u?lbl=x%1Eadmin&n=1"},
+        {link.c_str(), E::kEscapeURL | E::kAmpersandFields, "u?lbl=1&n=2&v=x%1Eadmin"},
+        {"{value}", E::kEscapeHTML, "x\x1E" "admin"},
+        {"{value}", E::kNoEscape, "x\x1E" "admin"},
+        {"{ctl}", E::kEscapeURL, "a%0Ab%09c%7F"},
+        {"t\x1E{value}", E::kNoEscape, "t&x\x1E" "admin"},
+    };
+    for (const ExpandCase& c : cases) EXPECT_EQ(expand(c.tmpl, c.mode, r, nullptr), c.expected) << c.tmpl;
+}
+
 TEST(TemplateExpander, ComputedFields)
 {
     TableResolver r;
@@ -172,6 +193,14 @@ TEST(TemplateExpander, BadInputEndsBoundedAndUnchanged)
     std::string big;
     for (int i = 0; i < 100000; ++i) big += "{v|1} ";  // 600 KB
     EXPECT_EQ(expand(big.c_str(), E::kEscapeURL, r, &s).size(), 100000u * 4);
+    // A link with ampersand fields allowed: a stray "&" first, whose partner
+    // is the last field's, with brace fields between.
+    std::string links = "& ";
+    for (int i = 0; i < 50000; ++i) links += "{v} ";
+    links += "&v&";
+    std::string expected = "& ";
+    for (int i = 0; i < 50000; ++i) expected += "2 ";
+    EXPECT_EQ(expand(links.c_str(), E::kEscapeURL | E::kAmpersandFields, r, &s), expected + "2");
     std::string switches;
     while (switches.size() < (1u << 20)) switches += "{escape_html}{noescape_html}";
     EXPECT_EQ(expand(switches.c_str(), E::kNoEscape, r, &s), "");

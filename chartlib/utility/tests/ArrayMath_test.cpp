@@ -73,6 +73,32 @@ TEST(ArrayMath, TransformationsByHand)
     for (const Case& c : cases) EXPECT_EQ(run(c.input, c.op), c.expected) << c.what;
 }
 
+// A window exactly as long as the array: every place but the last is
+// missing, the last holds the statistic of all items.
+TEST(ArrayMath, WindowsAsLongAsTheArray)
+{
+    const std::vector<double> x = {4, 8, 6, 2, 5};  // mean 5, population deviation 2
+    const auto last = [](const std::vector<double>& items, const std::function<void(ArrayMath&)>& op) {
+        const std::vector<double> out = run(items, op);
+        for (std::size_t i = 0; i + 1 < out.size(); ++i) EXPECT_EQ(out[i], NV) << i;
+        return out.empty() ? NV : out.back();
+    };
+    EXPECT_EQ(last(x, [](ArrayMath& a) { a.movAvg(5); }), 5);
+    EXPECT_EQ(last(x, [](ArrayMath& a) { a.movMed(5); }), 5);
+    EXPECT_EQ(last(x, [](ArrayMath& a) { a.movPercentile(5, 25); }), 4);
+    EXPECT_EQ(last(x, [](ArrayMath& a) { a.movMax(5); }), 8);
+    EXPECT_EQ(last(x, [](ArrayMath& a) { a.movMin(5); }), 2);
+    EXPECT_EQ(last(x, [](ArrayMath& a) { a.movStdDev(5); }), 2);
+    EXPECT_EQ(last(x, [](ArrayMath& a) { a.delta(4); }), 1);
+    EXPECT_EQ(last(x, [](ArrayMath& a) { a.rate(4); }), 1.25);
+    // Pairs with y = 1 ... 5: r = -4 / sqrt(20 x 10).
+    EXPECT_NEAR(last(x, [](ArrayMath& a) { a.movCorr(5, of({1, 2, 3, 4, 5})); }), -4 / std::sqrt(200.0), 1e-15);
+    // A missing item counts for nothing: five valid items of six fill a window of five.
+    EXPECT_EQ(last({4, 8, NV, 6, 2, 5}, [](ArrayMath& a) { a.movAvg(5); }), 5);
+    // One item longer: nothing left.
+    for (const double v : run(x, [](ArrayMath& a) { a.movAvg(6); })) EXPECT_EQ(v, NV);
+}
+
 TEST(ArrayMath, ReductionsByHand)
 {
     auto with = [](std::vector<double> v, auto f) {

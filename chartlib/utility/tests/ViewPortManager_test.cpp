@@ -90,6 +90,22 @@ TEST(ViewPortManager, ZoomAtTheCentre)
     EXPECT_EQ(m.getViewPortLeft(), left);
 }
 
+// At the zoom-in limit exactly the zoom is not refused (only below it): the
+// width stays at the limit and the view port centres on the clicked point.
+TEST(ViewPortManager, ZoomAtWithTheWidthAtTheLimit)
+{
+    ViewPortManager m;
+    m.setChartMetrics("vl=0&vt=0&vw=100&vh=100");
+    m.setViewPortLeft(0.5);
+    m.setViewPortWidth(0.01);
+    EXPECT_FALSE(m.canZoomIn(0)) << "the limit compares strictly";
+    EXPECT_FALSE(m.zoomAt(0, 50, 50, 2)) << "at the centre nothing moves";
+    // 3/4 across: the point at 0.5 + 0.0075 becomes the centre of a 0.01 view.
+    EXPECT_TRUE(m.zoomAt(0, 75, 50, 2));
+    EXPECT_DOUBLE_EQ(m.getViewPortLeft(), 0.5025);
+    EXPECT_EQ(m.getViewPortWidth(), 0.01);
+}
+
 TEST(ViewPortManager, ZoomToAndDrag)
 {
     ViewPortManager a = withMetrics(), b = withMetrics();

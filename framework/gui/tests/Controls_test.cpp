@@ -135,6 +135,24 @@ TEST(Window, DisabledControlsGetNoUserEvents) {
   EXPECT_EQ(presses, 1);
 }
 
+TEST(Window, ADragIsAPressDragsWithTheButtonDownAndARelease) {
+  Panel p;
+  ASSERT_TRUE(test::ShowAndActivate(p));
+  std::vector<std::string> events;
+  const auto note = [&](const char* what, int32_t x, int32_t y) {
+    events.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  p.canvas->MouseDown = [&](int32_t x, int32_t y) {
+    note("down", x, y);
+    return true;
+  };
+  p.canvas->MouseDrag = [&](int32_t x, int32_t y) { note("drag", x, y); };
+  p.canvas->MouseUp = [&](int32_t x, int32_t y) { note("up", x, y); };
+  p.canvas->MouseMove = [&](int32_t x, int32_t y) { note("move", x, y); };
+  test::Drag(*p.canvas, 10, 20, 70, 50, 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"down 10,20", "drag 40,35", "drag 70,50", "up 70,50"}));
+}
+
 TEST(Window, ThrowingHandlersAreReportedAndTheWindowStaysUsable) {
   UnhandledExceptionRecorder errors;
   Panel p;

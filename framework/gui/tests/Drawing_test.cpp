@@ -131,6 +131,30 @@ TEST(Picture, MaskWhiteIsTransparentAndBlackKeeps) {
   EXPECT_EQ(Picture::Open("/nonexistent.png"), nullptr);
 }
 
+TEST(Picture, FromPixelsIsOpaqueAndStretchedDrawingCoversTheTargetRectangle) {
+  const uint32_t rows[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF}, {0x102030, 0xFF123456, 0x000000}};
+  Ref<Picture> made = Picture::FromPixels(3, 2, [&](int32_t y) { return rows[y]; });
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Pixel(2, 0), RGB(0, 0, 255));
+  EXPECT_EQ(made->Pixel(1, 1), RGB(0x12, 0x34, 0x56));  // the top byte is not transparency
+  EXPECT_EQ(made->Alpha(1, 1), 255);
+  EXPECT_EQ(Picture::FromPixels(0, 2, [&](int32_t y) { return rows[y]; }), nullptr);
+
+  // A 2 x 2 red picture stretched over 4 x 3 pixels at (1, 1) of a white one.
+  Picture red(2, 2);
+  red.Graphics().ForeColor = RGB(255, 0, 0);
+  red.Graphics().FillRect(0, 0, 2, 2);
+  Picture target(6, 5);
+  target.Graphics().DrawPicture(red, 1, 1, 4, 3, 0, 0, 2, 2);
+  EXPECT_EQ(target.Pixel(0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(target.Pixel(1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(target.Pixel(4, 3), RGB(255, 0, 0));
+  EXPECT_EQ(target.Pixel(5, 3), RGB(255, 255, 255));
+  EXPECT_EQ(target.Pixel(4, 4), RGB(255, 255, 255));
+  target.Graphics().DrawPicture(red, 0, 0, 0, 3, 0, 0, 2, 2);  // an empty rectangle draws nothing
+  EXPECT_EQ(target.Pixel(0, 0), RGB(255, 255, 255));
+}
+
 TEST(Graphics, TextMeasuresGrowWithSizeAndBold) {
   Picture p(200, 50);
   Graphics& g = p.Graphics();

@@ -95,6 +95,25 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   const auto shot = test::Grab(w);
   EXPECT_EQ(shot->Pixel(300, y), row > 0 ? RGB(255, 0, 0) : RGB(255, 255, 255));
 
+  // Cells paint again once invalidated, and only then: all of them, or one.
+  std::vector<int> painted;
+  l.CellBackgroundPaint = [&](Graphics&, int32_t r, int32_t c) {
+    painted.push_back(r * 10 + c);
+    return false;
+  };
+  test::ProcessEvents(30);
+  painted.clear();
+  test::ProcessEvents(30);
+  EXPECT_TRUE(painted.empty());
+  l.InvalidateCell(-1, -1);
+  test::ProcessEvents(30);
+  EXPECT_GT(painted.size(), 20u);  // every visible cell: rows of two columns
+  painted.clear();
+  l.InvalidateCell(2, 1);
+  l.InvalidateCell(5000, 0);  // no such row: nothing
+  test::ProcessEvents(30);
+  EXPECT_EQ(painted, std::vector<int>{21});
+
   // The help tag repeats the cell under the pointer; none below the rows.
   l.MouseMove = [&](int32_t x, int32_t mouseY) {
     const int32_t r = l.RowFromXY(x, mouseY), c = l.ColumnFromXY(x, mouseY);

@@ -75,6 +75,22 @@ TEST(DrawAreaTransform, MoveByWholeAndFractionalPixels) {
     EXPECT_EQ(s->getPixel(1, 0), 0x00646464u);
 }
 
+// Shifts far past the int range move every cell off the surface.
+TEST(DrawAreaTransform, FarWholeShiftsLeaveTheBackground) {
+    const std::vector<uint32_t> background(6 * 5, kBg);
+    for (double far : {1e20, -1e20, 1e300, -1e300}) {
+        SurfacePtr s = numbered(6, 5);
+        s->move(far, 0, kBg, kBoxFilter, 1);
+        EXPECT_EQ(cellsOf(*s), background) << far;
+        s = numbered(6, 5);
+        s->move(0, far, kBg, kBoxFilter, 1);
+        EXPECT_EQ(cellsOf(*s), background) << far;
+        s = numbered(6, 5);
+        s->rotate(90, kBg, far, 0, kBoxFilter, 1);
+        EXPECT_EQ(cellsOf(*s), background) << far;
+    }
+}
+
 TEST(DrawAreaTransform, RotationsAgree) {
     SurfacePtr zero = numbered(7, 7), full = numbered(7, 7);
     zero->rotate(0, kBg, -1, -1, kBoxFilter, 1);

@@ -39,8 +39,15 @@ void paintScene(DrawAreaImpl& s, const Scene& scene) {
                                  kLineColor, s.linearGradientColor(0, 0, kW, kH, 0x00FF0000, 0x600000FF)};
     auto colour = [&] { return kColours[r.below(sizeof kColours / sizeof *kColours)]; };
     auto edge = [&] { return r.below(3) == 0 ? colour() : kTransparent; };
+    // Every random number is drawn into a named value first, in a fixed
+    // order (the one the recorded checksums were made with): the order in
+    // which a call's arguments are evaluated is the compiler's choice.
     for (int i = 0; i < 220; ++i) {
-        if (r.below(25) == 0) s.setClipRect(r.below(kW / 2), r.below(kH / 2), kW / 2 + r.below(kW), kH / 2 + r.below(kH));
+        if (r.below(25) == 0) {
+            const int bottom = kH / 2 + r.below(kH), right = kW / 2 + r.below(kW);
+            const int top = r.below(kH / 2), left = r.below(kW / 2);
+            s.setClipRect(left, top, right, bottom);
+        }
         if (r.below(25) == 0) s.setClipRect(0, 0, kW - 1, kH - 1);
         const double cx = r.real(-30, kW + 30), cy = r.real(-30, kH + 30);
         switch (r.below(6)) {
@@ -52,7 +59,8 @@ void paintScene(DrawAreaImpl& s, const Scene& scene) {
                     xs[k] = cx + radius * std::cos(turn + 2 * kPi * k / n);
                     ys[k] = cy + radius * std::sin(turn + 2 * kPi * k / n);
                 }
-                s.polygon(n, xs, n, ys, edge(), colour());
+                const uint32_t fill = colour(), line = edge();
+                s.polygon(n, xs, n, ys, line, fill);
                 break;
             }
             case 2: {  // random, usually self-crossing
@@ -62,19 +70,28 @@ void paintScene(DrawAreaImpl& s, const Scene& scene) {
                     xs[k] = cx + r.real(-60, 60);
                     ys[k] = cy + r.real(-60, 60);
                 }
-                s.polygon(n, xs, n, ys, edge(), colour());
+                const uint32_t fill = colour(), line = edge();
+                s.polygon(n, xs, n, ys, line, fill);
                 break;
             }
-            case 3:
-                s.circle(static_cast<int>(cx), static_cast<int>(cy), 1 + r.below(50), 1 + r.below(50), edge(), colour());
+            case 3: {
+                const uint32_t fill = colour(), line = edge();
+                const int ry = 1 + r.below(50), rx = 1 + r.below(50);
+                s.circle(static_cast<int>(cx), static_cast<int>(cy), rx, ry, line, fill);
                 break;
-            case 4:
-                s.sector(static_cast<int>(cx), static_cast<int>(cy), 1 + r.below(60), 1 + r.below(60), r.real(-90, 360),
-                         r.real(0, 400), edge(), colour());
+            }
+            case 4: {
+                const uint32_t fill = colour(), line = edge();
+                const double span = r.real(0, 400), start = r.real(-90, 360);
+                const int ry = 1 + r.below(60), rx = 1 + r.below(60);
+                s.sector(static_cast<int>(cx), static_cast<int>(cy), rx, ry, start, span, line, fill);
                 break;
+            }
             default: {
                 const int rx = 5 + r.below(50), ry = 5 + r.below(50);
-                s.ring(static_cast<int>(cx), static_cast<int>(cy), rx, ry, r.below(rx), r.below(ry), edge(), colour());
+                const uint32_t fill = colour(), line = edge();
+                const int innerY = r.below(ry), innerX = r.below(rx);
+                s.ring(static_cast<int>(cx), static_cast<int>(cy), rx, ry, innerX, innerY, line, fill);
                 break;
             }
         }

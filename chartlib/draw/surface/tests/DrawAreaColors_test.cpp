@@ -117,8 +117,8 @@ TEST(DrawAreaColors, BrightnessOfDynamicColoursIsOneCachedBrush)
 
 TEST(DrawAreaColors, DynamicColourTable)
 {
+    int deleted = 0;  // outlives the surface, whose brushes count into it
     std::unique_ptr<DrawAreaImpl> s(createDrawArea());
-    int deleted = 0;
     EXPECT_EQ(s->addDynamicColor(new FixedBrush(0x00000010, &deleted)), 0xFFFE0000u);
     EXPECT_EQ(s->addDynamicColor(new FixedBrush(0x00000020, &deleted)), 0xFFFE0001u);
     s->releaseDynamicColor(0xFFFE0000);

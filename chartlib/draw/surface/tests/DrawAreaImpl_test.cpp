@@ -180,6 +180,9 @@ TEST(DrawAreaImpl, SamplePixel)
     EXPECT_EQ(s->samplePixel(1, 1, 1, 0, 1), kTransparent);
     // No column in the window, and rows reaching far past the int range.
     EXPECT_EQ(s->samplePixel(1.5, -1499999950.0, 1, 1e-12, 1500000050.0), kTransparent);
+    // Windows wider than doubles count: the canvas weighs nothing in them.
+    EXPECT_EQ(s->samplePixel(1.5, 1.5, 1, 1e300, 1), kTransparent);
+    EXPECT_EQ(s->samplePixel(1.5, 1.5, 1, 1, 1e20), kTransparent);
     s->row(1)[2] = 0x00FFFFFF;
     uint32_t half = s->samplePixel(1.5, 1, 1, 1, 1);
     EXPECT_EQ(half, 0x0090A0B0u);

@@ -1,16 +1,18 @@
 #pragma once
-// DrawSVG: the SVG writer a drawing surface owns once its vector output is
-// on. The surface hands it every drawing call that has a vector form (with
-// resolved colours) before painting its own cells, and asks it for the
-// document when it is written as SVG. Pure interface; DrawSVGImpl
-// implements it.
+// DrawSVG: the vector output a drawing surface owns once its vector output
+// is on. The surface hands it every drawing call that has a vector form
+// (with resolved colours) before painting its own cells, and asks it for
+// the document when it is written as SVG. The drawing layer owns this
+// interface and knows nothing of its implementation: the SVG writer above
+// it (DrawSVGImpl) implements it and supplies the factory.
 //
 // Coordinates are canvas pixels with y down, pixel centres on whole numbers.
 // Colours are colour codes of the owning surface. Paint-server operations
 // take the dynamic code the surface made and return it.
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
+#include <string>
 
 namespace qtz {
 class ostream;
@@ -19,13 +21,30 @@ class ostream;
 namespace pv {
 
 class DrawArea;
-class SvgXmlWriter;
-class SVGBrush;
+class EdgeShape;
 class SplitLine;
 class DynamicGradient;
 class TransformableGradient;
 class LineObj;
-struct SvgGlyphItem;
+
+// The face a glyph was rendered with.
+struct SvgFontInfo {
+    std::string family;  // family name from the font file ("Liberation Sans" ...)
+    int pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// One glyph of a laid-out run, in the narrow form the vector output takes:
+// the text layer fills these from its own glyph items and faces, so that
+// the output does not depend on the font driver.
+struct SvgGlyphItem {
+    char16_t code = 0;                 // UTF-16 code unit
+    const SvgFontInfo* face = nullptr; // null: the item has no glyph
+    uint32_t color = 0xFFFFFFFF;       // 0xFFFFFFFF (-1): the default colour
+    double x = 0, y = 0;               // pen position, y up
+    int xOffset = 0, yOffset = 0;      // whole-pixel offsets
+};
 
 class DrawSVG {
 public:
@@ -114,20 +133,13 @@ public:
     // The whole document; false when the stream dropped bytes.
     virtual bool writeSvgDocument(qtz::ostream& out) = 0;
 
-    // Pieces the paint servers use.
-    virtual void addDefinition(SvgXmlWriter& writer) = 0;
-    virtual void paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server) = 0;
-    // transform may be null.
-    virtual void paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour,
-                       const char* transform, int dash) = 0;
-    virtual int getWidth() const = 0;
-    virtual int getHeight() const = 0;
-    virtual SVGBrush* findBrush(uint32_t colour) = 0;
-    // The surface's openFile (its search path); the caller closes the file.
-    virtual std::FILE* openFile(const char* name, const char* mode) = 0;
+    // A shape of the surface's shape builder that hands every edge to this
+    // writer as well, and fills its vector form when the raster one fills.
+    virtual std::unique_ptr<EdgeShape> mirroredShape(std::unique_ptr<EdgeShape> raster) = 0;
 };
 
 // A new writer for surface (which must outlive it); release with destroy.
+// Defined by the SVG writer.
 DrawSVG* createDrawSVG(DrawArea& surface);
 
 }  // namespace pv

@@ -1,0 +1,204 @@
+// The plot tab's chart: a new chart of every shown series per draw, built
+// through the chart plug-in's members, rendered and drawn into the canvas.
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/ui/daterange/ValidatingTextField.h"
+#include "app/ui/plot/VisibleSamples.h"
+#include "app/ui/plot/containerPlot.h"
+#include "framework/core/Text.h"
+#include "framework/core/Yield.h"
+
+namespace marvist {
+
+namespace {
+
+using fw::plugin::MakeDoubleArray;
+using fw::plugin::MakeString;
+
+// The chart image and its fixed settings.
+constexpr int32_t kChartWidth = 700;
+constexpr int32_t kChartHeight = 325;
+constexpr int32_t kBackgroundColor = static_cast<int32_t>(0xFFFF0000u);  // palette entry 0
+constexpr int32_t kTransparent = static_cast<int32_t>(0xFF000000u);
+constexpr int32_t kTextColor = static_cast<int32_t>(0xFFFF0002u);  // palette entry 2
+constexpr int32_t kPlotLeft = 65, kPlotTop = 25, kPlotWidth = 600, kPlotHeight = 175;
+constexpr int32_t kLineWidth = 2;
+constexpr int32_t kSymbolSize = 4;
+constexpr int32_t kX1MarkerColor = 0xFF0000;
+constexpr int32_t kX2MarkerColor = 0xFF8000;
+
+// Sets a flag for the life of the guard.
+class FlagWhile {
+ public:
+  explicit FlagWhile(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~FlagWhile() { flag_ = was_; }
+  FlagWhile(const FlagWhile&) = delete;
+  FlagWhile& operator=(const FlagWhile&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+}  // namespace
+
+void containerPlot::Draw(fw::Graphics& g) {
+  const ChartMembers& m = ChartMembers::Bound();
+  // 1. The view port, clamped into the full range.
+  m.validateViewPort(Viewport);
+  const double left = m.getViewPortLeft(Viewport), width = m.getViewPortWidth(Viewport);
+  const double top = m.getViewPortTop(Viewport), height = m.getViewPortHeight(Viewport);
+
+  // What this draw shows, and the scales it fixes (steps 11 and 12 set them
+  // on the axes): the x range of the view port's part of the shown grid, or
+  // of the manual fields; the y range of the view port's part of the
+  // recorded range, or of the fields. A first layout fixes no y range.
+  const std::vector<ShownSeries> shown = SeriesShown();
+  const bool adcpShown = std::any_of(shown.begin(), shown.end(), [](const ShownSeries& s) { return s.adcp; });
+  const bool pHShown = std::any_of(shown.begin(), shown.end(), [](const ShownSeries& s) { return !s.adcp && !s.ctd; });
+  const bool ctdShown = std::any_of(shown.begin(), shown.end(), [](const ShownSeries& s) { return s.ctd; });
+  const DoubleArray& dates = adcpShown ? ADCPGrid() : PHGrid();
+  std::optional<std::pair<double, double>> viewRange;
+  if (dates.Count() > 0) {
+    const double firstDate = dates[0], span = dates[dates.Ubound()] - firstDate;
+    viewRange = {firstDate + span * left, firstDate + span * (left + width)};
+  }
+  const bool firstLayout = MinY == 0.0 && MaxY == 0.0;
+  const bool manual = !firstLayout && !chkAutoscale->Value();
+  std::optional<std::pair<double, double>> manualRange;
+  if (manual) {
+    // Text that holds no date leaves the x range of the view port.
+    const std::optional<double> start = ConvertSQLDateStringToQmChartTime(vtxtStart->Text());
+    const std::optional<double> end = ConvertSQLDateStringToQmChartTime(vtxtEnd->Text());
+    if (start && end) manualRange = {*start, *end};
+  }
+  const double range = MaxY - MinY;
+  const double autoMax = MaxY - range * top, autoMin = MaxY - range * (top + height);
+  std::optional<PlotScales> scales;
+  if (const auto x = manualRange ? manualRange : viewRange; x && !firstLayout) {
+    scales = PlotScales{x->first, x->second, kPlotWidth, std::nullopt, std::nullopt, kPlotHeight};
+    scales->yLower = manual ? fw::CDbl(vtxtYMin->Text()) : autoMin;
+    scales->yUpper = manual ? fw::CDbl(vtxtYMax->Text()) : autoMax;
+  }
+  std::vector<const DoubleArray*> pHValues, adcpValues;
+  for (const ShownSeries& series : shown) (series.adcp ? adcpValues : pHValues).push_back(series.values.get());
+  const VisibleSamples pHSamples(PHGrid(), pHValues, scales), adcpSamples(ADCPGrid(), adcpValues, scales);
+
+  // 2. A new chart; the previous one goes with its layers, axes and legend.
+  Chart = m.New("VxXYChartQb");
+  m.XYChartConstructor(Chart, kChartWidth, kChartHeight, kBackgroundColor, kTransparent, 0);
+
+  // 3. The plot area on a vertical gradient, the layers cut at its border.
+  const int32_t gradient = m.linearGradientColor(Chart, 0, 55, 0, 335, 0xF9FCFF, 0xAACCFF, false);
+  m.setPlotArea(Chart, kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight, gradient, -1, kTransparent, 0xFFFFFF,
+                kTransparent);
+  m.setClipping(Chart, 0);
+
+  // 4. The pH/CTD layer and the ADCP layer.
+  const HostObject first = m.addLineLayer(Chart, 0, 0);
+  m.setXData(first, MakeDoubleArray(pHSamples.Of(PHGrid())));
+  const HostObject second = m.addLineLayer(Chart, 0, 0);
+  m.setXData(second, MakeDoubleArray(adcpSamples.Of(ADCPGrid())));
+  m.setLineWidth(first, kLineWidth);
+  m.setLineWidth(second, kLineWidth);
+
+  // 5 to 7. The series shown.
+  for (const ShownSeries& series : shown) {
+    const VisibleSamples& samples = series.adcp ? adcpSamples : pHSamples;
+    const HostObject dataSet = m.addDataSet(series.adcp ? second : first, MakeDoubleArray(samples.Of(*series.values)),
+                                            series.color, MakeString(series.name));
+    m.setDataSymbol(dataSet, series.symbol, kSymbolSize, -1, -1, 1);
+  }
+
+  // 8. The legend in a row below the plot area.
+  m.setBackground(m.addLegend(Chart, 250, 225, false, MakeString("arialbd.ttf"), 10), kTransparent, -1, 0);
+
+  // 9. Axes.
+  const HostObject xAxis = m.xAxis(Chart), xAxis2 = m.xAxis2(Chart), yAxis = m.yAxis(Chart);
+  m.setTickDensity(yAxis, 30, -1);
+  for (const HostObject& axis : {xAxis, xAxis2, yAxis}) {
+    m.setLabelStyle(axis, MakeString("arialbd.ttf"), 8, kTextColor, 0);
+  }
+  for (const HostObject& axis : {xAxis, xAxis2, yAxis}) m.setWidth(axis, 2);
+
+  // 10. The y-axis title; empty when neither pH nor CTD is shown.
+  std::string title = pHShown ? "pH" : "";
+  if (ctdShown) title += ", Temp(C)";
+  m.setTitle(yAxis, MakeString(title), MakeString("arialbi.ttf"), 10, kTextColor);
+
+  // 11. The x range: the view port's part of the shown grid.
+  if (viewRange) m.setDateScale(xAxis, viewRange->first, viewRange->second, 0, 0);
+
+  // 12. The y range: a first layout records the full range; autoscale shows
+  // the view port's part of it; manual mode takes the four fields.
+  {
+    const FlagWhile writing(drawing_);
+    if (firstLayout) {
+      m.layoutAxes(Chart);
+      MinY = m.getMinValue(yAxis);
+      MaxY = m.getMaxValue(yAxis);
+      WriteYField(*vtxtYMax, fw::Str(MaxY));
+      WriteYField(*vtxtYMin, fw::Str(MinY));
+    } else if (!manual) {
+      ScaleMax = autoMax;
+      ScaleMin = autoMin;
+      WriteYField(*vtxtYMax, fw::Str(ScaleMax));
+      WriteYField(*vtxtYMin, fw::Str(ScaleMin));
+      m.setLinearScale(yAxis, ScaleMin, ScaleMax, 0, 0);
+      m.setRounding(yAxis, false, false);
+    } else {
+      if (manualRange) m.setDateScale(xAxis, manualRange->first, manualRange->second, 0, 0);
+      m.setLinearScale(yAxis, fw::CDbl(vtxtYMin->Text()), fw::CDbl(vtxtYMax->Text()), 0, 0);
+      m.setRounding(yAxis, false, false);
+    }
+  }
+
+  // 13. The selection markers over the recorded range, nameless.
+  const auto marker = [&](double x, int32_t color) {
+    const HostObject layer = m.addLineLayer(Chart, 0, 0);
+    m.setXData(layer, MakeDoubleArray(std::vector<double>{x, x}));
+    m.setLineWidth(layer, kLineWidth);
+    m.addDataSet(layer, MakeDoubleArray(std::vector<double>{MinY, MaxY}), color, MakeString(""));
+  };
+  if (pHShown || ctdShown) marker(SelectedPointX1Value, kX1MarkerColor);
+  if (adcpShown) marker(SelectedPointX2Value, kX2MarkerColor);
+
+  // 14. The picture at (0, 0); the canvas shows its top rows. A failed
+  // rendering leaves the canvas empty rather than showing an old chart.
+  const HostObject picture = m.makeChartPicture(Chart);
+  LastPicture = fw::Picture::FromPixels(fw::plugin::PictureWidth(picture), fw::plugin::PictureHeight(picture),
+                                        [&](int32_t y) { return fw::plugin::PictureRow(picture, y); });
+  if (LastPicture != nullptr) {
+    g.DrawPicture(*LastPicture, 0, 0);
+  } else {
+    g.ClearRect(0, 0, g.Width(), g.Height());
+  }
+  m.setChartMetrics(Viewport, m.getChartMetrics(Chart));
+}
+
+void containerPlot::WriteYField(ValidatingTextField& field, const std::string& text) {
+  if (field.Text() != text) field.SetText(text);
+}
+
+void containerPlot::redrawPlot() {
+  if (canvasPlot == nullptr) return;
+  Draw(canvasPlot->Graphics());
+}
+
+void containerPlot::canvasPlot_Paint(fw::Graphics& g) {
+  Draw(g);
+  lbDataX1->InvalidateCell(-1, -1);
+  lbDataX2->InvalidateCell(-1, -1);
+}
+
+void containerPlot::canvasPlot_Open() {
+  canvasPlot->SetMouseCursor(fw::MouseCursor::StandardPointer);
+  ToolPointPicker->SetValue(true);
+  if (lbDataX1->ListCount() == 0 || lbDataX2->ListCount() == 0) updateListBoxCells();
+}
+
+}  // namespace marvist

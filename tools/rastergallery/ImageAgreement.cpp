@@ -1,0 +1,87 @@
+#include "tools/rastergallery/ImageAgreement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace gallery {
+
+namespace {
+
+// Channel values on white, row after row, three per pixel.
+std::vector<double> onWhite(const Rgba& image)
+{
+    std::vector<double> out;
+    out.reserve(image.bytes.size() / 4 * 3);
+    for (std::size_t i = 0; i + 3 < image.bytes.size(); i += 4) {
+        const double alpha = image.bytes[i + 3] / 255.0;
+        for (int c = 0; c < 3; ++c) out.push_back((image.bytes[i + c] / 255.0) * alpha + (1 - alpha));
+    }
+    return out;
+}
+
+// The mean of each channel over the box of radius r around each pixel,
+// through a summed-area table (the box cut at the picture's edges).
+std::vector<double> boxBlur(const std::vector<double>& in, int w, int h, int r)
+{
+    const std::size_t W = static_cast<std::size_t>(w) + 1;
+    std::vector<double> sums(W * (static_cast<std::size_t>(h) + 1) * 3, 0.0);
+    auto at = [&](int x, int y, int c) -> double& { return sums[(static_cast<std::size_t>(y) * W + x) * 3 + c]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                at(x + 1, y + 1, c) = in[(static_cast<std::size_t>(y) * w + x) * 3 + c] + at(x, y + 1, c) +
+                                      at(x + 1, y, c) - at(x, y, c);
+    std::vector<double> out(in.size());
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::max(y - r, 0), y1 = std::min(y + r + 1, h);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::max(x - r, 0), x1 = std::min(x + r + 1, w);
+            const double n = static_cast<double>(x1 - x0) * (y1 - y0);
+            for (int c = 0; c < 3; ++c)
+                out[(static_cast<std::size_t>(y) * w + x) * 3 + c] =
+                    (at(x1, y1, c) - at(x0, y1, c) - at(x1, y0, c) + at(x0, y0, c)) / n;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool runQuiet(const std::string& command) { return std::system(("( " + command + " ) >/dev/null 2>&1").c_str()) == 0; }
+
+Agreement compareRenderings(const Rgba& raster, const Rgba& rendered)
+{
+    Agreement a;
+    const int w = raster.width, h = raster.height;
+    if (w < 1 || h < 1 || rendered.width != w || rendered.height != h) return a;
+    a.comparable = true;
+    const std::vector<double> p = boxBlur(onWhite(raster), w, h, kAgreementBlur);
+    const std::vector<double> q = boxBlur(onWhite(rendered), w, h, kAgreementBlur);
+    double total = 0;
+    for (int ty = 0; ty < h; ty += kAgreementTile) {
+        for (int tx = 0; tx < w; tx += kAgreementTile) {
+            double tile = 0;
+            const int x1 = std::min(tx + kAgreementTile, w), y1 = std::min(ty + kAgreementTile, h);
+            for (int y = ty; y < y1; ++y)
+                for (int x = tx; x < x1; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3 + c;
+                        tile += (p[i] - q[i]) * (p[i] - q[i]);
+                    }
+            total += tile;
+            const double tileRmse = std::sqrt(tile / (3.0 * (x1 - tx) * (y1 - ty)));
+            if (tileRmse > a.worstTile) {
+                a.worstTile = tileRmse;
+                a.worstX = tx;
+                a.worstY = ty;
+            }
+        }
+    }
+    a.blurred = std::sqrt(total / (3.0 * w * h));
+    return a;
+}
+
+}  // namespace gallery
