@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Checks an image-map text against the values its areas were made from.
 
-    check_areas.py MAP VALUES
+    check_areas.py MAP [VALUES]
 
-MAP is parsed with Python's html.parser. VALUES holds one line per area:
+MAP is parsed with Python's html.parser. Without VALUES, prints one line per
+area: shape, coords, href and title as the parser decoded them, tab-separated
+("<none>" for a missing attribute). VALUES holds one line per area:
 "link" or "script", a blank and the value in hexadecimal. An area made from
 value v must read back, once the parser has decoded its attributes, as
   title  v with its character references decoded (titles keep "&" as
@@ -74,14 +76,19 @@ def main():
     # The bytes as written: no newline translation.
     with open(sys.argv[1], encoding="latin-1", newline="") as f:
         text = f.read()
-    with open(sys.argv[2], encoding="ascii") as f:
-        values = [line.split() for line in f if line.strip()]
     parser = AreaParser()
     parser.feed(text)
     parser.close()
     if parser.errors:
         print("\n".join(parser.errors), file=sys.stderr)
         return 1
+    if len(sys.argv) < 3:
+        for area in parser.areas:
+            fields = [area.get(k) for k in ("shape", "coords", "href", "title")]
+            print("\t".join("<none>" if v is None else v for v in fields))
+        return 0
+    with open(sys.argv[2], encoding="ascii") as f:
+        values = [line.split() for line in f if line.strip()]
     for i, area in enumerate(parser.areas):
         kind, hexvalue = values[i] if i < len(values) else ("link", "")
         value = bytes.fromhex(hexvalue).decode("latin-1")

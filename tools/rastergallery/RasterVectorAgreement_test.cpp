@@ -34,7 +34,10 @@ namespace {
 //    raster's flat ends ("lines", "joins"), and plain lines are drawn
 //    smooth in SVG ("lines_plain");
 //  - a brush the chart registers itself (a texture with no vector form) is
-//    left unpainted in SVG (the "gradients" scene).
+//    left unpainted in SVG (the "gradients" scene);
+//  - smooth-shaded cones, funnels and surfaces are many touching triangles,
+//    whose shared edges rsvg anti-aliases on their own, so faint seams show
+//    ("pyramid_cone_gaps", "pyramid_funnel_labels", the "surface_" pages).
 // A page passes while both figures stay below 1.5 times the reviewed ones
 // plus 0.005: a shape missing, misplaced or painted in the wrong colour
 // across a tile exceeds that (a turned text block's background left
@@ -77,6 +80,7 @@ constexpr Reviewed kReviewed[] = {
     {"contour_grid", 0.0040, 0.0191},
     {"contour_scattered", 0.0072, 0.0253},
     {"data_symbols", 0.0061, 0.0270},
+    {"finance_year", 0.0074, 0.0627},
     {"frame_backgrounds", 0.0060, 0.0213},
     {"frame_border_raised", 0.0057, 0.0178},
     {"frame_drop_shadow", 0.0066, 0.0145},
@@ -97,10 +101,31 @@ constexpr Reviewed kReviewed[] = {
     {"line_legend", 0.0050, 0.0149},
     {"line_scatter", 0.0034, 0.0107},
     {"line_swapped", 0.0030, 0.0121},
+    {"meter_angular_full", 0.0045, 0.0175},
+    {"meter_angular_half", 0.0054, 0.0127},
+    {"meter_linear_horizontal", 0.0111, 0.0165},
+    {"meter_linear_vertical", 0.0117, 0.0186},
     {"multichart_two_charts", 0.0035, 0.0156},
+    {"pie_3d_side_labels", 0.0066, 0.0348},
+    {"pie_circle_labels", 0.0101, 0.0380},
+    {"pie_donut_legend", 0.0059, 0.0317},
+    {"pie_shadings", 0.0057, 0.0237},
+    {"polar_line_spline_area", 0.0070, 0.0500},
+    {"polar_radar", 0.0057, 0.0299},
+    {"polar_wind_rose", 0.0053, 0.0328},
+    {"polar_zones", 0.0070, 0.0398},
+    {"pyramid_cone_gaps", 0.0274, 0.0916},
+    {"pyramid_flat", 0.0071, 0.0246},
+    {"pyramid_funnel_labels", 0.0235, 0.0772},
+    {"pyramid_side_labels", 0.0069, 0.0341},
     {"spline_gap", 0.0036, 0.0122},
     {"spline_modes", 0.0021, 0.0092},
     {"step_alignments", 0.0057, 0.0150},
+    {"surface_contours", 0.0196, 0.1043},
+    {"surface_from_below", 0.0126, 0.0509},
+    {"surface_holes", 0.0085, 0.0440},
+    {"surface_scattered", 0.0103, 0.0618},
+    {"surface_wireframe", 0.0154, 0.0886},
     {"trend_exponential", 0.0073, 0.0290},
     {"trend_linear_bands", 0.0073, 0.0299},
     {"trend_log_axis", 0.0062, 0.0259},
