@@ -1,5 +1,8 @@
 // Anti-aliased line segments and filled polygons on an 800 x 600 surface,
-// timed beside cairo drawing exactly the same geometry on an image surface.
+// timed beside cairo and AGG drawing exactly the same geometry on an image
+// surface (AGG: its scanline rasterizer with a width-1 stroke per segment,
+// as cairo strokes; AGG's outline renderer for thin lines merges vertices
+// closer than a pixel and so leaves these segments out altogether).
 //
 //   bench_raster [segments] [polygons] [folder]
 //
@@ -7,12 +10,23 @@
 // each step, kept within 0..599; colour (0, 0, 0.8), width 1, each segment
 // drawn (stroked) on its own. Polygons: regular 20-gons at random centres,
 // radius 5 to 44, a new colour for each. The polygons are convex, so the
-// engine's even-odd fill and cairo's non-zero winding fill the same area.
-// Times are the thread's CPU seconds, the best of five rounds. With a
-// folder, both pictures are written there as PNG for a look.
+// engine's even-odd fill and the peers' non-zero winding fill the same area.
+// Times are the thread's CPU seconds; the sides take turns for five rounds,
+// and the table gives each side's best round and the min and median of the
+// rounds' ratios. With a folder, the pictures are written there as PNG for a
+// look.
 
+#include <agg_conv_stroke.h>
+#include <agg_path_storage.h>
+#include <agg_pixfmt_rgba.h>
+#include <agg_rasterizer_scanline_aa.h>
+#include <agg_renderer_base.h>
+#include <agg_renderer_scanline.h>
+#include <agg_rendering_buffer.h>
+#include <agg_scanline_p.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -165,6 +179,85 @@ double cairoPolygons(const std::vector<Polygon>& polygons, const std::string& fo
     return t;
 }
 
+// AGG on a buffer of the same size and layout as cairo's (BGRA bytes).
+struct Agg {
+    using PixelFormat = agg::pixfmt_bgra32;
+    using Base = agg::renderer_base<PixelFormat>;
+    std::vector<unsigned char> pixels = std::vector<unsigned char>(size_t{kWidth} * kHeight * 4);
+    agg::rendering_buffer buffer{pixels.data(), kWidth, kHeight, kWidth * 4};
+    PixelFormat format{buffer};
+    Base base{format};
+    Agg() { base.clear(agg::rgba8(255, 255, 255)); }
+    static agg::rgba8 colour(uint32_t c) { return agg::rgba8(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF); }
+    void save(const std::string& folder, const char* name)
+    {
+        if (folder.empty()) return;
+        cairo_surface_t* view = cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, kWidth,
+                                                                    kHeight, kWidth * 4);
+        cairo_surface_write_to_png(view, (folder + "/" + name).c_str());
+        cairo_surface_destroy(view);
+    }
+};
+
+double aggLines(const std::vector<Point>& walk, const std::string& folder)
+{
+    Agg a;
+    agg::renderer_scanline_aa_solid<Agg::Base> solid(a.base);
+    solid.color(Agg::colour(kLineColour));
+    agg::rasterizer_scanline_aa<> rasterizer;
+    agg::scanline_p8 scanline;
+    agg::path_storage path;
+    agg::conv_stroke<agg::path_storage> stroke(path);
+    stroke.width(1);
+    const double t = bench::threadCpuSecondsOf([&] {
+        for (size_t i = 1; i < walk.size(); ++i) {
+            path.remove_all();
+            path.move_to(walk[i - 1].x, walk[i - 1].y);
+            path.line_to(walk[i].x, walk[i].y);
+            rasterizer.reset();
+            rasterizer.add_path(stroke);
+            agg::render_scanlines(rasterizer, scanline, solid);
+        }
+    });
+    a.save(folder, "agg_lines.png");
+    return t;
+}
+
+double aggPolygons(const std::vector<Polygon>& polygons, const std::string& folder)
+{
+    Agg a;
+    agg::renderer_scanline_aa_solid<Agg::Base> solid(a.base);
+    agg::rasterizer_scanline_aa<> rasterizer;
+    agg::scanline_p8 scanline;
+    const double t = bench::threadCpuSecondsOf([&] {
+        for (const Polygon& p : polygons) {
+            rasterizer.reset();
+            rasterizer.move_to_d(p.points[0].x, p.points[0].y);
+            for (int i = 1; i < kPolygonPoints; ++i) rasterizer.line_to_d(p.points[i].x, p.points[i].y);
+            solid.color(Agg::colour(p.colour));
+            agg::render_scanlines(rasterizer, scanline, solid);
+        }
+    });
+    a.save(folder, "agg_polygons.png");
+    return t;
+}
+
+// One kind of work: each side's times by round.
+struct Work {
+    const char* name;
+    double count;
+    std::vector<double> engine, cairo, agg;
+};
+
+void report(const Work& w)
+{
+    auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    const bench::Spread toCairo = bench::spreadOf(bench::ratios(w.engine, w.cairo));
+    const bench::Spread toAgg = bench::spreadOf(bench::ratios(w.engine, w.agg));
+    std::printf("%-26s %9.4f %9.4f %9.4f %7.3f %7.3f %7.3f %7.3f %12.0f\n", w.name, best(w.engine), best(w.cairo),
+                best(w.agg), toCairo.min, toCairo.median, toAgg.min, toAgg.median, w.count / best(w.engine));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -179,24 +272,38 @@ int main(int argc, char** argv)
     const auto walk = randomWalk(segments);
     const auto polygons = randomPolygons(count);
 
-    // Each side runs in turn, kRounds times; the fastest round counts, so
-    // that a busy moment of the machine hurts neither side.
+    // The sides take turns, the engine first in even rounds and last in odd
+    // ones, so that a load that drifts over the run weighs on all alike.
     constexpr int kRounds = 5;
-    double lines = 1e300, cairoEach = 1e300, fills = 1e300, cairoFills = 1e300;
+    Work lines{"AA segments, width 1", static_cast<double>(segments), {}, {}, {}};
+    Work fills{"AA regular 20-gons", static_cast<double>(count), {}, {}, {}};
     for (int round = 0; round < kRounds; ++round) {
         const std::string out = round == 0 ? folder : "";
-        lines = std::fmin(lines, engineLines(walk, out));
-        cairoEach = std::fmin(cairoEach, cairoLines(walk, out));
-        fills = std::fmin(fills, enginePolygons(polygons, out));
-        cairoFills = std::fmin(cairoFills, cairoPolygons(polygons, out));
+        auto engineSide = [&] {
+            lines.engine.push_back(engineLines(walk, out));
+            fills.engine.push_back(enginePolygons(polygons, out));
+        };
+        auto peerSides = [&] {
+            lines.cairo.push_back(cairoLines(walk, out));
+            lines.agg.push_back(aggLines(walk, out));
+            fills.cairo.push_back(cairoPolygons(polygons, out));
+            fills.agg.push_back(aggPolygons(polygons, out));
+        };
+        if (round % 2 == 0) {
+            engineSide();
+            peerSides();
+        } else {
+            peerSides();
+            engineSide();
+        }
     }
 
-    std::printf("%-44s %10s %14s %10s\n", "", "seconds", "per second", "vs cairo");
-    std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA segments, width 1", lines, segments / lines,
-                lines / cairoEach);
-    std::printf("%-44s %10.3f %14.0f\n", "cairo: segments, one stroke each", cairoEach, segments / cairoEach);
-    std::printf("%-44s %10.3f %14.0f %10.2f\n", "engine: AA regular 20-gons", fills, count / fills,
-                fills / cairoFills);
-    std::printf("%-44s %10.3f %14.0f\n", "cairo: regular 20-gons", cairoFills, count / cairoFills);
+    std::printf("%d rounds, sides taking turns; best CPU seconds of each side, ratios engine / peer by round\n",
+                kRounds);
+    std::printf("%-26s %9s %9s %9s %7s %7s %7s %7s %12s\n", "", "engine", "cairo", "AGG", "cairo", "median", "AGG",
+                "median", "engine /s");
+    std::printf("%-26s %9s %9s %9s %7s %7s %7s %7s\n", "", "", "", "", "min", "", "min", "");
+    report(lines);
+    report(fills);
     return 0;
 }

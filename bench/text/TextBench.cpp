@@ -2,7 +2,7 @@
 // turned by 0 or 90 degrees, on an 800 x 600 surface, timed beside cairo's
 // cairo_show_text with the same font file at the same pixel size. Also
 // reports the glyph cache's hit rate and memory. Times are the thread's CPU
-// seconds, the best of nine alternating rounds.
+// seconds; nine rounds, the sides taking turns.
 //
 //   bench_text [labels] [turned share in percent, default 50]
 
@@ -122,18 +122,29 @@ int main(int argc, char** argv) {
     setenv("FONTPATH", PV_FONT_DIR, 1);
     const auto labels = randomLabels(count, turned);
 
-    // Alternating rounds, best of each: a shared machine's noise only adds time.
+    // The sides take turns, each going first in every other round; the best
+    // round of each side (a shared machine's noise only adds time) and the
+    // min and median of the rounds' ratios.
     engineLabels(randomLabels(200, turned));  // warm-up: driver, file and first glyphs
-    double engine = 1e9, cairo = 1e9;
+    std::vector<double> engineRounds, cairoRounds;
     for (int round = 0; round < kRounds; ++round) {
-        engine = std::min(engine, engineLabels(labels));
-        cairo = std::min(cairo, cairoLabels(labels));
+        if (round % 2 == 0) {
+            engineRounds.push_back(engineLabels(labels));
+            cairoRounds.push_back(cairoLabels(labels));
+        } else {
+            cairoRounds.push_back(cairoLabels(labels));
+            engineRounds.push_back(engineLabels(labels));
+        }
     }
+    const double engine = *std::min_element(engineRounds.begin(), engineRounds.end());
+    const double cairo = *std::min_element(cairoRounds.begin(), cairoRounds.end());
+    const bench::Spread ratio = bench::spreadOf(bench::ratios(engineRounds, cairoRounds));
 
-    std::printf("%d labels, %d%% turned by 90 degrees; best of %d rounds\n", count, turned, kRounds);
-    std::printf("%-48s %10s %14s %10s\n", "", "CPU s", "labels/s", "vs cairo");
-    std::printf("%-48s %10.3f %14.0f %10.2f\n", "engine: text2, 12 chars, 10 pt AA, 0/90 deg", engine,
-                count / engine, engine / cairo);
+    std::printf("%d labels, %d%% turned by 90 degrees; %d rounds, best CPU seconds of each side\n", count, turned,
+                kRounds);
+    std::printf("%-48s %10s %14s %10s %10s\n", "", "CPU s", "labels/s", "min", "median");
+    std::printf("%-48s %10.3f %14.0f %10.2f %10.2f\n", "engine: text2, 12 chars, 10 pt AA, 0/90 deg", engine,
+                count / engine, ratio.min, ratio.median);
     std::printf("%-48s %10.3f %14.0f\n", "cairo: cairo_show_text, same font and size", cairo, count / cairo);
 
     pv::LockGuard hold(&pv::fontLock());

@@ -480,13 +480,21 @@ double AxisImpl::getExactCoor(double value)
         BusyGuard guard(busy_);
         return master_->getExactCoor((value - syncIntercept_) / syncSlope_);
     }
-    double f = mapping_.toFraction(value);
-    if (reversed_) f = 1 - f;
-    if (indent_ == 1) {
-        const double s = std::fabs(getMaxValue() - getMinValue());
-        f = (s * f + 0.5) / (s + 1);
-    }
-    return f * usableLength() + bottomMargin_;
+    ExactCoorMap map;
+    exactCoorMap(map);
+    return map.at(value);
+}
+
+bool AxisImpl::exactCoorMap(ExactCoorMap& map)
+{
+    if (isSynced()) return false;
+    map.mapping = mapping_;
+    map.reversed = reversed_;
+    map.indented = indent_ == 1;
+    map.span = map.indented ? std::fabs(getMaxValue() - getMinValue()) : 0;
+    map.length = usableLength();
+    map.margin = bottomMargin_;
+    return true;
 }
 
 int AxisImpl::getCoor(double value) { return roundToInt(getExactCoor(value)); }

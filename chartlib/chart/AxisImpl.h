@@ -11,6 +11,7 @@
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/chart/AxisPainter.h"
+#include "chartlib/chart/ExactCoorMap.h"
 #include "chartlib/chart/ScaleRecord.h"
 #include "chartlib/chart/ValueMapping.h"
 #include "chartlib/text/FormatSettings.h"
@@ -118,6 +119,9 @@ public:
 
     int getCoor(double value) override;
     double getExactCoor(double value) override;
+    // getExactCoor's arithmetic for the axis as it stands; false (nothing
+    // taken) for a synced axis, whose values go through its master.
+    bool exactCoorMap(ExactCoorMap& map);
     double getValueAtCoor(double position) override;
     int getLength() const override { return length_; }
     double getMinValue() override;

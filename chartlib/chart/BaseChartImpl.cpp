@@ -167,12 +167,6 @@ void BaseChartImpl::drawFrame() {
     drawArea->roundRect(0, 0, w - 1, h - 1, r[0], r[1], r[2], r[3], edge, 0xFF000000u, raisedEffect);
     drawArea->roundedFrame(r[0], r[1], r[2], r[3], shadowColor == kNoShadow ? frameExtColor : 0xFF000000u);
     if (shadowColor == kNoShadow) return;
-    // The shadow grows the image on every side; a growth beyond any real
-    // picture is left out rather than allocated.
-    const int64_t blur = std::max(shadowBlur, 0);
-    const int64_t grownW = int64_t(w) + 2 * blur + std::abs(int64_t(shadowOffsetX));
-    const int64_t grownH = int64_t(h) + 2 * blur + std::abs(int64_t(shadowOffsetY));
-    if (grownW > kMaxChartPixels || grownH > kMaxChartPixels || grownW * grownH > kMaxChartPixels) return;
     drawArea->dropShadow(shadowColor, shadowOffsetX, shadowOffsetY, shadowBlur, frameExtColor);
 }
 

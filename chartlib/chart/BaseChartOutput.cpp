@@ -14,8 +14,11 @@ namespace pv {
 void BaseChartImpl::enableVectorOutput() {
     if (drawArea->isVectorOutputEnabled()) return;
     drawArea->enableVectorOutput();
-    if (!bgPrepared)
-        drawArea->declareMetalColor(drawArea->getARGBColor(kBackgroundColor), static_cast<uint32_t>(metalBgColor));
+    drawArea->declareMetalColor(drawArea->getARGBColor(kBackgroundColor), static_cast<uint32_t>(metalBgColor));
+    // A surface handed out (getDrawArea) before vector output was asked for
+    // has its background already: it is laid again, as a new size lays it,
+    // so that the vector twin gets the chart's size and background too.
+    if (bgPrepared) setupBackground();
 }
 
 DrawArea* BaseChartImpl::makeChart3() {

@@ -79,11 +79,17 @@ void PlotAreaImpl::layoutAxes()
 
 void PlotAreaImpl::positionLayersAndAxes()
 {
+    // The layers' depths add up; many deep layers are held to a total that
+    // still leaves room for the plot's own coordinates.
+    constexpr int64_t kMaxTotalDepth = int64_t{1} << 24;
+    const auto deeper = [&](int total, int depth) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{total} + depth, -kMaxTotalDepth, kMaxTotalDepth));
+    };
     depthX = depthY = 0;
     for (Layer* l : layers) {
         l->setPlotRegion(left + depthX, top - depthY, width, height, swapXY);
-        depthX += l->getDepthX();
-        depthY += l->getDepthY();
+        depthX = deeper(depthX, l->getDepthX());
+        depthY = deeper(depthY, l->getDepthY());
     }
     for (Axis* a : axes) {
         switch (a->getSide()) {

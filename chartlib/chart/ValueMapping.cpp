@@ -32,17 +32,6 @@ void ValueMapping::setLog(double lower, double upper)
     factor_ = 1 / std::log(upper / lower);
 }
 
-double ValueMapping::toFraction(double x) const
-{
-    if (logarithmic_) {
-        double ratio = x / origin_;
-        if (ratio <= 0) return factor_ < 0 ? 1 : 0;
-        return std::log(ratio) * factor_;
-    }
-    if (halved_) return (x / 2 - origin_ / 2) * factor_;
-    return (x - origin_) * factor_;
-}
-
 double ValueMapping::fromFraction(double f) const
 {
     if (logarithmic_) return origin_ * std::exp(f / factor_);

@@ -2,6 +2,8 @@
 // The conversion between an axis value and its fraction 0..1 along the axis,
 // linear or logarithmic.
 
+#include <cmath>
+
 namespace pv {
 
 class ValueMapping {
@@ -11,7 +13,17 @@ public:
     // Equal ends are multiplied by 0.99999 and 1.00001 first.
     void setLog(double lower, double upper);
 
-    double toFraction(double x) const;
+    // Inline: layers map every point of a series through it.
+    double toFraction(double x) const
+    {
+        if (logarithmic_) {
+            double ratio = x / origin_;
+            if (ratio <= 0) return factor_ < 0 ? 1 : 0;
+            return std::log(ratio) * factor_;
+        }
+        if (halved_) return (x / 2 - origin_ / 2) * factor_;
+        return (x - origin_) * factor_;
+    }
     double fromFraction(double f) const;
 
     bool isLog() const { return logarithmic_; }

@@ -81,7 +81,8 @@ bool PolarVectorLayerImpl::computeArrow(int item, Arrow& arrow)
         else pixels = std::hypot(c->polarToX(r + len, a) - x0, c->polarToY(r + len, a) - y0);
     }
     const double length = std::fabs(pixels) - startMargin_ - endMargin_;
-    if (!(length > 0)) return false;
+    // An infinite direction (or one not a number) points nowhere: no arrow.
+    if (!(length > 0) || !std::isfinite(dir)) return false;
     const double shown = std::min(length, kMaxArrowLength);
     const double w = arrowAlignment_ == 5 ? startMargin_ - shown / 2
                      : arrowAlignment_ == 8 ? startMargin_ - shown

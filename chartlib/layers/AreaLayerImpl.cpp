@@ -12,6 +12,60 @@ namespace pv {
 
 AreaLayer* createAreaLayer() { return new AreaLayerImpl(); }
 
+namespace {
+
+// The run of points that fall on one pixel column, gathered in drawing
+// order. A fill and an edge line through the run's first, lowest, highest
+// and last points cover the column as they do through every point, so a
+// crowd passes only those on, in their order; a short run passes every
+// point, so data that fit the pixels paint as they always did.
+class ColumnRun {
+public:
+    static constexpr int kFewPoints = 6;
+
+    template <class Paint>
+    void add(int item, int x, int y, Paint&& paint)
+    {
+        if (count_ > 0 && x != x_) flush(paint);
+        const Entry e{item, y, count_};
+        if (count_ == 0) {
+            x_ = x;
+            first_ = low_ = high_ = e;
+        }
+        if (count_ < kFewPoints) few_[count_] = e;
+        if (y < low_.y) low_ = e;
+        if (y > high_.y) high_ = e;
+        last_ = e;
+        ++count_;
+    }
+
+    template <class Paint>
+    void flush(Paint&& paint)
+    {
+        if (count_ == 0) return;
+        if (count_ <= kFewPoints) {
+            for (int k = 0; k < count_; ++k) paint(few_[k].item, x_, few_[k].y);
+        } else {
+            Entry kept[4] = {first_, low_, high_, last_};
+            std::sort(kept, kept + 4, [](const Entry& a, const Entry& b) { return a.order < b.order; });
+            for (int k = 0; k < 4; ++k)
+                if (k == 0 || kept[k].order != kept[k - 1].order) paint(kept[k].item, x_, kept[k].y);
+        }
+        count_ = 0;
+    }
+
+private:
+    struct Entry {
+        int item = 0, y = 0, order = 0;
+    };
+    int x_ = 0;
+    int count_ = 0;
+    Entry few_[kFewPoints];
+    Entry first_, low_, high_, last_;
+};
+
+}  // namespace
+
 std::vector<int> AreaLayerImpl::screenOrder()
 {
     Axis* xAxis = layerchart::xAxis(chart_);
@@ -31,21 +85,30 @@ bool AreaLayerImpl::isItemMissing(int item) const
 void AreaLayerImpl::drawLayer()
 {
     if (itemCount_ < 1 || drawArea_ == nullptr) return;
-    hotSpots_.resize(dataSets_.size());
-    for (size_t i = 0; i < dataSets_.size(); ++i) hotSpots_[i].resize(static_cast<size_t>(dataSets_[i]->count()));
+    hotSpots_.assign(dataSets_.size(), {});
     if (dataCombineMethod_ == kPercentage || (dataCombineMethod_ == kStack && dataSetCount() >= 2))
         paintStacked();
     else
         paintSeparately();
 }
 
-void AreaLayerImpl::recordHalves(int dataSet, int item, int previousItem, const AreaQuad& q)
+AreaHotSpot& AreaLayerImpl::hotSpotOf(int dataSet, int item)
 {
     auto& records = hotSpots_[static_cast<size_t>(dataSet)];
-    if (item >= 0 && item < static_cast<int>(records.size()))
-        records[static_cast<size_t>(item)].setLeftHalf(q.px, q.py, q.pbase, q.x, q.y, q.base);
-    if (previousItem >= 0 && previousItem < static_cast<int>(records.size()))
-        records[static_cast<size_t>(previousItem)].setRightHalf(q.px, q.py, q.pbase, q.x, q.y, q.base);
+    // Items are recorded in drawing order: the one asked for is one of the
+    // last two, or new.
+    for (size_t k = records.size(), seen = 0; k > 0 && seen < 2; --k, ++seen)
+        if (records[k - 1].item == item) return records[k - 1].spot;
+    records.push_back({item, {}});
+    return records.back().spot;
+}
+
+void AreaLayerImpl::recordHalves(int dataSet, int item, int previousItem, const AreaQuad& q)
+{
+    const int count = dataSetAt(dataSet)->count();
+    if (previousItem >= 0 && previousItem < count)
+        hotSpotOf(dataSet, previousItem).setRightHalf(q.px, q.py, q.pbase, q.x, q.y, q.base);
+    if (item >= 0 && item < count) hotSpotOf(dataSet, item).setLeftHalf(q.px, q.py, q.pbase, q.x, q.y, q.base);
 }
 
 void AreaLayerImpl::paintSeparately()
@@ -57,20 +120,35 @@ void AreaLayerImpl::paintSeparately()
         shareY = -shareY;
     }
     const int baseY = pixelOf(getBaseLineCoor(getMainYAxis()));
-    const std::vector<int> order = screenOrder();
+    Axis* xAxis = layerchart::xAxis(chart_);
+    const bool reversed = xAxis && xAxis->isReversedRange();
+    const AxisMapping xMap = xMapping().forMany();
     for (int i = n - 1; i >= 0; --i) {
         DataSetImpl* ds = dataSetAt(i);
         setMainColor(ds->dataColor);
         const int shiftX = i * shareX, shiftY = i * shareY;
         const int base = baseY - shiftY;
-        Axis* axis = resolveYAxis(ds->yAxis());
+        const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
         AreaSegmentBuilder builder(drawArea_, swapXY_, base, shareX, -shareY);
         Points points;
         bool afterGap = false;
         int previousItem = -1;
-        for (const int r : order) {
+        const auto paint = [&](int r, int px, int py) {
+            const uint32_t colour = afterGap ? gapColor_ : ds->dataColor;
+            builder.drawRoof(px, py, colour, ds->edgeColor);
+            builder.drawBaseFace(px, py, colour, ds->edgeColor);
+            if (auto q = builder.fillSegment(px, py, base, colour, ds->edgeColor)) recordHalves(i, r, previousItem, *q);
+            builder.advance(px, py, base);
+            points.push_back({px, py, r, false});
+            previousItem = r;
+            afterGap = false;
+        };
+        ColumnRun run;
+        for (int k = 0; k < itemCount_; ++k) {
+            const int r = reversed ? itemCount_ - 1 - k : k;
             const double x = getXValue(r), v = ds->getValue(r);
             if (x == kNoValue || v == kNoValue) {
+                run.flush(paint);
                 if (!points.empty()) points.back().gapAfter = true;
                 if (gapColor_ == kTransparent) {
                     builder.close(builder.lastBase(), ds->dataColor, ds->edgeColor);
@@ -81,16 +159,9 @@ void AreaLayerImpl::paintSeparately()
                 afterGap = true;
                 continue;
             }
-            const int px = getXCoor(x) + shiftX, py = pixelOf(getExactYCoor(v, axis)) - shiftY;
-            const uint32_t colour = afterGap ? gapColor_ : ds->dataColor;
-            builder.drawRoof(px, py, colour, ds->edgeColor);
-            builder.drawBaseFace(px, py, colour, ds->edgeColor);
-            if (auto q = builder.fillSegment(px, py, base, colour, ds->edgeColor)) recordHalves(i, r, previousItem, *q);
-            builder.advance(px, py, base);
-            points.push_back({px, py, r, false});
-            previousItem = r;
-            afterGap = false;
+            run.add(r, pixelOf(xMap.at(x)) + shiftX, pixelOf(yMap.at(v)) - shiftY, paint);
         }
+        run.flush(paint);
         builder.close(builder.lastBase(), afterGap ? gapColor_ : ds->dataColor, ds->edgeColor);
         builder.drawEndEdges(ds->edgeColor);
         if (points.empty()) continue;
@@ -293,15 +364,21 @@ void AreaLayerImpl::drawAreaLabels(const Points& points, const Points* below, in
 
 AreaOutline AreaLayerImpl::getItemOutline(int dataSet, int item)
 {
+    // The records of one data set are sorted by item one way or the other.
+    const auto find = [item](const std::vector<ItemHotSpot>& records) -> const AreaHotSpot* {
+        if (records.empty()) return nullptr;
+        const bool ascending = records.front().item <= records.back().item;
+        const auto at = std::lower_bound(records.begin(), records.end(), item,
+                                         [ascending](const ItemHotSpot& r, int i) { return ascending ? r.item < i : r.item > i; });
+        return at != records.end() && at->item == item ? &at->spot : nullptr;
+    };
     AreaHotSpot record;
     if (dataSet >= 0) {
         if (dataSet >= static_cast<int>(hotSpots_.size())) return {};
-        const auto& records = hotSpots_[static_cast<size_t>(dataSet)];
-        if (item < 0 || item >= static_cast<int>(records.size())) return {};
-        record = records[static_cast<size_t>(item)];
+        if (const AreaHotSpot* found = find(hotSpots_[static_cast<size_t>(dataSet)])) record = *found;
     } else {
         for (const auto& records : hotSpots_)
-            if (item >= 0 && item < static_cast<int>(records.size())) record.merge(records[static_cast<size_t>(item)]);
+            if (const AreaHotSpot* found = find(records)) record.merge(*found);
     }
     const AreaOutline o = record.toPolygon(polygon_);
     return swapXY_ ? swapXYCoords(o.count, o.values) : o;

@@ -1,7 +1,9 @@
 #pragma once
 // AreaLayerImpl: the area layer. Paints each data set separately (front to
 // back, shifted in depth) or stacked, bridging or breaking at missing values,
-// then edge lines and labels; keeps a hot-spot record per data set and item.
+// then edge lines and labels; keeps a hot-spot record per data set and drawn
+// item. A data set painted on its own draws, of a run of items crowded on
+// one pixel column, only the first, lowest, highest and last.
 
 #include <functional>
 #include <vector>
@@ -42,7 +44,18 @@ private:
                         const std::function<double(int)>& valueOf, int baseY, bool stacked, int dx, int dy);
     bool isItemMissing(int item) const;
 
-    std::vector<std::vector<AreaHotSpot>> hotSpots_;
+    // The record of an item, found among or added after the last few kept.
+    AreaHotSpot& hotSpotOf(int dataSet, int item);
+
+    // Per data set, the records of the items drawn, in drawing order (so
+    // sorted by item, ascending or, on a reversed x axis, descending): a
+    // series far denser than the pixels keeps records for the items it
+    // draws only.
+    struct ItemHotSpot {
+        int item;
+        AreaHotSpot spot;
+    };
+    std::vector<std::vector<ItemHotSpot>> hotSpots_;
     int polygon_[12] = {};
     int minLabelSize_ = -1;
     uint32_t gapColor_ = kSameAsMainColor;

@@ -8,6 +8,7 @@
 #include "chartlib/chart/Axis.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/layers/BarLayerImpl.h"
+#include "chartlib/layers/DenseSlot.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
 
@@ -70,8 +71,9 @@ void BarLayerImpl::drawBars()
 {
     const int n = itemCount_;
     bars_.clear();
-    itemRecords_.assign(static_cast<size_t>(dataSetCount()), {});
-    for (int i = 0; i < dataSetCount(); ++i) itemRecords_[static_cast<size_t>(i)].resize(static_cast<size_t>(dataSetAt(i)->count()));
+    itemRecords_.clear();
+    recordedCounts_.resize(static_cast<size_t>(dataSetCount()));
+    for (int i = 0; i < dataSetCount(); ++i) recordedCounts_[static_cast<size_t>(i)] = dataSetAt(i)->count();
     if (n < 1 || drawArea_ == nullptr) return;
     paint_.drawArea = drawArea_;
     paint_.raisedEffect = raisedEffect_;
@@ -84,11 +86,9 @@ void BarLayerImpl::drawBars()
     Axis* xAxis = layerchart::xAxis(chart_);
     const bool reversed = xAxis && xAxis->isReversedRange();
     const int plotEnd = plotLeft_ + plotWidth_;
-    for (int i = 0; i < n; ++i) {
+    // Item i (in drawing order) on pixel c.
+    auto drawItem = [&](int i, int c) {
         const int r = reversed ? n - 1 - i : i;
-        const double x = getXValue(r);
-        if (x == kNoValue) continue;
-        const int c = getXCoor(x);
         int t = c - W / 2;
         int f = t + W - 1;
         if (l.joined) {
@@ -140,6 +140,40 @@ void BarLayerImpl::drawBars()
             default: drawOverlaidGroup(first, end, r, left + offset, width); break;
             }
         }
+    };
+    auto drawPositioned = [&](int i, int c) {
+        if (getXValue(reversed ? n - 1 - i : i) != kNoValue) drawItem(i, c);
+    };
+    // Joined bars differ in their slots item by item: they draw every one.
+    DenseSlot slot;
+    const AxisMapping xMap = xMapping().forMany();
+    for (int i = 0; i < n; ++i) {
+        const int r = reversed ? n - 1 - i : i;
+        const double x = getXValue(r);
+        if (x == kNoValue) continue;
+        const int c = pixelOf(xMap.at(x));
+        if (l.joined) {
+            drawItem(i, c);
+            continue;
+        }
+        double high = 0, low = 0;
+        itemExtent(r, high, low);
+        slot.add(i, c, high, low, drawPositioned);
+    }
+    slot.finish(drawPositioned);
+}
+
+void BarLayerImpl::itemExtent(int item, double& high, double& low)
+{
+    const bool sums = dataCombineMethod_ == kStack || dataCombineMethod_ == kPercentage;
+    high = low = 0;
+    for (int i = 0; i < dataSetCount(); ++i) {
+        const double v = dataSetAt(i)->getValue(item);
+        if (v == kNoValue) continue;
+        if (sums)
+            (v < 0 ? low : high) += v;
+        else
+            high = std::max(high, v), low = std::min(low, v);
     }
 }
 
@@ -234,8 +268,7 @@ Bar* BarLayerImpl::buildBar(int first, int item, int left, int width, const std:
         DataSetImpl* ds = dataSetAt(s.dataSet);
         setMainColor(ds->dataColor);
         const BarItemRecord record = bar->addSegment(s.coordinate, ds->dataColor, ds->edgeColor);
-        auto& records = itemRecords_[static_cast<size_t>(s.dataSet)];
-        if (item < static_cast<int>(records.size())) records[static_cast<size_t>(item)] = record;
+        if (item < recordedCounts_[static_cast<size_t>(s.dataSet)]) itemRecords_[recordKey(s.dataSet, item)] = record;
     }
     setMainColor(dataSetAt(first)->dataColor);
     const bool touch = barGap_ == kTouchBar || (dataCombineMethod_ == kSide && subBarGap_ == kTouchBar);

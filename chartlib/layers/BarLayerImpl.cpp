@@ -86,10 +86,17 @@ void BarLayerImpl::setOverlapRatio(double overlapRatio, bool firstOnTop)
 void BarLayerImpl::setBarShape2(const int* shape, int count, int dataGroup, int dataItem)
 {
     const int key = shapeKey(dataGroup, dataItem);
-    if (shape == nullptr || count <= 0)
+    if (shape == nullptr || count <= 0) {
         barShapes_.erase(key);
-    else
-        barShapes_[key].assign(shape, shape + count);
+        return;
+    }
+    // Points are thousandths of the bar across and in depth; ten bars' worth
+    // either way is more than a shape can use, and keeps the products with a
+    // 3-D depth inside int.
+    constexpr int kMaxShapeCoordinate = 10000;
+    std::vector<int>& stored = barShapes_[key];
+    stored.assign(shape, shape + count);
+    for (int& v : stored) v = std::clamp(v, -kMaxShapeCoordinate, kMaxShapeCoordinate);
 }
 
 void BarLayerImpl::setBarShape(int shape, int dataGroup, int dataItem)
@@ -160,10 +167,12 @@ int BarLayerImpl::getAlignOffset(int dataSet)
 
 const BarItemRecord* BarLayerImpl::itemRecord(int dataSet, int item) const
 {
-    if (dataSet < 0 || dataSet >= static_cast<int>(itemRecords_.size())) return nullptr;
-    const auto& records = itemRecords_[static_cast<size_t>(dataSet)];
-    if (item < 0 || item >= static_cast<int>(records.size())) return nullptr;
-    return &records[static_cast<size_t>(item)];
+    // An item that was not drawn has an empty record.
+    static const BarItemRecord kNotDrawn;
+    if (dataSet < 0 || dataSet >= static_cast<int>(recordedCounts_.size())) return nullptr;
+    if (item < 0 || item >= recordedCounts_[static_cast<size_t>(dataSet)]) return nullptr;
+    const auto found = itemRecords_.find(recordKey(dataSet, item));
+    return found != itemRecords_.end() ? &found->second : &kNotDrawn;
 }
 
 AreaOutline BarLayerImpl::getItemOutline(int dataSet, int item)
@@ -177,7 +186,7 @@ AreaOutline BarLayerImpl::getItemOutline(int dataSet, int item)
     // The whole x position: the box around every data set's outline.
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     bool found = false;
-    for (int i = 0; i < static_cast<int>(itemRecords_.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(recordedCounts_.size()); ++i) {
         const BarItemRecord* r = itemRecord(i, item);
         if (r == nullptr || r->bar == nullptr) continue;
         const BarOutline o = r->bar->outline(r->low, r->high, r->segment);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "chartlib/layers/Bar.h"
@@ -57,6 +58,10 @@ public:
 
     // The segment each item became in the last drawing.
     const BarItemRecord* itemRecord(int dataSet, int item) const;
+    static long long recordKey(int dataSet, int item)
+    {
+        return static_cast<long long>(dataSet) << 32 | static_cast<unsigned>(item);
+    }
     const std::vector<std::unique_ptr<Bar>>& bars() const { return bars_; }
     BarPaintContext& paintContext() { return paint_; }
 
@@ -78,6 +83,9 @@ private:
     Layout computeLayout();
     void layoutSubBars(Layout& l, int width) const;
     double xSpan();
+    // How far the item's bar reaches up and down from the base (stacked
+    // and percentage bars: the sums of its values of each sign).
+    void itemExtent(int item, double& high, double& low);
     void drawStackedGroup(int first, int end, int item, int left, int width);
     void drawPercentageGroup(int first, int end, int item, int left, int width);
     void drawOverlaidGroup(int first, int end, int item, int left, int width);
@@ -95,7 +103,11 @@ private:
     int iconWidth_ = -1;
     int iconHeight_ = -1;
     std::map<int, std::vector<int>> barShapes_;
-    std::vector<std::vector<BarItemRecord>> itemRecords_;
+    // The records of the drawn items by data set and item: a crowd of
+    // items on one pixel draws few of them, so a long series keeps no
+    // record for every item. The data sets' item counts when drawn.
+    std::unordered_map<long long, BarItemRecord> itemRecords_;
+    std::vector<int> recordedCounts_;
     BarPaintContext paint_;
     std::vector<std::unique_ptr<Bar>> bars_;
     std::vector<int> outline_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "chartlib/layers/DenseSlot.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
 
@@ -40,16 +41,31 @@ void BaseBoxLayerImpl::drawLayer()
     item.values = values_.data();
     item.dataColors = dataColors_.data();
     item.edgeColors = edgeColors_.data();
-    item.y = [this, axis](double v) { return pixelOf(getExactYCoor(v, axis)); };
-    for (int r = 0; r < itemCount_; ++r) {
-        const double x = getXValue(r);
-        if (x == kNoValue) continue;
+    const AxisMapping xMap = xMapping().forMany(), yMap = yMapping(axis).forMany();
+    item.y = [&yMap](double v) { return pixelOf(yMap.at(v)); };
+    auto draw = [&](int r, int px) {
+        if (getXValue(r) == kNoValue) return;
         for (int i = 0; i < sets; ++i) values_[static_cast<size_t>(i)] = getValue(i, r);
-        item.x = getXCoor(x);
+        item.x = px;
         bounds.reset();
         paintItem(r, item);
         drawItemLabel(r, item.x, bounds);
+    };
+    // Items crowded on one pixel: those reaching highest and lowest and the last.
+    DenseSlot slot;
+    for (int r = 0; r < itemCount_; ++r) {
+        const double x = getXValue(r);
+        if (x == kNoValue) continue;
+        double high = -kNoValue, low = kNoValue;
+        for (int i = 0; i < sets; ++i) {
+            const double v = dataSetAt(i)->getValue(r);
+            if (v == kNoValue) continue;
+            high = std::max(high, v);
+            low = std::min(low, v);
+        }
+        slot.add(r, pixelOf(xMap.at(x)), high, low, draw);
     }
+    slot.finish(draw);
 }
 
 void BaseBoxLayerImpl::drawItemLabel(int index, int px, const BoxItemBounds& bounds)

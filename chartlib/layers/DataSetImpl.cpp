@@ -18,7 +18,11 @@ DataSetImpl::DataSetImpl(LayerImpl* layer)
 
 DataSetImpl::~DataSetImpl() = default;
 
-void DataSetImpl::setData(const double* data, int count) { layer_->setValues(values_, data, count); }
+void DataSetImpl::setData(const double* data, int count)
+{
+    layer_->setValues(values_, data, count);
+    foldsKnown_ = 0;
+}
 
 void DataSetImpl::setDataColor(uint32_t dataColor, uint32_t edgeColor, uint32_t shadowColor,
                                uint32_t shadowEdgeColor)

@@ -50,6 +50,11 @@ public:
     }
     int count() const { return static_cast<int>(values_.size()); }
     const std::vector<double>& values() const { return values_; }
+    // A fold of the values (ValueFold, 0-3), kept until the values change:
+    // a chart asks for the range of each series several times, and a long
+    // series is read from memory at every pass. Min and Max come from one
+    // pass together.
+    double fold(int f) const;
     // The symbol's user image, else its built image; null when neither.
     DrawArea* getSymbolImage() const { return symbol_.getImage(); }
 
@@ -79,6 +84,8 @@ private:
     int group_;
     std::string name_;
     std::vector<double> values_;
+    mutable double folds_[4] = {};
+    mutable unsigned foldsKnown_ = 0;  // bit f: folds_[f] is made
     Axis* yAxis_ = nullptr;
     std::unique_ptr<TextBoxImpl2> labelStyle_;
     int lineWidth_ = -1;

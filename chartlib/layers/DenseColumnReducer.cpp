@@ -21,14 +21,8 @@ DenseColumnReducer::DenseColumnReducer(LinePath& path, int maxRunPoints)
     held_.reserve(maxRunPoints_);
 }
 
-void DenseColumnReducer::add(double x, double y)
+void DenseColumnReducer::start(double x, double y)
 {
-    // Most points of a dense series fall on the current run's column.
-    // (NaN fails the comparisons and kNoValue lies beyond any column.)
-    if (runLength_ > 0 && x >= column_ - 0.5 && x < column_ + 0.5 && y != kNoValue && std::isfinite(y)) {
-        extend({{x, y, false}, runLength_});
-        return;
-    }
     if (x == kNoValue || y == kNoValue || !std::isfinite(x) || !std::isfinite(y)) {
         // A gap or a coordinate off every column: the run ends here and the
         // point goes to the path as it is.
@@ -45,22 +39,6 @@ void DenseColumnReducer::add(double x, double y)
     beforeCentre_ = afterCentre_ = {};
     held_.push_back(p.point);
     runLength_ = 1;
-}
-
-void DenseColumnReducer::extend(const Ranked& p)
-{
-    const double y = p.point.y;
-    if (y < lowest_.point.y) lowest_ = p;
-    if (y > highest_.point.y) highest_ = p;
-    // Where the run first crosses the column's centre line: a path read at
-    // the whole pixel finds these two, as it would in the full path.
-    if (afterCentre_.index < 0 && (p.point.x >= column_) != (last_.point.x >= column_)) {
-        beforeCentre_ = last_;
-        afterCentre_ = p;
-    }
-    if (held_.size() < maxRunPoints_) held_.push_back(p.point);
-    last_ = p;
-    ++runLength_;
 }
 
 void DenseColumnReducer::flush()

@@ -18,9 +18,11 @@
 // as LinePath::addPoint does; points out of x order fall on different
 // columns one after the other and so are never merged.
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/LinePath.h"
 
 namespace pv {
@@ -31,7 +33,16 @@ public:
     // a threshold below six is taken as six (fewer points save nothing).
     DenseColumnReducer(LinePath& path, int maxRunPoints);
 
-    void add(double x, double y);
+    void add(double x, double y)
+    {
+        // Most points of a dense series fall on the current run's column:
+        // that path stays inline in the caller's loop. (NaN fails the
+        // comparisons and kNoValue lies beyond any column.)
+        if (runLength_ > 0 && x >= column_ - 0.5 && x < column_ + 0.5 && y != kNoValue && std::isfinite(y))
+            extend({{x, y, false}, runLength_});
+        else
+            start(x, y);
+    }
     void finish() { flush(); }
 
 private:
@@ -40,7 +51,23 @@ private:
         std::int64_t index = -1;  // position within the run; -1 = none
     };
     // Adds a point on the current run's column.
-    void extend(const Ranked& p);
+    void extend(const Ranked& p)
+    {
+        const double y = p.point.y;
+        if (y < lowest_.point.y) lowest_ = p;
+        if (y > highest_.point.y) highest_ = p;
+        // Where the run first crosses the column's centre line: a path read
+        // at the whole pixel finds these two, as it would in the full path.
+        if (afterCentre_.index < 0 && (p.point.x >= column_) != (last_.point.x >= column_)) {
+            beforeCentre_ = last_;
+            afterCentre_ = p;
+        }
+        if (held_.size() < maxRunPoints_) held_.push_back(p.point);
+        last_ = p;
+        ++runLength_;
+    }
+    // A point that starts a new run, or a gap.
+    void start(double x, double y);
     void flush();
 
     LinePath& path_;

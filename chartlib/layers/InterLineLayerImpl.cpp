@@ -21,9 +21,11 @@ void InterLineLayerImpl::setGapColor(uint32_t gapColor12, uint32_t gapColor21)
 
 void InterLineLayerImpl::drawLayer()
 {
-    if (!line1_ || !line2_ || !drawArea_) return;
+    LineObj* line1 = line1_.get();
+    LineObj* line2 = line2_.get();
+    if (!line1 || !line2 || !drawArea_) return;
     SwapXYDrawer drawer(drawArea_, swapXY_, 0, 0);
-    fillBetweenLines(drawer, line1_, line2_, color12_, color21_, gapColor12_, gapColor21_, plotLeft_, plotTop_,
+    fillBetweenLines(drawer, line1, line2, color12_, color21_, gapColor12_, gapColor21_, plotLeft_, plotTop_,
                      plotWidth_, plotHeight_);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // InterLineLayerImpl: fills the span between two lines column by column in
 // one of two colours, with separate colours where a line crosses missing
-// values. It has no data, no legend entries and no hot spots.
+// values. It has no data, no legend entries and no hot spots. Either line
+// may belong to another chart that dies first: then nothing is filled.
 
 #include "chartlib/layers/InterLineLayer.h"
 #include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/LineObj.h"
 
 namespace pv {
 
@@ -21,8 +23,8 @@ public:
     uint32_t gapColor21() const { return gapColor21_; }
 
 private:
-    LineObj* line1_;
-    LineObj* line2_;
+    HeldLine line1_;
+    HeldLine line2_;
     uint32_t color12_, color21_;
     uint32_t gapColor12_, gapColor21_;
 };

@@ -1,23 +1,16 @@
 #include "chartlib/layers/LayerImpl.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/AxisImpl.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
 
 namespace pv {
-
-int pixelOf(double position)
-{
-    constexpr double kFarOff = 1 << 28;
-    if (std::isnan(position)) return static_cast<int>(kFarOff);
-    return static_cast<int>(roundHalfUp(std::clamp(position, -kFarOff, kFarOff)));
-}
 
 LayerImpl::LayerImpl()
 {
@@ -65,13 +58,6 @@ int automaticDepth(int width, int height)
     return d;
 }
 
-// Depth plus gap, kept inside int whatever a caller passes.
-int clampedSum(int a, int b)
-{
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN + 1, INT_MAX));
-}
-
 // Depths and gaps far beyond any chart's size (16384 pixels) are held here,
 // so that the 3-D drawing's products and the plot area's sums of them over
 // the layers stay inside int. -1 (automatic) passes unchanged.
@@ -94,11 +80,11 @@ void LayerImpl::setPlotRegion(int x, int y, int width, int height, bool swapXY)
         plotWidth_ = width;
         plotHeight_ = height;
     }
-    if (depthX_ == -1) depthX_ = automaticDepth(plotWidth_, plotHeight_);
+    if (depthX_ == -1) depthX_ = depthInRange(automaticDepth(plotWidth_, plotHeight_));
     if (depthY_ == -1) depthY_ = depthX_;
     // An automatic depth keeps its gap: the offset is the resolved depth plus it.
-    if (offsetX_ == kAutoOffset) offsetX_ = clampedSum(depthX_, gapX_);
-    if (offsetY_ == kAutoOffset) offsetY_ = clampedSum(depthY_, gapY_);
+    if (offsetX_ == kAutoOffset) offsetX_ = depthX_ + gapX_;
+    if (offsetY_ == kAutoOffset) offsetY_ = depthY_ + gapY_;
 }
 
 void LayerImpl::set3DOffsets(int depthX, int depthY, int gapX, int gapY)
@@ -107,12 +93,12 @@ void LayerImpl::set3DOffsets(int depthX, int depthY, int gapX, int gapY)
         std::swap(depthX, depthY);
         std::swap(gapX, gapY);
     }
-    depthX_ = depthX = depthInRange(depthX);
-    depthY_ = depthY = depthInRange(depthY);
-    gapX_ = gapX = depthInRange(gapX);
-    gapY_ = gapY = depthInRange(gapY);
-    offsetX_ = depthX == -1 ? kAutoOffset : clampedSum(depthX, gapX);
-    offsetY_ = depthY == -1 ? kAutoOffset : clampedSum(depthY, gapY);
+    depthX_ = depthInRange(depthX);
+    depthY_ = depthInRange(depthY);
+    gapX_ = depthInRange(gapX);
+    gapY_ = depthInRange(gapY);
+    offsetX_ = depthX_ == -1 ? kAutoOffset : depthX_ + gapX_;
+    offsetY_ = depthY_ == -1 ? kAutoOffset : depthY_ + gapY_;
 }
 
 // ---- settings ----
@@ -248,14 +234,23 @@ LayerImpl::AxisMapping LayerImpl::xMapping()
     }
     Axis* axis = layerchart::xAxis(chart_);
     // Swapped, x counts from the bottom of the plot upward.
-    return swapXY_ ? AxisMapping{axis, a + (plotLeft_ + plotWidth_), -1} : AxisMapping{axis, a + plotLeft_, 1};
+    return swapXY_ ? AxisMapping{axis, a + (plotLeft_ + plotWidth_), -1, this}
+                   : AxisMapping{axis, a + plotLeft_, 1, this};
 }
 
 LayerImpl::AxisMapping LayerImpl::yMapping(Axis* axis)
 {
-    axis = resolveYAxis(axis);
-    return swapXY_ ? AxisMapping{axis, static_cast<double>(plotTop_), 1}
-                   : AxisMapping{axis, static_cast<double>(plotTop_ + plotHeight_), -1};
+    Axis* resolved = resolveYAxis(axis);
+    return swapXY_ ? AxisMapping{resolved, static_cast<double>(plotTop_), 1, this, axis, true}
+                   : AxisMapping{resolved, static_cast<double>(plotTop_ + plotHeight_), -1, this, axis, true};
+}
+
+LayerImpl::AxisMapping& LayerImpl::AxisMapping::forMany()
+{
+    auto* impl = dynamic_cast<AxisImpl*>(axis);
+    mapped = impl && impl->exactCoorMap(map);
+    askLayer = !mapped && layer;
+    return *this;
 }
 
 double LayerImpl::getExactXCoor(double value) { return xMapping().at(value); }

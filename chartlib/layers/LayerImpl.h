@@ -13,6 +13,8 @@
 //   4. resolveColors;
 //   5. drawLayer, then drawOverlay; image maps afterwards.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/ExactCoorMap.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/layers/DataSetImpl.h"
@@ -35,7 +38,13 @@ class TextBoxImpl2;
 
 // A pixel position rounded half up, kept far inside int: values far off
 // the plot (or not finite) land far off the image instead of overflowing.
-int pixelOf(double position);
+// Inline: layers place every point of a series with it.
+inline int pixelOf(double position)
+{
+    constexpr double kFarOff = 1 << 28;
+    if (std::isnan(position)) return static_cast<int>(kFarOff);
+    return static_cast<int>(roundHalfUp(std::clamp(position, -kFarOff, kFarOff)));
+}
 
 class LayerImpl : public LayerProtocol, public virtual Layer {
 public:
@@ -154,7 +163,22 @@ public:
     struct AxisMapping {
         Axis* axis;
         double offset, sign;
-        double at(double value) const { return offset + sign * (axis ? axis->getExactCoor(value) : 0); }
+        LayerImpl* layer = nullptr;  // whose getExactXCoor / getExactYCoor(value, yAxis) this is
+        Axis* yAxis = nullptr;
+        bool isY = false;
+        ExactCoorMap map{};
+        bool mapped = false;
+        bool askLayer = false;
+        double at(double value) const
+        {
+            if (mapped) return offset + sign * map.at(value);
+            if (askLayer) return isY ? layer->getExactYCoor(value, yAxis) : layer->getExactXCoor(value);
+            return offset + sign * (axis ? axis->getExactCoor(value) : 0);
+        }
+        // Takes the axis's arithmetic in once, for a loop over many values;
+        // where it cannot (a synchronised axis), each value goes through the
+        // layer's own position functions as a single value would.
+        AxisMapping& forMany();
     };
     AxisMapping xMapping();
     AxisMapping yMapping(Axis* axis);

@@ -26,25 +26,71 @@ double foldValue(ValueFold f, double r, double v)
 
 namespace {
 
-// One fold over many values, with the fold fixed at compile time so that
-// the switch in foldValue leaves the loop: the range of a million-point
-// series is asked for several times per render.
+// Partial folds side by side, so that no value waits for the comparison
+// before it. Every fold here picks one of its values, so the order of
+// picking changes nothing but the sign of a zero among zeros, which a
+// single scan then settles.
+constexpr std::size_t kPartials = 4;
+
 template <ValueFold F>
-double foldEach(double r, const std::vector<double>& values)
+double combined(const double (&partial)[kPartials])
+{
+    return foldValue(F, foldValue(F, partial[0], partial[1]), foldValue(F, partial[2], partial[3]));
+}
+
+template <ValueFold F>
+double scan(double r, const std::vector<double>& values)
 {
     for (double v : values) r = foldValue(F, r, v);
     return r;
 }
 
-double foldAll(ValueFold f, double r, const std::vector<double>& values)
+// The fold over the values, from its neutral value.
+template <ValueFold F>
+double foldEach(const std::vector<double>& values)
+{
+    const std::size_t n = values.size(), whole = n / kPartials * kPartials;
+    double partial[kPartials];
+    std::fill(std::begin(partial), std::end(partial), foldNeutral(F));
+    for (std::size_t i = 0; i < whole; i += kPartials)
+        for (std::size_t k = 0; k < kPartials; ++k) partial[k] = foldValue(F, partial[k], values[i + k]);
+    for (std::size_t i = whole; i < n; ++i) partial[0] = foldValue(F, partial[0], values[i]);
+    const double folded = combined<F>(partial);
+    return folded != 0 ? folded : scan<F>(foldNeutral(F), values);
+}
+
+// Min and Max in one pass.
+void foldMinMax(const std::vector<double>& values, double& lowest, double& highest)
+{
+    const std::size_t n = values.size(), whole = n / kPartials * kPartials;
+    double low[kPartials], high[kPartials];
+    std::fill(std::begin(low), std::end(low), foldNeutral(ValueFold::Min));
+    std::fill(std::begin(high), std::end(high), foldNeutral(ValueFold::Max));
+    for (std::size_t i = 0; i < whole; i += kPartials)
+        for (std::size_t k = 0; k < kPartials; ++k) {
+            low[k] = foldValue(ValueFold::Min, low[k], values[i + k]);
+            high[k] = foldValue(ValueFold::Max, high[k], values[i + k]);
+        }
+    for (std::size_t i = whole; i < n; ++i) {
+        low[0] = foldValue(ValueFold::Min, low[0], values[i]);
+        high[0] = foldValue(ValueFold::Max, high[0], values[i]);
+    }
+    lowest = combined<ValueFold::Min>(low);
+    highest = combined<ValueFold::Max>(high);
+    if (lowest == 0) lowest = scan<ValueFold::Min>(foldNeutral(ValueFold::Min), values);
+    if (highest == 0) highest = scan<ValueFold::Max>(foldNeutral(ValueFold::Max), values);
+}
+
+// The fold over the values, from its neutral value.
+double foldOf(ValueFold f, const std::vector<double>& values)
 {
     switch (f) {
-    case ValueFold::Min: return foldEach<ValueFold::Min>(r, values);
-    case ValueFold::Max: return foldEach<ValueFold::Max>(r, values);
-    case ValueFold::MinPositive: return foldEach<ValueFold::MinPositive>(r, values);
-    case ValueFold::MaxNegative: return foldEach<ValueFold::MaxNegative>(r, values);
+    case ValueFold::Min: return foldEach<ValueFold::Min>(values);
+    case ValueFold::Max: return foldEach<ValueFold::Max>(values);
+    case ValueFold::MinPositive: return foldEach<ValueFold::MinPositive>(values);
+    case ValueFold::MaxNegative: return foldEach<ValueFold::MaxNegative>(values);
     }
-    return r;
+    return foldNeutral(f);
 }
 
 }  // namespace
@@ -52,10 +98,28 @@ double foldAll(ValueFold f, double r, const std::vector<double>& values)
 double LayerImpl::reduceXValues(ValueFold f)
 {
     double r = foldNeutral(f);
-    if (!xData_.empty()) return foldAll(f, r, xData_);
+    // Folding r with the values' own fold is folding r over them: each
+    // fold picks one of its values.
+    if (!xData_.empty()) return foldValue(f, r, foldOf(f, xData_));
     if (xMin_ != kNoValue && xMax_ != kNoValue) return foldValue(f, foldValue(f, r, xMin_), xMax_);
     if (itemCount_ < 1) return r;
     return foldValue(f, foldValue(f, r, 0), itemCount_ - 1);
+}
+
+double DataSetImpl::fold(int f) const
+{
+    static_assert(static_cast<int>(ValueFold::Min) == 0 && static_cast<int>(ValueFold::Max) == 1);
+    if (f < 0 || f > 3) return 0;
+    if (!(foldsKnown_ >> f & 1)) {
+        if (f <= static_cast<int>(ValueFold::Max)) {
+            foldMinMax(values_, folds_[0], folds_[1]);
+            foldsKnown_ |= 3;
+        } else {
+            folds_[f] = foldOf(static_cast<ValueFold>(f), values_);
+            foldsKnown_ |= 1u << f;
+        }
+    }
+    return folds_[f];
 }
 
 bool LayerImpl::groupCountsForAxis(int g, Axis* axis) const
@@ -95,7 +159,7 @@ double LayerImpl::reduceYValues(Axis* axis, ValueFold f)
     if (isPercentageAxis(axis)) return foldValue(f, foldValue(f, r, 0), 100);
     for (const auto& ds : dataSets_) {
         if (resolveYAxis(ds->yAxis()) != axis) continue;
-        r = foldAll(f, r, ds->values());
+        r = foldValue(f, r, ds->fold(static_cast<int>(f)));
     }
     return r;
 }

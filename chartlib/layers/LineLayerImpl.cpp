@@ -96,29 +96,33 @@ void LineLayerImpl::resolveColors()
     if (dataSets_.empty()) return;
     int shareX, shareY;
     depthShares(shareX, shareY, true);
-    // A 3-D ribbon shades each segment by its slope: it keeps every point.
-    if (denseColumnRun_ > 0 && shareX == 0 && shareY == 0 && reducesDenseColumns()) {
+    // Every kind of path goes through the reducer: runs on a column short
+    // enough to show pass unchanged, and a crowded column keeps the points
+    // that shape its stroke (its first, lowest, highest and last), which a
+    // spline, a step line or a 3-D ribbon through them needs as well.
+    if (denseColumnRun_ > 0) {
         // Data sets of one length are walked together, item by item, so
         // that each x is mapped once; others one by one.
         const int n = dataSetAt(0)->count();
         bool sameLength = true;
         for (int i = 1; i < dataSetCount(); ++i) sameLength = sameLength && dataSetAt(i)->count() == n;
         if (sameLength) {
-            buildReducedPaths(0, dataSetCount());
+            buildReducedPaths(0, dataSetCount(), shareX, shareY);
         } else {
-            for (int i = 0; i < dataSetCount(); ++i) buildReducedPaths(i, i + 1);
+            for (int i = 0; i < dataSetCount(); ++i) buildReducedPaths(i, i + 1, shareX, shareY);
         }
-        for (int i = 0; i < dataSetCount(); ++i) finishPath(0, 0, static_cast<LinePath*>(getLine(i)));
+        for (int i = 0; i < dataSetCount(); ++i)
+            finishPath(i * shareX, i * shareY, static_cast<LinePath*>(getLine(i)));
         return;
     }
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
-    const AxisMapping xMap = xMapping();
+    const AxisMapping xMap = xMapping().forMany();
     for (int i = 0; i < dataSetCount(); ++i) {
         auto* path = static_cast<LinePath*>(getLine(i));
         path->clear();
         const DataSetImpl* ds = dataSetAt(i);
-        const AxisMapping yMap = yMapping(ds->yAxis());
+        const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
         const int n = ds->count();
         path->reserve(n);
         for (int k = 0; k < n; ++k) {
@@ -132,12 +136,12 @@ void LineLayerImpl::resolveColors()
     }
 }
 
-void LineLayerImpl::buildReducedPaths(int first, int end)
+void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY)
 {
     const int n = dataSetAt(first)->count();
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
-    const AxisMapping xMap = xMapping();
+    const AxisMapping xMap = xMapping().forMany();
     std::vector<DenseColumnReducer> reducers;
     std::vector<AxisMapping> yMaps;
     reducers.reserve(static_cast<std::size_t>(end - first));
@@ -146,15 +150,35 @@ void LineLayerImpl::buildReducedPaths(int first, int end)
         auto* path = static_cast<LinePath*>(getLine(i));
         path->clear();
         reducers.emplace_back(*path, denseColumnRun_);
-        yMaps.push_back(yMapping(dataSetAt(i)->yAxis()));
+        yMaps.push_back(yMapping(dataSetAt(i)->yAxis()).forMany());
     }
-    for (int k = 0; k < n; ++k) {
-        const int j = reversed ? n - 1 - k : k;
-        const double xv = getXValue(j);
-        const double px = xv == kNoValue ? kNoValue : xMap.at(xv);
+    // A block of points at a time: their x pixels once, then each series
+    // through its own reducer in a tight loop.
+    constexpr int kBlock = 2048;
+    double px[kBlock];
+    for (int b = 0; b < n; b += kBlock) {
+        const int m = std::min(kBlock, n - b);
+        for (int k = 0; k < m; ++k) {
+            const double xv = getXValue(reversed ? n - 1 - (b + k) : b + k);
+            px[k] = xv == kNoValue ? kNoValue : xMap.at(xv);
+        }
         for (std::size_t r = 0; r < reducers.size(); ++r) {
-            const double yv = dataSetAt(first + static_cast<int>(r))->getValue(j);
-            reducers[r].add(px, yv == kNoValue ? kNoValue : yMaps[r].at(yv));
+            const int i = first + static_cast<int>(r);
+            const DataSetImpl* ds = dataSetAt(i);
+            const AxisMapping& yMap = yMaps[r];
+            DenseColumnReducer& reducer = reducers[r];
+            if (shareX == 0 && shareY == 0) {
+                for (int k = 0; k < m; ++k) {
+                    const double yv = ds->getValue(reversed ? n - 1 - (b + k) : b + k);
+                    reducer.add(px[k], yv == kNoValue ? kNoValue : yMap.at(yv));
+                }
+                continue;
+            }
+            for (int k = 0; k < m; ++k) {
+                const double yv = ds->getValue(reversed ? n - 1 - (b + k) : b + k);
+                reducer.add(px[k] == kNoValue ? kNoValue : px[k] + i * shareX,
+                            yv == kNoValue ? kNoValue : yMap.at(yv) - i * shareY);
+            }
         }
     }
     for (DenseColumnReducer& r : reducers) r.finish();
@@ -201,24 +225,39 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
 {
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
+    const AxisMapping xMap = xMapping().forMany();
     for (int i = dataSetCount() - 1; i >= 0; --i) {
         DataSetImpl* ds = dataSetAt(i);
+        const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
         setMainColor(ds->dataColor);
         const bool hasSymbol = ds->getSymbolImage() != nullptr || ds->symbol().imageWidth() > 0;
         const int n = ds->count();
         // Without custom labels every item has the same label box: with no
         // symbol and no label there is nothing to visit a million items for.
-        if (!hasSymbol && n > 0 && customLabels_.empty() && !getDataLabelBox(i, 0)) continue;
+        TextBoxImpl2* const commonBox = customLabels_.empty() && n > 0 ? getDataLabelBox(i, 0) : nullptr;
+        if (!hasSymbol && n > 0 && customLabels_.empty() && !commonBox) continue;
+        // Unscaled symbols have one size for the whole data set.
+        const bool scaled = !symbolScaleX_.empty() || !symbolScaleY_.empty();
+        const SymbolSize commonSize = scaled || n == 0 ? SymbolSize{} : symbolSize(i, 0);
+        // A symbol just drawn on the same pixel in the same size is not
+        // drawn again: a series denser than the pixels then costs what its
+        // pixels show. (Data that fit the pixels never repeat a pixel.)
+        int last[4] = {};
+        bool haveLast = false;
         for (int k = 0; k < n; ++k) {
             const int j = reversed ? n - 1 - k : k;
-            TextBoxImpl2* box = getDataLabelBox(i, j);
+            TextBoxImpl2* box = customLabels_.empty() ? commonBox : getDataLabelBox(i, j);
             const double xv = getXValue(j), value = ds->getValue(j);
             if ((!hasSymbol && !box) || xv == kNoValue || value == kNoValue) continue;
-            int px = getXCoor(xv) + i * shareX;
-            int py = getYCoor2(value, ds->yAxis()) - i * shareY;
+            int px = pixelOf(xMap.at(xv)) + i * shareX;
+            int py = pixelOf(yMap.at(value)) - i * shareY;
             if (swapXY_) std::swap(px, py);
-            const SymbolSize size = symbolSize(i, j);
+            const SymbolSize size = scaled ? symbolSize(i, j) : commonSize;
+            const int here[4] = {px, py, size.w, size.h};
+            if (!box && haveLast && std::equal(here, here + 4, last)) continue;
             if (size.ok) ds->symbol().draw(drawArea_, px, py, size.w, size.h);
+            haveLast = !box;
+            std::copy(here, here + 4, last);
             if (!box) continue;
             int a = box->getAlignment();
             if (hasSymbol) {

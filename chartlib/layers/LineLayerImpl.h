@@ -86,12 +86,10 @@ protected:
     void depthShares(int& shareX, int& shareY, bool negateWhenSwapped) const;
     int scaledSize(double z, int type, int dataSet, int item);
     void drawSymbolsAndLabels(int shareX, int shareY);
-    // Whether the kind's path may skip points hidden in a dense pixel column
-    // (a spline or a step line needs every point to shape its path).
-    virtual bool reducesDenseColumns() const { return true; }
-    // Builds the paths of data sets [first, end), all of one length, of a
-    // flat layer through DenseColumnReducer.
-    void buildReducedPaths(int first, int end);
+    // Builds the paths of data sets [first, end), all of one length,
+    // through DenseColumnReducer; data set i is shifted by i times the
+    // shares of a 3-D layer.
+    void buildReducedPaths(int first, int end, int shareX, int shareY);
 
     int outlineScratch_[12] = {};
     int hotSpotHalfWidth_ = 5;

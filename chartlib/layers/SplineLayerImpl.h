@@ -19,9 +19,6 @@ public:
     // Resolves kMonotonicAuto from the first path of more than two points.
     void finishPath(int shiftX, int shiftY, LinePath* path) override;
 
-protected:
-    bool reducesDenseColumns() const override { return false; }
-
 private:
     double tension_ = 0.0;
     int monotonicity_ = 4;

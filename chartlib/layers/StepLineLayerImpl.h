@@ -15,9 +15,6 @@ public:
     void finishPath(int shiftX, int shiftY, LinePath* path) override;
     AreaOutline segmentOutline(const int prevMid[2], const int p[2], const int nextMid[2]) override;
 
-protected:
-    bool reducesDenseColumns() const override { return false; }
-
 private:
     int alignment_ = 4;
 };

@@ -139,12 +139,14 @@ void TrendLayerImpl::resolveColors()
     const double bx = x && x->isLogScale() ? signOf(x->getMaxValue()) : 0;
     const double by = y && y->isLogScale() ? signOf(y->getMaxValue()) : 0;
     pixelModel_->setOrigin(getExactXCoor(bx), getExactYCoor(by, y));
+    const AxisMapping xMap = xMapping().forMany();
     for (int i = 0; i < dataSetCount(); ++i) {
         const DataSetImpl* ds = dataSetAt(i);
+        const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
         for (int j = 0; j < ds->count(); ++j) {
             const double xv = getXValue(j), v = ds->getValue(j);
             if (xv == kNoValue || v == kNoValue) continue;
-            pixelModel_->addPoint(getExactXCoor(xv), getExactYCoor(v, ds->yAxis()));
+            pixelModel_->addPoint(xMap.at(xv), yMap.at(v));
         }
     }
     trendLine_.originX = plotLeft_;

@@ -274,6 +274,19 @@ DrawObjBinding* getDrawObjBinding(PluginObject object) { return slotOf(object, &
 ArrayMathBinding* getArrayMathBinding(PluginObject object) { return slotOf(object, &ArrayInstanceData::array); }
 LineObj* getLineObjBinding(PluginObject object) { return slotOf(object, &LineObjInstanceData::binding); }
 
+ArrayItems arrayItems(ArrayMath* array)
+{
+    ArrayItems items;
+    if (array) CArrayMath_result(array, &items.data, &items.count);
+    return items;
+}
+
+ArrayItems arrayItemsOf(PluginObject array)
+{
+    ArrayMathBinding* cell = getArrayMathBinding(array);
+    return arrayItems(cell ? cell->arrayMath : nullptr);
+}
+
 PluginObject wrapSector(SectorBinding* binding, PluginObject parent)
 {
     return wrapInto<SectorInstanceData>(

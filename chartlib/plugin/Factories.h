@@ -72,4 +72,14 @@ DrawObjBinding* getDrawObjBinding(PluginObject object);
 ArrayMathBinding* getArrayMathBinding(PluginObject object);
 LineObj* getLineObjBinding(PluginObject object);
 
+// A VxArrayQb's items as its engine array holds them, read in place: valid
+// until the array changes, so for the length of the call that reads them.
+// None for a null array, or for nil or an object without one.
+struct ArrayItems {
+    const double* data = nullptr;
+    int count = 0;
+};
+ArrayItems arrayItems(ArrayMath* array);
+ArrayItems arrayItemsOf(PluginObject array);
+
 } // namespace pv::plugin

@@ -51,8 +51,9 @@ bool readLayout(const unsigned char* bytes, int64_t length, BmpLayout& layout)
         return false;
     }
     layout.stride = (int64_t{layout.bitsPerPixel} * layout.width + 31) / 32 * 4;
+    // Rows counted by division: a huge width times a huge height would not fit.
     if (layout.pixelOffset < 0 || layout.pixelOffset > length ||
-        layout.stride * layout.height > length - layout.pixelOffset)
+        layout.height > (length - layout.pixelOffset) / layout.stride)
         return false;
     if (layout.bitsPerPixel <= 8) {
         layout.paletteStart = 14 + infoSize;

@@ -63,15 +63,19 @@ void raiseHostException(const char* className, const char* text)
 
 void raiseNilObjectException(const char* text) { raiseHostException("NilObjectException", text); }
 
-void raiseNotInitialized()
+void raiseNotInitialized() noexcept
 {
-    PluginObject exception = newHostInstance("VxNotInitialzedExceptionQb");
-    if (!exception) return;
-    static constexpr char kMessage[] = "Object not initialzed correctly.";
-    PluginString message = makeHostString(kMessage, sizeof kMessage - 1, kPluginEncodingUTF8);
-    setHostStringProperty(exception, "Message", message);
-    unlockHostString(message);
-    raiseOnHost(exception);
+    try {
+        PluginObject exception = newHostInstance("VxNotInitialzedExceptionQb");
+        if (!exception) return;
+        static constexpr char kMessage[] = "Object not initialzed correctly.";
+        PluginString message = makeHostString(kMessage, sizeof kMessage - 1, kPluginEncodingUTF8);
+        setHostStringProperty(exception, "Message", message);
+        unlockHostString(message);
+        raiseOnHost(exception);
+    } catch (...) {
+        // A host service that failed by throwing: the call still returns its zero value.
+    }
 }
 
 } // namespace pv::plugin

@@ -27,7 +27,8 @@ void raiseHostException(const char* className, const char* text);
 void raiseNilObjectException(const char* text);
 // A method called on an object without its engine object: raises
 // "VxNotInitialzedExceptionQb" with "Object not initialzed correctly." when
-// the host knows that class.
-void raiseNotInitialized();
+// the host knows that class. Never throws, so that methods without a guard
+// of their own may call it.
+void raiseNotInitialized() noexcept;
 
 } // namespace pv::plugin

@@ -4,7 +4,7 @@
 // object owns its engine array alone; arrays handed out by other classes are
 // new objects over their own copy (newArrayFromDoubles), and methods of other
 // classes that take one read its items during their call only
-// (getArrayMathBinding).
+// (arrayItemsOf).
 
 #include <climits>
 #include <cstdint>
@@ -42,19 +42,6 @@ void construct(PluginObject self, const double* values, int32_t count)
 {
     if (ArrayInstanceData* data = emptyRecord(self, &ArrayInstanceData::array))
         storeCell(data->array, CArrayMath_create(values, count), CArrayMath_destroy);
-}
-
-// The object's items as the engine holds them: valid until the array changes.
-struct Items {
-    const double* data = nullptr;
-    int count = 0;
-};
-
-Items itemsOf(ArrayMath* array)
-{
-    Items items;
-    CArrayMath_result(array, &items.data, &items.count);
-    return items;
 }
 
 // Doubles packed into a new memory block, 8 native-order bytes each, no
@@ -106,7 +93,7 @@ PluginArray hostArrayOf(PluginObject self)
     if (!values) return nullptr;
     auto insertProc = hostCallback<RuntimeArrayDirectGetInsertProcProc>(HostService::RuntimeArrayDirectGetInsertProc);
     auto insert = reinterpret_cast<void (*)(PluginArray, int32_t, double)>(insertProc ? insertProc(values) : nullptr);
-    const Items items = itemsOf(array);
+    const ArrayItems items = arrayItems(array);
     for (int i = 0; insert && i < items.count; ++i) insert(values, i, items.data[i]);
     return values;
 }
@@ -116,7 +103,7 @@ PluginArray hostArrayOf(PluginObject self)
 void insertRepeated(PluginObject self, double value, int32_t len, int32_t insertPoint)
 {
     ArrayMath* array = arrayOf(self);
-    if (array && int64_t{itemsOf(array).count} + len <= kMaxRepeatedItems)
+    if (array && int64_t{arrayItems(array).count} + len <= kMaxRepeatedItems)
         CArrayMath_insert2(array, value, len, insertPoint);
 }
 
@@ -148,7 +135,7 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, PluginObject source) {
             ArrayMathBinding* cell = getArrayMathBinding(source);
             if (!cell) return;
-            const Items items = itemsOf(cell->arrayMath);
+            const ArrayItems items = arrayItems(cell->arrayMath);
             construct(self, items.data, items.count);
         }),
     PV_METHOD("addValue(value as double)", &apply<CArrayMath_add2, double>),
@@ -225,14 +212,14 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("count as integer",
         [](PluginObject self) -> int32_t {
             ArrayMath* array = arrayOf(self);
-            return array ? itemsOf(array).count : 0;
+            return array ? arrayItems(array).count : 0;
         }),
     // An index outside the items reads 0, not an exception.
     PV_METHOD("getvalue(index as integer) as double",
         [](PluginObject self, int32_t index) -> double {
             ArrayMath* array = arrayOf(self);
             if (!array) return 0;
-            const Items items = itemsOf(array);
+            const ArrayItems items = arrayItems(array);
             return index >= 0 && index < items.count ? items.data[index] : 0;
         }),
     PV_METHOD("Values as double()", &hostArrayOf),
@@ -240,7 +227,7 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self) -> PluginObject {
             ArrayMath* array = arrayOf(self);
             if (!array) return nullptr;
-            const Items items = itemsOf(array);
+            const ArrayItems items = arrayItems(array);
             return packDoubles(items.data, items.count);
         }),
     PV_METHOD("aggregate(srcArray() as double, aggregateMethod as integer, param as double=50.0) as memoryblock",

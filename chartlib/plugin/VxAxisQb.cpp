@@ -45,24 +45,10 @@ template <void (*Scale)(Axis*, const char*)> void setScaleFormat(PluginObject se
     if (AxisBinding* axis = axisOf(self)) Scale(axis->axis, toUtf8TextOrNull(format).text());
 }
 
-template <void (*Set)(Axis*, int)> void setInteger(PluginObject self, int32_t value)
+// A method that hands its scalars straight to the export on the axis.
+template <auto Export> PluginMethodDefinition axisForward(const char* declaration)
 {
-    if (AxisBinding* axis = axisOf(self)) Set(axis->axis, value);
-}
-
-template <void (*Set)(Axis*, int, int)> void setIntegers(PluginObject self, int32_t a, int32_t b)
-{
-    if (AxisBinding* axis = axisOf(self)) Set(axis->axis, a, b);
-}
-
-template <void (*Set)(Axis*, double)> void setDouble(PluginObject self, double value)
-{
-    if (AxisBinding* axis = axisOf(self)) Set(axis->axis, value);
-}
-
-template <void (*Set)(Axis*, bool)> void setBoolean(PluginObject self, PluginBoolean value)
-{
-    if (AxisBinding* axis = axisOf(self)) Set(axis->axis, toBool(value));
+    return forwardMethod<Export, &AxisInstanceData::axis, &AxisBinding::axis>(declaration);
 }
 
 PluginMethodDefinition methods[] = {
@@ -78,11 +64,7 @@ PluginMethodDefinition methods[] = {
             if (!axis) return nullptr;
             return wrapVxMLTable(axis->owned.keep<VxMLTableBinding>(CAxis_makeLabelTable(axis->axis)), self);
         }),
-    PV_METHOD("getThickness as integer",
-        [](PluginObject self) -> int32_t {
-            AxisBinding* axis = axisOf(self);
-            return axis ? CAxis_getThickness(axis->axis) : 0;
-        }),
+    axisForward<&CAxis_getThickness>("getThickness as integer"),
     PV_METHOD("setFormatCondition(condition as string, operand as double=0)",
         [](PluginObject self, PluginString condition, double operand) {
             if (AxisBinding* axis = axisOf(self))
@@ -144,12 +126,8 @@ PluginMethodDefinition methods[] = {
             if (AxisBinding* axis = axisOf(self))
                 CAxis_setMultiFormat2(axis->axis, filter, toUtf8Text(format).text(), labelSpan, toBool(promoteFirst));
         }),
-    PV_METHOD("setLabelStep(majorTickStep as integer, minorTickStep as integer=0, majorTickOffset as integer=0, "
-              "minorTickOffset as integer=-2147483647)",
-        [](PluginObject self, int32_t majorStep, int32_t minorStep, int32_t majorOffset, int32_t minorOffset) {
-            if (AxisBinding* axis = axisOf(self))
-                CAxis_setLabelStep(axis->axis, majorStep, minorStep, majorOffset, minorOffset);
-        }),
+    axisForward<&CAxis_setLabelStep>("setLabelStep(majorTickStep as integer, minorTickStep as integer=0, "
+                                     "majorTickOffset as integer=0, minorTickOffset as integer=-2147483647)"),
     PV_METHOD("setLinearScale(lowerLimit as double, upperLimit as double, majorTickInc as double=0, minorTickInc "
               "as double=0)",
         &setScale<CAxis_setLinearScale>),
@@ -168,16 +146,9 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("setDateScale(lowerLimit as double, upperLimit as double, labels() as string)",
         &setScaleWithLabels<CAxis_setDateScale2>),
     PV_METHOD("setDateScale(formatString as string=\"\")", &setScaleFormat<CAxis_setDateScale3>),
-    PV_METHOD("addZone(startValue as double, endValue as double, colorvalue as integer)",
-        [](PluginObject self, double start, double end, int32_t color) {
-            if (AxisBinding* axis = axisOf(self)) CAxis_addZone(axis->axis, start, end, color);
-        }),
-    PV_METHOD("setColors(axisColor as integer, labelColor as integer=&hffff0002, titleColor as integer=-1, "
-              "tickColor as integer=-1)",
-        [](PluginObject self, int32_t axisColor, int32_t labelColor, int32_t titleColor, int32_t tickColor) {
-            if (AxisBinding* axis = axisOf(self))
-                CAxis_setColors(axis->axis, axisColor, labelColor, titleColor, tickColor);
-        }),
+    axisForward<&CAxis_addZone>("addZone(startValue as double, endValue as double, colorvalue as integer)"),
+    axisForward<&CAxis_setColors>("setColors(axisColor as integer, labelColor as integer=&hffff0002, titleColor as "
+                                  "integer=-1, tickColor as integer=-1)"),
     PV_METHOD("setTitle(text as string, font as string=\"\", fontsize as double=8, fontcolor as "
               "integer=&hffff0002) as VxTextBoxQb",
         [](PluginObject self, PluginString text, PluginString font, double fontSize,
@@ -188,7 +159,7 @@ PluginMethodDefinition methods[] = {
                 CAxis_setTitle(axis->axis, toUtf8Text(text).text(), toUtf8TextOrNull(font).text(), fontSize, fontColor);
             return keepTextBox(axis, box, self);
         }),
-    PV_METHOD("setTitlePos(alignment as integer, titleGap as integer=3)", &setIntegers<CAxis_setTitlePos>),
+    axisForward<&CAxis_setTitlePos>("setTitlePos(alignment as integer, titleGap as integer=3)"),
     PV_METHOD("setLabels(labels() as double, formatString as string=\"\") as VxTextBoxQb",
         [](PluginObject self, PluginArray labels, PluginString format) -> PluginObject {
             AxisBinding* axis = axisOf(self);
@@ -205,31 +176,17 @@ PluginMethodDefinition methods[] = {
             StringArrayCopy texts = convertStringArray(labels);
             return keepTextBox(axis, CAxis_setLabels(axis->axis, texts.texts(), texts.count()), self);
         }),
-    PV_METHOD("setAutoScale(topExtension as double=0.1, bottomExtension as double=0.1, zeroAffinity as double=0.8)",
-        [](PluginObject self, double top, double bottom, double zeroAffinity) {
-            if (AxisBinding* axis = axisOf(self)) CAxis_setAutoScale(axis->axis, top, bottom, zeroAffinity);
-        }),
-    PV_METHOD("setMargin(topMargin as integer, bottomMargin as integer=0)", &setIntegers<CAxis_setMargin>),
-    PV_METHOD("getCoor(value as double) as integer",
-        [](PluginObject self, double value) -> int32_t {
-            AxisBinding* axis = axisOf(self);
-            return axis ? CAxis_getCoor(axis->axis, value) : 0;
-        }),
-    PV_METHOD("getMinValue as double",
-        [](PluginObject self) -> double {
-            AxisBinding* axis = axisOf(self);
-            return axis ? CAxis_getMinValue(axis->axis) : 0.0;
-        }),
-    PV_METHOD("getMaxValue as double",
-        [](PluginObject self) -> double {
-            AxisBinding* axis = axisOf(self);
-            return axis ? CAxis_getMaxValue(axis->axis) : 0.0;
-        }),
+    axisForward<&CAxis_setAutoScale>(
+        "setAutoScale(topExtension as double=0.1, bottomExtension as double=0.1, zeroAffinity as double=0.8)"),
+    axisForward<&CAxis_setMargin>("setMargin(topMargin as integer, bottomMargin as integer=0)"),
+    axisForward<&CAxis_getCoor>("getCoor(value as double) as integer"),
+    axisForward<&CAxis_getMinValue>("getMinValue as double"),
+    axisForward<&CAxis_getMaxValue>("getMaxValue as double"),
     PV_METHOD("setLabelFormat(formatString as string)",
         [](PluginObject self, PluginString format) {
             if (AxisBinding* axis = axisOf(self)) CAxis_setLabelFormat(axis->axis, toUtf8Text(format).text());
         }),
-    PV_METHOD("setLabelGap(d as integer)", &setInteger<CAxis_setLabelGap>),
+    axisForward<&CAxis_setLabelGap>("setLabelGap(d as integer)"),
     PV_METHOD("syncAxis(axis as VxAxisQb, slope as double, intercept as double)",
         [](PluginObject self, PluginObject source, double slope, double intercept) {
             AxisBinding* axis = axisOf(self);
@@ -246,8 +203,8 @@ PluginMethodDefinition methods[] = {
         [](PluginObject self, double pos, PluginString label) {
             if (AxisBinding* axis = axisOf(self)) CAxis_addLabel(axis->axis, pos, toUtf8Text(label).text());
         }),
-    PV_METHOD("setTickDensity(majorTickSpacing as integer, minorTickSpacing as integer=-1)",
-        &setIntegers<CAxis_setTickDensity>),
+    axisForward<&CAxis_setTickDensity>(
+        "setTickDensity(majorTickSpacing as integer, minorTickSpacing as integer=-1)"),
     PV_METHOD("setLabelStyle(font as string=\"\", fontsize as double=8, fontcolor as integer=&hffff0002, fontAngle "
               "as double=0) as VxTextBoxQb",
         [](PluginObject self, PluginString font, double fontSize, int32_t fontColor, double angle) -> PluginObject {
@@ -256,25 +213,20 @@ PluginMethodDefinition methods[] = {
             TextBox* box = CAxis_setLabelStyle(axis->axis, toUtf8TextOrNull(font).text(), fontSize, fontColor, angle);
             return keepTextBox(axis, box, self);
         }),
-    PV_METHOD("setTickLength(majorTickLen as integer)", &setInteger<CAxis_setTickLength>),
-    PV_METHOD("setTickLength(majorTickLen as integer, minorTickLen as integer)", &setIntegers<CAxis_setTickLength2>),
-    PV_METHOD(
-        "setTickWidth(majorTickWidth as integer, minorTickWidth as integer=-1)", &setIntegers<CAxis_setTickWidth>),
-    PV_METHOD(
-        "setTickColor(majorTickColor as integer, minorTickColor as integer=-1)", &setIntegers<CAxis_setTickColor>),
-    PV_METHOD("setWidth(width as integer)", &setInteger<CAxis_setWidth>),
-    PV_METHOD("setLength(length as integer)", &setInteger<CAxis_setLength>),
-    PV_METHOD("setOffset(x as integer, y as integer)", &setIntegers<CAxis_setOffset>),
-    PV_METHOD("setAngle(angle as double)", &setDouble<CAxis_setAngle>),
-    PV_METHOD("setTickOffset(offset as double)", &setDouble<CAxis_setTickOffset>),
-    PV_METHOD("setLabelOffset(offset as double)", &setDouble<CAxis_setLabelOffset>),
-    PV_METHOD("setIndent(indent as boolean)", &setBoolean<CAxis_setIndent>),
-    PV_METHOD("setReverse(value as boolean=true)", &setBoolean<CAxis_setReverse>),
-    PV_METHOD("setMinTickInc(value as double)", &setDouble<CAxis_setMinTickInc>),
-    PV_METHOD("setRounding(roundMin as boolean, roundMax as boolean)",
-        [](PluginObject self, PluginBoolean roundMin, PluginBoolean roundMax) {
-            if (AxisBinding* axis = axisOf(self)) CAxis_setRounding(axis->axis, toBool(roundMin), toBool(roundMax));
-        }),
+    axisForward<&CAxis_setTickLength>("setTickLength(majorTickLen as integer)"),
+    axisForward<&CAxis_setTickLength2>("setTickLength(majorTickLen as integer, minorTickLen as integer)"),
+    axisForward<&CAxis_setTickWidth>("setTickWidth(majorTickWidth as integer, minorTickWidth as integer=-1)"),
+    axisForward<&CAxis_setTickColor>("setTickColor(majorTickColor as integer, minorTickColor as integer=-1)"),
+    axisForward<&CAxis_setWidth>("setWidth(width as integer)"),
+    axisForward<&CAxis_setLength>("setLength(length as integer)"),
+    axisForward<&CAxis_setOffset>("setOffset(x as integer, y as integer)"),
+    axisForward<&CAxis_setAngle>("setAngle(angle as double)"),
+    axisForward<&CAxis_setTickOffset>("setTickOffset(offset as double)"),
+    axisForward<&CAxis_setLabelOffset>("setLabelOffset(offset as double)"),
+    axisForward<&CAxis_setIndent>("setIndent(indent as boolean)"),
+    axisForward<&CAxis_setReverse>("setReverse(value as boolean=true)"),
+    axisForward<&CAxis_setMinTickInc>("setMinTickInc(value as double)"),
+    axisForward<&CAxis_setRounding>("setRounding(roundMin as boolean, roundMax as boolean)"),
 };
 
 } // namespace

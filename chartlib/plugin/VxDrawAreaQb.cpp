@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "chartlib/draw/image/ImageLimits.h"
 #include "chartlib/plugin/ArgumentConversions.h"
 #include "chartlib/plugin/Factories.h"
 #include "chartlib/plugin/ForwardedMethod.h"
@@ -36,11 +35,6 @@ void destroySurface(PluginObject self)
     *data = DrawAreaInstanceData{};
     unlockHostObject(parent);
 }
-
-// A surface larger than the engine loads or charts would be allocated and
-// cleared whole: such a size leaves the surface as it is instead of taking
-// the process's memory.
-bool sizeFits(int32_t width, int32_t height) { return isLoadableSize(std::max(width, 1), std::max(height, 1)); }
 
 // A laid-out text as a new VxTTFTextQb that keeps this surface object locked.
 PluginObject laidOutText(PluginObject self, TTFText* text)
@@ -216,18 +210,12 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("hline(x1 as integer, x2 as integer, y as integer, c as integer)", forwarded<areaOf, CDrawArea_hline>),
     PV_METHOD("vline(y1 as integer, y2 as integer, x as integer, c as integer)", forwarded<areaOf, CDrawArea_vline>),
     PV_METHOD("resize(newWidth as integer, newHeight as integer, filter as integer=1, blur as double=1.0)",
-        [](PluginObject self, int32_t width, int32_t height, int32_t filter, double blur) {
-            DrawArea* area = areaOf(self);
-            if (area && sizeFits(width, height)) CDrawArea_resize(area, width, height, filter, blur);
-        }),
+        forwarded<areaOf, CDrawArea_resize>),
     PV_METHOD("setClipRect(left as integer, top as integer, right as integer, bottom as integer)",
         forwarded<areaOf, CDrawArea_setClipRect>),
     PV_METHOD("setBgColor(c as integer)", forwarded<areaOf, CDrawArea_setBgColor>),
     PV_METHOD("setSize(width as integer, height as integer, bgColor as integer=&hFFFFFF)",
-        [](PluginObject self, int32_t width, int32_t height, int32_t bgColor) {
-            DrawArea* area = areaOf(self);
-            if (area && sizeFits(width, height)) CDrawArea_setSize(area, width, height, bgColor);
-        }),
+        forwarded<areaOf, CDrawArea_setSize>),
     PV_METHOD("reduceColors(colorCount as integer, blackAndWhite as boolean=false) as integer",
         forwarded<areaOf, CDrawArea_reduceColors>),
     PV_METHOD("getARGBColor(c as integer) as integer", forwarded<areaOf, CDrawArea_getARGBColor>),

@@ -159,12 +159,8 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("addDataSet(data as VxArrayQb, colorvalue as integer=-1, name as string=\"\") as VxDataSetQb",
         [](PluginObject self, PluginObject data, int32_t color, PluginString name) -> PluginObject {
             if (!layerOf(self)) return nullptr;
-            // The array's own items, read in place for the length of the call.
-            const double* items = nullptr;
-            int count = 0;
-            if (ArrayMathBinding* cell = getArrayMathBinding(data); cell && cell->arrayMath)
-                CArrayMath_result(cell->arrayMath, &items, &count);
-            return addDataSet(self, items, count, color, name);
+            const ArrayItems items = arrayItemsOf(data);
+            return addDataSet(self, items.data, items.count, color, name);
         }),
     PV_METHOD("addDataGroup(name as string)",
         [](PluginObject self, PluginString name) {
@@ -259,10 +255,8 @@ PluginMethodDefinition methods[] = {
             LayerBinding* layer = layerOf(self);
             ArrayMathBinding* cell = getArrayMathBinding(data);
             if (!layer || !cell || !cell->arrayMath) return;
-            const double* items = nullptr;
-            int count = 0;
-            CArrayMath_result(cell->arrayMath, &items, &count);
-            CLayer_setXData(layer->layer, items, count);
+            const ArrayItems items = arrayItems(cell->arrayMath);
+            CLayer_setXData(layer->layer, items.data, items.count);
         }),
     PV_METHOD("getXCoor(value as double) as integer",
         [](PluginObject self, double value) -> int32_t {

@@ -20,17 +20,6 @@ XYChartBinding* xyOf(PluginObject self) { return bound(self, &ChartInstanceData:
 // The chart keeps a new binding for each layer it hands out.
 template <class B, class H> B* keepLayer(XYChartBinding* chart, H* layer) { return chart->owned.keep<B>(layer); }
 
-// A VxArrayQb's own items, read in place for the length of the call.
-struct ArrayItems {
-    const double* data = nullptr;
-    int count = 0;
-    explicit ArrayItems(PluginObject array)
-    {
-        if (ArrayMathBinding* cell = getArrayMathBinding(array); cell && cell->arrayMath)
-            CArrayMath_result(cell->arrayMath, &data, &count);
-    }
-};
-
 PluginObject addHLOC(
     PluginObject self, PluginArray high, PluginArray low, PluginArray open, PluginArray close, int32_t color)
 {
@@ -432,7 +421,7 @@ PluginMethodDefinition methods[] = {
               "as VxLineLayerQb",
         [](PluginObject self, PluginObject data, int32_t color, PluginString name, int32_t depth) -> PluginObject {
             if (!xyOf(self)) return nullptr;
-            ArrayItems items(data);
+            const ArrayItems items = arrayItemsOf(data);
             return addLine(self, items.data, items.count, color, name, depth);
         }),
     PV_METHOD("xZoneColor(threshold as double, belowColor as integer, aboveColor as integer) as integer",

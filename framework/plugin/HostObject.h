@@ -42,10 +42,7 @@ class HostObject {
   bool operator==(const HostObject& other) const { return raw_ == other.raw_; }
 
   // The plug-in class (or host exception class) of an object; null for other values.
-  const HostClass* Class() const {
-    const HostRecord* record = RecordOf(raw_);
-    return record && record->kind == RecordKind::Instance ? static_cast<const InstanceRecord*>(record)->cls : nullptr;
-  }
+  const HostClass* Class() const { return raw_ ? RecordOf(raw_)->cls : nullptr; }
   // References held on the object, this one included; 0 for nil.
   int32_t ReferenceCount() const;
 

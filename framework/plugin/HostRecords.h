@@ -23,6 +23,9 @@ struct HostRecord {
   PluginRecord api{nullptr};  // first: what the plug-in sees
   std::atomic<int32_t> references{1};
   RecordKind kind;
+  // The plug-in or exception class of an instance, null for every other
+  // kind: a member call tells its object's class with one load.
+  const HostClass* cls = nullptr;
 };
 
 struct StringRecord : HostRecord {
@@ -76,7 +79,6 @@ struct MemoryBlockRecord : HostRecord {
 // The plug-in's data follows the record at kInstanceDataOffset.
 struct InstanceRecord : HostRecord {
   InstanceRecord() : HostRecord(RecordKind::Instance) {}
-  const HostClass* cls = nullptr;
   StringRecord* message = nullptr;  // exceptions: the "Message" property
   bool dying = false;
 };

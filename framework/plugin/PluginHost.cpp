@@ -457,6 +457,8 @@ void CheckReference(const Member& member, size_t index, const HostObject& argume
   }
 }
 
+const HostClass kNoObjectClass;
+
 void CheckSelf(const Member& member, const HostObject& self) {
   if (member.IsShared()) throw TypeMismatchException(member.DeclarationText() + " is a shared method");
   if (self.IsNil()) throw NilObjectException();

@@ -275,26 +275,34 @@ void CheckSelf(const Member& member, const HostObject& self);
 bool Fits(const HostObject& object, const TypeRef& type);
 void CheckReference(const Member& member, size_t index, const HostObject& argument);
 inline bool HasPending() { return pendingException != nullptr; }
+// A class that no object has.
+extern const HostClass kNoObjectClass;
 }  // namespace detail
 
 template <class R, class... A>
 class Method<R(A...)> {
  public:
   explicit Method(const Member& member)
-      : member_(&member), class_(&member.Class()), function_(member.Function()), shared_(member.IsShared()) {
+      : member_(&member),
+        selfClass_(member.IsShared() ? &detail::kNoObjectClass : &member.Class()),
+        function_(member.Function()),
+        shared_(member.IsShared()) {
     detail::CheckSignature(member, typeid(R), {&typeid(A)...});
   }
   const Member& Bound() const { return *member_; }
 
   // An instance method on self.
   R operator()(const HostObject& self, const A&... args) const {
-    // The object of exactly the member's class is the common case.
-    if (self.Class() != class_ || shared_) detail::CheckSelf(*member_, self);
+    // The object of exactly the member's class is the common case, and the
+    // only one that skips the full check. The rare paths are laid out of
+    // line: a small setter's call costs little beyond its taken branches.
+    const PluginObject raw = self.Raw();
+    if (!raw || RecordOf(raw)->cls != selfClass_) [[unlikely]] detail::CheckSelf(*member_, self);
     size_t index = 0;
     (CheckArgument(args, index++), ...);
     (void)index;
     using Fn = ResultType (*)(PluginObject, typename detail::HostArg<A>::type...);
-    return Complete(reinterpret_cast<Fn>(function_), self.Raw(), detail::HostArg<A>::Pass(args)...);
+    return Complete(reinterpret_cast<Fn>(function_), raw, detail::HostArg<A>::Pass(args)...);
   }
   // A shared method.
   R Shared(const A&... args) const {
@@ -321,25 +329,25 @@ class Method<R(A...)> {
   static R Complete(Fn fn, P... passed) {
     if constexpr (std::is_void_v<R>) {
       fn(passed...);
-      if (detail::HasPending()) PluginHost::ThrowPending();
+      if (detail::HasPending()) [[unlikely]] PluginHost::ThrowPending();
     } else if constexpr (std::is_same_v<R, HostObject>) {
       HostObject result = HostObject::Adopt(fn(passed...));
-      if (detail::HasPending()) PluginHost::ThrowPending();
+      if (detail::HasPending()) [[unlikely]] PluginHost::ThrowPending();
       return result;
     } else if constexpr (std::is_same_v<R, bool>) {
       bool result = fn(passed...) != 0;
-      if (detail::HasPending()) PluginHost::ThrowPending();
+      if (detail::HasPending()) [[unlikely]] PluginHost::ThrowPending();
       return result;
     } else {
       R result = fn(passed...);
-      if (detail::HasPending()) PluginHost::ThrowPending();
+      if (detail::HasPending()) [[unlikely]] PluginHost::ThrowPending();
       return result;
     }
   }
 
   // Read on every call, so kept here rather than behind the member.
   const Member* member_;
-  const HostClass* class_;
+  const HostClass* selfClass_;  // the member's class; for a shared member one that no object has
   void (*function_)();
   bool shared_;
 };

@@ -145,6 +145,33 @@ TEST_F(XYChartExports, OtherLineKindsAndTheFillBetweenLines)
     EXPECT_GT(pixelsOf(d, kRed, 162 - 3, 40 - 3, 162 + 3, 40 + 3), 20);
 }
 
+// A fill up to the line of another chart: drawn while that chart lives,
+// nothing once it has died first.
+TEST_F(XYChartExports, AFillUpToTheLineOfAChartThatDiedDrawsNothing)
+{
+    const double low[] = {1, 1, 1, 1}, high[] = {8, 8, 8, 8};
+    for (bool otherDiesFirst : {false, true}) {
+        Chart other = makeChart(400, 300), c2 = makeChart(400, 300);
+        for (XYChart* chart : {other.get(), c2.get()}) {
+            CXYChart_setPlotArea(chart, 50, 20, 300, 200, kWhite, -1, -1, kTransparent, kTransparent);
+            CAxis_setLinearScale(CXYChart_yAxis(chart), 0, 10, 2, 0);
+        }
+        LineLayer* far = CXYChart_addLineLayer(other.get(), high, 4, kRed, "far", 0);
+        LineLayer* near = CXYChart_addLineLayer(c2.get(), low, 4, kBlue, "near", 0);
+        ASSERT_NE(CXYChart_addInterLineLayer(c2.get(), CLineLayer_getLine(near, 0), CLineLayer_getLine(far, 0),
+                                             0x00FF00, -1),
+                  nullptr);
+        CBaseChart_makeChart3(XYChart2BaseChart(other.get()));  // lays the other line out
+        if (otherDiesFirst) other.reset();
+        DrawArea* d = CBaseChart_makeChart3(XYChart2BaseChart(c2.get()));
+        const int filled = pixelsOf(d, 0x00FF00, 0, 0, 399, 299);
+        if (otherDiesFirst)
+            EXPECT_EQ(filled, 0);
+        else
+            EXPECT_GT(filled, 1000);
+    }
+}
+
 TEST_F(XYChartExports, BarAreaAndBoxFactories)
 {
     // Bars of 8 at x = 0..3 (items spread over x 0 to 4) fill up to y = 8.

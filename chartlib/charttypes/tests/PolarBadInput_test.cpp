@@ -82,6 +82,27 @@ TEST(PolarBadInput, EmptyOneOrMissingData)
     }
 }
 
+// Arrows whose direction is not a number or infinite point nowhere: none is
+// drawn, where a direction read as an int once sent the stem off the image.
+TEST(PolarBadInput, ArrowsWithoutADirectionAreNotDrawn)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    for (double direction : {inf, -inf, nan}) {
+        ChartPtr c = newChart();
+        c->setPlotAreaBg(0xFFFFFF, 0xFFFFFF, 0);
+        const double radii[] = {5, 5}, angles[] = {30, 200}, lengths[] = {40, 40};
+        const double directions[] = {direction, direction};
+        c->addVectorLayer(radii, 2, angles, 2, lengths, 2, directions, 2, kPolarPixelLength, 0x00C000, "");
+        DrawArea* d = c->makeChart3();
+        ASSERT_NE(d, nullptr);
+        d->resolvePixels();
+        int arrow = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) arrow += (d->getPixel(x, y) & 0xFFFFFF) == 0x00C000;
+        EXPECT_EQ(arrow, 0) << direction;
+    }
+}
+
 TEST(PolarBadInput, AngularScalesOfNoSpan)
 {
     for (auto [lo, hi] : {std::pair{5.0, 5.0}, std::pair{0.0, -0.0}, std::pair{1e308, -1e308}}) {

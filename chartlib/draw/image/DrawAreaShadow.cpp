@@ -2,6 +2,7 @@
 // opacity painted in the shadow colour behind it.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/DrawSVG.h"
+#include "chartlib/draw/image/ImageLimits.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 
 #include <algorithm>
@@ -13,7 +14,13 @@ namespace pv {
 namespace {
 
 // Separable Gaussian blur of a byte buffer, rows then columns, with weights
-// in units of 1/10000 and edge bytes repeated past the ends.
+// in units of 1/10000 and edge bytes repeated past the ends. Each line is
+// read into a copy padded with its edge bytes, so that every output is one
+// straight run of weights; a line of one value keeps it, as its weighted
+// mean is exactly that value. A line made of few runs of equal bytes (a
+// picture's clear margins and opaque body) is summed run by run from running
+// totals of the weights, so that a blur far wider than the picture costs in
+// proportion to the canvas, not to the canvas times the blur.
 void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int radius) {
     std::vector<int64_t> weights;
     double s = radius / 2.0;
@@ -22,17 +29,50 @@ void blurAlpha(std::vector<uint8_t>& alpha, int w, int h, int radius) {
         weights.push_back(int64_t(std::floor(std::exp(-double(i) * i / (2 * s * s)) * 10000 + 0.5)));
         weightSum += weights.back();
     }
+    const size_t span = weights.size();
+    // upTo[i] is the sum of the first i weights.
+    std::vector<int64_t> upTo(span + 1, 0);
+    for (size_t i = 0; i < span; ++i)
+        upTo[i + 1] = upTo[i] + weights[i];
     auto pass = [&](int count, int length, auto at) {
-        std::vector<uint8_t> line(static_cast<size_t>(length));
+        std::vector<uint8_t> line(static_cast<size_t>(length) + 2 * static_cast<size_t>(radius));
+        std::vector<size_t> runStarts;
         for (int n = 0; n < count; ++n) {
-            for (int k = 0; k < length; ++k)
-                line[size_t(k)] = at(n, k);
+            const uint8_t first = at(n, 0);
+            bool uniform = true;
             for (int k = 0; k < length; ++k) {
-                int64_t sum = 0;
-                for (int i = -radius; i <= radius; ++i) {
-                    int src = std::clamp(k + i, 0, length - 1);
-                    sum += weights[size_t(i + radius)] * line[size_t(src)];
+                line[size_t(radius + k)] = at(n, k);
+                uniform = uniform && line[size_t(radius + k)] == first;
+            }
+            if (uniform)
+                continue;
+            std::fill_n(line.begin(), radius, first);
+            std::fill_n(line.begin() + radius + length, radius, line[size_t(radius + length - 1)]);
+            runStarts.clear();
+            for (size_t i = 0; i < line.size() && runStarts.size() < span / 2; ++i)
+                if (i == 0 || line[i] != line[i - 1])
+                    runStarts.push_back(i);
+            if (runStarts.size() < span / 2) {
+                runStarts.push_back(line.size());
+                size_t r = 0;
+                for (int k = 0; k < length; ++k) {
+                    const size_t lo = size_t(k), hi = lo + span;  // the window is [lo, hi)
+                    while (runStarts[r + 1] <= lo)
+                        ++r;
+                    int64_t sum = 0;
+                    for (size_t q = r; runStarts[q] < hi; ++q) {
+                        const size_t from = std::max(runStarts[q], lo), to = std::min(runStarts[q + 1], hi);
+                        sum += (upTo[to - lo] - upTo[from - lo]) * line[runStarts[q]];
+                    }
+                    at(n, k) = uint8_t(sum / weightSum);
                 }
+                continue;
+            }
+            for (int k = 0; k < length; ++k) {
+                const uint8_t* window = &line[size_t(k)];
+                int64_t sum = 0;
+                for (size_t i = 0; i < span; ++i)
+                    sum += weights[i] * window[i];
                 at(n, k) = uint8_t(sum / weightSum);
             }
         }
@@ -53,6 +93,13 @@ uint32_t fadeColor(uint32_t b, uint32_t colour) {
 }  // namespace
 
 void DrawAreaImpl::dropShadow(uint32_t shadow, int dx, int dy, int radius, uint32_t exterior) {
+    // The shadow grows the image on every side; a growth beyond any real
+    // picture is left out rather than allocated.
+    const int64_t d64 = std::max(radius, 0);
+    const int64_t grownW = width_ + std::max<int64_t>(d64 - dx, 0) + std::max<int64_t>(int64_t{dx} + d64, 0);
+    const int64_t grownH = height_ + std::max<int64_t>(d64 - dy, 0) + std::max<int64_t>(int64_t{dy} + d64, 0);
+    if (!fitsCanvas(width_ + 2 * d64, height_ + 2 * d64) || !fitsCanvas(grownW, grownH))
+        return;
     if (svg_) svg_->dropShadow(shadow, dx, dy, radius, exterior);
     int d = std::max(radius, 0);
     int aw = width_ + 2 * d, ah = height_ + 2 * d;

@@ -3,6 +3,7 @@
 // colours: callers resolve the surface first.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/DrawSVG.h"
+#include "chartlib/draw/image/ImageLimits.h"
 #include "chartlib/draw/image/ImageResampler.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/image/XYTransform.h"
@@ -129,6 +130,8 @@ void DrawAreaImpl::resampleImage(DrawArea* target, int x, int y, int w, int h, i
 void DrawAreaImpl::resize(int width, int height, int filter, double blur) {
     width = std::max(width, 1);
     height = std::max(height, 1);
+    if (!fitsCanvas(width, height))
+        return;
     if (svg_) svg_->resize(width, height);
     DrawAreaImpl scaled;
     scaled.setSize(width, height, kTransparent);

@@ -16,6 +16,13 @@ inline bool isLoadableSize(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width * height <= kMaxLoadedPixels;
 }
 
+// Whether a drawing surface may take a canvas of this size (sizes below 1
+// count as 1): the same bound, so that a size asked for through any path
+// never allocates and clears more than a loaded image could.
+inline bool fitsCanvas(int64_t width, int64_t height) {
+    return isLoadableSize(width < 1 ? 1 : width, height < 1 ? 1 : height);
+}
+
 // Bytes left in a seekable file from the current position, or -1.
 inline int64_t remainingBytes(std::FILE* file) {
     long here = std::ftell(file);

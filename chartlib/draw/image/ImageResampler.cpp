@@ -24,11 +24,22 @@ uint32_t ResampledColor::toColor() const {
     return t << 24 | byte(red) << 16 | byte(green) << 8 | byte(blue);
 }
 
+namespace {
+
+// A window bound held to [lo, hi] while still a double, so that a vast
+// support never reaches the int conversion; not a number gives `none`.
+int heldIndex(double v, int lo, int hi, int none) {
+    return std::isnan(v) ? none : int(std::clamp(v, double(lo), double(hi)));
+}
+
+}  // namespace
+
 Resampler::Resampler(int destinationSize, int sourceSize, int filter, double blur,
                      int firstDestination, int endDestination)
     : firstDestination_(firstDestination) {
-    // A blur that is no number blurs nothing, rather than every window.
-    if (!std::isfinite(blur)) blur = 1;
+    // A blur that is no number blurs nothing, rather than every window; an
+    // infinite one spans the whole source.
+    if (std::isnan(blur)) blur = 1;
     double scale = double(destinationSize) / sourceSize;
     double fx = scale < 1 ? blur / scale : blur;
     double support = fx * filterRadius(filter);
@@ -38,9 +49,8 @@ Resampler::Resampler(int destinationSize, int sourceSize, int filter, double blu
     for (int d = firstDestination; d < endDestination; ++d) {
         Window& w = windows_[size_t(d - firstDestination)];
         double centre = d / scale;
-        // Bounded in doubles: a wide kernel reaches far beyond int.
-        w.first = static_cast<int>(std::clamp(std::ceil(centre - support), 0.0, double(sourceSize)));
-        w.last = static_cast<int>(std::clamp(std::floor(centre + support), -1.0, double(sourceSize - 1)));
+        w.first = heldIndex(std::ceil(centre - support), 0, sourceSize, sourceSize);
+        w.last = heldIndex(std::floor(centre + support), -1, sourceSize - 1, -1);
         for (int i = w.first; i <= w.last; ++i)
             w.weights.push_back(filterKernel(filter, (centre - i) / fx));
         if (w.first <= w.last) {

@@ -2,9 +2,11 @@
 // perpendicular run per step, and the anti-aliased distance-weighted routine.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/draw/raster/SegmentClip.h"
@@ -97,13 +99,41 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
 }
 
 // Transparency for a coverage given as a distance from the ideal line: 16
-// steps, nothing at all from one pixel away on.
-int coveredTransparency(double distance, int transparency)
+// steps, nothing at all from one pixel away on. The steps' transparencies
+// for one colour transparency are made once per line (transparencies[i] for
+// the step i).
+struct CoveredTransparency {
+    int transparency = -1;
+    int ofStep[kCoverageLevels];
+
+    int operator()(double distance, int a)
+    {
+        // The step is floor(16 |distance| + 0.5); that is never negative, so
+        // the truncation below gives the floor.
+        const double index = kCoverageLevels * std::fabs(distance) + 0.5;
+        if (!(index < kCoverageLevels)) return 255;
+        if (a != transparency) {
+            transparency = a;
+            for (int i = 0; i < kCoverageLevels; ++i) {
+                const double coverage = 1 - static_cast<double>(i) / kCoverageLevels;
+                ofStep[i] = static_cast<int>(255 - coverage * (255 - a));
+            }
+        }
+        return ofStep[static_cast<int>(index)];
+    }
+};
+
+// The transparency of a line's end pixel for the transparency t it would
+// have inside the line: 16 sqrt(t), truncated.
+int endTransparency(int t)
 {
-    const double index = std::floor(kCoverageLevels * std::fabs(distance) + 0.5);
-    if (!(index < kCoverageLevels)) return 255;
-    const double coverage = 1 - index / kCoverageLevels;
-    return static_cast<int>(255 - coverage * (255 - transparency));
+    static const auto table = [] {
+        std::array<uint8_t, 256> ends{};
+        for (int i = 0; i < 256; ++i)
+            ends[static_cast<size_t>(i)] = static_cast<uint8_t>(std::min(255.0, 16 * std::sqrt(i)));
+        return ends;
+    }();
+    return t >= 255 ? 255 : table[static_cast<size_t>(t)];
 }
 
 struct AAColumn {
@@ -113,29 +143,39 @@ struct AAColumn {
     RunSplit split;
     int width;
     double k;
+    CoveredTransparency covered;
 
-    void paint(int64_t u, int64_t v, double t, bool lineEnd) const
+    void paint(int64_t u, int64_t v, double t, bool lineEnd)
     {
+        // Codes below the metal colours are colours as they are.
         const uint32_t colour =
-            surface.resolveColorAt(code, frame.pixelX(u, v), frame.pixelY(u, v));
+            code < kMetalColor ? code : surface.resolveColorAt(code, frame.pixelX(u, v), frame.pixelY(u, v));
         const int a = static_cast<int>(colour >> 24);
         auto put = [&](int64_t m, int transparency) {
-            if (lineEnd) transparency = static_cast<int>(16 * std::sqrt(transparency));
+            if (lineEnd) transparency = endTransparency(transparency);
             if (transparency >= 255) return;
-            surface.pixel(frame.pixelX(u, m), frame.pixelY(u, m),
-                          (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24);
+            // What pixel() does with this plain colour, without its checks
+            // again: a line of a million short segments runs this for each.
+            const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
+            if (!surface.insideClip(x, y)) return;
+            const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24;
+            uint32_t& cell = surface.row(y)[x];
+            if (CoverageRecords::isHandle(cell))
+                surface.pixel(x, y, painted);
+            else
+                cell = blendResolved(cell, painted);
         };
         const int64_t top = v - split.minus, bottom = v + split.plus;
         if (width == 1) {
-            put(v, coveredTransparency(t, a));
+            put(v, covered(t, a));
         } else {
             const bool g = t * k >= 0;
-            put(top, g ? coveredTransparency(t, a) : a);
+            put(top, g ? covered(t, a) : a);
             for (int64_t m = top + 1; m < bottom; ++m) put(m, a);
-            put(bottom, g ? a : coveredTransparency(t, a));
+            put(bottom, g ? a : covered(t, a));
         }
-        put(top - 1, coveredTransparency(k + t, a));
-        put(bottom + 1, coveredTransparency(k - t, a));
+        put(top - 1, covered(k + t, a));
+        put(bottom + 1, covered(k - t, a));
     }
 };
 
@@ -152,8 +192,12 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
     const double length = std::sqrt(dx * dx + dy * dy);
     const double k = dx * sy / length;
 
+    // A segment inside the surface (nearly every one) stays as it is.
     double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
-    if (!clipSegment(cx1, cy1, cx2, cy2, 0, 0, s.getWidth() - 1, s.getHeight() - 1)) return;
+    const double right = s.getWidth() - 1, bottom = s.getHeight() - 1;
+    const bool inside = x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 <= right && x2 <= right && y1 <= bottom &&
+                        y2 <= bottom;
+    if (!inside && !clipSegment(cx1, cy1, cx2, cy2, 0, 0, right, bottom)) return;
     const double su = f.steep ? cy1 : cx1, sv = f.steep ? cx1 : cy1;
     const double eu = f.steep ? cy2 : cx2;
     auto X = static_cast<int64_t>(roundHalfUp(su));
@@ -163,7 +207,7 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) -
         dx;
 
-    const AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k};
+    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}};
     const int64_t iy = static_cast<int64_t>(sy);
     for (bool first = true;; first = false) {
         if (!first) {

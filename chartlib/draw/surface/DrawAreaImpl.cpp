@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "chartlib/draw/surface/Blend.h"
+#include "chartlib/draw/image/ImageLimits.h"
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/surface/SubDrawArea.h"
 #include "chartlib/draw/surface/DrawSVG.h"
@@ -71,6 +72,9 @@ void DrawAreaImpl::destroy() { delete this; }
 
 void DrawAreaImpl::setSize(int width, int height, uint32_t bg)
 {
+    // A canvas beyond any real picture would be allocated and cleared whole:
+    // such a size leaves the surface as it is.
+    if (!fitsCanvas(width, height)) return;
     if (svg_) svg_->setSize(std::max(width, 1), std::max(height, 1), bg);
     canvasStep(width, height, bg);
 }
@@ -226,6 +230,7 @@ void DrawAreaImpl::setPixels(int count, const uint32_t pixels[], int rowWidth)
 {
     if (rowWidth < 1 || !pixels) return;
     const int rows = count / rowWidth;
+    if (!fitsCanvas(rowWidth, rows)) return;
     canvasStep(rowWidth, rows, kTransparent);
     for (int r = 0; r < rows; ++r) {
         const uint32_t* src = pixels + static_cast<std::size_t>(r) * rowWidth;

@@ -11,13 +11,24 @@ namespace pv {
 
 namespace {
 
-// Windows up to this many cells are summed cell by cell, in window order.
+// Windows up to this many cells are summed cell by cell, in window order,
+// as long as most of their cells lie on the canvas.
 constexpr double kDirectWindowCells = 1 << 22;
+// A window whose cells off the canvas outnumber those on it is summed cell
+// by cell only up to this size: past it, its cells on the canvas are summed
+// one by one and the transparent rest by its weight, so that the cost of a
+// sample is bounded by the canvas rather than by the blur.
+constexpr double kSmallWindowCells = 1 << 12;
 // Stretches of an axis outside the canvas longer than this are summed in
 // groups of equal length, each weighed at its middle: only a window millions
 // of pixels wide gets there, and each of its cells weighs too little for the
 // grouping to move a result by a colour step.
-constexpr int64_t kExactAxisRun = int64_t(1) << 24;
+constexpr double kExactAxisRun = 1 << 24;
+// Groups of the quick estimate of an axis's weight that decides whether the
+// canvas can show anything through a window, and how far that estimate is
+// trusted: a few per cent, where the coarsest grouping errs far less.
+constexpr double kEstimateGroups = 128;
+constexpr double kEstimateMargin = 0.05;
 
 struct Sums {
     double transparency = 0, weight = 0, opacity = 0, r = 0, g = 0, b = 0;
@@ -41,22 +52,29 @@ uint32_t roundedByte(double v)
     return f >= 255 ? 255 : static_cast<uint32_t>(f);
 }
 
-// Sum of K((c - i) / s) for the whole numbers i from first to last.
-double kernelSum(int filter, double c, double s, double first, double last)
+// Sum of K((c - i) / s) for the whole numbers i from first to last, in at
+// most `groups` groups of equal length each weighed at its middle.
+double groupedKernelSum(int filter, double c, double s, double first, double last, double groups)
 {
     if (!(last >= first)) return 0;
-    const auto n = static_cast<int64_t>(last - first) + 1;
+    const double n = last - first + 1;
     double sum = 0;
-    if (n <= kExactAxisRun) {
-        for (int64_t k = 0; k < n; ++k) sum += filterKernel(filter, (c - (first + static_cast<double>(k))) / s);
+    if (n <= groups) {
+        for (double i = first; i <= last; ++i) sum += filterKernel(filter, (c - i) / s);
         return sum;
     }
-    const double group = std::ceil(static_cast<double>(n) / static_cast<double>(kExactAxisRun));
+    const double group = std::ceil(n / groups);
     for (double i = first; i <= last; i += group) {
         const double count = std::min(group, last - i + 1);
         sum += count * filterKernel(filter, (c - (i + (count - 1) / 2)) / s);
     }
     return sum;
+}
+
+// Sum of K((c - i) / s) for the whole numbers i from first to last.
+double kernelSum(int filter, double c, double s, double first, double last)
+{
+    return groupedKernelSum(filter, c, s, first, last, kExactAxisRun);
 }
 
 }  // namespace
@@ -97,7 +115,9 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
     }
 
     Sums sums;
-    if ((fx1 - fx0 + 1) * (fy1 - fy0 + 1) <= kDirectWindowCells) {
+    const double windowCells = (fx1 - fx0 + 1) * (fy1 - fy0 + 1);
+    const double canvasCells = (cx1 - cx0 + 1.0) * (cy1 - cy0 + 1.0);
+    if (windowCells <= kDirectWindowCells && (windowCells <= 2 * canvasCells || windowCells <= kSmallWindowCells)) {
         const int x0 = static_cast<int>(fx0), x1 = static_cast<int>(fx1);
         const int y0 = static_cast<int>(fy0), y1 = static_cast<int>(fy1);
         std::vector<double> wy(static_cast<std::size_t>(y1 - y0 + 1));
@@ -114,9 +134,25 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
         // A large window: its cells on the canvas one by one, the transparent
         // rest by the weight it leaves over (row and column weights multiply).
         std::vector<double> wx(static_cast<std::size_t>(cx1 - cx0 + 1)), wy(static_cast<std::size_t>(cy1 - cy0 + 1));
-        double insideX = 0, insideY = 0;
-        for (int i = cx0; i <= cx1; ++i) insideX += wx[i - cx0] = filterKernel(filter, (x - i) / sx);
-        for (int j = cy0; j <= cy1; ++j) insideY += wy[j - cy0] = filterKernel(filter, (y - j) / sy);
+        double insideX = 0, insideY = 0, reachX = 0, reachY = 0;
+        for (int i = cx0; i <= cx1; ++i) {
+            insideX += wx[i - cx0] = filterKernel(filter, (x - i) / sx);
+            reachX += std::fabs(wx[i - cx0]);
+        }
+        for (int j = cy0; j <= cy1; ++j) {
+            insideY += wy[j - cy0] = filterKernel(filter, (y - j) / sy);
+            reachY += std::fabs(wy[j - cy0]);
+        }
+        // What the canvas can show through the window: its cells move the
+        // transparency by at most 255 x reachX x reachY / total weight. When
+        // that cannot pull it below 254.5 the sample is clear, found without
+        // visiting the cells or counting a vast window exactly.
+        const double estimateX = insideX + groupedKernelSum(filter, x, sx, fx0, cx0 - 1.0, kEstimateGroups) +
+                                 groupedKernelSum(filter, x, sx, cx1 + 1.0, fx1, kEstimateGroups);
+        const double estimateY = insideY + groupedKernelSum(filter, y, sy, fy0, cy0 - 1.0, kEstimateGroups) +
+                                 groupedKernelSum(filter, y, sy, cy1 + 1.0, fy1, kEstimateGroups);
+        const double estimate = estimateX * estimateY;
+        if (estimate > 0 && 510 * reachX * reachY <= (1 - kEstimateMargin) * estimate) return kTransparent;
         for (int j = cy0; j <= cy1; ++j) {
             const uint32_t* cells = row(j);
             for (int i = cx0; i <= cx1; ++i) sums.add(cells[i], wx[i - cx0] * wy[j - cy0]);

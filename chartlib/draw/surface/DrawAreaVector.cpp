@@ -20,7 +20,13 @@ void DrawAreaImpl::SvgDeleter::operator()(DrawSVG* svg) const { svg->destroy(); 
 
 void DrawAreaImpl::enableVectorOutput()
 {
-    if (!svg_) svg_.reset(createDrawSVG(*this));
+    if (svg_) return;
+    svg_.reset(createDrawSVG(*this));
+    // A surface already sized hands its size and clipping to the new twin,
+    // which would otherwise keep its own default size and squeeze the
+    // picture into it.
+    svg_->setSize(width_, height_, kTransparent);
+    svg_->setClipRect(clipLeft_, clipTop_, clipRight_, clipBottom_);
 }
 
 DrawSVG* DrawAreaImpl::vectorTwinOf(DrawArea* surface)

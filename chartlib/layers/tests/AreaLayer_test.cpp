@@ -18,8 +18,8 @@ using testing::kWhite;
 
 class TestAreaLayer : public AreaLayerImpl {
 public:
-    double unit = 10;
-    double getExactXCoor(double value) override { return 40 * value + 20; }
+    double unit = 10, xUnit = 40;
+    double getExactXCoor(double value) override { return xUnit * value + 20; }
     double getExactYCoor(double value, Axis*) override { return 150 - unit * value; }
 };
 
@@ -134,6 +134,41 @@ TEST(AreaLayer, SeparateDataSetsShareTheDepth)
     EXPECT_EQ(second[1], 96);
     EXPECT_EQ(second[3], 146);
     EXPECT_EQ(f.at(40, 125), kGreen);  // the first data set is in front
+}
+
+TEST(AreaLayer, ACrowdOnOneColumnKeepsTheColumnsExtentAndRecordsOnlyWhatItDraws)
+{
+    // Ten items per pixel column: item i at column 20 + 0.1 i, so items 5 to
+    // 14 stand on column 21, 15 to 24 on 22 ... Values 9 (row 60) at the
+    // items ending in 3, 1 (row 140) at those ending in 6, else 4 (row 110).
+    for (const bool solid : {false, true}) {
+        AreaFixture f;
+        f.layer.xUnit = 0.1;
+        if (solid) f.layer.set3D(6);
+        std::vector<double> v(2000);
+        for (std::size_t i = 0; i < v.size(); ++i) v[i] = i % 10 == 3 ? 9 : i % 10 == 6 ? 1 : 4;
+        f.add(v, kGreen);
+        f.draw();
+        // Each column inks what the fill through every item inks: flat, the
+        // segments between columns (value 4, row 110) down to the base; in
+        // 3-D, the roof's highest edge (row 60, 4 rows up at the back).
+        const int top = solid ? 56 : 111;
+        for (int x = 25; x < 215; x += 7) {
+            EXPECT_EQ(f.at(x, top - 1), kWhite) << x;
+            EXPECT_NE(f.at(x, top), kWhite) << x;
+            EXPECT_NE(f.at(x, 150), kWhite) << x;
+            EXPECT_EQ(f.at(x, 151), kWhite) << x;
+        }
+        // Column 21 draws its first (5), lowest (6), highest (13) and last
+        // (14) items; the others there have no hot spot.
+        for (int item : {5, 6, 13, 14}) EXPECT_FALSE(f.outline(0, item).empty()) << item;
+        for (int item : {7, 8, 9, 10, 11, 12}) EXPECT_TRUE(f.outline(0, item).empty()) << item;
+        int recorded = 0;
+        for (int item = 0; item < 2000; ++item) recorded += !f.outline(0, item).empty();
+        // Columns 20 and 220 hold five items each, drawn all; the 199
+        // between them four each.
+        EXPECT_EQ(recorded, 5 + 4 * 199 + 5) << solid;
+    }
 }
 
 TEST(AreaLayer, HostileDataDoesNotCrash)

@@ -79,6 +79,29 @@ TEST(BarLayer, DefaultGapGivesThirtyPixelBars)
     EXPECT_EQ(f.layer.bars().size(), 10u);
 }
 
+TEST(BarLayer, ACrowdOnOnePixelDrawsItsHighestLowestAndLast)
+{
+    // Ten items per pixel: item i at 0.1 i + 0.05, so items 0 to 4 stand on
+    // pixel 0, 5 to 14 on pixel 1, 15 to 24 on pixel 2 ... The 9s are at the
+    // items ending in 3, the -4s at those ending in 6; the others hold 2.
+    LayerFixture f;
+    f.layer.spacing = 0.1;
+    std::vector<double> v(4000);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = i % 10 == 3 ? 9 : i % 10 == 6 ? -4 : 2;
+    f.add(v, 0x00336699);
+    f.draw();
+    // Pixel 0: highest 3, lowest (none below 0) the first, last 4.
+    for (int item : {0, 3, 4, 6, 13, 14, 16, 23, 24}) EXPECT_NE(f.bar(0, item), nullptr) << item;
+    for (int item : {1, 2, 5, 7, 12, 15, 17, 22}) EXPECT_EQ(f.bar(0, item), nullptr) << item;
+    // Pixel 2 shows the bar from 9 (row 60) down to -4 (row 190), nothing above.
+    EXPECT_EQ(f.extent(0, 23), (std::pair{2, 2}));
+    EXPECT_EQ(f.canvas.at(2, 55), testing::kWhite);
+    EXPECT_NE(f.canvas.at(2, 62), testing::kWhite);
+    EXPECT_NE(f.canvas.at(2, 188), testing::kWhite);
+    EXPECT_EQ(f.canvas.at(2, 195), testing::kWhite);
+    EXPECT_LT(f.layer.bars().size(), 1300u);
+}
+
 TEST(BarLayer, TwoGroupsSplitTheBarWithAGap)
 {
     for (const bool side : {false, true}) {

@@ -1,7 +1,8 @@
 // Line layers over data far denser than the pixels: the reduced path draws
 // the same extent in every pixel column as a path through every point, keeps
-// gaps and the positions other layers read, and ordinary densities, splines,
-// step lines and 3-D ribbons are drawn through every point as before.
+// gaps and the positions other layers read, ordinary densities are drawn
+// through every point as before, and splines, step lines and 3-D ribbons
+// are reduced the same way.
 
 #include <cstdint>
 #include <algorithm>
@@ -103,6 +104,24 @@ Extent inked(const Picture& p, const Lines& lines, int line, uint32_t limit)
     return e;
 }
 
+// The data's own extent across each pixel line, from the chart's own axes:
+// the first and last pixel of the points that fall on it.
+std::vector<Extent> dataExtents(LineLayerImpl* layer, const std::vector<double>& y, const Lines& lines)
+{
+    std::vector<Extent> data(static_cast<std::size_t>(lines.count()));
+    const int origin = lines.swapped ? kTop : kLeft, acrossOrigin = lines.swapped ? kLeft : kTop;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        if (y[i] == kNoValue) continue;
+        const int line = pixelOf(layer->getExactXCoor(static_cast<double>(i))) - origin;
+        const int a = pixelOf(layer->getExactYCoor(y[i], nullptr)) - acrossOrigin;
+        if (line < 0 || line >= lines.count()) continue;
+        Extent& e = data[static_cast<std::size_t>(line)];
+        e.first = e.first < 0 ? a : std::min(e.first, a);
+        e.last = std::max(e.last, a);
+    }
+    return data;
+}
+
 // At least half-covered green.
 bool greenish(uint32_t c) { return ((c >> 16) & 0xFF) < 0x80 && ((c >> 8) & 0xFF) > 0xC0; }
 
@@ -124,16 +143,8 @@ TEST(DenseLines, ReducedPathDrawsEachColumnsRangeAndNothingBeyond)
                     c->swapXY(swapped);
                     layer->setGapColor(kGreen, 1);
                     c->layoutAxes();
-                    const int origin = swapped ? kTop : kLeft, acrossOrigin = swapped ? kLeft : kTop;
-                    for (int i = 0; i < n; ++i) {
-                        if (y[static_cast<std::size_t>(i)] == kNoValue) continue;
-                        const int line = pixelOf(layer->getExactXCoor(i)) - origin;
-                        const int a = pixelOf(layer->getExactYCoor(y[static_cast<std::size_t>(i)], nullptr)) - acrossOrigin;
-                        if (line < 0 || line >= lines.count()) continue;
-                        Extent& e = data[static_cast<std::size_t>(line)];
-                        e.first = e.first < 0 ? a : std::min(e.first, a);
-                        e.last = std::max(e.last, a);
-                    }
+                    data = dataExtents(layer, y, lines);
+                    const int origin = swapped ? kTop : kLeft;
                     for (int i : {gapFrom - 1, gapTo}) {
                         const int line = pixelOf(layer->getExactXCoor(i)) - origin;
                         joinsGap[static_cast<std::size_t>(line)] = true;
@@ -192,24 +203,55 @@ TEST(DenseLines, OrdinaryDensitiesDrawThroughEveryPoint)
     EXPECT_TRUE(reduced.pixels == every.pixels);
 }
 
-TEST(DenseLines, SplinesStepsAndRibbonsKeepEveryPoint)
+TEST(DenseLines, SplinesStepsAndRibbonsAreReducedAlike)
 {
-    const std::vector<double> y = walk(20'000);
-    const int n = static_cast<int>(y.size());
     struct Case {
         const char* name;
-        std::function<LineLayer*(XYChart*)> addLayer;
+        std::function<LineLayer*(XYChart*, const std::vector<double>&)> addLayer;
     };
     const Case cases[] = {
-        {"spline", [&](XYChart* c) { return static_cast<LineLayer*>(c->addSplineLayer(y.data(), n, kRed)); }},
-        {"step line", [&](XYChart* c) { return static_cast<LineLayer*>(c->addStepLineLayer(y.data(), n, kRed)); }},
-        {"3-D line", [&](XYChart* c) { return c->addLineLayer(y.data(), n, kRed, nullptr, 6); }},
+        {"spline",
+         [](XYChart* c, const std::vector<double>& y) {
+             return static_cast<LineLayer*>(c->addSplineLayer(y.data(), static_cast<int>(y.size()), kRed));
+         }},
+        {"step line",
+         [](XYChart* c, const std::vector<double>& y) {
+             return static_cast<LineLayer*>(c->addStepLineLayer(y.data(), static_cast<int>(y.size()), kRed));
+         }},
+        {"3-D line",
+         [](XYChart* c, const std::vector<double>& y) {
+             return c->addLineLayer(y.data(), static_cast<int>(y.size()), kRed, nullptr, 6);
+         }},
     };
+    const std::vector<double> ordinary = walk(6 * kWidth), dense = walk(100 * kWidth);
+    const Lines lines{false};
     for (const Case& c : cases) {
-        const Picture reduced = render(c.addLayer, kDefaultDenseColumnRun);
-        const Picture every = render(c.addLayer, 0);
-        EXPECT_TRUE(reduced.pixels == every.pixels) << c.name;
+        // Up to 7 points per column: pixel for pixel the picture through
+        // every point.
+        const auto addOrdinary = [&](XYChart* chart) { return c.addLayer(chart, ordinary); };
+        const Picture reduced = render(addOrdinary, kDefaultDenseColumnRun);
+        const Picture every = render(addOrdinary, 0);
         EXPECT_EQ(reduced.pathPoints, every.pathPoints) << c.name;
+        EXPECT_TRUE(reduced.pixels == every.pixels) << c.name;
+
+        // 100 points per column: at most six of them shape the path (a
+        // spline or a step adds points of its own between them, so the path
+        // keeps less than a quarter), and each column's highest and lowest
+        // point are drawn at least half covered.
+        std::vector<Extent> data;
+        const auto addDense = [&](XYChart* chart) { return c.addLayer(chart, dense); };
+        const Picture dense100 = render(addDense, kDefaultDenseColumnRun, [&](XYChart* chart, LineLayerImpl* layer) {
+            chart->layoutAxes();
+            data = dataExtents(layer, dense, lines);
+        });
+        EXPECT_LE(dense100.pathPoints * 4, render(addDense, 0).pathPoints) << c.name;
+        for (int line = 2; line < lines.count() - 2; ++line) {
+            const Extent& e = data[static_cast<std::size_t>(line)];
+            if (e.first < 0) continue;
+            const Extent strong = inked(dense100, lines, line, 0x80);
+            EXPECT_LE(strong.first, e.first + 1) << c.name << " line " << line;
+            EXPECT_GE(strong.last, e.last - 1) << c.name << " line " << line;
+        }
     }
 }
 

@@ -228,4 +228,21 @@ TEST_F(DrawingSurface, PixelsReadBackAndASecondConstructorKeepsTheSurface)
     EXPECT_EQ(integer("VxDrawAreaQb.getHeight as integer", surface), 10);
 }
 
+TEST_F(DrawingSurface, SizesPastTheImageLimitLeaveTheSurfaceAlone)
+{
+    HostObject surface = newSurface(12, 9);
+    const char* setSize = "VxDrawAreaQb.setSize(width as integer, height as integer, bgColor as integer=&hFFFFFF)";
+    const char* resize =
+        "VxDrawAreaQb.resize(newWidth as integer, newHeight as integer, filter as integer=1, blur as double=1.0)";
+    call(setSize, surface, {0x7FFF, 0x7FFF});
+    call(setSize, surface, {-5, 2147483647});
+    call(resize, surface, {268435457, -1});
+    call(resize, surface, {16385, 16384});
+    EXPECT_EQ(integer("VxDrawAreaQb.getWidth as integer", surface), 12);
+    EXPECT_EQ(integer("VxDrawAreaQb.getHeight as integer", surface), 9);
+    call(resize, surface, {6, 3});
+    EXPECT_EQ(integer("VxDrawAreaQb.getWidth as integer", surface), 6);
+    EXPECT_EQ(integer("VxDrawAreaQb.getHeight as integer", surface), 3);
+}
+
 } // namespace

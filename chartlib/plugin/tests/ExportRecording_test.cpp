@@ -46,6 +46,24 @@ Mark* CAxis_addMark(Axis*, double, int, const char* label, const char* font, dou
     record("CAxis_addMark", text(label), text(font));
     return nullptr;
 }
+void CAxis_setRounding(Axis*, bool roundMin, bool roundMax)
+{
+    record("CAxis_setRounding", num(roundMin), num(roundMax));
+}
+void CAxis_setColors(Axis*, int axisColor, int labelColor, int titleColor, int tickColor)
+{
+    record("CAxis_setColors", num(axisColor), num(labelColor), num(titleColor), num(tickColor));
+}
+int CAxis_getCoor(Axis*, double value)
+{
+    record("CAxis_getCoor", num(value));
+    return -7;
+}
+double CAxis_getMaxValue(Axis*)
+{
+    record("CAxis_getMaxValue");
+    return 1.5e300;
+}
 void CDrawObj_paint(DrawObj*, DrawArea* area) { record("CDrawObj_paint", handle(area)); }
 void CTextBox_setMargin(TextBox*, int m) { record("CTextBox_setMargin", num(m)); }
 void CTextBox_setMargin2(TextBox*, int l, int r, int t, int b)
@@ -177,6 +195,31 @@ TEST_F(ExportRecording, NilOrUnboundObjectArgumentsCallNothing)
     call("VxAxisQb.syncAxis(axis as VxAxisQb, slope as double, intercept as double)", axis, {other, 2.0, 1.0});
     EXPECT_EQ(calls,
         (std::vector<std::string>{"CAxis_copyAxis handle", "CLayer_setUseYAxis handle", "CAxis_syncAxis handle 2 1"}));
+}
+
+// Scalar methods hand their arguments to the export without a guard of
+// their own; what they pass and what comes back must be the export's.
+TEST_F(ExportRecording, ScalarsPassThroughAndResultsComeBack)
+{
+    call("VxAxisQb.setRounding(roundMin as boolean, roundMax as boolean)", axis, {true, false});
+    call("VxAxisQb.setColors(axisColor as integer, labelColor as integer=&hffff0002, titleColor as integer=-1, "
+         "tickColor as integer=-1)",
+        axis, {0x123456});
+    const Value coor = host->Call("VxAxisQb.getCoor(value as double) as integer", axis, {2.25});
+    const Value maxValue = host->Call("VxAxisQb.getMaxValue as double", axis, {});
+    EXPECT_EQ(coor.Integer(), -7);
+    EXPECT_EQ(maxValue.Double(), 1.5e300);
+    EXPECT_EQ(calls,
+        (std::vector<std::string>{"CAxis_setRounding 1 0", "CAxis_setColors 1193046 -65534 -1 -1",
+            "CAxis_getCoor 2.25", "CAxis_getMaxValue"}));
+
+    // An axis without its engine object calls nothing, raises the
+    // not-initialised exception and gives the zero value.
+    calls.clear();
+    HostObject unbound = host->New("VxAxisQb");
+    EXPECT_THROW(
+        host->Call("VxAxisQb.getCoor(value as double) as integer", unbound, {1.0}), fw::plugin::PluginException);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(ExportRecording, OneAndFourMarginsReachTwoExports)

@@ -143,6 +143,11 @@ TEST_F(HostPictures, BrokenHeadersGiveNil)
         {"rows reaching past the bytes", with([](Bytes& b) { put32(b, 22, 3); })},
         {"negative rows offset", with([](Bytes& b) { put32(b, 10, -5); })},
         {"huge width", with([](Bytes& b) { put32(b, 18, 0x7FFFFFFF); })},
+        {"huge width and height", with([](Bytes& b) {
+             put16(b, 28, 32);
+             put32(b, 18, 0x70600001);
+             put32(b, 22, 0x5EC40000);
+         })},
         {"header cut short", Bytes(good.begin(), good.begin() + 33)},
         {"palette index without entry", makeBmp(8, 2, 1, {{1, 5}}, greyPalette(2))},
         {"palette past the bytes", with([](Bytes& b) {

@@ -23,7 +23,7 @@ namespace {
 // looked up anew each time: every test loads the library afresh.
 template <class F> F libraryExport(const char* name)
 {
-    void* library = dlopen(PV_ENGINE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    void* library = dlopen(kLoadedLibrary, RTLD_NOW | RTLD_NOLOAD);
     F f = library ? reinterpret_cast<F>(dlsym(library, name)) : nullptr;
     if (library) dlclose(library);
     return f;
@@ -239,24 +239,6 @@ TEST_F(LayerAndSurfaceRecording, SurfaceArgumentsAndOptionsReachTheExportsAsEach
             "CDrawArea_vCylinderTransform 40 16777215",
             "CDrawArea_hCylinderTransform 30 16777215",
             "CDrawArea_pixel 1 2 3",
-        }));
-}
-
-TEST_F(LayerAndSurfaceRecording, SizesPastTheEnginesImageLimitLeaveTheSurfaceAlone)
-{
-    const char* setSize = "VxDrawAreaQb.setSize(width as integer, height as integer, bgColor as integer=&hFFFFFF)";
-    const char* resize =
-        "VxDrawAreaQb.resize(newWidth as integer, newHeight as integer, filter as integer=1, blur as double=1.0)";
-    call(setSize, surface, {16384, 16384});
-    call(setSize, surface, {16385, 16384});
-    call(setSize, surface, {2147483647, 2147483647});
-    call(setSize, surface, {-5, 2147483647});
-    call(resize, surface, {268435456, 1});
-    call(resize, surface, {268435457, -1});
-    EXPECT_EQ(calls,
-        (std::vector<std::string>{
-            "CDrawArea_setSize 16384 16384 16777215",
-            "CDrawArea_resize 268435456 1 1",
         }));
 }
 

@@ -86,6 +86,31 @@ TEST_F(LayerKinds, BoxColoursAndInterLineFillsReachThePicture)
         EXPECT_TRUE(found.count(colour)) << std::hex << colour;
 }
 
+// The fill's second line belongs to another chart whose objects are all
+// let go before this chart draws: the fill draws nothing and reads no
+// freed memory.
+TEST_F(LayerKinds, AFillUpToALineOfAChartThatDiedDrawsNothing)
+{
+    HostObject other = host->New("VxXYChartQb");
+    call("VxXYChartQb.Constructor(width as integer=640, height as integer=480, bgcolor as integer=&hFFFF0000, "
+         "edgeColor as integer=&hFF000000, raisedEffect as integer=0)",
+        other, {kWidth, kHeight, 0xFFFFFF});
+    const char* addLine = "VxXYChartQb.addLineLayer(data() as double, colorvalue as integer=-1, name as "
+                          "string=\"\", depth as integer=0) as VxLineLayerQb";
+    const char* getLine = "VxLineLayerQb.getLine(dataSet as integer=0) as VxLineObjQb";
+    HostObject farLayer = object(addLine, other, {std::vector<double>{9, 9}, 0x000000});
+    HostObject farLine = object(getLine, farLayer, {});
+    object("VxBaseChartQb.makeChartPicture as picture", other, {});
+    HostObject nearLine = object(getLine, object(addLine, chart, {std::vector<double>{1, 1}, 0x000000}), {});
+    object("VxXYChartQb.addInterLineLayer(line1 as VxLineObjQb, line2 as VxLineObjQb, color12 as integer, color21 "
+           "as integer=-1) as VxInterLineLayerQb",
+        chart, {nearLine, farLine, 0x00C000, 0x00C000});
+    farLine = nullptr;
+    farLayer = nullptr;
+    other = nullptr;
+    EXPECT_FALSE(colours().count(0x00C000));
+}
+
 TEST_F(LayerKinds, ALayerStaysInItsChartWhenItsObjectGoes)
 {
     HostObject bars = object("VxXYChartQb.addBarLayer(data() as double, colorvalue as integer=-1, name as "

@@ -17,11 +17,20 @@ namespace plugintest {
 
 using Bytes = std::vector<unsigned char>;
 
+// The library the tests load. Tests with recording doubles of exports load
+// the build whose own calls of its exports stay open to the program's
+// definitions.
+#ifdef PV_OPEN_ENGINE_LIBRARY
+inline constexpr const char* kLoadedLibrary = PV_OPEN_ENGINE_LIBRARY;
+#else
+inline constexpr const char* kLoadedLibrary = PV_ENGINE_LIBRARY;
+#endif
+
 // The built library loaded by the host, its fonts found beside it.
 inline std::unique_ptr<fw::plugin::PluginHost> libraryHost(fw::plugin::PluginHost::Options options = {})
 {
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1);
-    return fw::plugin::PluginHost::LoadFile(PV_ENGINE_LIBRARY, std::move(options));
+    return fw::plugin::PluginHost::LoadFile(kLoadedLibrary, std::move(options));
 }
 
 // A 32-bit host picture as R, G, B bytes, top row first.

@@ -217,6 +217,8 @@ TEST_F(PluginHostTest, CallsFillLeftOutArgumentsWithTheDeclaredDefaults) {
   HostObject error = host->New("TestError");
   EXPECT_THROW(typed(error, 1, 1, true, nullptr), fw::TypeMismatchException);
   EXPECT_THROW(typed(nullptr, 1, 1, true, nullptr), fw::NilObjectException);
+  // A value that is no object at all.
+  EXPECT_THROW(typed(fw::plugin::MakeString("t"), 1, 1, true, nullptr), fw::TypeMismatchException);
 
   HostObject name = fw::plugin::MakeString("before");
   host->Call("Derived.rename(byref name as string)", object, {Value::Variable(&name)});
@@ -224,6 +226,8 @@ TEST_F(PluginHostTest, CallsFillLeftOutArgumentsWithTheDeclaredDefaults) {
 
   auto shared = host->Bind<int32_t(int32_t)>("Base.make(n as integer) as integer");
   EXPECT_EQ(shared.Shared(5), 15);
+  // A shared member called on an object of its own class.
+  EXPECT_THROW(shared(host->New("Base"), 5), fw::TypeMismatchException);
   EXPECT_EQ(host->Call("Derived.make(n as integer) as integer", nullptr, {2}).Integer(), 6);
 }
 

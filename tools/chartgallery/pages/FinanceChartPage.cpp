@@ -64,14 +64,6 @@ PV_GALLERY_PAGE(finance_year) {
     fc->setPlotAreaStyle(0xFFFFF8, 0xE4E4E4, 0xE4E4E4, 0xF0F0F0, 0xF0F0F0);
     fc->addPlotAreaTitle(4, "<*font=bold,size=11*>Simulated daily prices, 2024");
     fc->addMainChart(260);
-    // Vector output before the volume bars read the main chart's drawing
-    // surface: a surface made for pixels first does not turn into vectors.
-    auto vectorOutput = [&] {
-        if (!keep.vectorOutput()) return;
-        CBaseChart_enableVectorOutput(fc->baseChart);
-        for (const auto& chart : fc->charts) CBaseChart_enableVectorOutput(chart->baseChart);
-    };
-    vectorOutput();
     fc->addBollingerBand(20, 2, 0x9999CC, static_cast<int>(0xC09999FFu)); // a fill the candles show through
     fc->addCandleStick(0x22AA22, 0xDD3333);
     fc->addVolBars(fc->mainChart, 70, 0x99DD99, 0xEE9999, 0xAAAAAA);
@@ -81,6 +73,9 @@ PV_GALLERY_PAGE(finance_year) {
     fc->addADX(70, 14, 0x008000, 0xC00000, 0x000080);
     fc->addChaikinMoneyFlow(70, 21, 0x4060C0);
 
-    vectorOutput();
+    if (keep.vectorOutput()) {
+        CBaseChart_enableVectorOutput(fc->baseChart);
+        for (const auto& chart : fc->charts) CBaseChart_enableVectorOutput(chart->baseChart);
+    }
     return fc->baseChart;
 }

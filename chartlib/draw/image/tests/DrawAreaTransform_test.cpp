@@ -247,5 +247,70 @@ TEST(DrawAreaTransform, DropShadowGrowsTheCanvas) {
     EXPECT_TRUE(edge != 0x00FFFFFF && edge != 0) << std::hex << edge;  // blurred
 }
 
+// A soft shadow's opacity, cell by cell, against a reference blur computed
+// apart (numpy, same integer weights, edges repeated, rows then columns):
+// a 5x3 opaque picture with one clear hole, blur radius 3, shadow black on a
+// clear exterior so that each cell's transparency byte is the blurred value.
+TEST(DrawAreaTransform, SoftShadowMatchesAReferenceBlur) {
+    const uint8_t expected[9][11] = {
+        {254, 253, 251, 249, 247, 246, 247, 249, 251, 253, 254},
+        {253, 249, 242, 232, 225, 221, 223, 231, 241, 249, 253},
+        {251, 242, 224, 201, 183, 174, 178, 196, 221, 241, 251},
+        {249, 234, 205, 169, 139, 125, 130, 159, 199, 232, 249},
+        {247, 230, 197, 155, 120, 102, 109, 142, 189, 228, 247},
+        {249, 234, 205, 169, 139, 125, 130, 159, 199, 232, 249},
+        {251, 242, 224, 201, 183, 174, 178, 196, 221, 241, 251},
+        {253, 249, 242, 232, 225, 221, 223, 231, 241, 249, 253},
+        {254, 253, 251, 249, 247, 246, 247, 249, 251, 253, 254},
+    };
+    // Offsets move the picture on the grown canvas; the blur stays put.
+    for (auto [dx, dy] : {std::pair{0, 0}, std::pair{2, -1}}) {
+        std::vector<uint32_t> picture(15, 0x00FFFFFF);
+        picture[6] = kTransparent;
+        SurfacePtr s = newSurface(1, 1, 0);
+        s->setPixels(15, picture.data(), 5);
+        s->dropShadow(0x000000, dx, dy, 3, kTransparent);
+        ASSERT_EQ(s->getWidth(), 11);
+        ASSERT_EQ(s->getHeight(), 9);
+        const int left = 3 - dx, top = 3 - dy;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 11; ++x) {
+                const int px = x - left, py = y - top;
+                const bool opaque = px >= 0 && px < 5 && py >= 0 && py < 3 && !(px == 1 && py == 1);
+                const uint32_t want = opaque ? 0x00FFFFFFu : uint32_t(expected[y][x]) << 24;
+                EXPECT_EQ(s->getPixel(x, y), want) << dx << "," << dy << " at " << x << "," << y;
+            }
+    }
+}
+
+// A blur as wide as the picture, against the same reference: the transparency
+// bytes of all clear cells add up as they should and sampled cells match. The
+// picture has a clear block and a clear cell, so its lines have a few runs.
+TEST(DrawAreaTransform, WideShadowMatchesAReferenceBlur) {
+    constexpr int kW = 400, kH = 300, kRadius = 400;
+    std::vector<uint32_t> picture(size_t(kW) * kH, 0x00FFFFFF);
+    auto clear = [&](int x, int y) { picture[size_t(y) * kW + size_t(x)] = kTransparent; };
+    for (int y = 60; y < 100; ++y)
+        for (int x = 100; x < 150; ++x) clear(x, y);
+    clear(300, 200);
+    SurfacePtr s = newSurface(1, 1, 0);
+    s->setPixels(kW * kH, picture.data(), kW);
+    s->dropShadow(0x000000, 0, 0, kRadius, kTransparent);
+    ASSERT_EQ(s->getWidth(), kW + 2 * kRadius);
+    ASSERT_EQ(s->getHeight(), kH + 2 * kRadius);
+    int64_t sum = 0, clearCells = 0;
+    for (int y = 0; y < s->getHeight(); ++y)
+        for (int x = 0; x < s->getWidth(); ++x)
+            if (s->getPixel(x, y) != 0x00FFFFFFu) {
+                sum += s->getPixel(x, y) >> 24;
+                ++clearCells;
+            }
+    EXPECT_EQ(clearCells, 1202001);
+    EXPECT_EQ(sum, 285643614);
+    const int cells[][3] = {{0, 0, 254},     {399, 550, 183},  {525, 480, 162},  {700, 600, 163},
+                            {1199, 1099, 254}, {800, 700, 197}, {450, 300, 211}};
+    for (const auto& [x, y, b] : cells) EXPECT_EQ(s->getPixel(x, y), uint32_t(b) << 24) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace pv

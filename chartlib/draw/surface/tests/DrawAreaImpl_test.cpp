@@ -206,6 +206,56 @@ TEST(DrawAreaImpl, SamplePixelLargeWindows)
     EXPECT_EQ(s->samplePixel(4196.5, 1050, kBoxFilter, 8400, 2048), 0xBF336699u);
 }
 
+// The filtered sample written out as the formula reads: every window cell
+// in window order, cells off the canvas transparent.
+uint32_t literalSample(DrawAreaImpl& s, double x, double y, int filter, double sx, double sy)
+{
+    const double r = filterRadius(filter);
+    const int x0 = static_cast<int>(std::ceil(x - r * sx)), x1 = static_cast<int>(std::floor(x + r * sx));
+    const int y0 = static_cast<int>(std::ceil(y - r * sy)), y1 = static_cast<int>(std::floor(y + r * sy));
+    double tSum = 0, wSum = 0, oSum = 0, red = 0, green = 0, blue = 0;
+    for (int j = y0; j <= y1; ++j)
+        for (int i = x0; i <= x1; ++i) {
+            const double w = filterKernel(filter, (x - i) / sx) * filterKernel(filter, (y - j) / sy);
+            const uint32_t m = i >= 0 && j >= 0 && i < s.getWidth() && j < s.getHeight() ? s.row(j)[i] : kTransparent;
+            const double t = m >> 24, v = w * (255 - t);
+            tSum += w * t;
+            wSum += w;
+            oSum += v;
+            red += v * (m >> 16 & 0xFF);
+            green += v * (m >> 8 & 0xFF);
+            blue += v * (m & 0xFF);
+        }
+    const double t = tSum / wSum;
+    if (!(t < 254.5) || oSum == 0) return kTransparent;
+    auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0)); };
+    return byte(t) << 24 | byte(red / oSum) << 16 | byte(green / oSum) << 8 | byte(blue / oSum);
+}
+
+// Windows mostly off a small canvas: the canvas cells are summed one by one
+// and the transparent rest by its weight, or the sample is found clear at
+// once; either way the colour the formula gives.
+TEST(DrawAreaImpl, SamplePixelWindowsMostlyOffTheCanvas)
+{
+    Surface s;
+    s->setSize(20, 15, 0x00FFFFFF);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) s->row(y)[x] = static_cast<uint32_t>((x * 37 + y * 11) % 200) << 24 | (x * 13) << 16 | (y * 17) << 8 | 0x40;
+    const struct {
+        double x, y, sx, sy;
+    } windows[] = {{10, 7, 40, 40}, {0, 0, 60, 35}, {19, 14, 33, 90}, {5.5, 3.25, 120, 12}, {12, 2, 150, 150}};
+    int shown = 0;
+    for (int filter : {kBoxFilter, kLinearFilter, kCatromFilter, kSincFilter, kGaussianFilter, kBesselFilter}) {
+        for (const auto& w : windows) {
+            const uint32_t expected = literalSample(*s.s, w.x, w.y, filter, w.sx, w.sy);
+            EXPECT_EQ(s->samplePixel(w.x, w.y, filter, w.sx, w.sy), expected)
+                << "filter " << filter << " at " << w.x << "," << w.y << " scale " << w.sx << "," << w.sy;
+            shown += expected != kTransparent;
+        }
+    }
+    EXPECT_GT(shown, 10);  // not every case is a clear one
+}
+
 TEST(DrawAreaImpl, SubAreaStartsTransparentAndSharesColours)
 {
     Surface parent;

@@ -1,0 +1,64 @@
+#pragma once
+// DenseSlot: the run of items that stand on one pixel position, gathered
+// while a layer walks its items in drawing order. Such items paint over each
+// other; of a crowd of them only those reaching highest and lowest and the
+// last one (whose colours end up in front) are drawn, so the position keeps
+// its outline at a cost that no longer grows with the data. A position with
+// a few items draws every one of them, so data that fit the pixels draw as
+// they always did.
+//
+//   1. add() each item that has a position, in drawing order;
+//   2. finish() once after the last.
+// Both hand the items to draw, in their order, to draw(item, position); a
+// run drawn whole also passes the items without a position that lie inside
+// it, which draw() skips.
+
+#include <algorithm>
+
+namespace pv {
+
+class DenseSlot {
+public:
+    // More items than this on one position are reduced.
+    static constexpr int kFewItems = 3;
+
+    template <class Draw>
+    void add(int item, int position, double high, double low, Draw&& draw)
+    {
+        if (count_ > 0 && position != position_) finish(draw);
+        if (count_ == 0) {
+            position_ = position;
+            first_ = highest_ = lowest_ = item;
+            high_ = high;
+            low_ = low;
+        } else {
+            if (high > high_) high_ = high, highest_ = item;
+            if (low < low_) low_ = low, lowest_ = item;
+        }
+        last_ = item;
+        ++count_;
+    }
+
+    template <class Draw>
+    void finish(Draw&& draw)
+    {
+        if (count_ == 0) return;
+        if (count_ <= kFewItems) {
+            for (int i = first_; i <= last_; ++i) draw(i, position_);
+        } else {
+            int kept[3] = {highest_, lowest_, last_};
+            std::sort(kept, kept + 3);
+            for (int k = 0; k < 3; ++k)
+                if (k == 0 || kept[k] != kept[k - 1]) draw(kept[k], position_);
+        }
+        count_ = 0;
+    }
+
+private:
+    int position_ = 0;
+    int count_ = 0;
+    int first_ = 0, last_ = 0, highest_ = 0, lowest_ = 0;
+    double high_ = 0, low_ = 0;
+};
+
+}  // namespace pv
