@@ -87,6 +87,15 @@ struct Kind {
 
 int count(const std::vector<double>& v) { return static_cast<int>(v.size()); }
 
+// Two area data sets combined by the method, against the x values.
+void twoAreas(pv::XYChart* c, const Data& d, int method)
+{
+    pv::AreaLayer* a = c->addAreaLayer2(method);
+    a->addDataSet(d.y.data(), count(d.y));
+    a->addDataSet(d.y2.data(), count(d.y2));
+    a->setXData(d.x.data(), count(d.x));
+}
+
 const std::vector<Kind>& kinds()
 {
     static const std::vector<Kind> all = {
@@ -106,20 +115,8 @@ const std::vector<Kind>& kinds()
          [](pv::XYChart* c, const Data& d) { c->addScatterLayer(d.x.data(), count(d.x), d.y.data(), count(d.y)); }},
         {"area", 2,
          [](pv::XYChart* c, const Data& d) { c->addAreaLayer(d.y.data(), count(d.y))->setXData(d.x.data(), count(d.x)); }},
-        {"stacked-area", 3,
-         [](pv::XYChart* c, const Data& d) {
-             pv::AreaLayer* a = c->addAreaLayer2(pv::kStack);
-             a->addDataSet(d.y.data(), count(d.y));
-             a->addDataSet(d.y2.data(), count(d.y2));
-             a->setXData(d.x.data(), count(d.x));
-         }},
-        {"percentage-area", 3,
-         [](pv::XYChart* c, const Data& d) {
-             pv::AreaLayer* a = c->addAreaLayer2(pv::kPercentage);
-             a->addDataSet(d.y.data(), count(d.y));
-             a->addDataSet(d.y2.data(), count(d.y2));
-             a->setXData(d.x.data(), count(d.x));
-         }},
+        {"stacked-area", 3, [](pv::XYChart* c, const Data& d) { twoAreas(c, d, pv::kStack); }},
+        {"percentage-area", 3, [](pv::XYChart* c, const Data& d) { twoAreas(c, d, pv::kPercentage); }},
         {"stacked-bars", 2,
          [](pv::XYChart* c, const Data& d) {
              pv::BarLayer* b = c->addBarLayer2(pv::kStack);
