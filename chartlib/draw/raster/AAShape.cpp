@@ -105,7 +105,7 @@ void AAShape::fill(const Edges& all, uint32_t colour, bool inset)
             std::sort(spans.begin(), spans.end(), [](const EdgeSpan& a, const EdgeSpan& b) { return a.x < b.x; });
         }
         for (size_t k = 0; k + 1 < spans.size(); k += 2) {
-            planned.push_back({row, surface_.planEdgeSpan(spans[k], spans[k + 1], inset, false)});
+            planned.push_back({row, planEdgeSpan(spans[k], spans[k + 1], inset, clip.left, clip.right)});
             if (planned.size() == kPlannedSpans) paintPlanned();
         }
     }

@@ -8,7 +8,6 @@
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/raster/EdgeSpan.h"
-#include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 
@@ -22,43 +21,8 @@ constexpr int kCoverageLevels = 16;
 void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, uint32_t colour,
                                  bool inset, bool vertical)
 {
-    paintEdgeSpan(p, planEdgeSpan(l, r, inset, vertical), colour, vertical);
-}
-
-EdgeSpanPlan DrawAreaImpl::planEdgeSpan(const EdgeSpan& l, const EdgeSpan& r, bool inset,
-                                        bool vertical) const
-{
-    const double f = inset ? 0.5 : 0;
-    const double kL = l.cosine, kR = r.cosine;
-    const double leftA = l.minX, leftB = l.maxX + f, leftC = l.x + 0.5 / kL;
-    const double leftLimit = *median3(&leftA, &leftB, &leftC);
-    const double rightA = r.x - 0.5 / kR, rightB = r.minX - f, rightC = r.maxX;
-    const double rightLimit = *median3(&rightA, &rightB, &rightC) - f;
-
-    const int clipStart = vertical ? clipTop_ : clipLeft_;
-    const int clipEnd = vertical ? clipBottom_ : clipRight_;
-    // Fringes stay within the pixels the edges' extents reach. (Bounding them
-    // by ceil(minX) and floor(maxX) would drop the pixel an edge at a
-    // fractional x crosses, and with it a sub-pixel sliver altogether.)
-    const double lo = std::max<double>(clipStart, std::floor(l.minX + 0.5));
-    const double hi = std::min<double>(clipEnd, std::floor(r.maxX + 0.5));
-    double i0 = std::floor(leftLimit + f);
-    double i1 = std::ceil(rightLimit);
-    if (i1 <= i0) i1 = i0 + 1;
-    // Far-away ends are held just outside the clip range: every pixel they
-    // could paint beyond it would be dropped anyway.
-    i0 = std::clamp(i0, clipStart - 2.0, clipEnd + 2.0);
-    i1 = std::clamp(i1, clipStart - 2.0, clipEnd + 2.0);
-    return {i0,
-            i1,
-            lo,
-            hi,
-            kL,
-            kR,
-            (i0 - l.x - f) * kL + 0.5,
-            (i0 - r.x + f) * kR + 0.5,
-            (r.x - f - i1) * kR + 0.5,
-            (l.x + f - i1) * kL + 0.5};
+    paintEdgeSpan(p, planEdgeSpan(l, r, inset, vertical ? clipTop_ : clipLeft_, vertical ? clipBottom_ : clipRight_),
+                  colour, vertical);
 }
 
 void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colour, bool vertical)
