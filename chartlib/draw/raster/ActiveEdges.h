@@ -18,6 +18,7 @@ public:
     explicit ActiveEdges(const Range& edges)
     {
         order_.reserve(edges.size());
+        active_.reserve(edges.size());
         for (const auto& edge : edges) {
             const EdgeT* e = address(edge);
             order_.push_back({e, e->top(), e->bottom()});
