@@ -45,22 +45,6 @@ class CanvasWidget : public QWidget {
   }
 };
 
-// A transparent image of the control's size at the device pixel ratio, with
-// what `old` held at its place.
-QImage SurfaceImage(int width, int height, qreal ratio, const QImage& old) {
-  QImage image(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
-               QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  if (!old.isNull()) {
-    QPainter p(&image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QPointF(0, 0), old);
-  }
-  return image;
-}
-
 }  // namespace
 
 namespace detail {
@@ -92,7 +76,7 @@ Canvas::Canvas()
     // Moved to a screen of another density: the surface follows, and the
     // owner draws it afresh at the new resolution.
     if (!image.isNull() && image.devicePixelRatio() != widget->devicePixelRatioF()) {
-      image = SurfaceImage(Width(), Height(), widget->devicePixelRatioF(), image);
+      image = detail::SurfaceImage(Width(), Height(), widget->devicePixelRatioF(), image);
       raise = true;
     }
     // Without a Paint handler the surface shows what was drawn on it.
@@ -125,7 +109,7 @@ void Canvas::Resized() {
     return;
   }
   const qreal ratio = Impl().widget ? Impl().widget->devicePixelRatioF() : 1.0;
-  image = SurfaceImage(Width(), Height(), ratio, image);
+  image = detail::SurfaceImage(Width(), Height(), ratio, image);
 }
 
 Ref<Picture> Canvas::Snapshot() const {

@@ -89,8 +89,10 @@ class CellDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (list_.CellBackgroundPaint) {
       detail::Surface surface;
-      surface.image = QImage(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
-      surface.image.fill(Qt::transparent);
+      // At the screen's density, so what the handler draws is as sharp as the
+      // text beside it.
+      surface.image = detail::SurfaceImage(option.rect.width(), option.rect.height(),
+                                           painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
       Graphics g(surface);
       const bool painted = Guarded(
           list_.Name() + ".CellBackgroundPaint",

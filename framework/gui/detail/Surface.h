@@ -26,6 +26,10 @@ struct Surface {
   int Height() const { return static_cast<int>(std::lround(image.height() / image.devicePixelRatio())); }
 };
 
+// A transparent image of width x height control pixels at the device pixel
+// ratio, with what `old` held at its place.
+QImage SurfaceImage(int width, int height, qreal ratio, const QImage& old = QImage());
+
 // The font of a text setting: "System" (or empty) is the application font.
 QFont MakeFont(const std::string& family, double size, bool bold, bool italic, bool underline);
 
