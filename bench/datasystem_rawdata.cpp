@@ -1,21 +1,32 @@
 // Raw-data query of N text records (4 values each) served by the sample
-// server: time from the request to the last Data filled and peak memory, side
-// by side with `curl -s -o /dev/null` fetching the same reply and with curl
-// plus Python's str.split('|') over every line of the saved reply (Debian's
-// /usr/bin/python3, so that no shim on PATH is timed). The query is timed
-// from the request to the result freed again.
+// server, side by side with `curl -s -o FILE` fetching the same reply plus
+// Python's str.split('|') over every line of the saved file (Debian's
+// /usr/bin/python3, so that no shim on PATH is timed).
 //
-// Run: build/release/bench/bench_datasystem_rawdata
-#include <benchmark/benchmark.h>
+// Each run of ours is a fresh process that makes two queries in a row: the
+// first as the first large query of a session (its peak resident growth over
+// the process's start, against the reply's bytes, is the memory figure), the
+// second as the import's later queries run, warm and with the memory the
+// first one freed. Times are from the request to the result freed again.
+// The peer is curl and Python, fresh processes too, timed from outside. For
+// each size one run of each side warms the machine's caches; then the sides
+// take turns for 5 rounds. The table gives medians per size, the min and
+// median of the rounds' ratios ours / peer, and how the time grows from the
+// smallest size to the largest.
+//
+//   bench_datasystem_rawdata [lines ...]           (default: 1000000 4000000)
+//   bench_datasystem_rawdata --query HOST:PORT LINES   one run of ours, figures on one line
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/datasystem/DataReader.h"
 #include "bench/PeerSupport.h"
@@ -28,24 +39,23 @@ using orvexserver::SampleServer;
 using orvexserver::ScriptedReply;
 using Clock = std::chrono::steady_clock;
 
+constexpr int kRounds = 5;
 constexpr int32_t kDevice = 1051;
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// N record lines one second apart from 1 Nov 2010 on.
-const std::string& Reply(int64_t lines) {
-  static std::map<int64_t, std::string> replies;
-  std::string& reply = replies[lines];
-  if (!reply.empty()) return reply;
+// N record lines one second apart from 1 Oct 2010 on.
+std::string Reply(int64_t lines) {
+  std::string reply;
   reply.reserve(static_cast<size_t>(lines) * 72);
   char line[160];
   for (int64_t i = 0; i < lines; ++i) {
     int64_t t = i;
     int day = 1 + static_cast<int>(t / 86400), hour = static_cast<int>(t / 3600 % 24);
     int minute = static_cast<int>(t / 60 % 60), second = static_cast<int>(t % 60);
-    int month = 10 + (day - 1) / 30;  // stays within the year for a million seconds
+    int month = 9 + (day - 1) / 30;  // 30-day months from October on: a year for 4M lines
     day = (day - 1) % 30 + 1;
     std::snprintf(line, sizeof line, "%d|%d %s 2010 %02d:%02d:%02d GMT|%lld|%.4f,%.4f,%.4f,%.2f\n", kDevice, day,
-                  kMonths[month], hour, minute, second, static_cast<long long>(i), 7.0 + (i % 1000) * 1e-4,
+                  kMonths[month % 12], hour, minute, second, static_cast<long long>(i), 7.0 + (i % 1000) * 1e-4,
                   10.0 + (i % 97) * 0.01, 35.0 + (i % 13) * 0.001, 1500.0 + (i % 7));
     reply += line;
   }
@@ -60,180 +70,159 @@ fw::Ref<marvist::RecordDescription> Description() {
   return d;
 }
 
-// Peak resident memory of the process, in MB; ResetPeak starts a new peak.
-double PeakMB() {
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+double StatusKB(const std::string& field) {
   std::ifstream status("/proc/self/status");
-  std::string key;
-  double kb = 0;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      status >> kb;
-      break;
-    }
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1);
   }
-  return kb / 1024.0;
-}
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-// The process's minor page faults; like CPU time, a loaded machine moves them
-// much less than wall-clock figures.
-long MinorFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
+  return 0;
 }
 
-// CPU seconds (user and system) of the child processes waited for so far.
-double ChildrenCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-std::map<std::string, std::map<int64_t, double>> seconds;     // kind -> lines -> wall seconds per query
-std::map<std::string, std::map<int64_t, double>> cpuSeconds;  // kind -> lines -> CPU seconds per query
-
-void Record(benchmark::State& state, const char* kind, double total, double cpu) {
-  seconds[kind][state.range(0)] = total / static_cast<double>(state.iterations());
-  cpuSeconds[kind][state.range(0)] = cpu / static_cast<double>(state.iterations());
-}
-
-void BM_DataReaderQuery(benchmark::State& state) {
+// The child: two queries in this fresh process. Prints "first_wall first_cpu
+// peak_kB second_wall second_cpu".
+int QueryTwice(const std::string& server, int64_t lines) {
   fw::System::Network::SetIsConnectedOverride(true);
-  SampleServer server;
-  const std::string& reply = Reply(state.range(0));
-  // One untimed query first, so that each size is timed with the program's
-  // code and libraries warm, as the import runs it after its metadata queries,
-  // and with the memory that an earlier query of the session freed.
-  auto query = [&] {
-    marvist::DataReader reader;
-    reader.Server = server.Address();
-    return reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
-                                    fw::New<fw::Date>(2010, 11, 1, 1))[3]->GetNumSamples();
-  };
-  // The warm-up query finds no freed memory of its size (only what the
-  // smaller sizes before it left), as the first large query of a session;
-  // its wall and thread CPU time are reported, not counted.
-  server.Enqueue(ScriptedReply::Ok(reply));
-  const auto firstStart = Clock::now();
-  const double firstCpuStart = bench::threadCpuSeconds();
-  if (query() != state.range(0)) state.SkipWithError("samples lost");
-  state.counters["first_query_s"] = std::chrono::duration<double>(Clock::now() - firstStart).count();
-  state.counters["first_query_cpu_s"] = bench::threadCpuSeconds() - firstCpuStart;
-  double total = 0, peak = 0, cpu = 0;
-  long faults = 0;
-  for (auto _ : state) {
-    server.Enqueue(ScriptedReply::Ok(reply));
-    marvist::DataReader reader;
-    reader.Server = server.Address();
-    ResetPeak();
-    double before = PeakMB();
-    const double cpuStart = bench::threadCpuSeconds();
-    const long faultsStart = MinorFaults();
-    auto start = Clock::now();
-    {
-      auto series = reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 11, 1),
-                                             fw::New<fw::Date>(2010, 11, 1, 1));
-      if (series[3]->GetNumSamples() != state.range(0)) state.SkipWithError("samples lost");
+  double wall[2], cpu[2], peakKB = 0;
+  const double before = StatusKB("VmRSS");
+  for (int q = 0; q < 2; ++q) {
+    const auto start = Clock::now();
+    bool complete = false;
+    cpu[q] = bench::threadCpuSecondsOf([&] {
+      marvist::DataReader reader;
+      reader.Server = server;
+      auto series = reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 10, 1),
+                                             fw::New<fw::Date>(2010, 10, 1, 1));
+      complete = series[3]->GetNumSamples() == lines;
+      if (q == 0) peakKB = StatusKB("VmHWM") - before;  // the reply and the series both held
+    });
+    wall[q] = Seconds(start);
+    if (!complete) {
+      std::fprintf(stderr, "samples lost\n");
+      return 1;
     }
-    total += std::chrono::duration<double>(Clock::now() - start).count();
-    cpu += bench::threadCpuSeconds() - cpuStart;
-    faults += MinorFaults() - faultsStart;
-    peak = std::max(peak, PeakMB() - before);
   }
-  const double lines = static_cast<double>(state.range(0)) * static_cast<double>(state.iterations());
-  state.counters["cpu_us/line"] = cpu / lines * 1e6;
-  state.counters["faults/1k_lines"] = static_cast<double>(faults) / lines * 1000;
-  state.counters["peak_MB_above_start"] = peak;
-  state.counters["reply_MB"] = static_cast<double>(reply.size()) / (1 << 20);
-  state.counters["lines/s"] = benchmark::Counter(static_cast<double>(state.range(0)) * state.iterations(),
-                                                 benchmark::Counter::kIsRate);
-  Record(state, "DataReader query", total, cpu);
+  std::printf("%.6f %.6f %.0f %.6f %.6f\n", wall[0], cpu[0], peakKB, wall[1], cpu[1]);
+  return 0;
 }
 
-// Runs a shell command and returns its wall-clock seconds.
-double Timed(const std::string& command) {
-  auto start = Clock::now();
-  if (std::system(command.c_str()) != 0) return -1;
-  return std::chrono::duration<double>(Clock::now() - start).count();
+struct Ours {
+  double firstWall = 0, firstCpu = 0, peakKB = 0, wall = 0, cpu = 0;
+};
+
+std::string Self() {
+  std::vector<char> path(4096);
+  const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  return n > 0 ? std::string(path.data(), static_cast<size_t>(n)) : std::string("bench_datasystem_rawdata");
 }
 
-void BM_CurlFetch(benchmark::State& state) {
-  SampleServer server;
-  const std::string& reply = Reply(state.range(0));
-  double total = 0;
-  const double cpuStart = ChildrenCpuSeconds();
-  for (auto _ : state) {
-    server.Enqueue(ScriptedReply::Ok(reply));
-    double s = Timed("curl -s -o /dev/null 'http://" + server.Address() + "/servlet/GetOriginalDataServlet?x'");
-    if (s < 0) state.SkipWithError("curl failed");
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Record(state, "curl", total, ChildrenCpuSeconds() - cpuStart);
+bool OurRun(SampleServer& server, const std::string& reply, int64_t lines, Ours& o) {
+  server.Enqueue(ScriptedReply::Ok(reply));
+  server.Enqueue(ScriptedReply::Ok(reply));
+  std::string command = "'";
+  command.append(Self()).append("' --query ").append(server.Address()).append(" ").append(std::to_string(lines));
+  std::FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return false;
+  const int read = std::fscanf(p, "%lf %lf %lf %lf %lf", &o.firstWall, &o.firstCpu, &o.peakKB, &o.wall, &o.cpu);
+  return pclose(p) == 0 && read == 5;
 }
 
-void BM_CurlPlusPythonSplit(benchmark::State& state) {
-  SampleServer server;
-  const std::string& reply = Reply(state.range(0));
-  const bench::ScratchDir scratch;
-  const std::filesystem::path file = scratch.file("rawdata.txt");
-  double total = 0;
-  const double cpuStart = ChildrenCpuSeconds();
-  for (auto _ : state) {
-    server.Enqueue(ScriptedReply::Ok(reply));
-    double s = Timed("curl -s -o '" + file.string() + "' 'http://" + server.Address() +
-                     "/servlet/GetOriginalDataServlet?x' && /usr/bin/python3 -c \"import sys\n"
-                     "for line in open(sys.argv[1]): line.split('|')\" '" + file.string() + "'");
-    if (s < 0) state.SkipWithError("curl or python failed");
-    total += s;
-    state.SetIterationTime(s);
-  }
-  Record(state, "curl + python split", total, ChildrenCpuSeconds() - cpuStart);
+// curl and Python, timed from outside: wall seconds, and their CPU seconds.
+bool PeerRun(SampleServer& server, const std::string& reply, const std::string& file, double& wall, double& cpu) {
+  server.Enqueue(ScriptedReply::Ok(reply));
+  std::string command = "curl -s -o '";
+  command.append(file).append("' 'http://").append(server.Address());
+  command.append("/servlet/GetOriginalDataServlet?x' && /usr/bin/python3 -c \"import sys\n"
+                 "for line in open(sys.argv[1]): line.split('|')\" '");
+  command.append(file).append("'");
+  rusage before{}, after{};
+  getrusage(RUSAGE_CHILDREN, &before);
+  const auto start = Clock::now();
+  const int status = std::system(command.c_str());
+  wall = Seconds(start);
+  getrusage(RUSAGE_CHILDREN, &after);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime);
+  return status == 0;
 }
-
-// Line counts a factor of four apart, from 62,500 to 4,000,000.
-void Sizes(benchmark::internal::Benchmark* b) {
-  for (int64_t lines = 62500; lines <= 4000000; lines *= 4) b->Arg(lines);
-}
-
-BENCHMARK(BM_DataReaderQuery)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_CurlFetch)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_CurlPlusPythonSplit)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  // The targets: a per-line cost that does not grow with the reply (within
-  // 20 % from the smallest to the largest), and at most 1.5 times curl plus
-  // Python's split at a million lines. CPU time beside wall time: on a
-  // loaded machine it moves much less. The query's CPU is that of its own
-  // thread, the peer's that of curl and Python; neither counts the server.
-  auto& query = seconds["DataReader query"];
-  auto& baseline = seconds["curl + python split"];
-  auto& queryCpu = cpuSeconds["DataReader query"];
-  auto& baselineCpu = cpuSeconds["curl + python split"];
-  std::printf("\n%10s %9s %9s %12s %7s | %9s %9s %12s %7s\n", "lines", "query s", "us/line", "curl+split s",
-              "ratio", "cpu s", "us/line", "cpu peer s", "ratio");
-  for (auto [lines, s] : query) {
-    double base = baseline.count(lines) ? baseline[lines] : 0;
-    double cpu = queryCpu[lines], baseCpu = baselineCpu.count(lines) ? baselineCpu[lines] : 0;
-    double n = static_cast<double>(lines);
-    std::printf("%10lld %9.3f %9.3f %12.3f %7.2f | %9.3f %9.3f %12.3f %7.2f\n", static_cast<long long>(lines), s,
-                s / n * 1e6, base, base > 0 ? s / base : 0.0, cpu, cpu / n * 1e6, baseCpu,
-                baseCpu > 0 ? cpu / baseCpu : 0.0);
+  if (argc == 4 && std::string(argv[1]) == "--query") return QueryTwice(argv[2], std::atoll(argv[3]));
+  std::vector<int64_t> sizes;
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
+  if (sizes.empty()) sizes = {1'000'000, 4'000'000};
+
+  const bench::ScratchDir scratch;
+  struct Size {
+    std::vector<Ours> ours;
+    std::vector<double> peer, peerCpu;
+    double replyKB = 0;
+  };
+  std::map<int64_t, Size> results;
+  bool ok = true;
+  for (int64_t lines : sizes) {
+    SampleServer server;
+    const std::string reply = Reply(lines);
+    const std::string file = scratch.file("rawdata_" + std::to_string(lines) + ".txt");
+    Size& size = results[lines];
+    size.replyKB = static_cast<double>(reply.size()) / 1024;
+    Ours warmOurs;
+    double warmWall = 0, warmCpu = 0;
+    ok = OurRun(server, reply, lines, warmOurs) && PeerRun(server, reply, file, warmWall, warmCpu) && ok;
+    bench::alternate(
+        kRounds,
+        [&](int) {
+          Ours o;
+          if (OurRun(server, reply, lines, o)) size.ours.push_back(o);
+          else ok = false;
+        },
+        [&](int) {
+          double wall = 0, cpu = 0;
+          if (PeerRun(server, reply, file, wall, cpu)) {
+            size.peer.push_back(wall);
+            size.peerCpu.push_back(cpu);
+          } else {
+            ok = false;
+          }
+        });
   }
-  if (query.size() >= 2) {
-    auto first = *query.begin(), last = *query.rbegin();
-    double growth = (last.second / static_cast<double>(last.first)) / (first.second / static_cast<double>(first.first));
-    double cpuGrowth = (queryCpu[last.first] / static_cast<double>(last.first)) /
-                       (queryCpu[first.first] / static_cast<double>(first.first));
-    std::printf("per-line cost %lld -> %lld lines: x%.2f wall, x%.2f cpu (target <= 1.20)\n",
-                static_cast<long long>(first.first), static_cast<long long>(last.first), growth, cpuGrowth);
+  if (!ok) std::printf("FAIL: a run of ours or of the peer failed\n");
+
+  auto column = [](const std::vector<Ours>& runs, double Ours::*field) {
+    std::vector<double> v;
+    for (const Ours& o : runs) v.push_back(o.*field);
+    return v;
+  };
+  std::printf("%9s %8s %8s %8s %9s %8s | %-13s %-13s %-13s | %8s\n", "lines", "first s", "query s", "us/line",
+              "curl+py s", "cpu s", "first/peer", "query/peer", "cpu/peer cpu", "mem/reply");
+  for (const auto& [lines, size] : results) {
+    const std::vector<double> first = column(size.ours, &Ours::firstWall), wall = column(size.ours, &Ours::wall);
+    const std::vector<double> cpu = column(size.ours, &Ours::cpu), peak = column(size.ours, &Ours::peakKB);
+    const bench::Spread firstRatio = bench::spreadOf(bench::ratios(first, size.peer));
+    const bench::Spread ratio = bench::spreadOf(bench::ratios(wall, size.peer));
+    const bench::Spread cpuRatio = bench::spreadOf(bench::ratios(cpu, size.peerCpu));
+    std::printf("%9lld %8.3f %8.3f %8.3f %9.3f %8.3f | %5.2f / %5.2f %5.2f / %5.2f %5.2f / %5.2f | %8.2f\n",
+                static_cast<long long>(lines), bench::median(first), bench::median(wall),
+                bench::median(wall) / static_cast<double>(lines) * 1e6, bench::median(size.peer), bench::median(cpu),
+                firstRatio.min, firstRatio.median, ratio.min, ratio.median, cpuRatio.min, cpuRatio.median,
+                bench::median(peak) / size.replyKB);
   }
-  return 0;
+  std::printf("(ratios: min / median of the rounds; mem/reply: peak resident growth of the first query over "
+              "the reply's bytes)\n");
+  if (results.size() >= 2) {
+    const auto& [a, small] = *results.begin();
+    const auto& [b, large] = *results.rbegin();
+    std::printf("%lld -> %lld lines (x%.1f): query time x%.2f, first query x%.2f, cpu x%.2f\n",
+                static_cast<long long>(a), static_cast<long long>(b), static_cast<double>(b) / static_cast<double>(a),
+                bench::median(column(large.ours, &Ours::wall)) / bench::median(column(small.ours, &Ours::wall)),
+                bench::median(column(large.ours, &Ours::firstWall)) /
+                    bench::median(column(small.ours, &Ours::firstWall)),
+                bench::median(column(large.ours, &Ours::cpu)) / bench::median(column(small.ours, &Ours::cpu)));
+  }
+  return ok ? 0 : 1;
 }

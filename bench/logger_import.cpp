@@ -1,7 +1,9 @@
 // Logger-file import: the full import (every line classified, the dataset
 // filled) of generated logger files of 250,000 to 4,000,000 data lines with
-// 11 columns, side by side with logger_import_peer.py under /usr/bin/python3,
-// which reads the same file into columns of value texts. Cost should grow
+// 11 columns, side by side with two peers on the same file:
+// logger_import_peer.py under /usr/bin/python3, which reads the file into
+// columns of value texts, and awk (/usr/bin/awk, which is mawk here) that
+// splits every line on commas and counts the fields. Cost should grow
 // linearly with the file, and the dataset should take at most twice the
 // file's size in memory.
 //
@@ -9,14 +11,16 @@
 // memory figure is its own: the peak resident growth over the import
 // (mem_per_file: that growth over the file size). For each size one run of
 // each side reads the file into the page cache first; then the sides take
-// turns for 5 rounds. Per import of ours: wall time, the thread's user and
-// system CPU (a loaded machine moves wall time much more than CPU time),
-// minor page faults, the memory and the time to free the dataset again. The
-// table gives the medians per line of each size, the min and median of the
-// rounds' ratios ours / peer, the cost of each further line between two
-// sizes, and how the per-line cost grows from the smallest file to the
-// largest. The program fails when the CPU cost per line grows by more than
-// 1.20 or the dataset takes more than twice the file.
+// turns for 5 rounds (ours, then the peers; the peers, then ours). Per
+// import of ours: wall time, the thread's user and system CPU (a loaded
+// machine moves wall time much more than CPU time), minor page faults, the
+// memory and the time to free the dataset again. awk is timed from outside
+// (its process start included), wall and CPU. The table gives the medians
+// per line of each size, the min and median of the rounds' ratios ours /
+// peer, the cost of each further line between two sizes, and how the
+// per-line cost grows from the smallest file to the largest. The program
+// fails when the CPU cost per line grows by more than 1.20 or the dataset
+// takes more than twice the file.
 //
 //   bench_logger_import [lines ...]              (default: 250000 1000000 4000000)
 //   bench_logger_import --write FILE LINES       only write a logger file
@@ -158,6 +162,22 @@ bool PeerImport(const std::string& path, double& seconds) {
   return true;
 }
 
+// awk splitting every line of the file on commas: wall and CPU seconds.
+bool AwkSplit(const std::string& path, double& wall, double& cpu) {
+  rusage before{}, after{};
+  getrusage(RUSAGE_CHILDREN, &before);
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<double> fields;
+  std::string command = "/usr/bin/awk -F, '{ n += NF } END { print n }' '";
+  command.append(path).append("'");
+  const bool ran = RunForNumbers(command, fields, 1);
+  wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  getrusage(RUSAGE_CHILDREN, &after);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime);
+  return ran && fields[0] > 0;
+}
+
 template <class Field>
 double MedianOf(const std::vector<Figures>& runs, Field field) {
   std::vector<double> values;
@@ -179,7 +199,7 @@ int main(int argc, char** argv) {
 
   const bench::ScratchDir scratch;
   std::map<int64_t, std::vector<Figures>> ours;
-  std::map<int64_t, std::vector<double>> python;
+  std::map<int64_t, std::vector<double>> python, awk, awkCpu;
   std::map<int64_t, double> fileKB;
   bool ok = true;
   for (int64_t lines : sizes) {
@@ -190,7 +210,9 @@ int main(int argc, char** argv) {
     double warmPeer = 0;
     ok = OurImport(path, lines, warm) && ok;  // the file's pages into the cache, for both sides
     const bool peerRuns = PeerImport(path, warmPeer);
-    std::vector<double> oursWall;
+    double warmAwk = 0, warmAwkCpu = 0;
+    const bool awkRuns = AwkSplit(path, warmAwk, warmAwkCpu);
+    std::vector<double> oursWall, oursCpu;
     bench::alternate(
         kRounds,
         [&](int) {
@@ -201,15 +223,25 @@ int main(int argc, char** argv) {
           }
           ours[lines].push_back(f);
           oursWall.push_back(f.wall);
+          oursCpu.push_back(f.user + f.system);
         },
         [&](int) {
-          double seconds = 0;
+          double seconds = 0, wall = 0, cpu = 0;
           if (peerRuns && PeerImport(path, seconds)) python[lines].push_back(seconds);
+          if (awkRuns && AwkSplit(path, wall, cpu)) {
+            awk[lines].push_back(wall);
+            awkCpu[lines].push_back(cpu);
+          }
         });
     std::filesystem::remove(path);
     const bench::Spread ratio = bench::spreadOf(bench::ratios(oursWall, python[lines]));
-    std::printf("%lld lines: %zu imports of ours, %zu of the peer; ratio ours / peer min %.3f, median %.3f\n",
-                static_cast<long long>(lines), ours[lines].size(), python[lines].size(), ratio.min, ratio.median);
+    const bench::Spread awkRatio = bench::spreadOf(bench::ratios(oursWall, awk[lines]));
+    const bench::Spread awkCpuRatio = bench::spreadOf(bench::ratios(oursCpu, awkCpu[lines]));
+    std::printf("%lld lines: %zu imports of ours, %zu of Python, %zu of awk; ratio ours / Python min %.3f, median "
+                "%.3f; ours / awk min %.3f, median %.3f (CPU: min %.3f, median %.3f); awk median %.3f s\n",
+                static_cast<long long>(lines), ours[lines].size(), python[lines].size(), awk[lines].size(), ratio.min,
+                ratio.median, awkRatio.min, awkRatio.median, awkCpuRatio.min, awkCpuRatio.median,
+                bench::median(awk[lines]));
     std::fflush(stdout);
   }
   if (!ok || ours.empty()) {

@@ -118,8 +118,8 @@ fw::Ref<marvist::pHDataset> Build(const std::string& peerInput) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
-  const std::string input = (std::filesystem::temp_directory_path() /
-                             ("marvist_ph_recompute_" + std::to_string(::getpid()) + ".txt")).string();
+  const bench::ScratchDir scratch;
+  const std::string input = scratch.file("ph_recompute.txt");
   fw::Ref<marvist::pHDataset> ds = Build(input);
   marvist::shell::recomputePHUsingCTDTemp(*ds, marvist::shell::kNernstFactor, marvist::shell::kKelvin);  // warm
   char digest[32];
@@ -142,7 +142,6 @@ int main(int argc, char** argv) {
     if (peer != nullptr) pclose(peer);
     if (!ran || std::string(same) != "same") {
       std::fprintf(stderr, "the numpy peer %s\n", ran ? "computed other texts" : "did not run");
-      std::filesystem::remove(input);
       return 1;
     }
     ratios.push_back(ours / numpy);
@@ -150,7 +149,6 @@ int main(int argc, char** argv) {
     std::printf("%5d %10.3f %10.3f %10.3f %8.3f %14.4f %14.1f\n", r + 1, ours, cpu, numpy, ours / numpy, formula,
                 ours / formula);
   }
-  std::filesystem::remove(input);
   std::printf("ratio ours/numpy, the same texts in and out: min %.3f, median %.3f (target <= 1.5)\n",
               *std::min_element(ratios.begin(), ratios.end()), bench::median(ratios));
   // Our series hold texts: parsing and writing them is most of our work, and

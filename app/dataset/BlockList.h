@@ -23,23 +23,34 @@ class BlockList {
   size_t size() const { return size_; }
 
   void push_back(T value) {
-    if (size_ == capacity_) {
-      const size_t count = blocks_.empty() ? kFirst : (blocks_.size() == 1 ? kSecond : kLarge);
-      blocks_.push_back(MakeLargeBlock<T>(count, &freshBlock_));
-      capacity_ += count;
-    }
-    T& slot = (*this)[size_++];
-    // Past the small first block, blocks are aligned to kPopulateBytes; a
-    // kept block is resident already.
-    if (freshBlock_ && size_ > kFirst && reinterpret_cast<uintptr_t>(&slot) % kPopulateBytes == 0) {
-      PopulateAhead(&slot);
-    }
-    slot = value;
+    // The open block's next slot is at hand: millions of values are pushed.
+    if (next_ == populated_) NextSlots();
+    *next_++ = value;
+    ++size_;
   }
 
   // Unchecked: the caller keeps index below size().
   T& operator[](size_t index) { return At(index); }
   const T& operator[](size_t index) const { return const_cast<BlockList*>(this)->At(index); }
+
+  // Calls span(values, n) for the stretches of the count values from first
+  // on that lie side by side in one block, in order. Unchecked as [].
+  template <class Span>
+  void ForEachSpan(size_t first, size_t count, Span span) {
+    while (count > 0) {
+      const size_t room = first < kFirst ? kFirst - first
+                          : first < kFirst + kSecond ? kFirst + kSecond - first
+                                                     : kLarge - (first - kFirst - kSecond) % kLarge;
+      const size_t n = std::min(room, count);
+      span(&At(first), n);
+      first += n;
+      count -= n;
+    }
+  }
+  template <class Span>
+  void ForEachSpan(size_t first, size_t count, Span span) const {
+    const_cast<BlockList*>(this)->ForEachSpan(first, count, [&](T* values, size_t n) { span(static_cast<const T*>(values), n); });
+  }
 
  private:
   static constexpr size_t kLarge = std::max<size_t>(kLargeBlockBytes / sizeof(T), 1);
@@ -53,10 +64,30 @@ class BlockList {
     return blocks_[2 + rest / kLarge][rest % kLarge];
   }
 
+  // Makes the next slots ready: a new block when the open one is full, and
+  // past the small first block, which comes from the heap, the next
+  // kPopulateBytes of a fresh block made resident (blocks are aligned to
+  // kPopulateBytes; a kept block is resident already).
+  void NextSlots() {
+    if (next_ == end_) {
+      const size_t count = blocks_.empty() ? kFirst : (blocks_.size() == 1 ? kSecond : kLarge);
+      bool fresh = true;
+      blocks_.push_back(MakeLargeBlock<T>(count, &fresh));
+      next_ = blocks_.back().get();
+      end_ = next_ + count;
+      populated_ = blocks_.size() == 1 || !fresh ? end_ : next_;
+    }
+    if (next_ == populated_) {
+      PopulateAhead(next_);
+      populated_ = std::min(end_, next_ + std::max<size_t>(kPopulateBytes / sizeof(T), 1));
+    }
+  }
+
   std::vector<LargeBlockPtr<T>> blocks_;
   size_t size_ = 0;
-  size_t capacity_ = 0;
-  bool freshBlock_ = true;  // the last block is new, not a kept one
+  T* next_ = nullptr;       // the open block's next slot
+  T* end_ = nullptr;        // the open block's end
+  T* populated_ = nullptr;  // end of the slots ready for writing
 };
 
 }  // namespace marvist

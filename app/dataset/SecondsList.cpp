@@ -7,18 +7,25 @@ namespace marvist {
 
 void SecondsList::push_back(int64_t seconds) {
   if (form_ == Form::Steps) {
-    if (PushStep(seconds)) return;
+    if (PushStep(seconds)) {
+      last_ = seconds;
+      return;
+    }
     Become(Form::Distances);
   }
   if (form_ == Form::Distances) {
-    if (PushDistance(seconds)) return;
+    if (PushDistance(seconds)) {
+      last_ = seconds;
+      return;
+    }
     Become(Form::Wide);
   }
   wide_.push_back(seconds);
   ++size_;
+  last_ = seconds;
 }
 
-int64_t SecondsList::operator[](size_t index) const {
+int64_t SecondsList::At(size_t index) const {
   switch (form_) {
     case Form::Steps: return groupStarts_[index / kGroup] + steps_[index];
     case Form::Distances: return base_ + distances_[index];

@@ -16,13 +16,14 @@ class SecondsList {
  public:
   size_t size() const { return size_; }
   void push_back(int64_t seconds);
-  // Unchecked: the caller keeps index below size().
-  int64_t operator[](size_t index) const;
+  // Unchecked: the caller keeps index below size(). The last one is at hand.
+  int64_t operator[](size_t index) const { return index + 1 == size_ ? last_ : At(index); }
 
  private:
   enum class Form { Steps, Distances, Wide };
   static constexpr size_t kGroup = 64;
 
+  int64_t At(size_t index) const;
   bool PushStep(int64_t seconds);
   bool PushDistance(int64_t seconds);
   // Rewrites what is held in the given form (or a wider one).
@@ -30,6 +31,7 @@ class SecondsList {
 
   Form form_ = Form::Steps;
   size_t size_ = 0;
+  int64_t last_ = 0;  // the value pushed last
   int64_t groupStart_ = 0;          // Steps: the first time of the last group
   BlockList<int64_t> groupStarts_;  // Steps
   BlockList<uint16_t> steps_;       // Steps

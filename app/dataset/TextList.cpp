@@ -1,9 +1,11 @@
 #include "app/dataset/TextList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 #include "framework/core/RuntimeException.h"
+#include "framework/core/Text.h"
 
 namespace marvist {
 
@@ -22,8 +24,33 @@ constexpr size_t kOwnBlockBytes = 16 * 1024;
 
 char* TextList::At(uint32_t place) const {
   if (place & kOwnBlock) return ownBlocks_[place & ~kOwnBlock].get();
+  const size_t block = place >> kOffsetBits;
+  if (block < sourceBlocks_) return const_cast<char*>(source_->data()) + place;  // only ever read there
   if (blocks_.empty()) return nullptr;  // only empty texts so far
-  return blocks_[place >> kOffsetBits].get() + (place & kOffsetMask);
+  return blocks_[block - sourceBlocks_].get() + (place & kOffsetMask);
+}
+
+void TextList::push_back_piece(size_t offset, size_t length) {
+  if (!blocks_.empty() || offset + length > kMaxSourceBytes || length > std::numeric_limits<uint32_t>::max()) {
+    throw fw::OutOfBoundsException("A piece of a source in a list of copied texts, or beyond the source's bound");
+  }
+  places_.push_back(length == 0 ? 0 : static_cast<uint32_t>(offset));
+  if (length < kNumberText) {
+    lengths_.push_back(static_cast<uint8_t>(length));
+  } else {
+    lengths_.push_back(kLongText);
+    longLengths_[lengths_.size() - 1] = static_cast<uint32_t>(length);
+  }
+  liveBytes_ += length;
+  if (length > 0) piecesEnd_ = std::max(piecesEnd_, offset + length);
+}
+
+void TextList::SetSource(std::shared_ptr<const std::string> source) {
+  if (source == nullptr || source->size() < piecesEnd_ || !blocks_.empty()) {
+    throw fw::OutOfBoundsException("A source that does not hold the list's pieces");
+  }
+  sourceBlocks_ = (source->size() + kLargeBlockBytes - 1) / kLargeBlockBytes;
+  source_ = std::move(source);
 }
 
 uint32_t TextList::Store(std::string_view text) {
@@ -36,7 +63,7 @@ uint32_t TextList::Store(std::string_view text) {
     return kOwnBlock | static_cast<uint32_t>(ownBlocks_.size() - 1);
   }
   if (blockFree_ < text.size()) {
-    if (blocks_.size() >= kMaxSharedBlocks) throw fw::OutOfBoundsException("Column too large");
+    if (sourceBlocks_ + blocks_.size() >= kMaxSharedBlocks) throw fw::OutOfBoundsException("Column too large");
     const size_t bytes = blocks_.empty() ? kFirstBlockBytes : (blocks_.size() == 1 ? kSecondBlockBytes : kLargeBlockBytes);
     bool fresh = true;
     blocks_.push_back(MakeLargeBlock<char>(bytes, &fresh));
@@ -53,11 +80,12 @@ uint32_t TextList::Store(std::string_view text) {
   }
   std::memcpy(blocks_.back().get() + offset, text.data(), text.size());
   blockFree_ -= text.size();
-  return static_cast<uint32_t>(((blocks_.size() - 1) << kOffsetBits) | offset);
+  return static_cast<uint32_t>(((sourceBlocks_ + blocks_.size() - 1) << kOffsetBits) | offset);
 }
 
 void TextList::SetLength(size_t index, size_t length) {
-  if (length >= kLongText) {
+  if (lengths_[index] == kNumberText) --numberTexts_;
+  if (length >= kNumberText) {
     lengths_[index] = kLongText;
     longLengths_[index] = static_cast<uint32_t>(length);
   } else {
@@ -69,7 +97,7 @@ void TextList::SetLength(size_t index, size_t length) {
 void TextList::push_back(std::string_view text) {
   const uint32_t place = Store(text);
   places_.push_back(place);
-  if (text.size() < kLongText) {
+  if (text.size() < kNumberText) {
     lengths_.push_back(static_cast<uint8_t>(text.size()));
   } else {
     lengths_.push_back(kLongText);
@@ -78,23 +106,105 @@ void TextList::push_back(std::string_view text) {
   liveBytes_ += text.size();
 }
 
+std::string TextList::Text(size_t index) const {
+  if (lengths_[index] == kNumberText) return numberText_(numbers_[index]);
+  return std::string(At(places_[index]), Length(index));
+}
+
+void TextList::ReadNumbers() const {
+  // Texts held as numbers all lie below numbers_.size(): only stored ones are left.
+  for (size_t i = numbers_.size(); i < size(); ++i) {
+    numbers_.push_back(fw::CDbl(std::string_view(At(places_[i]), Length(i))));
+  }
+}
+
+void TextList::Numbers(size_t first, size_t count, double* out) const {
+  if (first + count > numbers_.size()) ReadNumbers();
+  numbers_.ForEachSpan(first, count, [&out](const double* numbers, size_t n) {
+    std::memcpy(out, numbers, n * sizeof(double));
+    out += n;
+  });
+}
+
 void TextList::Replace(size_t index, std::string_view text) {
   const size_t old = Length(index);
-  if (text.size() <= old) {
+  // A text held as a number has no place of its own to write into, and the
+  // source is not the list's to write.
+  const uint32_t place = places_[index];
+  const bool own = lengths_[index] != kNumberText && ((place & kOwnBlock) || (place >> kOffsetBits) >= sourceBlocks_);
+  if (text.size() <= old && own) {
     if (!text.empty()) std::memmove(At(places_[index]), text.data(), text.size());
     deadBytes_ += old - text.size();
   } else {
-    places_[index] = Store(text);
+    places_[index] = text.empty() ? 0 : Store(text);
     deadBytes_ += old;
   }
   SetLength(index, text.size());
   liveBytes_ = liveBytes_ - old + text.size();
+  if (index < numbers_.size()) numbers_[index] = fw::CDbl(text);
   if (deadBytes_ > liveBytes_ && deadBytes_ > kLargeBlockBytes) Repack();
+}
+
+void TextList::ReplaceByNumber(size_t index, double number, NumberText text) {
+  ReplaceByNumbers(index, 1, &number, text);
+}
+
+void TextList::ReplaceByNumbers(size_t first, size_t count, const double* numbers, NumberText text) {
+  if (text != numberText_) {
+    WriteOutNumberTexts();
+    numberText_ = text;
+  }
+  if (numbers_.size() < size()) ReadNumbers();
+  // Texts held as numbers already (a recomputation once more): only the
+  // numbers change.
+  bool allNumbers = true;
+  lengths_.ForEachSpan(first, count, [&allNumbers](const uint8_t* lengths, size_t n) {
+    for (size_t i = 0; i < n; ++i) allNumbers &= lengths[i] == kNumberText;
+  });
+  if (allNumbers) {
+    numbers_.ForEachSpan(first, count, [&numbers](double* kept, size_t n) {
+      for (size_t i = 0; i < n; ++i) kept[i] = numbers[i] == numbers[i] ? numbers[i] : kept[i];
+      numbers += n;
+    });
+    return;
+  }
+  for (size_t k = 0; k < count; ++k) {
+    const double number = numbers[k];
+    if (number != number) continue;
+    const size_t index = first + k;
+    uint8_t& length = lengths_[index];
+    if (length != kNumberText) {
+      const size_t old = Length(index);
+      if (length == kLongText) longLengths_.erase(index);
+      length = kNumberText;
+      ++numberTexts_;
+      liveBytes_ -= old;
+      deadBytes_ += old;
+    }
+    numbers_[index] = number;
+  }
+  if (deadBytes_ > liveBytes_ && deadBytes_ > kLargeBlockBytes) Repack();
+}
+
+void TextList::WriteOutNumberTexts() {
+  for (size_t i = 0; numberTexts_ > 0 && i < size(); ++i) {
+    if (lengths_[i] == kNumberText) Replace(i, numberText_(numbers_[i]));
+  }
 }
 
 void TextList::Repack() {
   TextList packed;
-  for (size_t i = 0; i < size(); ++i) packed.push_back((*this)[i]);
+  for (size_t i = 0; i < size(); ++i) {
+    if (lengths_[i] == kNumberText) {
+      packed.places_.push_back(0);
+      packed.lengths_.push_back(kNumberText);
+    } else {
+      packed.push_back(Text(i));
+    }
+  }
+  packed.numbers_ = std::move(numbers_);
+  packed.numberText_ = numberText_;
+  packed.numberTexts_ = numberTexts_;
   *this = std::move(packed);
 }
 

@@ -7,12 +7,25 @@
 //
 // Each text is found by a 32-bit place: a shared block and the offset in it,
 // or (top bit set) a block of its own for a long text. Its length takes one
-// byte; the rare text of 255 bytes or more has its length in a side table.
+// byte; the rare text of 254 bytes or more has its length in a side table.
 // A list holds up to 2 GB of short texts; beyond, appending raises
 // fw::OutOfBoundsException.
+//
+// A reader of a long reply can keep its values where they stand in the reply
+// rather than copy them: pieces (offset and length in a source text) that the
+// list finds in the source once it has it. A text replaced later goes to the
+// list's own blocks, never into the source, which other lists may share.
+//
+// The list also knows its texts as numbers (what fw::CDbl reads from each):
+// asked once, it reads them all and keeps them beside the texts, so that a
+// recomputation that reads millions of values parses each only once. And a
+// text can be given as a number with the rule that writes it: the text is
+// then written only when it is read, and its number needs no parsing.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -24,25 +37,61 @@ namespace marvist {
 
 class TextList {
  public:
+  // The rule that writes a text from its number.
+  using NumberText = std::string (*)(double);
+
   size_t size() const { return lengths_.size(); }
   void push_back(std::string_view text);
+  // The longest source a list takes its pieces from.
+  static constexpr size_t kMaxSourceBytes = size_t{1} << 30;
+  // Appends the text that stands at [offset, offset + length) of the source
+  // the list is given before any of its texts is read (SetSource). Only for
+  // a list that holds no copied texts yet, and within kMaxSourceBytes;
+  // otherwise fw::OutOfBoundsException.
+  void push_back_piece(size_t offset, size_t length);
+  // The text the pieces stand in: it must hold every piece, and the list
+  // keeps it for as long as it needs it.
+  void SetSource(std::shared_ptr<const std::string> source);
   // Unchecked: the caller keeps index below size().
-  std::string_view operator[](size_t index) const { return {At(places_[index]), Length(index)}; }
+  std::string Text(size_t index) const;
+  // What fw::CDbl reads from the text. Unchecked as Text.
+  double Number(size_t index) const {
+    if (index >= numbers_.size()) ReadNumbers();
+    return numbers_[index];
+  }
+  // The numbers of count texts from index first on. Unchecked as Text.
+  void Numbers(size_t first, size_t count, double* out) const;
   void Replace(size_t index, std::string_view text);
+  // Replaces the text by text(number), written when it is read. number must
+  // be what fw::CDbl reads from text(number). One rule serves a list: a
+  // different one first writes out the texts the last one would give.
+  void ReplaceByNumber(size_t index, double number, NumberText text);
+  // The same for count texts from index first on; a NaN leaves its text.
+  void ReplaceByNumbers(size_t first, size_t count, const double* numbers, NumberText text);
 
  private:
   static constexpr uint8_t kLongText = 255;  // the length is in longLengths_
+  static constexpr uint8_t kNumberText = 254;  // written from numbers_ when read
 
   size_t Length(size_t index) const {
     const uint8_t length = lengths_[index];
+    if (length == kNumberText) return 0;  // nothing stored
     return length == kLongText ? longLengths_.at(index) : length;
   }
   void SetLength(size_t index, size_t length);
   // The place of a copy of the text in the blocks.
   uint32_t Store(std::string_view text);
   char* At(uint32_t place) const;
+  // Reads the numbers of the texts not read yet.
+  void ReadNumbers() const;
+  void WriteOutNumberTexts();
   void Repack();
 
+  // Places below sourceBlocks_ << 21 are offsets in the source; blocks of
+  // the list's own follow them.
+  std::shared_ptr<const std::string> source_;
+  size_t sourceBlocks_ = 0;
+  size_t piecesEnd_ = 0;  // where the last piece ends, at the most
   std::vector<LargeBlockPtr<char>> blocks_;     // shared; the last one is open
   size_t blockBytes_ = 0;                       // size of the open block
   size_t blockFree_ = 0;                        // bytes left in it
@@ -53,6 +102,10 @@ class TextList {
   std::unordered_map<size_t, uint32_t> longLengths_;
   size_t liveBytes_ = 0;
   size_t deadBytes_ = 0;
+  // The numbers of the first numbers_.size() texts.
+  mutable BlockList<double> numbers_;
+  NumberText numberText_ = nullptr;
+  size_t numberTexts_ = 0;  // texts held as numbers
 };
 
 }  // namespace marvist

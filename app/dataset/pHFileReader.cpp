@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "app/dataset/ImportMessages.h"
 #include "framework/core/MsgBox.h"
@@ -26,23 +28,20 @@ constexpr int64_t kLastSeriesColumn = 10;
 
 int32_t IntVal(const std::string& text) { return fw::ToInt32(fw::Val(text)); }
 
-// Midnight at the start of the date's day.
-void SetToMidnightOf(fw::Date& running, const fw::Date& date) {
-  running.SetTotalSeconds(date.TotalSeconds());
-  running.SetSecond(0);
-  running.SetMinute(0);
-  running.SetHour(0);
-}
+constexpr int64_t kDay = 86400;
 
-// Moves the date to the clock time of its own day in one step, where setting
-// its hour, minute and second one after another would recompute the calendar
-// three times: the same moment, an hour past 23 carrying into the next day.
-void SetClockTime(fw::Date& date, int64_t hour, int64_t minute, int64_t second) {
-  constexpr int64_t kDay = 86400;
-  const auto whole = static_cast<int64_t>(std::floor(date.TotalSeconds()));
-  const int64_t dayStart = whole - ((whole % kDay) + kDay) % kDay;
-  date.SetTotalSeconds(static_cast<double>(dayStart + hour * 3600 + minute * 60 + second));
-}
+// The running date of the data lines is kept as whole GMT seconds: every
+// date the import makes (the moment of the import, a start date, midnight of
+// a day, a clock time) is whole, and the columns keep whole seconds. Setting
+// a date's fields one after another would recompute its calendar for every
+// line of a file of millions.
+int64_t WholeSeconds(const fw::Date& date) { return static_cast<int64_t>(std::floor(date.TotalSeconds())); }
+
+// Midnight at the start of the day of the moment.
+int64_t MidnightOf(int64_t seconds) { return seconds - ((seconds % kDay) + kDay) % kDay; }
+
+// The two digits at text[at]; the caller has seen that they are digits.
+int64_t TwoDigits(std::string_view text, size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
 
 }  // namespace
 
@@ -58,14 +57,22 @@ struct pHFileReader::Import {
   int64_t lineNumber = 0;  // 64 bits: a file of more than 2^31 lines does not wrap
   int64_t headerFields = 0;  // of the first header line
   bool sawHeader = false;
-  fw::Ref<fw::Date> running = fw::New<fw::Date>();
-  fw::Ref<fw::Date> previous = fw::New<fw::Date>();
+  // The date of the data lines and that of the line before, whole seconds.
+  int64_t running = WholeSeconds(fw::Date());
+  int64_t previous = running;
+  // The line's cells without copies; the column of each series, or nil.
+  std::vector<std::string_view> cells{};
+  std::vector<fw::Ref<pHFileRecord>> columns{};
   fw::Ref<pHProbe> pH1 = fw::New<pHProbe>("pH1");
   fw::Ref<pHProbe> pH2 = fw::New<pHProbe>("pH2");
 
   // False when the import stops (a repeated header of other columns).
   bool Dispatch(LineKind kind);
   bool Header();
+  // A line that begins with a clock time and holds no quote, taken without
+  // the line tests and the field array: a logger file is millions of them.
+  // False for any other line.
+  bool PlainDataLine();
   void DataLine();
   void StartDateLine();
   void Vsn1CalibrationDate();
@@ -89,8 +96,8 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
     ds->StartDate = fw::New<fw::Date>();
     work.pH1->AddCalibration(0, 0, 0, ds->StartDate);
     work.pH2->AddCalibration(0, 0, 0, ds->StartDate);
-    SetToMidnightOf(*work.running, *ds->StartDate);
-    work.previous->SetTotalSeconds(work.running->TotalSeconds());
+    work.running = MidnightOf(WholeSeconds(*ds->StartDate));
+    work.previous = work.running;
   }
   // The line tests report through the import while it runs.
   struct Reporting {
@@ -100,7 +107,11 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
   messages_ = &messages;
   while (!work.stream->IsEOF()) {
     ++work.lineNumber;
-    Data = work.stream->ReadLine();
+    work.stream->ReadLine(Data);
+    if (work.PlainDataLine()) {
+      fw::YieldToNextThread();
+      continue;
+    }
     const int32_t code = ParseLine(Data, work.lineNumber, work.fields);
     if (!work.Dispatch(static_cast<LineKind>(code))) {
       messages.Finish();
@@ -123,7 +134,10 @@ bool pHFileReader::Import::Dispatch(LineKind kind) {
     case LineKind::Empty: break;
     case LineKind::Header: return Header();
     case LineKind::StartDate: StartDateLine(); break;
-    case LineKind::Data: DataLine(); break;
+    case LineKind::Data:
+      cells.assign(fields.Items().begin(), fields.Items().end());
+      DataLine();
+      break;
     case LineKind::VersionInfo: ds.Version = fields[0] + "." + fields[1]; break;
     case LineKind::Probe1Slope: pH1->GetCalibration(0)->Slope = fw::CDbl(fields[0]); break;
     case LineKind::Probe2Slope: pH2->GetCalibration(0)->Slope = fw::CDbl(fields[0]); break;
@@ -207,7 +221,7 @@ bool pHFileReader::Import::DataLineIsWhole() {
     Skip("data line holding a NUL character", "pHReader: data line holding a NUL character at line:");
     return false;
   }
-  const int64_t count = fields.Count();
+  const auto count = static_cast<int64_t>(cells.size());
   if (count < 3) return true;
   if (!ds.HeaderInitialized) {
     Skip("data line before the header", "pHReader: data line before the header line at line:");
@@ -228,25 +242,49 @@ bool pHFileReader::Import::DataLineIsWhole() {
   return true;
 }
 
+bool pHFileReader::Import::PlainDataLine() {
+  const std::string& line = reader.Data;
+  if (!StartsWithClockTime(line) || line.find('"') != std::string::npos) return false;
+  // The comma cells, as ParseLine stores them (yielding once per cell).
+  cells.clear();
+  size_t start = 0;
+  while (true) {
+    const size_t comma = line.find(',', start);
+    cells.push_back(std::string_view(line).substr(start, comma - start));
+    fw::YieldToNextThread();
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  DataLine();
+  return true;
+}
+
 void pHFileReader::Import::DataLine() {
   if (!DataLineIsWhole()) return;
-  const std::string& time = fields[0];
-  SetClockTime(*running, IntVal(fw::Mid(time, 1, 2)), IntVal(fw::Mid(time, 4, 2)), IntVal(fw::Mid(time, 7, 2)));
+  // The cell begins with the clock time (the line test saw its digits); an
+  // hour up to 29 carries into the next day.
+  const std::string_view time = cells[0];
+  running = MidnightOf(running) + TwoDigits(time, 0) * 3600 + TwoDigits(time, 3) * 60 + TwoDigits(time, 6);
   // A clock time earlier than the line before means the next day.
-  if (running->TotalSeconds() < previous->TotalSeconds()) running->SetDay(running->Day() + 1);
-  previous->SetTotalSeconds(running->TotalSeconds());
+  if (running < previous) running += kDay;
+  previous = running;
   // Columns past the tenth have no series.
-  const int64_t last = std::min<int64_t>(fields.Ubound() - 1, ds.GetNumRecordAdapters());
+  const int64_t last = std::min<int64_t>(static_cast<int64_t>(cells.size()) - 2, ds.GetNumRecordAdapters());
+  if (static_cast<int64_t>(columns.size()) != ds.GetNumRecordAdapters()) {
+    // The series' columns, found once: a series without one takes no value.
+    columns.clear();
+    for (int32_t k = 0; k < ds.GetNumRecordAdapters(); ++k) columns.push_back(ds.GetRecordAdapter(k)->f);
+  }
   for (int64_t k = 1; k <= last; ++k) {
-    ds.GetRecordAdapter(static_cast<int32_t>(k - 1))->Add(fields[k], running);
+    if (pHFileRecord* column = columns[static_cast<size_t>(k - 1)].get()) column->Add(cells[static_cast<size_t>(k)], running);
     fw::YieldToNextThread();
   }
 }
 
 void pHFileReader::Import::StartDateLine() {
   ds.StartDate = fw::New<fw::Date>(IntVal(fields[0]), IntVal(fields[1]), IntVal(fields[2]));
-  SetToMidnightOf(*running, *ds.StartDate);
-  previous->SetTotalSeconds(running->TotalSeconds());
+  running = MidnightOf(WholeSeconds(*ds.StartDate));
+  previous = running;
   ds.DateInitialized = true;
 }
 

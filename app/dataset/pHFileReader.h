@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/dataset/pHDataset.h"
 #include "framework/core/Array.h"
@@ -63,6 +64,9 @@ class pHFileReader {
 
  private:
   struct Import;
+
+  // Whether the line begins with a clock time hh:mm:ss, as a data line does.
+  static bool StartsWithClockTime(std::string_view line);
 
   std::string Data;  // the line being classified, as read
   bool EOF_ = false;

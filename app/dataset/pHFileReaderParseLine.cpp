@@ -55,15 +55,6 @@ constexpr LineTest kLineTests[] = {
 
 static_assert(kLineTests[0].kind == Kind::Data && kLineTests[0].shape == FieldShape::CommaCells);
 
-// The data test's pattern at the very start of the line, checked by hand:
-// nearly every line of a logger file is a data line, and this spares it the
-// pattern machinery. A line that fails here still goes through every test.
-bool StartsWithClockTime(std::string_view line) {
-  auto in = [line](size_t i, char low, char high) { return line[i] >= low && line[i] <= high; };
-  return line.size() >= 8 && in(0, '0', '2') && in(1, '0', '9') && line[2] == ':' && in(3, '0', '5') &&
-         in(4, '0', '9') && line[5] == ':' && in(6, '0', '5') && in(7, '0', '9');
-}
-
 // Copies the cells of text split at "," into fields, reusing its elements.
 void StoreCommaCells(std::string_view text, fw::Array<std::string>& fields) {
   size_t cells = 1;
@@ -134,6 +125,15 @@ bool RunTest(const LineTest& test, const std::string& line, int64_t lineNumber, 
 }
 
 }  // namespace
+
+// The data test's pattern at the very start of the line, checked by hand:
+// nearly every line of a logger file is a data line, and this spares it the
+// pattern machinery. A line that fails here still goes through every test.
+bool pHFileReader::StartsWithClockTime(std::string_view line) {
+  auto in = [line](size_t i, char low, char high) { return line[i] >= low && line[i] <= high; };
+  return line.size() >= 8 && in(0, '0', '2') && in(1, '0', '9') && line[2] == ':' && in(3, '0', '5') &&
+         in(4, '0', '9') && line[5] == ':' && in(6, '0', '5') && in(7, '0', '9');
+}
 
 int32_t pHFileReader::ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields) {
   // Most lines hold no quote and are taken as they are, without a copy.

@@ -1,5 +1,6 @@
 #include "app/dataset/pHFileRecord.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/dataset/ChartTime.h"
@@ -21,7 +22,7 @@ void pHFileRecord::AddSeconds(int64_t seconds) {
     times.push_back(seconds);  // this column is the furthest along
     return;
   }
-  if (times.size() > index && times[index] == seconds) return;  // as another column has it
+  if (times.size() > index && times[index] == seconds) return;  // as another column has it (the last one, mostly)
   auto own = std::make_shared<SecondsList>();
   for (size_t i = 0; i < index; ++i) own->push_back(times[i]);
   own->push_back(seconds);
@@ -31,7 +32,10 @@ void pHFileRecord::AddSeconds(int64_t seconds) {
 void pHFileRecord::Add(const std::string& value, const fw::Ref<fw::Date>& date) {
   // The date's TotalSeconds counts on its own calendar fields, which is what
   // the copy keeps with offset 0.
-  const int64_t seconds = fw::ToInt64(std::floor(date->TotalSeconds()));
+  Add(value, fw::ToInt64(std::floor(date->TotalSeconds())));
+}
+
+void pHFileRecord::Add(std::string_view value, int64_t seconds) {
   AddSeconds(seconds);
   values_.push_back(value);
 }
@@ -74,17 +78,49 @@ void pHFileRecord::GetDoubleValue(fw::Array<double>& values) {
   values.Resize(static_cast<int64_t>(n));
   std::vector<double>& out = values.Items();
   for (size_t i = 0; i < n; ++i) {
-    out[i] = fw::CDbl(values_[i]);
+    out[i] = values_.Number(i);
     fw::YieldToNextThread();
   }
 }
 
 std::string pHFileRecord::GetValue(int32_t index) const {
-  return Holds(index) ? std::string(values_[static_cast<size_t>(index)]) : std::string();
+  return Holds(index) ? values_.Text(static_cast<size_t>(index)) : std::string();
 }
 
 void pHFileRecord::SetValue(int32_t index, const std::string& value) {
   if (Holds(index)) values_.Replace(static_cast<size_t>(index), value);
+}
+
+double pHFileRecord::GetNumber(int32_t index) const {
+  return Holds(index) ? values_.Number(static_cast<size_t>(index)) : 0;
+}
+
+double pHFileRecord::GetTotalSeconds(int32_t index) const {
+  if (!Holds(index)) return fw::Date().TotalSeconds();
+  const size_t i = static_cast<size_t>(index);
+  // A date handed out may have been changed since.
+  if (i < handedOut_.size() && handedOut_[i] != nullptr) return handedOut_[i]->TotalSeconds();
+  return static_cast<double>((*seconds_)[i]);
+}
+
+void pHFileRecord::SetNumber(int32_t index, double number, TextList::NumberText text) {
+  if (Holds(index)) values_.ReplaceByNumber(static_cast<size_t>(index), number, text);
+}
+
+void pHFileRecord::GetNumbers(int32_t first, int32_t count, double* out) const {
+  for (int32_t k = 0; k < count; ++k) out[k] = GetNumber(first + k);
+}
+
+void pHFileRecord::GetTotalSeconds(int32_t first, int32_t count, double* out) const {
+  for (int32_t k = 0; k < count; ++k) out[k] = GetTotalSeconds(first + k);
+}
+
+void pHFileRecord::SetNumbers(int32_t first, int32_t count, const double* numbers, TextList::NumberText text) {
+  // Outside the column nothing happens, as for SetValue.
+  const int64_t from = std::max<int64_t>(first, 0);
+  const int64_t to = std::min<int64_t>(int64_t{first} + std::max(count, 0), GetLength());
+  if (from >= to) return;
+  values_.ReplaceByNumbers(static_cast<size_t>(from), static_cast<size_t>(to - from), numbers + (from - first), text);
 }
 
 }  // namespace marvist

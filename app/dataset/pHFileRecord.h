@@ -34,6 +34,8 @@ class pHFileRecord {
   // Appends the value and a copy of the date: its calendar fields, taken as
   // GMT (offset 0). A nil date raises fw::NilObjectException, nothing added.
   void Add(const std::string& value, const fw::Ref<fw::Date>& date);
+  // The same for a date given as its whole seconds (the logger import).
+  void Add(std::string_view value, int64_t seconds);
   // The stored date of the sample; outside the column a new Date holding the
   // current moment.
   fw::Ref<fw::Date> GetDate(int32_t index);
@@ -46,6 +48,19 @@ class pHFileRecord {
   std::string GetValue(int32_t index) const;
   // Replaces the value; outside the column nothing happens.
   void SetValue(int32_t index, const std::string& value);
+
+  // The value as fw::CDbl reads it, parsed once and kept; 0 outside.
+  double GetNumber(int32_t index) const;
+  // The TotalSeconds of GetDate(index), without handing a date out.
+  double GetTotalSeconds(int32_t index) const;
+  // SetValue(index, text(number)), the text written only when it is read
+  // (see TextList::ReplaceByNumber).
+  void SetNumber(int32_t index, double number, TextList::NumberText text);
+  // The same for the count samples from index first on; a NaN number leaves
+  // its sample as it is.
+  void GetNumbers(int32_t first, int32_t count, double* out) const;
+  void GetTotalSeconds(int32_t first, int32_t count, double* out) const;
+  void SetNumbers(int32_t first, int32_t count, const double* numbers, TextList::NumberText text);
 
   std::string Format;
   std::string LongName;

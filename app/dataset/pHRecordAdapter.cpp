@@ -1,5 +1,7 @@
 #include "app/dataset/pHRecordAdapter.h"
 
+#include <algorithm>
+
 #include "app/dataset/ChartTime.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
@@ -48,7 +50,7 @@ void pHRecordAdapter::GetDoubleValue(fw::Array<double>& values) {
   if (f != nullptr) f->GetDoubleValue(values);
   if (d != nullptr) {
     const DataSeries& series = *d;
-    FillFromSeries(series, values, [&series](int32_t i) { return fw::CDbl(series.GetValue(i)); });
+    FillFromSeries(series, values, [&series](int32_t i) { return series.GetNumber(i); });
   }
 }
 
@@ -77,6 +79,50 @@ std::string pHRecordAdapter::GetValue(int32_t index) const {
 void pHRecordAdapter::SetValue(int32_t index, const std::string& value) {
   if (f != nullptr) f->SetValue(index, value);
   if (d != nullptr) d->SetValue(index, value);
+}
+
+double pHRecordAdapter::GetNumber(int32_t index) const {
+  try {
+    if (f != nullptr) return f->GetNumber(index);
+    if (d != nullptr) return d->GetNumber(index);
+  } catch (...) {
+    // As GetValue: whatever a backing raises reads as "", which is 0.
+  }
+  return 0;
+}
+
+double pHRecordAdapter::GetTotalSeconds(int32_t index) const {
+  if (f != nullptr) return f->GetTotalSeconds(index);
+  if (d != nullptr) return d->GetTotalSeconds(index);
+  return fw::Date().TotalSeconds();
+}
+
+void pHRecordAdapter::SetNumber(int32_t index, double number, TextList::NumberText text) {
+  if (f != nullptr) f->SetNumber(index, number, text);
+  if (d != nullptr) d->SetNumber(index, number, text);
+}
+
+void pHRecordAdapter::GetNumbers(int32_t first, int32_t count, double* out) const {
+  try {
+    if (f != nullptr) return f->GetNumbers(first, count, out);
+    if (d != nullptr) return d->GetNumbers(first, count, out);
+  } catch (...) {
+    // A backing that raised: each sample on its own, as GetNumber reads it.
+    for (int32_t k = 0; k < count; ++k) out[k] = GetNumber(first + k);
+    return;
+  }
+  std::fill(out, out + std::max(count, 0), 0.0);
+}
+
+void pHRecordAdapter::GetTotalSeconds(int32_t first, int32_t count, double* out) const {
+  if (f != nullptr) return f->GetTotalSeconds(first, count, out);
+  if (d != nullptr) return d->GetTotalSeconds(first, count, out);
+  for (int32_t k = 0; k < count; ++k) out[k] = GetTotalSeconds(first + k);
+}
+
+void pHRecordAdapter::SetNumbers(int32_t first, int32_t count, const double* numbers, TextList::NumberText text) {
+  if (f != nullptr) f->SetNumbers(first, count, numbers, text);
+  if (d != nullptr) d->SetNumbers(first, count, numbers, text);
 }
 
 }  // namespace marvist

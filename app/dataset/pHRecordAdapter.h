@@ -59,6 +59,20 @@ class pHRecordAdapter {
   // Writes through to the column, then to the fetched series.
   void SetValue(int32_t index, const std::string& value);
 
+  // For readers that compute with the series (the pH recomputation): the
+  // value as fw::CDbl reads it (0 where GetValue gives ""), the TotalSeconds
+  // of GetDate(index), and SetValue(index, text(number)) with the text
+  // perhaps written only when it is read. Backings answer as for the
+  // operations they stand for.
+  double GetNumber(int32_t index) const;
+  double GetTotalSeconds(int32_t index) const;
+  void SetNumber(int32_t index, double number, TextList::NumberText text);
+  // The same for the count samples from index first on; a NaN number leaves
+  // its sample as it is.
+  void GetNumbers(int32_t first, int32_t count, double* out) const;
+  void GetTotalSeconds(int32_t first, int32_t count, double* out) const;
+  void SetNumbers(int32_t first, int32_t count, const double* numbers, TextList::NumberText text);
+
   fw::Ref<DataSeries> d;
   fw::Ref<pHFileRecord> f;
   Type type = Type::Thermistor;

@@ -1,32 +1,53 @@
 #include "app/datasystem/Data.h"
 
+#include <algorithm>
+
 #include "framework/core/RuntimeException.h"
 
 namespace marvist {
 
+void Data::PartDatesAt(size_t count) { Dates = std::make_shared<SampleDates>(*Dates, count); }
+
+template <class AddValue>
+void Data::AddWithReaderDate(double gmtSeconds, AddValue addValue) {
+  const size_t count = Values.size();
+  // A date that another series added at this place with these seconds, and
+  // that nobody has asked for as an object since, is this record's date.
+  if (Dates->size() > count && !Dates->IsSeconds(count, gmtSeconds)) PartDatesAt(count);
+  addValue();
+  if (Dates->size() == count) Dates->AddSeconds(gmtSeconds);
+}
+
 void Data::Add(const std::string& value, const fw::Ref<fw::Date>& date) {
   const size_t count = Values.size();
-  if (Dates->size() > count && (*Dates)[count] != date) {
-    // Another series went on with other dates: this one continues alone.
-    const auto end = Dates->begin() + static_cast<std::ptrdiff_t>(count);
-    if (Dates.use_count() == 1) {
-      Dates->erase(end, Dates->end());
-    } else {
-      Dates = std::make_shared<DateList>(Dates->begin(), end);
-    }
-  }
-  if (Dates->size() == count) Dates->push_back(date);
+  if (Dates->size() > count && !Dates->Is(count, date)) PartDatesAt(count);
+  if (Dates->size() == count) Dates->Add(date);
   Values.push_back(value);
 }
+
+void Data::AddPiece(size_t offset, size_t length, double gmtSeconds) {
+  AddWithReaderDate(gmtSeconds, [&] { Values.push_back_piece(offset, length); });
+}
+
+void Data::Add(std::string_view value, double gmtSeconds) {
+  AddWithReaderDate(gmtSeconds, [&] { Values.push_back(value); });
+}
+
+void Data::SetSource(std::shared_ptr<const std::string> source) { Values.SetSource(std::move(source)); }
 
 void Data::Constructor(const fw::Ref<RecordVariable>& variable) {
   rv = variable;
   Values = TextList();
-  Dates = std::make_shared<DateList>();
+  Dates = std::make_shared<SampleDates>();
 }
 
 void Data::ShareDates(const Data& other) {
   if (GetNumSamples() == 0) Dates = other.Dates;
+}
+
+void Data::AddAtSharedDate(std::string_view value) {
+  if (Dates->size() <= Values.size()) throw fw::OutOfBoundsException("No shared date for sample " + std::to_string(Values.size()));
+  Values.push_back(value);
 }
 
 size_t Data::Checked(int32_t index) const {
@@ -37,17 +58,52 @@ size_t Data::Checked(int32_t index) const {
   return static_cast<size_t>(index);
 }
 
-fw::Ref<fw::Date> Data::GetDate(int32_t index) const { return (*Dates)[Checked(index)]; }
+size_t Data::CheckedRange(int32_t first, int32_t count) const {
+  if (count > 0) {
+    Checked(first);
+    Checked(static_cast<int32_t>(int64_t{first} + count - 1));
+  }
+  return static_cast<size_t>(first);
+}
+
+fw::Ref<fw::Date> Data::GetDate(int32_t index) const { return Dates->Get(Checked(index)); }
 
 std::string Data::GetValue(int32_t index) const {
   if (index < 0 || index >= GetNumSamples()) return {};
-  return std::string(Values[static_cast<size_t>(index)]);
+  return Values.Text(static_cast<size_t>(index));
 }
 
 void Data::SetValue(int32_t index, const std::string& value) { Values.Replace(Checked(index), value); }
 
-void Data::Reserve(int32_t count) {
-  if (count > 0) Dates->reserve(static_cast<size_t>(count));
+double Data::GetNumber(int32_t index) const {
+  if (index < 0 || index >= GetNumSamples()) return 0;
+  return Values.Number(static_cast<size_t>(index));
 }
+
+double Data::GetTotalSeconds(int32_t index) const { return Dates->TotalSeconds(Checked(index)); }
+
+void Data::SetNumber(int32_t index, double number, TextList::NumberText text) {
+  Values.ReplaceByNumber(Checked(index), number, text);
+}
+
+void Data::GetNumbers(int32_t first, int32_t count, double* out) const {
+  // 0 outside the series, the kept numbers inside.
+  const int64_t from = std::clamp<int64_t>(first, 0, GetNumSamples());
+  const int64_t to = std::clamp<int64_t>(int64_t{first} + std::max(count, 0), from, GetNumSamples());
+  std::fill(out, out + (from - first), 0.0);
+  Values.Numbers(static_cast<size_t>(from), static_cast<size_t>(to - from), out + (from - first));
+  std::fill(out + (to - first), out + std::max(count, 0), 0.0);
+}
+
+void Data::GetTotalSeconds(int32_t first, int32_t count, double* out) const {
+  const size_t from = CheckedRange(first, count);
+  if (count > 0) Dates->TotalSeconds(from, static_cast<size_t>(count), out);
+}
+
+void Data::SetNumbers(int32_t first, int32_t count, const double* numbers, TextList::NumberText text) {
+  if (count <= 0) return;
+  Values.ReplaceByNumbers(CheckedRange(first, count), static_cast<size_t>(count), numbers, text);
+}
+
 
 }  // namespace marvist

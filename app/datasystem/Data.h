@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/dataset/TextList.h"
-#include "app/datasystem/LargeBlockAllocator.h"
 #include "app/datasystem/RecordVariable.h"
+#include "app/datasystem/SampleDates.h"
 #include "framework/core/Date.h"
 #include "framework/core/Ref.h"
 
@@ -15,8 +15,10 @@ namespace marvist {
 
 // One fetched series: the values of one record variable over time, each a
 // text with its GMT date. Sample i is (value i, date i); both lists always
-// have the same length. Dates are stored as the caller's own objects; the
-// texts are packed, since a reply may bring millions of short values.
+// have the same length. Dates given by the caller are stored as the caller's
+// own objects; the texts are packed, since a reply may bring millions of
+// short values. A reader may add its values as pieces of its reply and its
+// dates as seconds (AddPiece; see TextList and SampleDates).
 class Data {
  public:
   explicit Data(const fw::Ref<RecordVariable>& variable) { Constructor(variable); }
@@ -34,24 +36,56 @@ class Data {
   // fw::OutOfBoundsException outside the series; the date stays.
   virtual void SetValue(int32_t index, const std::string& value);
 
-  // Makes room for count samples in all, so that a reader that knows the
-  // size of its reply grows the series without copying it again and again.
-  void Reserve(int32_t count);
+  // The value as fw::CDbl reads it, parsed once and kept; 0 outside.
+  virtual double GetNumber(int32_t index) const;
+  // The TotalSeconds of the sample's date; fw::OutOfBoundsException outside.
+  virtual double GetTotalSeconds(int32_t index) const;
+  // SetValue(index, text(number)), the text written only when it is read
+  // (see TextList::ReplaceByNumber); fw::OutOfBoundsException outside.
+  virtual void SetNumber(int32_t index, double number, TextList::NumberText text);
+  // The same for the count samples from index first on; a NaN number leaves
+  // its sample as it is. A range beyond the series raises
+  // fw::OutOfBoundsException before anything changes (GetNumbers gives 0
+  // there).
+  virtual void GetNumbers(int32_t first, int32_t count, double* out) const;
+  virtual void GetTotalSeconds(int32_t first, int32_t count, double* out) const;
+  virtual void SetNumbers(int32_t first, int32_t count, const double* numbers, TextList::NumberText text);
+
+  // For a reader: appends the value that stands at [offset, offset + length)
+  // of the text the series is given with SetSource before it is read, with
+  // the GMT date of gmtSeconds, made as an object only when it is asked for.
+  // Series that share their dates (ShareDates) and add the same seconds at
+  // the same place share that date, as they would share one date object.
+  // Within a series of such pieces only (TextList::push_back_piece).
+  void AddPiece(size_t offset, size_t length, double gmtSeconds);
+  // The same with a copy of the value, for any series.
+  void Add(std::string_view value, double gmtSeconds);
+  void SetSource(std::shared_ptr<const std::string> source);
   // Lets this empty series keep its dates in the list of `other`, for a
   // reader that gives every series of a record the same date objects: the
   // list is then held once, not once per series. Each series still has its
   // own dates; one that is given a different date takes a copy of the list
   // first.
   void ShareDates(const Data& other);
+  // Appends a value whose date is the one at the same place of the series
+  // this one shares its dates with: a series made on another's times, which
+  // then needs no date objects made. Past the shared dates,
+  // fw::OutOfBoundsException.
+  void AddAtSharedDate(std::string_view value);
 
  private:
-  using DateList = std::vector<fw::Ref<fw::Date>, LargeBlockAllocator<fw::Ref<fw::Date>>>;
-
   // Raises fw::OutOfBoundsException unless index names a sample.
   size_t Checked(int32_t index) const;
+  // Before the date of the next sample goes in: when another series that
+  // shares the dates went on with others, this one continues alone.
+  void PartDatesAt(size_t count);
+  template <class AddValue>
+  void AddWithReaderDate(double gmtSeconds, AddValue addValue);
+  // The same for every sample from first to first + count - 1.
+  size_t CheckedRange(int32_t first, int32_t count) const;
 
   // Only ever appended to; this series' dates are its first GetNumSamples().
-  std::shared_ptr<DateList> Dates = std::make_shared<DateList>();
+  std::shared_ptr<SampleDates> Dates = std::make_shared<SampleDates>();
   fw::Ref<RecordVariable> rv;
   TextList Values;
 };

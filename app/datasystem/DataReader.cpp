@@ -71,11 +71,9 @@ fw::Array<fw::Ref<Data>> DataReader::GetDataAscii(const std::string& url, int32_
   fw::Array<fw::Ref<Data>> series = RawDataParser::NewSeries(description);
   RawDataParser::AsciiRecordReader records(deviceId, description, series);
   std::string reply = RequestRecords(url, description, false, &records);
-  if (records.Finish(reply)) {
+  if (records.Finish(std::move(reply))) {
     LogDroppedLastLine(deviceId);
   }
-  // The values were copied out: the next query may receive into this memory.
-  fw::HTTPSocket::Recycle(std::move(reply));
   NResults = 1;
   return series;
 }

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "app/datasystem/Data.h"
-#include "app/datasystem/DateArena.h"
 #include "app/datasystem/RecordDescription.h"
 #include "framework/core/Array.h"
 #include "framework/core/Ref.h"
@@ -32,6 +31,10 @@ bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescript
 // longer beginnings of the reply and reads the complete lines it has not
 // read yet; Finish reads the rest of the whole reply.
 //
+// The values of a reply of up to TextList::kMaxSourceBytes are kept as
+// pieces of it, so the series keep the reply (and hand it back to the
+// socket's pool once they are gone); a longer reply's values are copied.
+//
 // The reply is checked only once it is complete, and its checks come before
 // its records: a fault of the reading (a date that cannot be read, an empty
 // record pattern) found while the reply arrives is held, reading stops
@@ -45,24 +48,23 @@ class AsciiRecordReader {
   // the length the whole reply announced (room for its samples is reserved
   // from it).
   void ReadArrived(std::string_view arrived, size_t expectedBytes);
-  // Reads what is left of the whole reply; true when text followed its last
-  // line feed.
-  bool Finish(std::string_view reply);
+  // Reads what is left of the whole reply, which the series then keep (or
+  // the socket's pool has back); true when text followed its last line feed.
+  bool Finish(std::string&& reply);
 
  private:
   // Reads the lines from the first unread one up to `end`, just after a line feed.
   void ReadLines(std::string_view text, size_t end);
-  // Room for the samples of `lines` more record lines, an exact count or an
-  // estimate.
-  void Reserve(size_t lines, bool estimated);
+  // Pieces or copies, once, by the size of the whole reply.
+  void ChooseForm(size_t replyBytes);
 
   std::string linePrefix_;
   RecordDescription& description_;
   fw::Array<fw::Ref<Data>>& series_;
   fw::RegEx pattern_;
-  DateArena dates_;
+  bool formChosen_ = false;
+  bool asPieces_ = false;
   size_t next_ = 0;      // offset of the first line not read yet
-  size_t reserved_ = 0;  // samples room was made for
   std::exception_ptr held_;
 };
 
@@ -71,9 +73,11 @@ class AsciiRecordReader {
 // the pattern runs, so a time that cannot be read fails even when the record
 // would not match; a record the pattern does not match, or matches with fewer
 // groups than there are series, adds nothing. `pattern` is the query's one
-// expression object and `dates` the arena of its dates, reused line after line.
+// expression object, reused line after line. With `reply` (the text the
+// fields stand in), the values go to the series as pieces of it; without,
+// as copies.
 void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
-                     const std::string_view (&fields)[4], fw::RegEx& pattern, DateArena& dates);
+                     const std::string_view (&fields)[4], fw::RegEx& pattern, const char* reply);
 
 // Hexadecimal records: each record line of the device goes whole (with its
 // line feed) to the first series. A record line with an empty record field

@@ -1,5 +1,6 @@
 #include "app/datasystem/ReplyChecks.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/datasystem/DataSystemFault.h"
@@ -26,10 +27,33 @@ bool AnyLine(std::string_view text, Visit visit) {
   }
 }
 
+// Whether a line of the text begins with f, F, n or N: only such a line can
+// be a fault or the null page. One pass a word at a time over a reply of
+// millions of lines, with no call per line.
+bool AnyLineStartsWithFOrN(std::string_view text) {
+  if (text.empty()) return false;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  auto candidate = [](unsigned char c) {
+    const unsigned char folded = c | 0x20;
+    return static_cast<unsigned char>((folded == 'f') | (folded == 'n'));
+  };
+  if (candidate(bytes[0])) return true;
+  // Bytes, not chars or bools: the compiler makes this a vector loop.
+  constexpr size_t kStretch = 4096;
+  for (size_t from = 0; from + 1 < text.size(); from += kStretch) {
+    const size_t to = std::min(text.size() - 1, from + kStretch);
+    unsigned char hit = 0;
+    for (size_t i = from; i < to; ++i) hit |= static_cast<unsigned char>(bytes[i] == '\n') & candidate(bytes[i + 1]);
+    if (hit) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CheckServletReply(const std::string& reply) {
   std::string_view text(reply);
+  if (!AnyLineStartsWithFOrN(text)) return;
   // One pass for both checks: a raw-data reply has millions of lines, and a
   // line that begins with neither letter is neither.
   bool fault = false, nullPage = false;

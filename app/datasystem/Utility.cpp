@@ -1,6 +1,7 @@
 #include "app/datasystem/Utility.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -133,16 +134,39 @@ struct HeapDates {
   }
 };
 
+// Gives the TotalSeconds of the date it would make. A reply's lines follow
+// each other seconds apart, so the start of the last day read is kept: the
+// moment is then that start plus the clock time, as the date would count it,
+// for clock fields of two digits on a day far from the calendar's ends.
+struct DateSeconds {
+  struct Day {
+    int32_t year = 0, month = -1, day = 0;  // no month read is -1
+    double start = 0;
+  };
+  Day& last;
+
+  double New(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second, double offset) {
+    const bool clock = hour >= 0 && hour < 100 && minute >= 0 && minute < 100 && second >= 0 && second < 100;
+    if (!clock || offset != 0) return fw::Date(year, month, day, hour, minute, second, offset).TotalSeconds();
+    if (year != last.year || month != last.month || day != last.day) {
+      const double start = fw::Date(year, month, day).TotalSeconds();
+      if (!(std::fabs(start) < 1e15)) return fw::Date(year, month, day, hour, minute, second, offset).TotalSeconds();
+      last = {year, month, day, start};
+    }
+    return last.start + (hour * 3600 + minute * 60 + second);
+  }
+};
+
 // The date of the given day and an "hours:minutes:seconds" piece, at GMT.
 template <class Maker = HeapDates>
-fw::Ref<fw::Date> DateAt(int32_t year, int32_t month, int32_t day, std::string_view time, Maker&& maker = {}) {
+auto DateAt(int32_t year, int32_t month, int32_t day, std::string_view time, Maker&& maker = {}) {
   const Pieces<3> clock(time, ':');
   int32_t hour = Field(clock[0]), minute = Field(clock[1]), second = Field(clock[2]);
   return maker.New(year, month, day, hour, minute, second, 0.0);
 }
 
 template <class Maker>
-fw::Ref<fw::Date> OrvexDateTime(std::string_view text, Maker&& maker) {
+auto OrvexDateTime(std::string_view text, Maker&& maker) {
   if (Fields f; UsualOrvexFields(text, f)) return maker.New(f.year, f.month, f.day, f.hour, f.minute, f.second, 0.0);
   const Pieces<4> pieces(text, ' ');
   int32_t year = Whole(pieces[2], fw::CDbl);
@@ -169,8 +193,9 @@ fw::Ref<fw::Date> CreateDateFromGMT8601String(std::string_view text) {
 
 fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text) { return OrvexDateTime(text, HeapDates()); }
 
-fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text, DateArena& arena) {
-  return OrvexDateTime(text, arena);
+double OrvexDateTimeSeconds(std::string_view text) {
+  thread_local DateSeconds::Day last;
+  return OrvexDateTime(text, DateSeconds{last});
 }
 
 fw::Ref<fw::Date> CreateDateFromSQLDateTime(std::string_view text) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/datasystem/DateArena.h"
 #include "framework/core/Date.h"
 #include "framework/core/Ref.h"
 
@@ -20,8 +19,9 @@ fw::Ref<fw::Date> CreateDateFromGMT8601String(std::string_view text);
 // "1 Nov 2010 00:00:00 GMT" (day with or without a leading zero, month
 // abbreviation in any case, "GMT" optional).
 fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text);
-// The same, the date made in the arena of a reply's dates.
-fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text, DateArena& arena);
+// The TotalSeconds of that date, read alike (with the same exceptions)
+// without making it: a raw-data reply has a date on every line.
+double OrvexDateTimeSeconds(std::string_view text);
 
 // "2010-11-01 00:00:00" (a comma may stand for the blank). Both readers'
 // ConvertSQLDateStringToZtDate use this.

@@ -1,6 +1,8 @@
 // The pH-sensor import of pHOrvexReader: four series averaged onto the first
 // CTD's temperature times, and a probe with the calibrations of the sensor's
 // service metadata.
+#include <algorithm>
+
 #include "app/datasystem/SensorResampling.h"
 #include "app/datasystem/pHOrvexReader.h"
 #include "app/services/AppServices.h"
@@ -24,15 +26,23 @@ constexpr int kTemperatureSeries = 2;  // kelvin
 // The series averaged onto the grid's times, over the same record variable.
 fw::Ref<Data> AverageOntoGrid(const Data& series, pHRecordAdapter& grid, double offset,
                               const std::function<void()>& step) {
-  std::vector<double> gridSeconds;
-  for (int32_t j = 0; j < grid.GetLength(); ++j) gridSeconds.push_back(grid.GetDate(j)->TotalSeconds());
+  std::vector<double> gridSeconds(static_cast<size_t>(std::max(grid.GetLength(), 0)));
+  grid.GetTotalSeconds(0, static_cast<int32_t>(gridSeconds.size()), gridSeconds.data());
   std::vector<SensorResampling::Sample> samples;
   for (int32_t k = 0; k < series.GetNumSamples(); ++k) {
-    samples.push_back({series.GetDate(k)->TotalSeconds(), fw::CDbl(series.GetValue(k))});
+    samples.push_back({series.GetTotalSeconds(k), series.GetNumber(k)});
   }
   const std::vector<std::string> texts =
       SensorResampling::AverageOntoGrid(gridSeconds, samples, offset, step);
   fw::Ref<Data> averaged = fw::New<Data>(series.GetRecordVariable());
+  // On a grid of the data system's own series, the averaged series shares
+  // its dates, as it would share its date objects.
+  const auto* gridSeries = dynamic_cast<const DataSeriesOf<Data>*>(grid.d.get());
+  if (grid.f == nullptr && gridSeries != nullptr) {
+    averaged->ShareDates(*gridSeries->Series());
+    for (const std::string& text : texts) averaged->AddAtSharedDate(text);
+    return averaged;
+  }
   for (std::size_t j = 0; j < texts.size(); ++j) {
     averaged->Add(texts[j], grid.GetDate(static_cast<int32_t>(j)));
   }

@@ -39,6 +39,9 @@ double pHFromVoltage(double millivolts, double celsius, double slope, double off
 // The text form of a pH: at most four decimals, rounded half away from zero,
 // no trailing zeros, a zero before the point ("7", "0.5", "-5.1136").
 std::string pHText(double pH);
+// What fw::CDbl reads from pHText(pH): the series keep it as the pH's number
+// and write pHText of it (the same text) only when the text is read.
+double pHTextValue(double pH);
 
 // The position of x in a list sorted in either direction: for an ascending
 // list the last index whose value is not greater than x, for a descending one

@@ -11,7 +11,6 @@ namespace pv {
 
 namespace {
 
-constexpr size_t kReservedItems = 30;
 // Ink box extremes before any item.
 constexpr double kInkEmpty = 32000;
 // Thickest underline drawn, so a hostile "underline=" cannot stall drawing.
@@ -35,7 +34,6 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
                          bool tightLastLine)
     : surface_(surface), items_(&ownItems_), owner_(this), vertical_(vertical),
       tightLastLine_(tightLastLine) {
-    ownItems_.reserve(kReservedItems);
     state.setText(segment);
     FontFace* face = nullptr;
     FontAttributes faceFor;  // what face was resolved for
@@ -95,6 +93,9 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
         }
     }
     if (face) face->release();
+    // A chart may keep thousands of short runs laid out at once (one or two
+    // per label): each holds exactly its items, not the growth slack.
+    ownItems_.shrink_to_fit();
     end_ = ownItems_.size();
 }
 

@@ -2,6 +2,7 @@
 
 #include "chartlib/utility/CalendarSelection.h"
 #include "chartlib/utility/DataItems.h"
+#include "chartlib/utility/ItemLoops.h"
 #include "chartlib/utility/Lowess.h"
 #include "chartlib/utility/MovingWindows.h"
 #include "chartlib/utility/Percentile.h"
@@ -25,87 +26,68 @@ std::vector<double> validItems(const double* data, int count)
     return out;
 }
 
-double sumOf(const std::vector<double>& v)
+double populationStdDev(const loops::Sums& s)
 {
-    double s = 0;
-    for (double x : v) s += x;
-    return s;
+    if (s.count == 0) return 0;
+    return safeSqrt(s.count * s.sumOfSquares - s.sum * s.sum) / s.count;
 }
 
-double populationStdDev(const std::vector<double>& v)
-{
-    if (v.empty()) return 0;
-    double s = 0, s2 = 0;
-    for (double x : v) s += x, s2 += x * x;
-    const double n = static_cast<double>(v.size());
-    return safeSqrt(n * s2 - s * s) / n;
-}
+std::size_t sizeOf(int count) { return count > 0 ? static_cast<std::size_t>(count) : 0; }
 
 }  // namespace
 
 double findMaxValue(int count, const double* data)
 {
-    double best = -kLargest;
-    if (!data) return best;
-    for (int i = 0; i < count; ++i)
-        if (isValidItem(data[i]) && data[i] > best) best = data[i];
-    return best;
+    if (!data) return -kLargest;
+    return loops::largest(data, sizeOf(count), -kLargest);
 }
 
 double findMinValue(int count, const double* data)
 {
-    double best = kLargest;
-    if (!data) return best;
-    for (int i = 0; i < count; ++i)
-        if (isValidItem(data[i]) && data[i] < best) best = data[i];
-    return best;
+    if (!data) return kLargest;
+    return loops::smallest(data, sizeOf(count), kLargest);
 }
 
 ArrayMath* createArrayMath(int count, const double* data) { return new ArrayMathImpl(count, data); }
 
 ArrayMathImpl::ArrayMathImpl(int count, const double* data)
 {
-    if (data && count > 0) items_.assign(data, data + count);
-    for (double& x : items_) x = noValueForNaN(x);
+    if (!data || count <= 0) return;
+    items_.resize(static_cast<std::size_t>(count));  // not zeroed: written once, next
+    loops::copyReplacingNaN(items_.data(), data, items_.size());
 }
 
 void ArrayMathImpl::destroy() { delete this; }
 
-template <typename Op>
-ArrayMath* ArrayMathImpl::withValue(double v, Op op)
+ArrayMath* ArrayMathImpl::withValue(double v, loops::Arithmetic op)
 {
-    for (double& x : items_) x = isValidItem(x) && isValidItem(v) ? op(x, v) : kNoValue;
+    if (isValidItem(v))
+        loops::withValue(op, items_.data(), items_.size(), v);
+    else
+        std::fill(items_.begin(), items_.end(), kNoValue);
     return this;
 }
 
-template <typename Op>
-ArrayMath* ArrayMathImpl::withArray(DoubleArray values, Op op)
+ArrayMath* ArrayMathImpl::withArray(DoubleArray values, loops::Arithmetic op)
 {
-    const int n = std::min(count(), values.count);
-    for (int i = 0; i < n; ++i) {
-        double& x = items_[static_cast<std::size_t>(i)];
-        const double y = values.data[i];
-        x = isValidItem(x) && isValidItem(y) ? op(x, y) : kNoValue;
-    }
+    loops::withArray(op, items_.data(), values.data, sizeOf(std::min(count(), values.count)));
     return this;
 }
 
-ArrayMath* ArrayMathImpl::add2(double v) { return withValue(v, [](double x, double y) { return y + x; }); }
-ArrayMath* ArrayMathImpl::sub2(double v) { return withValue(v, [](double x, double y) { return x - y; }); }
-ArrayMath* ArrayMathImpl::mul2(double v) { return withValue(v, [](double x, double y) { return y * x; }); }
-ArrayMath* ArrayMathImpl::div2(double v) { return withValue(v, [](double x, double y) { return x / y; }); }
-ArrayMath* ArrayMathImpl::add(DoubleArray a) { return withArray(a, [](double x, double y) { return x + y; }); }
-ArrayMath* ArrayMathImpl::sub(DoubleArray a) { return withArray(a, [](double x, double y) { return x - y; }); }
-ArrayMath* ArrayMathImpl::mul(DoubleArray a) { return withArray(a, [](double x, double y) { return x * y; }); }
-ArrayMath* ArrayMathImpl::div(DoubleArray a) { return withArray(a, [](double x, double y) { return x / y; }); }
+ArrayMath* ArrayMathImpl::add2(double v) { return withValue(v, loops::Arithmetic::Add); }
+ArrayMath* ArrayMathImpl::sub2(double v) { return withValue(v, loops::Arithmetic::Sub); }
+ArrayMath* ArrayMathImpl::mul2(double v) { return withValue(v, loops::Arithmetic::Mul); }
+ArrayMath* ArrayMathImpl::div2(double v) { return withValue(v, loops::Arithmetic::Div); }
+ArrayMath* ArrayMathImpl::add(DoubleArray a) { return withArray(a, loops::Arithmetic::Add); }
+ArrayMath* ArrayMathImpl::sub(DoubleArray a) { return withArray(a, loops::Arithmetic::Sub); }
+ArrayMath* ArrayMathImpl::mul(DoubleArray a) { return withArray(a, loops::Arithmetic::Mul); }
+ArrayMath* ArrayMathImpl::div(DoubleArray a) { return withArray(a, loops::Arithmetic::Div); }
 
 ArrayMath* ArrayMathImpl::financeDiv(DoubleArray values, double zeroByZeroValue)
 {
-    const double z = noValueForNaN(zeroByZeroValue);
-    return withArray(values, [z](double x, double y) {
-        if (y != 0) return x / y;
-        return x == 0 ? z : kNoValue;
-    });
+    loops::financeDivide(items_.data(), values.data, sizeOf(std::min(count(), values.count)),
+                         noValueForNaN(zeroByZeroValue));
+    return this;
 }
 
 ArrayMath* ArrayMathImpl::shift(int offset, double fillValue)
@@ -128,8 +110,7 @@ ArrayMath* ArrayMathImpl::rate(int offset)
 
 ArrayMath* ArrayMathImpl::abs()
 {
-    for (double& x : items_)
-        if (x != kNoValue) x = std::fabs(x);
+    loops::absolute(items_.data(), items_.size());
     return this;
 }
 
@@ -141,35 +122,22 @@ ArrayMath* ArrayMathImpl::acc()
     return this;
 }
 
-template <typename Test>
-ArrayMath* ArrayMathImpl::selectBy(DoubleArray decision, double fillValue, Test test)
+ArrayMath* ArrayMathImpl::selectBy(DoubleArray decision, double fillValue, loops::Sign sign)
 {
-    const double f = noValueForNaN(fillValue);
-    // An empty decision array decides by the items themselves; a copy, since
-    // the items change on the way.
-    std::vector<double> own;
-    if (decision.count <= 0) {
-        own = items_;
-        decision = {count(), own.data()};
-    }
-    const int n = std::min(count(), decision.count);
-    for (int i = 0; i < n; ++i) {
-        double& x = items_[static_cast<std::size_t>(i)];
-        const double d = decision.data[i];
-        if (!isValidItem(x) || !isValidItem(d))
-            x = kNoValue;
-        else if (!test(d))
-            x = f;
-    }
+    // An empty decision array decides by the items themselves: each item is
+    // read as its own decision before it is written.
+    if (decision.count <= 0) decision = {count(), items_.data()};
+    loops::selectBySign(sign, items_.data(), decision.data, sizeOf(std::min(count(), decision.count)),
+                        noValueForNaN(fillValue));
     return this;
 }
 
-ArrayMath* ArrayMathImpl::selectGTZ(DoubleArray d, double f) { return selectBy(d, f, [](double v) { return v > 0; }); }
-ArrayMath* ArrayMathImpl::selectGEZ(DoubleArray d, double f) { return selectBy(d, f, [](double v) { return v >= 0; }); }
-ArrayMath* ArrayMathImpl::selectLTZ(DoubleArray d, double f) { return selectBy(d, f, [](double v) { return v < 0; }); }
-ArrayMath* ArrayMathImpl::selectLEZ(DoubleArray d, double f) { return selectBy(d, f, [](double v) { return v <= 0; }); }
-ArrayMath* ArrayMathImpl::selectEQZ(DoubleArray d, double f) { return selectBy(d, f, [](double v) { return v == 0; }); }
-ArrayMath* ArrayMathImpl::selectNEZ(DoubleArray d, double f) { return selectBy(d, f, [](double v) { return v != 0; }); }
+ArrayMath* ArrayMathImpl::selectGTZ(DoubleArray d, double f) { return selectBy(d, f, loops::Sign::Positive); }
+ArrayMath* ArrayMathImpl::selectGEZ(DoubleArray d, double f) { return selectBy(d, f, loops::Sign::NotNegative); }
+ArrayMath* ArrayMathImpl::selectLTZ(DoubleArray d, double f) { return selectBy(d, f, loops::Sign::Negative); }
+ArrayMath* ArrayMathImpl::selectLEZ(DoubleArray d, double f) { return selectBy(d, f, loops::Sign::NotPositive); }
+ArrayMath* ArrayMathImpl::selectEQZ(DoubleArray d, double f) { return selectBy(d, f, loops::Sign::Zero); }
+ArrayMath* ArrayMathImpl::selectNEZ(DoubleArray d, double f) { return selectBy(d, f, loops::Sign::NotZero); }
 
 ArrayMath* ArrayMathImpl::selectStartOfHour(int k, double m)
 {
@@ -232,12 +200,12 @@ ArrayMath* ArrayMathImpl::trim(int startIndex, int len)
 void ArrayMathImpl::insertItems(const double* values, int len, int insertPoint)
 {
     const int p = insertPoint < 0 || insertPoint > count() ? count() : insertPoint;
-    std::vector<double> grown;
+    ItemVector grown;
     grown.reserve(items_.size() + static_cast<std::size_t>(len));
     grown.insert(grown.end(), items_.begin(), items_.begin() + p);
     grown.insert(grown.end(), values, values + len);
     grown.insert(grown.end(), items_.begin() + p, items_.end());
-    for (double& x : grown) x = noValueForNaN(x);
+    loops::replaceNaN(grown.data(), grown.size());
     items_.swap(grown);
 }
 
@@ -257,9 +225,7 @@ ArrayMath* ArrayMathImpl::insert2(double value, int len, int insertPoint)
 
 ArrayMath* ArrayMathImpl::replace(double a, double b)
 {
-    a = noValueForNaN(a);
-    b = noValueForNaN(b);
-    std::replace(items_.begin(), items_.end(), a, b);
+    loops::replaceEqual(items_.data(), items_.size(), noValueForNaN(a), noValueForNaN(b));
     return this;
 }
 
@@ -290,8 +256,17 @@ ArrayMath* ArrayMathImpl::movPercentile(int interval, double p)
     return this;
 }
 
-ArrayMath* ArrayMathImpl::movMax(int interval) { return movPercentile(interval, 100); }
-ArrayMath* ArrayMathImpl::movMin(int interval) { return movPercentile(interval, 0); }
+ArrayMath* ArrayMathImpl::movMax(int interval)
+{
+    movingMaximum(items_.data(), count(), interval);
+    return this;
+}
+
+ArrayMath* ArrayMathImpl::movMin(int interval)
+{
+    movingMinimum(items_.data(), count(), interval);
+    return this;
+}
 
 ArrayMath* ArrayMathImpl::movStdDev(int interval)
 {
@@ -323,7 +298,7 @@ ArrayMath* ArrayMathImpl::lowess2(DoubleArray xValues, double smoothness, int it
     const int passes = std::clamp(iteration, 0, 50);
     std::vector<double> fitted(xs.size());
     lowessFit(xs.data(), ys.data(), static_cast<int>(xs.size()), f, passes, fitted.data());
-    std::vector<double> out(items_.size(), kNoValue);
+    ItemVector out(items_.size(), kNoValue);
     for (std::size_t k = 0; k < positions.size(); ++k) out[static_cast<std::size_t>(positions[k])] = fitted[k];
     items_.swap(out);
     return this;
@@ -344,13 +319,13 @@ double ArrayMathImpl::min() { return findMinValue(count(), items_.data()); }
 
 double ArrayMathImpl::avg()
 {
-    const std::vector<double> v = validItems(items_.data(), count());
-    return v.empty() ? 0 : sumOf(v) / static_cast<double>(v.size());
+    const loops::Sums s = loops::validSums(items_.data(), items_.size());
+    return s.count == 0 ? 0 : s.sum / s.count;
 }
 
-double ArrayMathImpl::sum() { return sumOf(validItems(items_.data(), count())); }
+double ArrayMathImpl::sum() { return loops::validSums(items_.data(), items_.size()).sum; }
 double ArrayMathImpl::med() { return percentile(50); }
-double ArrayMathImpl::stdDev() { return populationStdDev(validItems(items_.data(), count())); }
+double ArrayMathImpl::stdDev() { return populationStdDev(loops::validSums(items_.data(), items_.size())); }
 
 double ArrayMathImpl::percentile(double p)
 {
@@ -358,24 +333,17 @@ double ArrayMathImpl::percentile(double p)
     return percentileOfValidItems(items_.data(), items_.size(), p);
 }
 
+// The first of the largest (smallest) valid items: an infinity counts too.
 int ArrayMathImpl::maxIndex()
 {
-    int best = -1;
-    for (int i = 0; i < count(); ++i) {
-        const double x = items_[static_cast<std::size_t>(i)];
-        if (isValidItem(x) && (best < 0 || x > items_[static_cast<std::size_t>(best)])) best = i;
-    }
-    return best;
+    const double m = loops::largest(items_.data(), items_.size(), -std::numeric_limits<double>::infinity());
+    return static_cast<int>(loops::firstEqual(items_.data(), items_.size(), m));
 }
 
 int ArrayMathImpl::minIndex()
 {
-    int best = -1;
-    for (int i = 0; i < count(); ++i) {
-        const double x = items_[static_cast<std::size_t>(i)];
-        if (isValidItem(x) && (best < 0 || x < items_[static_cast<std::size_t>(best)])) best = i;
-    }
-    return best;
+    const double m = loops::smallest(items_.data(), items_.size(), std::numeric_limits<double>::infinity());
+    return static_cast<int>(loops::firstEqual(items_.data(), items_.size(), m));
 }
 
 namespace {
@@ -384,9 +352,10 @@ double reduceGroup(const double* s, int from, int to, int method, double param)
 {
     std::vector<double> v = validItems(s + from, to - from);
     if (v.empty()) return method == kAggregateCount ? 0 : kNoValue;
+    const loops::Sums sums = loops::validSums(v.data(), v.size());
     switch (method) {
-    case kAggregateSum: return sumOf(v);
-    case kAggregateStdDev: return populationStdDev(v);
+    case kAggregateSum: return sums.sum;
+    case kAggregateStdDev: return populationStdDev(sums);
     case kAggregateMin: return *std::min_element(v.begin(), v.end());
     case kAggregateMed: return percentileInPlace(v.data(), v.size(), 50);
     case kAggregateMax: return *std::max_element(v.begin(), v.end());
@@ -394,7 +363,7 @@ double reduceGroup(const double* s, int from, int to, int method, double param)
     case kAggregateFirst: return noValueForNaN(s[from]);
     case kAggregateLast: return noValueForNaN(s[to - 1]);
     case kAggregateCount: return static_cast<double>(v.size());
-    default: return sumOf(v) / static_cast<double>(v.size());
+    default: return sums.sum / sums.count;
     }
 }
 

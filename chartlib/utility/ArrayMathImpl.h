@@ -3,8 +3,8 @@
 // implements ArrayMath over it.
 
 #include "chartlib/utility/ArrayMath.h"
-
-#include <vector>
+#include "chartlib/utility/ItemLoops.h"
+#include "chartlib/utility/LargeArrayAllocator.h"
 
 namespace pv {
 
@@ -67,16 +67,13 @@ public:
 
 private:
     int count() const { return static_cast<int>(items_.size()); }
-    template <typename Op>
-    ArrayMath* withValue(double v, Op op);
-    template <typename Op>
-    ArrayMath* withArray(DoubleArray values, Op op);
-    template <typename Test>
-    ArrayMath* selectBy(DoubleArray decision, double fillValue, Test test);
+    ArrayMath* withValue(double v, loops::Arithmetic op);
+    ArrayMath* withArray(DoubleArray values, loops::Arithmetic op);
+    ArrayMath* selectBy(DoubleArray decision, double fillValue, loops::Sign sign);
     // Replaces the items with first p items, the inserted ones, then the rest.
     void insertItems(const double* values, int len, int insertPoint);
 
-    std::vector<double> items_;
+    ItemVector items_;
 };
 
 }  // namespace pv

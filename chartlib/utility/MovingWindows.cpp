@@ -1,6 +1,7 @@
 #include "chartlib/utility/MovingWindows.h"
 
 #include "chartlib/utility/DataItems.h"
+#include "chartlib/utility/ItemLoops.h"
 #include "chartlib/utility/Percentile.h"
 
 #include <algorithm>
@@ -142,20 +143,90 @@ void movingPercentile(double* items, int count, int window, double p)
     });
 }
 
+namespace {
+
+// The window's largest (or smallest) item from a queue of candidates: an
+// item leaves the back of the queue once a newer one at least as large
+// comes, so the front is the largest, and each item is queued and dropped
+// once. Equal items count alike: the window's extreme value is the same.
+template <typename Beats>
+void movingExtreme(double* items, int count, int window, Beats beats)
+{
+    if (window <= 1 || windowNeverFills(items, count, window)) return;
+    struct Candidate {
+        double value;
+        int64_t seen;  // valid items before it
+    };
+    // A ring: the queue never holds more than a window.
+    std::vector<Candidate> queue(static_cast<std::size_t>(window));
+    const std::size_t size = queue.size();
+    auto next = [size](std::size_t at) { return at + 1 == size ? 0 : at + 1; };
+    auto previous = [size](std::size_t at) { return at == 0 ? size - 1 : at - 1; };
+    std::size_t front = 0, back = 0;  // back: one past the newest
+    std::size_t length = 0;
+    int64_t seen = 0;
+    for (int i = 0; i < count; ++i) {
+        const double x = items[i];
+        if (!isValidItem(x)) continue;
+        while (length > 0 && !beats(queue[previous(back)].value, x)) {
+            back = previous(back);
+            --length;
+        }
+        if (length > 0 && queue[front].seen <= seen - window) {
+            front = next(front);
+            --length;
+        }
+        queue[back] = {x, seen};
+        back = next(back);
+        ++length;
+        ++seen;
+        items[i] = seen >= window ? queue[front].value : kNoValue;
+    }
+}
+
+}  // namespace
+
+void movingMaximum(double* items, int count, int window)
+{
+    movingExtreme(items, count, window, [](double kept, double x) { return kept > x; });
+}
+
+void movingMinimum(double* items, int count, int window)
+{
+    movingExtreme(items, count, window, [](double kept, double x) { return kept < x; });
+}
+
+namespace {
+
+// The item and the valid item offset places earlier. Where every item is
+// valid that earlier item is simply items[i - offset], and a vector loop
+// does the work; the first offset items then see no earlier one.
+template <typename Step>
+void withEarlierItem(double* items, int count, int offset, loops::Earlier op, Step step)
+{
+    const int64_t window = int64_t{offset} + 1;
+    if (windowNeverFills(items, count, window)) return;
+    if (!loops::allValid(items, static_cast<std::size_t>(count))) {
+        walkWindow(items, count, static_cast<int>(window), step);
+        return;
+    }
+    loops::withEarlier(op, items, static_cast<std::size_t>(count), static_cast<std::size_t>(offset));
+    std::fill(items, items + offset, kNoValue);
+}
+
+}  // namespace
+
 void movingDelta(double* items, int count, int offset)
 {
     if (offset <= 0) return;
-    const int64_t window = int64_t{offset} + 1;
-    if (windowNeverFills(items, count, window)) return;
-    walkWindow(items, count, static_cast<int>(window), [](double x, double earlier, bool) { return x - earlier; });
+    withEarlierItem(items, count, offset, loops::Earlier::Difference,
+                    [](double x, double earlier, bool) { return x - earlier; });
 }
 
 void movingRate(double* items, int count, int offset)
 {
     if (offset <= 0) return;
-    const int64_t window = int64_t{offset} + 1;
-    if (windowNeverFills(items, count, window)) return;
-    walkWindow(items, count, static_cast<int>(window), [](double x, double earlier, bool) {
+    withEarlierItem(items, count, offset, loops::Earlier::Ratio, [](double x, double earlier, bool) {
         if (earlier == 0) return x == 0 ? 1.0 : kNoValue;
         return x / earlier;
     });
@@ -165,9 +236,7 @@ void movingShift(double* items, int count, int offset, double fillValue)
 {
     if (offset <= 0) return;
     fillValue = noValueForNaN(fillValue);
-    const int64_t window = int64_t{offset} + 1;
-    if (!windowNeverFills(items, count, window))
-        walkWindow(items, count, static_cast<int>(window), [](double, double earlier, bool) { return earlier; });
+    withEarlierItem(items, count, offset, loops::Earlier::Copy, [](double, double earlier, bool) { return earlier; });
     std::fill(items, items + std::min(count, offset), fillValue);
 }
 

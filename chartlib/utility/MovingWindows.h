@@ -12,6 +12,9 @@ void movingStdDev(double* items, int count, int window);
 // Percentile p of the window by the engine's percentile rule; p = 0 and
 // p = 100 give the window's minimum and maximum.
 void movingPercentile(double* items, int count, int window, double p);
+// The window's largest and smallest item (percentile 100 and 0).
+void movingMaximum(double* items, int count, int window);
+void movingMinimum(double* items, int count, int window);
 // Item minus the valid item offset places earlier.
 void movingDelta(double* items, int count, int offset);
 // Item over the valid item offset places earlier; 0/0 gives 1, x/0 kNoValue.

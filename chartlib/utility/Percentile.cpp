@@ -1,6 +1,7 @@
 #include "chartlib/utility/Percentile.h"
 
 #include "chartlib/utility/DataItems.h"
+#include "chartlib/utility/ItemLoops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,16 +65,13 @@ constexpr std::size_t kSampleSize = std::size_t{1} << 16;
 
 double percentileOfValidItems(const double* items, std::size_t n, double p)
 {
-    std::size_t valid = 0;
-    const double* single = nullptr;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (isValidItem(items[i])) {
-            ++valid;
-            single = items + i;
-        }
-    }
+    const std::size_t valid = loops::countValid(items, n);
     if (valid == 0) return 0;
-    if (valid == 1) return *single;
+    if (valid == 1) {
+        std::size_t i = 0;
+        while (!isValidItem(items[i])) ++i;
+        return items[i];
+    }
     if (valid < kCopyBelow) return copyAndSelect(items, n, valid, p);
 
     // Large arrays: a sample brackets the wanted ranks between two values, and
@@ -98,17 +96,9 @@ double percentileOfValidItems(const double* items, std::size_t n, double p)
     const double high = highRank >= s ? std::numeric_limits<double>::infinity()
                                       : sample[static_cast<std::size_t>(highRank)];
 
-    std::size_t below = 0;
     std::vector<double> between;
     between.reserve(static_cast<std::size_t>(static_cast<double>(valid) * (2 * margin + 2) / std::max(s, 1.0)));
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = items[i];
-        if (!isValidItem(x)) continue;
-        if (x < low)
-            ++below;
-        else if (x <= high)
-            between.push_back(x);
-    }
+    const std::size_t below = loops::bracket(items, n, low, high, between);
     // The sample can miss on unusual data: then the plain way.
     if (below > b || last >= below + between.size()) return copyAndSelect(items, n, valid, p);
 

@@ -126,14 +126,33 @@ void Date::UpdateFields() {
   second_ = static_cast<int32_t>(rest % 60);
 }
 
-void Date::SetYear(int32_t year) { SetFields(year, month_, day_, hour_, minute_, second_); }
-void Date::SetMonth(int32_t month) { SetFields(year_, month, day_, hour_, minute_, second_); }
-void Date::SetDay(int32_t day) { SetFields(year_, month_, day, hour_, minute_, second_); }
-void Date::SetHour(int32_t hour) { SetFields(year_, month_, day_, hour, minute_, second_); }
-void Date::SetMinute(int32_t minute) { SetFields(year_, month_, day_, hour_, minute, second_); }
-void Date::SetSecond(int32_t second) { SetFields(year_, month_, day_, hour_, minute_, second); }
+void Date::SetYear(int32_t year) {
+  NoteChange();
+  SetFields(year, month_, day_, hour_, minute_, second_);
+}
+void Date::SetMonth(int32_t month) {
+  NoteChange();
+  SetFields(year_, month, day_, hour_, minute_, second_);
+}
+void Date::SetDay(int32_t day) {
+  NoteChange();
+  SetFields(year_, month_, day, hour_, minute_, second_);
+}
+void Date::SetHour(int32_t hour) {
+  NoteChange();
+  SetFields(year_, month_, day_, hour, minute_, second_);
+}
+void Date::SetMinute(int32_t minute) {
+  NoteChange();
+  SetFields(year_, month_, day_, hour_, minute, second_);
+}
+void Date::SetSecond(int32_t second) {
+  NoteChange();
+  SetFields(year_, month_, day_, hour_, minute_, second);
+}
 
 void Date::SetGMTOffset(double hours) {
+  NoteChange();
   if (std::isnan(hours)) hours = 0;
   const double moment = totalSeconds_ - gmtOffset_ * 3600;
   gmtOffset_ = hours;
@@ -142,6 +161,7 @@ void Date::SetGMTOffset(double hours) {
 }
 
 void Date::SetTotalSeconds(double seconds) {
+  NoteChange();
   totalSeconds_ = Limited(seconds);
   UpdateFields();
 }
@@ -186,6 +206,7 @@ bool Date::SetSQLDateTime(std::string_view text) {
     if (pos != t.size()) return false;
   }
   if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return false;
+  NoteChange();
   SetFields(y, mo, d, h, mi, s);
   return true;
 }

@@ -10,6 +10,7 @@
 // the calendar fields. A new date holds the current moment (Clock) with GMT
 // offset 0: the workbench keeps its dates in GMT.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,7 +60,25 @@ class Date {
   // raises no exception: false leaves the date unchanged.
   bool SetSQLDateTime(std::string_view text);
 
+  Date(const Date&) = default;
+  Date& operator=(const Date& other) {
+    NoteChange();
+    totalSeconds_ = other.totalSeconds_;
+    gmtOffset_ = other.gmtOffset_;
+    year_ = other.year_, month_ = other.month_, day_ = other.day_;
+    hour_ = other.hour_, minute_ = other.minute_, second_ = other.second_;
+    return *this;
+  }
+
+  // A count that grows whenever a date that exists changes (new dates do
+  // not count): a holder of many dates that keeps their seconds beside
+  // them knows its copy is still right while the count stands.
+  static uint64_t Changes() { return changes_.load(std::memory_order_relaxed); }
+
  private:
+  static void NoteChange() { changes_.fetch_add(1, std::memory_order_relaxed); }
+  static inline std::atomic<uint64_t> changes_{0};
+
   void SetFields(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second);
   void UpdateFields();
 

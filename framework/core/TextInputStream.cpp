@@ -49,7 +49,9 @@ bool TextInputStream::Fill() {
 }
 
 void TextInputStream::ReadChunk() {
-  std::string raw(kChunk, '\0');
+  // The room of the chunk before, not fresh zeroed memory for every read.
+  std::string raw = std::move(raw_);
+  raw.resize(kChunk);
   const size_t got = std::fread(raw.data(), 1, kChunk, file_);
   raw.resize(got);
   if (got < kChunk) {
@@ -64,11 +66,13 @@ void TextInputStream::ReadChunk() {
     if (encoding_ == Encoding::Bytes) return;
     raw = std::move(buffer_);
   } else if (encoding_ == Encoding::Bytes) {
+    raw_ = std::move(buffer_);
     buffer_ = std::move(raw);
     return;
   }
   buffer_.clear();
   DecodeUtf16(raw);
+  raw_ = std::move(raw);
 }
 
 void TextInputStream::TakeByteOrderMark() {
@@ -120,6 +124,12 @@ void TextInputStream::DecodeUtf16(const std::string& raw) {
 
 std::string TextInputStream::ReadLine() {
   std::string line;
+  ReadLine(line);
+  return line;
+}
+
+void TextInputStream::ReadLine(std::string& line) {
+  line.clear();
   while (Fill()) {
     const char* start = buffer_.data() + position_;
     const size_t available = buffer_.size() - position_;
@@ -133,9 +143,8 @@ std::string TextInputStream::ReadLine() {
     if (end == available) continue;  // no line end yet: read on
     const char ending = buffer_[position_++];
     if (ending == '\r' && Fill() && buffer_[position_] == '\n') ++position_;
-    return line;
+    return;
   }
-  return line;
 }
 
 std::string TextInputStream::ReadAll() {

@@ -22,6 +22,9 @@ class TextInputStream {
 
   // The next line without its line end; "" at the end of the file.
   std::string ReadLine();
+  // The same into `line`, whose room is used again: a file of millions of
+  // lines then allocates nothing per line.
+  void ReadLine(std::string& line);
   // Everything not read yet.
   std::string ReadAll();
   // The framework's EOF: true when nothing is left to read (also after
@@ -44,6 +47,7 @@ class TextInputStream {
 
   std::FILE* file_;
   std::string buffer_;
+  std::string raw_;  // the chunk read last, its room kept for the next
   size_t position_ = 0;
   bool atEnd_ = false;
   bool started_ = false;

@@ -4,6 +4,10 @@
 
 namespace fw {
 
+namespace detail {
+bool yieldHookInstalled = false;
+}  // namespace detail
+
 namespace {
 YieldHook& CurrentHook() {
   static YieldHook hook;
@@ -11,13 +15,15 @@ YieldHook& CurrentHook() {
 }
 }  // namespace
 
-void YieldToNextThread() {
+void detail::RunYieldHook() {
   YieldHook& hook = CurrentHook();
   if (hook) hook();
 }
 
 YieldHook SetYieldHook(YieldHook hook) {
-  return std::exchange(CurrentHook(), std::move(hook));
+  YieldHook previous = std::exchange(CurrentHook(), std::move(hook));
+  detail::yieldHookInstalled = static_cast<bool>(CurrentHook());
+  return previous;
 }
 
 }  // namespace fw

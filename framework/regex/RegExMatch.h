@@ -29,6 +29,12 @@ class RegExMatch {
   }
   // 0-based byte offset of sub-expression n in the target; -1 when unset.
   int64_t SubExpressionStartB(int32_t n) const;
+  // Its byte offsets (start, end); (-1, -1) for a group that did not take
+  // part. For readers that keep where a value stands rather than its text.
+  std::pair<int64_t, int64_t> SubExpressionSpanB(int32_t n) const {
+    if (n < 0 || n >= SubExpressionCount()) RaiseNoSubExpression(n);
+    return spans_[static_cast<size_t>(n)];
+  }
 
  private:
   friend class RegEx;

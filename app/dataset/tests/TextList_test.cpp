@@ -28,7 +28,7 @@ TEST(TextList, KeepsTextsThroughAppendsAndReplacements) {
     }
   }
   ASSERT_EQ(list.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list[i], expected[i]) << i;
+  for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.Text(i), expected[i]) << i;
 }
 
 }  // namespace

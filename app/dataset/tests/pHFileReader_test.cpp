@@ -165,6 +165,20 @@ TEST_F(LoggerImport, ColumnLeftOutOfALineKeepsItsTimes) {
   EXPECT_EQ(Dates(ds->GetRecordAdapter(1)), (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:02"}));
 }
 
+// Plain lines take a shorter road than quoted ones; both must read alike,
+// dates running on across them.
+TEST_F(LoggerImport, QuotedAndPlainDataLinesReadAlike) {
+  fw::Ref<pHDataset> ds = Import(
+      "Time,a,b\n#2010-11-01#\n23:00:00,1,2,\n\"23:30:00\",\"3\",\"4\",\n01:00:00,5,6\n"
+      "\"02:00:00,7\",8,\n03:00:00,9,1\"0,\n04:00:00,x,\n");
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "3", "5", "7", "9", "x"}));
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "4", "8", "10"}));
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
+            (Texts{"2010-11-01 23:00:00", "2010-11-01 23:30:00", "2010-11-02 01:00:00", "2010-11-02 02:00:00",
+                   "2010-11-02 03:00:00", "2010-11-02 04:00:00"}));
+  EXPECT_TRUE(boxes_.Texts.empty());
+}
+
 TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {
   fw::Ref<pHDataset> ds = Import("Time,1,2,3,4,5,6,7,8,9,10,11,12\n10:00:00,1,2,3,4,5,6,7,8,9,10,11\n");
   ASSERT_EQ(ds->GetNumRecordAdapters(), 10);

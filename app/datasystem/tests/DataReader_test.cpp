@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/dataset/LargeBlock.h"
+#include "app/datasystem/RawDataParser.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/services/MainWindowServices.h"
 #include "framework/core/Yield.h"
@@ -148,6 +152,37 @@ TEST(DataReader, TextRecordEdgeCases) {
       EXPECT_TRUE(orvex.server.RequestTargets().empty());
     }
   }
+}
+
+// The usual pattern of comma cells is read without the expression engine:
+// its values must be what the engine finds with the same pattern written
+// another way (one that is not recognised), record by record.
+TEST(DataReader, CommaCellRecordsReadAsTheExpressionMatchesThem) {
+  const std::string records[] = {"1,2,3", "1,2,3,4,5", "1,2",     ",2,3",
+                                 "1,,3",  "1,2,",      "a b,c\rd,e\r", ",,,",
+                                 "1,2,3,,", "\xC3\xA9,\xFF\xFE,\x80", "x", ""};
+  std::string reply;
+  for (size_t i = 0; i < std::size(records); ++i) {
+    reply += "5|1 Nov 2010 00:00:0" + std::to_string(i % 10) + " GMT|" + std::to_string(i) + "|" + records[i] + "\n";
+  }
+  auto read = [&](const std::string& pattern) {
+    auto description = Description("ascii", 3, pattern);
+    auto series = RawDataParser::NewSeries(*description);
+    RawDataParser::ReadAsciiRecords(reply, 5, *description, series);
+    std::vector<std::vector<std::string>> values(3);
+    for (int32_t k = 0; k < 3; ++k) {
+      for (int32_t i = 0; i < series[k]->GetNumSamples(); ++i) {
+        values[static_cast<size_t>(k)].push_back(series[k]->GetValue(i));
+      }
+    }
+    return values;
+  };
+  const auto usual = read("^([^,]+),([^,]+),([^,]+)");
+  EXPECT_EQ(usual, read("^([^,]+)[,]([^,]+)[,]([^,]+)"));
+  EXPECT_EQ(usual[2], (std::vector<std::string>{"3", "3", "e\r", "3", "\x80"}));
+  // Fewer groups than series match nothing.
+  EXPECT_EQ(read("^([^,]+),([^,]+)"), read("^([^,]+)[,]([^,]+)"));
+  EXPECT_TRUE(read("^([^,]+),([^,]+)")[0].empty());
 }
 
 TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {

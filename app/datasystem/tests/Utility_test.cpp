@@ -103,21 +103,21 @@ TEST(DateTexts, TextsNearTheUsualFormReadByTheGeneralRules) {
       {"29 Feb 2012 24:00:00 GMT", {2012, 3, 1, 0, 0, 0}},
       {"7 Nov 2010 12:34:56\tGMT", {2010, 11, 7, 12, 34, 56}},
   };
-  DateArena arena;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ExpectDate(CreateDateFromOrvexDateTime(c.text), c.date);
-    ExpectDate(CreateDateFromOrvexDateTime(c.text, arena), c.date);
+    EXPECT_EQ(OrvexDateTimeSeconds(c.text), CreateDateFromOrvexDateTime(c.text)->TotalSeconds());
   }
   // Pieces missing or out of place.
   for (const char* text : {"7 Nov 2010", "7 Nov", "", "7 Nov 2010 12:34 GMT"}) {
     SCOPED_TRACE(text);
-    EXPECT_THROW(CreateDateFromOrvexDateTime(text, arena), fw::OutOfBoundsException);
+    EXPECT_THROW(CreateDateFromOrvexDateTime(text), fw::OutOfBoundsException);
+    EXPECT_THROW(OrvexDateTimeSeconds(text), fw::OutOfBoundsException);
   }
   for (const char* text : {"7  Nov 2010 12:34:56 GMT", " 7 Nov 2010 12:34:56 GMT", "7 No v 2010 12:34:56",
                            "7Nov 2010 12:34:56 GMT"}) {
     SCOPED_TRACE(text);
-    EXPECT_THROW(CreateDateFromOrvexDateTime(text, arena), fw::KeyNotFoundException);
+    EXPECT_THROW(OrvexDateTimeSeconds(text), fw::KeyNotFoundException);
   }
 }
 
@@ -125,7 +125,6 @@ TEST(DateTexts, TextsNearTheUsualFormReadByTheGeneralRules) {
 // read alike by both readers of the data system's own form.
 TEST(DateTexts, MonthNamesInAnyCase) {
   const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  DateArena arena;
   for (int32_t month = 1; month <= 12; ++month) {
     const std::string name = names[month - 1];
     const std::string mixed = fw::Lowercase(name.substr(0, 1)) + fw::Uppercase(name.substr(1));  // "nOV"
@@ -133,7 +132,7 @@ TEST(DateTexts, MonthNamesInAnyCase) {
       const std::string text = "15 " + spelling + " 2010 12:00:00 GMT";
       SCOPED_TRACE(text);
       ExpectDate(CreateDateFromOrvexDateTime(text), {2010, month, 15, 12, 0, 0});
-      ExpectDate(CreateDateFromOrvexDateTime(text, arena), {2010, month, 15, 12, 0, 0});
+      EXPECT_EQ(OrvexDateTimeSeconds(text), fw::Date(2010, month, 15, 12).TotalSeconds());
     }
   }
 }
@@ -143,12 +142,11 @@ TEST(DateTexts, OtherMonthNamesRaise) {
   const char* const names[] = {"Foo", "",    "No",  "Novem", "N0v",  "Nov.",
                                "M@Y", "J`N", "{an", "Mai",   "Sept", "\xC3\x91ov" /* N with tilde */,
                                "\xCEov"};
-  DateArena arena;
   for (const char* name : names) {
     const std::string text = "15 " + std::string(name) + " 2010 12:00:00 GMT";
     SCOPED_TRACE(text);
     EXPECT_THROW(CreateDateFromOrvexDateTime(text), fw::KeyNotFoundException);
-    EXPECT_THROW(CreateDateFromOrvexDateTime(text, arena), fw::KeyNotFoundException);
+    EXPECT_THROW(OrvexDateTimeSeconds(text), fw::KeyNotFoundException);
   }
 }
 

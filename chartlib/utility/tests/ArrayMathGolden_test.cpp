@@ -3,6 +3,7 @@
 // differ from pandas and how the script follows the engine).
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/utility/ArrayMath.h"
+#include "chartlib/utility/tests/RunArrayMath.h"
 
 #include <gtest/gtest.h>
 
@@ -64,15 +65,7 @@ void expectMatches(const std::vector<double>& got, const std::vector<double>& ex
     }
 }
 
-std::vector<double> run(const std::vector<double>& input, const std::function<void(ArrayMath&)>& op)
-{
-    ArrayMath* a = createArrayMath(static_cast<int>(input.size()), input.data());
-    op(*a);
-    const auto r = a->result();
-    std::vector<double> out(r.data, r.data + r.count);
-    a->destroy();
-    return out;
-}
+using tests::run;
 
 struct WindowCase {
     std::string name;

@@ -4,6 +4,7 @@
 #include "chartlib/engine/ChartTime.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/utility/ArrayMath.h"
+#include "chartlib/utility/tests/RunArrayMath.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,7 @@ constexpr double MINOR = kMinorTickOnly;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-std::vector<double> run(std::vector<double> input, const std::function<void(ArrayMath&)>& op)
-{
-    ArrayMath* a = createArrayMath(static_cast<int>(input.size()), input.data());
-    op(*a);
-    const auto r = a->result();
-    std::vector<double> out(r.data, r.data + r.count);
-    a->destroy();
-    return out;
-}
+using tests::run;
 
 DoubleArray of(const std::vector<double>& v) { return {static_cast<int>(v.size()), v.data()}; }
 
