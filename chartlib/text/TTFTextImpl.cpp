@@ -11,6 +11,7 @@ namespace pv {
 
 namespace {
 
+constexpr size_t kReservedItems = 256;
 // Ink box extremes before any item.
 constexpr double kInkEmpty = 32000;
 // Thickest underline drawn, so a hostile "underline=" cannot stall drawing.
@@ -34,6 +35,10 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
                          bool tightLastLine)
     : surface_(surface), items_(&ownItems_), owner_(this), vertical_(vertical),
       tightLastLine_(tightLastLine) {
+    // Room for one item per character (mark-up inside the segment only
+    // leaves some over, trimmed below), so that the run grows at most once
+    // more; a long segment starts from a bounded share.
+    ownItems_.reserve(std::min(segment.size(), kReservedItems));
     state.setText(segment);
     FontFace* face = nullptr;
     FontAttributes faceFor;  // what face was resolved for
