@@ -273,6 +273,9 @@ void PieChartImpl::resolveSector(SectorImpl& s, int index) {
     if (!*s.labelBox.getText()) s.labelBox.setText(labelPrototype.getText());
     s.labelBox.setText(formatSectorTemplate(index, s.labelBox.getText(), TemplateExpander::kAmpersandFields).c_str());
     s.layoutLabel(drawArea);
+    // Only the measures are kept until drawing: a pie of many labelled
+    // values would otherwise hold every label's glyphs at once.
+    s.labelBox.releaseText();
 }
 
 SectorSurfaceList PieChartImpl::sortedSurfaces() {
@@ -303,7 +306,10 @@ void PieChartImpl::drawChart() {
         (*it)->paint(drawArea);
         it->reset();
     }
-    for (const auto& s : sectors) s->drawLabel(drawArea);
+    for (const auto& s : sectors) {
+        s->drawLabel(drawArea);
+        s->labelBox.releaseText();
+    }
 }
 
 bool PieChartImpl::resolveField(TemplateExpander& e, int index) {

@@ -79,6 +79,7 @@ const char* PyramidChartImpl::writeImageMap(const char* url, const char* queryFo
         for (TextBoxTemplate* box : {layer.leftLabel.get(), layer.rightLabel.get()}) {
             if (!isLabelVisible(*box)) continue;
             const std::vector<int> outline = box->getOutline();
+            box->resetLayout();
             writeAreaTag(textOut, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY, href, attributes);
         }
     }

@@ -90,6 +90,7 @@ void PyramidChartImpl::drawLabels() {
                 const Point3D a = faceAnchor(*face, offset);
                 layer->centerLabel->setAnchor(truncPx(s.toPixelX(a.x)), truncPx(s.toPixelY(a.y)), 5);
                 layer->centerLabel->paint(drawArea);
+                layer->centerLabel->resetLayout();
             }
         }
 
@@ -137,6 +138,9 @@ void PyramidChartImpl::drawLabels() {
             drawArea->line(static_cast<double>(x1), y, static_cast<double>(x2), moved, layer->effectiveJoinLineColor(),
                            layer->effectiveJoinLineWidth());
             box.paint(drawArea);
+            // A label's glyphs go once it is drawn (it lays them out again
+            // when asked): a pyramid of many layers keeps only their settings.
+            box.resetLayout();
         };
         place(*layer->rightLabel, rightEdge, true, right);
         place(*layer->leftLabel, leftEdge, false, left);

@@ -21,6 +21,7 @@ TextBoxImpl::TextBoxImpl(const TextBoxImpl& other) : TextBox() { assign(other); 
 
 void TextBoxImpl::assign(const TextBoxImpl& other) {
     laidOut_.reset();
+    laidOutWidth_ = 0;
     setParentChart(nullptr);
     copyCorners(const_cast<TextBoxImpl*>(&other));
     x_ = other.x_;
@@ -75,18 +76,22 @@ void TextBoxImpl::paintFrame(DrawArea* surface, int dx, int dy) {
 
 void TextBoxImpl::layout(DrawArea* surface) {
     if (laidOut_ || text_.empty() || !surface) return;
-    const int top = effectiveMargin(*this, margins_[kTop], 0);
-    const int right = effectiveMargin(*this, margins_[kRight], 1);
-    const int bottom = effectiveMargin(*this, margins_[kBottom], 2);
-    const int left = effectiveMargin(*this, margins_[kLeft], 3);
-    setMargin2(left, right, top, bottom);
-
-    long long available = maxWidth_ > 0 ? 0LL + maxWidth_ - left - right
-                          : width_ >= 1 ? 0LL + width_ - right - left
-                                        : INT_MAX;
-    if (available < 1) available = 1;
+    // Measured before and released since: the same text again, with the
+    // size and place as they are.
+    const bool measured = laidOutWidth_ > 0;
+    if (!measured) {
+        setMargin2(effectiveMargin(*this, margins_[kLeft], 3), effectiveMargin(*this, margins_[kRight], 1),
+                   effectiveMargin(*this, margins_[kTop], 0), effectiveMargin(*this, margins_[kBottom], 2));
+        const int left = margins_[kLeft], right = margins_[kRight];
+        long long available = maxWidth_ > 0 ? 0LL + maxWidth_ - left - right
+                              : width_ >= 1 ? 0LL + width_ - right - left
+                                            : INT_MAX;
+        laidOutWidth_ = available < 1 ? 1 : static_cast<int>(available);
+    }
     laidOut_.reset(surface->truncatedText(text_.c_str(), font_.c_str(), faceIndex_, fontHeight_, fontWidth_,
-                                          angle_, vertical_, static_cast<int>(available), maxLines_));
+                                          angle_, vertical_, laidOutWidth_, maxLines_));
+    if (measured) return;
+    const int left = margins_[kLeft], right = margins_[kRight], top = margins_[kTop], bottom = margins_[kBottom];
     const int tw = laidOut_->getWidth(), th = laidOut_->getHeight();
     if (width_ < 1) {
         width_ = clampedSum(0LL + tw + left + right);

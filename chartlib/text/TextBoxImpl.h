@@ -4,7 +4,10 @@
 // height and position report the automatic size and the anchored place.
 //
 // Use: 1. set text, font and frame; 2. layout(surface) to measure, or
-// paint; later setters do not lay out again (assign does).
+// paint; later setters do not lay out again (assign does). A box that was
+// measured may give its laid-out text back (releaseText) and keep its size
+// and place: painting lays the same text out again, so a chart with many
+// labels holds only their measures between layout and drawing.
 
 #include <climits>
 #include <memory>
@@ -88,6 +91,8 @@ public:
     virtual void paintFrame(DrawArea* surface, int offsetX, int offsetY);
     // Lays the text out once (nothing for an empty text).
     virtual void layout(DrawArea* surface);
+    // Drops the laid-out text; the measures stay.
+    void releaseText() { laidOut_.reset(); }
 
     TTFText* laidOutText() const { return text_.empty() ? nullptr : laidOut_.get(); }
     int maxWidth() const { return maxWidth_; }
@@ -117,6 +122,8 @@ private:
     int alignment_ = 5;
     int maxWidth_ = 0, maxLines_ = INT_MAX;
     int margins_[4] = {-1, -1, -1, -1};  // left, right, top, bottom
+    // The width the text was laid out in, once measured (0 before).
+    int laidOutWidth_ = 0;
     std::unique_ptr<TTFText, TextDeleter> laidOut_;
 };
 
