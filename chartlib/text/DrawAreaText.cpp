@@ -59,12 +59,29 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 #define PV_TEXT_VECTOR_CLONES
 #endif
 
+// The surface columns [first, end) of row y that hold weights of the mask
+// above 0, cut to the columns [x0, x1]; false when there are none.
+inline bool maskSpan(const GlyphRunMask& mask, long long y, long long x0, long long x1, long long& first,
+                     long long& end) {
+    const int r = static_cast<int>(y - mask.top());
+    first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
+    end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
+    return first < end;
+}
+
+inline bool allOpaqueCells(const uint32_t* cells, int n) {
+    uint32_t bits = 0;
+    for (int i = 0; i < n; ++i) bits |= cells[i];
+    return (bits >> 24) == 0;
+}
+
 // An opaque colour over opaque cells at weights w: the transparency is
 // 255 - w, so overOpaqueCell's weights are w and 255 - w. Four cells at a
 // time, each channel in a 16-bit lane: top x w + cell x (255 - w) stays
 // below 65536, and so does x + 1 + (x >> 8), so the lanes give exactly the
 // packed arithmetic's result (alpha: 0 over 0 stays 0).
-PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n, uint32_t top) {
+__attribute__((always_inline)) inline void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n,
+                                                          uint32_t top) {
     typedef uint8_t Bytes __attribute__((vector_size(16)));
     typedef uint16_t Lanes __attribute__((vector_size(32)));
     Bytes topBytes{};
@@ -72,8 +89,7 @@ PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weight
     // The colour's four channels for each of four cells.
     const Lanes topLanes = __builtin_convertvector(
         __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), Lanes);
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
+    auto blend4 = [&](int i) {
         Bytes cellBytes, weightBytes{};
         std::memcpy(&cellBytes, cells + i, 16);
         std::memcpy(&weightBytes, weights + i, 4);
@@ -82,20 +98,41 @@ PV_TEXT_VECTOR_CLONES void blendOpaqueRow(uint32_t* cells, const uint8_t* weight
             __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), Lanes);
         Lanes v = topLanes * a + __builtin_convertvector(cellBytes, Lanes) * (255 - a);
         v = (v + 1 + (v >> 8)) >> 8;
-        const Bytes out = __builtin_convertvector(v, Bytes);
+        return __builtin_convertvector(v, Bytes);
+    };
+    if (n < 4) {
+        const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
+        for (int i = 0; i < n; ++i) {
+            const uint32_t a = weights[i];
+            cells[i] = mixOpaque(topRB * a, topG * a, cells[i], 255 - a);
+        }
+        return;
+    }
+    // The last four cells, blended from their values before the loop: where
+    // they overlap the loop's cells both give the same values.
+    const Bytes last = blend4(n - 4);
+    for (int i = 0; i + 4 <= n; i += 4) {
+        const Bytes out = blend4(i);
         std::memcpy(cells + i, &out, 16);
     }
-    const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
-    for (; i < n; ++i) {
-        const uint32_t a = weights[i];
-        cells[i] = mixOpaque(topRB * a, topG * a, cells[i], 255 - a);
-    }
+    std::memcpy(cells + n - 4, &last, 16);
 }
 
-bool allOpaqueCells(const uint32_t* cells, int n) {
-    uint32_t bits = 0;
-    for (int i = 0; i < n; ++i) bits |= cells[i];
-    return (bits >> 24) == 0;
+// Blends an opaque colour onto the mask's rows from y to y1, cut to the
+// columns [x0, x1], while each row's cells are all opaque; returns the first
+// row left to the caller (past y1 when none). One call for all rows: labels
+// turned on end have many short rows.
+PV_TEXT_VECTOR_CLONES long long blendOpaqueRows(DrawAreaImpl& s, const GlyphRunMask& mask, long long y, long long y1,
+                                                long long x0, long long x1, uint32_t top) {
+    long long first = 0, end = 0;
+    for (; y <= y1; ++y) {
+        if (!maskSpan(mask, y, x0, x1, first, end)) continue;
+        const int n = static_cast<int>(end - first);
+        uint32_t* cells = s.row(static_cast<int>(y)) + first;
+        if (!allOpaqueCells(cells, n)) return y;
+        blendOpaqueRow(cells, mask.row(static_cast<int>(y - mask.top())) + (first - mask.left()), n, top);
+    }
+    return y;
 }
 
 // A plain colour c at transparency t (from its weight) onto one cell.
@@ -133,36 +170,14 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
     const long long x1 = std::min<long long>(static_cast<long long>(mask.left()) + mask.width() - 1, clip.right);
     const long long y0 = std::max<long long>(mask.top(), clip.top);
     const long long y1 = std::min<long long>(static_cast<long long>(mask.top()) + mask.height() - 1, clip.bottom);
-    // The surface columns [first, end) of row y that hold weights above 0.
-    auto span = [&](long long y, long long& first, long long& end) {
-        const int r = static_cast<int>(y - mask.top());
-        first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
-        end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
-        return first < end;
-    };
-    // Labels land at scattered places, so their cells are rarely in the
-    // cache: asking for the rows some way ahead lets the loads overlap.
-    constexpr int kCellsPerLine = 16;
-    constexpr long long kRowsAhead = 8;
-    auto prefetchRow = [&](long long y) {
-        long long from = 0, to = 0;
-        if (y <= y1 && span(y, from, to))
-            for (long long x = from; x < to + kCellsPerLine - 1; x += kCellsPerLine)
-                __builtin_prefetch(s.row(static_cast<int>(y)) + std::min(x, to - 1), 1);
-    };
-    for (long long y = y0; y < y0 + kRowsAhead; ++y) prefetchRow(y);
     long long first = 0, end = 0;
     for (long long y = y0; y <= y1; ++y) {
-        prefetchRow(y + kRowsAhead);
-        if (!span(y, first, end)) continue;
+        if ((c >> 24) == 0 && (y = blendOpaqueRows(s, mask, y, y1, x0, x1, c)) > y1) break;
+        if (!maskSpan(mask, y, x0, x1, first, end)) continue;
         const int r = static_cast<int>(y - mask.top());
         const int n = static_cast<int>(end - first);
         uint32_t* cells = s.row(static_cast<int>(y)) + first;
         const uint8_t* weights = mask.row(r) + (first - mask.left());
-        if ((c >> 24) == 0 && allOpaqueCells(cells, n)) {
-            blendOpaqueRow(cells, weights, n, c);
-            continue;
-        }
         // Weight 0 leaves any cell as it is.
         for (int k = 0; k < n; ++k) {
             if (weights[k] == 0) continue;
@@ -205,6 +220,22 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
                 target = s.blendAt(target, cell, later.x, later.y);
         }
         cell = kTransparent;
+    }
+}
+
+void prefetchCells(const DrawAreaImpl& s, long long x, long long y, long long width, long long height) {
+    // A label's box takes a few dozen lines; past that the loads wait for
+    // each other anyway.
+    constexpr long long kMaxLines = 128;
+    constexpr long long kCellsPerLine = 16;
+    const long long left = std::max(x, 0LL), right = std::min(x + width, static_cast<long long>(s.getWidth()));
+    const long long top = std::max(y, 0LL), bottom = std::min(y + height, static_cast<long long>(s.getHeight()));
+    if (left >= right || top >= bottom) return;
+    long long lines = 0;
+    for (long long row = top; row < bottom && lines < kMaxLines; ++row) {
+        const uint32_t* cells = s.row(static_cast<int>(row));
+        for (long long at = left; at < right + kCellsPerLine - 1 && lines < kMaxLines; at += kCellsPerLine, ++lines)
+            __builtin_prefetch(cells + std::min(at, right - 1), 1);
     }
 }
 

@@ -38,6 +38,17 @@ bool layWords(uint8_t* cells, const uint8_t* taken, const uint8_t* weights, long
     return true;
 }
 
+// Stores n weights over cells that are all 0 from the first on, eight at a
+// time (the bytes past n as 0): no cell needs reading first.
+void storeWords(uint8_t* cells, const uint8_t* weights, long long n) {
+    for (long long k = 0; k < n; k += 8) {
+        uint64_t word;
+        std::memcpy(&word, weights + k, 8);
+        if (n - k < 8) word &= (uint64_t{1} << (8 * (n - k))) - 1;
+        std::memcpy(cells + k, &word, 8);
+    }
+}
+
 }  // namespace
 
 void GlyphRunMask::reset() {
@@ -156,10 +167,15 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
                 case 2: ox = r - (p.left + g.width - 1); oy = b - (p.top + g.rows - 1); break;
                 default: ox = b - (p.top + g.rows - 1); oy = p.left - l; break;
             }
+            // Rows no earlier glyph reached from ox on (right of their
+            // span) hold 0 there: words that stay in the row are stored.
+            const bool wordsInRow = ox + ((across + 7) & ~7LL) <= outWidth;
             for (long long row = 0; row < down; ++row) {
                 const uint8_t* from = turned + row * across;
                 const long long at = (oy + row) * outWidth + ox;
-                if (!layWords(cells + at, shared_.empty() ? nullptr : shared_.data() + at, from, across))
+                if (wordsInRow && shared_.empty() && ox >= spans_[2 * static_cast<size_t>(oy + row) + 1])
+                    storeWords(cells + at, from, across);
+                else if (!layWords(cells + at, shared_.empty() ? nullptr : shared_.data() + at, from, across))
                     for (long long k = 0; k < across; ++k) lay(at + k, from[k]);
             }
         } else {

@@ -263,6 +263,7 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     if (locked_) hold.emplace(&fontLock());
     x = clampPixel(double(x) - anchorOffsetX(boxWidth_, alignment));
     y = clampPixel(double(y) - anchorOffsetY(boxHeight_, alignment));
+    if (auto* target = dynamic_cast<DrawAreaImpl*>(surface)) prefetchCells(*target, x, y, boxWidth_, boxHeight_);
     if (settings_.angle == 0) {
         drawPlain(surface, x, y, color, alignment);
         return;

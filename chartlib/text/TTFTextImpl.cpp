@@ -11,6 +11,7 @@ namespace pv {
 
 namespace {
 
+constexpr size_t kReservedItems = 256;
 // Ink box extremes before any item.
 constexpr double kInkEmpty = 32000;
 // Thickest underline drawn, so a hostile "underline=" cannot stall drawing.
@@ -34,6 +35,10 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
                          bool tightLastLine)
     : surface_(surface), items_(&ownItems_), owner_(this), vertical_(vertical),
       tightLastLine_(tightLastLine) {
+    // Room for one item per character (mark-up inside the segment only
+    // leaves some over, trimmed below), so that the run grows at most once
+    // more; a long segment starts from a bounded share.
+    ownItems_.reserve(std::min(segment.size(), kReservedItems));
     state.setText(segment);
     FontFace* face = nullptr;
     FontAttributes faceFor;  // what face was resolved for
@@ -51,9 +56,11 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
             face = getFontFace(surface_->resolveFont(a.font.c_str()), a.faceIndex, a.height, a.width, 0);
         return face;
     };
-    auto makeItem = [&](uint16_t code, FontFace* f) {
+    // Items are made in place: a whole item copied from a fresh one on the
+    // stack waits for its field stores to land before it can be read.
+    auto makeItem = [&](uint16_t code, FontFace* f) -> GlyphItem& {
         const FontAttributes& a = state.attrs;
-        GlyphItem item;
+        GlyphItem& item = ownItems_.emplace_back();
         item.code = code;
         item.face = f;
         item.aaMode = a.aaMode;
@@ -74,23 +81,21 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
         char16_t c = state.nextChar();
         FontAttributes& a = state.attrs;
         if (a.advance > 0 || a.advanceTo > 0) {
-            GlyphItem item = makeItem(kAdvanceItemCode, currentFace());
+            GlyphItem& item = makeItem(kAdvanceItemCode, currentFace());
             item.xOffset = a.advance;
             item.yOffset = a.advanceTo;
-            ownItems_.push_back(item);
             a.advance = a.advanceTo = 0;
         }
         if (c == 0) break;
         FontFace* f = currentFace();
         if (!f) continue;
-        GlyphItem item = makeItem(c, f);
+        GlyphItem& item = makeItem(c, f);
         item.glyph = f->getGlyph(c, a.aaMode);
         if (!item.glyph) item.glyph = f->getGlyph(0, a.aaMode);
         if (!item.glyph) {
             f->release();
-            continue;
+            ownItems_.pop_back();
         }
-        ownItems_.push_back(item);
     }
     if (face) face->release();
     // A chart may keep thousands of short runs laid out at once (one or two

@@ -197,13 +197,25 @@ ArrayMath* ArrayMathImpl::trim(int startIndex, int len)
     return this;
 }
 
-void ArrayMathImpl::insertItems(const double* values, int len, int insertPoint)
+namespace {
+// An array's items are counted in int; copies of one value, made from nothing
+// but a count, stop at 2^28 (2 GiB of items), so a stray count cannot take
+// the machine's memory.
+constexpr std::size_t kMaxItems = std::numeric_limits<int>::max();
+constexpr int kMaxCopies = 1 << 28;
+}  // namespace
+
+void ArrayMathImpl::insertItems(const double* values, double fill, int len, int insertPoint)
 {
+    if (len <= 0 || static_cast<std::size_t>(len) > kMaxItems - items_.size()) return;
     const int p = insertPoint < 0 || insertPoint > count() ? count() : insertPoint;
     ItemVector grown;
     grown.reserve(items_.size() + static_cast<std::size_t>(len));
     grown.insert(grown.end(), items_.begin(), items_.begin() + p);
-    grown.insert(grown.end(), values, values + len);
+    if (values)
+        grown.insert(grown.end(), values, values + len);
+    else
+        grown.insert(grown.end(), static_cast<std::size_t>(len), fill);
     grown.insert(grown.end(), items_.begin() + p, items_.end());
     loops::replaceNaN(grown.data(), grown.size());
     items_.swap(grown);
@@ -211,15 +223,13 @@ void ArrayMathImpl::insertItems(const double* values, int len, int insertPoint)
 
 ArrayMath* ArrayMathImpl::insert(DoubleArray values, int insertPoint)
 {
-    if (values.count > 0) insertItems(values.data, values.count, insertPoint);
+    if (values.count > 0) insertItems(values.data, 0, values.count, insertPoint);
     return this;
 }
 
 ArrayMath* ArrayMathImpl::insert2(double value, int len, int insertPoint)
 {
-    if (len <= 0) return this;
-    const std::vector<double> copies(static_cast<std::size_t>(len), noValueForNaN(value));
-    insertItems(copies.data(), len, insertPoint);
+    if (len <= kMaxCopies) insertItems(nullptr, noValueForNaN(value), len, insertPoint);
     return this;
 }
 

@@ -71,7 +71,9 @@ private:
     ArrayMath* withArray(DoubleArray values, loops::Arithmetic op);
     ArrayMath* selectBy(DoubleArray decision, double fillValue, loops::Sign sign);
     // Replaces the items with first p items, the inserted ones, then the rest.
-    void insertItems(const double* values, int len, int insertPoint);
+    // Inserts len items, the values given or copies of fill where values is
+    // null; refused (nothing changes) past what an array may hold.
+    void insertItems(const double* values, double fill, int len, int insertPoint);
 
     ItemVector items_;
 };

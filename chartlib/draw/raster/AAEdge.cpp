@@ -7,19 +7,6 @@
 
 namespace pv {
 
-namespace {
-
-// Distances below this count as landing on a whole pixel or a level edge.
-constexpr double kSnapDistance = 0.001;
-
-double snapToWhole(double v)
-{
-    const double whole = std::floor(v + 0.5);
-    return std::fabs(v - whole) <= kSnapDistance ? whole : v;
-}
-
-}  // namespace
-
 AALineEdge::AALineEdge(double x1, double y1, double x2, double y2, uint32_t colour, bool continued)
     : colour_(colour), x1_(x1), y1_(y1), x2_(x2), y2_(y2)
 {
@@ -45,11 +32,6 @@ AALineEdge::AALineEdge(double x1, double y1, double x2, double y2, uint32_t colo
         cosine_ = 1 / std::sqrt(slope_ * slope_ + 1);
         x0_ = x1 - y1 * slope_;
     }
-}
-
-EdgeSpan AALineEdge::spanAt(int row) const
-{
-    return {snapToWhole(row * slope_ + x0_), cosine_, minX_, maxX_};
 }
 
 void AALineEdge::drawOutline(DrawAreaImpl& surface) const

@@ -2,6 +2,7 @@
 // Edges of anti-aliased shapes: straight lines and elliptical pieces that
 // report fractional crossings per row and draw their own outline.
 
+#include <cmath>
 #include <cstdint>
 
 #include "chartlib/draw/raster/EdgeSpan.h"
@@ -9,6 +10,15 @@
 namespace pv {
 
 class DrawAreaImpl;
+
+// Distances below this count as landing on a whole pixel or a level edge.
+constexpr double kSnapDistance = 0.001;
+
+inline double snapToWhole(double v)
+{
+    const double whole = std::floor(v + 0.5);
+    return std::fabs(v - whole) <= kSnapDistance ? whole : v;
+}
 
 class AAEdge {
 public:
@@ -25,12 +35,15 @@ public:
 // A straight edge. Unless it continues the previous piece of an outline, end
 // points within 0.001 of a whole pixel are snapped to it (the outline still
 // uses the points as given).
-class AALineEdge : public AAEdge {
+class AALineEdge final : public AAEdge {
 public:
     AALineEdge(double x1, double y1, double x2, double y2, uint32_t colour, bool continued);
     double top() const override { return minY_; }
     double bottom() const override { return maxY_; }
-    EdgeSpan spanAt(int row) const override;
+    EdgeSpan spanAt(int row) const override
+    {
+        return {snapToWhole(row * slope_ + x0_), cosine_, minX_, maxX_};
+    }
     void drawOutline(DrawAreaImpl& surface) const override;
 
 private:
@@ -44,7 +57,7 @@ private:
 
 // A piece of an ellipse between two points given as offsets from the centre
 // with y pointing up; the piece never passes the top or bottom apex.
-class AAEllipseEdge : public AAEdge {
+class AAEllipseEdge final : public AAEdge {
 public:
     AAEllipseEdge(int cx, int cy, int rx, int ry, double x1, double y1, double x2, double y2,
                   uint32_t colour, bool continued);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "chartlib/draw/raster/ActiveEdges.h"
@@ -10,6 +11,8 @@
 namespace pv {
 
 namespace {
+
+constexpr std::size_t kPlannedSpans = 64;
 
 bool allFinite(double a, double b, double c, double d)
 {
@@ -21,7 +24,9 @@ bool allFinite(double a, double b, double c, double d)
 AAShape::AAShape(DrawAreaImpl& surface, int capacity, bool noMirror)
     : surface_(surface), noMirror_(noMirror)
 {
-    edges_.reserve(static_cast<std::size_t>(std::max(capacity, 0)));
+    const auto expected = static_cast<std::size_t>(std::clamp(capacity, 0, 1 << 16));
+    lines_.reserve(expected);
+    pieces_.reserve(expected);
 }
 
 void AAShape::addLine(double x1, double y1, double x2, double y2, uint32_t colour, bool continued)
@@ -29,7 +34,8 @@ void AAShape::addLine(double x1, double y1, double x2, double y2, uint32_t colou
     // A piece that is not a number cannot be placed; the rest of the outline
     // is still drawn.
     if (!allFinite(x1, y1, x2, y2)) return;
-    edges_.push_back(std::make_unique<AALineEdge>(x1, y1, x2, y2, colour, continued));
+    pieces_.push_back({false, static_cast<uint32_t>(lines_.size())});
+    lines_.emplace_back(x1, y1, x2, y2, colour, continued);
 }
 
 void AAShape::addEllipseEdge(int cx, int cy, int rx, int ry, double x1, double y1, double x2,
@@ -42,31 +48,55 @@ void AAShape::addArcPiece(int cx, int cy, int rx, int ry, double x1, double y1, 
                           double y2, uint32_t colour, bool continued)
 {
     if (!allFinite(x1, y1, x2, y2)) return;
-    edges_.push_back(
-        std::make_unique<AAEllipseEdge>(cx, cy, rx, ry, x1, y1, x2, y2, colour, continued));
+    pieces_.push_back({true, static_cast<uint32_t>(arcs_.size())});
+    arcs_.emplace_back(cx, cy, rx, ry, x1, y1, x2, y2, colour, continued);
 }
 
 void AAShape::rasterize(uint32_t fillColour, bool inset, bool noOutline)
 {
-    if (fillColour != kTransparent && !edges_.empty()) fill(fillColour, inset);
+    if (fillColour != kTransparent && !pieces_.empty()) {
+        if (arcs_.empty()) {
+            fill<AALineEdge>(lines_, fillColour, inset);
+        } else {
+            std::vector<const AAEdge*> edges;
+            edges.reserve(pieces_.size());
+            for (const Piece& p : pieces_) edges.push_back(pieceEdge(p));
+            fill<AAEdge>(edges, fillColour, inset);
+        }
+    }
     if (!noOutline)
-        for (const auto& edge : edges_) edge->drawOutline(surface_);
+        for (const Piece& p : pieces_) pieceEdge(p)->drawOutline(surface_);
 }
 
-void AAShape::fill(uint32_t colour, bool inset)
+// The edges enter the sweep in the outline's order, whichever path fills.
+template <class EdgeT, class Edges>
+void AAShape::fill(const Edges& all, uint32_t colour, bool inset)
 {
-    ActiveEdges<AAEdge> edges(edges_);
+    ActiveEdges<EdgeT> edges(all);
     const ClipRect clip = surface_.getClipRect();
     const double firstRow = std::max<double>(clip.top, std::ceil(edges.top()) + (inset ? 1 : 0));
     const double lastRow = std::min<double>(clip.bottom, std::floor(edges.bottom()));
     if (!(firstRow <= lastRow)) return;
-    std::vector<EdgeSpan> spans;
+    // Spans are painted in their order, a batch at a time (see EdgeSpanPlan).
+    struct Planned {
+        int row;
+        EdgeSpanPlan plan;
+    };
+    std::vector<Planned> planned;
+    planned.reserve(kPlannedSpans);
+    auto paintPlanned = [&] {
+        for (const Planned& p : planned) surface_.paintEdgeSpan(p.row, p.plan, colour, false);
+        planned.clear();
+    };
+    // A row has at most one crossing per edge: the list is sized once.
+    std::vector<EdgeSpan> crossings(all.size());
     for (int row = static_cast<int>(firstRow); row <= static_cast<int>(lastRow); ++row) {
-        spans.clear();
-        edges.forEachCovering(row, [&](const AAEdge& edge) {
+        std::size_t n = 0;
+        edges.forEachCovering(row, [&](const EdgeT& edge) {
             const EdgeSpan span = edge.spanAt(row);
-            if (!std::isnan(span.x)) spans.push_back(span);
+            if (!std::isnan(span.x)) crossings[n++] = span;
         });
+        const std::span<EdgeSpan> spans(crossings.data(), n);
         if (spans.size() < 2) continue;
         // Two crossings (any convex outline) need no sort call.
         if (spans.size() == 2) {
@@ -74,9 +104,12 @@ void AAShape::fill(uint32_t colour, bool inset)
         } else {
             std::sort(spans.begin(), spans.end(), [](const EdgeSpan& a, const EdgeSpan& b) { return a.x < b.x; });
         }
-        for (size_t k = 0; k + 1 < spans.size(); k += 2)
-            surface_.paintEdgeSpan(row, spans[k], spans[k + 1], colour, inset, false);
+        for (size_t k = 0; k + 1 < spans.size(); k += 2) {
+            planned.push_back({row, planEdgeSpan(spans[k], spans[k + 1], inset, clip.left, clip.right)});
+            if (planned.size() == kPlannedSpans) paintPlanned();
+        }
     }
+    paintPlanned();
 }
 
 }  // namespace pv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 #include "chartlib/draw/raster/AAEdge.h"
@@ -27,10 +27,24 @@ protected:
     bool isAntiAliased() const override { return true; }
 
 private:
-    void fill(uint32_t colour, bool inset);
+    template <class EdgeT, class Edges>
+    void fill(const Edges& edges, uint32_t colour, bool inset);
 
+    // Pieces are held by value, straight and elliptical apart: a shape of
+    // short lines costs no allocation per piece, and a fill of lines only
+    // needs no virtual call per row. pieces_ keeps the outline's order.
+    struct Piece {
+        bool elliptical;
+        uint32_t index;
+    };
+    const AAEdge* pieceEdge(const Piece& p) const
+    {
+        return p.elliptical ? static_cast<const AAEdge*>(&arcs_[p.index]) : &lines_[p.index];
+    }
     DrawAreaImpl& surface_;
-    std::vector<std::unique_ptr<AAEdge>> edges_;
+    std::vector<AALineEdge> lines_;
+    std::vector<AAEllipseEdge> arcs_;
+    std::vector<Piece> pieces_;
     bool noMirror_;
 };
 

@@ -13,11 +13,16 @@ namespace pv {
 template <class EdgeT>
 class ActiveEdges {
 public:
-    template <class Owned>
-    explicit ActiveEdges(const std::vector<Owned>& edges)
+    // edges holds the edges themselves, owning pointers or plain pointers.
+    template <class Range>
+    explicit ActiveEdges(const Range& edges)
     {
         order_.reserve(edges.size());
-        for (const auto& edge : edges) order_.push_back({edge.get(), edge->top(), edge->bottom()});
+        active_.reserve(edges.size());
+        for (const auto& edge : edges) {
+            const EdgeT* e = address(edge);
+            order_.push_back({e, e->top(), e->bottom()});
+        }
         std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) { return a.top < b.top; });
     }
     bool empty() const { return order_.empty(); }
@@ -34,12 +39,26 @@ public:
     void forEachCovering(int row, F f)
     {
         while (next_ < order_.size() && order_[next_].top <= row) active_.push_back(order_[next_++]);
-        std::erase_if(active_, [row](const Entry& e) { return e.bottom <= row; });
-        for (const Entry& e : active_)
+        // One pass drops the finished edges (keeping the others' order) and
+        // visits the covering ones.
+        std::size_t kept = 0;
+        for (const Entry& e : active_) {
+            if (e.bottom <= row) continue;
+            active_[kept++] = e;
             if (e.top <= row && row < e.bottom) f(*e.edge);
+        }
+        active_.resize(kept);
     }
 
 private:
+    static const EdgeT* address(const EdgeT& e) { return &e; }
+    static const EdgeT* address(const EdgeT* e) { return e; }
+    template <class Owner>
+    static const EdgeT* address(const Owner& owner)
+    {
+        return owner.get();
+    }
+
     using Bound = decltype(std::declval<const EdgeT&>().top());
     struct Entry {
         const EdgeT* edge;

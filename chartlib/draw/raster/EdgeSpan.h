@@ -1,6 +1,11 @@
 #pragma once
 // What an edge of a shape reports about one row (or column) it crosses.
 
+#include <algorithm>
+#include <cmath>
+
+#include "chartlib/engine/EngineMath.h"
+
 namespace pv {
 
 // Anti-aliased crossing: where the edge's centre line crosses the row, the
@@ -12,6 +17,53 @@ struct EdgeSpan {
     double minX = 0;
     double maxX = 0;
 };
+
+// Where the two fringes of an anti-aliased span start and how far they may
+// run, worked out from its crossings ahead of painting. Rows are planned in
+// batches so that this arithmetic overlaps with painting earlier rows instead
+// of holding up every fringe loop behind it.
+struct EdgeSpanPlan {
+    double first = 0, last = 0;  // the fringes' innermost pixels
+    double lo = 0, hi = 0;       // their outermost possible pixels
+    double kL = 1, kR = 1;       // the edges' cosines
+    double leftL = 0, leftR = 0;    // coverage terms at first
+    double rightR = 0, rightL = 0;  // coverage terms at last
+};
+
+// The plan of the span between crossings l and r of a shape, with fringes
+// kept within clip positions clipStart..clipEnd along the row (or column).
+inline EdgeSpanPlan planEdgeSpan(const EdgeSpan& l, const EdgeSpan& r, bool inset, int clipStart, int clipEnd)
+{
+    const double f = inset ? 0.5 : 0;
+    const double kL = l.cosine, kR = r.cosine;
+    const double leftA = l.minX, leftB = l.maxX + f, leftC = l.x + 0.5 / kL;
+    const double leftLimit = *median3(&leftA, &leftB, &leftC);
+    const double rightA = r.x - 0.5 / kR, rightB = r.minX - f, rightC = r.maxX;
+    const double rightLimit = *median3(&rightA, &rightB, &rightC) - f;
+
+    // Fringes stay within the pixels the edges' extents reach. (Bounding them
+    // by ceil(minX) and floor(maxX) would drop the pixel an edge at a
+    // fractional x crosses, and with it a sub-pixel sliver altogether.)
+    const double lo = std::max<double>(clipStart, std::floor(l.minX + 0.5));
+    const double hi = std::min<double>(clipEnd, std::floor(r.maxX + 0.5));
+    double i0 = std::floor(leftLimit + f);
+    double i1 = std::ceil(rightLimit);
+    if (i1 <= i0) i1 = i0 + 1;
+    // Far-away ends are held just outside the clip range: every pixel they
+    // could paint beyond it would be dropped anyway.
+    i0 = std::clamp(i0, clipStart - 2.0, clipEnd + 2.0);
+    i1 = std::clamp(i1, clipStart - 2.0, clipEnd + 2.0);
+    return {i0,
+            i1,
+            lo,
+            hi,
+            kL,
+            kR,
+            (i0 - l.x - f) * kL + 0.5,
+            (i0 - r.x + f) * kR + 0.5,
+            (r.x - f - i1) * kR + 0.5,
+            (l.x + f - i1) * kL + 0.5};
+}
 
 // Plain crossing: the first and last pixel column of the edge on the row.
 struct PixelRun {

@@ -8,7 +8,6 @@
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/raster/EdgeSpan.h"
-#include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 
@@ -22,34 +21,24 @@ constexpr int kCoverageLevels = 16;
 void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, uint32_t colour,
                                  bool inset, bool vertical)
 {
-    const double f = inset ? 0.5 : 0;
-    const double kL = l.cosine, kR = r.cosine;
-    const double leftA = l.minX, leftB = l.maxX + f, leftC = l.x + 0.5 / kL;
-    const double leftLimit = *median3(&leftA, &leftB, &leftC);
-    const double rightA = r.x - 0.5 / kR, rightB = r.minX - f, rightC = r.maxX;
-    const double rightLimit = *median3(&rightA, &rightB, &rightC) - f;
+    paintEdgeSpan(p, planEdgeSpan(l, r, inset, vertical ? clipTop_ : clipLeft_, vertical ? clipBottom_ : clipRight_),
+                  colour, vertical);
+}
 
-    const int clipStart = vertical ? clipTop_ : clipLeft_;
-    const int clipEnd = vertical ? clipBottom_ : clipRight_;
-    // Fringes stay within the pixels the edges' extents reach. (Bounding them
-    // by ceil(minX) and floor(maxX) would drop the pixel an edge at a
-    // fractional x crosses, and with it a sub-pixel sliver altogether.)
-    const double lo = std::max<double>(clipStart, std::floor(l.minX + 0.5));
-    const double hi = std::min<double>(clipEnd, std::floor(r.maxX + 0.5));
-    double i0 = std::floor(leftLimit + f);
-    double i1 = std::ceil(rightLimit);
-    if (i1 <= i0) i1 = i0 + 1;
-    // Far-away ends are held just outside the clip range: every pixel they
-    // could paint beyond it would be dropped anyway.
-    i0 = std::clamp(i0, clipStart - 2.0, clipEnd + 2.0);
-    i1 = std::clamp(i1, clipStart - 2.0, clipEnd + 2.0);
+void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colour, bool vertical)
+{
+    const double i0 = plan.first, i1 = plan.last, lo = plan.lo, hi = plan.hi;
+    const double kL = plan.kL, kR = plan.kR;
 
     // No surface class paints pixels or runs differently: the calls below
     // are bound directly, which matters at one call per fringe pixel. A
     // plain colour on an anti-aliased surface is blended here, as blendPixel
-    // would.
+    // would. The clip and a horizontal span's row are read once: a store to
+    // a cell could otherwise alias them and force a reload per pixel.
     const bool plain = antiAlias_ && colour < kTransparent;
     const int opaqueness = 255 - static_cast<int>(colour >> 24);
+    const int left = clipLeft_, right = clipRight_, top = clipTop_, bottom = clipBottom_;
+    uint32_t* const cells = !vertical && p >= top && p <= bottom ? row(p) : nullptr;
     auto blend = [&](double k, double coverage) {
         const int at = static_cast<int>(k);
         const int x = vertical ? p : at, y = vertical ? at : p;
@@ -57,7 +46,7 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
             DrawAreaImpl::blendPixel(x, y, colour, coverage);
             return;
         }
-        if (!insideClip(x, y)) return;
+        if (x < left || x > right || y < top || y > bottom) return;
         // floor(v) >= 16 for v >= 16, floor(v) > 0 for v >= 1 (never for
         // NaN), and between them floor(v) is the truncation.
         const double v = coverage * kCoverageLevels + 0.5;
@@ -65,21 +54,21 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
         const int opacity = m * opaqueness / kCoverageLevels;
         if (opacity <= 0) return;
         const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24;
-        uint32_t& cell = row(y)[x];
+        uint32_t& cell = cells ? cells[x] : row(y)[x];
         if (CoverageRecords::isHandle(cell))
             DrawAreaImpl::pixel(x, y, painted);
         else
             cell = blendResolved(cell, painted);
     };
-    double cL = (i0 - l.x - f) * kL + 0.5;
-    double cR = (i0 - r.x + f) * kR + 0.5;
+    double cL = plan.leftL;
+    double cR = plan.leftR;
     for (double k = i0; cL > 0 && k >= lo; --k) {
         blend(k, cL - std::max(cR, 0.0));
         cL -= kL;
         cR -= kR;
     }
-    cR = (r.x - f - i1) * kR + 0.5;
-    cL = (l.x + f - i1) * kL + 0.5;
+    cR = plan.rightR;
+    cL = plan.rightL;
     for (double k = i1; cR > 0 && k <= hi; ++k) {
         blend(k, cR - std::max(cL, 0.0));
         cR -= kR;
@@ -87,10 +76,15 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
     }
     if (i0 + 1 <= i1 - 1) {
         const int from = static_cast<int>(i0) + 1, to = static_cast<int>(i1) - 1;
-        if (vertical)
+        if (vertical) {
             DrawAreaImpl::vline(from, to, p, colour);
-        else
+        } else if (plain && colour <= 0xFFFFFF) {
+            // An opaque run replaces its cells, as hline would.
+            if (cells && from <= right && to >= left)
+                std::fill(cells + std::max(from, left), cells + std::min(to, right) + 1, colour);
+        } else {
             DrawAreaImpl::hline(from, to, p, colour);
+        }
     }
 }
 

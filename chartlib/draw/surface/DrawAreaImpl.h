@@ -103,6 +103,8 @@ public:
     // Scan conversion (PaintEdgeSpan.cpp, EllipseRunTable.cpp).
     void paintEdgeSpan(int position, const struct EdgeSpan& left, const EdgeSpan& right,
                        uint32_t colour, bool inset, bool vertical);
+    // The same once the span is planned (planEdgeSpan).
+    void paintEdgeSpan(int position, const struct EdgeSpanPlan& plan, uint32_t colour, bool vertical);
     std::shared_ptr<const class EllipseRunTable> ellipseRunTable(int rx, int ry);
 
     // Boxes, polygons, faces and flood fills (Box*.cpp, Polygons.cpp, FloodFill.cpp).
