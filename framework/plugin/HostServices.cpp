@@ -243,13 +243,19 @@ struct HostServices {
     return record ? record->Count() - 1 : -1;
   }
   static bool InRange(ArrayRecord* record, int32_t index) { return record && index >= 0 && index < record->Count(); }
+  // Plug-ins read whole arrays through these one element at a time, so they
+  // test the element kind first and the index against that kind's storage.
+  template <class T>
+  static T ElementAt(const std::vector<T>& items, int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)] : T{};
+  }
   static double GetDouble(PluginArray array, int32_t index) {
     auto* record = Record<ArrayRecord>(array, RecordKind::Array);
-    return InRange(record, index) && record->elementKind == kPluginDoubleElements ? record->doubles[index] : 0.0;
+    return record && record->elementKind == kPluginDoubleElements ? ElementAt(record->doubles, index) : 0.0;
   }
   static int32_t GetInteger(PluginArray array, int32_t index) {
     auto* record = Record<ArrayRecord>(array, RecordKind::Array);
-    return InRange(record, index) && record->elementKind == kPluginIntegerElements ? record->integers[index] : 0;
+    return record && record->elementKind == kPluginIntegerElements ? ElementAt(record->integers, index) : 0;
   }
   static PluginObject GetReference(PluginArray array, int32_t index) {
     auto* record = Record<ArrayRecord>(array, RecordKind::Array);
