@@ -15,7 +15,7 @@ TEST(DemoFixtures, GeneratorRebuildsTheCommittedFiles) {
   const fs::path committed = fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures";
   const fs::path fresh = fs::temp_directory_path() / ("marvist_demo_" + std::to_string(::getpid()));
   fs::remove_all(fresh);
-  const std::string command = "python3 '" + std::string(PV_SOURCE_DIR) + "/tools/demodata/generate.py' --out '" +
+  const std::string command = "/usr/bin/python3 '" + std::string(PV_SOURCE_DIR) + "/tools/demodata/generate.py' --out '" +
                               fresh.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   int files = 0;
