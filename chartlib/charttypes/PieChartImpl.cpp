@@ -357,8 +357,9 @@ const char* PieChartImpl::writeImageMap(const char* url, const char* queryFormat
         if (const char* labelCoords = s.getLabelCoor(offsetX, offsetY))
             writeAreaTagCoords(textOut, labelCoords, href, extra);
     }
-    textOut.terminate();
-    return textOut.data() ? reinterpret_cast<const char*>(textOut.data()) : "";
+    // Without room for the closing zero the buffer is no string to hand out.
+    if (!textOut.terminate() || !textOut.data()) return "";
+    return reinterpret_cast<const char*>(textOut.data());
 }
 
 }  // namespace pv

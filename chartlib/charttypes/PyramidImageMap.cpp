@@ -83,8 +83,9 @@ const char* PyramidChartImpl::writeImageMap(const char* url, const char* queryFo
             writeAreaTag(textOut, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY, href, attributes);
         }
     }
-    textOut.terminate();
-    return textOut.data() ? reinterpret_cast<const char*>(textOut.data()) : "";
+    // Without room for the closing zero the buffer is no string to hand out.
+    if (!textOut.terminate() || !textOut.data()) return "";
+    return reinterpret_cast<const char*>(textOut.data());
 }
 
 }  // namespace pv
