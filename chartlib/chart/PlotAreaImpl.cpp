@@ -149,7 +149,14 @@ Layer* PlotAreaImpl::addLayer(Layer* l)
     if (!l) return nullptr;
     int creationIndex = layerCount();
     int position = std::max(0, creationIndex - layersKeptLast);
-    layers.insert(layers.begin() + position, l);
+    try {
+        layers.insert(layers.begin() + position, l);
+    } catch (...) {
+        // The chart owns what it is given: a layer it could not hold is
+        // freed rather than lost.
+        l->destroy();
+        throw;
+    }
     l->attachToChart(creationIndex, chart, drawArea, formatSettings);
     return l;
 }
