@@ -201,7 +201,6 @@ Layer* XYChartImpl::addLayer(Layer* layer)
 LineLayer* XYChartImpl::addLineLayer2(int dataCombineMethod, int depth)
 {
     LineLayer* layer = createLineLayer();
-    if (!layer) return nullptr;
     addLayer(layer);
     layer->setDataCombineMethod(dataCombineMethod);
     layer->set3D(depth, 0);
@@ -221,7 +220,6 @@ LineLayer* XYChartImpl::addScatterLayer(const double* xData, int xDataCount, con
                                         uint32_t edgeColor)
 {
     LineLayer* layer = addLineLayer2(kOverlay, 0);
-    if (!layer) return nullptr;
     if (xData && xDataCount > 0) layer->setXData(xData, xDataCount);
     plotArea->setLayerKindHint(kHintScatter);
     DataSet* dataSet = layer->addDataSet(yData, yDataCount, fillColor, name);
@@ -234,7 +232,6 @@ LineLayer* XYChartImpl::addScatterLayer(const double* xData, int xDataCount, con
 SplineLayer* XYChartImpl::addSplineLayer(const double* data, int dataCount, uint32_t colorvalue, const char* name)
 {
     SplineLayer* layer = createSplineLayer();
-    if (!layer) return nullptr;
     addLayer(layer);
     if (data && dataCount > 0) layer->addDataSet(data, dataCount, colorvalue, name);
     return layer;
@@ -243,7 +240,6 @@ SplineLayer* XYChartImpl::addSplineLayer(const double* data, int dataCount, uint
 StepLineLayer* XYChartImpl::addStepLineLayer(const double* data, int dataCount, uint32_t colorvalue, const char* name)
 {
     StepLineLayer* layer = createStepLineLayer();
-    if (!layer) return nullptr;
     addLayer(layer);
     if (data && dataCount > 0) layer->addDataSet(data, dataCount, colorvalue, name);
     return layer;
@@ -259,7 +255,6 @@ InterLineLayer* XYChartImpl::addInterLineLayer(LineObj* line1, LineObj* line2, u
 BarLayer* XYChartImpl::addBarLayer2(int dataCombineMethod, int depth)
 {
     BarLayer* layer = createBarLayer();
-    if (!layer) return nullptr;
     addLayer(layer);
     layer->setDataCombineMethod(dataCombineMethod);
     layer->set3D(depth, 0);
@@ -297,7 +292,6 @@ TrendLayer* XYChartImpl::addTrendLayer(const double* data, int dataCount, uint32
                                        int depth)
 {
     TrendLayer* layer = createTrendLayer();
-    if (!layer) return nullptr;
     addLayer(layer);
     layer->addDataSet(data, dataCount, colorvalue, name);
     layer->set3D(depth, 0);
@@ -317,7 +311,6 @@ VectorLayer* XYChartImpl::addVectorLayer(const double* xData, int xDataCount, co
                                          int directionsCount, int lengthScale, uint32_t colorvalue, const char* name)
 {
     VectorLayer* layer = createVectorLayer();
-    if (!layer) return nullptr;
     addLayer(layer);
     DataSet* dataSet = layer->addDataSet(yData, yDataCount, kAutoColor, name);
     if (dataSet) dataSet->setDataColor(colorvalue, colorvalue, colorvalue, colorvalue);
@@ -331,7 +324,6 @@ VectorLayer* XYChartImpl::addVectorLayer(const double* xData, int xDataCount, co
 AreaLayer* XYChartImpl::addAreaLayer2(int dataCombineMethod, int depth)
 {
     AreaLayer* layer = createAreaLayer();
-    if (!layer) return nullptr;
     addLayer(layer);
     layer->setDataCombineMethod(dataCombineMethod);
     layer->set3D(depth, 0);
@@ -357,7 +349,6 @@ void XYChartImpl::setUpBoxLayer(Layer* layer)
 HLOCLayer* XYChartImpl::addHLOCLayer2()
 {
     HLOCLayer* layer = createHLOCLayer();
-    if (!layer) return nullptr;
     setUpBoxLayer(layer);
     plotArea->setLayerKindHint(kHintHLOC);
     return layer;
@@ -371,7 +362,6 @@ HLOCLayer* XYChartImpl::addHLOCLayer3(const double* highData, int highDataCount,
     if (colorMode == -1) colorMode = downColor != kAutoColor ? kHLOCUpDown : kHLOCDefault;
     if (downColor == kAutoColor) downColor = upColor;
     HLOCLayer* layer = addHLOCLayer2();
-    if (!layer) return nullptr;
     // Missing arrays become empty data sets so that the positions stay fixed.
     layer->addDataSet(highData, highDataCount, upColor);
     layer->addDataSet(lowData, lowDataCount, upColor);
@@ -395,7 +385,6 @@ CandleStickLayer* XYChartImpl::addCandleStickLayer(const double* highData, int h
                                                    uint32_t fallColor, uint32_t edgeColor)
 {
     CandleStickLayer* layer = createCandleStickLayer();
-    if (!layer) return nullptr;
     setUpBoxLayer(layer);
     layer->addDataSet(highData, highDataCount);
     layer->addDataSet(lowData, lowDataCount);
@@ -414,7 +403,6 @@ BoxWhiskerLayer* XYChartImpl::newBoxWhiskerLayer(const double* boxTop, int boxTo
                                                  int midDataCount)
 {
     BoxWhiskerLayer* layer = createBoxWhiskerLayer();
-    if (!layer) return nullptr;
     setUpBoxLayer(layer);
     layer->addDataSet(boxTop, boxTopCount);
     layer->addDataSet(boxBottom, boxBottomCount);
@@ -433,7 +421,6 @@ BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer(const double* boxTop, int boxTo
 {
     BoxWhiskerLayer* layer = newBoxWhiskerLayer(boxTop, boxTopCount, boxBottom, boxBottomCount, maxData, maxDataCount,
                                                 minData, minDataCount, midData, midDataCount);
-    if (!layer) return nullptr;
     layer->getDataSet(0)->setDataColor(fillColor, edgeColor, kAutoColor, kAutoColor);
     layer->getDataSet(1)->setDataColor(whiskerColor, kAutoColor, kAutoColor, kAutoColor);
     return layer;
@@ -447,7 +434,6 @@ BoxWhiskerLayer* XYChartImpl::addBoxWhiskerLayer2(const double* boxTop, int boxT
 {
     BoxWhiskerLayer* layer = newBoxWhiskerLayer(boxTop, boxTopCount, boxBottom, boxBottomCount, maxData, maxDataCount,
                                                 minData, minDataCount, midData, midDataCount);
-    if (!layer) return nullptr;
     layer->setBoxColors(fillColors, fillColorsCount, names, namesCount);
     layer->setWhiskerBrightness(whiskerBrightness);
     return layer;
@@ -466,7 +452,6 @@ ContourLayer* XYChartImpl::addContourLayer(const double* xData, int xDataCount, 
                                            const double* zData, int zDataCount)
 {
     ContourLayer* layer = createContourLayer();
-    if (!layer) return nullptr;
     addLayer(layer);
     layer->setDataCombineMethod(kOverlay);
     layer->set3D(0, 0);
