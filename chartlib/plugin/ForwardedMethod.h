@@ -59,6 +59,17 @@ struct Forwarded<HandleOf, Export> {
 
 template <auto HandleOf, auto Export> inline constexpr auto forwarded = &Forwarded<HandleOf, Export>::call;
 
+// The table entry of a forwarded scalar method without PV_METHOD's guard:
+// it converts nothing that allocates, raiseNotInitialized never throws, and
+// no C export lets an exception out. Without the guard the export is its
+// tail call, which is most of what a host call of a small setter costs
+// beyond the export itself.
+template <auto HandleOf, auto Export>
+PluginMethodDefinition forwardMethod(const char* declaration, uintptr_t flags = kMethodFlag)
+{
+    return {reinterpret_cast<void (*)()>(forwarded<HandleOf, Export>), nullptr, declaration, flags};
+}
+
 // The same for an export whose first argument is an array of integers or
 // doubles: the host array goes as a counted copy, freed after the call.
 template <auto HandleOf, auto Export> struct ArrayForwarded;

@@ -13,7 +13,7 @@
 //      them (PluginApi.h): int32_t, double, PluginBoolean, PluginObject.
 //   3. A method that only hands its scalar arguments (integer, double,
 //      boolean) to one C export on the bound handle and returns what it
-//      gives is one forwardMethod<&Export, slot, handle>("declaration") entry.
+//      gives is one forwarded entry (ForwardedMethod.h).
 //      Otherwise, in each method read the
 //      binding of the declaring level with bound()
 //      (it raises the not-initialised exception and yields null for an empty
@@ -36,11 +36,8 @@
 //      behaviour tests beside them (ExportRecording_test shows what reaches
 //      the C exports).
 // Methods never let an exception out: PV_METHOD returns the zero value for
-// any that escapes. A forwardMethod() entry needs no such guard: it converts
-// nothing that allocates, raiseNotInitialized never throws, and no C export
-// lets an exception out. Without the guard the export is its tail call,
-// which is most of what a host call of a small setter costs beyond the
-// export itself.
+// any that escapes (a forwardMethod() entry of ForwardedMethod.h needs no
+// guard, see there).
 
 #include <cstdint>
 #include <cstring>
@@ -73,55 +70,6 @@ template <class R, class... A, R (*Fn)(A...)> struct Guarded<Fn> {
 template <auto Fn> PluginMethodDefinition method(const char* declaration, uintptr_t flags = kMethodFlag)
 {
     return {reinterpret_cast<void (*)()>(&Guarded<Fn>::call), nullptr, declaration, flags};
-}
-
-// How a scalar of a C export crosses to the host: integers and colours as
-// int32_t, doubles as they are, booleans as PluginBoolean.
-template <class T> struct HostScalar;
-template <> struct HostScalar<int> {
-    using type = int32_t;
-    static int in(int32_t v) { return v; }
-    static int32_t out(int v) { return v; }
-};
-template <> struct HostScalar<double> {
-    using type = double;
-    static double in(double v) { return v; }
-    static double out(double v) { return v; }
-};
-template <> struct HostScalar<bool> {
-    using type = PluginBoolean;
-    static bool in(PluginBoolean v) { return v != 0; }
-    static PluginBoolean out(bool v) { return v ? 1 : 0; }
-};
-
-// A method that calls Export on the handle of the slot's binding with the
-// host's scalar arguments. An empty slot raises the not-initialised
-// exception and returns the zero value.
-template <auto Export, auto Slot, auto Handle> struct Forward;
-
-template <class R, class H, class... P, R (*Export)(H*, P...), class Record, class B, B* Record::*Slot, H* B::*Handle>
-struct Forward<Export, Slot, Handle> {
-    using Result = typename std::conditional_t<std::is_void_v<R>, std::type_identity<void>, HostScalar<R>>::type;
-    static Result call(PluginObject self, typename HostScalar<P>::type... args)
-    {
-        B* binding = slotOf(self, Slot);
-        if (!binding) {
-            raiseNotInitialized();
-            return Result();
-        }
-        if constexpr (std::is_void_v<R>)
-            return Export(binding->*Handle, HostScalar<P>::in(args)...);
-        else
-            return HostScalar<R>::out(Export(binding->*Handle, HostScalar<P>::in(args)...));
-    }
-};
-
-// One method-table entry that forwards to an export:
-// forwardMethod<&CAxis_setWidth, &AxisInstanceData::axis, &AxisBinding::axis>("setWidth(width as integer)")
-template <auto Export, auto Slot, auto Handle>
-PluginMethodDefinition forwardMethod(const char* declaration, uintptr_t flags = kMethodFlag)
-{
-    return {reinterpret_cast<void (*)()>(&Forward<Export, Slot, Handle>::call), nullptr, declaration, flags};
 }
 
 // One method-table entry: PV_METHOD("declaration", [](PluginObject self, ...) { ... })

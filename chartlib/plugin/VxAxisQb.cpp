@@ -5,6 +5,7 @@
 
 #include "chartlib/plugin/ArgumentConversions.h"
 #include "chartlib/plugin/Factories.h"
+#include "chartlib/plugin/ForwardedMethod.h"
 #include "chartlib/plugin/PluginFrame.h"
 
 namespace pv::plugin {
@@ -48,7 +49,7 @@ template <void (*Scale)(Axis*, const char*)> void setScaleFormat(PluginObject se
 // A method that hands its scalars straight to the export on the axis.
 template <auto Export> PluginMethodDefinition axisForward(const char* declaration)
 {
-    return forwardMethod<Export, &AxisInstanceData::axis, &AxisBinding::axis>(declaration);
+    return forwardMethod<levelHandle<&AxisInstanceData::axis, &AxisBinding::axis>, Export>(declaration);
 }
 
 PluginMethodDefinition methods[] = {
