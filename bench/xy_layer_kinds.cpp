@@ -191,7 +191,7 @@ Measure drawOnce(const Kind& kind, const Data& data, const std::string& out)
 int main(int argc, char** argv)
 {
     const long n = argc > 1 ? std::atol(argv[1]) : 10000000;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
     std::vector<std::string> wanted(argv + std::min(argc, 3), argv + argc);
     if (n < 2) {
         std::fprintf(stderr, "usage: bench_xy_layer_kinds [points >= 2] [rounds] [kind ...]\n");
