@@ -70,16 +70,6 @@ fw::Ref<marvist::RecordDescription> Description() {
   return d;
 }
 
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-double StatusKB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1);
-  }
-  return 0;
-}
-
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // The child: two queries in this fresh process. Prints "first_wall first_cpu
@@ -87,7 +77,7 @@ double Seconds(Clock::time_point start) { return std::chrono::duration<double>(C
 int QueryTwice(const std::string& server, int64_t lines) {
   fw::System::Network::SetIsConnectedOverride(true);
   double wall[2], cpu[2], peakKB = 0;
-  const double before = StatusKB("VmRSS");
+  const double before = static_cast<double>(bench::statusKiB("VmRSS"));
   for (int q = 0; q < 2; ++q) {
     const auto start = Clock::now();
     bool complete = false;
@@ -97,7 +87,8 @@ int QueryTwice(const std::string& server, int64_t lines) {
       auto series = reader.GetDataByDeviceId(kDevice, Description(), fw::New<fw::Date>(2010, 10, 1),
                                              fw::New<fw::Date>(2010, 10, 1, 1));
       complete = series[3]->GetNumSamples() == lines;
-      if (q == 0) peakKB = StatusKB("VmHWM") - before;  // the reply and the series both held
+      // the reply and the series both held
+      if (q == 0) peakKB = static_cast<double>(bench::statusKiB("VmHWM")) - before;
     });
     wall[q] = Seconds(start);
     if (!complete) {

@@ -74,16 +74,6 @@ void WriteLoggerFile(const std::string& path, int64_t lines) {
   std::fclose(out);
 }
 
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-double StatusKB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1);
-  }
-  return 0;
-}
-
 // One import's figures.
 struct Figures {
   double wall = 0, user = 0, system = 0, faults = 0, peakKB = 0, freeSeconds = 0;
@@ -106,14 +96,14 @@ Figures Usage() {
 // hold every line. Prints "wall user sys faults peak_kB free_s".
 int ImportOnce(const std::string& path, int64_t lines) {
   fw::SetMsgBoxHandler([](const std::string&) {});
-  const double before = StatusKB("VmRSS");
+  const double before = static_cast<double>(bench::statusKiB("VmRSS"));
   const Figures start = Usage();
   const auto wallStart = std::chrono::steady_clock::now();
   fw::Ref<marvist::pHDataset> ds = fw::New<marvist::pHDataset>();
   marvist::pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
   const auto wallEnd = std::chrono::steady_clock::now();
   const Figures end = Usage();
-  const double peakKB = StatusKB("VmHWM") - before;
+  const double peakKB = static_cast<double>(bench::statusKiB("VmHWM")) - before;
   const bool complete = ds->GetNumRecordAdapters() == 10 && ds->GetRecordAdapter(9)->GetLength() == lines;
   ds = nullptr;
   const double freeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallEnd).count();

@@ -15,9 +15,6 @@
 // of the per-round ratios engine / peer; for the meter, per frame.
 //
 //   bench_pie_meter_charts [rounds] [meter frames]     (default: 7 and 1000)
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,48 +28,6 @@
 #include "chartlib/charttypes/PieChart.h"
 
 namespace {
-
-// The peer process with a pipe each way.
-class Peer {
-public:
-    explicit Peer(const std::string& args) {
-        int toPeer[2], fromPeer[2];
-        if (pipe(toPeer) != 0 || pipe(fromPeer) != 0) std::exit(1);
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toPeer[0], 0);
-            dup2(fromPeer[1], 1);
-            close(toPeer[1]);
-            close(fromPeer[0]);
-            const std::string command =
-                "exec /usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/bench/pie_meter_charts_peer.py " + args;
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toPeer[0]);
-        close(fromPeer[1]);
-        in_ = fdopen(fromPeer[0], "r");
-        out_ = fdopen(toPeer[1], "w");
-    }
-    ~Peer() {
-        std::fclose(out_);
-        std::fclose(in_);
-        waitpid(pid_, nullptr, 0);
-    }
-    // The peer's CPU seconds for one command, or -1.
-    double run(const std::string& command) {
-        std::fprintf(out_, "%s\n", command.c_str());
-        std::fflush(out_);
-        double seconds = -1;
-        if (std::fscanf(in_, "%lf", &seconds) != 1) return -1;
-        return seconds;
-    }
-
-private:
-    pid_t pid_;
-    std::FILE* in_;
-    std::FILE* out_;
-};
 
 std::vector<std::string> numbered(const char* prefix, size_t n) {
     std::vector<std::string> names;
@@ -125,20 +80,12 @@ bool meterFrames(int frames) {
     return true;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 void report(const char* name, const std::vector<double>& engine, const std::vector<double>& peer, double per) {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < engine.size() && i < peer.size(); ++i)
-        if (peer[i] > 0) ratios.push_back(engine[i] / peer[i]);
+    const bench::Spread e = bench::spreadOf(engine), p = bench::spreadOf(peer);
+    const bench::Spread r = bench::spreadOf(bench::ratios(engine, peer));
     const double scale = 1000.0 / per;
-    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.3f %8.3f\n", name,
-                *std::min_element(engine.begin(), engine.end()) * scale, median(engine) * scale,
-                *std::min_element(peer.begin(), peer.end()) * scale, median(peer) * scale,
-                ratios.empty() ? -1 : *std::min_element(ratios.begin(), ratios.end()), median(ratios));
+    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.3f %8.3f\n", name, e.min * scale, e.median * scale,
+                p.min * scale, p.median * scale, r.min, r.median);
 }
 
 }  // namespace
@@ -166,19 +113,30 @@ int main(int argc, char** argv) {
     getloadavg(load, 3);
     std::printf("load average %.2f %.2f %.2f, %d rounds, %d meter frames, CPU milliseconds\n", load[0], load[1],
                 load[2], rounds, frames);
-    Peer peer(path("pv_bench_pie12.f64") + " " + path("pv_bench_pie1000.f64") + " " + path("pv_bench_peer"));
-    std::vector<double> e12, p12, e1000, p1000, eMeter, pMeter;
+    bench::PeerProcess peer({"/usr/bin/python3", PV_SOURCE_DIR "/bench/pie_meter_charts_peer.py",
+                             path("pv_bench_pie12.f64"), path("pv_bench_pie1000.f64"), path("pv_bench_peer")});
+    // The peer's CPU seconds for one command; a failure when it gives none.
     bool ok = true;
-    for (int r = 0; r < rounds && ok; ++r) {
-        e12.push_back(bench::threadCpuSecondsOf([&] { ok &= pie12(values12, labels12, path("pv_bench_pie12.png")); }));
-        p12.push_back(peer.run("pie12"));
-        e1000.push_back(
-            bench::threadCpuSecondsOf([&] { ok &= pie1000(values1000, labels1000, path("pv_bench_pie1000.png")); }));
-        p1000.push_back(peer.run("pie1000"));
-        eMeter.push_back(bench::threadCpuSecondsOf([&] { ok &= meterFrames(frames); }));
-        pMeter.push_back(peer.run("meter " + std::to_string(frames)));
-        ok &= p12.back() > 0 && p1000.back() > 0 && pMeter.back() > 0;
-    }
+    auto ask = [&](const std::string& command) {
+        const double seconds = std::atof(peer.ask(command).c_str());
+        ok &= seconds > 0;
+        return seconds;
+    };
+    std::vector<double> e12, p12, e1000, p1000, eMeter, pMeter;
+    bench::alternate(
+        rounds,
+        [&](int) {
+            e12.push_back(
+                bench::threadCpuSecondsOf([&] { ok &= pie12(values12, labels12, path("pv_bench_pie12.png")); }));
+            e1000.push_back(bench::threadCpuSecondsOf(
+                [&] { ok &= pie1000(values1000, labels1000, path("pv_bench_pie1000.png")); }));
+            eMeter.push_back(bench::threadCpuSecondsOf([&] { ok &= meterFrames(frames); }));
+        },
+        [&](int) {
+            p12.push_back(ask("pie12"));
+            p1000.push_back(ask("pie1000"));
+            pMeter.push_back(ask("meter " + std::to_string(frames)));
+        });
     std::printf("%-8s %10s %10s %10s %10s %8s %8s\n", "chart", "engine min", "median", "peer min", "median",
                 "ratio min", "median");
     if (ok) {

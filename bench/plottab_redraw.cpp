@@ -87,7 +87,10 @@ int main(int argc, char** argv) {
       std::printf("%-6s %9.4f %9.4f %9.4f %9.4f %7.3f %7.3f\n", view, bench::median(ourWall), bench::median(ourCpu),
                   bench::median(peerWall), bench::median(peerCpu), r.min, r.median);
     }
-    if (!ok) std::fprintf(stderr, "the peer gave no answer\n");
+    if (!ok) {
+      std::fprintf(stderr, "the peer gave no answer\n");
+      return 1;
+    }
   }
   return 0;
 }

@@ -82,12 +82,6 @@ Times peerRound(const std::string& zPath, int width, int height, const std::stri
     return t;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2;
-}
-
 // Peak resident kilobytes of a fresh process running this program with args.
 long childPeakKb(const char* self, const char* mode, int width, int height)
 {
@@ -139,9 +133,9 @@ int main(int argc, char** argv)
         cpuRatio.push_back(e.cpu / p.cpu);
         wallRatio.push_back(e.wall / p.wall);
     }
-    std::printf("ratio engine / peer: cpu min %.3f median %.3f, wall min %.3f median %.3f\n",
-                *std::min_element(cpuRatio.begin(), cpuRatio.end()), median(cpuRatio),
-                *std::min_element(wallRatio.begin(), wallRatio.end()), median(wallRatio));
+    const bench::Spread cpu = bench::spreadOf(cpuRatio), wall = bench::spreadOf(wallRatio);
+    std::printf("ratio engine / peer: cpu min %.3f median %.3f, wall min %.3f median %.3f\n", cpu.min, cpu.median,
+                wall.min, wall.median);
 
     const Times e = engineRound(d, 1000, 1000, "/tmp/pv_bench_surface_engine_1000.png");
     const Times p = peerRound(zPath, 1000, 1000, "/tmp/pv_bench_surface_peer_1000.png");

@@ -44,18 +44,16 @@ int main()
     for (const std::size_t megabytes10 : {4, 16, 64}) {
         std::string text = "& ";
         while (text.size() < megabytes10 * 100000) text += "{v} ";
-        std::vector<double> ratios, links, plain;
-        for (int round = 0; round < kRounds; ++round) {
-            std::size_t withBytes = 0, withoutBytes = 0;
-            links.push_back(expandSeconds(text, E::kEscapeURL | E::kAmpersandFields, withBytes));
-            plain.push_back(expandSeconds(text, E::kEscapeURL, withoutBytes));
-            if (withBytes != withoutBytes) std::printf("outputs differ: %zu / %zu bytes\n", withBytes, withoutBytes);
-            ratios.push_back(links.back() / plain.back());
-        }
-        std::sort(ratios.begin(), ratios.end());
+        std::vector<double> links, plain;
+        std::size_t withBytes = 0, withoutBytes = 0;
+        bench::alternate(
+            kRounds, [&](int) { links.push_back(expandSeconds(text, E::kEscapeURL | E::kAmpersandFields, withBytes)); },
+            [&](int) { plain.push_back(expandSeconds(text, E::kEscapeURL, withoutBytes)); });
+        if (withBytes != withoutBytes) std::printf("outputs differ: %zu / %zu bytes\n", withBytes, withoutBytes);
+        const bench::Spread ratio = bench::spreadOf(bench::ratios(links, plain));
         std::printf("%4.1f MB %14.1f %14.1f %10.2f %10.2f\n", megabytes10 / 10.0,
                     *std::min_element(links.begin(), links.end()) * 1e3,
-                    *std::min_element(plain.begin(), plain.end()) * 1e3, ratios.front(), ratios[kRounds / 2]);
+                    *std::min_element(plain.begin(), plain.end()) * 1e3, ratio.min, ratio.median);
     }
     return 0;
 }

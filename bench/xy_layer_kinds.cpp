@@ -10,14 +10,11 @@
 //
 //   bench_xy_layer_kinds [points] [rounds] [kind name ...]
 //        (default 10000000 points, 5 rounds, every kind)
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -172,12 +169,8 @@ struct Measure {
 // One draw of the kind in a fresh process.
 Measure drawOnce(const Kind& kind, const Data& data, const std::string& out)
 {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present size
+    return bench::inChildProcess<Measure>([&] {
+        bench::restartPeakResident();
         const long base = bench::statusKiB("VmRSS");
         Measure m;
         const double start = bench::processCpuSeconds();
@@ -186,17 +179,11 @@ Measure drawOnce(const Kind& kind, const Data& data, const std::string& out)
         kind.build(c, data);
         const bool ok = c->makeChart(out.c_str());
         c->destroy();
+        if (!ok) return Measure{};
         m.cpuSeconds = bench::processCpuSeconds() - start;
         m.peakGrowthKiB = bench::statusKiB("VmHWM") - base;
-        if (!ok || write(fds[1], &m, sizeof m) != sizeof m) _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    Measure m;
-    if (read(fds[0], &m, sizeof m) != sizeof m) m = {};
-    close(fds[0]);
-    waitpid(pid, nullptr, 0);
-    return m;
+        return m;
+    });
 }
 
 }  // namespace
@@ -204,7 +191,7 @@ Measure drawOnce(const Kind& kind, const Data& data, const std::string& out)
 int main(int argc, char** argv)
 {
     const long n = argc > 1 ? std::atol(argv[1]) : 10000000;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
     std::vector<std::string> wanted(argv + std::min(argc, 3), argv + argc);
     if (n < 2) {
         std::fprintf(stderr, "usage: bench_xy_layer_kinds [points >= 2] [rounds] [kind ...]\n");

@@ -22,12 +22,6 @@ namespace {
 class Reader : public FuzzBytes {
 public:
     using FuzzBytes::FuzzBytes;
-    int32_t int32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v = v << 8 | byte();
-        return static_cast<int32_t>(v);
-    }
     // Mostly small, sometimes anything.
     int small(int limit)
     {
