@@ -126,30 +126,18 @@ void Date::UpdateFields() {
   second_ = static_cast<int32_t>(rest % 60);
 }
 
-void Date::SetYear(int32_t year) {
+void Date::ChangeFields(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
+                        int64_t second) {
   NoteChange();
-  SetFields(year, month_, day_, hour_, minute_, second_);
+  SetFields(year, month, day, hour, minute, second);
 }
-void Date::SetMonth(int32_t month) {
-  NoteChange();
-  SetFields(year_, month, day_, hour_, minute_, second_);
-}
-void Date::SetDay(int32_t day) {
-  NoteChange();
-  SetFields(year_, month_, day, hour_, minute_, second_);
-}
-void Date::SetHour(int32_t hour) {
-  NoteChange();
-  SetFields(year_, month_, day_, hour, minute_, second_);
-}
-void Date::SetMinute(int32_t minute) {
-  NoteChange();
-  SetFields(year_, month_, day_, hour_, minute, second_);
-}
-void Date::SetSecond(int32_t second) {
-  NoteChange();
-  SetFields(year_, month_, day_, hour_, minute_, second);
-}
+
+void Date::SetYear(int32_t year) { ChangeFields(year, month_, day_, hour_, minute_, second_); }
+void Date::SetMonth(int32_t month) { ChangeFields(year_, month, day_, hour_, minute_, second_); }
+void Date::SetDay(int32_t day) { ChangeFields(year_, month_, day, hour_, minute_, second_); }
+void Date::SetHour(int32_t hour) { ChangeFields(year_, month_, day_, hour, minute_, second_); }
+void Date::SetMinute(int32_t minute) { ChangeFields(year_, month_, day_, hour_, minute, second_); }
+void Date::SetSecond(int32_t second) { ChangeFields(year_, month_, day_, hour_, minute_, second); }
 
 void Date::SetGMTOffset(double hours) {
   NoteChange();
@@ -206,8 +194,7 @@ bool Date::SetSQLDateTime(std::string_view text) {
     if (pos != t.size()) return false;
   }
   if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return false;
-  NoteChange();
-  SetFields(y, mo, d, h, mi, s);
+  ChangeFields(y, mo, d, h, mi, s);
   return true;
 }
 

@@ -80,6 +80,8 @@ class Date {
   static inline std::atomic<uint64_t> changes_{0};
 
   void SetFields(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second);
+  // SetFields on a date that exists: counts the change.
+  void ChangeFields(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second);
   void UpdateFields();
 
   double totalSeconds_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/datasystem/Data.h"
@@ -132,6 +133,38 @@ TEST(RecordModel, DataKeepsSamplesInStepWithTheirOwnDates) {
   EXPECT_EQ(2, series.GetNumSamples());
   variable->SetLongName("pH 1");
   EXPECT_EQ("pH 1", series.GetRecordVariable()->GetLongName());
+}
+
+// A caller's date changed after the series took it is the series' change:
+// the seconds kept beside the dates follow every kind of change to it.
+TEST(RecordModel, DataSecondsFollowChangesToACallersDate) {
+  const std::pair<const char*, std::function<void(fw::Date&)>> changes[] = {
+      {"year", [](fw::Date& d) { d.SetYear(2012); }},
+      {"month", [](fw::Date& d) { d.SetMonth(13); }},
+      {"day", [](fw::Date& d) { d.SetDay(5); }},
+      {"hour", [](fw::Date& d) { d.SetHour(6); }},
+      {"minute", [](fw::Date& d) { d.SetMinute(360); }},
+      {"second", [](fw::Date& d) { d.SetSecond(30); }},
+      {"total seconds", [](fw::Date& d) { d.SetTotalSeconds(3371760000); }},
+      {"sql text", [](fw::Date& d) { ASSERT_TRUE(d.SetSQLDateTime("2011-01-01 00:00:00")); }},
+      {"assignment", [](fw::Date& d) { d = fw::Date(2010, 11, 2); }},
+  };
+  // Seconds since 1904-01-01 00:00 GMT, worked out apart from the code.
+  const double expected[] = {3434572800, 3376684800, 3371760000, 3371436000, 3371436000,
+                             3371414430, 3371760000, 3376684800, 3371500800};
+  for (size_t k = 0; k < std::size(changes); ++k) {
+    auto first = fw::New<fw::Date>(2010, 11, 1), second = fw::New<fw::Date>(2010, 11, 2);
+    Data series(nullptr);
+    series.Add("7.1", first);
+    series.Add("7.2", second);
+    ASSERT_EQ(3371414400, series.GetTotalSeconds(0));  // the seconds read once before the change
+    changes[k].second(*first);
+    EXPECT_EQ(expected[k], series.GetTotalSeconds(0)) << changes[k].first;
+    double both[2] = {};
+    series.GetTotalSeconds(0, 2, both);
+    EXPECT_EQ(expected[k], both[0]) << changes[k].first;
+    EXPECT_EQ(3371500800, both[1]) << changes[k].first;
+  }
 }
 
 // Series that share their dates still behave as if each kept its own: one

@@ -64,7 +64,11 @@ VisibleSamples::VisibleSamples(const fw::Array<double>& x, const std::vector<con
     for (size_t s = 0; s < ys.size(); ++s) {
       const double h = level(ValueAt(*ys[s], k));
       std::vector<double>& heights = seen[s];
-      if (std::find(heights.begin(), heights.end(), h) == heights.end() || h != h) {
+      // A gap is always kept; it is never found again, so it is not noted,
+      // or a column of gaps would search an ever longer list.
+      if (h != h) {
+        keep = true;
+      } else if (std::find(heights.begin(), heights.end(), h) == heights.end()) {
         heights.push_back(h);
         keep = true;
       }

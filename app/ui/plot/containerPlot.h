@@ -258,6 +258,9 @@ class containerPlot : public fw::ContainerControl {
   // sample.
   bool SelectX1(int64_t index);
   bool SelectX2(int64_t index);
+  // Moves each half to its index on its own, and shows each move that was
+  // made; an error in one half leaves the other to move.
+  void MoveEachHalf(int64_t indexX1, int64_t indexX2);
   // The date fields' shared handlers: the validator given on opening, the
   // tint while the field has the focus, white once its text is accepted.
   void OpenDateField(ValidatingTextField& field);

@@ -25,33 +25,28 @@ void Phase(F&& phase) {
 
 }  // namespace
 
-void containerPlot::StepForwardBack(int32_t step) {
-  // Backwards a half stops at its first sample; forwards past its last it
-  // does not move at all.
-  const auto target = [step](int32_t index) { return std::max<int64_t>(0, int64_t{index} + step); };
+void containerPlot::MoveEachHalf(int64_t indexX1, int64_t indexX2) {
   Phase([&] {
-    if (!SelectX1(target(SelectedPointIndexX1))) return;
+    if (!SelectX1(indexX1)) return;
     updateMinMax();
     redrawPlot();
   });
   Phase([&] {
-    if (!SelectX2(target(SelectedPointIndexX2))) return;
+    if (!SelectX2(indexX2)) return;
     updateMinMax();
     redrawPlot();
   });
 }
 
+void containerPlot::StepForwardBack(int32_t step) {
+  // Backwards a half stops at its first sample; forwards past its last it
+  // does not move at all.
+  const auto target = [step](int32_t index) { return std::max<int64_t>(0, int64_t{index} + step); };
+  MoveEachHalf(target(SelectedPointIndexX1), target(SelectedPointIndexX2));
+}
+
 void containerPlot::StepEnd() {
-  Phase([&] {
-    if (!SelectX1(std::max<int64_t>(0, PHGrid().Ubound()))) return;
-    updateMinMax();
-    redrawPlot();
-  });
-  Phase([&] {
-    if (!SelectX2(std::max<int64_t>(0, ADCPGrid().Ubound()))) return;
-    updateMinMax();
-    redrawPlot();
-  });
+  MoveEachHalf(std::max<int64_t>(0, PHGrid().Ubound()), std::max<int64_t>(0, ADCPGrid().Ubound()));
 }
 
 void containerPlot::cmdFullBack_Action() {
