@@ -52,6 +52,17 @@ void DrawSVGImpl::setSize(int width, int height, uint32_t bg)
     background_ = bg;
 }
 
+int64_t DrawSVGImpl::defineClipRect(double x, double y, double w, double h)
+{
+    const int64_t n = nextSvgId();
+    SvgXmlWriter clip;
+    clip.startElement("clipPath", "b", n);
+    clip.startElement("rect");
+    clip.boxAttributes(x, y, w, h);
+    addDefinition(clip);
+    return n;
+}
+
 void DrawSVGImpl::setClipRect(int x1, int y1, int x2, int y2)
 {
     if (clipGroupOpen_)
@@ -60,12 +71,7 @@ void DrawSVGImpl::setClipRect(int x1, int y1, int x2, int y2)
     clipGroupOpen_ = open;
     if (!open)
         return;
-    const int64_t n = nextSvgId();
-    SvgXmlWriter clip;
-    clip.startElement("clipPath", "b", n);
-    clip.startElement("rect");
-    clip.boxAttributes(x1, y1, double(x2) + 1 - x1, double(y2) + 1 - y1);
-    addDefinition(clip);
+    const int64_t n = defineClipRect(x1, y1, double(x2) + 1 - x1, double(y2) + 1 - y1);
     std::string group = "<g clip-path='url(#b";
     appendInt(group, n);
     group.append(")'>");
@@ -433,12 +439,7 @@ void DrawSVGImpl::emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out)
     // beyond it (the background of a turned text block) was cut there:
     // the symbol cuts it too, as renderers do not all clip a symbol to its
     // viewport.
-    const int64_t clip = nextSvgId();
-    SvgXmlWriter c;
-    c.startElement("clipPath", "b", clip);
-    c.startElement("rect");
-    c.boxAttributes(0, 0, source.width_, source.height_);
-    addDefinition(c);
+    const int64_t clip = defineClipRect(0, 0, source.width_, source.height_);
     std::string symbol = "<symbol id='g";
     appendInt(symbol, source.documentId_);
     symbol.append("' viewBox='0 0 ");
@@ -500,12 +501,7 @@ void DrawSVGImpl::merge(DrawSVG* sourceWriter, int x, int y, int width, int heig
     // is itself a symbol in another, the overhang would show.
     const bool overhangs = x < 0 || y < 0 || int64_t{x} + width > width_ || int64_t{y} + height > height_;
     if (overhangs) {
-        const int64_t clip = nextSvgId();
-        SvgXmlWriter c;
-        c.startElement("clipPath", "b", clip);
-        c.startElement("rect");
-        c.boxAttributes(0, 0, width_, height_);
-        addDefinition(c);
+        const int64_t clip = defineClipRect(0, 0, width_, height_);
         w.startElement("g");
         w.urlAttribute("clip-path", "b", clip);
     }

@@ -99,6 +99,8 @@ public:
 
     // Pieces the paint servers use.
     void addDefinition(SvgXmlWriter& writer);
+    // Defines a clip path of one rectangle; returns its id (b<id>).
+    int64_t defineClipRect(double x, double y, double w, double h);
     void paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server);
     // transform may be null.
     void paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform, int dash);

@@ -69,7 +69,7 @@ FontGlyph* LibTTFSizedFontFace::getGlyph(uint16_t code, int aaMode) {
     bool antiAlias = aaMode == kGlyphMono ? false : aaMode == kGlyphAntiAlias ? true : autoAntiAlias_;
     uint32_t key = code | (antiAlias ? kAntiAliasKeyBit : 0);
     ++lookups;
-    LibTTFFontGlyph** direct = code < kDirectCodes ? &direct_[code + (antiAlias ? kDirectCodes : 0)] : nullptr;
+    LibTTFFontGlyph** direct = directSlot(key);
     LibTTFFontGlyph* glyph = direct ? *direct : nullptr;
     if (!glyph) {
         auto cached = glyphs_.find(key);
@@ -126,9 +126,14 @@ size_t LibTTFSizedFontFace::glyphBytes() const {
     return n;
 }
 
+LibTTFFontGlyph** LibTTFSizedFontFace::directSlot(uint32_t key) {
+    const uint32_t code = key & ~kAntiAliasKeyBit;
+    return code < kDirectCodes ? &direct_[code + (key & kAntiAliasKeyBit ? kDirectCodes : 0)] : nullptr;
+}
+
 void LibTTFSizedFontFace::evictGlyph(LibTTFFontGlyph* glyph) {
-    const uint32_t key = glyph->key(), code = key & ~kAntiAliasKeyBit;
-    if (code < kDirectCodes) direct_[code + (key & kAntiAliasKeyBit ? kDirectCodes : 0)] = nullptr;
+    const uint32_t key = glyph->key();
+    if (LibTTFFontGlyph** slot = directSlot(key)) *slot = nullptr;
     glyphs_.erase(key);
 }
 
@@ -137,8 +142,7 @@ bool LibTTFSizedFontFace::evictIdleGlyphs(int32_t now) {
     for (auto it = glyphs_.begin(); it != glyphs_.end();) {
         const LibTTFFontGlyph& glyph = *it->second;
         if (glyph.refCount <= 0 && std::abs(int64_t(now) - glyph.lastUse) >= kIdleEvictSeconds) {
-            const uint32_t code = it->first & ~kAntiAliasKeyBit;
-            if (code < kDirectCodes) direct_[code + (it->first & kAntiAliasKeyBit ? kDirectCodes : 0)] = nullptr;
+            if (LibTTFFontGlyph** slot = directSlot(it->first)) *slot = nullptr;
             it = glyphs_.erase(it);
         } else
             ++it;

@@ -52,6 +52,8 @@ public:
 private:
     // Makes room in the ledger for a glyph of that many bytes.
     bool roomFor(size_t bytes);
+    // The direct_ slot of a glyph key, or null for codes past kDirectCodes.
+    LibTTFFontGlyph** directSlot(uint32_t key);
 
     FontFileEntry* owner_;
     GlyphCacheLedger* ledger_;

@@ -223,7 +223,8 @@ void ArrayMathImpl::insertItems(const double* values, double fill, int len, int 
 
 ArrayMath* ArrayMathImpl::insert(DoubleArray values, int insertPoint)
 {
-    if (values.count > 0) insertItems(values.data, 0, values.count, insertPoint);
+    // No data is nothing to insert: a null pointer below asks for copies of a fill.
+    if (values.count > 0 && values.data) insertItems(values.data, 0, values.count, insertPoint);
     return this;
 }
 

@@ -95,13 +95,17 @@ uint32_t fadeColor(uint32_t b, uint32_t colour) {
 void DrawAreaImpl::dropShadow(uint32_t shadow, int dx, int dy, int radius, uint32_t exterior) {
     // The shadow grows the image on every side; a growth beyond any real
     // picture is left out rather than allocated.
+    // The grown canvas is never smaller than the blurred copy (picture plus
+    // d on each side), so its bound covers both; once it holds, every size
+    // below fits in int.
     const int64_t d64 = std::max(radius, 0);
-    const int64_t grownW = width_ + std::max<int64_t>(d64 - dx, 0) + std::max<int64_t>(int64_t{dx} + d64, 0);
-    const int64_t grownH = height_ + std::max<int64_t>(d64 - dy, 0) + std::max<int64_t>(int64_t{dy} + d64, 0);
-    if (!fitsCanvas(width_ + 2 * d64, height_ + 2 * d64) || !fitsCanvas(grownW, grownH))
+    const int64_t left64 = std::max<int64_t>(d64 - dx, 0), top64 = std::max<int64_t>(d64 - dy, 0);
+    const int64_t right64 = std::max<int64_t>(dx + d64, 0), bottom64 = std::max<int64_t>(dy + d64, 0);
+    if (!fitsCanvas(width_ + left64 + right64, height_ + top64 + bottom64))
         return;
     if (svg_) svg_->dropShadow(shadow, dx, dy, radius, exterior);
-    int d = std::max(radius, 0);
+    const int d = int(d64);
+    const int left = int(left64), top = int(top64), right = int(right64), bottom = int(bottom64);
     int aw = width_ + 2 * d, ah = height_ + 2 * d;
     std::vector<uint8_t> alpha(size_t(aw) * size_t(ah), 255);
     for (int y = 0; y < height_; ++y)
@@ -110,8 +114,6 @@ void DrawAreaImpl::dropShadow(uint32_t shadow, int dx, int dy, int radius, uint3
     if (d > 0)
         blurAlpha(alpha, aw, ah, d);
 
-    int left = std::max(d - dx, 0), top = std::max(d - dy, 0);
-    int right = std::max(dx + d, 0), bottom = std::max(dy + d, 0);
     canvasStep(width_ + left + right, height_ + top + bottom, kTransparent);
     move(-left, top, kTransparent, kLinearFilter, 1);
 

@@ -315,9 +315,10 @@ void DrawAreaImpl::waveTransform(int period, double amplitude, double direction,
     std::vector<double> dx, dy;
     double radians = direction * std::numbers::pi / 180.0;
     double s = std::sin(radians), c = std::cos(radians);
-    // Offsets are looked up by a row or column index modulo the period, so
-    // a period longer than the surface never reads past its extent: the
-    // table stops there instead of growing with any period asked for.
+    // Offsets are looked up by a row or column index modulo the table's
+    // length, and no index passes the surface's extent: for a period longer
+    // than that the table stops there instead of growing with any period
+    // asked for, and the wrap never comes into play.
     const int entries = std::min(period, std::max(width_, height_));
     for (int i = 0; i < entries; ++i) {
         double q;

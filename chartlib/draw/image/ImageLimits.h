@@ -13,7 +13,8 @@ namespace pv {
 constexpr int64_t kMaxLoadedPixels = int64_t(1) << 28;
 
 inline bool isLoadableSize(int64_t width, int64_t height) {
-    return width > 0 && height > 0 && width * height <= kMaxLoadedPixels;
+    // Divided, not multiplied: sizes grown past int must not overflow the test.
+    return width > 0 && height > 0 && width <= kMaxLoadedPixels / height;
 }
 
 // Whether a drawing surface may take a canvas of this size (sizes below 1

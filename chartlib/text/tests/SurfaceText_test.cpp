@@ -163,6 +163,8 @@ TEST_F(SurfaceTextTest, BadInputFallsBackToItsDefinedLayout) {
         {"<*img=missing-file.png,width=99999999,height=99999999*>", 0, kAll, {""}, 99999999, 99999999},
         {big, 0, kAll, {big}, 600000, 10},
         {big, 100, 3, {std::string(16, 'w'), std::string(16, 'w'), std::string(13, 'w') + "..."}, 96, 34},
+        // Uncut, the long word wraps into lines of 16 characters (96 of 100 pixels).
+        {big, 100, kAll, std::vector<std::string>(6250, std::string(16, 'w')), 96, 6250 * 12 - 2},
         {words, 100, 2, {"word word word", "word word wor..."}, 96, 22},
         {words, 1, kAll, std::vector<std::string>(80000, ""), 6, 80000 * 12 - 2},
     };

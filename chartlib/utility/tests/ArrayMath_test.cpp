@@ -63,6 +63,7 @@ TEST(ArrayMath, TransformationsByHand)
         {"trim beyond the end", {1, 2, 3}, [](ArrayMath& a) { a.trim(3, 1); }, {}},
         {"insert in the middle", {1, 2}, [](ArrayMath& a) { a.insert(of({7, kNaN}), 1); }, {1, 7, NV, 2}},
         {"insert2 appends", {1}, [](ArrayMath& a) { a.insert2(4, 2, -1); }, {1, 4, 4}},
+        {"insert of a count without data", {1}, [](ArrayMath& a) { a.insert(DoubleArray{3, nullptr}, 0); }, {1}},
         {"insert2 of a NaN inserts no-values", {1}, [](ArrayMath& a) { a.insert2(kNaN, 1, 0); }, {NV, 1}},
         // Counts of copies no array should be made of change nothing.
         {"insert2 of INT_MAX copies", {1}, [](ArrayMath& a) { a.insert2(4, std::numeric_limits<int>::max(), 0); }, {1}},

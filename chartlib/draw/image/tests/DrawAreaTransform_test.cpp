@@ -247,6 +247,26 @@ TEST(DrawAreaTransform, DropShadowGrowsTheCanvas) {
     EXPECT_TRUE(edge != 0x00FFFFFF && edge != 0) << std::hex << edge;  // blurred
 }
 
+// Growths past any canvas, offsets at the ends of int included, leave the
+// surface as it was; a far offset with no blur still fits and grows it.
+TEST(DrawAreaTransform, DropShadowBeyondAnyCanvasIsLeftOut) {
+    const struct {
+        int dx, dy, radius;
+    } far[] = {{INT_MIN, 0, 0}, {0, INT_MIN, 3}, {INT_MAX, 0, 0}, {0, INT_MAX, 0},
+               {0, 0, INT_MAX}, {-20000, 0, 20000}, {INT_MIN, INT_MIN, INT_MAX}};
+    for (const auto& c : far) {
+        SurfacePtr s = numbered(6, 5);
+        s->dropShadow(0x000000, c.dx, c.dy, c.radius, kTransparent);
+        EXPECT_EQ(s->getWidth(), 6) << c.dx << "," << c.dy << "," << c.radius;
+        EXPECT_EQ(s->getHeight(), 5) << c.dx << "," << c.dy << "," << c.radius;
+        EXPECT_EQ(cellsOf(*s), cellsOf(*numbered(6, 5))) << c.dx << "," << c.dy << "," << c.radius;
+    }
+    SurfacePtr wide = numbered(6, 5);
+    wide->dropShadow(0x000000, -1000, 0, 0, kTransparent);
+    EXPECT_EQ(wide->getWidth(), 1006);
+    EXPECT_EQ(wide->getHeight(), 5);
+}
+
 // A soft shadow's opacity, cell by cell, against a reference blur computed
 // apart (numpy, same integer weights, edges repeated, rows then columns):
 // a 5x3 opaque picture with one clear hole, blur radius 3, shadow black on a
