@@ -77,6 +77,8 @@ double Seconds(Clock::time_point start) { return std::chrono::duration<double>(C
 int QueryTwice(const std::string& server, int64_t lines) {
   fw::System::Network::SetIsConnectedOverride(true);
   double wall[2], cpu[2], peakKB = 0;
+  // The peak counts from here: start-up's own high mark is not the query's.
+  bench::restartPeakResident();
   const double before = static_cast<double>(bench::statusKiB("VmRSS"));
   for (int q = 0; q < 2; ++q) {
     const auto start = Clock::now();

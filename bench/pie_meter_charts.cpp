@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 7;
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
-    const auto dir = std::filesystem::temp_directory_path();
-    auto path = [&](const char* name) { return (dir / name).string(); };
+    const bench::ScratchDir scratch;
+    auto path = [&](const char* name) { return scratch.file(name); };
 
     std::mt19937_64 rng(20101101);
     std::uniform_real_distribution<double> share(1, 40);

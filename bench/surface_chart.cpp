@@ -105,11 +105,13 @@ int main(int argc, char** argv)
     if (argc == 4 && (std::strcmp(argv[1], "--draw") == 0 || std::strcmp(argv[1], "--hold") == 0)) {
         const Data d;
         if (std::strcmp(argv[1], "--hold") == 0) return d.z.size() == size_t(kGrid) * kGrid ? 0 : 1;
-        return draw(d, std::atoi(argv[2]), std::atoi(argv[3]), "/tmp/pv_bench_surface_mem.png") ? 0 : 1;
+        const bench::ScratchDir scratch;
+        return draw(d, std::atoi(argv[2]), std::atoi(argv[3]), scratch.file("mem.png")) ? 0 : 1;
     }
     const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
     const Data d;
-    const std::string zPath = "/tmp/pv_bench_surface_z.f64";
+    const bench::ScratchDir scratch;
+    const std::string zPath = scratch.file("z.f64");
     bench::writeValues(zPath, d.z);
 
     std::vector<double> cpuRatio, wallRatio;
@@ -119,11 +121,11 @@ int main(int argc, char** argv)
         // The side that goes first alternates too.
         Times e, p;
         if (r % 2 == 0) {
-            e = engineRound(d, 720, 600, "/tmp/pv_bench_surface_engine.png");
-            p = peerRound(zPath, 720, 600, "/tmp/pv_bench_surface_peer.png");
+            e = engineRound(d, 720, 600, scratch.file("engine.png"));
+            p = peerRound(zPath, 720, 600, scratch.file("peer.png"));
         } else {
-            p = peerRound(zPath, 720, 600, "/tmp/pv_bench_surface_peer.png");
-            e = engineRound(d, 720, 600, "/tmp/pv_bench_surface_engine.png");
+            p = peerRound(zPath, 720, 600, scratch.file("peer.png"));
+            e = engineRound(d, 720, 600, scratch.file("engine.png"));
         }
         std::printf("%5d %10.4f %10.4f %10.4f %10.4f\n", r + 1, e.cpu, p.cpu, e.wall, p.wall);
         if (p.cpu <= 0 || p.wall <= 0) {
@@ -137,8 +139,8 @@ int main(int argc, char** argv)
     std::printf("ratio engine / peer: cpu min %.3f median %.3f, wall min %.3f median %.3f\n", cpu.min, cpu.median,
                 wall.min, wall.median);
 
-    const Times e = engineRound(d, 1000, 1000, "/tmp/pv_bench_surface_engine_1000.png");
-    const Times p = peerRound(zPath, 1000, 1000, "/tmp/pv_bench_surface_peer_1000.png");
+    const Times e = engineRound(d, 1000, 1000, scratch.file("engine_1000.png"));
+    const Times p = peerRound(zPath, 1000, 1000, scratch.file("peer_1000.png"));
     std::printf("1000 x 1000: engine cpu %.4f wall %.4f, peer cpu %.4f wall %.4f\n", e.cpu, e.wall, p.cpu, p.wall);
 
     const long drawing = childPeakKb(argv[0], "--draw", 1000, 1000), holding = childPeakKb(argv[0], "--hold", 0, 0);
