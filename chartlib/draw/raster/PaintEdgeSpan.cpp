@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -16,7 +17,70 @@ namespace {
 // Fringe coverage is cut to sixteenths.
 constexpr int kCoverageLevels = 16;
 
+// Fringe coverage (0 .. 1, anything else or NaN outside) to sixteenths:
+// floor(v) >= 16 for v >= 16, floor(v) > 0 for v >= 1, and between them
+// floor(v) is the truncation. Written as selects, not branches: a fringe's
+// coverage follows no pattern a branch predictor could learn.
+int coverageLevel(double coverage)
+{
+    double v = coverage * kCoverageLevels + 0.5;
+    v = v >= 1 ? v : 0.0;
+    v = v < kCoverageLevels ? v : double{kCoverageLevels};
+    return static_cast<int>(v);
+}
+
+// An opaque run: four cells a store, the last four overlapping the ones
+// before so that no run ends in a loop of single cells.
+inline void fillRun(uint32_t* from, uint32_t* to, uint32_t colour)
+{
+    const std::ptrdiff_t n = to - from;
+    if (n < 4) {
+        for (uint32_t* c = from; c < to; ++c) *c = colour;
+        return;
+    }
+    const uint32_t four[4] = {colour, colour, colour, colour};
+    for (uint32_t* c = from; c + 4 < to; c += 4) std::memcpy(c, four, sizeof four);
+    std::memcpy(to - 4, four, sizeof four);
+}
+
 }  // namespace
+
+// The fringes of a plain colour's span on row p inside the clip: the same
+// pixels and coverage as the general painter. Over an opaque cell (nearly
+// all of them) a coverage of none composites to the cell itself, so only
+// other cells need the test that skips it.
+void DrawAreaImpl::paintPlainFringes(int p, uint32_t* cells, const EdgeSpanPlan& plan, uint32_t colour,
+                                     int opaqueness, int left, int right)
+{
+    const uint32_t rgb = colour & 0xFFFFFF;
+    auto paint = [&](double k, double coverage) {
+        const int x = static_cast<int>(k);
+        if (x < left || x > right) return;
+        const int opacity = coverageLevel(coverage) * opaqueness / kCoverageLevels;
+        const uint32_t painted = rgb | static_cast<uint32_t>(255 - opacity) << 24;
+        const uint32_t cell = cells[x];
+        if ((cell >> 24) == 0)
+            cells[x] = overOpaque(painted, cell);
+        else if (opacity > 0 && CoverageRecords::isHandle(cell))
+            DrawAreaImpl::pixel(x, p, painted);
+        else if (opacity > 0)
+            cells[x] = blendResolved(cell, painted);
+    };
+    double cL = plan.leftL;
+    double cR = plan.leftR;
+    for (double k = plan.first; cL > 0 && k >= plan.lo; --k) {
+        paint(k, cL - std::max(cR, 0.0));
+        cL -= plan.kL;
+        cR -= plan.kR;
+    }
+    cR = plan.rightR;
+    cL = plan.rightL;
+    for (double k = plan.last; cR > 0 && k <= plan.hi; ++k) {
+        paint(k, cR - std::max(cL, 0.0));
+        cR -= plan.kR;
+        cL -= plan.kL;
+    }
+}
 
 void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, uint32_t colour,
                                  bool inset, bool vertical)
@@ -47,11 +111,7 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colou
             return;
         }
         if (x < left || x > right || y < top || y > bottom) return;
-        // floor(v) >= 16 for v >= 16, floor(v) > 0 for v >= 1 (never for
-        // NaN), and between them floor(v) is the truncation.
-        const double v = coverage * kCoverageLevels + 0.5;
-        const int m = v >= kCoverageLevels ? kCoverageLevels : (v >= 1 ? static_cast<int>(v) : 0);
-        const int opacity = m * opaqueness / kCoverageLevels;
+        const int opacity = coverageLevel(coverage) * opaqueness / kCoverageLevels;
         if (opacity <= 0) return;
         const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24;
         uint32_t& cell = cells ? cells[x] : row(y)[x];
@@ -60,19 +120,23 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colou
         else
             cell = blendResolved(cell, painted);
     };
-    double cL = plan.leftL;
-    double cR = plan.leftR;
-    for (double k = i0; cL > 0 && k >= lo; --k) {
-        blend(k, cL - std::max(cR, 0.0));
-        cL -= kL;
-        cR -= kR;
-    }
-    cR = plan.rightR;
-    cL = plan.rightL;
-    for (double k = i1; cR > 0 && k <= hi; ++k) {
-        blend(k, cR - std::max(cL, 0.0));
-        cR -= kR;
-        cL -= kL;
+    if (plain && cells) {
+        paintPlainFringes(p, cells, plan, colour, opaqueness, left, right);
+    } else {
+        double cL = plan.leftL;
+        double cR = plan.leftR;
+        for (double k = i0; cL > 0 && k >= lo; --k) {
+            blend(k, cL - std::max(cR, 0.0));
+            cL -= kL;
+            cR -= kR;
+        }
+        cR = plan.rightR;
+        cL = plan.rightL;
+        for (double k = i1; cR > 0 && k <= hi; ++k) {
+            blend(k, cR - std::max(cL, 0.0));
+            cR -= kR;
+            cL -= kL;
+        }
     }
     if (i0 + 1 <= i1 - 1) {
         const int from = static_cast<int>(i0) + 1, to = static_cast<int>(i1) - 1;
@@ -80,8 +144,7 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colou
             DrawAreaImpl::vline(from, to, p, colour);
         } else if (plain && colour <= 0xFFFFFF) {
             // An opaque run replaces its cells, as hline would.
-            if (cells && from <= right && to >= left)
-                std::fill(cells + std::max(from, left), cells + std::min(to, right) + 1, colour);
+            if (cells && from <= right && to >= left) fillRun(cells + std::max(from, left), cells + std::min(to, right) + 1, colour);
         } else {
             DrawAreaImpl::hline(from, to, p, colour);
         }

@@ -105,6 +105,8 @@ public:
                        uint32_t colour, bool inset, bool vertical);
     // The same once the span is planned (planEdgeSpan).
     void paintEdgeSpan(int position, const struct EdgeSpanPlan& plan, uint32_t colour, bool vertical);
+    void paintPlainFringes(int row, uint32_t* cells, const EdgeSpanPlan& plan, uint32_t colour, int opaqueness,
+                           int left, int right);
     std::shared_ptr<const class EllipseRunTable> ellipseRunTable(int rx, int ry);
 
     // Boxes, polygons, faces and flood fills (Box*.cpp, Polygons.cpp, FloodFill.cpp).
