@@ -78,14 +78,10 @@ void AAShape::fill(const Edges& all, uint32_t colour, bool inset)
     const double lastRow = std::min<double>(clip.bottom, std::floor(edges.bottom()));
     if (!(firstRow <= lastRow)) return;
     // Spans are painted in their order, a batch at a time (see EdgeSpanPlan).
-    struct Planned {
-        int row;
-        EdgeSpanPlan plan;
-    };
-    std::vector<Planned> planned;
+    std::vector<PlannedEdgeSpan> planned;
     planned.reserve(kPlannedSpans);
     auto paintPlanned = [&] {
-        for (const Planned& p : planned) surface_.paintEdgeSpan(p.row, p.plan, colour, false);
+        surface_.paintEdgeSpans(planned.data(), planned.size(), colour);
         planned.clear();
     };
     // A row has at most one crossing per edge: the list is sized once.

@@ -30,6 +30,12 @@ struct EdgeSpanPlan {
     double rightR = 0, rightL = 0;  // coverage terms at last
 };
 
+// A planned span and the row it lies on.
+struct PlannedEdgeSpan {
+    int row = 0;
+    EdgeSpanPlan plan;
+};
+
 // The plan of the span between crossings l and r of a shape, with fringes
 // kept within clip positions clipStart..clipEnd along the row (or column).
 inline EdgeSpanPlan planEdgeSpan(const EdgeSpan& l, const EdgeSpan& r, bool inset, int clipStart, int clipEnd)

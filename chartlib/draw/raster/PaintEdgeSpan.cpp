@@ -45,13 +45,15 @@ inline void fillRun(uint32_t* from, uint32_t* to, uint32_t colour)
 
 }  // namespace
 
-// The fringes of a plain colour's span on row p inside the clip: the same
-// pixels and coverage as the general painter. Over an opaque cell (nearly
-// all of them) a coverage of none composites to the cell itself, so only
-// other cells need the test that skips it.
-void DrawAreaImpl::paintPlainFringes(int p, uint32_t* cells, const EdgeSpanPlan& plan, uint32_t colour,
-                                     int opaqueness, int left, int right)
+// A plain colour's span on row p inside the clip: the same pixels and
+// coverage as the general painter. Over an opaque cell (nearly all of them)
+// a coverage of none composites to the cell itself, so only other cells need
+// the test that skips it.
+void DrawAreaImpl::paintPlainSpan(int p, const EdgeSpanPlan& plan, uint32_t colour)
 {
+    uint32_t* const cells = row(p);
+    const int left = clipLeft_, right = clipRight_;
+    const int opaqueness = 255 - static_cast<int>(colour >> 24);
     const uint32_t rgb = colour & 0xFFFFFF;
     auto paint = [&](double k, double coverage) {
         const int x = static_cast<int>(k);
@@ -80,6 +82,25 @@ void DrawAreaImpl::paintPlainFringes(int p, uint32_t* cells, const EdgeSpanPlan&
         cR -= plan.kR;
         cL -= plan.kL;
     }
+    if (!(plan.first + 1 <= plan.last - 1)) return;
+    const int from = std::max(static_cast<int>(plan.first) + 1, left);
+    const int to = std::min(static_cast<int>(plan.last) - 1, right);
+    // An opaque run replaces its cells, as hline would.
+    if (colour > 0xFFFFFF)
+        DrawAreaImpl::hline(static_cast<int>(plan.first) + 1, static_cast<int>(plan.last) - 1, p, colour);
+    else if (from <= to)
+        fillRun(cells + from, cells + to + 1, colour);
+}
+
+void DrawAreaImpl::paintEdgeSpans(const PlannedEdgeSpan* spans, std::size_t count, uint32_t colour)
+{
+    const bool plain = antiAlias_ && colour < kTransparent;
+    for (const PlannedEdgeSpan* s = spans; s != spans + count; ++s) {
+        if (plain && s->row >= clipTop_ && s->row <= clipBottom_)
+            paintPlainSpan(s->row, s->plan, colour);
+        else
+            paintEdgeSpan(s->row, s->plan, colour, false);
+    }
 }
 
 void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, uint32_t colour,
@@ -91,18 +112,19 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpan& l, const EdgeSpan& r, ui
 
 void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colour, bool vertical)
 {
-    const double i0 = plan.first, i1 = plan.last, lo = plan.lo, hi = plan.hi;
-    const double kL = plan.kL, kR = plan.kR;
-
     // No surface class paints pixels or runs differently: the calls below
     // are bound directly, which matters at one call per fringe pixel. A
     // plain colour on an anti-aliased surface is blended here, as blendPixel
-    // would. The clip and a horizontal span's row are read once: a store to
-    // a cell could otherwise alias them and force a reload per pixel.
+    // would.
     const bool plain = antiAlias_ && colour < kTransparent;
+    if (plain && !vertical && p >= clipTop_ && p <= clipBottom_) {
+        paintPlainSpan(p, plan, colour);
+        return;
+    }
+    const double i0 = plan.first, i1 = plan.last, lo = plan.lo, hi = plan.hi;
+    const double kL = plan.kL, kR = plan.kR;
     const int opaqueness = 255 - static_cast<int>(colour >> 24);
     const int left = clipLeft_, right = clipRight_, top = clipTop_, bottom = clipBottom_;
-    uint32_t* const cells = !vertical && p >= top && p <= bottom ? row(p) : nullptr;
     auto blend = [&](double k, double coverage) {
         const int at = static_cast<int>(k);
         const int x = vertical ? p : at, y = vertical ? at : p;
@@ -114,40 +136,32 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colou
         const int opacity = coverageLevel(coverage) * opaqueness / kCoverageLevels;
         if (opacity <= 0) return;
         const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(255 - opacity) << 24;
-        uint32_t& cell = cells ? cells[x] : row(y)[x];
+        uint32_t& cell = row(y)[x];
         if (CoverageRecords::isHandle(cell))
             DrawAreaImpl::pixel(x, y, painted);
         else
             cell = blendResolved(cell, painted);
     };
-    if (plain && cells) {
-        paintPlainFringes(p, cells, plan, colour, opaqueness, left, right);
-    } else {
-        double cL = plan.leftL;
-        double cR = plan.leftR;
-        for (double k = i0; cL > 0 && k >= lo; --k) {
-            blend(k, cL - std::max(cR, 0.0));
-            cL -= kL;
-            cR -= kR;
-        }
-        cR = plan.rightR;
-        cL = plan.rightL;
-        for (double k = i1; cR > 0 && k <= hi; ++k) {
-            blend(k, cR - std::max(cL, 0.0));
-            cR -= kR;
-            cL -= kL;
-        }
+    double cL = plan.leftL;
+    double cR = plan.leftR;
+    for (double k = i0; cL > 0 && k >= lo; --k) {
+        blend(k, cL - std::max(cR, 0.0));
+        cL -= kL;
+        cR -= kR;
+    }
+    cR = plan.rightR;
+    cL = plan.rightL;
+    for (double k = i1; cR > 0 && k <= hi; ++k) {
+        blend(k, cR - std::max(cL, 0.0));
+        cR -= kR;
+        cL -= kL;
     }
     if (i0 + 1 <= i1 - 1) {
         const int from = static_cast<int>(i0) + 1, to = static_cast<int>(i1) - 1;
-        if (vertical) {
+        if (vertical)
             DrawAreaImpl::vline(from, to, p, colour);
-        } else if (plain && colour <= 0xFFFFFF) {
-            // An opaque run replaces its cells, as hline would.
-            if (cells && from <= right && to >= left) fillRun(cells + std::max(from, left), cells + std::min(to, right) + 1, colour);
-        } else {
+        else
             DrawAreaImpl::hline(from, to, p, colour);
-        }
     }
 }
 
