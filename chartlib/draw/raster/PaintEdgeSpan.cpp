@@ -18,29 +18,36 @@ namespace {
 constexpr int kCoverageLevels = 16;
 
 // Fringe coverage (0 .. 1, anything else or NaN outside) to sixteenths:
-// floor(v) >= 16 for v >= 16, floor(v) > 0 for v >= 1, and between them
-// floor(v) is the truncation. Written as selects, not branches: a fringe's
-// coverage follows no pattern a branch predictor could learn.
+// the truncation of coverage x 16 + 0.5 held within 0 .. 16 (NaN to 0).
 int coverageLevel(double coverage)
 {
-    double v = coverage * kCoverageLevels + 0.5;
-    v = v >= 1 ? v : 0.0;
-    v = v < kCoverageLevels ? v : double{kCoverageLevels};
-    return static_cast<int>(v);
+    const double v = std::max(0.0, coverage * kCoverageLevels + 0.5);
+    return static_cast<int>(std::min(v, double{kCoverageLevels}));
 }
 
-// An opaque run: four cells a store, the last four overlapping the ones
-// before so that no run ends in a loop of single cells.
+// Sixteen cells in four stores.
+inline void fillSixteen(uint32_t* at, const uint32_t (&four)[4])
+{
+    for (int k = 0; k < 16; k += 4) std::memcpy(at + k, four, sizeof four);
+}
+
+// An opaque run, in blocks with the last one overlapping the ones before
+// instead of a loop of single cells. Wide blocks keep the number of rounds
+// the same from one row of a shape to the next, which the loop's exit
+// branch can then foresee.
 inline void fillRun(uint32_t* from, uint32_t* to, uint32_t colour)
 {
     const std::ptrdiff_t n = to - from;
-    if (n < 4) {
-        for (uint32_t* c = from; c < to; ++c) *c = colour;
-        return;
-    }
     const uint32_t four[4] = {colour, colour, colour, colour};
-    for (uint32_t* c = from; c + 4 < to; c += 4) std::memcpy(c, four, sizeof four);
-    std::memcpy(to - 4, four, sizeof four);
+    if (n >= 16) {
+        for (uint32_t* c = from; c + 16 < to; c += 16) fillSixteen(c, four);
+        fillSixteen(to - 16, four);
+    } else if (n >= 4) {
+        for (uint32_t* c = from; c + 4 < to; c += 4) std::memcpy(c, four, sizeof four);
+        std::memcpy(to - 4, four, sizeof four);
+    } else {
+        for (uint32_t* c = from; c < to; ++c) *c = colour;
+    }
 }
 
 }  // namespace
