@@ -36,6 +36,8 @@ AALineEdge::AALineEdge(double x1, double y1, double x2, double y2, uint32_t colo
 
 void AALineEdge::drawOutline(DrawAreaImpl& surface) const
 {
+    // A fill without an outline leaves every piece's colour clear.
+    if (colour_ == kTransparent) return;
     surface.drawLineCore(x1_, y1_, x2_, y2_, colour_, 1);
 }
 
