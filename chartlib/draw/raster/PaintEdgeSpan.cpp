@@ -62,11 +62,11 @@ void DrawAreaImpl::paintPlainSpan(int p, const EdgeSpanPlan& plan, uint32_t colo
     const int left = clipLeft_, right = clipRight_;
     const int opaqueness = 255 - static_cast<int>(colour >> 24);
     const uint32_t rgb = colour & 0xFFFFFF;
-    auto paint = [&](double k, double coverage) {
-        const int x = static_cast<int>(k);
+    auto paint = [&](int x, double coverage) {
         if (x < left || x > right) return;
-        const int opacity = coverageLevel(coverage) * opaqueness / kCoverageLevels;
-        const uint32_t painted = rgb | static_cast<uint32_t>(255 - opacity) << 24;
+        // Never negative: the division is a shift.
+        const unsigned opacity = static_cast<unsigned>(coverageLevel(coverage) * opaqueness) / kCoverageLevels;
+        const uint32_t painted = rgb | (255 - opacity) << 24;
         const uint32_t cell = cells[x];
         if ((cell >> 24) == 0)
             cells[x] = overOpaque(painted, cell);
@@ -75,26 +75,31 @@ void DrawAreaImpl::paintPlainSpan(int p, const EdgeSpanPlan& plan, uint32_t colo
         else if (opacity > 0)
             cells[x] = blendResolved(cell, painted);
     };
+    // The fringes walk whole pixels, so they count in ints. Their far bounds
+    // are held next to their first pixels, where they convert safely and
+    // stop the walk just the same.
+    const int first = static_cast<int>(plan.first), last = static_cast<int>(plan.last);
+    const int lo = static_cast<int>(std::min(plan.lo, plan.first + 1));
+    const int hi = static_cast<int>(std::max(plan.hi, plan.last - 1));
     double cL = plan.leftL;
     double cR = plan.leftR;
-    for (double k = plan.first; cL > 0 && k >= plan.lo; --k) {
-        paint(k, cL - std::max(cR, 0.0));
+    for (int x = first; cL > 0 && x >= lo; --x) {
+        paint(x, cL - std::max(cR, 0.0));
         cL -= plan.kL;
         cR -= plan.kR;
     }
     cR = plan.rightR;
     cL = plan.rightL;
-    for (double k = plan.last; cR > 0 && k <= plan.hi; ++k) {
-        paint(k, cR - std::max(cL, 0.0));
+    for (int x = last; cR > 0 && x <= hi; ++x) {
+        paint(x, cR - std::max(cL, 0.0));
         cR -= plan.kR;
         cL -= plan.kL;
     }
     if (!(plan.first + 1 <= plan.last - 1)) return;
-    const int from = std::max(static_cast<int>(plan.first) + 1, left);
-    const int to = std::min(static_cast<int>(plan.last) - 1, right);
+    const int from = std::max(first + 1, left), to = std::min(last - 1, right);
     // An opaque run replaces its cells, as hline would.
     if (colour > 0xFFFFFF)
-        DrawAreaImpl::hline(static_cast<int>(plan.first) + 1, static_cast<int>(plan.last) - 1, p, colour);
+        DrawAreaImpl::hline(first + 1, last - 1, p, colour);
     else if (from <= to)
         fillRun(cells + from, cells + to + 1, colour);
 }
