@@ -78,11 +78,11 @@ void AAShape::fill(const Edges& all, uint32_t colour, bool inset)
     const double lastRow = std::min<double>(clip.bottom, std::floor(edges.bottom()));
     if (!(firstRow <= lastRow)) return;
     // Spans are painted in their order, a batch at a time (see EdgeSpanPlan).
-    std::vector<PlannedEdgeSpan> planned;
-    planned.reserve(kPlannedSpans);
+    PlannedEdgeSpan planned[kPlannedSpans];
+    std::size_t count = 0;
     auto paintPlanned = [&] {
-        surface_.paintEdgeSpans(planned.data(), planned.size(), colour);
-        planned.clear();
+        surface_.paintEdgeSpans(planned, count, colour);
+        count = 0;
     };
     // A row has at most one crossing per edge: the list is sized once.
     std::vector<EdgeSpan> crossings(all.size());
@@ -101,8 +101,8 @@ void AAShape::fill(const Edges& all, uint32_t colour, bool inset)
             std::sort(spans.begin(), spans.end(), [](const EdgeSpan& a, const EdgeSpan& b) { return a.x < b.x; });
         }
         for (size_t k = 0; k + 1 < spans.size(); k += 2) {
-            planned.push_back({row, planEdgeSpan(spans[k], spans[k + 1], inset, clip.left, clip.right)});
-            if (planned.size() == kPlannedSpans) paintPlanned();
+            planned[count++] = {row, planEdgeSpan(spans[k], spans[k + 1], inset, clip.left, clip.right)};
+            if (count == kPlannedSpans) paintPlanned();
         }
     }
     paintPlanned();

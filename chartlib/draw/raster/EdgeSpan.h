@@ -22,17 +22,18 @@ struct EdgeSpan {
 // run, worked out from its crossings ahead of painting. Rows are planned in
 // batches so that this arithmetic overlaps with painting earlier rows instead
 // of holding up every fringe loop behind it.
+// Only planEdgeSpan fills one in: batches of them are set aside unwritten.
 struct EdgeSpanPlan {
-    double first = 0, last = 0;  // the fringes' innermost pixels
-    double lo = 0, hi = 0;       // their outermost possible pixels
-    double kL = 1, kR = 1;       // the edges' cosines
-    double leftL = 0, leftR = 0;    // coverage terms at first
-    double rightR = 0, rightL = 0;  // coverage terms at last
+    double first, last;    // the fringes' innermost pixels
+    double lo, hi;         // their outermost possible pixels
+    double kL, kR;         // the edges' cosines
+    double leftL, leftR;   // coverage terms at first
+    double rightR, rightL; // coverage terms at last
 };
 
 // A planned span and the row it lies on.
 struct PlannedEdgeSpan {
-    int row = 0;
+    int row;
     EdgeSpanPlan plan;
 };
 
