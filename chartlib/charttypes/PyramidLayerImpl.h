@@ -72,6 +72,8 @@ public:
     int joinLineWidth = -1;
     int pyramidGap = kPyramidGapUnset, pyramidMargin = kPyramidGapUnset, textGap = kPyramidGapUnset;
     std::unique_ptr<TextBoxTemplate> centerLabel, leftLabel, rightLabel;
+    // getLayer gave the layer to a caller (its labels come only through it).
+    bool handedOut = false;
 
 private:
     void drawCapOrFaces(const std::vector<Face3D*>& faces, Projection3D& scene, DrawArea* surface,
