@@ -109,8 +109,7 @@ void PyramidChartImpl::setData(const double* data, int count, const char* const*
         // on detached; one nobody was given is unreachable and goes now, or
         // repeated setData calls would keep every earlier set of layers.
         if (layer->handedOut) {
-            layer->faces.clear();
-            layer->startCap = layer->endCap = nullptr;
+            layer->detach();
             detachedLayers.emplace_back(layer);
         } else {
             delete layer;

@@ -52,6 +52,10 @@ public:
 
     // Not 0, not missing, a number: the layer is part of the solid.
     bool isValid() const;
+    // Taken out of the chart by a later setData while a caller may still
+    // hold it: drops what the last drawing left (faces of a scene about to
+    // go, edge paths) and keeps only the settings.
+    void detach();
     // Paints the layer's caps and faces that face the viewer (or, for
     // back, away from it) with their borders.
     void draw(Projection3D& scene, DrawArea* surface, bool up, bool back);
