@@ -26,7 +26,6 @@ AAShape::AAShape(DrawAreaImpl& surface, int capacity, bool noMirror)
 {
     const auto expected = static_cast<std::size_t>(std::clamp(capacity, 0, 1 << 16));
     lines_.reserve(expected);
-    pieces_.reserve(expected);
 }
 
 void AAShape::addLine(double x1, double y1, double x2, double y2, uint32_t colour, bool continued)
@@ -34,7 +33,7 @@ void AAShape::addLine(double x1, double y1, double x2, double y2, uint32_t colou
     // A piece that is not a number cannot be placed; the rest of the outline
     // is still drawn.
     if (!allFinite(x1, y1, x2, y2)) return;
-    pieces_.push_back({false, static_cast<uint32_t>(lines_.size())});
+    if (!arcs_.empty()) pieces_.push_back({false, static_cast<uint32_t>(lines_.size())});
     lines_.emplace_back(x1, y1, x2, y2, colour, continued);
 }
 
@@ -48,13 +47,16 @@ void AAShape::addArcPiece(int cx, int cy, int rx, int ry, double x1, double y1, 
                           double y2, uint32_t colour, bool continued)
 {
     if (!allFinite(x1, y1, x2, y2)) return;
+    // The first arc starts the list of pieces, with the lines so far.
+    if (arcs_.empty())
+        for (uint32_t i = 0; i < lines_.size(); ++i) pieces_.push_back({false, i});
     pieces_.push_back({true, static_cast<uint32_t>(arcs_.size())});
     arcs_.emplace_back(cx, cy, rx, ry, x1, y1, x2, y2, colour, continued);
 }
 
 void AAShape::rasterize(uint32_t fillColour, bool inset, bool noOutline)
 {
-    if (fillColour != kTransparent && !pieces_.empty()) {
+    if (fillColour != kTransparent && !(lines_.empty() && arcs_.empty())) {
         if (arcs_.empty()) {
             fill<AALineEdge>(lines_, fillColour, inset);
         } else {
@@ -64,7 +66,10 @@ void AAShape::rasterize(uint32_t fillColour, bool inset, bool noOutline)
             fill<AAEdge>(edges, fillColour, inset);
         }
     }
-    if (!noOutline)
+    if (noOutline) return;
+    if (arcs_.empty())
+        for (const AALineEdge& line : lines_) line.drawOutline(surface_);
+    else
         for (const Piece& p : pieces_) pieceEdge(p)->drawOutline(surface_);
 }
 
