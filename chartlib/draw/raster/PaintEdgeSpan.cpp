@@ -50,6 +50,31 @@ inline void fillRun(uint32_t* from, uint32_t* to, uint32_t colour)
     }
 }
 
+// Calls paint(pixel, coverage) for the pixels of both fringes of a planned
+// span, each fringe from its innermost pixel outward. The fringes walk whole
+// pixels, so they count in ints; their far bounds are held next to their
+// first pixels, where they convert safely and stop the walk just the same.
+template <class Paint>
+void walkFringes(const EdgeSpanPlan& plan, Paint paint)
+{
+    const int lo = static_cast<int>(std::min(plan.lo, plan.first + 1));
+    const int hi = static_cast<int>(std::max(plan.hi, plan.last - 1));
+    double cL = plan.leftL;
+    double cR = plan.leftR;
+    for (int x = static_cast<int>(plan.first); cL > 0 && x >= lo; --x) {
+        paint(x, cL - std::max(cR, 0.0));
+        cL -= plan.kL;
+        cR -= plan.kR;
+    }
+    cR = plan.rightR;
+    cL = plan.rightL;
+    for (int x = static_cast<int>(plan.last); cR > 0 && x <= hi; ++x) {
+        paint(x, cR - std::max(cL, 0.0));
+        cR -= plan.kR;
+        cL -= plan.kL;
+    }
+}
+
 }  // namespace
 
 // A plain colour's span on row p inside the clip: the same pixels and
@@ -75,27 +100,9 @@ void DrawAreaImpl::paintPlainSpan(int p, const EdgeSpanPlan& plan, uint32_t colo
         else if (opacity > 0)
             cells[x] = blendResolved(cell, painted);
     };
-    // The fringes walk whole pixels, so they count in ints. Their far bounds
-    // are held next to their first pixels, where they convert safely and
-    // stop the walk just the same.
-    const int first = static_cast<int>(plan.first), last = static_cast<int>(plan.last);
-    const int lo = static_cast<int>(std::min(plan.lo, plan.first + 1));
-    const int hi = static_cast<int>(std::max(plan.hi, plan.last - 1));
-    double cL = plan.leftL;
-    double cR = plan.leftR;
-    for (int x = first; cL > 0 && x >= lo; --x) {
-        paint(x, cL - std::max(cR, 0.0));
-        cL -= plan.kL;
-        cR -= plan.kR;
-    }
-    cR = plan.rightR;
-    cL = plan.rightL;
-    for (int x = last; cR > 0 && x <= hi; ++x) {
-        paint(x, cR - std::max(cL, 0.0));
-        cR -= plan.kR;
-        cL -= plan.kL;
-    }
+    walkFringes(plan, paint);
     if (!(plan.first + 1 <= plan.last - 1)) return;
+    const int first = static_cast<int>(plan.first), last = static_cast<int>(plan.last);
     const int from = std::max(first + 1, left), to = std::min(last - 1, right);
     // An opaque run replaces its cells, as hline would.
     if (colour > 0xFFFFFF)
@@ -133,12 +140,9 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colou
         paintPlainSpan(p, plan, colour);
         return;
     }
-    const double i0 = plan.first, i1 = plan.last, lo = plan.lo, hi = plan.hi;
-    const double kL = plan.kL, kR = plan.kR;
     const int opaqueness = 255 - static_cast<int>(colour >> 24);
     const int left = clipLeft_, right = clipRight_, top = clipTop_, bottom = clipBottom_;
-    auto blend = [&](double k, double coverage) {
-        const int at = static_cast<int>(k);
+    auto blend = [&](int at, double coverage) {
         const int x = vertical ? p : at, y = vertical ? at : p;
         if (!plain) {
             DrawAreaImpl::blendPixel(x, y, colour, coverage);
@@ -154,22 +158,9 @@ void DrawAreaImpl::paintEdgeSpan(int p, const EdgeSpanPlan& plan, uint32_t colou
         else
             cell = blendResolved(cell, painted);
     };
-    double cL = plan.leftL;
-    double cR = plan.leftR;
-    for (double k = i0; cL > 0 && k >= lo; --k) {
-        blend(k, cL - std::max(cR, 0.0));
-        cL -= kL;
-        cR -= kR;
-    }
-    cR = plan.rightR;
-    cL = plan.rightL;
-    for (double k = i1; cR > 0 && k <= hi; ++k) {
-        blend(k, cR - std::max(cL, 0.0));
-        cR -= kR;
-        cL -= kL;
-    }
-    if (i0 + 1 <= i1 - 1) {
-        const int from = static_cast<int>(i0) + 1, to = static_cast<int>(i1) - 1;
+    walkFringes(plan, blend);
+    if (plan.first + 1 <= plan.last - 1) {
+        const int from = static_cast<int>(plan.first) + 1, to = static_cast<int>(plan.last) - 1;
         if (vertical)
             DrawAreaImpl::vline(from, to, p, colour);
         else
