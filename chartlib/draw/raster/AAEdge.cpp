@@ -31,6 +31,7 @@ AALineEdge::AALineEdge(double x1, double y1, double x2, double y2, uint32_t colo
         slope_ = (x1 - x2) / (y1 - y2);
         cosine_ = 1 / std::sqrt(slope_ * slope_ + 1);
         x0_ = x1 - y1 * slope_;
+        reach_ = reachOf({x0_, cosine_, minX_, maxX_});
     }
 }
 

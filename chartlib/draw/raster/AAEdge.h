@@ -50,6 +50,8 @@ public:
         return {snapToWhole(row * slope_ + x0_), cosine_, minX_, maxX_};
     }
     void drawOutline(DrawAreaImpl& surface) const override;
+    // The same on every row the edge covers (none for a level edge).
+    const EdgeSpanReach& reach() const { return reach_; }
 
 private:
     uint32_t colour_;
@@ -58,6 +60,7 @@ private:
     double cosine_;
     double slope_;  // dx / dy
     double x0_;     // x at y = 0
+    EdgeSpanReach reach_{};
 };
 
 // A piece of an ellipse between two points given as offsets from the centre

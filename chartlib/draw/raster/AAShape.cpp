@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "chartlib/draw/raster/ActiveEdges.h"
@@ -89,24 +90,40 @@ void AAShape::fill(const Edges& all, uint32_t colour, bool inset)
         surface_.paintEdgeSpans(planned, count, colour);
         count = 0;
     };
-    // A row has at most one crossing per edge: the list is sized once.
-    std::vector<EdgeSpan> crossings(all.size());
+    // A row has at most one crossing per edge: the lists are sized once. A
+    // straight edge holds its own reach; a curved one's is worked out per
+    // row into reaches.
+    struct Crossing {
+        EdgeSpan span;
+        const EdgeSpanReach* reach;
+    };
+    std::vector<Crossing> crossings(all.size());
+    std::vector<EdgeSpanReach> reaches(std::is_same_v<EdgeT, AALineEdge> ? 0 : all.size());
     for (int row = static_cast<int>(firstRow); row <= static_cast<int>(lastRow); ++row) {
         std::size_t n = 0;
         edges.forEachCovering(row, [&](const EdgeT& edge) {
             const EdgeSpan span = edge.spanAt(row);
-            if (!std::isnan(span.x)) crossings[n++] = span;
+            if (std::isnan(span.x)) return;
+            if constexpr (std::is_same_v<EdgeT, AALineEdge>) {
+                crossings[n] = {span, &edge.reach()};
+            } else {
+                reaches[n] = reachOf(span);
+                crossings[n] = {span, &reaches[n]};
+            }
+            ++n;
         });
-        const std::span<EdgeSpan> spans(crossings.data(), n);
+        const std::span<Crossing> spans(crossings.data(), n);
         if (spans.size() < 2) continue;
         // Two crossings (any convex outline) need no sort call.
         if (spans.size() == 2) {
-            if (spans[1].x < spans[0].x) std::swap(spans[0], spans[1]);
+            if (spans[1].span.x < spans[0].span.x) std::swap(spans[0], spans[1]);
         } else {
-            std::sort(spans.begin(), spans.end(), [](const EdgeSpan& a, const EdgeSpan& b) { return a.x < b.x; });
+            std::sort(spans.begin(), spans.end(),
+                      [](const Crossing& a, const Crossing& b) { return a.span.x < b.span.x; });
         }
         for (size_t k = 0; k + 1 < spans.size(); k += 2) {
-            planned[count++] = {row, planEdgeSpan(spans[k], spans[k + 1], inset, clip.left, clip.right)};
+            const Crossing &l = spans[k], &r = spans[k + 1];
+            planned[count++] = {row, planEdgeSpan(l.span, *l.reach, r.span, *r.reach, inset, clip.left, clip.right)};
             if (count == kPlannedSpans) paintPlanned();
         }
     }
