@@ -10,6 +10,7 @@
 #include "chartlib/text/GlyphItem.h"
 #include "chartlib/text/GlyphRunMask.h"
 #include "chartlib/text/MarkupFontState.h"
+#include "chartlib/text/PlacedWeights.h"
 #include "chartlib/text/TextBlocks.h"
 
 namespace pv {
@@ -80,26 +81,44 @@ inline bool allOpaqueCells(const uint32_t* cells, int n) {
 // time, each channel in a 16-bit lane: top x w + cell x (255 - w) stays
 // below 65536, and so does x + 1 + (x >> 8), so the lanes give exactly the
 // packed arithmetic's result (alpha: 0 over 0 stays 0).
+typedef uint8_t CellBytes __attribute__((vector_size(16)));
+typedef uint16_t CellLanes __attribute__((vector_size(32)));
+
+// The colour's four channels for each of four cells (handed by reference:
+// the lanes are wider than the baseline's vector registers).
+__attribute__((always_inline)) inline void lanesOf(uint32_t top, CellLanes& lanes) {
+    CellBytes topBytes{};
+    std::memcpy(&topBytes, &top, 4);
+    lanes = __builtin_convertvector(
+        __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), CellLanes);
+}
+
+__attribute__((always_inline)) inline CellBytes blend4(const CellLanes& topLanes, CellBytes cellBytes,
+                                                       const uint8_t* weights) {
+    CellBytes weightBytes{};
+    std::memcpy(&weightBytes, weights, 4);
+    // Each cell's weight for its four channels.
+    const CellLanes a = __builtin_convertvector(
+        __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), CellLanes);
+    CellLanes v = topLanes * a + __builtin_convertvector(cellBytes, CellLanes) * (255 - a);
+    v = (v + 1 + (v >> 8)) >> 8;
+    return __builtin_convertvector(v, CellBytes);
+}
+
+__attribute__((always_inline)) inline CellBytes load4(const uint32_t* cells) {
+    CellBytes bytes;
+    std::memcpy(&bytes, cells, 16);
+    return bytes;
+}
+
+__attribute__((always_inline)) inline bool opaque4(CellBytes cells) {
+    uint64_t half[2];
+    std::memcpy(half, &cells, 16);
+    return ((half[0] | half[1]) & 0xFF000000FF000000ULL) == 0;
+}
+
 __attribute__((always_inline)) inline void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n,
                                                           uint32_t top) {
-    typedef uint8_t Bytes __attribute__((vector_size(16)));
-    typedef uint16_t Lanes __attribute__((vector_size(32)));
-    Bytes topBytes{};
-    std::memcpy(&topBytes, &top, 4);
-    // The colour's four channels for each of four cells.
-    const Lanes topLanes = __builtin_convertvector(
-        __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), Lanes);
-    auto blend4 = [&](int i) {
-        Bytes cellBytes, weightBytes{};
-        std::memcpy(&cellBytes, cells + i, 16);
-        std::memcpy(&weightBytes, weights + i, 4);
-        // Each cell's weight for its four channels.
-        const Lanes a = __builtin_convertvector(
-            __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), Lanes);
-        Lanes v = topLanes * a + __builtin_convertvector(cellBytes, Lanes) * (255 - a);
-        v = (v + 1 + (v >> 8)) >> 8;
-        return __builtin_convertvector(v, Bytes);
-    };
     if (n < 4) {
         const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
         for (int i = 0; i < n; ++i) {
@@ -108,11 +127,13 @@ __attribute__((always_inline)) inline void blendOpaqueRow(uint32_t* cells, const
         }
         return;
     }
+    CellLanes topLanes;
+    lanesOf(top, topLanes);
     // The last four cells, blended from their values before the loop: where
     // they overlap the loop's cells both give the same values.
-    const Bytes last = blend4(n - 4);
+    const CellBytes last = blend4(topLanes, load4(cells + n - 4), weights + n - 4);
     for (int i = 0; i + 4 <= n; i += 4) {
-        const Bytes out = blend4(i);
+        const CellBytes out = blend4(topLanes, load4(cells + i), weights + i);
         std::memcpy(cells + i, &out, 16);
     }
     std::memcpy(cells + n - 4, &last, 16);
@@ -148,10 +169,67 @@ inline void paintPlainCell(DrawAreaImpl& s, uint32_t& cell, int x, int y, uint32
     }
 }
 
-// Glyph masks above this many cells are painted glyph by glyph.
-constexpr long long kMaxMaskCells = 1 << 22;
+// Level n's transparency for a plain colour c: weight 32 n - 1, 0 for none.
+inline uint32_t transparencyOf(uint32_t c, uint32_t weight) { return (65025 - (255 - (c >> 24)) * weight) / 255; }
+
+// A plain colour c at weights onto the n cells of row y from column x. Each
+// cell blends on its own, so four opaque cells under an opaque colour take
+// the lanes together and any other cell paintPlainCell; the cells' opacity
+// is read in the same pass that blends them.
+__attribute__((always_inline)) inline void blendPlainRow(DrawAreaImpl& s, uint32_t* cells, const uint8_t* weights,
+                                                         int n, long long x, long long y, uint32_t c) {
+    // Weight 0 leaves any cell as it is.
+    auto oneByOne = [&](int from, int to) {
+        for (int k = from; k < to; ++k)
+            if (weights[k] != 0)
+                paintPlainCell(s, cells[k], static_cast<int>(x + k), static_cast<int>(y), c,
+                               transparencyOf(c, weights[k]));
+    };
+    if ((c >> 24) != 0 || n < 4) {
+        oneByOne(0, n);
+        return;
+    }
+    CellLanes topLanes;
+    lanesOf(c, topLanes);
+    // The last four cells, blended from their values before the loop, as in
+    // blendOpaqueRow; when one of them is not opaque, the cells past the
+    // loop go one by one instead.
+    const CellBytes lastCells = load4(cells + n - 4);
+    const bool lastOpaque = opaque4(lastCells);
+    const CellBytes last = blend4(topLanes, lastCells, weights + n - 4);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const CellBytes group = load4(cells + i);
+        if (!opaque4(group)) {
+            oneByOne(i, i + 4);
+            continue;
+        }
+        const CellBytes out = blend4(topLanes, group, weights + i);
+        std::memcpy(cells + i, &out, 16);
+    }
+    if (lastOpaque)
+        std::memcpy(cells + n - 4, &last, 16);
+    else
+        oneByOne(i, n);
+}
 
 }  // namespace
+
+PV_TEXT_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeights blocks[], size_t count) {
+    const ClipRect clip = s.getClipRect();
+    for (size_t i = 0; i < count; ++i) {
+        const PlacedWeights& b = blocks[i];
+        const uint32_t c = b.colour;
+        const long long x0 = std::max<long long>(b.x, clip.left), x1 = std::min<long long>(b.x + b.across - 1, clip.right);
+        const long long y0 = std::max<long long>(b.y, clip.top), y1 = std::min<long long>(b.y + b.down - 1, clip.bottom);
+        if (x0 > x1 || y0 > y1) continue;
+        const int n = static_cast<int>(x1 - x0 + 1);
+        for (long long y = y0; y <= y1; ++y) {
+            uint32_t* cells = s.row(static_cast<int>(y)) + x0;
+            blendPlainRow(s, cells, b.weights + (y - b.y) * b.across + (x0 - b.x), n, x0, y, c);
+        }
+    }
+}
 
 void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
     if (mask.empty()) return;
@@ -306,16 +384,11 @@ void DrawAreaImpl::close(TTFText* text) {
 void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x, int y, uint32_t colour) {
     if (!items) return;
     if (svg_) vectorGlyphs(items, first, end, x, y, colour);
-    // Runs in one plain colour (nearly all text) are gathered into a mask
-    // and blended row by row; the loop below is the same arithmetic glyph
-    // by glyph, for the rest.
-    thread_local GlyphRunMask mask;
-    mask.reset();
-    if (mask.addRun(items, first, end, x, y, colour) &&
-        mask.build(clipLeft_, clipTop_, clipRight_, clipBottom_, kMaxMaskCells)) {
-        paintGlyphRunMask(*this, mask);
-        return;
-    }
+    // Glyphs in a plain colour with their weights prepared (nearly all
+    // text) blend straight where they land; the loop below is the same
+    // arithmetic cell by cell, for the rest. Both keep the drawing order.
+    thread_local std::vector<PlacedWeights> placed;
+    placed.clear();
     for (int i = first; i < end; ++i) {
         const GlyphItem& item = items[i];
         const FontGlyph* glyph = item.glyph;
@@ -327,6 +400,13 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
         const bool plain = c < kTransparent;
         const long long left = static_cast<long long>(x) + glyph->left + roundPixel(item.xOffset + item.x);
         const long long top = static_cast<long long>(y) - roundPixel(item.yOffset + item.y) - glyph->top;
+        const uint8_t* weights = glyph->turnedWeights(0);
+        if (plain && weights) {
+            placed.push_back({weights, glyph->width, glyph->rows, left, top, c});
+            continue;
+        }
+        blendPlacedWeights(*this, placed.data(), placed.size());
+        placed.clear();
         // The columns of the bitmap inside the clip rectangle.
         const int kFirst = static_cast<int>(std::max<long long>(0, clipLeft_ - left));
         const int kEnd = static_cast<int>(std::min<long long>(glyph->width, clipRight_ - left + 1));
@@ -368,6 +448,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
             }
         }
     }
+    blendPlacedWeights(*this, placed.data(), placed.size());
 }
 
 }  // namespace pv

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "chartlib/text/GlyphItem.h"
+#include "chartlib/text/PlacedWeights.h"
 
 namespace pv {
 
@@ -52,6 +53,15 @@ public:
     // maxCells / 4 levels on shared cells.
     bool build(long long left, long long top, long long right, long long bottom, long long maxCells,
                const GlyphPlacement& placement = {});
+
+    // When no two glyphs cover one cell, each lies whole inside the cut box
+    // and has its weights turned beforehand, lists each glyph's weights
+    // where build would place them; blended one after the other they give
+    // the mask's cells. False otherwise (and for runs of more than
+    // kMaxApartGlyphs glyphs, which every pair is checked for).
+    bool placeApart(long long left, long long top, long long right, long long bottom,
+                    const GlyphPlacement& placement, std::vector<PlacedWeights>& out) const;
+    static constexpr size_t kMaxApartGlyphs = 64;
 
     uint32_t colour() const { return colour_; }
     bool layered() const { return layered_; }

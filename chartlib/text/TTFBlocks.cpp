@@ -307,8 +307,15 @@ bool TTFBlocks::drawQuarterTurned(DrawArea* surface, int x, int y, uint32_t colo
                                          static_cast<int>(run->end()), px, py, argb);
     });
     const int width = plainWidth_ + 2 * kTurnMargin, height = plainHeight_;
-    if (!plain || !mask.build(0, 0, width - 1, height - 1, kMaxTurnCells, {turns, width, height, x, y, true}))
-        return false;
+    if (!plain) return false;
+    // Glyphs that share no cell blend straight where they land.
+    const GlyphPlacement placement{turns, width, height, x, y, true};
+    thread_local std::vector<PlacedWeights> apart;
+    if (mask.placeApart(0, 0, width - 1, height - 1, placement, apart)) {
+        blendPlacedWeights(*target, apart.data(), apart.size());
+        return true;
+    }
+    if (!mask.build(0, 0, width - 1, height - 1, kMaxTurnCells, placement)) return false;
     paintGlyphRunMask(*target, mask);
     return true;
 }
