@@ -20,7 +20,6 @@ namespace {
 constexpr int kNoLineLimit = INT_MAX;
 constexpr uint8_t kFullCoverage = 255;
 // Coverage is cut to eight levels; below the first level nothing is drawn.
-constexpr int kCoverageStep = 32;
 constexpr int kMinCoverage = 31;
 
 // "Over" onto an opaque cell: the weights 255 (255 - t) and 255 t reduce to
@@ -59,22 +58,6 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 #else
 #define PV_TEXT_VECTOR_CLONES
 #endif
-
-// The surface columns [first, end) of row y that hold weights of the mask
-// above 0, cut to the columns [x0, x1]; false when there are none.
-inline bool maskSpan(const GlyphRunMask& mask, long long y, long long x0, long long x1, long long& first,
-                     long long& end) {
-    const int r = static_cast<int>(y - mask.top());
-    first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
-    end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
-    return first < end;
-}
-
-inline bool allOpaqueCells(const uint32_t* cells, int n) {
-    uint32_t bits = 0;
-    for (int i = 0; i < n; ++i) bits |= cells[i];
-    return (bits >> 24) == 0;
-}
 
 // An opaque colour over opaque cells at weights w: the transparency is
 // 255 - w, so overOpaqueCell's weights are w and 255 - w. Four cells at a
@@ -115,45 +98,6 @@ __attribute__((always_inline)) inline bool opaque4(CellBytes cells) {
     uint64_t half[2];
     std::memcpy(half, &cells, 16);
     return ((half[0] | half[1]) & 0xFF000000FF000000ULL) == 0;
-}
-
-__attribute__((always_inline)) inline void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n,
-                                                          uint32_t top) {
-    if (n < 4) {
-        const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
-        for (int i = 0; i < n; ++i) {
-            const uint32_t a = weights[i];
-            cells[i] = mixOpaque(topRB * a, topG * a, cells[i], 255 - a);
-        }
-        return;
-    }
-    CellLanes topLanes;
-    lanesOf(top, topLanes);
-    // The last four cells, blended from their values before the loop: where
-    // they overlap the loop's cells both give the same values.
-    const CellBytes last = blend4(topLanes, load4(cells + n - 4), weights + n - 4);
-    for (int i = 0; i + 4 <= n; i += 4) {
-        const CellBytes out = blend4(topLanes, load4(cells + i), weights + i);
-        std::memcpy(cells + i, &out, 16);
-    }
-    std::memcpy(cells + n - 4, &last, 16);
-}
-
-// Blends an opaque colour onto the mask's rows from y to y1, cut to the
-// columns [x0, x1], while each row's cells are all opaque; returns the first
-// row left to the caller (past y1 when none). One call for all rows: labels
-// turned on end have many short rows.
-PV_TEXT_VECTOR_CLONES long long blendOpaqueRows(DrawAreaImpl& s, const GlyphRunMask& mask, long long y, long long y1,
-                                                long long x0, long long x1, uint32_t top) {
-    long long first = 0, end = 0;
-    for (; y <= y1; ++y) {
-        if (!maskSpan(mask, y, x0, x1, first, end)) continue;
-        const int n = static_cast<int>(end - first);
-        uint32_t* cells = s.row(static_cast<int>(y)) + first;
-        if (!allOpaqueCells(cells, n)) return y;
-        blendOpaqueRow(cells, mask.row(static_cast<int>(y - mask.top())) + (first - mask.left()), n, top);
-    }
-    return y;
 }
 
 // A plain colour c at transparency t (from its weight) onto one cell.
@@ -213,6 +157,25 @@ __attribute__((always_inline)) inline void blendPlainRow(DrawAreaImpl& s, uint32
         oneByOne(i, n);
 }
 
+// Blends the mask's colour at its weights onto its rows, cut to the clip
+// rectangle. One call for all rows: labels turned on end have many short
+// rows.
+PV_TEXT_VECTOR_CLONES void blendMaskRows(DrawAreaImpl& s, const GlyphRunMask& mask) {
+    const ClipRect clip = s.getClipRect();
+    const long long x0 = std::max<long long>(mask.left(), clip.left);
+    const long long x1 = std::min<long long>(static_cast<long long>(mask.left()) + mask.width() - 1, clip.right);
+    const long long y0 = std::max<long long>(mask.top(), clip.top);
+    const long long y1 = std::min<long long>(static_cast<long long>(mask.top()) + mask.height() - 1, clip.bottom);
+    for (long long y = y0; y <= y1; ++y) {
+        const int r = static_cast<int>(y - mask.top());
+        const long long first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
+        const long long end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
+        if (first >= end) continue;
+        blendPlainRow(s, s.row(static_cast<int>(y)) + first, mask.row(r) + (first - mask.left()),
+                      static_cast<int>(end - first), first, y, mask.colour());
+    }
+}
+
 }  // namespace
 
 PV_TEXT_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeights blocks[], size_t count) {
@@ -233,48 +196,10 @@ PV_TEXT_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeigh
 
 void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
     if (mask.empty()) return;
+    blendMaskRows(s, mask);
     const uint32_t c = mask.colour();
-    // Transparency by weight level: level n holds the weights 32 n - 1.
-    // and the top's shares for mixOpaque.
-    uint32_t tOfLevel[9], redBlueOfLevel[9], greenOfLevel[9];
-    for (uint32_t n = 0; n < 9; ++n) {
-        const uint32_t w = n == 0 ? 0 : n * kCoverageStep - 1;
-        tOfLevel[n] = (65025 - (255 - (c >> 24)) * w) / 255;
-        redBlueOfLevel[n] = (c & 0xFF00FF) * (255 - tOfLevel[n]);
-        greenOfLevel[n] = (c >> 8 & 0xFF) * (255 - tOfLevel[n]);
-    }
-    const ClipRect clip = s.getClipRect();
-    const long long x0 = std::max<long long>(mask.left(), clip.left);
-    const long long x1 = std::min<long long>(static_cast<long long>(mask.left()) + mask.width() - 1, clip.right);
-    const long long y0 = std::max<long long>(mask.top(), clip.top);
-    const long long y1 = std::min<long long>(static_cast<long long>(mask.top()) + mask.height() - 1, clip.bottom);
-    long long first = 0, end = 0;
-    for (long long y = y0; y <= y1; ++y) {
-        if ((c >> 24) == 0 && (y = blendOpaqueRows(s, mask, y, y1, x0, x1, c)) > y1) break;
-        if (!maskSpan(mask, y, x0, x1, first, end)) continue;
-        const int r = static_cast<int>(y - mask.top());
-        const int n = static_cast<int>(end - first);
-        uint32_t* cells = s.row(static_cast<int>(y)) + first;
-        const uint8_t* weights = mask.row(r) + (first - mask.left());
-        // Weight 0 leaves any cell as it is.
-        for (int k = 0; k < n; ++k) {
-            if (weights[k] == 0) continue;
-            const int level = (weights[k] + 1) / kCoverageStep;
-            if ((cells[k] >> 24) == 0)
-                cells[k] = mixOpaque(redBlueOfLevel[level], greenOfLevel[level], cells[k], tOfLevel[level]);
-            else
-                paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c, tOfLevel[level]);
-        }
-    }
-    if (!mask.layered()) {
-        for (const GlyphRunMask::Later& later : mask.later())
-            if (s.insideClip(later.x, later.y))
-                paintPlainCell(s, s.row(later.y)[later.x], later.x, later.y, c,
-                               tOfLevel[(later.weight + 1) / kCoverageStep]);
-        return;
-    }
-    // Layered: the levels of a shared cell blend on a clear layer cell first
-    // (the first level takes the clear cell as it is), then that cell is
+    // The levels of a shared cell blend on a clear layer cell first (the
+    // first level takes the clear cell as it is), then that cell is
     // composited onto the surface.
     if (mask.later().empty()) return;
     thread_local std::vector<uint32_t> layer;
@@ -284,8 +209,7 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
     };
     for (const GlyphRunMask::Later& later : mask.later()) {
         uint32_t& cell = at(later);
-        const uint32_t t = tOfLevel[(later.weight + 1) / kCoverageStep];
-        paintPlainCell(s, cell, later.x, later.y, c, t);
+        paintPlainCell(s, cell, later.x, later.y, c, transparencyOf(c, later.weight));
     }
     for (const GlyphRunMask::Later& later : mask.later()) {
         uint32_t& cell = at(later);

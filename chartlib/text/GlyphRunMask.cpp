@@ -165,7 +165,6 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
     // Spare bytes at the end, for rows written eight bytes at a time.
     constexpr size_t kSpare = 8;
     weights_.assign(static_cast<size_t>(w * h) + kSpare, 0);
-    layered_ = placement.layered;
     shared_.clear();  // made at the first shared cell
     // Row spans start empty and grow to cover each glyph's box.
     spans_.resize(2 * static_cast<size_t>(height_));
@@ -184,12 +183,10 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
     auto lay = [&](long long at, uint8_t weight) {
         if (cells[at] & weight) {
             const int x = left_ + static_cast<int>(at % width_), y = top_ + static_cast<int>(at / width_);
-            if (layered_) {
-                if (shared_.empty()) shared_.assign(weights_.size(), 0);
-                later_.push_back({x, y, cells[at]});
-                cells[at] = 0;
-                shared_[at] = 1;
-            }
+            if (shared_.empty()) shared_.assign(weights_.size(), 0);
+            later_.push_back({x, y, cells[at]});
+            cells[at] = 0;
+            shared_[at] = 1;
             later_.push_back({x, y, weight});
         } else if (!shared_.empty() && shared_[at]) {
             if (weight) later_.push_back({left_ + static_cast<int>(at % width_), top_ + static_cast<int>(at / width_), weight});
@@ -233,7 +230,7 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
                 for (long long k = kFirst; k < kEnd; ++k, at += columnStep) lay(at, glyphWeight(coverage[k]));
             }
         }
-        if (layered_ && static_cast<long long>(later_.size()) > maxCells / 4) return false;
+        if (static_cast<long long>(later_.size()) > maxCells / 4) return false;
         // The glyph's box [i0, i1) x [j0, j1) in the cut box, as placed rows.
         const long long i0 = p.left + kFirst - l, i1 = p.left + kEnd - l;
         const long long j0 = p.top + rFirst - t, j1 = p.top + rEnd - t;
