@@ -94,10 +94,14 @@ __attribute__((always_inline)) inline CellBytes load4(const uint32_t* cells) {
     return bytes;
 }
 
+// True when the four cells' alphas are 0. Kept in vector registers: a trip
+// through memory would make each group wait for its own store to land.
 __attribute__((always_inline)) inline bool opaque4(CellBytes cells) {
-    uint64_t half[2];
-    std::memcpy(half, &cells, 16);
-    return ((half[0] | half[1]) & 0xFF000000FF000000ULL) == 0;
+    typedef uint32_t Words __attribute__((vector_size(16)));
+    Words alpha = reinterpret_cast<Words>(cells) & 0xFF000000u;
+    alpha |= __builtin_shufflevector(alpha, alpha, 2, 3, 0, 1);
+    alpha |= __builtin_shufflevector(alpha, alpha, 1, 0, 3, 2);
+    return alpha[0] == 0;
 }
 
 // A plain colour c at transparency t (from its weight) onto one cell.
@@ -116,19 +120,24 @@ inline void paintPlainCell(DrawAreaImpl& s, uint32_t& cell, int x, int y, uint32
 // Level n's transparency for a plain colour c: weight 32 n - 1, 0 for none.
 inline uint32_t transparencyOf(uint32_t c, uint32_t weight) { return (65025 - (255 - (c >> 24)) * weight) / 255; }
 
+// A plain colour c at weights onto the cells [from, to) of row y from
+// column x, one by one. Out of line: text over opaque cells, the common
+// case, never comes here, and the blend loops keep their registers.
+__attribute__((noinline)) void paintPlainCells(DrawAreaImpl& s, uint32_t* cells, const uint8_t* weights, int from,
+                                               int to, long long x, long long y, uint32_t c) {
+    // Weight 0 leaves any cell as it is.
+    for (int k = from; k < to; ++k)
+        if (weights[k] != 0)
+            paintPlainCell(s, cells[k], static_cast<int>(x + k), static_cast<int>(y), c, transparencyOf(c, weights[k]));
+}
+
 // A plain colour c at weights onto the n cells of row y from column x. Each
 // cell blends on its own, so four opaque cells under an opaque colour take
 // the lanes together and any other cell paintPlainCell; the cells' opacity
 // is read in the same pass that blends them.
 __attribute__((always_inline)) inline void blendPlainRow(DrawAreaImpl& s, uint32_t* cells, const uint8_t* weights,
                                                          int n, long long x, long long y, uint32_t c) {
-    // Weight 0 leaves any cell as it is.
-    auto oneByOne = [&](int from, int to) {
-        for (int k = from; k < to; ++k)
-            if (weights[k] != 0)
-                paintPlainCell(s, cells[k], static_cast<int>(x + k), static_cast<int>(y), c,
-                               transparencyOf(c, weights[k]));
-    };
+    auto oneByOne = [&](int from, int to) { paintPlainCells(s, cells, weights, from, to, x, y, c); };
     if ((c >> 24) != 0 || n < 4) {
         oneByOne(0, n);
         return;
@@ -187,10 +196,10 @@ PV_TEXT_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeigh
         const long long y0 = std::max<long long>(b.y, clip.top), y1 = std::min<long long>(b.y + b.down - 1, clip.bottom);
         if (x0 > x1 || y0 > y1) continue;
         const int n = static_cast<int>(x1 - x0 + 1);
-        for (long long y = y0; y <= y1; ++y) {
-            uint32_t* cells = s.row(static_cast<int>(y)) + x0;
-            blendPlainRow(s, cells, b.weights + (y - b.y) * b.across + (x0 - b.x), n, x0, y, c);
-        }
+        uint32_t* cells = s.row(static_cast<int>(y0)) + x0;
+        const uint8_t* weights = b.weights + (y0 - b.y) * b.across + (x0 - b.x);
+        for (long long y = y0; y <= y1; ++y, cells += s.getWidth(), weights += b.across)
+            blendPlainRow(s, cells, weights, n, x0, y, c);
     }
 }
 
