@@ -93,8 +93,8 @@ void paintGlyphRunMask(class DrawAreaImpl& surface, const GlyphRunMask& mask);
 
 // Asks for the surface cells of the box (x, y, width x height), cut to the
 // surface, ahead of painting it: labels land at scattered places, so their
-// cells are rarely in the cache, and the loads then overlap with building
-// the glyph mask. Large boxes ask for their first rows only.
+// cells are rarely in the cache, and the loads then overlap with gathering
+// the glyphs. Large boxes ask for their first rows only.
 void prefetchCells(const class DrawAreaImpl& surface, long long x, long long y, long long width, long long height);
 
 }  // namespace pv
