@@ -21,6 +21,8 @@ constexpr int kNoLineLimit = INT_MAX;
 constexpr uint8_t kFullCoverage = 255;
 // Coverage is cut to eight levels; below the first level nothing is drawn.
 constexpr int kMinCoverage = 31;
+// Glyphs blended in one call at most.
+constexpr size_t kGlyphBatch = 256;
 
 // "Over" onto an opaque cell: the weights 255 (255 - t) and 255 t reduce to
 // (top (255 - t) + cell t) / 255 per channel. Red and blue share one
@@ -94,8 +96,8 @@ __attribute__((always_inline)) inline CellBytes load4(const uint32_t* cells) {
     return bytes;
 }
 
-// True when the four cells' alphas are 0. Kept in vector registers: a trip
-// through memory would make each group wait for its own store to land.
+// True when the four cells' alphas are 0, worked out in vector registers
+// (through memory, each group would take a round trip over the stack).
 __attribute__((always_inline)) inline bool opaque4(CellBytes cells) {
     typedef uint32_t Words __attribute__((vector_size(16)));
     Words alpha = reinterpret_cast<Words>(cells) & 0xFF000000u;
@@ -144,9 +146,9 @@ __attribute__((always_inline)) inline void blendPlainRow(DrawAreaImpl& s, uint32
     }
     CellLanes topLanes;
     lanesOf(c, topLanes);
-    // The last four cells, blended from their values before the loop, as in
-    // blendOpaqueRow; when one of them is not opaque, the cells past the
-    // loop go one by one instead.
+    // The last four cells, blended from their values before the loop: where
+    // they overlap the loop's cells both give the same values. When one of
+    // them is not opaque, the cells past the loop go one by one instead.
     const CellBytes lastCells = load4(cells + n - 4);
     const bool lastOpaque = opaque4(lastCells);
     const CellBytes last = blend4(topLanes, lastCells, weights + n - 4);
@@ -336,6 +338,11 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
         const uint8_t* weights = glyph->turnedWeights(0);
         if (plain && weights) {
             placed.push_back({weights, glyph->width, glyph->rows, left, top, c});
+            // Long runs go in batches: the list kept between calls stays small.
+            if (placed.size() == kGlyphBatch) {
+                blendPlacedWeights(*this, placed.data(), placed.size());
+                placed.clear();
+            }
             continue;
         }
         blendPlacedWeights(*this, placed.data(), placed.size());
