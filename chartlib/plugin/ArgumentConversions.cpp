@@ -49,15 +49,24 @@ PluginString utf8Of(PluginString string, const char** text)
 }
 
 // Reads elements one by one through an element procedure (double or int32_t).
+// A block that is read into is written whole before anything reads it, so it
+// is not zeroed first: for a chart's long series that pass costs about as
+// much as the reading.
 template <class T> ArrayCopy<T> readElements(PluginArray array, T (*readOne)(PluginArray, int32_t), bool fromStorage)
 {
     const int32_t count = elementCount(array);
-    T* values = zeroFilled<T>(count);
+    const bool fromElements = !readOne && fromStorage && array->arrayElements;
+    if (count <= 0 || (!readOne && !fromElements)) return ArrayCopy<T>(zeroFilled<T>(count), count);
+    const size_t bytes = static_cast<size_t>(count) * sizeof(T);
+    T* values = static_cast<T*>(std::malloc(bytes));
     if (!values) return {};
-    if (readOne) {
+    if (fromElements) {
+        std::memcpy(values, array->arrayElements, bytes);
+    } else {
+        // Each element costs a call into the host; unrolled, the loop's own
+        // steps are shared by four of them.
+#pragma GCC unroll 4
         for (int32_t i = 0; i < count; ++i) values[i] = readOne(array, i);
-    } else if (fromStorage && array->arrayElements) {
-        std::memcpy(values, array->arrayElements, static_cast<size_t>(count) * sizeof(T));
     }
     return ArrayCopy<T>(values, count);
 }
