@@ -48,6 +48,16 @@ PluginString utf8Of(PluginString string, const char** text)
     return converted;
 }
 
+// Each element costs a call into the host. Unrolled, four calls share the
+// loop's own steps, and kept out of line the loop holds everything it needs
+// in registers that the calls preserve.
+template <class T>
+[[gnu::noinline]] void readInto(T* values, int32_t count, PluginArray array, T (*readOne)(PluginArray, int32_t))
+{
+#pragma GCC unroll 4
+    for (int32_t i = 0; i < count; ++i) values[i] = readOne(array, i);
+}
+
 // Reads elements one by one through an element procedure (double or int32_t).
 // A block that is read into is written whole before anything reads it, so it
 // is not zeroed first: for a chart's long series that pass costs about as
@@ -63,10 +73,7 @@ template <class T> ArrayCopy<T> readElements(PluginArray array, T (*readOne)(Plu
     if (fromElements) {
         std::memcpy(values, array->arrayElements, bytes);
     } else {
-        // Each element costs a call into the host; unrolled, the loop's own
-        // steps are shared by four of them.
-#pragma GCC unroll 4
-        for (int32_t i = 0; i < count; ++i) values[i] = readOne(array, i);
+        readInto(values, count, array, readOne);
     }
     return ArrayCopy<T>(values, count);
 }
