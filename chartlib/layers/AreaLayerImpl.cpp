@@ -67,15 +67,6 @@ private:
 
 }  // namespace
 
-std::vector<int> AreaLayerImpl::screenOrder()
-{
-    Axis* xAxis = layerchart::xAxis(chart_);
-    const bool reversed = xAxis && xAxis->isReversedRange();
-    std::vector<int> order(static_cast<size_t>(itemCount_));
-    for (int i = 0; i < itemCount_; ++i) order[static_cast<size_t>(i)] = reversed ? itemCount_ - 1 - i : i;
-    return order;
-}
-
 bool AreaLayerImpl::isItemMissing(int item) const
 {
     for (const auto& ds : dataSets_)
@@ -177,47 +168,61 @@ void AreaLayerImpl::paintStacked()
     const bool percentage = dataCombineMethod_ == kPercentage;
     const int baseY = pixelOf(getBaseLineCoor(getMainYAxis()));
     Axis* axis = resolveYAxis(dataSetAt(0)->yAxis());
-    const std::vector<int> order = screenOrder();
+    Axis* xAxis = layerchart::xAxis(chart_);
+    const bool reversed = xAxis && xAxis->isReversedRange();
+    const AxisMapping xMap = xMapping().forMany();
+    const AxisMapping yMap = yMapping(axis).forMany();
 
-    std::vector<double> cumulative(static_cast<size_t>(itemCount_), kNoValue);
-    std::vector<double> totals(static_cast<size_t>(itemCount_), 0);
-    std::vector<int> zerosSoFar(static_cast<size_t>(itemCount_), 0);
-    if (percentage) {
-        for (int r = 0; r < itemCount_; ++r) {
-            double t = sumValues(0, n, r);
-            if (t == 0) t = -countZeroValues(0, n, r);
-            totals[static_cast<size_t>(r)] = t;
+    // The rows where the bands end at item r, stacked bottom to top.
+    const auto place = [&](int r, int* rows) {
+        double total = 0;
+        if (percentage) {
+            total = sumValues(0, n, r);
+            if (total == 0) total = -countZeroValues(0, n, r);
         }
-    }
-    std::vector<Points> points(static_cast<size_t>(n));
-    for (int d = 0; d < n; ++d) {
-        DataSetImpl* ds = dataSetAt(d);
-        Points& list = points[static_cast<size_t>(d)];
-        for (const int r : order) {
-            if (getXValue(r) == kNoValue || isItemMissing(r)) {
-                if (!list.empty()) list.back().gapAfter = true;
-                continue;
-            }
-            double v = ds->getValue(r);
+        double cum = kNoValue;
+        int zerosSoFar = 0;
+        for (int d = 0; d < n; ++d) {
+            double v = dataSetAt(d)->getValue(r);
             if (percentage && v != kNoValue) v = std::fabs(v);
-            double& cum = cumulative[static_cast<size_t>(r)];
             if (cum == kNoValue)
                 cum = v;
             else if (v != kNoValue)
                 cum += v;
             double shown = cum;
             if (percentage && cum != kNoValue) {
-                const double total = totals[static_cast<size_t>(r)];
-                if (v == 0) ++zerosSoFar[static_cast<size_t>(r)];
+                if (v == 0) ++zerosSoFar;
                 // All values zero: the zero values share 100 equally.
-                shown = total < 0 ? 100.0 * zerosSoFar[static_cast<size_t>(r)] / -total : cum / total * 100;
+                shown = total < 0 ? 100.0 * zerosSoFar / -total : cum / total * 100;
             }
-            const int y = shown == kNoValue ? baseY : pixelOf(getExactYCoor(shown, axis));
-            list.push_back({getXCoor(getXValue(r)), y, r, false});
+            rows[d] = shown == kNoValue ? baseY : pixelOf(yMap.at(shown));
         }
+    };
+    // Items are placed as they come and a crowd on one pixel column is
+    // thinned at once: a series far denser than the pixels never has all
+    // its points placed and held. The items that stay are placed again.
+    std::vector<Points> points(static_cast<size_t>(n));
+    std::vector<int> rows(static_cast<size_t>(n)), keptRows(static_cast<size_t>(n));
+    const auto keep = [&](int r) {
+        place(r, keptRows.data());
+        const int x = pixelOf(xMap.at(getXValue(r)));
+        for (int d = 0; d < n; ++d)
+            points[static_cast<size_t>(d)].push_back({x, keptRows[static_cast<size_t>(d)], r, false});
+    };
+    CrowdedColumns crowd(n, ColumnRun::kFewPoints);
+    for (int k = 0; k < itemCount_; ++k) {
+        const int r = reversed ? itemCount_ - 1 - k : k;
+        const double x = getXValue(r);
+        if (x == kNoValue || isItemMissing(r)) {
+            crowd.end(keep);
+            if (!points.front().empty())
+                for (Points& list : points) list.back().gapAfter = true;
+            continue;
+        }
+        place(r, rows.data());
+        crowd.add(r, pixelOf(xMap.at(x)), rows.data(), keep);
     }
-    // A crowd on one pixel column draws through the points that shape it.
-    keepColumnExtremes(points, ColumnRun::kFewPoints);
+    crowd.end(keep);
     if (points.front().empty()) return;
     const size_t count = points.front().size();
     const auto belowY = [&](int d, size_t p) { return d == 0 ? baseY : points[static_cast<size_t>(d - 1)][p].y; };

@@ -36,7 +36,6 @@ private:
     };
     using Points = std::vector<Point>;
 
-    std::vector<int> screenOrder();
     void paintSeparately();
     void paintStacked();
     void recordHalves(int dataSet, int item, int previousItem, const AreaQuad& q);
