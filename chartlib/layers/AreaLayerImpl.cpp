@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/layers/AreaStackRows.h"
 #include "chartlib/layers/CrowdedColumns.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -66,13 +67,6 @@ private:
 };
 
 }  // namespace
-
-bool AreaLayerImpl::isItemMissing(int item) const
-{
-    for (const auto& ds : dataSets_)
-        if (ds->getValue(item) != kNoValue) return false;
-    return true;
-}
 
 void AreaLayerImpl::drawLayer()
 {
@@ -173,54 +167,28 @@ void AreaLayerImpl::paintStacked()
     const AxisMapping xMap = xMapping().forMany();
     const AxisMapping yMap = yMapping(axis).forMany();
 
-    // The rows where the bands end at item r, stacked bottom to top.
-    const auto place = [&](int r, int* rows) {
-        double total = 0;
-        if (percentage) {
-            total = sumValues(0, n, r);
-            if (total == 0) total = -countZeroValues(0, n, r);
-        }
-        double cum = kNoValue;
-        int zerosSoFar = 0;
-        for (int d = 0; d < n; ++d) {
-            double v = dataSetAt(d)->getValue(r);
-            if (percentage && v != kNoValue) v = std::fabs(v);
-            if (cum == kNoValue)
-                cum = v;
-            else if (v != kNoValue)
-                cum += v;
-            double shown = cum;
-            if (percentage && cum != kNoValue) {
-                if (v == 0) ++zerosSoFar;
-                // All values zero: the zero values share 100 equally.
-                shown = total < 0 ? 100.0 * zerosSoFar / -total : cum / total * 100;
-            }
-            rows[d] = shown == kNoValue ? baseY : pixelOf(yMap.at(shown));
-        }
-    };
-    // Items are placed as they come and a crowd on one pixel column is
+    // Items are placed a block at a time and a crowd on one pixel column is
     // thinned at once: a series far denser than the pixels never has all
     // its points placed and held. The items that stay are placed again.
     std::vector<Points> points(static_cast<size_t>(n));
-    std::vector<int> rows(static_cast<size_t>(n)), keptRows(static_cast<size_t>(n));
+    AreaStackRows stacks(*this, xData_, xMap, yMap, percentage, reversed, baseY), again(stacks);
     const auto keep = [&](int r) {
-        place(r, keptRows.data());
-        const int x = pixelOf(xMap.at(getXValue(r)));
-        for (int d = 0; d < n; ++d)
-            points[static_cast<size_t>(d)].push_back({x, keptRows[static_cast<size_t>(d)], r, false});
+        again.place(reversed ? itemCount_ - 1 - r : r, 1);
+        for (int d = 0; d < n; ++d) points[static_cast<size_t>(d)].push_back({again.x(0), again.rows(0)[d], r, false});
     };
     CrowdedColumns crowd(n, ColumnRun::kFewPoints);
-    for (int k = 0; k < itemCount_; ++k) {
-        const int r = reversed ? itemCount_ - 1 - k : k;
-        const double x = getXValue(r);
-        if (x == kNoValue || isItemMissing(r)) {
-            crowd.end(keep);
-            if (!points.front().empty())
-                for (Points& list : points) list.back().gapAfter = true;
-            continue;
+    for (int from = 0, count; from < itemCount_; from += count) {
+        count = std::min(stacks.blockSize(), itemCount_ - from);
+        stacks.place(from, count);
+        for (int k = 0; k < count; ++k) {
+            if (stacks.isGap(k)) {
+                crowd.end(keep);
+                if (!points.front().empty())
+                    for (Points& list : points) list.back().gapAfter = true;
+                continue;
+            }
+            crowd.add(stacks.item(k), stacks.x(k), stacks.rows(k), keep);
         }
-        place(r, rows.data());
-        crowd.add(r, pixelOf(xMap.at(x)), rows.data(), keep);
     }
     crowd.end(keep);
     if (points.front().empty()) return;

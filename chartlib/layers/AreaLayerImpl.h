@@ -42,7 +42,6 @@ private:
     void drawEdgeLines(const Points& points, uint32_t edge, int width);
     void drawAreaLabels(const Points& points, const Points* below, int dataSet,
                         const std::function<double(int)>& valueOf, int baseY, bool stacked, int dx, int dy);
-    bool isItemMissing(int item) const;
 
     // The record of an item, found among or added after the last few kept.
     AreaHotSpot& hotSpotOf(int dataSet, int item);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -292,6 +293,18 @@ protected:
 
 private:
     bool groupCountsForAxis(int g, Axis* axis) const;
+
+    // The stacked range of one axis, each pair of folds found in one pass
+    // over the values, kept while the groups and their values stay.
+    struct StackedRange {
+        Axis* axis = nullptr;
+        int itemCount = -1;
+        std::vector<std::pair<int, int>> groups;
+        std::vector<std::uint64_t> stamps;  // of the groups' data sets
+        double folds[4] = {};
+        bool known[4] = {};
+    };
+    StackedRange stackedRange_;
 };
 
 }  // namespace pv
