@@ -171,10 +171,12 @@ void AreaLayerImpl::paintStacked()
     // thinned at once: a series far denser than the pixels never has all
     // its points placed and held. The items that stay are placed again.
     std::vector<Points> points(static_cast<size_t>(n));
-    AreaStackRows stacks(*this, xData_, xMap, yMap, percentage, reversed, baseY), again(stacks);
+    AreaStackRows stacks(*this, xData_, xMap, yMap, percentage, reversed, baseY, true);
+    AreaStackRows again(*this, xData_, xMap, yMap, percentage, reversed, baseY, false);
     const auto keep = [&](int r) {
         again.place(reversed ? itemCount_ - 1 - r : r, 1);
-        for (int d = 0; d < n; ++d) points[static_cast<size_t>(d)].push_back({again.x(0), again.rows(0)[d], r, false});
+        for (int d = 0; d < n; ++d)
+            points[static_cast<size_t>(d)].push_back({again.x(0), again.rows(0)[d * again.rowStride()], r, false});
     };
     CrowdedColumns crowd(n, ColumnRun::kFewPoints);
     for (int from = 0, count; from < itemCount_; from += count) {
@@ -187,7 +189,7 @@ void AreaLayerImpl::paintStacked()
                     for (Points& list : points) list.back().gapAfter = true;
                 continue;
             }
-            crowd.add(stacks.item(k), stacks.x(k), stacks.rows(k), keep);
+            crowd.add(stacks.item(k), stacks.x(k), stacks.rows(k), stacks.rowStride(), keep);
         }
     }
     crowd.end(keep);

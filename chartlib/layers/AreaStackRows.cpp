@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pv {
 
@@ -16,7 +17,7 @@ constexpr int kMostPerBlock = 1024;
 
 AreaStackRows::AreaStackRows(const LayerImpl& layer, const std::vector<double>& xData,
                              const LayerImpl::AxisMapping& xMap, const LayerImpl::AxisMapping& yMap, bool percentage,
-                             bool reversed, int baseY)
+                             bool reversed, int baseY, bool skipInside)
     : layer_(layer),
       xData_(xData),
       xMap_(xMap),
@@ -24,7 +25,10 @@ AreaStackRows::AreaStackRows(const LayerImpl& layer, const std::vector<double>& 
       percentage_(percentage),
       reversed_(reversed),
       baseY_(baseY),
-      itemCount_(layer.itemCount())
+      itemCount_(layer.itemCount()),
+      // Only a linear mapping keeps the order of values in the order of
+      // their rows (every step of it rounds monotonically).
+      skipInside_(skipInside && yMap.mapped && !yMap.map.mapping.isLog())
 {
     for (int d = 0; d < layer.dataSetCount(); ++d) {
         const std::vector<double>& values = layer.dataSetAt(d)->values();
@@ -36,6 +40,7 @@ AreaStackRows::AreaStackRows(const LayerImpl& layer, const std::vector<double>& 
     items_.resize(one);
     xs_.resize(one);
     gaps_.resize(one);
+    inside_.resize(one);
     xValues_.resize(one);
     xPixels_.resize(one);
     sums_.resize(one);
@@ -43,7 +48,8 @@ AreaStackRows::AreaStackRows(const LayerImpl& layer, const std::vector<double>& 
     zeros_.resize(one);
     rows_.resize(all);
     shown_.resize(all);
-    yPixels_.resize(all);
+    runLow_.resize(bands_.size());
+    runHigh_.resize(bands_.size());
 }
 
 void AreaStackRows::place(int from, int count)
@@ -112,19 +118,60 @@ void AreaStackRows::place(int from, int count)
                 shown[k] = totals[k] < 0 ? 100.0 * zeros[k] / -totals[k] : sum / totals[k] * 100;
             }
         }
-        yMap_.atMany(shown, &yPixels_[d * m], count);
     }
     int* xs = xs_.data();
     const double* xPixels = xPixels_.data();
-    const double* shownAll = shown_.data();
-    const double* yPixels = yPixels_.data();
     for (std::size_t k = 0; k < m; ++k) {
         if (xValues[k] == kNoValue) gaps[k] = 1;
         xs[k] = pixelOf(xPixels[k]);
-        int* rows = &rows_[k * n];
-        for (std::size_t d = 0; d < n; ++d)
-            rows[d] = shownAll[d * m + k] == kNoValue ? baseY_ : pixelOf(yPixels[d * m + k]);
     }
+    placed_ = m;
+    for (std::size_t k = 0; k < m; ++k) {
+        inside_[k] = 0;
+        if (gaps[k]) {
+            inRun_ = false;  // a gap ends the run
+            continue;
+        }
+        if (!inRun_ || xs[k] != runX_) {
+            inRun_ = true;
+            runX_ = xs[k];
+            runBounded_ = skipInside_;
+            std::fill(runLow_.begin(), runLow_.end(), std::numeric_limits<double>::infinity());
+            std::fill(runHigh_.begin(), runHigh_.end(), -std::numeric_limits<double>::infinity());
+        } else if (runBounded_) {
+            bool inside = true;
+            for (std::size_t d = 0; d < n && inside; ++d) {
+                const double v = shown_[d * m + k];
+                inside = v != kNoValue && v >= runLow_[d] && v <= runHigh_[d];
+            }
+            if (inside) {
+                inside_[k] = 1;
+                continue;
+            }
+        }
+        if (!placeRows(k)) runBounded_ = false;
+    }
+}
+
+bool AreaStackRows::placeRows(std::size_t k)
+{
+    const std::size_t m = placed_, n = bands_.size();
+    bool bounds = true;
+    for (std::size_t d = 0; d < n; ++d) {
+        const double v = shown_[d * m + k];
+        if (v == kNoValue) {
+            rows_[d * m + k] = baseY_;
+            continue;
+        }
+        const double position = yMap_.at(v);
+        rows_[d * m + k] = pixelOf(position);
+        // A missing sum stands at the base, out of the values' order; an
+        // endless position may not keep it: neither bounds the run.
+        if (!std::isfinite(position)) bounds = false;
+        runLow_[d] = std::min(runLow_[d], v);
+        runHigh_[d] = std::max(runHigh_[d], v);
+    }
+    return bounds;
 }
 
 }  // namespace pv

@@ -10,7 +10,7 @@
 // whole, so data that fit the pixels draw as before.
 //
 //   1. add() each position in drawing order: its item, its pixel column and
-//      the y of every band there;
+//      the y of every band there (a stride apart);
 //   2. end() where a gap follows a position, and once after the last.
 // Both hand each item that stays, in drawing order, to keep(item): the
 // caller places that item's points again (a few per column) into its lists.
@@ -33,24 +33,34 @@ public:
         kept_.reserve(2 + 2 * bands_);
     }
 
+    // ys[b * stride] is band b's y; ys may be null for a position that is
+    // known to lie within the run's extremes in every band (never the
+    // run's first).
     template <class Keep>
-    void add(int item, int x, const int* ys, Keep&& keep)
+    void add(int item, int x, const int* ys, std::size_t stride, Keep&& keep)
     {
         if (count_ > 0 && x != x_) end(keep);
-        if (count_ == 0) {
+        // Locals: the stores below could otherwise be to this object's own
+        // counts, read again at every band.
+        const std::size_t bands = bands_;
+        const int order = count_;
+        Extreme* low = low_.data();
+        Extreme* high = high_.data();
+        if (order == 0) {
             x_ = x;
             first_ = {0, item};
-            for (std::size_t b = 0; b < bands_; ++b) low_[b] = high_[b] = {ys[b], {0, item}};
-        } else {
+            for (std::size_t b = 0; b < bands; ++b) low[b] = high[b] = {ys[b * stride], {0, item}};
+        } else if (ys) {
             // Strictly beyond: of equal extremes the first stays.
-            for (std::size_t b = 0; b < bands_; ++b) {
-                if (ys[b] < low_[b].y) low_[b] = {ys[b], {count_, item}};
-                if (ys[b] > high_[b].y) high_[b] = {ys[b], {count_, item}};
+            for (std::size_t b = 0; b < bands; ++b) {
+                const int y = ys[b * stride];
+                if (y < low[b].y) low[b] = {y, {order, item}};
+                if (y > high[b].y) high[b] = {y, {order, item}};
             }
         }
-        if (count_ < few_) held_[static_cast<std::size_t>(count_)] = item;
-        last_ = {count_, item};
-        ++count_;
+        if (order < few_) held_[static_cast<std::size_t>(order)] = item;
+        last_ = {order, item};
+        count_ = order + 1;
     }
 
     template <class Keep>

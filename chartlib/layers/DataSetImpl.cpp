@@ -33,9 +33,17 @@ DataSetImpl::~DataSetImpl() = default;
 void DataSetImpl::setData(const double* data, int count)
 {
     // The range is found while the values are copied: the chart asks for
-    // it anyway, and a long series is then read from memory once less.
-    layer_->setValues(values_, data, count, &folds_[0], &folds_[1]);
-    foldsKnown_ = 3;
+    // it anyway, and a long series is then read from memory once less. A
+    // stacking layer's range comes from its stacks instead: the series' own
+    // is left until something asks for it.
+    const int method = layer_->dataCombineMethod();
+    if (method == kStack || method == kPercentage) {
+        layer_->setValues(values_, data, count);
+        foldsKnown_ = 0;
+    } else {
+        layer_->setValues(values_, data, count, &folds_[0], &folds_[1]);
+        foldsKnown_ = 3;
+    }
     stamp_ = newStamp();
 }
 

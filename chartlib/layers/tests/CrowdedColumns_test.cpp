@@ -34,7 +34,7 @@ std::vector<std::vector<int>> thin(const Case& c)
     std::vector<int> ys(bands);
     for (std::size_t p = 0; p < c.xs.size(); ++p) {
         for (std::size_t b = 0; b < bands; ++b) ys[b] = c.ys[b][p];
-        crowd.add(static_cast<int>(p), c.xs[p], ys.data(), keep);
+        crowd.add(static_cast<int>(p), c.xs[p], ys.data(), 1, keep);
         if (std::find(c.gapsAfter.begin(), c.gapsAfter.end(), p) != c.gapsAfter.end()) crowd.end(keep);
     }
     crowd.end(keep);
@@ -78,7 +78,7 @@ TEST(CrowdedColumns, ItemsStayInDrawingOrderOnAReversedWalk)
     CrowdedColumns crowd(1, 6);
     for (int item = 19; item >= 10; --item) {
         const int y = item == 15 ? -4 : item == 12 ? 40 : item;
-        crowd.add(item, 7, &y, [&](int i) { kept.push_back(i); });
+        crowd.add(item, 7, &y, 1, [&](int i) { kept.push_back(i); });
     }
     crowd.end([&](int i) { kept.push_back(i); });
     EXPECT_EQ(kept, (std::vector<int>{19, 15, 12, 10}));
