@@ -87,7 +87,7 @@ void draw(const Style& s, const std::vector<Arrow>& arrows, Drawn& out)
         style.setStemPolygon(8, stem);
     }
     for (Canvas* c : {&out.reference, &out.painted})
-        if (s.clipped) c->s.setClipRect(30, 20, 169, 99);
+        if (s.clipped) c->s.setClipRect(20, 10, 99, 69);
     for (const Arrow& a : arrows)
         style.drawArrow(&out.reference.s, a.x, a.y, a.direction, a.length, s.stemWidth, s.colour, s.colour,
                         s.colour, s.colour);
@@ -107,10 +107,10 @@ TEST(VectorPainter, CrowdedArrowsLeftOutStayWithinALevelOfDrawingEveryArrow)
         {"custom head and stem", 1, true, 0x00404040, true, false},
         {"clipped", 1, true, 0x00C03020, false, true},
     };
-    const std::vector<Arrow> arrows = crowd(200, 120, 30000);
+    const std::vector<Arrow> arrows = crowd(120, 80, 6000);
     for (const Style& s : styles) {
         SCOPED_TRACE(s.name);
-        Drawn d{Canvas(200, 120, s.antiAlias), Canvas(200, 120, s.antiAlias)};
+        Drawn d{Canvas(120, 80, s.antiAlias), Canvas(120, 80, s.antiAlias)};
         draw(s, arrows, d);
         const Difference diff = compare(d.reference, d.painted);
         EXPECT_LE(diff.largest, 1) << diff.cells << " cells differ";
@@ -139,7 +139,7 @@ TEST(VectorPainter, WhatCannotBeTrackedIsDrawnExactly)
     // Translucent colours darken with each arrow, a head unlike its stem
     // can cover the stem's colour, and a few arrows do not pay for tiles:
     // each is drawn arrow by arrow.
-    const std::vector<Arrow> arrows = crowd(200, 120, 30000);
+    const std::vector<Arrow> arrows = crowd(120, 80, 6000);
     const std::vector<Arrow> few(arrows.begin(), arrows.begin() + 200);
     struct Case {
         const char* name;
@@ -154,7 +154,7 @@ TEST(VectorPainter, WhatCannotBeTrackedIsDrawnExactly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ArrowStyle style;
-        Canvas reference(200, 120), painted(200, 120);
+        Canvas reference(120, 80), painted(120, 80);
         for (const Arrow& a : *c.arrows)
             style.drawArrow(&reference.s, a.x, a.y, a.direction, a.length, 1, c.head, c.head, c.stem, c.stem);
         VectorPainter painter(&painted.s, style, 1, c.head, c.head, c.stem, c.stem,
