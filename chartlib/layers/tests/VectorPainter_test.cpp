@@ -134,6 +134,25 @@ TEST(VectorPainter, ASaturatedClipTakesNoMoreArrows)
     EXPECT_LE(compare(d.reference, d.painted).largest, 1);
 }
 
+TEST(VectorPainter, HugeArrowsAndHeadsNeitherOverflowNorDiffer)
+{
+    std::vector<Arrow> arrows;
+    for (int i = 0; i < 600; ++i) arrows.push_back({i % 40 - 5, (i * 7) % 30, i * 37.0, i % 3 ? 1e300 : 30.0});
+    ArrowStyle style;
+    style.setHeadSize(1 << 30, 1 << 30);
+    for (int stemWidth : {1, -2147483647 - 1, 2147483647}) {
+        SCOPED_TRACE(stemWidth);
+        Canvas reference(40, 30), painted(40, 30);
+        for (const Arrow& a : arrows)
+            style.drawArrow(&reference.s, a.x, a.y, a.direction, a.length, stemWidth, 0x00102030, 0x00102030,
+                            0x00102030, 0x00102030);
+        VectorPainter painter(&painted.s, style, stemWidth, 0x00102030, 0x00102030, 0x00102030, 0x00102030,
+                              static_cast<long>(arrows.size()));
+        for (const Arrow& a : arrows) painter.draw(a.x, a.y, a.direction, a.length);
+        EXPECT_LE(compare(reference, painted).largest, 1);
+    }
+}
+
 TEST(VectorPainter, WhatCannotBeTrackedIsDrawnExactly)
 {
     // Translucent colours darken with each arrow, a head unlike its stem
