@@ -12,8 +12,9 @@ namespace pv {
 namespace {
 
 constexpr double kDegrees = 3.14159265358979323846 / 180;
-// Tiles of 16 x 16 cells: small enough to fill up early at the crowd's
-// edge, few enough that rebuilding their sums costs little.
+// Tiles of 8 x 8 cells: small enough to fill up early at the crowd's edge
+// (16 left more arrows drawn, 4 saved few), few enough that rebuilding
+// their sums costs little.
 constexpr int kTile = 8;
 // An arrow is looked at in stretches of this many pixels along it, so that
 // a long slanted arrow's box does not cover what it passes by.

@@ -4,9 +4,11 @@
 // and an opaque arrow drawn over cells that already hold its colour changes
 // none of them. Where the layer is crowded and draws in one opaque colour,
 // the painter keeps a grid of tiles, each known to be full (every cell holds
-// the colour) or not, and skips an arrow whose pixels lie in full tiles only:
-// the picture stays exactly what drawing every arrow gives, at the cost of
-// the arrows that can still show.
+// the colour, to within a level per channel) or open. An arrow over full
+// tiles only is left out; one that crosses open tiles is drawn clipped to
+// the box of its stretches over them. Every cell then stays within a level
+// of what drawing every arrow gives, at the cost of the arrows that can
+// still show.
 
 #include <cstdint>
 #include <vector>
@@ -24,12 +26,13 @@ public:
     VectorPainter(DrawArea* area, const ArrowStyle& style, int stemWidth, uint32_t headFill, uint32_t headEdge,
                   uint32_t stemFill, uint32_t stemEdge, long arrowCount);
 
-    // An arrow as ArrowStyle::drawArrow draws it, unless it cannot change a pixel.
+    // An arrow as ArrowStyle::drawArrow draws it, left out or clipped where
+    // it could change no cell by more than a level.
     void draw(int x, int y, double direction, double length);
-    // True once every cell of the clip holds the colour: no later arrow of
-    // this painter can change the picture.
+    // True once every cell of the clip holds the colour (to a level): no
+    // later arrow of this painter can change the picture by more.
     bool saturated() const { return tracking() && openTiles_ == 0; }
-    // Arrows left out so far because they could not change a pixel.
+    // Arrows left out so far.
     long skipped() const { return skipped_; }
 
 private:
