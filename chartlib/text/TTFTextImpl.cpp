@@ -12,6 +12,8 @@ namespace pv {
 namespace {
 
 constexpr size_t kReservedItems = 256;
+// A run's items keep their room for the next label's run.
+using ItemSpare = ThreadSpare<std::vector<GlyphItem>, kReservedItems>;
 // Ink box extremes before any item.
 constexpr double kInkEmpty = 32000;
 // Thickest underline drawn, so a hostile "underline=" cannot stall drawing.
@@ -33,7 +35,7 @@ void releaseItem(const GlyphItem& item) {
 
 TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, bool vertical,
                          bool tightLastLine)
-    : surface_(surface), items_(&ownItems_), owner_(this), vertical_(vertical),
+    : surface_(surface), ownItems_(ItemSpare::take()), items_(&ownItems_), owner_(this), vertical_(vertical),
       tightLastLine_(tightLastLine) {
     // Room for one item per character (mark-up inside the segment only
     // leaves some over, trimmed below), so that the run grows at most once
@@ -99,7 +101,8 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
     }
     if (face) face->release();
     // A chart may keep thousands of short runs laid out at once (one or two
-    // per label): each holds exactly its items, not the growth slack.
+    // per label): each holds exactly its items, not the growth slack nor a
+    // larger spare's room.
     ownItems_.shrink_to_fit();
     end_ = ownItems_.size();
 }
@@ -112,6 +115,7 @@ TTFTextImpl::~TTFTextImpl() {
     dropOverflow();
     for (const GlyphItem& item : ownItems_) releaseItem(item);
     for (const GlyphItem& item : pristine_) releaseItem(item);
+    ItemSpare::giveBack(ownItems_);
 }
 
 void TTFTextImpl::positionItem(GlyphItem& item, double runStartX, double x, double y) const {
