@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/Engine.h"
@@ -47,6 +48,16 @@ int quarterTurnsOf(double a) {
     return -1;
 }
 
+// Cosine and sine of an angle in [0, 360) degrees. Labels are mostly turned
+// by whole quarter turns, whose values need no computing (rounded as the
+// results are used, they agree with the computed ones).
+std::pair<double, double> turnOf(double degrees) {
+    if (degrees == 90) return {0, 1};
+    if (degrees == 180) return {-1, 0};
+    if (degrees == 270) return {0, -1};
+    const double a = degrees * kPi / 180;
+    return {std::cos(a), std::sin(a)};
+}
 
 }  // namespace
 
@@ -251,7 +262,7 @@ void TTFBlocks::arrangeLines() {
     boxHeight_ = plainHeight_;
     ascent_ = boxHeight_ - descent_;
     if (settings_.angle != 0) {
-        double a = settings_.angle * kPi / 180, c = std::cos(a), s = std::sin(a);
+        const auto [c, s] = turnOf(settings_.angle);
         double W = plainWidth_, H = plainHeight_;
         boxWidth_ = clampPixel(std::ceil(std::fabs(W * c) + std::fabs(H * s) - 0.1));
         boxHeight_ = clampPixel(std::ceil(std::fabs(H * c) + std::fabs(W * s) - 0.1));
@@ -277,9 +288,9 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     }
     long long cells = (static_cast<long long>(plainWidth_) + 2 * kTurnMargin) * plainHeight_;
     if (plainWidth_ <= 0 || plainHeight_ <= 0 || cells > kMaxTurnCells) return;
-    double a = settings_.angle * kPi / 180;
-    const int subX = x - roundPixel(kTurnMargin * std::fabs(std::cos(a)));
-    const int subY = y - roundPixel(kTurnMargin * std::fabs(std::sin(a)));
+    const auto [c, s] = turnOf(settings_.angle);
+    const int subX = x - roundPixel(kTurnMargin * std::fabs(c));
+    const int subY = y - roundPixel(kTurnMargin * std::fabs(s));
     if (drawQuarterTurned(surface, subX, subY, color, alignment)) return;
     DrawArea* sub = surface->createSubArea(plainWidth_ + 2 * kTurnMargin, plainHeight_);
     if (!sub) return;

@@ -45,8 +45,11 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
     FontFace* face = nullptr;
     FontAttributes faceFor;  // what face was resolved for
     bool resolved = false;
+    uint32_t faceTags = 0;  // tags read when it was checked last
     auto currentFace = [&]() -> FontFace* {
         const FontAttributes& a = state.attrs;
+        if (resolved && state.tagsRead() == faceTags) return face;
+        faceTags = state.tagsRead();
         if (resolved && a.font == faceFor.font && a.faceIndex == faceFor.faceIndex &&
             a.height == faceFor.height && a.width == faceFor.width)
             return face;
