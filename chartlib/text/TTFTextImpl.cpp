@@ -61,26 +61,21 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
             face = getFontFace(surface_->resolveFont(a.font.c_str()), a.faceIndex, a.height, a.width, 0);
         return face;
     };
-    // Items are made in place: a whole item copied from a fresh one on the
-    // stack waits for its field stores to land before it can be read.
+    // Items are made in place with every field given: a whole item copied
+    // from a fresh one on the stack waits for its field stores to land
+    // before it can be read, and one cleared first and then filled costs a
+    // block clear per character.
     auto makeItem = [&](uint16_t code, FontFace* f) -> GlyphItem& {
         const FontAttributes& a = state.attrs;
-        GlyphItem& item = ownItems_.emplace_back();
-        item.code = code;
-        item.face = f;
-        item.aaMode = a.aaMode;
-        item.color = a.color;
-        item.bgColor = a.bgColor;
-        item.underline = a.underline;
-        item.xOffset = a.xOffset;
-        item.yOffset = a.yOffset;
+        int ascent = 0, descent = 0, gap = 0;
         if (f) {
             f->addRef();
-            item.ascent = f->ascent;
-            item.descent = f->descent;
-            item.gap = f->lineHeight - f->ascent;
+            ascent = f->ascent;
+            descent = f->descent;
+            gap = f->lineHeight - f->ascent;
         }
-        return item;
+        return ownItems_.emplace_back(code, f, a.aaMode, nullptr, ascent, descent, gap, a.color, a.bgColor,
+                                      a.underline, 0.0, 0.0, 0.0, 0.0, a.xOffset, a.yOffset);
     };
     for (;;) {
         char16_t c = state.nextChar();
