@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "chartlib/chart/Alignment.h"
@@ -59,16 +60,10 @@ void VectorLayerImpl::setVector(const double* lengths, int lengthCount, const do
     // NaN is a missing value, as everywhere in the layers.
     const auto copy = [](std::vector<double>& to, const double* from, int count) {
         if (!from || count <= 0) return;
-        // A chunk at a time: copied whole, then mended while still in the
-        // cache, so ten million values are read from memory once.
-        constexpr int kChunk = 4096;
+        // One pass: ten million values are worth reading once.
         to.reserve(static_cast<std::size_t>(count));
-        for (int b = 0; b < count; b += kChunk) {
-            const int m = std::min(kChunk, count - b);
-            to.insert(to.end(), from + b, from + b + m);
-            for (double* v = to.data() + b; v != to.data() + b + m; ++v)
-                if (std::isnan(*v)) *v = kNoValue;
-        }
+        std::transform(from, from + count, std::back_inserter(to),
+                       [](double v) { return std::isnan(v) ? kNoValue : v; });
     };
     copy(lengths_, lengths, lengthCount);
     copy(directions_, directions, directionCount);
