@@ -182,8 +182,12 @@ struct AAColumn {
             // again: a line of a million short segments runs this for each.
             const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
             if (!surface.insideClip(x, y)) return;
-            const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24;
             uint32_t& cell = surface.row(y)[x];
+            // Any coverage of a colour over an opaque cell of that colour
+            // gives the cell back: a crowded layer's lines mostly cross
+            // their own colour.
+            if (cell == (colour & 0xFFFFFF)) return;
+            const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24;
             if (CoverageRecords::isHandle(cell))
                 surface.pixel(x, y, painted);
             else
