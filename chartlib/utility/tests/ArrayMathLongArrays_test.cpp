@@ -64,7 +64,9 @@ bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(ArrayMathLongArrays, ElementWiseAgainstClosedForms)
 {
-    const std::size_t n = 1003;
+    // Long enough for the passes that ask for memory ahead, and for the
+    // stretch after them.
+    const std::size_t n = 5003;
     const std::vector<double> x = withGaps(n, [](std::size_t i) { return i * 0.5 - 100; });
     std::vector<double> y(n);
     for (std::size_t i = 0; i < n; ++i) y[i] = i % 29 == 3 ? NV : (i % 3 == 0 ? 0.0 : 4.0);
@@ -85,6 +87,8 @@ TEST(ArrayMathLongArrays, ElementWiseAgainstClosedForms)
         {"selectGTZ", [&](ArrayMath& a) { a.selectGTZ(ys, 9); }, [](double v, double w) { return w > 0 ? v : 9; },
          true},
         {"abs", [](ArrayMath& a) { a.abs(); }, [](double v, double) { return std::fabs(v); }, false},
+        {"replace", [](ArrayMath& a) { a.replace(-50, 7); }, [](double v, double) { return v == -50 ? 7 : v; },
+         false},
     };
     for (loops::InstructionSet set : runnableSets()) {
         loops::useInstructionSet(set);
@@ -100,6 +104,13 @@ TEST(ArrayMathLongArrays, ElementWiseAgainstClosedForms)
                     ADD_FAILURE() << c.what << " [" << i << "]: " << got[i] << ", expected " << want;
             }
         }
+        // Inserted items that are NaN become kNoValue too.
+        const DoubleArray xs{static_cast<int>(n), x.data()};
+        const std::vector<double> inserted = run({1.0}, [&](ArrayMath& a) { a.insert(xs, 0); });
+        ASSERT_EQ(inserted.size(), n + 1);
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_TRUE(same(inserted[i], gap(i) ? NV : x[i])) << "insert [" << i << "]";
+        EXPECT_EQ(inserted[n], 1);
     }
     runnableSets();
 }
