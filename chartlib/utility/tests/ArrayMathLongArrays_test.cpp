@@ -203,6 +203,26 @@ TEST(ArrayMathLongArrays, SumsAreExactWhereTheyCanBeAndAlikeOnEverySet)
     runnableSets();
 }
 
+TEST(ArrayMathLongArrays, ArraysOfFourMegabytesAndMoreKeepEveryItem)
+{
+    // From 4 MB on, arrays take memory of their own kind: sizes on both sides
+    // of that line, grown across it by an insert and released.
+    const std::size_t line = (std::size_t{4} << 20) / sizeof(double);
+    for (std::size_t n : {line - 1, line, 3 * line + 5}) {
+        std::vector<double> v(n);
+        for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<double>(i);
+        ArrayMath* a = createArrayMath(static_cast<int>(n), v.data());
+        a->add2(0.5)->insert2(-1, 2, 1);
+        const CountedArray<const double> r = a->result();
+        ASSERT_EQ(r.count, static_cast<int>(n + 2));
+        ASSERT_EQ(r.data[0], 0.5);
+        ASSERT_EQ(r.data[1], -1);
+        ASSERT_EQ(r.data[2], -1);
+        for (std::size_t i = 1; i < n; ++i) ASSERT_EQ(r.data[i + 2], i + 0.5) << n << " [" << i << "]";
+        a->destroy();
+    }
+}
+
 TEST(ArrayMathLongArrays, MovingExtremesOverGaps)
 {
     // The NaN is kNoValue from the start; missing items keep kNoValue.
