@@ -154,7 +154,7 @@ AsciiRecordReader::AsciiRecordReader(int32_t deviceId, RecordDescription& descri
 
 void AsciiRecordReader::ReadLines(std::string_view text, size_t end) {
   const char* reply = asPieces_ ? text.data() : nullptr;
-  SeparatorScan scan(text, end);
+  SeparatorScan scan(text, next_, end);
   const size_t prefix = linePrefix_.size();
   if (description_.GetRecordParseRegExp() != usualPattern_) NotePattern();
   while (next_ < end) {
@@ -172,8 +172,9 @@ void AsciiRecordReader::ReadLines(std::string_view text, size_t end) {
       size_t commaCount = 0;
       // The line feed before `end` ends the walk; the bound only keeps a
       // walk that missed it from running on.
-      size_t at = scan.Next(start + prefix);
-      for (; at < end && text[at] != '\n'; at = scan.Next(at + 1)) {
+      scan.SkipTo(start + prefix);
+      size_t at = scan.Next();
+      for (; at < end && text[at] != '\n'; at = scan.Next()) {
         if (text[at] == '|') {
           if (barCount < 2) bars[barCount] = at;
           ++barCount;

@@ -11,6 +11,8 @@ namespace marvist {
 
 void SeparatorScan::Load(size_t from) {
   base_ = from;
+  mask_ = 0;
+  if (from >= end_) return;
   const size_t bytes = std::min(kBlock, end_ - from);
   const char* block = text_ + from;
   // The last bytes are copied into zeroes: nothing past the end is read,

@@ -4,9 +4,10 @@
 // once, instead of being searched byte by byte for each kind of separator
 // in turn.
 //
-// 1. Construct over the text and the end of the part to scan.
-// 2. Call Next with rising offsets (a lower one works, at the cost of
-//    looking at its 64 bytes again).
+// 1. Construct over the text, the offset to start at and the end of the
+//    part to scan.
+// 2. Call Next for each separator in turn, and SkipTo (with rising offsets)
+//    to pass over a stretch that needs no looking at.
 
 #include <bit>
 #include <cstddef>
@@ -17,20 +18,29 @@ namespace marvist {
 
 class SeparatorScan {
  public:
-  // Scans text up to `end` (at most text.size()).
-  SeparatorScan(std::string_view text, size_t end) : text_(text.data()), end_(end) {}
+  SeparatorScan(std::string_view text, size_t from, size_t end) : text_(text.data()), end_(end) { Load(from); }
 
-  // The offset of the first separator at or after `from`, or the end when
-  // none comes before it.
-  size_t Next(size_t from) {
-    while (from < end_) {
-      // Unsigned: an offset below the block's start also loads anew.
-      if (from - base_ >= kBlock) Load(from);
-      const uint64_t ahead = mask_ >> (from - base_);
-      if (ahead != 0) return from + static_cast<size_t>(std::countr_zero(ahead));
-      from = base_ + kBlock;
+  // Passes over the separators before `from`, which is at or after the last
+  // one Next gave.
+  void SkipTo(size_t from) {
+    if (from - base_ >= kBlock) {
+      Load(from);
+    } else {
+      mask_ &= ~uint64_t{0} << (from - base_);
     }
-    return end_;
+  }
+
+  // The offset of the next separator, which it passes over; the end when
+  // none is left before it. One bit of a mask per separator, taken off in
+  // turn: no byte is looked at twice.
+  size_t Next() {
+    while (mask_ == 0) {
+      if (base_ + kBlock >= end_) return end_;
+      Load(base_ + kBlock);
+    }
+    const size_t at = base_ + static_cast<size_t>(std::countr_zero(mask_));
+    mask_ &= mask_ - 1;
+    return at;
   }
 
  private:
@@ -41,8 +51,8 @@ class SeparatorScan {
 
   const char* text_;
   size_t end_;
-  size_t base_ = SIZE_MAX - kBlock;  // no block loaded
-  uint64_t mask_ = 0;                // bit i: a separator at base_ + i
+  size_t base_ = 0;
+  uint64_t mask_ = 0;  // bit i: a separator at base_ + i not passed yet
 };
 
 }  // namespace marvist
