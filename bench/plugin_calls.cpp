@@ -7,8 +7,9 @@
 //     and drawn to a picture through the host's bound members, against the
 //     same chart built and drawn (BMP bytes) through the C interface, here
 //     linked into the program (the same compiled engine).
-// Sides alternate for the rounds; each time is the calling thread's CPU
-// time. Prints each round and the min and median ratios host / direct.
+// Sides alternate for the rounds, after one untimed run of each; each time is
+// the calling thread's CPU time. Prints each round and the min and median
+// ratios host / direct.
 //
 //   bench_plugin_calls [rounds]        (default 7)
 #include <dlfcn.h>
@@ -34,9 +35,13 @@ double median(std::vector<double> v)
 
 // Runs both sides for the rounds, alternating which goes first, and prints
 // each round's thread CPU times and the min and median ratios host / direct.
+// Each side runs once untimed first: the first use of fonts and caches would
+// otherwise fall on the host's first round alone.
 template <class Host, class Direct> void compare(const char* what, int rounds, Host host, Direct direct)
 {
     std::printf("%s:\n%6s %12s %12s\n", what, "round", "host s", "direct s");
+    host();
+    direct();
     std::vector<double> ratios;
     for (int r = 0; r < rounds; ++r) {
         double h = 0, d = 0;

@@ -92,13 +92,17 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
     fw::MsgBox("The file could not be opened.");
     return;
   }
+  const fw::Ref<fw::Date> importMoment = fw::New<fw::Date>();
   if (!ds->DateInitialized) {
-    ds->StartDate = fw::New<fw::Date>();
-    work.pH1->AddCalibration(0, 0, 0, ds->StartDate);
-    work.pH2->AddCalibration(0, 0, 0, ds->StartDate);
+    ds->StartDate = importMoment;
     work.running = MidnightOf(WholeSeconds(*ds->StartDate));
     work.previous = work.running;
   }
+  // The calibration lines edit each probe's one calibration, so the probes
+  // get it also in a dataset whose date an earlier import set; without it
+  // the first calibration line of a second file would find none.
+  work.pH1->AddCalibration(0, 0, 0, importMoment);
+  work.pH2->AddCalibration(0, 0, 0, importMoment);
   // The line tests report through the import while it runs.
   struct Reporting {
     pHFileReader& reader;

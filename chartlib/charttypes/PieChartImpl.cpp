@@ -146,6 +146,13 @@ void PieChartImpl::setData(const double* data, int count, const char* const* lab
     }
 }
 
+void PieChartImpl::setExplodeGroup(int startSector, int endSector, int distance) {
+    // Past 2^32 repeats any move of a pixel or more reaches the end of the
+    // pixel range already: the count stops there, and so cannot overflow.
+    int64_t& repeats = explodes[{startSector, endSector, distance}];
+    if (repeats < (int64_t{1} << 32)) ++repeats;
+}
+
 Sector* PieChartImpl::getSector(int index) {
     if (index < 0 || index >= static_cast<int>(sectors.size())) return nullptr;
     return sectors[static_cast<size_t>(index)].get();
@@ -198,18 +205,20 @@ void PieChartImpl::layoutSectors(double s) {
     }
     if (sectors.empty()) return;
     const double ratio = radius == 0 ? 1 : static_cast<double>(vr) / radius;
-    for (const ExplodeEntry& x : explodes) {
-        const int distance = x.distance == -1 ? radius / 4 : x.distance;
+    for (const auto& [range, repeats] : explodes) {
+        const auto [first, last, asked] = range;
+        const int distance = asked == -1 ? radius / 4 : asked;
         if (distance <= 0) continue;
-        if (x.first == -1 && x.last == -1) {
-            for (int j = 0; j < static_cast<int>(sectors.size()); ++j) explodeSectorRange(j, j, distance, ratio);
+        if (first == -1 && last == -1) {
+            for (int j = 0; j < static_cast<int>(sectors.size()); ++j)
+                explodeSectorRange(j, j, distance, ratio, repeats);
         } else {
-            explodeSectorRange(x.first, x.last, distance, ratio);
+            explodeSectorRange(first, last, distance, ratio, repeats);
         }
     }
 }
 
-void PieChartImpl::explodeSectorRange(int first, int last, int distance, double ratio) {
+void PieChartImpl::explodeSectorRange(int first, int last, int distance, double ratio, int64_t repeats) {
     const int n = static_cast<int>(sectors.size());
     first = std::clamp(first, 0, n - 1);
     last = std::clamp(last, 0, n - 1);
@@ -218,12 +227,14 @@ void PieChartImpl::explodeSectorRange(int first, int last, int distance, double 
     const double b = sectors[static_cast<size_t>(last)]->endAngle;
     double m = (a + b) / 2;
     if (b <= a) m = normalizeAngle(m + kPi);
-    const int dx = roundPx(std::sin(m) * distance), dy = roundPx(std::cos(m) * distance * ratio);
+    // Each repeat moves by the same whole pixels: the step is rounded once.
+    const int64_t dx = int64_t{roundPx(std::sin(m) * distance)} * repeats;
+    const int64_t dy = int64_t{roundPx(std::cos(m) * distance * ratio)} * repeats;
     if (last < first) last += n;
     for (int i = first; i <= last; ++i) {
         SectorImpl& s = *sectors[static_cast<size_t>(i % n)];
         s.centerX = addPx(s.centerX, dx);
-        s.centerY = addPx(s.centerY, -int64_t{dy});
+        s.centerY = addPx(s.centerY, -dy);
     }
 }
 

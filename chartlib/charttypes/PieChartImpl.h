@@ -5,7 +5,9 @@
 // label columns), drawing (faces in depth order, then labels) and the
 // image map.
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +35,8 @@ public:
     void set3D(int depth = -1, double angle = -1, bool shadowMode = false) override;
     void setSectorStyle(int shadingMethod, uint32_t edgeColor = kUnsetPieColor, int edgeWidth = -1) override;
     void setStartAngle(double startAngle, bool clockWise = true) override;
-    void setExplode(int sectorNo, int distance = -1) override { explodes.push_back({sectorNo, sectorNo, distance}); }
-    void setExplodeGroup(int startSector, int endSector, int distance = -1) override {
-        explodes.push_back({startSector, endSector, distance});
-    }
+    void setExplode(int sectorNo, int distance = -1) override { setExplodeGroup(sectorNo, sectorNo, distance); }
+    void setExplodeGroup(int startSector, int endSector, int distance = -1) override;
     void setLabelFormat(const char* formatString) override { labelPrototype.setText(formatString); }
     TextBox* setLabelStyle(const char* font = nullptr, double fontSize = 8, uint32_t fontColor = 0xFFFF0002u) override;
     void setLabelPos(int pos, uint32_t joinLineColor = kUnsetPieColor) override;
@@ -68,12 +68,13 @@ public:
     // The template expanded for one sector.
     std::string formatSectorTemplate(int sectorIndex, const char* text, int escapeMode);
 
-    struct ExplodeEntry {
-        int first, last, distance;
-    };
-
     std::vector<std::unique_ptr<SectorImpl>> sectors;
-    std::vector<ExplodeEntry> explodes;
+    // The explode requests, {first sector, last sector, distance}, each with
+    // the number of times it was made. Requests add up, so a repeated one
+    // moves its sectors again; counting the repeats keeps a chart that is
+    // asked the same thing over and over at one entry. The moves of
+    // different requests only add, so their order does not matter.
+    std::map<std::array<int, 3>, int64_t> explodes;
     int centerX = 150, centerY = 100;
     int radius = 70, innerRadius = 0;
     // Clockwise in [0, 360); anticlockwise stored minus 360, in [-360, 0).
@@ -95,7 +96,9 @@ public:
 private:
     void computeFractions();
     void layoutSectors(double startRadians);
-    void explodeSectorRange(int first, int last, int distance, double ratio);
+    // Moves the sectors first to last (clamped, wrapping) repeats times by
+    // distance along their common middle angle.
+    void explodeSectorRange(int first, int last, int distance, double ratio, int64_t repeats);
     void resolveSector(SectorImpl& s, int index);
     void arrangeSideLabels();
 };

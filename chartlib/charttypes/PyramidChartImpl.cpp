@@ -105,7 +105,15 @@ void PyramidChartImpl::setData(const double* data, int count, const char* const*
         centerPrototype.removeChild(layer->centerLabel.get());
         leftPrototype.removeChild(layer->leftLabel.get());
         rightPrototype.removeChild(layer->rightLabel.get());
-        detachedLayers.emplace_back(layer);
+        // A layer handed out may still be named by its caller, so it lives
+        // on detached; one nobody was given is unreachable and goes now, or
+        // repeated setData calls would keep every earlier set of layers.
+        if (layer->handedOut) {
+            layer->detach();
+            detachedLayers.emplace_back(layer);
+        } else {
+            delete layer;
+        }
     }
     layers.clear();
     if (data && count > 0) {
@@ -177,7 +185,9 @@ void PyramidChartImpl::setLayerBorder(uint32_t color, int width) {
 
 PyramidLayer* PyramidChartImpl::getLayer(int layerNo) {
     if (layerNo < 0 || layerNo >= static_cast<int>(layers.size())) return nullptr;
-    return layers[static_cast<size_t>(layerNo)];
+    PyramidLayerImpl* layer = layers[static_cast<size_t>(layerNo)];
+    layer->handedOut = true;
+    return layer;
 }
 
 int PyramidChartImpl::facetCount() const {

@@ -71,8 +71,9 @@ public:
     std::string resolvePyramidField(const char* tmpl, int layerIndex, int escapeMode);
 
     std::vector<PyramidLayerImpl*> layers;
-    // Layers a later setData took out of the chart: objects handed out
-    // before may still name them, so they live as long as the chart.
+    // Layers a later setData took out of the chart after getLayer had
+    // handed them out: their callers may still name them, so they live as
+    // long as the chart.
     std::vector<std::unique_ptr<PyramidLayerImpl>> detachedLayers;
     double total = 0;
     std::unique_ptr<Projection3D> scene;

@@ -29,6 +29,13 @@ PyramidLayerImpl::PyramidLayerImpl(PyramidChartImpl* chart, int index, double va
 
 PyramidLayerImpl::~PyramidLayerImpl() = default;
 
+void PyramidLayerImpl::detach() {
+    std::vector<Face3D*>().swap(faces);
+    startCap = endCap = nullptr;
+    paths_.clear();
+    for (TextBoxTemplate* box : {centerLabel.get(), leftLabel.get(), rightLabel.get()}) box->resetLayout();
+}
+
 TextBox* PyramidLayerImpl::setCenterLabel(const char* t, const char* font, double size, uint32_t color) {
     return applyLabelSettings(centerLabel.get(), t, font, size, color);
 }

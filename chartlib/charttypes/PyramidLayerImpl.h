@@ -52,6 +52,10 @@ public:
 
     // Not 0, not missing, a number: the layer is part of the solid.
     bool isValid() const;
+    // Taken out of the chart by a later setData while a caller may still
+    // hold it: drops what the last drawing left (faces of a scene about to
+    // go, edge paths) and keeps only the settings.
+    void detach();
     // Paints the layer's caps and faces that face the viewer (or, for
     // back, away from it) with their borders.
     void draw(Projection3D& scene, DrawArea* surface, bool up, bool back);
@@ -72,6 +76,8 @@ public:
     int joinLineWidth = -1;
     int pyramidGap = kPyramidGapUnset, pyramidMargin = kPyramidGapUnset, textGap = kPyramidGapUnset;
     std::unique_ptr<TextBoxTemplate> centerLabel, leftLabel, rightLabel;
+    // getLayer gave the layer to a caller (its labels come only through it).
+    bool handedOut = false;
 
 private:
     void drawCapOrFaces(const std::vector<Face3D*>& faces, Projection3D& scene, DrawArea* surface,

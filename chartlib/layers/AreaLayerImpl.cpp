@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/layers/AreaStackRows.h"
 #include "chartlib/layers/CrowdedColumns.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -66,22 +67,6 @@ private:
 };
 
 }  // namespace
-
-std::vector<int> AreaLayerImpl::screenOrder()
-{
-    Axis* xAxis = layerchart::xAxis(chart_);
-    const bool reversed = xAxis && xAxis->isReversedRange();
-    std::vector<int> order(static_cast<size_t>(itemCount_));
-    for (int i = 0; i < itemCount_; ++i) order[static_cast<size_t>(i)] = reversed ? itemCount_ - 1 - i : i;
-    return order;
-}
-
-bool AreaLayerImpl::isItemMissing(int item) const
-{
-    for (const auto& ds : dataSets_)
-        if (ds->getValue(item) != kNoValue) return false;
-    return true;
-}
 
 void AreaLayerImpl::drawLayer()
 {
@@ -177,47 +162,37 @@ void AreaLayerImpl::paintStacked()
     const bool percentage = dataCombineMethod_ == kPercentage;
     const int baseY = pixelOf(getBaseLineCoor(getMainYAxis()));
     Axis* axis = resolveYAxis(dataSetAt(0)->yAxis());
-    const std::vector<int> order = screenOrder();
+    Axis* xAxis = layerchart::xAxis(chart_);
+    const bool reversed = xAxis && xAxis->isReversedRange();
+    const AxisMapping xMap = xMapping().forMany();
+    const AxisMapping yMap = yMapping(axis).forMany();
 
-    std::vector<double> cumulative(static_cast<size_t>(itemCount_), kNoValue);
-    std::vector<double> totals(static_cast<size_t>(itemCount_), 0);
-    std::vector<int> zerosSoFar(static_cast<size_t>(itemCount_), 0);
-    if (percentage) {
-        for (int r = 0; r < itemCount_; ++r) {
-            double t = sumValues(0, n, r);
-            if (t == 0) t = -countZeroValues(0, n, r);
-            totals[static_cast<size_t>(r)] = t;
-        }
-    }
+    // Items are placed a block at a time and a crowd on one pixel column is
+    // thinned at once: a series far denser than the pixels never has all
+    // its points placed and held. The items that stay are placed again.
     std::vector<Points> points(static_cast<size_t>(n));
-    for (int d = 0; d < n; ++d) {
-        DataSetImpl* ds = dataSetAt(d);
-        Points& list = points[static_cast<size_t>(d)];
-        for (const int r : order) {
-            if (getXValue(r) == kNoValue || isItemMissing(r)) {
-                if (!list.empty()) list.back().gapAfter = true;
+    AreaStackRows stacks(*this, xData_, xMap, yMap, percentage, reversed, baseY, true);
+    AreaStackRows again(*this, xData_, xMap, yMap, percentage, reversed, baseY, false);
+    const auto keep = [&](int r) {
+        again.place(reversed ? itemCount_ - 1 - r : r, 1);
+        for (int d = 0; d < n; ++d)
+            points[static_cast<size_t>(d)].push_back({again.x(0), again.rows(0)[d * again.rowStride()], r, false});
+    };
+    CrowdedColumns crowd(n, ColumnRun::kFewPoints);
+    for (int from = 0, count; from < itemCount_; from += count) {
+        count = std::min(stacks.blockSize(), itemCount_ - from);
+        stacks.place(from, count);
+        for (int k = 0; k < count; ++k) {
+            if (stacks.isGap(k)) {
+                crowd.end(keep);
+                if (!points.front().empty())
+                    for (Points& list : points) list.back().gapAfter = true;
                 continue;
             }
-            double v = ds->getValue(r);
-            if (percentage && v != kNoValue) v = std::fabs(v);
-            double& cum = cumulative[static_cast<size_t>(r)];
-            if (cum == kNoValue)
-                cum = v;
-            else if (v != kNoValue)
-                cum += v;
-            double shown = cum;
-            if (percentage && cum != kNoValue) {
-                const double total = totals[static_cast<size_t>(r)];
-                if (v == 0) ++zerosSoFar[static_cast<size_t>(r)];
-                // All values zero: the zero values share 100 equally.
-                shown = total < 0 ? 100.0 * zerosSoFar[static_cast<size_t>(r)] / -total : cum / total * 100;
-            }
-            const int y = shown == kNoValue ? baseY : pixelOf(getExactYCoor(shown, axis));
-            list.push_back({getXCoor(getXValue(r)), y, r, false});
+            crowd.add(stacks.item(k), stacks.x(k), stacks.rows(k), stacks.rowStride(), keep);
         }
     }
-    // A crowd on one pixel column draws through the points that shape it.
-    keepColumnExtremes(points, ColumnRun::kFewPoints);
+    crowd.end(keep);
     if (points.front().empty()) return;
     const size_t count = points.front().size();
     const auto belowY = [&](int d, size_t p) { return d == 0 ? baseY : points[static_cast<size_t>(d - 1)][p].y; };

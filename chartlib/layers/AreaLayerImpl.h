@@ -36,14 +36,12 @@ private:
     };
     using Points = std::vector<Point>;
 
-    std::vector<int> screenOrder();
     void paintSeparately();
     void paintStacked();
     void recordHalves(int dataSet, int item, int previousItem, const AreaQuad& q);
     void drawEdgeLines(const Points& points, uint32_t edge, int width);
     void drawAreaLabels(const Points& points, const Points* below, int dataSet,
                         const std::function<double(int)>& valueOf, int baseY, bool stacked, int dx, int dy);
-    bool isItemMissing(int item) const;
 
     // The record of an item, found among or added after the last few kept.
     AreaHotSpot& hotSpotOf(int dataSet, int item);

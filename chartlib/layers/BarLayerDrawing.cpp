@@ -72,6 +72,7 @@ void BarLayerImpl::drawBars()
     const int n = itemCount_;
     bars_.clear();
     itemRecords_.clear();
+    recordsSorted_ = true;
     recordedCounts_.resize(static_cast<size_t>(dataSetCount()));
     for (int i = 0; i < dataSetCount(); ++i) recordedCounts_[static_cast<size_t>(i)] = dataSetAt(i)->count();
     if (n < 1 || drawArea_ == nullptr) return;
@@ -268,7 +269,11 @@ Bar* BarLayerImpl::buildBar(int first, int item, int left, int width, const std:
         DataSetImpl* ds = dataSetAt(s.dataSet);
         setMainColor(ds->dataColor);
         const BarItemRecord record = bar->addSegment(s.coordinate, ds->dataColor, ds->edgeColor);
-        if (item < recordedCounts_[static_cast<size_t>(s.dataSet)]) itemRecords_[recordKey(s.dataSet, item)] = record;
+        if (item < recordedCounts_[static_cast<size_t>(s.dataSet)]) {
+            const long long key = recordKey(s.dataSet, item);
+            if (!itemRecords_.empty() && itemRecords_.back().key >= key) recordsSorted_ = false;
+            itemRecords_.push_back({key, record});
+        }
     }
     setMainColor(dataSetAt(first)->dataColor);
     const bool touch = barGap_ == kTouchBar || (dataCombineMethod_ == kSide && subBarGap_ == kTouchBar);

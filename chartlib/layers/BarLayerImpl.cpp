@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/draw/raster/ShapeOutline.h"
@@ -171,8 +172,15 @@ const BarItemRecord* BarLayerImpl::itemRecord(int dataSet, int item) const
     static const BarItemRecord kNotDrawn;
     if (dataSet < 0 || dataSet >= static_cast<int>(recordedCounts_.size())) return nullptr;
     if (item < 0 || item >= recordedCounts_[static_cast<size_t>(dataSet)]) return nullptr;
-    const auto found = itemRecords_.find(recordKey(dataSet, item));
-    return found != itemRecords_.end() ? &found->second : &kNotDrawn;
+    const auto byKey = [](const KeyedRecord& a, const KeyedRecord& b) { return a.key < b.key; };
+    if (!recordsSorted_) {
+        std::stable_sort(itemRecords_.begin(), itemRecords_.end(), byKey);
+        recordsSorted_ = true;
+    }
+    const KeyedRecord wanted{recordKey(dataSet, item), {}};
+    const auto after = std::upper_bound(itemRecords_.begin(), itemRecords_.end(), wanted, byKey);
+    if (after == itemRecords_.begin() || std::prev(after)->key != wanted.key) return &kNotDrawn;
+    return &std::prev(after)->record;
 }
 
 AreaOutline BarLayerImpl::getItemOutline(int dataSet, int item)

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "chartlib/layers/Bar.h"
@@ -103,10 +102,18 @@ private:
     int iconWidth_ = -1;
     int iconHeight_ = -1;
     std::map<int, std::vector<int>> barShapes_;
-    // The records of the drawn items by data set and item: a crowd of
-    // items on one pixel draws few of them, so a long series keeps no
-    // record for every item. The data sets' item counts when drawn.
-    std::unordered_map<long long, BarItemRecord> itemRecords_;
+    // The records of the drawn items, by recordKey: a crowd of items on one
+    // pixel draws few of them, so a long series keeps no record for every
+    // item. Drawing only appends; the first look-up after a drawing sorts
+    // them by key (hot spots are asked for after drawing, if at all), the
+    // record drawn last winning among equal keys. The data sets' item
+    // counts when drawn.
+    struct KeyedRecord {
+        long long key;
+        BarItemRecord record;
+    };
+    mutable std::vector<KeyedRecord> itemRecords_;
+    mutable bool recordsSorted_ = true;
     std::vector<int> recordedCounts_;
     BarPaintContext paint_;
     std::vector<std::unique_ptr<Bar>> bars_;

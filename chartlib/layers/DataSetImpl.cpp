@@ -1,5 +1,7 @@
 #include "chartlib/layers/DataSetImpl.h"
 
+#include <atomic>
+
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/layers/LayerImpl.h"
@@ -7,8 +9,18 @@
 
 namespace pv {
 
+namespace {
+
+std::uint64_t newStamp()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
+
 DataSetImpl::DataSetImpl(LayerImpl* layer)
-    : layer_(layer), group_(layer->dataGroupCount() - 1),
+    : layer_(layer), group_(layer->dataGroupCount() - 1), stamp_(newStamp()),
       labelStyle_(std::make_unique<TextBoxImpl2>(layer->drawArea()))
 {
     labelStyle_->setFontSize(8);
@@ -21,9 +33,18 @@ DataSetImpl::~DataSetImpl() = default;
 void DataSetImpl::setData(const double* data, int count)
 {
     // The range is found while the values are copied: the chart asks for
-    // it anyway, and a long series is then read from memory once less.
-    layer_->setValues(values_, data, count, &folds_[0], &folds_[1]);
-    foldsKnown_ = 3;
+    // it anyway, and a long series is then read from memory once less. A
+    // stacking layer's range comes from its stacks instead: the series' own
+    // is left until something asks for it.
+    const int method = layer_->dataCombineMethod();
+    if (method == kStack || method == kPercentage) {
+        layer_->setValues(values_, data, count);
+        foldsKnown_ = 0;
+    } else {
+        layer_->setValues(values_, data, count, &folds_[0], &folds_[1]);
+        foldsKnown_ = 3;
+    }
+    stamp_ = newStamp();
 }
 
 void DataSetImpl::setDataColor(uint32_t dataColor, uint32_t edgeColor, uint32_t shadowColor,

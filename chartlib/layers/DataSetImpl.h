@@ -2,6 +2,7 @@
 // DataSetImpl: the data set the layers keep: values, name, colours, line
 // width, data symbol, label style, axis binding and the cached legend icon.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     }
     int count() const { return static_cast<int>(values_.size()); }
     const std::vector<double>& values() const { return values_; }
+    // Different for every setting of values in the process: what was found
+    // from the values holds while the stamp stays.
+    std::uint64_t stamp() const { return stamp_; }
     // A fold of the values (ValueFold, 0-3), kept until the values change:
     // a chart asks for the range of each series several times, and a long
     // series is read from memory at every pass. Min and Max come from one
@@ -84,6 +88,7 @@ private:
     int group_;
     std::string name_;
     std::vector<double> values_;
+    std::uint64_t stamp_;
     mutable double folds_[4] = {};
     mutable unsigned foldsKnown_ = 0;  // bit f: folds_[f] is made
     Axis* yAxis_ = nullptr;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,7 +44,11 @@ inline int pixelOf(double position)
 {
     constexpr double kFarOff = 1 << 28;
     if (std::isnan(position)) return static_cast<int>(kFarOff);
-    return static_cast<int>(roundHalfUp(std::clamp(position, -kFarOff, kFarOff)));
+    // roundHalfUp() by truncation, which rounds toward 0, stepped down
+    // below 0: the same whole number without a floor() per point.
+    const double up = std::clamp(position, -kFarOff, kFarOff) + 0.5;
+    const int whole = static_cast<int>(up);
+    return whole > up ? whole - 1 : whole;
 }
 
 class LayerImpl : public LayerProtocol, public virtual Layer {
@@ -292,6 +297,18 @@ protected:
 
 private:
     bool groupCountsForAxis(int g, Axis* axis) const;
+
+    // The stacked range of one axis, each pair of folds found in one pass
+    // over the values, kept while the groups and their values stay.
+    struct StackedRange {
+        Axis* axis = nullptr;
+        int itemCount = -1;
+        std::vector<std::pair<int, int>> groups;
+        std::vector<std::uint64_t> stamps;  // of the groups' data sets
+        double folds[4] = {};
+        bool known[4] = {};
+    };
+    StackedRange stackedRange_;
 };
 
 }  // namespace pv

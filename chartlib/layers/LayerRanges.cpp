@@ -2,6 +2,8 @@
 // values and over the y values with the stacking and percentage rules.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "chartlib/layers/LayerImpl.h"
 
@@ -103,6 +105,80 @@ double foldOf(ValueFold f, const std::vector<double>& values)
     return foldNeutral(f);
 }
 
+// foldValue() of a value that is there, for one fold.
+template <ValueFold F>
+double pickOf(double r, double v)
+{
+    if constexpr (F == ValueFold::Min) return v < r ? v : r;
+    if constexpr (F == ValueFold::Max) return v > r ? v : r;
+    if constexpr (F == ValueFold::MinPositive) return v > 0 && v < r ? v : r;
+    return v < 0 && v > r ? v : r;
+}
+
+// Two folds over every value of the groups' data sets and, item by item,
+// each group's positive and negative stack heights: the layout asks for a
+// pair (lowest and highest, or the ends nearest 0 on a log scale), and a
+// long series is read from memory once for both. A block of items at a
+// time, each group's folds and heights are first found for every item of
+// the block in plain loops over the values, then taken in item by item,
+// group by group, as the stacking rule needs.
+template <ValueFold A, ValueFold B>
+std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>& dataSets,
+                                 const std::vector<std::pair<int, int>>& groups, int itemCount)
+{
+    constexpr std::size_t kBlock = 256;
+    const double neutralA = foldNeutral(A), neutralB = foldNeutral(B);
+    const std::size_t groupCount = groups.size();
+    std::vector<double> buffer(4 * groupCount * kBlock);
+    double* const foldsA = buffer.data();
+    double* const foldsB = foldsA + groupCount * kBlock;
+    double* const positives = foldsB + groupCount * kBlock;
+    double* const negatives = positives + groupCount * kBlock;
+    double a = neutralA, b = neutralB;
+    for (int start = 0, m; start < itemCount; start += m) {
+        m = std::min(static_cast<int>(kBlock), itemCount - start);
+        for (std::size_t g = 0; g < groupCount; ++g) {
+            double* foldA = foldsA + g * kBlock;
+            double* foldB = foldsB + g * kBlock;
+            double* pos = positives + g * kBlock;
+            double* neg = negatives + g * kBlock;
+            std::fill_n(foldA, m, neutralA);
+            std::fill_n(foldB, m, neutralB);
+            std::fill_n(pos, m, 0.0);
+            std::fill_n(neg, m, 0.0);
+            for (int d = groups[g].first; d < groups[g].second; ++d) {
+                const std::vector<double>& values = dataSets[static_cast<std::size_t>(d)]->values();
+                const int end = std::clamp(static_cast<int>(values.size()) - start, 0, m);
+                const double* v = values.data() + (end > 0 ? start : 0);
+                for (int k = 0; k < end; ++k) {
+                    const double x = v[k];
+                    if (x == kNoValue) continue;
+                    foldA[k] = pickOf<A>(foldA[k], x);
+                    foldB[k] = pickOf<B>(foldB[k], x);
+                    (x >= 0 ? pos[k] : neg[k]) += x;
+                }
+            }
+        }
+        for (std::size_t k = 0; k < static_cast<std::size_t>(m); ++k) {
+            for (std::size_t at = k; at < groupCount * kBlock; at += kBlock) {
+                // Folding an item's fold is folding its values one by one:
+                // each fold picks one of its values.
+                a = foldValue(A, a, foldsA[at]);
+                if (a != neutralA) {
+                    if (a > 0) a = foldValue(A, a, positives[at]);
+                    if (a < 0) a = foldValue(A, a, negatives[at]);
+                }
+                b = foldValue(B, b, foldsB[at]);
+                if (b != neutralB) {
+                    if (b > 0) b = foldValue(B, b, positives[at]);
+                    if (b < 0) b = foldValue(B, b, negatives[at]);
+                }
+            }
+        }
+    }
+    return {a, b};
+}
+
 }  // namespace
 
 double LayerImpl::reduceXValues(ValueFold f)
@@ -154,21 +230,25 @@ double LayerImpl::reduceYValues(Axis* axis, ValueFold f)
         std::vector<std::pair<int, int>> groups;
         for (int g = 0; g < dataGroupCount(); ++g)
             if (groupCountsForAxis(g, axis)) groups.emplace_back(firstDataSetOfGroup(g), endOfGroup(g));
-        for (int i = 0; i < itemCount_; ++i) {
-            for (const auto& [from, to] : groups) {
-                double positives = 0, negatives = 0;
-                for (int d = from; d < to; ++d) {
-                    const double v = dataSets_[static_cast<std::size_t>(d)]->getValue(i);
-                    if (v == kNoValue) continue;
-                    r = foldValue(f, r, v);
-                    (v >= 0 ? positives : negatives) += v;
-                }
-                if (r == neutral) continue;
-                if (r > 0) r = foldValue(f, r, positives);
-                if (r < 0) r = foldValue(f, r, negatives);
-            }
+        if (groups.empty()) return r;  // nothing stacked on this axis
+        std::vector<std::uint64_t> stamps;
+        for (const auto& [from, to] : groups)
+            for (int d = from; d < to; ++d) stamps.push_back(dataSets_[static_cast<std::size_t>(d)]->stamp());
+        StackedRange& kept = stackedRange_;
+        if (kept.axis != axis || kept.itemCount != itemCount_ || kept.groups != groups || kept.stamps != stamps)
+            kept = {axis, itemCount_, std::move(groups), std::move(stamps)};
+        const auto slot = static_cast<std::size_t>(f);
+        if (!kept.known[slot]) {
+            const bool ends = f == ValueFold::Min || f == ValueFold::Max;
+            const std::array<double, 2> pair =
+                ends ? foldStacks<ValueFold::Min, ValueFold::Max>(dataSets_, kept.groups, itemCount_)
+                     : foldStacks<ValueFold::MinPositive, ValueFold::MaxNegative>(dataSets_, kept.groups, itemCount_);
+            const std::size_t first = ends ? 0 : 2;
+            kept.folds[first] = pair[0];
+            kept.folds[first + 1] = pair[1];
+            kept.known[first] = kept.known[first + 1] = true;
         }
-        return r;
+        return kept.folds[slot];
     }
     if (isPercentageAxis(axis)) return foldValue(f, foldValue(f, r, 0), 100);
     for (const auto& ds : dataSets_) {

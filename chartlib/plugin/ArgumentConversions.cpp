@@ -48,16 +48,32 @@ PluginString utf8Of(PluginString string, const char** text)
     return converted;
 }
 
+// Each element costs a call into the host. Unrolled, four calls share the
+// loop's own steps, and kept out of line the loop holds everything it needs
+// in registers that the calls preserve.
+template <class T>
+[[gnu::noinline]] void readInto(T* values, int32_t count, PluginArray array, T (*readOne)(PluginArray, int32_t))
+{
+#pragma GCC unroll 4
+    for (int32_t i = 0; i < count; ++i) values[i] = readOne(array, i);
+}
+
 // Reads elements one by one through an element procedure (double or int32_t).
+// A block that is read into is written whole before anything reads it, so it
+// is not zeroed first: for a chart's long series that pass costs about as
+// much as the reading.
 template <class T> ArrayCopy<T> readElements(PluginArray array, T (*readOne)(PluginArray, int32_t), bool fromStorage)
 {
     const int32_t count = elementCount(array);
-    T* values = zeroFilled<T>(count);
+    const bool fromElements = !readOne && fromStorage && array->arrayElements;
+    if (count <= 0 || (!readOne && !fromElements)) return ArrayCopy<T>(zeroFilled<T>(count), count);
+    const size_t bytes = static_cast<size_t>(count) * sizeof(T);
+    T* values = static_cast<T*>(std::malloc(bytes));
     if (!values) return {};
-    if (readOne) {
-        for (int32_t i = 0; i < count; ++i) values[i] = readOne(array, i);
-    } else if (fromStorage && array->arrayElements) {
-        std::memcpy(values, array->arrayElements, static_cast<size_t>(count) * sizeof(T));
+    if (fromElements) {
+        std::memcpy(values, array->arrayElements, bytes);
+    } else {
+        readInto(values, count, array, readOne);
     }
     return ArrayCopy<T>(values, count);
 }

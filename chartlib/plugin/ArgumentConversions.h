@@ -38,7 +38,7 @@ Utf8TextHolder toUtf8Text(PluginString string);
 // text and a failed conversion give null.
 Utf8TextHolder toUtf8TextOrNull(PluginString string);
 
-// A counted, zero-filled copy of array elements.
+// A counted copy of array elements; elements the host gives no way to read are 0.
 template <class T> class ArrayCopy {
 public:
     ArrayCopy() = default;

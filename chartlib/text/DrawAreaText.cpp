@@ -10,6 +10,7 @@
 #include "chartlib/text/GlyphItem.h"
 #include "chartlib/text/GlyphRunMask.h"
 #include "chartlib/text/MarkupFontState.h"
+#include "chartlib/text/PlacedWeights.h"
 #include "chartlib/text/TextBlocks.h"
 
 namespace pv {
@@ -19,8 +20,9 @@ namespace {
 constexpr int kNoLineLimit = INT_MAX;
 constexpr uint8_t kFullCoverage = 255;
 // Coverage is cut to eight levels; below the first level nothing is drawn.
-constexpr int kCoverageStep = 32;
 constexpr int kMinCoverage = 31;
+// Glyphs blended in one call at most.
+constexpr size_t kGlyphBatch = 256;
 
 // "Over" onto an opaque cell: the weights 255 (255 - t) and 255 t reduce to
 // (top (255 - t) + cell t) / 255 per channel. Red and blue share one
@@ -59,80 +61,49 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 #define PV_TEXT_VECTOR_CLONES
 #endif
 
-// The surface columns [first, end) of row y that hold weights of the mask
-// above 0, cut to the columns [x0, x1]; false when there are none.
-inline bool maskSpan(const GlyphRunMask& mask, long long y, long long x0, long long x1, long long& first,
-                     long long& end) {
-    const int r = static_cast<int>(y - mask.top());
-    first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
-    end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
-    return first < end;
-}
-
-inline bool allOpaqueCells(const uint32_t* cells, int n) {
-    uint32_t bits = 0;
-    for (int i = 0; i < n; ++i) bits |= cells[i];
-    return (bits >> 24) == 0;
-}
-
 // An opaque colour over opaque cells at weights w: the transparency is
 // 255 - w, so overOpaqueCell's weights are w and 255 - w. Four cells at a
 // time, each channel in a 16-bit lane: top x w + cell x (255 - w) stays
 // below 65536, and so does x + 1 + (x >> 8), so the lanes give exactly the
 // packed arithmetic's result (alpha: 0 over 0 stays 0).
-__attribute__((always_inline)) inline void blendOpaqueRow(uint32_t* cells, const uint8_t* weights, int n,
-                                                          uint32_t top) {
-    typedef uint8_t Bytes __attribute__((vector_size(16)));
-    typedef uint16_t Lanes __attribute__((vector_size(32)));
-    Bytes topBytes{};
+typedef uint8_t CellBytes __attribute__((vector_size(16)));
+typedef uint16_t CellLanes __attribute__((vector_size(32)));
+
+// The colour's four channels for each of four cells (handed by reference:
+// the lanes are wider than the baseline's vector registers).
+__attribute__((always_inline)) inline void lanesOf(uint32_t top, CellLanes& lanes) {
+    CellBytes topBytes{};
     std::memcpy(&topBytes, &top, 4);
-    // The colour's four channels for each of four cells.
-    const Lanes topLanes = __builtin_convertvector(
-        __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), Lanes);
-    auto blend4 = [&](int i) {
-        Bytes cellBytes, weightBytes{};
-        std::memcpy(&cellBytes, cells + i, 16);
-        std::memcpy(&weightBytes, weights + i, 4);
-        // Each cell's weight for its four channels.
-        const Lanes a = __builtin_convertvector(
-            __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), Lanes);
-        Lanes v = topLanes * a + __builtin_convertvector(cellBytes, Lanes) * (255 - a);
-        v = (v + 1 + (v >> 8)) >> 8;
-        return __builtin_convertvector(v, Bytes);
-    };
-    if (n < 4) {
-        const uint32_t topRB = top & 0xFF00FF, topG = top >> 8 & 0xFF;
-        for (int i = 0; i < n; ++i) {
-            const uint32_t a = weights[i];
-            cells[i] = mixOpaque(topRB * a, topG * a, cells[i], 255 - a);
-        }
-        return;
-    }
-    // The last four cells, blended from their values before the loop: where
-    // they overlap the loop's cells both give the same values.
-    const Bytes last = blend4(n - 4);
-    for (int i = 0; i + 4 <= n; i += 4) {
-        const Bytes out = blend4(i);
-        std::memcpy(cells + i, &out, 16);
-    }
-    std::memcpy(cells + n - 4, &last, 16);
+    lanes = __builtin_convertvector(
+        __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), CellLanes);
 }
 
-// Blends an opaque colour onto the mask's rows from y to y1, cut to the
-// columns [x0, x1], while each row's cells are all opaque; returns the first
-// row left to the caller (past y1 when none). One call for all rows: labels
-// turned on end have many short rows.
-PV_TEXT_VECTOR_CLONES long long blendOpaqueRows(DrawAreaImpl& s, const GlyphRunMask& mask, long long y, long long y1,
-                                                long long x0, long long x1, uint32_t top) {
-    long long first = 0, end = 0;
-    for (; y <= y1; ++y) {
-        if (!maskSpan(mask, y, x0, x1, first, end)) continue;
-        const int n = static_cast<int>(end - first);
-        uint32_t* cells = s.row(static_cast<int>(y)) + first;
-        if (!allOpaqueCells(cells, n)) return y;
-        blendOpaqueRow(cells, mask.row(static_cast<int>(y - mask.top())) + (first - mask.left()), n, top);
-    }
-    return y;
+__attribute__((always_inline)) inline CellBytes blend4(const CellLanes& topLanes, CellBytes cellBytes,
+                                                       const uint8_t* weights) {
+    CellBytes weightBytes{};
+    std::memcpy(&weightBytes, weights, 4);
+    // Each cell's weight for its four channels.
+    const CellLanes a = __builtin_convertvector(
+        __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), CellLanes);
+    CellLanes v = topLanes * a + __builtin_convertvector(cellBytes, CellLanes) * (255 - a);
+    v = (v + 1 + (v >> 8)) >> 8;
+    return __builtin_convertvector(v, CellBytes);
+}
+
+__attribute__((always_inline)) inline CellBytes load4(const uint32_t* cells) {
+    CellBytes bytes;
+    std::memcpy(&bytes, cells, 16);
+    return bytes;
+}
+
+// True when the four cells' alphas are 0, worked out in vector registers
+// (through memory, each group would take a round trip over the stack).
+__attribute__((always_inline)) inline bool opaque4(CellBytes cells) {
+    typedef uint32_t Words __attribute__((vector_size(16)));
+    Words alpha = reinterpret_cast<Words>(cells) & 0xFF000000u;
+    alpha |= __builtin_shufflevector(alpha, alpha, 2, 3, 0, 1);
+    alpha |= __builtin_shufflevector(alpha, alpha, 1, 0, 3, 2);
+    return alpha[0] == 0;
 }
 
 // A plain colour c at transparency t (from its weight) onto one cell.
@@ -148,55 +119,98 @@ inline void paintPlainCell(DrawAreaImpl& s, uint32_t& cell, int x, int y, uint32
     }
 }
 
-// Glyph masks above this many cells are painted glyph by glyph.
-constexpr long long kMaxMaskCells = 1 << 22;
+// Level n's transparency for a plain colour c: weight 32 n - 1, 0 for none.
+inline uint32_t transparencyOf(uint32_t c, uint32_t weight) { return (65025 - (255 - (c >> 24)) * weight) / 255; }
 
-}  // namespace
+// A plain colour c at weights onto the cells [from, to) of row y from
+// column x, one by one. Out of line: text over opaque cells, the common
+// case, never comes here, and the blend loops keep their registers.
+__attribute__((noinline)) void paintPlainCells(DrawAreaImpl& s, uint32_t* cells, const uint8_t* weights, int from,
+                                               int to, long long x, long long y, uint32_t c) {
+    // Weight 0 leaves any cell as it is.
+    for (int k = from; k < to; ++k)
+        if (weights[k] != 0)
+            paintPlainCell(s, cells[k], static_cast<int>(x + k), static_cast<int>(y), c, transparencyOf(c, weights[k]));
+}
 
-void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
-    if (mask.empty()) return;
-    const uint32_t c = mask.colour();
-    // Transparency by weight level: level n holds the weights 32 n - 1.
-    // and the top's shares for mixOpaque.
-    uint32_t tOfLevel[9], redBlueOfLevel[9], greenOfLevel[9];
-    for (uint32_t n = 0; n < 9; ++n) {
-        const uint32_t w = n == 0 ? 0 : n * kCoverageStep - 1;
-        tOfLevel[n] = (65025 - (255 - (c >> 24)) * w) / 255;
-        redBlueOfLevel[n] = (c & 0xFF00FF) * (255 - tOfLevel[n]);
-        greenOfLevel[n] = (c >> 8 & 0xFF) * (255 - tOfLevel[n]);
+// A plain colour c at weights onto the n cells of row y from column x. Each
+// cell blends on its own, so four opaque cells under an opaque colour take
+// the lanes together and any other cell paintPlainCell; the cells' opacity
+// is read in the same pass that blends them.
+__attribute__((always_inline)) inline void blendPlainRow(DrawAreaImpl& s, uint32_t* cells, const uint8_t* weights,
+                                                         int n, long long x, long long y, uint32_t c) {
+    auto oneByOne = [&](int from, int to) { paintPlainCells(s, cells, weights, from, to, x, y, c); };
+    if ((c >> 24) != 0 || n < 4) {
+        oneByOne(0, n);
+        return;
     }
+    CellLanes topLanes;
+    lanesOf(c, topLanes);
+    // The last four cells, blended from their values before the loop: where
+    // they overlap the loop's cells both give the same values. When one of
+    // them is not opaque, the cells past the loop go one by one instead.
+    const CellBytes lastCells = load4(cells + n - 4);
+    const bool lastOpaque = opaque4(lastCells);
+    const CellBytes last = blend4(topLanes, lastCells, weights + n - 4);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const CellBytes group = load4(cells + i);
+        if (!opaque4(group)) {
+            oneByOne(i, i + 4);
+            continue;
+        }
+        const CellBytes out = blend4(topLanes, group, weights + i);
+        std::memcpy(cells + i, &out, 16);
+    }
+    if (lastOpaque)
+        std::memcpy(cells + n - 4, &last, 16);
+    else
+        oneByOne(i, n);
+}
+
+// Blends the mask's colour at its weights onto its rows, cut to the clip
+// rectangle. One call for all rows: labels turned on end have many short
+// rows.
+PV_TEXT_VECTOR_CLONES void blendMaskRows(DrawAreaImpl& s, const GlyphRunMask& mask) {
     const ClipRect clip = s.getClipRect();
     const long long x0 = std::max<long long>(mask.left(), clip.left);
     const long long x1 = std::min<long long>(static_cast<long long>(mask.left()) + mask.width() - 1, clip.right);
     const long long y0 = std::max<long long>(mask.top(), clip.top);
     const long long y1 = std::min<long long>(static_cast<long long>(mask.top()) + mask.height() - 1, clip.bottom);
-    long long first = 0, end = 0;
     for (long long y = y0; y <= y1; ++y) {
-        if ((c >> 24) == 0 && (y = blendOpaqueRows(s, mask, y, y1, x0, x1, c)) > y1) break;
-        if (!maskSpan(mask, y, x0, x1, first, end)) continue;
         const int r = static_cast<int>(y - mask.top());
-        const int n = static_cast<int>(end - first);
-        uint32_t* cells = s.row(static_cast<int>(y)) + first;
-        const uint8_t* weights = mask.row(r) + (first - mask.left());
-        // Weight 0 leaves any cell as it is.
-        for (int k = 0; k < n; ++k) {
-            if (weights[k] == 0) continue;
-            const int level = (weights[k] + 1) / kCoverageStep;
-            if ((cells[k] >> 24) == 0)
-                cells[k] = mixOpaque(redBlueOfLevel[level], greenOfLevel[level], cells[k], tOfLevel[level]);
-            else
-                paintPlainCell(s, cells[k], static_cast<int>(first + k), static_cast<int>(y), c, tOfLevel[level]);
-        }
+        const long long first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
+        const long long end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
+        if (first >= end) continue;
+        blendPlainRow(s, s.row(static_cast<int>(y)) + first, mask.row(r) + (first - mask.left()),
+                      static_cast<int>(end - first), first, y, mask.colour());
     }
-    if (!mask.layered()) {
-        for (const GlyphRunMask::Later& later : mask.later())
-            if (s.insideClip(later.x, later.y))
-                paintPlainCell(s, s.row(later.y)[later.x], later.x, later.y, c,
-                               tOfLevel[(later.weight + 1) / kCoverageStep]);
-        return;
+}
+
+}  // namespace
+
+PV_TEXT_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeights blocks[], size_t count) {
+    const ClipRect clip = s.getClipRect();
+    for (size_t i = 0; i < count; ++i) {
+        const PlacedWeights& b = blocks[i];
+        const uint32_t c = b.colour;
+        const long long x0 = std::max<long long>(b.x, clip.left), x1 = std::min<long long>(b.x + b.across - 1, clip.right);
+        const long long y0 = std::max<long long>(b.y, clip.top), y1 = std::min<long long>(b.y + b.down - 1, clip.bottom);
+        if (x0 > x1 || y0 > y1) continue;
+        const int n = static_cast<int>(x1 - x0 + 1);
+        uint32_t* cells = s.row(static_cast<int>(y0)) + x0;
+        const uint8_t* weights = b.weights + (y0 - b.y) * b.across + (x0 - b.x);
+        for (long long y = y0; y <= y1; ++y, cells += s.getWidth(), weights += b.across)
+            blendPlainRow(s, cells, weights, n, x0, y, c);
     }
-    // Layered: the levels of a shared cell blend on a clear layer cell first
-    // (the first level takes the clear cell as it is), then that cell is
+}
+
+void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
+    if (mask.empty()) return;
+    blendMaskRows(s, mask);
+    const uint32_t c = mask.colour();
+    // The levels of a shared cell blend on a clear layer cell first (the
+    // first level takes the clear cell as it is), then that cell is
     // composited onto the surface.
     if (mask.later().empty()) return;
     thread_local std::vector<uint32_t> layer;
@@ -206,8 +220,7 @@ void paintGlyphRunMask(DrawAreaImpl& s, const GlyphRunMask& mask) {
     };
     for (const GlyphRunMask::Later& later : mask.later()) {
         uint32_t& cell = at(later);
-        const uint32_t t = tOfLevel[(later.weight + 1) / kCoverageStep];
-        paintPlainCell(s, cell, later.x, later.y, c, t);
+        paintPlainCell(s, cell, later.x, later.y, c, transparencyOf(c, later.weight));
     }
     for (const GlyphRunMask::Later& later : mask.later()) {
         uint32_t& cell = at(later);
@@ -306,16 +319,11 @@ void DrawAreaImpl::close(TTFText* text) {
 void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x, int y, uint32_t colour) {
     if (!items) return;
     if (svg_) vectorGlyphs(items, first, end, x, y, colour);
-    // Runs in one plain colour (nearly all text) are gathered into a mask
-    // and blended row by row; the loop below is the same arithmetic glyph
-    // by glyph, for the rest.
-    thread_local GlyphRunMask mask;
-    mask.reset();
-    if (mask.addRun(items, first, end, x, y, colour) &&
-        mask.build(clipLeft_, clipTop_, clipRight_, clipBottom_, kMaxMaskCells)) {
-        paintGlyphRunMask(*this, mask);
-        return;
-    }
+    // Glyphs in a plain colour with their weights prepared (nearly all
+    // text) blend straight where they land; the loop below is the same
+    // arithmetic cell by cell, for the rest. Both keep the drawing order.
+    thread_local std::vector<PlacedWeights> placed;
+    placed.clear();
     for (int i = first; i < end; ++i) {
         const GlyphItem& item = items[i];
         const FontGlyph* glyph = item.glyph;
@@ -327,6 +335,18 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
         const bool plain = c < kTransparent;
         const long long left = static_cast<long long>(x) + glyph->left + roundPixel(item.xOffset + item.x);
         const long long top = static_cast<long long>(y) - roundPixel(item.yOffset + item.y) - glyph->top;
+        const uint8_t* weights = glyph->turnedWeights(0);
+        if (plain && weights) {
+            placed.push_back({weights, glyph->width, glyph->rows, left, top, c});
+            // Long runs go in batches: the list kept between calls stays small.
+            if (placed.size() == kGlyphBatch) {
+                blendPlacedWeights(*this, placed.data(), placed.size());
+                placed.clear();
+            }
+            continue;
+        }
+        blendPlacedWeights(*this, placed.data(), placed.size());
+        placed.clear();
         // The columns of the bitmap inside the clip rectangle.
         const int kFirst = static_cast<int>(std::max<long long>(0, clipLeft_ - left));
         const int kEnd = static_cast<int>(std::min<long long>(glyph->width, clipRight_ - left + 1));
@@ -368,6 +388,7 @@ void DrawAreaImpl::drawGlyphs(const GlyphItem items[], int first, int end, int x
             }
         }
     }
+    blendPlacedWeights(*this, placed.data(), placed.size());
 }
 
 }  // namespace pv

@@ -49,7 +49,55 @@ void storeWords(uint8_t* cells, const uint8_t* weights, long long n) {
     }
 }
 
+// True when a cell holds weights above 0 of both glyphs, their bitmaps'
+// top-left corners at a and b.
+bool shareCell(const FontGlyph& a, long long aLeft, long long aTop, const FontGlyph& b, long long bLeft,
+               long long bTop) {
+    const long long l = std::max(aLeft, bLeft), r = std::min(aLeft + a.width, bLeft + b.width);
+    const long long t = std::max(aTop, bTop), e = std::min(aTop + a.rows, bTop + b.rows);
+    for (long long y = t; y < e; ++y)
+        for (long long x = l; x < r; ++x)
+            if (a.weights[static_cast<size_t>((y - aTop) * a.width + x - aLeft)] != 0 &&
+                b.weights[static_cast<size_t>((y - bTop) * b.width + x - bLeft)] != 0)
+                return true;
+    return false;
+}
+
 }  // namespace
+
+bool GlyphRunMask::placeApart(long long left, long long top, long long right, long long bottom,
+                              const GlyphPlacement& placement, std::vector<PlacedWeights>& out) const {
+    out.clear();
+    if (placed_.size() > kMaxApartGlyphs) return false;
+    const int turns = placement.quarterTurns & 3;
+    const long long W = placement.width, H = placement.height, X = placement.x, Y = placement.y;
+    // reach[i]: the column past the rightmost one of the glyphs up to i.
+    // Runs go left to right, so the search for a glyph an earlier one
+    // overlaps stops at the first glyph all before which end left of it.
+    long long reach[kMaxApartGlyphs];
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
+        const FontGlyph& g = *p.glyph;
+        reach[i] = i > 0 ? reach[i - 1] : p.left;
+        if (g.width <= 0 || g.rows <= 0) continue;
+        const uint8_t* turned = g.turnedWeights(turns);
+        const long long r = p.left + g.width - 1, b = p.top + g.rows - 1;
+        if (!turned || p.left < left || p.top < top || r > right || b > bottom) return false;
+        for (size_t j = i; j-- > 0 && reach[j] > p.left;)
+            if (shareCell(*placed_[j].glyph, placed_[j].left, placed_[j].top, g, p.left, p.top)) return false;
+        reach[i] = std::max(reach[i], r + 1);
+        // Where build's corner cell of the glyph lands (see there).
+        long long x = 0, y = 0;
+        switch (turns) {
+            case 0: x = X + p.left; y = Y + p.top; break;
+            case 1: x = X + p.top; y = Y + W - r; break;
+            case 2: x = X + W - r; y = Y + H - b; break;
+            default: x = X + H - b; y = Y + p.left; break;
+        }
+        out.push_back({turned, turns % 2 ? g.rows : g.width, turns % 2 ? g.width : g.rows, x, y, colour_});
+    }
+    return true;
+}
 
 void GlyphRunMask::reset() {
     placed_.clear();
@@ -117,7 +165,6 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
     // Spare bytes at the end, for rows written eight bytes at a time.
     constexpr size_t kSpare = 8;
     weights_.assign(static_cast<size_t>(w * h) + kSpare, 0);
-    layered_ = placement.layered;
     shared_.clear();  // made at the first shared cell
     // Row spans start empty and grow to cover each glyph's box.
     spans_.resize(2 * static_cast<size_t>(height_));
@@ -136,12 +183,10 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
     auto lay = [&](long long at, uint8_t weight) {
         if (cells[at] & weight) {
             const int x = left_ + static_cast<int>(at % width_), y = top_ + static_cast<int>(at / width_);
-            if (layered_) {
-                if (shared_.empty()) shared_.assign(weights_.size(), 0);
-                later_.push_back({x, y, cells[at]});
-                cells[at] = 0;
-                shared_[at] = 1;
-            }
+            if (shared_.empty()) shared_.assign(weights_.size(), 0);
+            later_.push_back({x, y, cells[at]});
+            cells[at] = 0;
+            shared_[at] = 1;
             later_.push_back({x, y, weight});
         } else if (!shared_.empty() && shared_[at]) {
             if (weight) later_.push_back({left_ + static_cast<int>(at % width_), top_ + static_cast<int>(at / width_), weight});
@@ -185,7 +230,7 @@ bool GlyphRunMask::build(long long left, long long top, long long right, long lo
                 for (long long k = kFirst; k < kEnd; ++k, at += columnStep) lay(at, glyphWeight(coverage[k]));
             }
         }
-        if (layered_ && static_cast<long long>(later_.size()) > maxCells / 4) return false;
+        if (static_cast<long long>(later_.size()) > maxCells / 4) return false;
         // The glyph's box [i0, i1) x [j0, j1) in the cut box, as placed rows.
         const long long i0 = p.left + kFirst - l, i1 = p.left + kEnd - l;
         const long long j0 = p.top + rFirst - t, j1 = p.top + rEnd - t;

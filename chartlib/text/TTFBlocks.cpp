@@ -285,9 +285,10 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
 // cell takes the glyph's colour and transparency as they are) and is then
 // composited onto the surface, where a plain cell blends exactly as the glyph
 // would have blended there. So when the block holds nothing but glyph runs
-// in one plain colour, a layered glyph mask (where glyphs covering one cell
-// blend with each other first), turned and painted, gives every cell the
-// same value without the sub-surface.
+// in one plain colour, a glyph mask (where glyphs covering one cell blend
+// with each other first), turned and painted, gives every cell the same
+// value without the sub-surface; glyphs that share no cell need not even
+// the mask.
 bool TTFBlocks::drawQuarterTurned(DrawArea* surface, int x, int y, uint32_t color, int alignment) {
     const int turns = quarterTurnsOf(settings_.angle);
     auto* target = dynamic_cast<DrawAreaImpl*>(surface);
@@ -307,8 +308,15 @@ bool TTFBlocks::drawQuarterTurned(DrawArea* surface, int x, int y, uint32_t colo
                                          static_cast<int>(run->end()), px, py, argb);
     });
     const int width = plainWidth_ + 2 * kTurnMargin, height = plainHeight_;
-    if (!plain || !mask.build(0, 0, width - 1, height - 1, kMaxTurnCells, {turns, width, height, x, y, true}))
-        return false;
+    if (!plain) return false;
+    // Glyphs that share no cell blend straight where they land.
+    const GlyphPlacement placement{turns, width, height, x, y};
+    thread_local std::vector<PlacedWeights> apart;
+    if (mask.placeApart(0, 0, width - 1, height - 1, placement, apart)) {
+        blendPlacedWeights(*target, apart.data(), apart.size());
+        return true;
+    }
+    if (!mask.build(0, 0, width - 1, height - 1, kMaxTurnCells, placement)) return false;
     paintGlyphRunMask(*target, mask);
     return true;
 }

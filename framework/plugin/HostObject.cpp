@@ -10,27 +10,19 @@ namespace fw::plugin {
 
 void DestroyInstance(InstanceRecord* instance);  // PluginHost.cpp
 
-int32_t ArrayRecord::Count() const {
-  switch (elementKind) {
-    case kPluginDoubleElements:
-      return static_cast<int32_t>(doubles.size());
-    case kPluginIntegerElements:
-      return static_cast<int32_t>(integers.size());
-    default:
-      return static_cast<int32_t>(references.size());
-  }
-}
-
 void ArrayRecord::SyncElements() {
   switch (elementKind) {
     case kPluginDoubleElements:
       api.arrayElements = doubles.data();
+      count = static_cast<int32_t>(doubles.size());
       break;
     case kPluginIntegerElements:
       api.arrayElements = integers.data();
+      count = static_cast<int32_t>(integers.size());
       break;
     default:
       api.arrayElements = references.data();
+      count = static_cast<int32_t>(references.size());
       break;
   }
 }

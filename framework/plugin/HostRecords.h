@@ -35,15 +35,18 @@ struct StringRecord : HostRecord {
 };
 
 // Elements are kept in one of the vectors, by element kind; api.arrayElements
-// points at the live vector's storage and follows every change of size.
+// points at the live vector's storage and count holds its size, both
+// following every change of size (SyncElements). The element getters read
+// only these two, the kinds and the index: one bound test per element.
 struct ArrayRecord : HostRecord {
   ArrayRecord() : HostRecord(RecordKind::Array) {}
   int32_t elementKind = kPluginDoubleElements;
+  int32_t count = 0;
   std::vector<double> doubles;
   std::vector<int32_t> integers;
   std::vector<HostRecord*> references;  // strings or objects, locked; null for nil
 
-  int32_t Count() const;
+  int32_t Count() const { return count; }
   void SyncElements();
 };
 

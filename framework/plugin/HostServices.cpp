@@ -243,19 +243,21 @@ struct HostServices {
     return record ? record->Count() - 1 : -1;
   }
   static bool InRange(ArrayRecord* record, int32_t index) { return record && index >= 0 && index < record->Count(); }
-  // Plug-ins read whole arrays through these one element at a time, so they
-  // test the element kind first and the index against that kind's storage.
+  // Plug-ins read whole arrays through these one element at a time, so each
+  // tests the kinds and then the index against the count with one unsigned
+  // compare (a negative index widens past every count).
   template <class T>
-  static T ElementAt(const std::vector<T>& items, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)] : T{};
+  static T ElementAt(const ArrayRecord* record, int32_t elementKind, int32_t index) {
+    if (!record || record->elementKind != elementKind ||
+        static_cast<uint32_t>(index) >= static_cast<uint32_t>(record->count))
+      return T{};
+    return static_cast<const T*>(record->api.arrayElements)[index];
   }
   static double GetDouble(PluginArray array, int32_t index) {
-    auto* record = Record<ArrayRecord>(array, RecordKind::Array);
-    return record && record->elementKind == kPluginDoubleElements ? ElementAt(record->doubles, index) : 0.0;
+    return ElementAt<double>(Record<ArrayRecord>(array, RecordKind::Array), kPluginDoubleElements, index);
   }
   static int32_t GetInteger(PluginArray array, int32_t index) {
-    auto* record = Record<ArrayRecord>(array, RecordKind::Array);
-    return record && record->elementKind == kPluginIntegerElements ? ElementAt(record->integers, index) : 0;
+    return ElementAt<int32_t>(Record<ArrayRecord>(array, RecordKind::Array), kPluginIntegerElements, index);
   }
   static PluginObject GetReference(PluginArray array, int32_t index) {
     auto* record = Record<ArrayRecord>(array, RecordKind::Array);

@@ -225,6 +225,37 @@ TEST_F(LoggerImport, CalibrationLinesEditTheOneCalibration) {
   EXPECT_EQ(ds->GetProbe(0)->Calibrations.Key(0).DoubleValue(), kImportSeconds);
 }
 
+// A second file imported into a dataset that already holds its date: the
+// repeated header is ignored, the data lines join the series, and the file's
+// probes come in with their own calibration after the first file's.
+TEST_F(LoggerImport, SecondFileIntoTheSameDatasetJoinsItsSeriesAndAddsItsProbes) {
+  const std::string path = std::string(PV_SOURCE_DIR) + "/app/dataset/testdata/logger_all_kinds.txt";
+  fw::Ref<pHDataset> ds = ImportFile(path);
+  ASSERT_TRUE(ds->DateInitialized);
+  boxes_.Texts.clear();
+  EXPECT_NO_THROW(pHFileReader(fw::New<fw::FolderItem>(path), ds));
+
+  EXPECT_EQ(boxes_.Texts.front(), "pHReader:duplicate header encountered at line:16\nIgnore");
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
+  const Texts dates{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00", "2010-11-02 12:00:00"};
+  Texts twice = dates;
+  twice.insert(twice.end(), dates.begin(), dates.end());
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)), twice);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(6)),
+            (Texts{"7.92", "7.94", "7.96", "7.98", "7.92", "7.94", "7.96", "7.98"}));
+
+  ASSERT_EQ(ds->GetNumProbes(), 4);
+  const double slopes[] = {0.980, 1.010, 0.980, 1.010};
+  for (int32_t i = 0; i < 4; ++i) {
+    const fw::Ref<pHProbe> probe = ds->GetProbe(i);
+    EXPECT_EQ(probe->Name, i % 2 == 0 ? "pH1" : "pH2");
+    ASSERT_EQ(probe->Calibrations.Count(), 1) << i;
+    EXPECT_EQ(probe->Calibrations.Key(0).DoubleValue(), kImportSeconds) << i;
+    EXPECT_EQ(probe->GetCalibration(0)->Slope, slopes[i]) << i;
+  }
+  EXPECT_EQ(ds->StartDate->SQLDateTime(), "2010-11-01 00:00:00");
+}
+
 TEST_F(LoggerImport, HostileInputEndsCleanly) {
   struct Case { const char* name; std::string text; };
   const Case cases[] = {

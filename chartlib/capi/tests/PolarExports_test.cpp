@@ -7,8 +7,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "chartlib/capi/tests/ArrowPixelCases.h"
 
 namespace {
 
@@ -125,15 +128,26 @@ TEST(PolarExports, VectorLayerArguments)
     // From (200, 150) straight up for 30 pixels.
     EXPECT_EQ(pixel(c.get(), 200, 135), kRed);
     EXPECT_EQ(pixel(c.get(), 215, 135), kWhite);
-    const int head[] = {0, 0, -5, -10, 5, -10};
     CPolarVectorLayer_setVector(v, len, 1, dir, 1, 0);
-    CPolarVectorLayer_setArrowHead(v, 12, 0);
-    CPolarVectorLayer_setArrowHead2(v, head, 6);
-    CPolarVectorLayer_setArrowStem(v, head, 6);
-    CPolarVectorLayer_setArrowAlignment(v, 5);
     CPolarVectorLayer_setIconSize(v, 10, 20);
-    CPolarVectorLayer_setVectorMargin(v, 2, 3);
     EXPECT_NE(PolarVectorLayer2PolarLayer(v), nullptr);
+}
+
+// Head size, head and stem polygons, alignment and margins, on the pixels
+// of the arrow from (200, 150).
+TEST(PolarExports, ArrowStyleShapesTheDrawnArrow)
+{
+    const arrowcases::ArrowExports<PolarVectorLayer> exports{
+        CPolarVectorLayer_setArrowHead, CPolarVectorLayer_setArrowHead2, CPolarVectorLayer_setArrowStem,
+        CPolarVectorLayer_setArrowAlignment, CPolarVectorLayer_setVectorMargin};
+    Chart c;
+    arrowcases::expectArrowPixels(200, 150, kRed, kWhite, [&](arrowcases::Style style) {
+        c = makeChart();
+        const double r[] = {5}, a[] = {90}, len[] = {arrowcases::kArrowLength}, dir[] = {0};
+        PolarVectorLayer* v = CPolarChart_addVectorLayer(c.get(), r, 1, a, 1, len, 1, dir, 1, 0, kRed, "wind");
+        arrowcases::applyStyle(exports, v, style);
+        return std::function<int(int, int)>([&c](int px, int py) { return pixel(c.get(), px, py); });
+    });
 }
 
 TEST(PolarExports, AngularAxisLabelsZonesAndMaps)

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+#include "chartlib/capi/tests/ArrowPixelCases.h"
 
 namespace {
 
@@ -61,16 +64,26 @@ TEST(VectorExports, LengthsThenDirectionsAndPixels)
     EXPECT_EQ(CDrawArea_getPixel(d, 200, 100) & 0xFFFFFF, kRed);
     EXPECT_EQ(CDrawArea_getPixel(d, 200, 130) & 0xFFFFFF, kWhite);
     EXPECT_EQ(CDrawArea_getPixel(d, 200, 70) & 0xFFFFFF, kWhite);
-
-    const int head[] = {0, 0, -5, -10, 5, -10};
-    CVectorLayer_setVector(v, lengths, 1, directions, 1, 0);
-    CVectorLayer_setArrowHead(v, 12, 0);
-    CVectorLayer_setArrowHead2(v, head, 6);
-    CVectorLayer_setArrowStem(v, head, 6);
-    CVectorLayer_setArrowAlignment(v, 5);
     CVectorLayer_setIconSize(v, 10, 20);
-    CVectorLayer_setVectorMargin(v, 2, 3);
     EXPECT_NE(VectorLayer2Layer(v), nullptr);
+}
+
+// Head size, head and stem polygons, alignment and margins, on the pixels
+// of the arrow from (200, 120).
+TEST(VectorExports, ArrowStyleShapesTheDrawnArrow)
+{
+    const arrowcases::ArrowExports<VectorLayer> exports{CVectorLayer_setArrowHead, CVectorLayer_setArrowHead2,
+                                                        CVectorLayer_setArrowStem, CVectorLayer_setArrowAlignment,
+                                                        CVectorLayer_setVectorMargin};
+    Chart c;
+    arrowcases::expectArrowPixels(200, 120, kRed, kWhite, [&](arrowcases::Style style) {
+        c = makeChart();
+        const double x[] = {2}, y[] = {6}, lengths[] = {arrowcases::kArrowLength}, directions[] = {0};
+        VectorLayer* v = CXYChart_addVectorLayer(c.get(), x, 1, y, 1, lengths, 1, directions, 1, 0, kRed, "v");
+        arrowcases::applyStyle(exports, v, style);
+        DrawArea* d = CBaseChart_makeChart3(XYChart2BaseChart(c.get()));
+        return std::function<int(int, int)>([d](int px, int py) { return CDrawArea_getPixel(d, px, py) & 0xFFFFFF; });
+    });
 }
 
 TEST(BoxAndContourFactories, MakeTheirLayers)

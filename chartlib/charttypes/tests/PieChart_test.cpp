@@ -186,6 +186,34 @@ TEST(PieChart, PaintsSectorsAndNearerFacesOverFartherOnes) {
     EXPECT_NE(seen, 0xFFFFFFu);
 }
 
+// Explode requests add up: sector 0 of {1, 1, 2} has its middle at 45
+// degrees, so each request of 10 moves it by (7, -7). Repeats of one
+// request keep one entry however often it is made.
+TEST(PieChart, RepeatedExplodesAddUpInOneEntry) {
+    auto c = pie(200, 200);
+    c->setPieSize(100, 100, 50);
+    const double data[] = {1, 1, 2};
+    c->setData(data, 3);
+    c->setExplode(0, 10);
+    c->setExplodeGroup(1, 2, 0);
+    c->setExplode(0, 10);
+    c->makeChart3();
+    EXPECT_EQ(c->sectors[0]->centerX, 114);
+    EXPECT_EQ(c->sectors[0]->centerY, 86);
+    EXPECT_EQ(c->sectors[1]->centerX, 100);
+    auto many = pie(200, 200);
+    many->setPieSize(100, 100, 50);
+    many->setData(data, 3);
+    for (int i = 0; i < 1000; ++i) {
+        many->setExplode(0, 10);
+        many->setExplodeGroup(1, 2, 0);
+    }
+    EXPECT_EQ(many->explodes.size(), 2u);
+    many->makeChart3();
+    EXPECT_EQ(many->sectors[0]->centerX, 100 + 7000);
+    EXPECT_EQ(many->sectors[0]->centerY, 100 - 7000);
+}
+
 TEST(PieChart, HostileInputDrawsWithoutFailing) {
     ASSERT_TRUE(kFontPathSet);
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");

@@ -242,18 +242,25 @@ TEST(PyramidChart, OverlappingSideLabelsMoveOffTheOnePlacedBefore) {
     }
 }
 
-TEST(PyramidChart, LaterSetDataDetachesLayersWithoutFreeingThem) {
+TEST(PyramidChart, LaterSetDataKeepsOnlyTheLayersItHandedOut) {
     auto c = pyramid();
-    const double data[] = {1, 2};
+    const double data[] = {1, 2, 3};
     c->setData(data, 2);
     PyramidLayer* old = c->getLayer(1);
+    TextBox* oldLabel = old->setCenterLabel("{value}");
     c->setData(data, 1);
-    EXPECT_EQ(c->detachedLayers.size(), 2u);
-    EXPECT_NE(c->getLayer(0), old);
-    // The old layer is a valid object whose settings reach nothing.
+    ASSERT_EQ(c->detachedLayers.size(), 1u);
+    EXPECT_EQ(c->detachedLayers[0].get(), old);
+    EXPECT_NE(c->layers[0], old);
+    // The old layer and its label are valid objects whose settings reach nothing.
     old->setColor(0x123456);
-    EXPECT_NE(layer(*c, 0).color, 0x123456u);
+    oldLabel->setFontColor(0x654321);
+    EXPECT_NE(c->layers[0]->color, 0x123456u);
     c->makeChart3();
+    // Layers nobody was given go at once: repeated data keeps no earlier set.
+    for (int i = 0; i < 100; ++i) c->setData(data, 3);
+    EXPECT_EQ(c->detachedLayers.size(), 1u);
+    EXPECT_EQ(c->layers.size(), 3u);
 }
 
 TEST(PyramidChart, LongSeriesAreDrawnWithFewerFacets) {

@@ -31,11 +31,14 @@ AALineEdge::AALineEdge(double x1, double y1, double x2, double y2, uint32_t colo
         slope_ = (x1 - x2) / (y1 - y2);
         cosine_ = 1 / std::sqrt(slope_ * slope_ + 1);
         x0_ = x1 - y1 * slope_;
+        reach_ = reachOf({x0_, cosine_, minX_, maxX_});
     }
 }
 
 void AALineEdge::drawOutline(DrawAreaImpl& surface) const
 {
+    // A fill without an outline leaves every piece's colour clear.
+    if (colour_ == kTransparent) return;
     surface.drawLineCore(x1_, y1_, x2_, y2_, colour_, 1);
 }
 

@@ -14,9 +14,14 @@ class DrawAreaImpl;
 // Distances below this count as landing on a whole pixel or a level edge.
 constexpr double kSnapDistance = 0.001;
 
+// Any whole number nearest to v will do (a tie is never within the snap
+// distance), so the one that adding and taking away 1.5 x 2^52 rounds v to
+// serves: two additions in place of a floor. From |v| = 2^51 on it may land
+// a unit off, which is no snap either, and v is kept as it should be.
 inline double snapToWhole(double v)
 {
-    const double whole = std::floor(v + 0.5);
+    constexpr double kRounder = 0x1.8p52;
+    const double whole = (v + kRounder) - kRounder;
     return std::fabs(v - whole) <= kSnapDistance ? whole : v;
 }
 
@@ -45,6 +50,8 @@ public:
         return {snapToWhole(row * slope_ + x0_), cosine_, minX_, maxX_};
     }
     void drawOutline(DrawAreaImpl& surface) const override;
+    // The same on every row the edge covers (none for a level edge).
+    const EdgeSpanReach& reach() const { return reach_; }
 
 private:
     uint32_t colour_;
@@ -53,6 +60,7 @@ private:
     double cosine_;
     double slope_;  // dx / dy
     double x0_;     // x at y = 0
+    EdgeSpanReach reach_{};
 };
 
 // A piece of an ellipse between two points given as offsets from the centre

@@ -32,7 +32,8 @@ private:
 
     // Pieces are held by value, straight and elliptical apart: a shape of
     // short lines costs no allocation per piece, and a fill of lines only
-    // needs no virtual call per row. pieces_ keeps the outline's order.
+    // needs no virtual call per row. Once an arc comes, pieces_ keeps the
+    // outline's order (lines_ alone keeps it until then).
     struct Piece {
         bool elliptical;
         uint32_t index;

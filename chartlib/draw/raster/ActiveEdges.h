@@ -5,6 +5,7 @@
 // edge's top and bottom are read once, not on every row.
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -38,16 +39,29 @@ public:
     template <class F>
     void forEachCovering(int row, F f)
     {
+        // Until the next edge enters or an active one ends, every active edge
+        // covers the row: most rows skip the bookkeeping below.
+        if (row < nextChange_) {
+            for (const Entry& e : active_) f(*e.edge);
+            return;
+        }
         while (next_ < order_.size() && order_[next_].top <= row) active_.push_back(order_[next_++]);
         // One pass drops the finished edges (keeping the others' order) and
         // visits the covering ones.
         std::size_t kept = 0;
+        bool allCover = true;
+        Bound change = next_ < order_.size() ? order_[next_].top : kNever;
         for (const Entry& e : active_) {
             if (e.bottom <= row) continue;
             active_[kept++] = e;
-            if (e.top <= row && row < e.bottom) f(*e.edge);
+            change = std::min(change, e.bottom);
+            if (e.top <= row && row < e.bottom)
+                f(*e.edge);
+            else
+                allCover = false;
         }
         active_.resize(kept);
+        nextChange_ = allCover ? change : std::numeric_limits<Bound>::lowest();
     }
 
 private:
@@ -67,6 +81,9 @@ private:
     std::vector<Entry> order_;
     std::vector<Entry> active_;
     std::size_t next_ = 0;
+    // Rows below this need no entering or leaving edges checked.
+    static constexpr Bound kNever = std::numeric_limits<Bound>::max();
+    Bound nextChange_ = std::numeric_limits<Bound>::lowest();
 };
 
 }  // namespace pv

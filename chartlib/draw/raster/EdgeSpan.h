@@ -22,30 +22,52 @@ struct EdgeSpan {
 // run, worked out from its crossings ahead of painting. Rows are planned in
 // batches so that this arithmetic overlaps with painting earlier rows instead
 // of holding up every fringe loop behind it.
+// Only planEdgeSpan fills one in: batches of them are set aside unwritten.
 struct EdgeSpanPlan {
-    double first = 0, last = 0;  // the fringes' innermost pixels
-    double lo = 0, hi = 0;       // their outermost possible pixels
-    double kL = 1, kR = 1;       // the edges' cosines
-    double leftL = 0, leftR = 0;    // coverage terms at first
-    double rightR = 0, rightL = 0;  // coverage terms at last
+    double first, last;    // the fringes' innermost pixels
+    double lo, hi;         // their outermost possible pixels
+    double kL, kR;         // the edges' cosines
+    double leftL, leftR;   // coverage terms at first
+    double rightR, rightL; // coverage terms at last
 };
 
-// The plan of the span between crossings l and r of a shape, with fringes
-// kept within clip positions clipStart..clipEnd along the row (or column).
-inline EdgeSpanPlan planEdgeSpan(const EdgeSpan& l, const EdgeSpan& r, bool inset, int clipStart, int clipEnd)
+// A planned span and the row it lies on.
+struct PlannedEdgeSpan {
+    int row;
+    EdgeSpanPlan plan;
+};
+
+// What planning a span needs of a crossing besides its position. It is the
+// same on every row of a straight edge, which works it out once.
+struct EdgeSpanReach {
+    double halfWidth;   // 0.5 / cosine: how far a fringe reaches past the centre line
+    double firstPixel;  // floor(minX + 0.5) and floor(maxX + 0.5): the pixels
+    double lastPixel;   // the edge's extent reaches
+};
+
+inline EdgeSpanReach reachOf(const EdgeSpan& s)
+{
+    return {0.5 / s.cosine, std::floor(s.minX + 0.5), std::floor(s.maxX + 0.5)};
+}
+
+// The plan of the span between crossings l and r of a shape (with their
+// reaches), fringes kept within clip positions clipStart..clipEnd along the
+// row (or column).
+inline EdgeSpanPlan planEdgeSpan(const EdgeSpan& l, const EdgeSpanReach& lReach, const EdgeSpan& r,
+                                 const EdgeSpanReach& rReach, bool inset, int clipStart, int clipEnd)
 {
     const double f = inset ? 0.5 : 0;
     const double kL = l.cosine, kR = r.cosine;
-    const double leftA = l.minX, leftB = l.maxX + f, leftC = l.x + 0.5 / kL;
+    const double leftA = l.minX, leftB = l.maxX + f, leftC = l.x + lReach.halfWidth;
     const double leftLimit = *median3(&leftA, &leftB, &leftC);
-    const double rightA = r.x - 0.5 / kR, rightB = r.minX - f, rightC = r.maxX;
+    const double rightA = r.x - rReach.halfWidth, rightB = r.minX - f, rightC = r.maxX;
     const double rightLimit = *median3(&rightA, &rightB, &rightC) - f;
 
     // Fringes stay within the pixels the edges' extents reach. (Bounding them
     // by ceil(minX) and floor(maxX) would drop the pixel an edge at a
     // fractional x crosses, and with it a sub-pixel sliver altogether.)
-    const double lo = std::max<double>(clipStart, std::floor(l.minX + 0.5));
-    const double hi = std::min<double>(clipEnd, std::floor(r.maxX + 0.5));
+    const double lo = std::max<double>(clipStart, lReach.firstPixel);
+    const double hi = std::min<double>(clipEnd, rReach.lastPixel);
     double i0 = std::floor(leftLimit + f);
     double i1 = std::ceil(rightLimit);
     if (i1 <= i0) i1 = i0 + 1;
@@ -63,6 +85,11 @@ inline EdgeSpanPlan planEdgeSpan(const EdgeSpan& l, const EdgeSpan& r, bool inse
             (i0 - r.x + f) * kR + 0.5,
             (r.x - f - i1) * kR + 0.5,
             (l.x + f - i1) * kL + 0.5};
+}
+
+inline EdgeSpanPlan planEdgeSpan(const EdgeSpan& l, const EdgeSpan& r, bool inset, int clipStart, int clipEnd)
+{
+    return planEdgeSpan(l, reachOf(l), r, reachOf(r), inset, clipStart, clipEnd);
 }
 
 // Plain crossing: the first and last pixel column of the edge on the row.

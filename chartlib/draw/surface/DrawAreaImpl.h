@@ -105,6 +105,8 @@ public:
                        uint32_t colour, bool inset, bool vertical);
     // The same once the span is planned (planEdgeSpan).
     void paintEdgeSpan(int position, const struct EdgeSpanPlan& plan, uint32_t colour, bool vertical);
+    // Planned spans on rows, painted in their order.
+    void paintEdgeSpans(const struct PlannedEdgeSpan* spans, std::size_t count, uint32_t colour);
     std::shared_ptr<const class EllipseRunTable> ellipseRunTable(int rx, int ry);
 
     // Boxes, polygons, faces and flood fills (Box*.cpp, Polygons.cpp, FloodFill.cpp).
@@ -214,6 +216,8 @@ private:
     void clampBoxToSurface(int& x1, int& y1, int& x2, int& y2) const;
     // Lays a corner mask of roundedFrame on the image corner of that keypad code.
     void applyCornerMask(DrawAreaImpl& mask, int code, uint32_t exteriorColor);
+    // A plain colour's planned span on a row inside the clip.
+    void paintPlainSpan(int row, const struct EdgeSpanPlan& plan, uint32_t colour);
     LineJoinState lineJoin_;
     // Outline runs of the last ellipse a plain shape asked for.
     std::shared_ptr<const EllipseRunTable> ellipseRuns_;

@@ -171,6 +171,74 @@ TEST(AreaLayer, ACrowdOnOneColumnKeepsTheColumnsExtentAndRecordsOnlyWhatItDraws)
     }
 }
 
+TEST(AreaLayer, StackedBandsDrawEveryPointThatFitsAndEachCrowdedColumnsEnvelope)
+{
+    // Band 0: 9 at the items ending in 3, 1 at those ending in 6, else 4.
+    // Band 1 on top: 8 at the items ending in 8, -3 at those ending in 9,
+    // else 2; so the top of the stack is 12 at items ending in 8, 1 at 9.
+    const auto band0 = [](std::size_t i) { return i % 10 == 3 ? 9.0 : i % 10 == 6 ? 1.0 : 4.0; };
+    const auto band1 = [](std::size_t i) { return i % 10 == 8 ? 8.0 : i % 10 == 9 ? -3.0 : 2.0; };
+    for (const int method : {kStack, kPercentage}) {
+        // Sparse: item i on column 40 i + 20, every point drawn.
+        AreaFixture sparse;
+        sparse.layer.setDataCombineMethod(method);
+        std::vector<double> a(10), b(10);
+        for (std::size_t i = 0; i < a.size(); ++i) a[i] = band0(i), b[i] = band1(i);
+        if (method == kPercentage) b[8] = 6;  // percentages of absolute values: 4 | 6 at item 8
+        sparse.layer.unit = method == kPercentage ? 1 : 10;
+        sparse.add(a, kGreen);
+        sparse.add(b, kBlue);
+        sparse.draw();
+        if (method == kStack) {
+            // Item 3 (column 140): band 0 up to 9 (row 60), band 1 to 11 (row 40).
+            EXPECT_EQ(sparse.at(140, 39), kWhite);
+            EXPECT_EQ(sparse.at(140, 50), kBlue);
+            EXPECT_EQ(sparse.at(140, 100), kGreen);
+            // Item 8 (column 340): the stack's top 12, row 30. At item 9
+            // band 1 reaches down from band 0's 4 (row 110) to 1.
+            EXPECT_EQ(sparse.at(340, 29), kWhite);
+            EXPECT_EQ(sparse.at(340, 31), kBlue);
+            EXPECT_EQ(sparse.at(380, 105), kWhite);
+        } else {
+            // Item 8: band 0 is 40 % of the stack (row 110), band 1 the rest
+            // up to 100 % (row 50); item 3: 9 / 11 = 82 % (row 68).
+            EXPECT_EQ(sparse.at(340, 49), kWhite);
+            EXPECT_EQ(sparse.at(340, 80), kBlue);
+            EXPECT_EQ(sparse.at(340, 120), kGreen);
+            EXPECT_EQ(sparse.at(140, 75), kGreen);
+            EXPECT_EQ(sparse.at(140, 60), kBlue);
+        }
+        for (int item = 0; item < 10; ++item) EXPECT_FALSE(sparse.outline(1, item).empty()) << method << item;
+    }
+
+    // Dense: item i at column 20 + 0.1 i, so items 5 to 14 stand on column
+    // 21, 15 to 24 on 22 ... In each column the first (5), band 0's highest
+    // (13) and lowest (6), band 1's highest (8) and lowest (9) and the last
+    // (14) stay.
+    AreaFixture f;
+    f.layer.setDataCombineMethod(kStack);
+    f.layer.xUnit = 0.1;
+    std::vector<double> a(2000), b(2000);
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = band0(i), b[i] = band1(i);
+    f.add(a, kGreen);
+    f.add(b, kBlue);
+    f.layer.getDataSet(0)->setDataColor(kGreen, kEdge);
+    f.layer.getDataSet(1)->setDataColor(kBlue, kEdge);
+    f.draw();
+    for (int item : {5, 6, 8, 9, 13, 14})
+        for (int band : {0, 1}) EXPECT_FALSE(f.outline(band, item).empty()) << band << " " << item;
+    for (int item : {7, 10, 11, 12})
+        for (int band : {0, 1}) EXPECT_TRUE(f.outline(band, item).empty()) << band << " " << item;
+    // Every column inks what the edges and fills through every item ink:
+    // from the stack's top 12 (row 30) down to the base (row 150).
+    for (int x = 25; x < 215; x += 7) {
+        EXPECT_EQ(f.at(x, 29), kWhite) << x;
+        EXPECT_EQ(f.at(x, 30), kEdge) << x;
+        EXPECT_NE(f.at(x, 150), kWhite) << x;
+        EXPECT_EQ(f.at(x, 151), kWhite) << x;
+    }
+}
+
 TEST(AreaLayer, HostileDataDoesNotCrash)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -1,6 +1,7 @@
-// Thinning aligned point lists where runs crowd one pixel column: which
-// points stay, in every list alike, and what a run never spans.
+// Thinning aligned bands where runs crowd one pixel column: which positions
+// stay, in every band alike, and what a run never spans.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,9 @@
 namespace pv {
 namespace {
 
-struct P {
-    int x, y;
-    bool gapAfter;
-};
-
-// Lists of ys on the given columns (one x per position), gaps after the
-// positions listed; out: the ys left in each list.
+// Bands of ys on the given columns (one x per position, the position being
+// the item), a gap after the positions listed; out: the ys left in each
+// band.
 struct Case {
     std::string name;
     std::vector<int> xs;
@@ -28,20 +25,19 @@ struct Case {
 
 std::vector<std::vector<int>> thin(const Case& c)
 {
-    std::vector<std::vector<P>> lists;
-    for (const std::vector<int>& ys : c.ys) {
-        std::vector<P> list;
-        for (std::size_t p = 0; p < ys.size(); ++p) list.push_back({c.xs[p], ys[p], false});
-        for (std::size_t g : c.gapsAfter) list[g].gapAfter = true;
-        lists.push_back(list);
+    const std::size_t bands = c.ys.size();
+    std::vector<std::vector<int>> out(bands);
+    const auto keep = [&](int item) {
+        for (std::size_t b = 0; b < bands; ++b) out[b].push_back(c.ys[b][static_cast<std::size_t>(item)]);
+    };
+    CrowdedColumns crowd(static_cast<int>(bands), 6);
+    std::vector<int> ys(bands);
+    for (std::size_t p = 0; p < c.xs.size(); ++p) {
+        for (std::size_t b = 0; b < bands; ++b) ys[b] = c.ys[b][p];
+        crowd.add(static_cast<int>(p), c.xs[p], ys.data(), 1, keep);
+        if (std::find(c.gapsAfter.begin(), c.gapsAfter.end(), p) != c.gapsAfter.end()) crowd.end(keep);
     }
-    keepColumnExtremes(lists, 6);
-    std::vector<std::vector<int>> out;
-    for (const std::vector<P>& list : lists) {
-        std::vector<int> ys;
-        for (const P& p : list) ys.push_back(p.y);
-        out.push_back(ys);
-    }
+    crowd.end(keep);
     return out;
 }
 
@@ -74,19 +70,18 @@ TEST(CrowdedColumns, KeepsEachListsExtremesInAllLists)
     for (const Case& c : cases) EXPECT_EQ(thin(c), c.out) << c.name;
 }
 
-TEST(CrowdedColumns, GapMarksSurviveAndUnalignedListsAreLeft)
+TEST(CrowdedColumns, ItemsStayInDrawingOrderOnAReversedWalk)
 {
-    std::vector<std::vector<P>> lists = {{}};
-    for (int k = 0; k < 9; ++k) lists[0].push_back({0, k == 4 ? -1 : k, k == 8});
-    keepColumnExtremes(lists, 6);
-    ASSERT_EQ(lists[0].size(), 3u);
-    EXPECT_EQ(lists[0][1].y, -1);
-    EXPECT_TRUE(lists[0][2].gapAfter);
-
-    std::vector<std::vector<P>> uneven = {std::vector<P>(9, {0, 1, false}), std::vector<P>(8, {0, 1, false})};
-    keepColumnExtremes(uneven, 6);
-    EXPECT_EQ(uneven[0].size(), 9u);
-    EXPECT_EQ(uneven[1].size(), 8u);
+    // Items 19 down to 10 on one column (a reversed x axis walks them so):
+    // the first, lowest (15), highest (12) and last stay, in that walk.
+    std::vector<int> kept;
+    CrowdedColumns crowd(1, 6);
+    for (int item = 19; item >= 10; --item) {
+        const int y = item == 15 ? -4 : item == 12 ? 40 : item;
+        crowd.add(item, 7, &y, 1, [&](int i) { kept.push_back(i); });
+    }
+    crowd.end([&](int i) { kept.push_back(i); });
+    EXPECT_EQ(kept, (std::vector<int>{19, 15, 12, 10}));
 }
 
 }  // namespace

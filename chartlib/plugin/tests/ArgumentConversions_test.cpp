@@ -83,6 +83,10 @@ TEST(ArgumentConversions, ArraysAreCopiedWithOrWithoutTheTypedGetter)
         HostObject i = fw::plugin::MakeIntegerArray(integers);
         HostObject s = fw::plugin::MakeStringArray(texts);
         EXPECT_EQ(values(convertDoubleArray(d.Raw())), numbers) << typed;
+        // A long series, whose count is no multiple of the reading loop's steps.
+        std::vector<double> series(1001);
+        for (size_t k = 0; k < series.size(); ++k) series[k] = 0.25 * static_cast<double>(k) - 3;
+        EXPECT_EQ(values(convertDoubleArray(fw::plugin::MakeDoubleArray(series).Raw())), series) << typed;
         auto intCopy = convertIntegerArray(i.Raw());
         EXPECT_EQ(std::vector<int32_t>(intCopy.values(), intCopy.values() + intCopy.count()), integers) << typed;
         auto stringCopy = convertStringArray(s.Raw());

@@ -14,6 +14,7 @@
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/testsupport/PixelChecksum.h"
+#include "chartlib/text/TTFText.h"
 
 namespace pv {
 namespace {
@@ -103,6 +104,36 @@ TEST(GlyphPaintingTest, RandomLabelsPaintTheRecordedPixels) {
         DrawAreaImpl s;
         paintScene(s, scene);
         EXPECT_EQ(test::pixelChecksum(s), scene.expected) << scene.name;
+    }
+}
+
+// Turned labels take the glyphs straight to the surface, or a glyph mask
+// where glyphs share cells or the label is long; a surface with vector
+// output turns every label through a clear layer instead. Both must give
+// the same cells.
+TEST(GlyphPaintingTest, TurnedLabelsMatchTheTurnedLayer) {
+    ASSERT_TRUE(kFontPathSet);
+    const std::string longLabel(100, 'W');
+    const char* labels[] = {"Axis 12.5", "<*font=ariali.ttf*>ffjj//Wy_fj", "AVAVA,,.;jjj", longLabel.c_str()};
+    for (Ground ground : {Ground::Opaque, Ground::HalfClear, Ground::Clear, Ground::Triangles}) {
+        DrawAreaImpl direct, layered;
+        test::paintGround(direct, ground, 320, 240);
+        test::paintGround(layered, ground, 320, 240);
+        layered.enableVectorOutput();
+        int at = 0;
+        for (const char* label : labels)
+            for (double angle : {90.0, 180.0, 270.0})
+                for (uint32_t colour : {0x00203060u, 0x80000080u}) {
+                    for (DrawAreaImpl* s : {&direct, &layered}) {
+                        s->setAntiAliasText(kAntiAlias);
+                        s->text2(label, "arial.ttf", 0, 10, 10, angle, false, (at * 37) % 300, (at * 53) % 220, colour,
+                                 kTopLeft);
+                    }
+                    ++at;
+                }
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                ASSERT_EQ(direct.row(y)[x], layered.row(y)[x]) << "ground " << int(ground) << " at " << x << ", " << y;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -287,6 +288,56 @@ TEST(PluginHostServices, StringsConvertBetweenEncodings) {
   EXPECT_EQ(convert(bad.Raw(), kPluginEncodingUTF8), nullptr);
   EXPECT_EQ(build(nullptr, 3), nullptr);
   EXPECT_EQ(host->Serve("noSuchService"), nullptr);
+}
+
+// The element procedures as a plug-in reads and grows arrays with them: the
+// getter follows every insert, and any index outside the elements, or an
+// array of another element kind, reads as 0.
+TEST(PluginHostServices, ElementProceduresFollowInsertsAndStayInBounds) {
+  auto host = PluginHost::FromEntry(&testEntry);
+  auto create = reinterpret_cast<RuntimeArrayCreateSingleDimBoundedArrayProc>(
+      host->Serve("RuntimeArrayCreateSingleDimBoundedArray"));
+  auto getterOf = reinterpret_cast<RuntimeArrayDirectGetGetProcProc>(host->Serve("RuntimeArrayDirectGetGetProc"));
+  auto setterOf = reinterpret_cast<RuntimeArrayDirectGetSetProcProc>(host->Serve("RuntimeArrayDirectGetSetProc"));
+  auto inserterOf =
+      reinterpret_cast<RuntimeArrayDirectGetInsertProcProc>(host->Serve("RuntimeArrayDirectGetInsertProc"));
+  auto uBound = reinterpret_cast<RuntimeUBoundProc>(host->Serve("RuntimeUBound"));
+  auto readInt = reinterpret_cast<RuntimeDirectReadIntArrayProc>(host->Serve("RuntimeDirectReadIntArray"));
+
+  HostObject doubles = HostObject::Adopt(create(kPluginDoubleElements, 1));
+  auto getDouble = reinterpret_cast<double (*)(PluginArray, int32_t)>(getterOf(doubles.Raw()));
+  auto setDouble = reinterpret_cast<void (*)(PluginArray, int32_t, double)>(setterOf(doubles.Raw()));
+  auto insertDouble = reinterpret_cast<void (*)(PluginArray, int32_t, double)>(inserterOf(doubles.Raw()));
+  setDouble(doubles.Raw(), 1, 2.5);
+  insertDouble(doubles.Raw(), 0, -1.25);  // in front
+  insertDouble(doubles.Raw(), -7, 9.0);   // out of range: appended
+  for (int i = 0; i < 40; ++i) insertDouble(doubles.Raw(), 3, 0.5);  // storage moves as it grows
+  ASSERT_EQ(uBound(doubles.Raw()), 43);
+  EXPECT_EQ(getDouble(doubles.Raw(), 0), -1.25);
+  EXPECT_EQ(getDouble(doubles.Raw(), 1), 0.0);
+  EXPECT_EQ(getDouble(doubles.Raw(), 2), 2.5);
+  EXPECT_EQ(getDouble(doubles.Raw(), 42), 0.5);
+  EXPECT_EQ(getDouble(doubles.Raw(), 43), 9.0);
+  EXPECT_EQ(static_cast<const double*>(doubles.Raw()->arrayElements)[43], 9.0);
+  EXPECT_EQ(fw::plugin::DoubleElements(doubles).size(), 44u);
+
+  HostObject integers = fw::plugin::MakeIntegerArray(std::vector<int32_t>{4, -5, 6});
+  auto getInteger = reinterpret_cast<int32_t (*)(PluginArray, int32_t)>(getterOf(integers.Raw()));
+  EXPECT_EQ(getInteger(integers.Raw(), 1), -5);
+  EXPECT_EQ(readInt(integers.Raw(), 2), 6);
+  HostObject text = fw::plugin::MakeString("not an array");
+  EXPECT_EQ(getDouble(doubles.Raw(), 44), 0.0);
+  EXPECT_EQ(getInteger(integers.Raw(), 3), 0);
+  for (int32_t outside : {-1, INT32_MIN, INT32_MAX}) {
+    EXPECT_EQ(getDouble(doubles.Raw(), outside), 0.0) << outside;
+    EXPECT_EQ(getInteger(integers.Raw(), outside), 0) << outside;
+  }
+  // A getter used on an array of another kind, on another kind of object or on nil.
+  EXPECT_EQ(getDouble(integers.Raw(), 0), 0.0);
+  EXPECT_EQ(getInteger(doubles.Raw(), 0), 0);
+  EXPECT_EQ(getDouble(text.Raw(), 0), 0.0);
+  EXPECT_EQ(getDouble(nullptr, 0), 0.0);
+  EXPECT_EQ(getterOf(text.Raw()), nullptr);
 }
 
 }  // namespace

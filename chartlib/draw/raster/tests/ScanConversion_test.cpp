@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "chartlib/draw/raster/AAEdge.h"
 #include "chartlib/draw/raster/EdgeShape.h"
 #include "chartlib/draw/raster/EdgeSpan.h"
 #include "chartlib/draw/raster/EllipseRunTable.h"
@@ -287,6 +288,37 @@ TEST(AAShape, InsetSkipsTheFirstRowAndShrinksSpans)
             EXPECT_EQ(c.at(8, y), inset ? kWhite : half) << y;
         }
     }
+}
+
+TEST(AAEdge, CrossingsWithinAThousandthOfAWholePixelSnapToIt)
+{
+    const double inf = INFINITY;
+    const struct {
+        double v, snapped;
+    } cases[] = {
+        {3.0004, 3},
+        {2.9995, 3},
+        {3.0015, 3.0015},
+        {-2.9996, -3},
+        {-0.0004, 0},
+        {2.5, 2.5},
+        {-7.5, -7.5},
+        {-2.4996, -2.4996},
+        {0.49999999999999994, 0.49999999999999994},
+        // From 2^51 on every double is a multiple of a half and none snaps.
+        {0x1p51 + 0.5, 0x1p51 + 0.5},
+        {-0x1p51 - 0.5, -0x1p51 - 0.5},
+        {0x1p52 - 0.5, 0x1p52 - 0.5},
+        {0x1p52 + 1, 0x1p52 + 1},
+        {-0x1p53 - 2, -0x1p53 - 2},
+        {1e300, 1e300},
+        {-inf, -inf},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(snapToWhole(c.v), c.snapped) << c.v;
+        EXPECT_EQ(std::signbit(snapToWhole(c.v)), std::signbit(c.snapped)) << c.v;
+    }
+    EXPECT_TRUE(std::isnan(snapToWhole(NAN)));
 }
 
 TEST(PlainEllipse, CircleOutlineAndFillRows)
