@@ -4,6 +4,7 @@
 // each value inline instead of asking the axis each time.
 
 #include "chartlib/chart/ValueMapping.h"
+#include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 
@@ -35,6 +36,39 @@ struct ExactCoorMap {
         }
         const double l = length, m = margin;
         for (int k = 0; k < count; ++k) out[k] = out[k] * l + m;
+    }
+    // offset + sign * at() of count values, kNoValue kept as it is. A linear
+    // scale takes every step in one loop, with the same operations in the
+    // same order as at(), so the results are the same to the bit.
+    void placeMany(const double* in, double* out, int count, double offset, double sign) const
+    {
+        double origin, factor;
+        if (!mapping.linearTerms(origin, factor)) {
+            atMany(in, out, count);
+            for (int k = 0; k < count; ++k) out[k] = offset + sign * out[k];
+        } else if (reversed) {
+            indented ? placeLinear<true, true>(in, out, count, origin, factor, offset, sign)
+                     : placeLinear<true, false>(in, out, count, origin, factor, offset, sign);
+        } else {
+            indented ? placeLinear<false, true>(in, out, count, origin, factor, offset, sign)
+                     : placeLinear<false, false>(in, out, count, origin, factor, offset, sign);
+        }
+        // Apart, so that both loops stay free of branches and vectorise.
+        for (int k = 0; k < count; ++k) out[k] = in[k] == kNoValue ? kNoValue : out[k];
+    }
+
+private:
+    template <bool Reversed, bool Indented>
+    void placeLinear(const double* in, double* out, int count, double origin, double factor, double offset,
+                     double sign) const
+    {
+        const double s = span, d = span + 1, l = length, m = margin;
+        for (int k = 0; k < count; ++k) {
+            double f = (in[k] - origin) * factor;
+            if constexpr (Reversed) f = 1 - f;
+            if constexpr (Indented) f = (s * f + 0.5) / d;
+            out[k] = offset + sign * (f * l + m);
+        }
     }
 };
 

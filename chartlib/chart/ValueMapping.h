@@ -39,6 +39,14 @@ public:
         for (int k = 0; k < count; ++k) out[k] = (in[k] - origin) * factor;
     }
     double fromFraction(double f) const;
+    // The plain linear case, (x - origin) * factor, for loops that fuse it
+    // with further steps; false for log and halved scales.
+    bool linearTerms(double& origin, double& factor) const
+    {
+        origin = origin_;
+        factor = factor_;
+        return !logarithmic_ && !halved_;
+    }
 
     bool isLog() const { return logarithmic_; }
     double lower() const { return lower_; }

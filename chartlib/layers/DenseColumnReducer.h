@@ -70,6 +70,11 @@ private:
         last_ = p;
         ++runLength_;
     }
+    // Takes the points of a block from position k into a run that holds
+    // all it may hold, up to the first point not on its column: their
+    // lowest, highest and last point (and the two around the centre line)
+    // found by position. Returns the position where the run stopped.
+    int extendMany(const double* xs, const double* ys, int k, int count);
     // A point that starts a new run, or a gap.
     void start(double x, double y);
     void flush();

@@ -287,9 +287,7 @@ void LayerImpl::AxisMapping::atMany(const double* in, double* out, int count) co
         for (int k = 0; k < count; ++k) out[k] = in[k] == kNoValue ? kNoValue : at(in[k]);
         return;
     }
-    map.atMany(in, out, count);
-    const double o = offset, s = sign;
-    for (int k = 0; k < count; ++k) out[k] = in[k] == kNoValue ? kNoValue : o + s * out[k];
+    map.placeMany(in, out, count, offset, sign);
 }
 
 double LayerImpl::getExactXCoor(double value) { return xMapping().at(value); }

@@ -106,6 +106,15 @@ TEST(DenseColumnReducer, RunsInOneColumn)
          column(-0.3125, {5, 5, 5, 5, 5, 5, 5, 1, 9, 5, 6, 2}),
          {{-0.3125, 5, false}, {-0.09375, 1, false}, {-0.0625, 9, false}, {-0.03125, 5, false}, {0, 6, false},
           {0.03125, 2, false}}},
+        // Deep in a long run (where blocks are scanned several points at a
+        // time): lowest ties at 9 and 10, highest ties at 14 and 15, the
+        // centre line crossed between 11 and 12, the run ending inside a
+        // block.
+        {"ties and the centre crossing deep in a long run",
+         column(-0.375, {5, 5, 5, 5, 5, 5, 5, 5, 5, 2, 2, 5, 5, 5, 8, 8, 5, 5, 5, 5, 5, 5, 5, 5}) +
+             std::vector<XY>{{1, 5}},
+         {{-0.375, 5, false}, {-0.09375, 2, false}, {-0.03125, 5, false}, {0, 5, false}, {0.0625, 8, false},
+          {0.34375, 5, false}, {1, 5, false}}},
         {"the lowest finite value counts late in a long run",
          column(0, {5, 5, 5, 5, 5, 5, 5, -kNoValue, 5, 5}),
          {{0, 5, false}, {0.21875, -kNoValue, false}, {0.28125, 5, false}}},
@@ -142,6 +151,25 @@ TEST(DenseColumnReducer, WhatEndsARun)
     for (const Case& c : cases)
         for (int block : {0, 1, 3, 8, 64})
             EXPECT_EQ(reduce(c.in, 6, block), c.out) << c.name << ", blocks of " << block;
+}
+
+TEST(DenseColumnReducer, SignedZerosTieAsEqualValues)
+{
+    // -0 and +0 compare equal: the earlier of each pair is the extreme kept.
+    for (int block : {0, 1, 3, 8, 64}) {
+        const std::vector<Expected> out =
+            reduce(column(0, {-1, -1, -1, -1, -1, -1, -1, -0.0, 0.0, -1, 0.0, -0.0, -1}), 6, block);
+        ASSERT_EQ(out.size(), 3u) << "blocks of " << block;
+        EXPECT_EQ(out[1].x, 0.21875) << "blocks of " << block;
+        EXPECT_TRUE(std::signbit(out[1].y)) << "blocks of " << block;
+    }
+    for (int block : {0, 1, 3, 8, 64}) {
+        const std::vector<Expected> out =
+            reduce(column(0, {1, 1, 1, 1, 1, 1, 1, 1, 0.0, -0.0, 1, -0.0, 0.0, 1}), 6, block);
+        ASSERT_EQ(out.size(), 3u) << "blocks of " << block;
+        EXPECT_EQ(out[1].x, 0.25) << "blocks of " << block;
+        EXPECT_FALSE(std::signbit(out[1].y)) << "blocks of " << block;
+    }
 }
 
 TEST(DenseColumnReducer, ThresholdDecidesWhereReductionStarts)
