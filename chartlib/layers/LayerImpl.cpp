@@ -166,8 +166,8 @@ void LayerImpl::setValues(std::vector<double>& target, const double* values, int
         target.insert(target.end(), first + b, first + b + m);
         double* chunk = target.data() + b;
         // Infinite values have no place on an axis either: missing, like NaN.
-        for (int k = 0; k < m; ++k)
-            if (!std::isfinite(chunk[k])) chunk[k] = kNoValue;
+        // (A select rather than a store under a test: it vectorises.)
+        for (int k = 0; k < m; ++k) chunk[k] = std::isfinite(chunk[k]) ? chunk[k] : kNoValue;
         if (!lowest && !highest) continue;
         double chunkLow, chunkHigh;
         foldMinMax(chunk, static_cast<std::size_t>(m), chunkLow, chunkHigh);
