@@ -105,14 +105,16 @@ double foldOf(ValueFold f, const std::vector<double>& values)
     return foldNeutral(f);
 }
 
-// foldValue() of a value that is there, for one fold.
+// Whether foldValue() of a value that is there picks it, for one fold. Every
+// comparison is made whatever the others give: a comparison made only on
+// some condition keeps a loop off vectors.
 template <ValueFold F>
-double pickOf(double r, double v)
+bool picks(double r, double v)
 {
-    if constexpr (F == ValueFold::Min) return v < r ? v : r;
-    if constexpr (F == ValueFold::Max) return v > r ? v : r;
-    if constexpr (F == ValueFold::MinPositive) return v > 0 && v < r ? v : r;
-    return v < 0 && v > r ? v : r;
+    if constexpr (F == ValueFold::Min) return v < r;
+    if constexpr (F == ValueFold::Max) return v > r;
+    if constexpr (F == ValueFold::MinPositive) return (v > 0) & (v < r);
+    return (v < 0) & (v > r);
 }
 
 // Two folds over every value of the groups' data sets and, item by item,
@@ -122,9 +124,43 @@ double pickOf(double r, double v)
 // time, each group's folds and heights are first found for every item of
 // the block in plain loops over the values, then taken in item by item,
 // group by group, as the stacking rule needs.
+// The lowest and highest ends of a block's items, once both ends hold a
+// value. From then on the stacking rule below picks the same values as
+// folding, in any order, every item's own fold, its positive height and
+// its negative height (lowest: only a height below 0; highest: only one
+// above 0 and not the missing-value mark): a height the rule passes over
+// for the sign of the end so far could never move that end. So the block is
+// folded in independent lanes. Only ends of 0 may differ (+0 or -0 by order).
+void foldEndsOfBlock(const double* lows, const double* highs, const double* positives, const double* negatives,
+                     std::size_t groupCount, std::size_t block, int m, double& lowest, double& highest)
+{
+    double low[kPartials], high[kPartials];
+    std::fill(std::begin(low), std::end(low), lowest);
+    std::fill(std::begin(high), std::end(high), highest);
+    const std::size_t count = static_cast<std::size_t>(m), whole = count / kPartials * kPartials;
+    auto take = [&](std::size_t lane, std::size_t at) {
+        double& l = low[lane];
+        l = lows[at] < l ? lows[at] : l;
+        l = positives[at] < l ? positives[at] : l;
+        l = negatives[at] < 0 && negatives[at] < l ? negatives[at] : l;
+        double& h = high[lane];
+        h = highs[at] > h ? highs[at] : h;
+        h = positives[at] > 0 && positives[at] != kNoValue && positives[at] > h ? positives[at] : h;
+        h = negatives[at] > h ? negatives[at] : h;
+    };
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const std::size_t base = g * block;
+        for (std::size_t k = 0; k < whole; k += kPartials)
+            for (std::size_t lane = 0; lane < kPartials; ++lane) take(lane, base + k + lane);
+        for (std::size_t k = whole; k < count; ++k) take(0, base + k);
+    }
+    lowest = combined<ValueFold::Min>(low);
+    highest = combined<ValueFold::Max>(high);
+}
+
 template <ValueFold A, ValueFold B>
 std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>& dataSets,
-                                 const std::vector<std::pair<int, int>>& groups, int itemCount)
+                                 const std::vector<std::pair<int, int>>& groups, int itemCount, bool inOrder = false)
 {
     constexpr std::size_t kBlock = 256;
     const double neutralA = foldNeutral(A), neutralB = foldNeutral(B);
@@ -150,13 +186,25 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
                 const std::vector<double>& values = dataSets[static_cast<std::size_t>(d)]->values();
                 const int end = std::clamp(static_cast<int>(values.size()) - start, 0, m);
                 const double* v = values.data() + (end > 0 ? start : 0);
+                // Without branches, so that the loop runs on vectors: a
+                // missing value picks nothing and adds +0, which changes no
+                // sum (a sum of this sign is never -0). The two signs are
+                // tested apart (NaN counting as negative): one test taken
+                // both ways turns back into a branch.
                 for (int k = 0; k < end; ++k) {
                     const double x = v[k];
-                    if (x == kNoValue) continue;
-                    foldA[k] = pickOf<A>(foldA[k], x);
-                    foldB[k] = pickOf<B>(foldB[k], x);
-                    (x >= 0 ? pos[k] : neg[k]) += x;
+                    const bool there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
+                    foldA[k] = there & picks<A>(foldA[k], x) ? x : foldA[k];
+                    foldB[k] = there & picks<B>(foldB[k], x) ? x : foldB[k];
+                    pos[k] += there & up ? x : 0.0;
+                    neg[k] += there & down ? x : 0.0;
                 }
+            }
+        }
+        if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
+            if (!inOrder && a != neutralA && b != neutralB) {
+                foldEndsOfBlock(foldsA, foldsB, positives, negatives, groupCount, kBlock, m, a, b);
+                continue;
             }
         }
         for (std::size_t k = 0; k < static_cast<std::size_t>(m); ++k) {
@@ -175,6 +223,10 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
                 }
             }
         }
+    }
+    if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
+        // An end of 0 takes the sign of the first zero met in order.
+        if (!inOrder && (a == 0 || b == 0)) return foldStacks<A, B>(dataSets, groups, itemCount, true);
     }
     return {a, b};
 }
