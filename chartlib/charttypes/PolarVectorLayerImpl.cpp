@@ -2,6 +2,7 @@
 
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/chart/Shape.h"
+#include "chartlib/layers/VectorPainter.h"
 #include "chartlib/layers/VectorShape.h"
 #include "chartlib/charttypes/PolarChart.h"
 #include "chartlib/charttypes/PolarLegend.h"
@@ -98,11 +99,10 @@ bool PolarVectorLayerImpl::computeArrow(int item, Arrow& arrow)
 void PolarVectorLayerImpl::drawShape()
 {
     const int n = plottableCount();
-    for (int i = 0; i < n; ++i) {
+    VectorPainter painter(drawArea(), arrowStyle_, lineWidth(), color(), borderColor(), color(), borderColor(), n);
+    for (int i = 0; i < n && !painter.saturated(); ++i) {
         Arrow arrow;
-        if (!computeArrow(i, arrow)) continue;
-        arrowStyle_.drawArrow(drawArea(), arrow.x, arrow.y, arrow.direction, arrow.length, lineWidth(), color(),
-                              borderColor(), color(), borderColor());
+        if (computeArrow(i, arrow)) painter.draw(arrow.x, arrow.y, arrow.direction, arrow.length);
     }
 }
 

@@ -110,6 +110,32 @@ void ArrowStyle::drawArrowScaled(DrawArea* drawArea, int x, int y, double direct
     }
 }
 
+ArrowStyle::Extent ArrowStyle::extent(double length, int stemWidth) const
+{
+    // Anti-aliased edges reach a pixel beyond a polygon, and the head's
+    // position is rounded to whole pixels.
+    constexpr double kPad = 2;
+    const double stem = std::max(0.0, length - headLength_ * double(headBox_.maxY) / 10.0);
+    Extent e{0, stem, 0, 0};
+    if (isPolygon(stemPolygon_)) {
+        e = {std::min(0.0, stem * stemBox_.minY / 100.0), std::max(stem, stem * stemBox_.maxY / 100.0),
+             stemBox_.minX / 10.0, stemBox_.maxX / 10.0};
+    } else if (stemWidth != 1) {
+        // Drawn as the default stem polygon, whatever the width's sign.
+        const double half = std::fabs(double(stemWidth)) / 2;
+        e.acrossMin = -half;
+        e.acrossMax = half;
+    }
+    if (headWidth_ >= 1 && headLength_ >= 1) {
+        const double w = headWidth_ / 10.0, l = headLength_ / 10.0;
+        e.alongMin = std::min(e.alongMin, stem + l * headBox_.minY);
+        e.alongMax = std::max(e.alongMax, stem + l * headBox_.maxY);
+        e.acrossMin = std::min(e.acrossMin, w * headBox_.minX);
+        e.acrossMax = std::max(e.acrossMax, w * headBox_.maxX);
+    }
+    return {e.alongMin - kPad, e.alongMax + kPad, e.acrossMin - kPad, e.acrossMax + kPad};
+}
+
 void ArrowStyle::getOutline(int scratch[8], int x, int y, double length, double direction) const
 {
     // In doubles: head sizes may be anything up to the int limit.

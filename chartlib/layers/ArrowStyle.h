@@ -39,6 +39,14 @@ public:
     // Hot-spot rectangle of an arrow from (x, y): 8 integers (4 corners)
     // written into scratch.
     void getOutline(int scratch[8], int x, int y, double length, double direction) const;
+    // Where drawArrow's pixels can lie, in the arrow's frame: along runs from
+    // the start toward the tip, across is x of the polygons (screen
+    // (cos a, sin a) for direction a). Padded for anti-aliased edges and
+    // the rounding of the head's position.
+    struct Extent {
+        double alongMin, alongMax, acrossMin, acrossMax;
+    };
+    Extent extent(double length, int stemWidth) const;
     // The legend icon of this style, pointing right; the caller owns it.
     VectorShape* makeIcon(int stemWidth, uint32_t headFill, uint32_t headEdge, uint32_t stemFill,
                           uint32_t stemEdge) const;

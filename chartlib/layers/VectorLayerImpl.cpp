@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "chartlib/chart/Alignment.h"
@@ -16,6 +17,7 @@
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/layers/LayerIcon.h"
 #include "chartlib/layers/LayerLegend.h"
+#include "chartlib/layers/VectorPainter.h"
 #include "chartlib/layers/VectorShape.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -58,9 +60,10 @@ void VectorLayerImpl::setVector(const double* lengths, int lengthCount, const do
     // NaN is a missing value, as everywhere in the layers.
     const auto copy = [](std::vector<double>& to, const double* from, int count) {
         if (!from || count <= 0) return;
-        to.assign(from, from + count);
-        for (double& v : to)
-            if (std::isnan(v)) v = kNoValue;
+        // One pass: ten million values are worth reading once.
+        to.reserve(static_cast<std::size_t>(count));
+        std::transform(from, from + count, std::back_inserter(to),
+                       [](double v) { return std::isnan(v) ? kNoValue : v; });
     };
     copy(lengths_, lengths, lengthCount);
     copy(directions_, directions, directionCount);
@@ -152,7 +155,14 @@ double VectorLayerImpl::reduceXValues(ValueFold f)
 
 double VectorLayerImpl::reduceYValues(Axis* axis, ValueFold f)
 {
-    double r = LayerImpl::reduceYValues(axis, f);
+    // One data set stacks on nothing: its range is its values' own, which
+    // it keeps once folded instead of stacking each item per question.
+    const DataSetImpl* only = dataSetCount() == 1 && dataCombineMethod() == kStack ? dataSetAt(0) : nullptr;
+    double r = foldNeutral(f);
+    if (!only)
+        r = LayerImpl::reduceYValues(axis, f);
+    else if (resolveYAxis(only->yAxis()) == resolveYAxis(axis))
+        r = foldValue(f, r, only->fold(static_cast<int>(f)));
     const DataSetImpl* first = dataSetAt(0);
     if (lengthScale_ == kEndPoints && first && resolveYAxis(first->yAxis()) == resolveYAxis(axis))
         for (double v : directions_) r = foldValue(f, r, v);
@@ -178,11 +188,11 @@ void VectorLayerImpl::drawLayer()
     for (int d = 0; d < dataSetCount(); ++d) {
         const DataSetImpl* ds = dataSetAt(d);
         setMainColor(ds->dataColor);
+        VectorPainter painter(drawArea_, arrowStyle_, ds->lineWidth(), ds->dataColor, ds->edgeColor,
+                              ds->shadowColor, ds->shadowEdgeColor, ds->count());
         Arrow a;
-        for (int i = 0; i < ds->count(); ++i)
-            if (computeArrow(d, i, a))
-                arrowStyle_.drawArrow(drawArea_, a.x, a.y, a.direction, a.length, ds->lineWidth(), ds->dataColor,
-                                      ds->edgeColor, ds->shadowColor, ds->shadowEdgeColor);
+        for (int i = 0; i < ds->count() && !painter.saturated(); ++i)
+            if (computeArrow(d, i, a)) painter.draw(a.x, a.y, a.direction, a.length);
     }
     drawLabels();
 }
@@ -191,6 +201,9 @@ void VectorLayerImpl::drawLabels()
 {
     for (int d = 0; d < dataSetCount(); ++d) {
         const DataSetImpl* ds = dataSetAt(d);
+        // Without custom labels every item has the same label box, and
+        // without one there is nothing to visit each item for.
+        if (customLabels_.empty() && ds->count() > 0 && !getDataLabelBox(d, 0)) continue;
         for (int i = 0; i < ds->count(); ++i) {
             TextBoxImpl2* box = getDataLabelBox(d, i);
             Arrow a;

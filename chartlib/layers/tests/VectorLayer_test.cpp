@@ -141,6 +141,23 @@ TEST(VectorRanges, EndPointsWidenTheRanges)
     EXPECT_EQ(pixels.layer.getMaxX(), 2);  // only the item indexes
 }
 
+TEST(VectorRanges, OneDataSetHasItsOwnRangeAndMoreStack)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> a = {-3, nan, 0, 7, 2}, b = {1, 1, 1, 1, 1};
+    VectorLayerImpl one;
+    one.addDataSet(a.data(), 5);
+    EXPECT_EQ(one.getMinY(nullptr), -3);
+    EXPECT_EQ(one.getMaxY(nullptr), 7);
+    EXPECT_EQ(one.getMinPositiveY(nullptr), 2);
+    EXPECT_EQ(one.getMaxNegativeY(nullptr), -3);
+    VectorLayerImpl two;
+    two.addDataSet(a.data(), 5);
+    two.addDataSet(b.data(), 5);
+    EXPECT_EQ(two.getMaxY(nullptr), 8);  // 7 + 1 stacked
+    EXPECT_EQ(two.getMinY(nullptr), -3);
+}
+
 TEST(VectorFields, DirectionAndLengthFieldsAndDefaults)
 {
     Fixture f({30, -12.5}, {45.26, 270});

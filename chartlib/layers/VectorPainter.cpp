@@ -1,0 +1,240 @@
+#include "chartlib/layers/VectorPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/layers/ArrowStyle.h"
+
+namespace pv {
+
+namespace {
+
+constexpr double kDegrees = 3.14159265358979323846 / 180;
+// Tiles of 8 x 8 cells: small enough to fill up early at the crowd's edge
+// (16 left more arrows drawn, 4 saved few), few enough that rebuilding
+// their sums costs little.
+constexpr int kTile = 8;
+// An arrow is looked at in stretches of this many pixels along it, so that
+// a long slanted arrow's box does not cover what it passes by.
+constexpr double kStretch = 2 * kTile;
+constexpr double kLongStretch = 8 * kStretch;
+// A cell this many levels or fewer from the colour in each channel counts as
+// holding it. Blending the colour over a cell only moves each channel toward
+// the colour's, so skipping an arrow there leaves the cell within this of
+// what drawing it gives; the integer blend leaves a channel one short for
+// ever unless a fully covering pixel lands on it, which keeps nearly twice
+// the arrows of a crowded layer drawn for no visible change.
+constexpr int kUnseenLevels = 1;
+// Below one arrow per this many clip cells the tiles do not pay.
+constexpr long kCellsPerArrow = 16;
+constexpr long kFewestArrows = 256;
+
+}  // namespace
+
+VectorPainter::VectorPainter(DrawArea* area, const ArrowStyle& style, int stemWidth, uint32_t headFill,
+                             uint32_t headEdge, uint32_t stemFill, uint32_t stemEdge, long arrowCount)
+    : area_(area),
+      style_(style),
+      stemWidth_(stemWidth),
+      headFill_(headFill),
+      headEdge_(headEdge),
+      stemFill_(stemFill),
+      stemEdge_(stemEdge)
+{
+    auto* cells = dynamic_cast<DrawAreaImpl*>(area);
+    // Vector output keeps every arrow; patterns, gradients and translucent
+    // colours change a cell each time they are drawn over it.
+    if (!cells || cells->isVectorOutputEnabled() || arrowCount < kFewestArrows) return;
+    const uint32_t colour = cells->getARGBColor(headFill);
+    if (colour >> 24 != 0 || cells->getARGBColor(headEdge) != colour || cells->getARGBColor(stemFill) != colour ||
+        cells->getARGBColor(stemEdge) != colour)
+        return;
+    const ClipRect clip = cells->getClipRect();
+    if (clip.right < clip.left || clip.bottom < clip.top) return;
+    const long clipCells = (long(clip.right) - clip.left + 1) * (long(clip.bottom) - clip.top + 1);
+    if (arrowCount < clipCells / kCellsPerArrow) return;
+    cells_ = cells;
+    colour_ = colour;
+    left_ = clip.left;
+    top_ = clip.top;
+    right_ = clip.right;
+    bottom_ = clip.bottom;
+    centreX_ = (left_ + right_) / 2.0;
+    centreY_ = (top_ + bottom_) / 2.0;
+    reach_ = std::hypot(right_ - left_ + 1.0, bottom_ - top_ + 1.0) / 2 + 1;
+    columns_ = (right_ - left_) / kTile + 1;
+    rows_ = (bottom_ - top_) / kTile + 1;
+    const auto tiles = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    full_.assign(tiles, 0);
+    checked_.assign(tiles, 0);
+    seen_.assign(tiles, 0);
+    sums_.assign(static_cast<std::size_t>(columns_ + 1) * static_cast<std::size_t>(rows_ + 1), 0);
+    for (int ty = 0; ty < rows_; ++ty)
+        for (int tx = 0; tx < columns_; ++tx) {
+            const bool f = tileFull(tx, ty);
+            full_[static_cast<std::size_t>(ty) * columns_ + tx] = f;
+            openTiles_ += f ? 0 : 1;
+        }
+}
+
+bool VectorPainter::nearColour(uint32_t cell) const
+{
+    if (cell >> 24 != 0) return false;
+    const auto off = [&](int shift) { return std::abs(int(cell >> shift & 0xFF) - int(colour_ >> shift & 0xFF)); };
+    return off(16) <= kUnseenLevels && off(8) <= kUnseenLevels && off(0) <= kUnseenLevels;
+}
+
+bool VectorPainter::tileFull(int tx, int ty)
+{
+    // Cells that hold the colour keep it (the colour drawn over itself is
+    // itself), so a look at a tile starts where the last one stopped.
+    const std::size_t i = static_cast<std::size_t>(ty) * columns_ + tx;
+    const int x0 = left_ + tx * kTile, width = std::min(kTile, right_ - x0 + 1);
+    const int y0 = top_ + ty * kTile, height = std::min(kTile, bottom_ - y0 + 1);
+    for (int k = checked_[i]; k < width * height; ++k)
+        if (!nearColour(cells_->row(y0 + k / width)[x0 + k % width])) {
+            checked_[i] = static_cast<uint16_t>(k);
+            return false;
+        }
+    checked_[i] = static_cast<uint16_t>(width * height);
+    return true;
+}
+
+void VectorPainter::refreshSums()
+{
+    const int stride = columns_ + 1;
+    for (int ty = 0; ty < rows_; ++ty) {
+        int rowSum = 0;
+        for (int tx = 0; tx < columns_; ++tx) {
+            rowSum += full_[static_cast<std::size_t>(ty) * columns_ + tx] ? 0 : 1;
+            sums_[static_cast<std::size_t>(ty + 1) * stride + tx + 1] =
+                sums_[static_cast<std::size_t>(ty) * stride + tx + 1] + rowSum;
+        }
+    }
+    sumsStale_ = false;
+}
+
+int VectorPainter::openTilesIn(const TileRange& r) const
+{
+    const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
+    const auto at = [&](int tx, int ty) { return sums_[static_cast<std::size_t>(ty) * stride + tx]; };
+    return at(r.x1 + 1, r.y1 + 1) - at(r.x0, r.y1 + 1) - at(r.x1 + 1, r.y0) + at(r.x0, r.y0);
+}
+
+bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double maxY, TileRange& r) const
+{
+    // In doubles until inside the clip: boxes of huge arrows reach far off.
+    const double x0 = std::max(std::floor(minX), double(left_)), x1 = std::min(std::ceil(maxX), double(right_));
+    const double y0 = std::max(std::floor(minY), double(top_)), y1 = std::min(std::ceil(maxY), double(bottom_));
+    if (!(x0 <= x1 && y0 <= y1)) return false;
+    r = {(int(x0) - left_) / kTile, (int(y0) - top_) / kTile, (int(x1) - left_) / kTile, (int(y1) - top_) / kTile};
+    return true;
+}
+
+bool VectorPainter::frameOf(int x, int y, double direction, double length, Frame& f) const
+{
+    const ArrowStyle::Extent e = style_.extent(length, stemWidth_);
+    const double a = direction * kDegrees;
+    f = {double(x), double(y), std::sin(a), -std::cos(a), std::cos(a), std::sin(a), e.acrossMin, e.acrossMax, 0, 0};
+    // Only the part of the arrow within the clip's circumcircle can paint.
+    const double centre = (centreX_ - x) * f.ux + (centreY_ - y) * f.uy;
+    f.from = std::max(e.alongMin, centre - reach_);
+    f.to = std::min(e.alongMax, centre + reach_);
+    return f.from <= f.to;
+}
+
+bool VectorPainter::stretchTiles(const Frame& f, double from, double to, TileRange& r) const
+{
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (double t : {from, to})
+        for (double s : {f.acrossMin, f.acrossMax}) {
+            const double px = f.x + f.ux * t + f.vx * s, py = f.y + f.uy * t + f.vy * s;
+            minX = std::min(minX, px);
+            maxX = std::max(maxX, px);
+            minY = std::min(minY, py);
+            maxY = std::max(maxY, py);
+        }
+    return tilesUnder(minX, minY, maxX, maxY, r);
+}
+
+template <typename F>
+void VectorPainter::eachStretch(const Frame& f, double from, double to, double stretch, F visit) const
+{
+    const int stretches = std::max(1, static_cast<int>(std::ceil((to - from) / stretch)));
+    const double step = (to - from) / stretches;
+    for (int k = 0; k < stretches; ++k) {
+        Stretch s{from + k * step, k + 1 == stretches ? to : from + (k + 1) * step, {}};
+        if (stretchTiles(f, s.from, s.to, s.tiles)) visit(s);
+    }
+}
+
+void VectorPainter::draw(int x, int y, double direction, double length)
+{
+    if (!tracking()) {
+        style_.drawArrow(area_, x, y, direction, length, stemWidth_, headFill_, headEdge_, stemFill_, stemEdge_);
+        return;
+    }
+    Frame f;
+    TileRange whole;
+    // The whole arrow's box first: in a full area most arrows end there.
+    if (openTiles_ == 0 || !frameOf(x, y, direction, length, f) || !stretchTiles(f, f.from, f.to, whole)) {
+        ++skipped_;
+        return;
+    }
+    if (sumsStale_) refreshSums();
+    if (openTilesIn(whole) == 0) {
+        ++skipped_;
+        return;
+    }
+    // Then long stretches, and short ones within those over open tiles.
+    double from = HUGE_VAL, to = -HUGE_VAL;
+    eachStretch(f, f.from, f.to, kLongStretch, [&](const Stretch& rough) {
+        if (openTilesIn(rough.tiles) == 0) return;
+        eachStretch(f, rough.from, rough.to, kStretch, [&](const Stretch& s) {
+            if (openTilesIn(s.tiles) == 0) return;
+            from = std::min(from, s.from);
+            to = std::max(to, s.to);
+        });
+    });
+    if (from > to) {
+        ++skipped_;
+        return;
+    }
+    // Clipped to the box of the open stretches: inside it every pixel is
+    // the whole arrow's, outside it lie full tiles only.
+    TileRange open;
+    if (stretchTiles(f, from, to, open)) {
+        const int x0 = left_ + open.x0 * kTile, y0 = top_ + open.y0 * kTile;
+        cells_->setClipRect(x0, y0, std::min(right_, x0 + (open.x1 - open.x0 + 1) * kTile - 1),
+                            std::min(bottom_, y0 + (open.y1 - open.y0 + 1) * kTile - 1));
+        style_.drawArrow(area_, x, y, direction, length, stemWidth_, headFill_, headEdge_, stemFill_, stemEdge_);
+        cells_->setClipRect(left_, top_, right_, bottom_);
+    }
+    recheckTiles(f, from, to);
+}
+
+void VectorPainter::recheckTiles(const Frame& f, double from, double to)
+{
+    if (++seenMark_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        seenMark_ = 1;
+    }
+    // Full tiles stay full; the tiles that were open lie under from .. to.
+    eachStretch(f, from, to, kStretch, [&](const Stretch& s) {
+        const TileRange& r = s.tiles;
+        for (int ty = r.y0; ty <= r.y1; ++ty)
+            for (int tx = r.x0; tx <= r.x1; ++tx) {
+                const std::size_t i = static_cast<std::size_t>(ty) * columns_ + tx;
+                if (full_[i] || seen_[i] == seenMark_) continue;
+                seen_[i] = seenMark_;
+                if (!tileFull(tx, ty)) continue;
+                full_[i] = 1;
+                --openTiles_;
+                sumsStale_ = true;
+            }
+    });
+}
+
+}  // namespace pv

@@ -1,0 +1,93 @@
+#pragma once
+// VectorPainter: draws the arrows of one data set, all of one style and one
+// set of colours. A crowded layer soon covers much of its clip in its colour,
+// and an opaque arrow drawn over cells that already hold its colour changes
+// none of them. Where the layer is crowded and draws in one opaque colour,
+// the painter keeps a grid of tiles, each known to be full (every cell holds
+// the colour, to within a level per channel) or open. An arrow over full
+// tiles only is left out; one that crosses open tiles is drawn clipped to
+// the box of its stretches over them. Every cell then stays within a level
+// of what drawing every arrow gives, at the cost of the arrows that can
+// still show.
+
+#include <cstdint>
+#include <vector>
+
+namespace pv {
+
+class ArrowStyle;
+class DrawArea;
+class DrawAreaImpl;
+
+class VectorPainter {
+public:
+    // The style must outlive the painter; arrowCount is how many arrows the
+    // caller may draw, which decides whether tracking the tiles pays.
+    VectorPainter(DrawArea* area, const ArrowStyle& style, int stemWidth, uint32_t headFill, uint32_t headEdge,
+                  uint32_t stemFill, uint32_t stemEdge, long arrowCount);
+
+    // An arrow as ArrowStyle::drawArrow draws it, left out or clipped where
+    // it could change no cell by more than a level.
+    void draw(int x, int y, double direction, double length);
+    // True once every cell of the clip holds the colour (to a level): no
+    // later arrow of this painter can change the picture by more.
+    bool saturated() const { return tracking() && openTiles_ == 0; }
+    // Arrows left out so far.
+    long skipped() const { return skipped_; }
+
+private:
+    struct TileRange {
+        int x0, y0, x1, y1;
+    };
+    // A stretch along the arrow, in pixels from its start, and the tiles under it.
+    struct Stretch {
+        double from, to;
+        TileRange tiles;
+    };
+    bool tracking() const { return cells_ != nullptr; }
+    bool tileFull(int tx, int ty);
+    bool nearColour(uint32_t cell) const;
+    void refreshSums();
+    int openTilesIn(const TileRange& r) const;
+    // The tiles under a screen box, false when it misses the clip.
+    bool tilesUnder(double minX, double minY, double maxX, double maxY, TileRange& r) const;
+    // An arrow in its own frame: its start, the unit vectors along it and
+    // across it, how far across its pixels reach, and the stretch along it
+    // (from its start toward its tip) that lies over the clip.
+    struct Frame {
+        double x, y, ux, uy, vx, vy, acrossMin, acrossMax, from, to;
+    };
+    // False when no part of the arrow lies over the clip.
+    bool frameOf(int x, int y, double direction, double length, Frame& f) const;
+    // The tiles under the stretch from .. to of the arrow, false when it misses the clip.
+    bool stretchTiles(const Frame& f, double from, double to, TileRange& r) const;
+    // Calls visit(stretch) for each stretch of about stretch pixels in from .. to that lies over the clip.
+    template <typename F>
+    void eachStretch(const Frame& f, double from, double to, double stretch, F visit) const;
+    // Looks again at the open tiles under from .. to after the arrow is drawn there.
+    void recheckTiles(const Frame& f, double from, double to);
+
+    DrawArea* area_;
+    DrawAreaImpl* cells_ = nullptr;
+    const ArrowStyle& style_;
+    int stemWidth_;
+    uint32_t headFill_, headEdge_, stemFill_, stemEdge_;
+    uint32_t colour_ = 0;
+    int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
+    // The clip's centre and the radius of its circumcircle.
+    double centreX_ = 0, centreY_ = 0, reach_ = 0;
+    int columns_ = 0, rows_ = 0;
+    std::vector<uint8_t> full_;
+    // Per tile, how many of its cells (row by row) are known to hold the colour.
+    std::vector<uint16_t> checked_;
+    // Summed counts of tiles not full, (columns_ + 1) x (rows_ + 1).
+    std::vector<int> sums_;
+    bool sumsStale_ = true;
+    int openTiles_ = 0;
+    // Tiles already looked at for the arrow just drawn.
+    std::vector<uint32_t> seen_;
+    uint32_t seenMark_ = 0;
+    long skipped_ = 0;
+};
+
+}  // namespace pv

@@ -1,0 +1,188 @@
+// The vector painter against the same arrows drawn one by one: a crowded
+// layer leaves out most arrows yet every cell stays within a level of the
+// full drawing, and whatever it cannot track it draws exactly.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
+#include "chartlib/layers/ArrowStyle.h"
+#include "chartlib/layers/VectorPainter.h"
+
+namespace pv {
+namespace {
+
+using testing::Canvas;
+
+struct Arrow {
+    int x, y;
+    double direction, length;
+};
+
+// Arrows crowded around the canvas's middle, some far longer than the canvas:
+// the middle fills up while the edges stay open.
+std::vector<Arrow> crowd(int width, int height, int count)
+{
+    std::mt19937 rng(7);
+    std::normal_distribution<double> across(width / 2.0, width / 8.0), down(height / 2.0, height / 8.0);
+    std::uniform_real_distribution<double> turn(0, 360);
+    std::exponential_distribution<double> reach(1 / 15.0);
+    std::vector<Arrow> arrows;
+    for (int i = 0; i < count; ++i) {
+        const double length = i % 97 == 0 ? 5000 : 1 + reach(rng);
+        arrows.push_back({static_cast<int>(across(rng)), static_cast<int>(down(rng)), turn(rng), length});
+    }
+    return arrows;
+}
+
+struct Style {
+    const char* name;
+    int stemWidth;
+    bool antiAlias;
+    uint32_t colour;
+    bool customShapes;
+    bool clipped;
+};
+
+// The largest difference of any channel between the two canvases, and the
+// number of cells that differ at all.
+struct Difference {
+    int largest = 0;
+    int cells = 0;
+};
+
+Difference compare(const Canvas& a, const Canvas& b)
+{
+    Difference d;
+    for (int y = 0; y < a.s.getHeight(); ++y)
+        for (int x = 0; x < a.s.getWidth(); ++x) {
+            const uint32_t p = a.at(x, y), q = b.at(x, y);
+            if (p == q) continue;
+            ++d.cells;
+            for (int shift : {0, 8, 16, 24})
+                d.largest = std::max(d.largest, std::abs(int(p >> shift & 0xFF) - int(q >> shift & 0xFF)));
+        }
+    return d;
+}
+
+struct Drawn {
+    Canvas reference, painted;
+    long skipped = 0;
+    bool saturated = false;
+};
+
+void draw(const Style& s, const std::vector<Arrow>& arrows, Drawn& out)
+{
+    ArrowStyle style;
+    if (s.customShapes) {
+        const int head[] = {-10, -10, 0, 10, 10, -10};
+        const int stem[] = {-15, -5, -15, 100, 15, 100, 15, -5};
+        style.setHeadPolygon(6, head);
+        style.setHeadSize(6, 6);
+        style.setStemPolygon(8, stem);
+    }
+    for (Canvas* c : {&out.reference, &out.painted})
+        if (s.clipped) c->s.setClipRect(20, 10, 99, 69);
+    for (const Arrow& a : arrows)
+        style.drawArrow(&out.reference.s, a.x, a.y, a.direction, a.length, s.stemWidth, s.colour, s.colour,
+                        s.colour, s.colour);
+    VectorPainter painter(&out.painted.s, style, s.stemWidth, s.colour, s.colour, s.colour, s.colour,
+                          static_cast<long>(arrows.size()));
+    for (const Arrow& a : arrows) painter.draw(a.x, a.y, a.direction, a.length);
+    out.skipped = painter.skipped();
+    out.saturated = painter.saturated();
+}
+
+TEST(VectorPainter, CrowdedArrowsLeftOutStayWithinALevelOfDrawingEveryArrow)
+{
+    const Style styles[] = {
+        {"thin anti-aliased", 1, true, 0x00C03020, false, false},
+        {"thin aliased", 1, false, 0x00000080, false, false},
+        {"wide stem", 3, true, 0x00208040, false, false},
+        {"custom head and stem", 1, true, 0x00404040, true, false},
+        {"clipped", 1, true, 0x00C03020, false, true},
+    };
+    const std::vector<Arrow> arrows = crowd(120, 80, 6000);
+    for (const Style& s : styles) {
+        SCOPED_TRACE(s.name);
+        Drawn d{Canvas(120, 80, s.antiAlias), Canvas(120, 80, s.antiAlias)};
+        draw(s, arrows, d);
+        const Difference diff = compare(d.reference, d.painted);
+        EXPECT_LE(diff.largest, 1) << diff.cells << " cells differ";
+        // The crowd must make the painter leave most arrows out, or this
+        // test shows nothing; the edges stay open, so it never saturates.
+        EXPECT_GT(d.skipped, static_cast<long>(arrows.size()) / 2);
+        EXPECT_FALSE(d.saturated);
+    }
+}
+
+TEST(VectorPainter, ASaturatedClipTakesNoMoreArrows)
+{
+    // Long arrows across a small canvas cover it all.
+    std::vector<Arrow> arrows;
+    for (int i = 0; i < 4000; ++i) arrows.push_back({i % 40, (i * 7) % 30, double(i % 360), 80});
+    const Style s{"", 1, true, 0x00102030, false, false};
+    Drawn d{Canvas(40, 30), Canvas(40, 30)};
+    draw(s, arrows, d);
+    EXPECT_TRUE(d.saturated);
+    EXPECT_EQ(d.reference.countNot(0x00102030), 0);
+    EXPECT_LE(compare(d.reference, d.painted).largest, 1);
+}
+
+TEST(VectorPainter, HugeArrowsAndHeadsNeitherOverflowNorDiffer)
+{
+    std::vector<Arrow> arrows;
+    for (int i = 0; i < 600; ++i) arrows.push_back({i % 40 - 5, (i * 7) % 30, i * 37.0, i % 3 ? 1e300 : 30.0});
+    ArrowStyle style;
+    style.setHeadSize(1 << 30, 1 << 30);
+    for (int stemWidth : {1, -2147483647 - 1, 2147483647}) {
+        SCOPED_TRACE(stemWidth);
+        Canvas reference(40, 30), painted(40, 30);
+        for (const Arrow& a : arrows)
+            style.drawArrow(&reference.s, a.x, a.y, a.direction, a.length, stemWidth, 0x00102030, 0x00102030,
+                            0x00102030, 0x00102030);
+        VectorPainter painter(&painted.s, style, stemWidth, 0x00102030, 0x00102030, 0x00102030, 0x00102030,
+                              static_cast<long>(arrows.size()));
+        for (const Arrow& a : arrows) painter.draw(a.x, a.y, a.direction, a.length);
+        EXPECT_LE(compare(reference, painted).largest, 1);
+    }
+}
+
+TEST(VectorPainter, WhatCannotBeTrackedIsDrawnExactly)
+{
+    // Translucent colours darken with each arrow, a head unlike its stem
+    // can cover the stem's colour, and a few arrows do not pay for tiles:
+    // each is drawn arrow by arrow.
+    const std::vector<Arrow> arrows = crowd(120, 80, 6000);
+    const std::vector<Arrow> few(arrows.begin(), arrows.begin() + 200);
+    struct Case {
+        const char* name;
+        uint32_t head, stem;
+        const std::vector<Arrow>* arrows;
+    };
+    const Case cases[] = {
+        {"translucent", 0x80C03020, 0x80C03020, &arrows},
+        {"two colours", 0x00C03020, 0x00203040, &arrows},
+        {"few arrows", 0x00C03020, 0x00C03020, &few},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArrowStyle style;
+        Canvas reference(120, 80), painted(120, 80);
+        for (const Arrow& a : *c.arrows)
+            style.drawArrow(&reference.s, a.x, a.y, a.direction, a.length, 1, c.head, c.head, c.stem, c.stem);
+        VectorPainter painter(&painted.s, style, 1, c.head, c.head, c.stem, c.stem,
+                              static_cast<long>(c.arrows->size()));
+        for (const Arrow& a : *c.arrows) painter.draw(a.x, a.y, a.direction, a.length);
+        EXPECT_EQ(painter.skipped(), 0);
+        EXPECT_EQ(compare(reference, painted).cells, 0);
+    }
+}
+
+}  // namespace
+}  // namespace pv
