@@ -124,38 +124,29 @@ bool picks(double r, double v)
 // time, each group's folds and heights are first found for every item of
 // the block in plain loops over the values, then taken in item by item,
 // group by group, as the stacking rule needs.
-// The lowest and highest ends of a block's items, once both ends hold a
-// value. From then on the stacking rule below picks the same values as
-// folding, in any order, every item's own fold, its positive height and
-// its negative height (lowest: only a height below 0; highest: only one
-// above 0 and not the missing-value mark): a height the rule passes over
-// for the sign of the end so far could never move that end. So the block is
-// folded in independent lanes. Only ends of 0 may differ (+0 or -0 by order).
-void foldEndsOfBlock(const double* lows, const double* highs, const double* positives, const double* negatives,
-                     std::size_t groupCount, std::size_t block, int m, double& lowest, double& highest)
+// Widens the lowest and highest ends kept per position of the block by the
+// items of a block, once both ends hold a value. From then on the stacking
+// rule below picks the same values as folding, in any order, every item's
+// own fold, its positive height and its negative height (lowest: only a
+// height below 0; highest: only one above 0 and not the missing-value
+// mark): a height the rule passes over for the sign of the end so far could
+// never move that end. So each position keeps its own ends, and the loop
+// runs on vectors: every comparison is made whatever the others give. Only
+// ends of 0 may differ (+0 or -0 by order).
+void widenEnds(const double* lows, const double* highs, const double* positives, const double* negatives, int m,
+               double* lowest, double* highest)
 {
-    double low[kPartials], high[kPartials];
-    std::fill(std::begin(low), std::end(low), lowest);
-    std::fill(std::begin(high), std::end(high), highest);
-    const std::size_t count = static_cast<std::size_t>(m), whole = count / kPartials * kPartials;
-    auto take = [&](std::size_t lane, std::size_t at) {
-        double& l = low[lane];
-        l = lows[at] < l ? lows[at] : l;
-        l = positives[at] < l ? positives[at] : l;
-        l = negatives[at] < 0 && negatives[at] < l ? negatives[at] : l;
-        double& h = high[lane];
-        h = highs[at] > h ? highs[at] : h;
-        h = positives[at] > 0 && positives[at] != kNoValue && positives[at] > h ? positives[at] : h;
-        h = negatives[at] > h ? negatives[at] : h;
-    };
-    for (std::size_t g = 0; g < groupCount; ++g) {
-        const std::size_t base = g * block;
-        for (std::size_t k = 0; k < whole; k += kPartials)
-            for (std::size_t lane = 0; lane < kPartials; ++lane) take(lane, base + k + lane);
-        for (std::size_t k = whole; k < count; ++k) take(0, base + k);
+    for (int k = 0; k < m; ++k) {
+        const double low = lows[k], high = highs[k], positive = positives[k], negative = negatives[k];
+        double l = lowest[k];
+        l = low < l ? low : l;
+        l = positive < l ? positive : l;
+        lowest[k] = (negative < 0) & (negative < l) ? negative : l;
+        double h = highest[k];
+        h = high > h ? high : h;
+        h = (positive > 0) & (positive != kNoValue) & (positive > h) ? positive : h;
+        highest[k] = negative > h ? negative : h;
     }
-    lowest = combined<ValueFold::Min>(low);
-    highest = combined<ValueFold::Max>(high);
 }
 
 template <ValueFold A, ValueFold B>
@@ -171,6 +162,8 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
     double* const positives = foldsB + groupCount * kBlock;
     double* const negatives = positives + groupCount * kBlock;
     double a = neutralA, b = neutralB;
+    // The ends kept per position once they are folded out of order.
+    std::vector<double> lowEnds, highEnds;
     for (int start = 0, m; start < itemCount; start += m) {
         m = std::min(static_cast<int>(kBlock), itemCount - start);
         for (std::size_t g = 0; g < groupCount; ++g) {
@@ -203,7 +196,10 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
         }
         if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
             if (!inOrder && a != neutralA && b != neutralB) {
-                foldEndsOfBlock(foldsA, foldsB, positives, negatives, groupCount, kBlock, m, a, b);
+                if (lowEnds.empty()) lowEnds.assign(kBlock, a), highEnds.assign(kBlock, b);
+                for (std::size_t at = 0; at < groupCount * kBlock; at += kBlock)
+                    widenEnds(foldsA + at, foldsB + at, positives + at, negatives + at, m, lowEnds.data(),
+                              highEnds.data());
                 continue;
             }
         }
@@ -223,6 +219,10 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
                 }
             }
         }
+    }
+    for (std::size_t k = 0; k < lowEnds.size(); ++k) {
+        a = foldValue(A, a, lowEnds[k]);
+        b = foldValue(B, b, highEnds[k]);
     }
     if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
         // An end of 0 takes the sign of the first zero met in order.
