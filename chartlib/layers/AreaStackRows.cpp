@@ -68,13 +68,22 @@ void AreaStackRows::place(int from, int count)
     int* zeros = zeros_.data();
     const double* xData = xData_.empty() ? nullptr : xData_.data();
     const int xCount = static_cast<int>(xData_.size());
+    // In walk order with x values for the whole block: read straight.
+    const bool straight = !reversed_ && xData && from + count <= xCount;
     for (std::size_t k = 0; k < m; ++k) {
         const int walk = from + static_cast<int>(k);
-        const int item = items[k] = reversed_ ? itemCount_ - 1 - walk : walk;
-        xValues[k] = !xData ? layer_.getXValue(item) : item < xCount ? xData[item] : kNoValue;
+        items[k] = reversed_ ? itemCount_ - 1 - walk : walk;
         sums[k] = kNoValue;
         zeros[k] = 0;
         gaps[k] = 1;
+    }
+    if (straight) {
+        std::copy_n(xData + from, m, xValues);
+    } else {
+        for (std::size_t k = 0; k < m; ++k) {
+            const int item = items[k];
+            xValues[k] = !xData ? layer_.getXValue(item) : item < xCount ? xData[item] : kNoValue;
+        }
     }
     xMap_.atMany(xValues, xPixels_.data(), count);
 
@@ -101,6 +110,21 @@ void AreaStackRows::place(int from, int count)
         const double* values = bands_[d].values;
         const int size = bands_[d].count;
         double* shown = &shown_[d * m];
+        if (!percentage && !reversed_ && from + count <= size) {
+            // A stacked band holding the whole block in walk order: the
+            // loop below without its look-ups.
+            const double* run = values + from;
+            for (std::size_t k = 0; k < m; ++k) {
+                const double v = run[k];
+                if (v == kNoValue) {
+                    shown[k] = sums[k];
+                    continue;
+                }
+                gaps[k] = 0;
+                shown[k] = sums[k] = sums[k] == kNoValue ? v : sums[k] + v;
+            }
+            continue;
+        }
         for (std::size_t k = 0; k < m; ++k) {
             double v = items[k] < size ? values[items[k]] : kNoValue;
             if (v == kNoValue) {
@@ -126,8 +150,9 @@ void AreaStackRows::place(int from, int count)
         xs[k] = pixelOf(xPixels[k]);
     }
     placed_ = m;
+    std::fill_n(inside_.data(), m, 0);
+    const double* shownAll = shown_.data();
     for (std::size_t k = 0; k < m; ++k) {
-        inside_[k] = 0;
         if (gaps[k]) {
             inRun_ = false;  // a gap ends the run
             continue;
@@ -141,7 +166,7 @@ void AreaStackRows::place(int from, int count)
         } else if (runBounded_) {
             bool inside = true;
             for (std::size_t d = 0; d < n && inside; ++d) {
-                const double v = shown_[d * m + k];
+                const double v = shownAll[d * m + k];
                 inside = v != kNoValue && v >= runLow_[d] && v <= runHigh_[d];
             }
             if (inside) {
