@@ -124,6 +124,40 @@ bool picks(double r, double v)
 // time, each group's folds and heights are first found for every item of
 // the block in plain loops over the values, then taken in item by item,
 // group by group, as the stacking rule needs.
+// The long loops below gain from wider vectors: where the processor has
+// them, a second copy of each uses them (chosen once at load).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PV_RANGE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PV_RANGE_VECTOR_CLONES
+#endif
+
+// Takes a data set's values of a block into each item's two folds and its
+// positive and negative heights. Without branches, so that the loop runs on
+// vectors: a missing value picks nothing and adds +0, which changes no sum
+// (a sum of this sign is never -0). The two signs are tested apart (NaN
+// counting as negative): one test taken both ways turns back into a branch.
+template <ValueFold A, ValueFold B>
+[[gnu::always_inline]] inline void addValues(const double* values, int count, double* foldsA, double* foldsB,
+                                             double* positives, double* negatives)
+{
+    for (int k = 0; k < count; ++k) {
+        const double x = values[k];
+        const bool there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
+        foldsA[k] = there & picks<A>(foldsA[k], x) ? x : foldsA[k];
+        foldsB[k] = there & picks<B>(foldsB[k], x) ? x : foldsB[k];
+        positives[k] += there & up ? x : 0.0;
+        negatives[k] += there & down ? x : 0.0;
+    }
+}
+
+// addValues() for the lowest and highest ends, the fold every layout asks for.
+PV_RANGE_VECTOR_CLONES
+void addEnds(const double* values, int count, double* lows, double* highs, double* positives, double* negatives)
+{
+    addValues<ValueFold::Min, ValueFold::Max>(values, count, lows, highs, positives, negatives);
+}
+
 // Widens the lowest and highest ends kept per position of the block by the
 // items of a block, once both ends hold a value. From then on the stacking
 // rule below picks the same values as folding, in any order, every item's
@@ -133,6 +167,7 @@ bool picks(double r, double v)
 // never move that end. So each position keeps its own ends, and the loop
 // runs on vectors: every comparison is made whatever the others give. Only
 // ends of 0 may differ (+0 or -0 by order).
+PV_RANGE_VECTOR_CLONES
 void widenEnds(const double* lows, const double* highs, const double* positives, const double* negatives, int m,
                double* lowest, double* highest)
 {
@@ -179,19 +214,10 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
                 const std::vector<double>& values = dataSets[static_cast<std::size_t>(d)]->values();
                 const int end = std::clamp(static_cast<int>(values.size()) - start, 0, m);
                 const double* v = values.data() + (end > 0 ? start : 0);
-                // Without branches, so that the loop runs on vectors: a
-                // missing value picks nothing and adds +0, which changes no
-                // sum (a sum of this sign is never -0). The two signs are
-                // tested apart (NaN counting as negative): one test taken
-                // both ways turns back into a branch.
-                for (int k = 0; k < end; ++k) {
-                    const double x = v[k];
-                    const bool there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
-                    foldA[k] = there & picks<A>(foldA[k], x) ? x : foldA[k];
-                    foldB[k] = there & picks<B>(foldB[k], x) ? x : foldB[k];
-                    pos[k] += there & up ? x : 0.0;
-                    neg[k] += there & down ? x : 0.0;
-                }
+                if constexpr (A == ValueFold::Min && B == ValueFold::Max)
+                    addEnds(v, end, foldA, foldB, pos, neg);
+                else
+                    addValues<A, B>(v, end, foldA, foldB, pos, neg);
             }
         }
         if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
