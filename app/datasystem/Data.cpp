@@ -8,25 +8,11 @@ namespace marvist {
 
 void Data::PartDatesAt(size_t count) { Dates = std::make_shared<SampleDates>(*Dates, count); }
 
-template <class AddValue>
-void Data::AddWithReaderDate(double gmtSeconds, AddValue addValue) {
-  const size_t count = Values.size();
-  // A date that another series added at this place with these seconds, and
-  // that nobody has asked for as an object since, is this record's date.
-  if (Dates->size() > count && !Dates->IsSeconds(count, gmtSeconds)) PartDatesAt(count);
-  addValue();
-  if (Dates->size() == count) Dates->AddSeconds(gmtSeconds);
-}
-
 void Data::Add(const std::string& value, const fw::Ref<fw::Date>& date) {
   const size_t count = Values.size();
   if (Dates->size() > count && !Dates->Is(count, date)) PartDatesAt(count);
   if (Dates->size() == count) Dates->Add(date);
   Values.push_back(value);
-}
-
-void Data::AddPiece(size_t offset, size_t length, double gmtSeconds) {
-  AddWithReaderDate(gmtSeconds, [&] { Values.push_back_piece(offset, length); });
 }
 
 void Data::Add(std::string_view value, double gmtSeconds) {

@@ -57,7 +57,9 @@ class Data {
   // Series that share their dates (ShareDates) and add the same seconds at
   // the same place share that date, as they would share one date object.
   // Within a series of such pieces only (TextList::push_back_piece).
-  void AddPiece(size_t offset, size_t length, double gmtSeconds);
+  void AddPiece(size_t offset, size_t length, double gmtSeconds) {
+    AddWithReaderDate(gmtSeconds, [&] { Values.push_back_piece(offset, length); });
+  }
   // The same with a copy of the value, for any series.
   void Add(std::string_view value, double gmtSeconds);
   void SetSource(std::shared_ptr<const std::string> source);
@@ -79,8 +81,16 @@ class Data {
   // Before the date of the next sample goes in: when another series that
   // shares the dates went on with others, this one continues alone.
   void PartDatesAt(size_t count);
+  // Inline: a reader adds millions of values.
   template <class AddValue>
-  void AddWithReaderDate(double gmtSeconds, AddValue addValue);
+  void AddWithReaderDate(double gmtSeconds, AddValue addValue) {
+    const size_t count = Values.size();
+    // A date that another series added at this place with these seconds, and
+    // that nobody has asked for as an object since, is this record's date.
+    if (Dates->size() > count && !Dates->IsSeconds(count, gmtSeconds)) PartDatesAt(count);
+    addValue();
+    if (Dates->size() == count) Dates->AddSeconds(gmtSeconds);
+  }
   // The same for every sample from first to first + count - 1.
   size_t CheckedRange(int32_t first, int32_t count) const;
 

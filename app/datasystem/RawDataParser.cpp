@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/datasystem/DataSystemFault.h"
+#include "app/datasystem/SeparatorScan.h"
 #include "app/datasystem/Utility.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
@@ -16,41 +17,7 @@ namespace marvist::RawDataParser {
 
 namespace {
 
-// Splits a line into exactly four "|"-separated fields; false for any other
-// count. The first field is known to end at firstBar.
-bool FourFields(std::string_view line, size_t firstBar, std::string_view (&fields)[4]) {
-  fields[0] = line.substr(0, firstBar);
-  size_t start = firstBar + 1;
-  for (int i = 1; i < 3; ++i) {
-    size_t bar = line.find('|', start);
-    if (bar == std::string_view::npos) return false;
-    fields[i] = line.substr(start, bar - start);
-    start = bar + 1;
-  }
-  fields[3] = line.substr(start);
-  // A record is short: a plain loop is quicker than a search call.
-  bool bar = false;
-  for (char c : fields[3]) bar |= c == '|';
-  return !bar;
-}
-
-// Calls visit(fields) for every line of the device that has four fields,
-// among the lines from `start` up to `end` (just after a line feed), and
-// passed(next line's offset) after each line.
-template <class Visit, class Passed>
-void ForEachRecordLine(std::string_view text, std::string_view linePrefix, size_t start, size_t end, Visit visit,
-                       Passed passed) {
-  while (start < end) {
-    const size_t lineEnd = text.find('\n', start);
-    const std::string_view line = text.substr(start, lineEnd - start);
-    std::string_view fields[4];
-    if (line.substr(0, linePrefix.size()) == linePrefix && FourFields(line, linePrefix.size() - 1, fields)) {
-      visit(fields);
-    }
-    start = lineEnd + 1;
-    passed(start);
-  }
-}
+using Span = std::pair<int64_t, int64_t>;
 
 // The number of groups of a record pattern "^([^,]+),([^,]+)..." (the
 // usual one), 0 for any other pattern. Greedy, such a pattern matches a
@@ -66,20 +33,49 @@ int32_t CommaGroups(std::string_view pattern) {
   return groups;
 }
 
-// Splits the record as such a pattern matches it: the first groups - 1
-// cells before their commas, the last one up to the next comma or the end;
-// the spans of the first `kept` groups go to spans. False where a cell is
-// empty or a comma is missing: no match.
-bool SplitAtCommas(std::string_view record, int32_t groups, std::pair<int64_t, int64_t>* spans, int32_t kept) {
+// Splits a record of `size` bytes as such a pattern matches it: the first
+// groups - 1 cells before their commas, the last one up to the next comma or
+// the end; the spans of the first `kept` groups go to spans. False where a
+// cell is empty or a comma is missing: no match. nextComma(from) gives the
+// offset of the first comma at or after `from`, or size when none follows.
+template <class NextComma>
+bool SplitAtCommas(size_t size, int32_t groups, Span* spans, int32_t kept, NextComma nextComma) {
   size_t start = 0;
   for (int32_t g = 0; g < groups; ++g) {
-    size_t end = start;
-    while (end < record.size() && record[end] != ',') ++end;
-    if (end == start || (end == record.size() && g + 1 < groups)) return false;
+    const size_t end = nextComma(start);
+    if (end == start || (end == size && g + 1 < groups)) return false;
     if (g < kept) spans[g] = {static_cast<int64_t>(start), static_cast<int64_t>(end)};
     start = end + 1;
   }
   return true;
+}
+
+// Whether text holds prefix at `at`; the prefix is a few bytes, compared on
+// every line of a reply.
+bool StartsWith(std::string_view text, size_t at, std::string_view prefix) {
+  if (text.size() - at < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (text[at + i] != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Adds the values at the spans of the record, all with the record's time;
+// pieces of the reply when it is given, else copies.
+void AddValues(fw::Array<fw::Ref<Data>>& series, int32_t count, std::string_view record, const Span* spans,
+               double time, const char* reply) {
+  for (int32_t k = 0; k < count; ++k) {
+    // A group that took no part is the empty value.
+    const auto [start, end] = spans[k];
+    const size_t from = start < 0 ? 0 : static_cast<size_t>(start);
+    const size_t length = start < 0 ? 0 : static_cast<size_t>(end - start);
+    if (reply != nullptr) {
+      series[k]->AddPiece(static_cast<size_t>(record.data() - reply) + from, length, time);
+    } else {
+      series[k]->Add(record.substr(from, length), time);
+    }
+    fw::YieldToNextThread();
+  }
 }
 
 // What an event handler raised at a yield of the reader.
@@ -122,40 +118,27 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description) {
 }
 
 void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
-                     const std::string_view (&fields)[4], fw::RegEx& pattern, const char* reply) {
+                     const std::string_view (&fields)[4], fw::RegEx& pattern, const char* reply,
+                     std::vector<std::pair<int64_t, int64_t>>& spans) {
   const std::string& recordPattern = description.GetRecordParseRegExp();
   if (recordPattern.empty()) {
     DataSystemFault::Raise(DataSystemFault::TIMEOUTFAULT, "Undefined Regex Search Pattern");
   }
   const double time = Utility::OrvexDateTimeSeconds(fields[1]);
   const std::string_view record = fields[3];
-  // The spans of the groups that give the series' values; on the stack, as
-  // a yield below may start another reading on this thread.
   const int32_t count = series.Count();
-  std::pair<int64_t, int64_t> few[8];
-  std::vector<std::pair<int64_t, int64_t>> more(count > 8 ? static_cast<size_t>(count) : 0);
-  std::pair<int64_t, int64_t>* spans = count > 8 ? more.data() : few;
+  if (spans.size() < static_cast<size_t>(count)) spans.resize(static_cast<size_t>(count));
   const int32_t groups = pattern.Options.Greedy ? CommaGroups(recordPattern) : 0;
   if (groups > 0 && record.find('\n') == std::string_view::npos) {
-    if (groups < count || !SplitAtCommas(record, groups, spans, count)) return;
+    auto nextComma = [&](size_t from) { return std::min(record.find(',', from), record.size()); };
+    if (groups < count || !SplitAtCommas(record.size(), groups, spans.data(), count, nextComma)) return;
   } else {
     if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = recordPattern;
     fw::Ref<fw::RegExMatch> match = pattern.Search(record);
     if (!match || match->SubExpressionCount() <= count) return;
-    for (int32_t k = 0; k < count; ++k) spans[k] = match->SubExpressionSpanB(k + 1);
+    for (int32_t k = 0; k < count; ++k) spans[static_cast<size_t>(k)] = match->SubExpressionSpanB(k + 1);
   }
-  for (int32_t k = 0; k < count; ++k) {
-    // A group that took no part is the empty value.
-    const auto [start, end] = spans[k];
-    const size_t from = start < 0 ? 0 : static_cast<size_t>(start);
-    const size_t length = start < 0 ? 0 : static_cast<size_t>(end - start);
-    if (reply != nullptr) {
-      series[k]->AddPiece(static_cast<size_t>(record.data() - reply) + from, length, time);
-    } else {
-      series[k]->Add(record.substr(from, length), time);
-    }
-    fw::YieldToNextThread();
-  }
+  AddValues(series, count, record, spans.data(), time, reply);
 }
 
 bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
@@ -171,13 +154,67 @@ AsciiRecordReader::AsciiRecordReader(int32_t deviceId, RecordDescription& descri
 
 void AsciiRecordReader::ReadLines(std::string_view text, size_t end) {
   const char* reply = asPieces_ ? text.data() : nullptr;
-  ForEachRecordLine(
-      text, linePrefix_, next_, end,
-      [&](const std::string_view(&fields)[4]) { createAsciiData(description_, series_, fields, pattern_, reply); },
-      [&](size_t next) {
-        fw::YieldToNextThread();
-        next_ = next;
-      });
+  SeparatorScan scan(text, next_, end);
+  const size_t prefix = linePrefix_.size();
+  if (description_.GetRecordParseRegExp() != usualPattern_) NotePattern();
+  while (next_ < end) {
+    const size_t start = next_;
+    size_t lineEnd = 0;
+    if (!StartsWith(text, start, linePrefix_)) {
+      lineEnd = text.find('\n', start);
+    } else {
+      // An event handler may have changed the pattern at a yield.
+      if (fw::YieldRunsCode() && description_.GetRecordParseRegExp() != usualPattern_) NotePattern();
+      // The prefix ends with the id's "|"; a record line has two more and
+      // no other. The commas of its record are the usual pattern's cells.
+      size_t bars[2] = {0, 0};
+      int32_t barCount = 0;
+      size_t commaCount = 0;
+      // The line feed before `end` ends the walk; the bound only keeps a
+      // walk that missed it from running on.
+      scan.SkipTo(start + prefix);
+      size_t at = scan.Next();
+      for (; at < end && text[at] != '\n'; at = scan.Next()) {
+        if (text[at] == '|') {
+          if (barCount < 2) bars[barCount] = at;
+          ++barCount;
+        } else if (text[at] == ',' && barCount == 2 && commaCount < commas_.size()) {
+          commas_[commaCount++] = at - bars[1] - 1;
+        }
+      }
+      lineEnd = at;
+      if (barCount == 2) {
+        const std::string_view fields[4] = {text.substr(start, prefix - 1),
+                                            text.substr(start + prefix, bars[0] - start - prefix),
+                                            text.substr(bars[0] + 1, bars[1] - bars[0] - 1),
+                                            text.substr(bars[1] + 1, lineEnd - bars[1] - 1)};
+        ReadRecord(fields, commaCount, reply);
+      }
+    }
+    fw::YieldToNextThread();
+    next_ = lineEnd + 1;
+  }
+}
+
+void AsciiRecordReader::NotePattern() {
+  usualPattern_ = description_.GetRecordParseRegExp();
+  commas_.assign(static_cast<size_t>(pattern_.Options.Greedy ? CommaGroups(usualPattern_) : 0), 0);
+}
+
+void AsciiRecordReader::ReadRecord(const std::string_view (&fields)[4], size_t commaCount, const char* reply) {
+  const auto groups = static_cast<int32_t>(commas_.size());
+  if (groups == 0) {
+    createAsciiData(description_, series_, fields, pattern_, reply, spans_);
+    return;
+  }
+  // As createAsciiData reads it, with the record's commas found already.
+  const double time = Utility::OrvexDateTimeSeconds(fields[1]);
+  const int32_t count = series_.Count();
+  if (spans_.size() < static_cast<size_t>(count)) spans_.resize(static_cast<size_t>(count));
+  size_t comma = 0;
+  auto nextComma = [&](size_t) { return comma < commaCount ? commas_[comma++] : fields[3].size(); };
+  if (groups < count || !SplitAtCommas(fields[3].size(), groups, spans_.data(), count, nextComma)) return;
+  AddValues(series_, count, fields[3], spans_.data(), time, reply);
 }
 
 void AsciiRecordReader::ChooseForm(size_t replyBytes) {

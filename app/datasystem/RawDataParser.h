@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/datasystem/Data.h"
 #include "app/datasystem/RecordDescription.h"
@@ -55,6 +57,12 @@ class AsciiRecordReader {
  private:
   // Reads the lines from the first unread one up to `end`, just after a line feed.
   void ReadLines(std::string_view text, size_t end);
+  // Takes the description's record pattern, and how many comma cells it
+  // has when it is the usual pattern of comma cells.
+  void NotePattern();
+  // One record line of the device, with the offsets in its record of the
+  // first commas (up to the usual pattern's cells).
+  void ReadRecord(const std::string_view (&fields)[4], size_t commaCount, const char* reply);
   // Pieces or copies, once, by the size of the whole reply.
   void ChooseForm(size_t replyBytes);
 
@@ -66,6 +74,12 @@ class AsciiRecordReader {
   bool asPieces_ = false;
   size_t next_ = 0;      // offset of the first line not read yet
   std::exception_ptr held_;
+  // The record pattern last noted, and room for the offsets of as many
+  // commas as it has comma cells (none: it is another pattern).
+  std::string usualPattern_;
+  std::vector<size_t> commas_;
+  // Room for the spans of the series' values, kept from record to record.
+  std::vector<std::pair<int64_t, int64_t>> spans_;
 };
 
 // One text record line, given as its four fields. An empty record pattern
@@ -73,11 +87,13 @@ class AsciiRecordReader {
 // the pattern runs, so a time that cannot be read fails even when the record
 // would not match; a record the pattern does not match, or matches with fewer
 // groups than there are series, adds nothing. `pattern` is the query's one
-// expression object, reused line after line. With `reply` (the text the
-// fields stand in), the values go to the series as pieces of it; without,
-// as copies.
+// expression object, reused line after line, and `spans` room for the spans
+// of the values, kept from line to line. With `reply` (the text the fields
+// stand in), the values go to the series as pieces of it; without, as
+// copies.
 void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
-                     const std::string_view (&fields)[4], fw::RegEx& pattern, const char* reply);
+                     const std::string_view (&fields)[4], fw::RegEx& pattern, const char* reply,
+                     std::vector<std::pair<int64_t, int64_t>>& spans);
 
 // Hexadecimal records: each record line of the device goes whole (with its
 // line feed) to the first series. A record line with an empty record field

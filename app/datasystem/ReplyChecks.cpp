@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/datasystem/DataSystemFault.h"
 #include "framework/core/Text.h"
 #include "framework/regex/RegEx.h"
@@ -38,13 +42,35 @@ bool AnyLineStartsWithFOrN(std::string_view text) {
     return static_cast<unsigned char>((folded == 'f') | (folded == 'n'));
   };
   if (candidate(bytes[0])) return true;
-  // Bytes, not chars or bools: the compiler makes this a vector loop.
-  constexpr size_t kStretch = 4096;
-  for (size_t from = 0; from + 1 < text.size(); from += kStretch) {
-    const size_t to = std::min(text.size() - 1, from + kStretch);
+  // Line feeds at i and candidates at i + 1, for i from `from` to `to`.
+  auto scalar = [&](size_t from, size_t to) {
+    // Bytes, not chars or bools: the compiler makes this a vector loop.
     unsigned char hit = 0;
     for (size_t i = from; i < to; ++i) hit |= static_cast<unsigned char>(bytes[i] == '\n') & candidate(bytes[i + 1]);
-    if (hit) return true;
+    return hit != 0;
+  };
+  constexpr size_t kStretch = 4096;
+  const size_t last = text.size() - 1;  // the last line feed that can begin a line
+  size_t from = 0;
+#if defined(__SSE2__)
+  // Sixteen line feeds and their next bytes at a time, twice as fast again
+  // as the compiler's loop, which a reply of hundreds of megabytes notices.
+  const __m128i lineFeed = _mm_set1_epi8('\n'), lower = _mm_set1_epi8(0x20);
+  const __m128i f = _mm_set1_epi8('f'), n = _mm_set1_epi8('n');
+  while (from + kStretch + 1 <= last) {
+    __m128i hit = _mm_setzero_si128();
+    for (size_t i = from; i < from + kStretch; i += 16) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      const __m128i next = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1)), lower);
+      hit = _mm_or_si128(hit, _mm_and_si128(_mm_cmpeq_epi8(here, lineFeed),
+                                            _mm_or_si128(_mm_cmpeq_epi8(next, f), _mm_cmpeq_epi8(next, n))));
+    }
+    if (_mm_movemask_epi8(hit) != 0) return true;
+    from += kStretch;
+  }
+#endif
+  for (; from < last; from += kStretch) {
+    if (scalar(from, std::min(last, from + kStretch))) return true;
   }
   return false;
 }

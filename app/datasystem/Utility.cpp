@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "framework/core/Numeric.h"
@@ -157,6 +158,45 @@ struct DateSeconds {
   }
 };
 
+// The last text of the usual form read from the start of its day, kept so
+// that the next lines of a reply, which as a rule differ from it in their
+// seconds only, are read by comparing them with it: a text equal to it but
+// in its two digits of seconds is the same minute's start plus those seconds,
+// as the whole reading would give.
+class SameMinute {
+ public:
+  // The seconds of such a text; false for any other.
+  bool Seconds(std::string_view text, double& seconds) const {
+    if (text.size() != size_ || size_ == 0) return false;
+    const char tens = text[secondsAt_], ones = text[secondsAt_ + 1];
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return false;
+    if (std::memcmp(text.data(), text_, secondsAt_) != 0 ||
+        std::memcmp(text.data() + secondsAt_ + 2, text_ + secondsAt_ + 2, size_ - secondsAt_ - 2) != 0) {
+      return false;
+    }
+    seconds = dayStart_ + (minuteSeconds_ + (tens - '0') * 10 + (ones - '0'));
+    return true;
+  }
+  // Keeps the text, read in the usual form as f, when its seconds were
+  // counted from the start of its day, `last`.
+  void Note(std::string_view text, const Fields& f, const DateSeconds::Day& last) {
+    size_ = 0;
+    if (text.size() > sizeof text_ || last.year != f.year || last.month != f.month || last.day != f.day) return;
+    std::memcpy(text_, text.data(), text.size());
+    size_ = text.size();
+    secondsAt_ = (text[1] == ' ' ? 1 : 2) + 16;
+    dayStart_ = last.start;
+    minuteSeconds_ = f.hour * 3600 + f.minute * 60;
+  }
+
+ private:
+  char text_[48] = {};
+  size_t size_ = 0;  // 0: none kept
+  size_t secondsAt_ = 0;
+  double dayStart_ = 0;
+  int32_t minuteSeconds_ = 0;
+};
+
 // The date of the given day and an "hours:minutes:seconds" piece, at GMT.
 template <class Maker = HeapDates>
 auto DateAt(int32_t year, int32_t month, int32_t day, std::string_view time, Maker&& maker = {}) {
@@ -195,6 +235,14 @@ fw::Ref<fw::Date> CreateDateFromOrvexDateTime(std::string_view text) { return Or
 
 double OrvexDateTimeSeconds(std::string_view text) {
   thread_local DateSeconds::Day last;
+  thread_local SameMinute minute;
+  double seconds = 0;
+  if (minute.Seconds(text, seconds)) return seconds;
+  if (Fields f; UsualOrvexFields(text, f)) {
+    seconds = DateSeconds{last}.New(f.year, f.month, f.day, f.hour, f.minute, f.second, 0.0);
+    minute.Note(text, f, last);
+    return seconds;
+  }
   return OrvexDateTime(text, DateSeconds{last});
 }
 

@@ -3,6 +3,8 @@
 // the painter. They sit far above any real step so that a plain double can
 // carry either a step or a code.
 
+#include "chartlib/engine/EngineMath.h"  // kMinorTickOnly
+
 #include <cmath>
 
 namespace pv {
@@ -13,8 +15,6 @@ inline constexpr double kLogTick = 1.6e308;
 inline constexpr double kLinearTick = 1.5e308;
 // Unit of tick and label offsets counted in tick steps.
 inline constexpr double kTickInc = 1e200;
-// As a label value: a minor tick without a label.
-inline constexpr double kMinorTickOnly = -1.7e308;
 
 inline bool isLogStepCode(double step) { return step == kLogTick || step == kLinearTick; }
 

@@ -13,6 +13,7 @@
 
 #include "chartlib/chart/BaseChart.h"
 #include "chartlib/draw/surface/DrawObj.h"
+#include "chartlib/engine/EngineMath.h"  // kMinorTickOnly
 #include "chartlib/utility/CountedArray.h"
 
 namespace pv {
@@ -27,8 +28,8 @@ inline constexpr int kArrowPointer2 = 3;
 inline constexpr int kLinePointer = 4;
 inline constexpr int kPencilPointer = 5;
 
-// Values of setScale3 that put a tick without a label.
-inline constexpr double kMinorTickOnly = -1.7e308;
+// Values of setScale3 that put a tick without a label: kMinorTickOnly, shared
+// with the axes, and
 inline constexpr double kMicroTickOnly = -1.6e308;
 
 // A tick length left out (setTickLength).

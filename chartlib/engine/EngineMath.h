@@ -9,6 +9,9 @@ namespace pv {
 
 // Data items holding this value are skipped by layers, axes and templates.
 inline constexpr double kNoValue = 1.7e308;
+// As a label value: a minor tick without a label. The array maths' calendar
+// selections write it, and the axes read it.
+inline constexpr double kMinorTickOnly = -1.7e308;
 
 inline double roundHalfUp(double x) { return std::floor(x + 0.5); }
 

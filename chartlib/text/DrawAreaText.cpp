@@ -7,6 +7,7 @@
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/GlyphItem.h"
 #include "chartlib/text/GlyphRunMask.h"
 #include "chartlib/text/MarkupFontState.h"
@@ -297,6 +298,8 @@ void DrawAreaImpl::text2(const char* text, const char* font, int faceIndex, doub
                          double angle, bool vertical, int x, int y, uint32_t colour, int alignment) {
     uint32_t argb = getARGBColor(colour);
     if (argb == kTransparent) return;
+    // Building, drawing and dropping the text all take the font lock.
+    FontLockHold hold;
     TTFText* laidOut = text4(text, font, faceIndex, height, width, angle, vertical);
     laidOut->draw(x, y, argb, alignment);
     laidOut->destroy();
@@ -307,6 +310,8 @@ void DrawAreaImpl::text2w(const wchar_t* text, const char* font, int faceIndex, 
                           int alignment) {
     uint32_t argb = getARGBColor(colour);
     if (argb == kTransparent) return;
+    // Building, drawing and dropping the text all take the font lock.
+    FontLockHold hold;
     TTFText* laidOut = text4w(text, font, faceIndex, height, width, angle, vertical);
     laidOut->draw(x, y, argb, alignment);
     laidOut->destroy();

@@ -11,6 +11,8 @@ namespace pv {
 namespace {
 
 FontDriver* replacement = nullptr;
+// FontLockHold scopes open on this thread.
+thread_local int fontHolds = 0;
 
 void deleteDriver(void* driver) { delete static_cast<LibTTFFontDriver*>(driver); }
 
@@ -26,8 +28,17 @@ FontDriver& fontDriver() {
     return *static_cast<LibTTFFontDriver*>(holder.driver);
 }
 
+FontLockHold::FontLockHold() {
+    if (fontHolds == 0) fontLock().enter();
+    ++fontHolds;
+}
+
+FontLockHold::~FontLockHold() {
+    if (--fontHolds == 0) fontLock().leave();
+}
+
 FontFace* getFontFace(const char* spec, int faceIndex, double height, double width, double angle) {
-    LockGuard hold(&fontLock());
+    FontLockHold hold;
     if (spec && std::strchr(spec, ';'))
         return MultiFontFace::create(fontDriver(), spec, faceIndex, height, width, angle);
     return fontDriver().getSizedFontFace(spec, faceIndex, height, width, angle);

@@ -15,6 +15,17 @@ FontDriver& fontDriver();
 // caller; a ";" list gives a MultiFontFace. Null when nothing can be had.
 FontFace* getFontFace(const char* spec, int faceIndex, double height, double width, double angle);
 
+// Holds the font lock for a scope. Inside another FontLockHold on the same
+// thread it does nothing: the thread has the lock already, so a label takes
+// it once however many steps of its building and drawing ask for it.
+class FontLockHold {
+public:
+    FontLockHold();
+    ~FontLockHold();
+    FontLockHold(const FontLockHold&) = delete;
+    FontLockHold& operator=(const FontLockHold&) = delete;
+};
+
 // Writes the search messages into buffer (length bytes, NUL at the last
 // byte) and tells whether the font opens.
 bool testFont(const char* spec, int faceIndex, double height, double width, double angle,

@@ -51,6 +51,7 @@ LibTTFFontDriver::LibTTFFontDriver(const std::string& libraryFontFolder,
 }
 
 LibTTFFontDriver::~LibTTFFontDriver() {
+    last_.face = nullptr;
     files_.clear();
     if (library_) FT_Done_FreeType(library_);
 }
@@ -106,6 +107,7 @@ FontFileEntry* LibTTFFontDriver::getFontFile(const std::string& name, int faceIn
         } else if (!olderThan(now, entry.lastUse, kNegativeCacheSeconds)) {
             return nullptr;
         }
+        last_.face = nullptr;
         files_.erase(cached);
     }
     ++searchCount_;
@@ -124,8 +126,22 @@ FontFileEntry* LibTTFFontDriver::getFontFile(const std::string& name, int faceIn
     return result;
 }
 
+FontFace* LibTTFFontDriver::acquireLast(const char* spec, int faceIndex, double height, double width,
+                                        int32_t now) {
+    if (!last_.face || faceIndex != last_.faceIndex || height != last_.height || width != last_.width ||
+        last_.spec != spec)
+        return nullptr;
+    // What acquire does when it finds the file and the face cached.
+    last_.entry->lastUse = now;
+    last_.face->addRef();
+    last_.face->lastUse = now;
+    last_.face->currentTime = now;
+    return last_.face;
+}
+
 FontFace* LibTTFFontDriver::acquire(const char* spec, int faceIndex, double height, double width,
                                     int32_t now) {
+    if (FontFace* again = acquireLast(spec, faceIndex, height, width, now)) return again;
     FontSpec parsed = parseFontSpec(spec, faceIndex);
     FontFileEntry* entry = getFontFile(parsed.name, parsed.faceIndex, now);
     if (!entry) return nullptr;
@@ -143,11 +159,18 @@ FontFace* LibTTFFontDriver::acquire(const char* spec, int faceIndex, double heig
     face->addRef();
     face->lastUse = now;
     face->currentTime = now;
+    last_.spec = spec;
+    last_.faceIndex = faceIndex;
+    last_.height = height;
+    last_.width = width;
+    last_.entry = entry;
+    last_.face = face;
     return face;
 }
 
 void LibTTFFontDriver::dropIdleFaces() {
     // Files stay open: a caller may be using one at this moment.
+    last_.face = nullptr;
     for (auto& [key, entry] : files_) {
         auto& faces = entry->sizedFaces;
         for (auto it = faces.begin(); it != faces.end();)
@@ -186,6 +209,7 @@ bool LibTTFFontDriver::isFontAvailable(char* cursor, char* end, const char* spec
 void LibTTFFontDriver::purgeFontCache(int32_t now) {
     if (!olderThan(now, lastHousekeeping_, kHousekeepingSeconds)) return;
     lastHousekeeping_ = now;
+    last_.face = nullptr;
     for (auto& [key, entry] : files_) {
         auto& faces = entry->sizedFaces;
         for (auto it = faces.begin(); it != faces.end();)

@@ -63,6 +63,9 @@ public:
 private:
     FontFileEntry* getFontFile(const std::string& name, int faceIndex, int32_t now);
     FontFace* acquire(const char* spec, int faceIndex, double height, double width, int32_t now);
+    // acquire again for the arguments of the last call that found a face,
+    // or null when those differ or the face may have gone.
+    FontFace* acquireLast(const char* spec, int faceIndex, double height, double width, int32_t now);
     void purgeFontCache(int32_t now);
     // Drops the sized faces that neither a text nor a glyph holds.
     void dropIdleFaces();
@@ -83,6 +86,16 @@ private:
     int32_t lastHousekeeping_ = 0;
     Clock clock_;
     int searchCount_ = 0;
+    // The last face acquire found and what it was asked: labels ask for the
+    // same face over and over, and so skip parsing the name and searching
+    // the caches. Forgotten wherever faces or files are dropped.
+    struct LastFace {
+        std::string spec;
+        int faceIndex = 0;
+        double height = 0, width = 0;
+        FontFileEntry* entry = nullptr;
+        LibTTFSizedFontFace* face = nullptr;
+    } last_;
 };
 
 // True for names opened as they are: a leading "/" or "\", or a ":" anywhere.

@@ -40,6 +40,8 @@ TextView BlockState::nextSegment() {
     }
     const size_t start = cursor;
     for (size_t i = start; i < text.size(); ++i) {
+        // Only a line break or a "<" can end a segment.
+        if (text[i] != '\n' && text[i] != '<') continue;
         if (text[i] == '\n') {
             cursor = i + 1;
             terminator = SegmentEnd::LineBreak;

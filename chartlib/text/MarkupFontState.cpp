@@ -29,7 +29,7 @@ int toInt(double v) {
 
 }  // namespace
 
-char16_t FontState::nextChar() {
+char16_t FontState::nextCharAfterTags() {
     while (isTagStart(text_, cursor_)) {
         size_t end = tagEnd(text_, cursor_);
         parseFontTag(tagBody(text_, cursor_));
@@ -55,6 +55,7 @@ void FontState::shrink(bool superscript) {
 }
 
 void FontState::parseFontTag(TextView body) {
+    ++tagsRead_;
     for (const TagItem& item : splitTagItems(body)) {
         TextView key = item.key, value = item.value;
         if (equalsWord(key, "color")) attrs.color = readHex(value);

@@ -37,8 +37,15 @@ public:
         cursor_ = 0;
     }
     // Applies every font tag at the cursor and returns the next character,
-    // 0 at the end of the segment.
-    char16_t nextChar();
+    // 0 at the end of the segment. A plain character, nearly all of a
+    // label, starts no tag.
+    char16_t nextChar() {
+        if (cursor_ < text_.size() && text_[cursor_] != u'<') return text_[cursor_++];
+        return nextCharAfterTags();
+    }
+    // Font tags read so far: the attributes stay as they were while this
+    // stays the same.
+    uint32_t tagsRead() const { return tagsRead_; }
     // Applies the attributes of the tag body (no "<*", "*>").
     void parseFontTag(TextView body);
     void pushFont() { saved_.push_back(attrs); }
@@ -47,10 +54,12 @@ public:
     FontAttributes attrs;
 
 private:
+    char16_t nextCharAfterTags();
     void shrink(bool superscript);
 
     TextView text_;
     size_t cursor_ = 0;
+    uint32_t tagsRead_ = 0;
     std::vector<FontAttributes> saved_;
 };
 

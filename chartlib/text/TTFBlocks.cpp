@@ -4,12 +4,15 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/Engine.h"
+#include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/GlyphRunMask.h"
 #include "chartlib/text/TTFImage.h"
 #include "chartlib/text/TTFTextImpl.h"
+#include "chartlib/text/ThreadSpare.h"
 
 namespace pv {
 
@@ -26,6 +29,8 @@ constexpr int kTurnMargin = 5;
 // up to 1.4 per level, so this also bounds the work of such nests.
 constexpr long long kMaxTurnCells = 1LL << 23;
 constexpr double kRightAngleTolerance = 0.1;
+// Room kept for the next block's lines.
+constexpr size_t kKeptLines = 1024;
 
 const std::u16string kBlank = u" ";
 
@@ -43,6 +48,16 @@ int quarterTurnsOf(double a) {
     return -1;
 }
 
+// Cosine and sine of an angle in [0, 360) degrees. Labels are mostly turned
+// by whole quarter turns, whose values need no computing (rounded as the
+// results are used, they agree with the computed ones).
+std::pair<double, double> turnOf(double degrees) {
+    if (degrees == 90) return {0, 1};
+    if (degrees == 180) return {-1, 0};
+    if (degrees == 270) return {0, -1};
+    const double a = degrees * kPi / 180;
+    return {std::cos(a), std::sin(a)};
+}
 
 }  // namespace
 
@@ -52,17 +67,17 @@ bool isRightAngle(double angle) {
     return !(d > kRightAngleTolerance);
 }
 
-TTFBlocks::TTFBlocks(DrawArea* surface, BlockState& scan, const FontState& fontState, bool vertical,
+TTFBlocks::TTFBlocks(DrawArea* surface, BlockState& scan, FontState font, bool vertical,
                      bool topLevel, int depth)
-    : surface_(surface), locked_(topLevel), settings_(scan) {
-    std::optional<LockGuard> hold;
-    if (locked_) hold.emplace(&fontLock());
+    : surface_(surface), locked_(topLevel), settings_(scan), items_(ItemSpare::take()),
+      laidOut_(EntrySpare::take()) {
+    std::optional<FontLockHold> hold;
+    if (locked_) hold.emplace();
     double a = std::fmod(settings_.angle, 360.0);
     if (!std::isfinite(a)) a = 0;
     if (a < 0) a += 360;
     settings_.angle = a;
 
-    FontState font = fontState;
     const bool tight = topLevel && !isRightAngle(settings_.angle);
     int line = 1;
     bool appended = false;
@@ -90,16 +105,17 @@ TTFBlocks::TTFBlocks(DrawArea* surface, BlockState& scan, const FontState& fontS
 }
 
 TTFBlocks::~TTFBlocks() {
-    std::optional<LockGuard> hold;
-    if (locked_) hold.emplace(&fontLock());
+    std::optional<FontLockHold> hold;
+    if (locked_) hold.emplace();
+    // The items go while the lock is held.
     laidOut_.clear();
     items_.clear();
-    owned_.clear();
+    EntrySpare::giveBack(laidOut_);
+    ItemSpare::giveBack(items_);
 }
 
 void TTFBlocks::append(TTFText* text, int line) {
-    owned_.emplace_back(text, destroyText);
-    items_.push_back({text, 0, 0, line});
+    items_.push_back({OwnedText(text, destroyText), line});
 }
 
 int TTFBlocks::getLineHeight() {
@@ -108,24 +124,24 @@ int TTFBlocks::getLineHeight() {
 
 void TTFBlocks::layOutUnwrapped() {
     int x = 0, previousLine = 0;
-    for (const Entry& entry : items_) {
+    for (const Item& entry : items_) {
         if (entry.line != previousLine) x = 0;
         previousLine = entry.line;
         entry.text->truncate(x, kUnlimited, kUnlimited);
-        laidOut_.push_back({entry.text, 0, 0, entry.line});
+        laidOut_.push_back({entry.text.get(), 0, 0, entry.line});
         x = clampPixel(double(x) + entry.text->getWidth());
     }
 }
 
 bool TTFBlocks::layOutWrapped(int width, int limit) {
     int lines = 0, x = 0, previousLine = 0;
-    for (const Entry& entry : items_) {
+    for (const Item& entry : items_) {
         if (entry.line != previousLine) {
             previousLine = entry.line;
             x = 0;
             if (++lines > limit) return true;
         }
-        TTFText* text = entry.text;
+        TTFText* text = entry.text.get();
         bool cut = text->truncate(x, width, limit - lines + 1);
         int w = text->getWidth();
         if (x > 0 && static_cast<long long>(x) + w > width) {
@@ -147,8 +163,8 @@ bool TTFBlocks::layOutWrapped(int width, int limit) {
 }
 
 bool TTFBlocks::truncate(int, int maxWidth, int maxLines) {
-    std::optional<LockGuard> hold;
-    if (locked_) hold.emplace(&fontLock());
+    std::optional<FontLockHold> hold;
+    if (locked_) hold.emplace();
     laidOut_.clear();
     bool dropped = false;
     if (settings_.maxWidth > 0 || (maxWidth >= 1 && maxWidth <= kMaxWrapWidth)) {
@@ -167,7 +183,9 @@ void TTFBlocks::arrangeLines() {
         size_t begin, end;
         int start, width;
     };
-    std::vector<Line> lines;
+    // A label's lines are worked out in the thread's scratch list.
+    ThreadScratch<std::vector<Line>, kKeptLines> scratch;
+    std::vector<Line>& lines = scratch.value;
     for (size_t i = 0; i < laidOut_.size();) {
         size_t j = i;
         while (j < laidOut_.size() && laidOut_[j].line == laidOut_[i].line) ++j;
@@ -244,7 +262,7 @@ void TTFBlocks::arrangeLines() {
     boxHeight_ = plainHeight_;
     ascent_ = boxHeight_ - descent_;
     if (settings_.angle != 0) {
-        double a = settings_.angle * kPi / 180, c = std::cos(a), s = std::sin(a);
+        const auto [c, s] = turnOf(settings_.angle);
         double W = plainWidth_, H = plainHeight_;
         boxWidth_ = clampPixel(std::ceil(std::fabs(W * c) + std::fabs(H * s) - 0.1));
         boxHeight_ = clampPixel(std::ceil(std::fabs(H * c) + std::fabs(W * s) - 0.1));
@@ -259,8 +277,8 @@ void TTFBlocks::draw(int x, int y, uint32_t color, int alignment) {
 
 void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alignment) {
     if (!surface) return;
-    std::optional<LockGuard> hold;
-    if (locked_) hold.emplace(&fontLock());
+    std::optional<FontLockHold> hold;
+    if (locked_) hold.emplace();
     x = clampPixel(double(x) - anchorOffsetX(boxWidth_, alignment));
     y = clampPixel(double(y) - anchorOffsetY(boxHeight_, alignment));
     if (auto* target = dynamic_cast<DrawAreaImpl*>(surface)) prefetchCells(*target, x, y, boxWidth_, boxHeight_);
@@ -270,9 +288,9 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     }
     long long cells = (static_cast<long long>(plainWidth_) + 2 * kTurnMargin) * plainHeight_;
     if (plainWidth_ <= 0 || plainHeight_ <= 0 || cells > kMaxTurnCells) return;
-    double a = settings_.angle * kPi / 180;
-    const int subX = x - roundPixel(kTurnMargin * std::fabs(std::cos(a)));
-    const int subY = y - roundPixel(kTurnMargin * std::fabs(std::sin(a)));
+    const auto [c, s] = turnOf(settings_.angle);
+    const int subX = x - roundPixel(kTurnMargin * std::fabs(c));
+    const int subY = y - roundPixel(kTurnMargin * std::fabs(s));
     if (drawQuarterTurned(surface, subX, subY, color, alignment)) return;
     DrawArea* sub = surface->createSubArea(plainWidth_ + 2 * kTurnMargin, plainHeight_);
     if (!sub) return;

@@ -11,15 +11,16 @@
 #include "chartlib/text/MarkupBlockState.h"
 #include "chartlib/text/MarkupFontState.h"
 #include "chartlib/text/TTFText.h"
+#include "chartlib/text/ThreadSpare.h"
 
 namespace pv {
 
-class TTFBlocks : public TTFText {
+class TTFBlocks : public TTFText, public RecycledStorage<TTFBlocks> {
 public:
     // Builds from the scanner's segments until this block (or the text)
-    // ends; fontState is this block's own copy. depth counts the blocks
-    // around this one (0 at the top level).
-    TTFBlocks(DrawArea* surface, BlockState& scan, const FontState& fontState, bool vertical,
+    // ends; font is this block's own copy. depth counts the blocks around
+    // this one (0 at the top level).
+    TTFBlocks(DrawArea* surface, BlockState& scan, FontState font, bool vertical,
               bool topLevel, int depth = 0);
     ~TTFBlocks() override;
 
@@ -65,8 +66,17 @@ private:
     BlockSettings settings_;
     int boxWidth_ = 0, boxHeight_ = 0, ascent_ = 0, descent_ = 0;
     int plainWidth_ = 0, plainHeight_ = 0, lineDistance_ = 0;
-    std::vector<std::unique_ptr<TTFText, void (*)(TTFText*)>> owned_;
-    std::vector<Entry> items_;
+    using OwnedText = std::unique_ptr<TTFText, void (*)(TTFText*)>;
+    // The items as built, in text order, with their source lines.
+    struct Item {
+        OwnedText text;
+        int line;
+    };
+    // A label's lists keep their room for the next label's.
+    static constexpr size_t kKeptEntries = 8;
+    using ItemSpare = ThreadSpare<std::vector<Item>, kKeptEntries>;
+    using EntrySpare = ThreadSpare<std::vector<Entry>, kKeptEntries>;
+    std::vector<Item> items_;
     std::vector<Entry> laidOut_;
 };
 

@@ -12,6 +12,8 @@ namespace pv {
 namespace {
 
 constexpr size_t kReservedItems = 256;
+// A run's items keep their room for the next label's run.
+using ItemSpare = ThreadSpare<std::vector<GlyphItem>, kReservedItems>;
 // Ink box extremes before any item.
 constexpr double kInkEmpty = 32000;
 // Thickest underline drawn, so a hostile "underline=" cannot stall drawing.
@@ -33,7 +35,7 @@ void releaseItem(const GlyphItem& item) {
 
 TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, bool vertical,
                          bool tightLastLine)
-    : surface_(surface), items_(&ownItems_), owner_(this), vertical_(vertical),
+    : surface_(surface), ownItems_(ItemSpare::take()), items_(&ownItems_), owner_(this), vertical_(vertical),
       tightLastLine_(tightLastLine) {
     // Room for one item per character (mark-up inside the segment only
     // leaves some over, trimmed below), so that the run grows at most once
@@ -43,8 +45,11 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
     FontFace* face = nullptr;
     FontAttributes faceFor;  // what face was resolved for
     bool resolved = false;
+    uint32_t faceTags = 0;  // tags read when it was checked last
     auto currentFace = [&]() -> FontFace* {
         const FontAttributes& a = state.attrs;
+        if (resolved && state.tagsRead() == faceTags) return face;
+        faceTags = state.tagsRead();
         if (resolved && a.font == faceFor.font && a.faceIndex == faceFor.faceIndex &&
             a.height == faceFor.height && a.width == faceFor.width)
             return face;
@@ -56,26 +61,21 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
             face = getFontFace(surface_->resolveFont(a.font.c_str()), a.faceIndex, a.height, a.width, 0);
         return face;
     };
-    // Items are made in place: a whole item copied from a fresh one on the
-    // stack waits for its field stores to land before it can be read.
+    // Items are made in place with every field given: a whole item copied
+    // from a fresh one on the stack waits for its field stores to land
+    // before it can be read, and one cleared first and then filled costs a
+    // block clear per character.
     auto makeItem = [&](uint16_t code, FontFace* f) -> GlyphItem& {
         const FontAttributes& a = state.attrs;
-        GlyphItem& item = ownItems_.emplace_back();
-        item.code = code;
-        item.face = f;
-        item.aaMode = a.aaMode;
-        item.color = a.color;
-        item.bgColor = a.bgColor;
-        item.underline = a.underline;
-        item.xOffset = a.xOffset;
-        item.yOffset = a.yOffset;
+        int ascent = 0, descent = 0, gap = 0;
         if (f) {
             f->addRef();
-            item.ascent = f->ascent;
-            item.descent = f->descent;
-            item.gap = f->lineHeight - f->ascent;
+            ascent = f->ascent;
+            descent = f->descent;
+            gap = f->lineHeight - f->ascent;
         }
-        return item;
+        return ownItems_.emplace_back(code, f, a.aaMode, nullptr, ascent, descent, gap, a.color, a.bgColor,
+                                      a.underline, 0.0, 0.0, 0.0, 0.0, a.xOffset, a.yOffset);
     };
     for (;;) {
         char16_t c = state.nextChar();
@@ -99,7 +99,8 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
     }
     if (face) face->release();
     // A chart may keep thousands of short runs laid out at once (one or two
-    // per label): each holds exactly its items, not the growth slack.
+    // per label): each holds exactly its items, not the growth slack nor a
+    // larger spare's room.
     ownItems_.shrink_to_fit();
     end_ = ownItems_.size();
 }
@@ -112,6 +113,7 @@ TTFTextImpl::~TTFTextImpl() {
     dropOverflow();
     for (const GlyphItem& item : ownItems_) releaseItem(item);
     for (const GlyphItem& item : pristine_) releaseItem(item);
+    ItemSpare::giveBack(ownItems_);
 }
 
 void TTFTextImpl::positionItem(GlyphItem& item, double runStartX, double x, double y) const {

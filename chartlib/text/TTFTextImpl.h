@@ -13,10 +13,11 @@
 #include "chartlib/text/GlyphItem.h"
 #include "chartlib/text/MarkupFontState.h"
 #include "chartlib/text/TTFText.h"
+#include "chartlib/text/ThreadSpare.h"
 
 namespace pv {
 
-class TTFTextImpl : public TTFText {
+class TTFTextImpl : public TTFText, public RecycledStorage<TTFTextImpl> {
 public:
     TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, bool vertical, bool tightLastLine);
     ~TTFTextImpl() override;

@@ -59,26 +59,36 @@ bool decodeMultibyte(const char* text, std::u16string& out) {
 
 }  // namespace
 
-std::u16string decodeUtf8Text(const char* text) {
-    std::u16string out;
-    if (!text) return out;
-    out.reserve(std::strlen(text));
-    if (decodeStrict(reinterpret_cast<const unsigned char*>(text), out)) return out;
+void decodeUtf8Text(const char* text, std::u16string& out) {
     out.clear();
-    if (decodeMultibyte(text, out)) return out;
+    if (!text) return;
+    out.reserve(std::strlen(text));
+    if (decodeStrict(reinterpret_cast<const unsigned char*>(text), out)) return;
+    out.clear();
+    if (decodeMultibyte(text, out)) return;
     out.clear();
     for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text); *s; ++s) out += static_cast<char16_t>(*s);
-    return out;
 }
 
-std::u16string decodeWideText(const wchar_t* text) {
-    std::u16string out;
-    if (!text) return out;
+void decodeWideText(const wchar_t* text, std::u16string& out) {
+    out.clear();
+    if (!text) return;
     for (; *text; ++text) {
         // Negative wchar_t values are no characters.
         char32_t c = *text < 0 ? kReplacement : static_cast<char32_t>(*text);
         appendUnit(out, c);
     }
+}
+
+std::u16string decodeUtf8Text(const char* text) {
+    std::u16string out;
+    decodeUtf8Text(text, out);
+    return out;
+}
+
+std::u16string decodeWideText(const wchar_t* text) {
+    std::u16string out;
+    decodeWideText(text, out);
     return out;
 }
 

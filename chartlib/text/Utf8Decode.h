@@ -11,5 +11,8 @@ std::u16string decodeUtf8Text(const char* text);
 // Wide text (32-bit units here): values above 0xFFFF become surrogate pairs,
 // values beyond Unicode the replacement character.
 std::u16string decodeWideText(const wchar_t* text);
+// The same into out, replacing what it held (its room is reused).
+void decodeUtf8Text(const char* text, std::u16string& out);
+void decodeWideText(const wchar_t* text, std::u16string& out);
 
 }  // namespace pv

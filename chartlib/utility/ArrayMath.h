@@ -4,7 +4,7 @@
 // statistics skip it, arithmetic keeps it missing, and it is written where no
 // value can be computed. Modifying operations return the object so calls chain.
 
-#include "chartlib/chart/ScaleCodes.h"  // kMinorTickOnly: written by the selection operations
+#include "chartlib/engine/EngineMath.h"  // kNoValue, and kMinorTickOnly written by the selections
 #include "chartlib/utility/CountedArray.h"
 
 namespace pv {

@@ -5,6 +5,10 @@
 // instead of every 4 kB, which made the array maths a third slower than
 // numpy, whose arrays get the same advice. Smaller arrays are plain heap
 // memory. Only advice: without it the memory works the same.
+//
+// Such an array starts 1 kB into its first huge page: a pass over two
+// arrays whose items lie a multiple of 4 kB apart runs up to a twentieth
+// slower, and a caller's array aligned to a page would otherwise lie so.
 
 #include <sys/mman.h>
 
@@ -34,19 +38,26 @@ public:
         const std::size_t bytes = n * sizeof(T);
         void* p = nullptr;
         if (bytes >= kHugeFrom) {
-            const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+            const std::size_t rounded = (bytes + kSkew + kHugePage - 1) / kHugePage * kHugePage;
             p = std::aligned_alloc(kHugePage, rounded);
+            if (!p) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-            if (p) madvise(p, rounded, MADV_HUGEPAGE);
+            madvise(p, rounded, MADV_HUGEPAGE);
 #endif
-        } else {
-            p = std::malloc(bytes == 0 ? 1 : bytes);
+            return reinterpret_cast<T*>(static_cast<char*>(p) + kSkew);
         }
+        p = std::malloc(bytes == 0 ? 1 : bytes);
         if (!p) throw std::bad_alloc();
         return static_cast<T*>(p);
     }
 
-    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (n * sizeof(T) >= kHugeFrom)
+            std::free(reinterpret_cast<char*>(p) - kSkew);
+        else
+            std::free(p);
+    }
 
     // A resize leaves new items unset (plain values only): the operations
     // write every item they make room for, and zeroing ten million first
@@ -72,6 +83,7 @@ public:
 private:
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;
     static constexpr std::size_t kHugeFrom = std::size_t{4} << 20;
+    static constexpr std::size_t kSkew = 1024;
     static constexpr std::size_t kMaxBytes = std::size_t{1} << 62;
 };
 

@@ -20,6 +20,10 @@ inline void YieldToNextThread() {
   if (detail::yieldHookInstalled) detail::RunYieldHook();
 }
 
+// Whether a yield may run other code (a hook is installed): a loop may then
+// have to look again at what that code can change.
+inline bool YieldRunsCode() { return detail::yieldHookInstalled; }
+
 // Installs a hook and returns the one it replaces.
 YieldHook SetYieldHook(YieldHook hook);
 

@@ -34,17 +34,31 @@ constexpr size_t kPieceBytes = size_t{4} << 20;
 // A body handed back is kept from this size on (see HTTPSocket::Recycle).
 constexpr size_t kKeptBodyBytes = size_t{256} << 10;
 
-// Offers the reserved room of a large text to the kernel for transparent
-// huge pages: a reply of hundreds of megabytes then costs a few hundred page
-// faults instead of one every 4 KB, which on a virtual machine dominate the
-// time of a large reply. Only advice; the text works the same without it.
-void AdviseHugePages(std::string& text) {
-  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-  if (text.capacity() < 2 * kHugePage) return;
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14
+#endif
+
+// Fresh room of a large body is made resident ahead of the bytes, this much
+// at a time: one call instead of a page fault every 4 kB, which on a virtual
+// machine dominate the time of a large reply. Ordinary pages rather than huge
+// ones: with the usual "defrag on advice" setting the kernel compacts memory
+// synchronously for every huge page, which on a busy machine made the first
+// large reply of a process up to twice as slow as the next one.
+constexpr size_t kPopulateBytes = size_t{4} << 20;
+
+// Makes the room of `text` up to `end` bytes from its start resident, from
+// `populated` on, in steps of kPopulateBytes; returns how far it now is.
+// Only advice: the text works the same when the kernel declines.
+size_t PopulateAhead(std::string& text, size_t populated, size_t end) {
+  constexpr uintptr_t kPage = 4096;
+  if (end <= populated || populated >= text.capacity()) return populated;
+  const size_t to = std::min(text.capacity(), std::max(end, populated + kPopulateBytes));
   const auto begin = reinterpret_cast<uintptr_t>(text.data());
-  const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  // Whole pages only: the page of the first byte was touched by the reservation's bookkeeping.
+  const uintptr_t first = (begin + populated + kPage - 1) & ~(kPage - 1);
+  const uintptr_t last = (begin + to) & ~(kPage - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  return to;
 }
 
 // The body handed back last (HTTPSocket::Recycle), waiting for a Get it fits.
@@ -194,7 +208,7 @@ struct HTTPSocket::Transfer {
     if (pieces.size() == 1) return std::move(pieces.front());
     std::string body;
     body.reserve(received);
-    AdviseHugePages(body);
+    PopulateAhead(body, 0, received);
     for (std::string& piece : pieces) {
       body += piece;
       std::string().swap(piece);
@@ -218,9 +232,11 @@ struct HTTPSocket::Transfer {
           length <= kMaxReserve) {
         announced = static_cast<size_t>(length);
         pieces.back() = Spare().TakeFor(announced);
+        // A body handed back is resident already.
+        populated = pieces.back().capacity();
         if (pieces.back().capacity() < announced) {
           pieces.back().reserve(announced);
-          AdviseHugePages(pieces.back());
+          populated = 0;
         }
         return pieces.back();
       }
@@ -251,7 +267,9 @@ struct HTTPSocket::Transfer {
       t->pieces.clear();
       return CURL_WRITEFUNC_ERROR;
     }
-    t->PieceFor(bytes).append(data, bytes);
+    std::string& piece = t->PieceFor(bytes);
+    if (t->announced != 0 && t->pieces.size() == 1) t->populated = PopulateAhead(piece, t->populated, piece.size() + bytes);
+    piece.append(data, bytes);
     t->received += bytes;
     t->lastActivity = Clock::now();
     return bytes;
@@ -283,6 +301,7 @@ struct HTTPSocket::Transfer {
   uint64_t received = 0;
   uint64_t shown = 0;    // bytes handed to WhileReceiving so far
   size_t announced = 0;  // the trusted Content-Length, 0 without one
+  size_t populated = 0;  // bytes of the announced body's room made resident
   bool headersComplete = false;
   bool tooLarge = false;
   Clock::time_point lastActivity = Clock::now();

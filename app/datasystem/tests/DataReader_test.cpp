@@ -185,6 +185,45 @@ TEST(DataReader, CommaCellRecordsReadAsTheExpressionMatchesThem) {
   EXPECT_TRUE(read("^([^,]+),([^,]+)")[0].empty());
 }
 
+// Lines longer than the reader looks at in one go, commas outside the record
+// field, and more series than a record has room for on the stack: the values
+// of the usual pattern are still what the engine finds with the pattern
+// written another way.
+TEST(DataReader, LongLinesAndManySeriesReadAsTheExpressionMatchesThem) {
+  constexpr int kSeries = 12;
+  std::string reply = "5|\n50|1 Nov 2010 00:00:00 GMT|0|" + std::string(100, ',') + "\n";
+  for (int i = 0; i < 40; ++i) {
+    std::string record;
+    for (int k = 0; k < kSeries + i % 3 - 1; ++k) {
+      // Cells from 1 to 70 bytes, so that lines cross every offset of a block.
+      record += (k > 0 ? "," : "") + std::string(static_cast<size_t>(1 + (i * 7 + k * 13) % 70), 'a' + k);
+    }
+    const std::string sequence = i % 5 == 0 ? "1,2" : std::to_string(i);
+    reply += "5|1 Nov 2010 00:00:" + std::to_string(10 + i) + " GMT|" + sequence + "|" + record +
+             (i % 7 == 3 ? "|x" : "") + "\n";
+  }
+  auto read = [&](const std::string& cell, const std::string& separator) {
+    std::string pattern = "^" + cell;
+    for (int k = 1; k < kSeries; ++k) pattern += separator + cell;
+    auto description = Description("ascii", kSeries, pattern);
+    auto series = RawDataParser::NewSeries(*description);
+    RawDataParser::ReadAsciiRecords(reply, 5, *description, series);
+    std::vector<std::vector<std::string>> values(kSeries);
+    for (int32_t k = 0; k < kSeries; ++k) {
+      for (int32_t i = 0; i < series[k]->GetNumSamples(); ++i) {
+        values[static_cast<size_t>(k)].push_back(series[k]->GetValue(i) + "@" +
+                                                 std::to_string(series[k]->GetDate(i)->Second()));
+      }
+    }
+    return values;
+  };
+  const auto usual = read("([^,]+)", ",");
+  EXPECT_EQ(usual, read("([^,]+)", "[,]"));
+  // Records of eleven cells and lines with a fourth bar add nothing.
+  ASSERT_EQ(22u, usual[0].size());
+  EXPECT_EQ(std::string(1 + (1 * 7 + 11 * 13) % 70, 'l') + "@11", usual[11][0]);
+}
+
 TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {
   OrvexTestServer orvex;
   DataReader reader;

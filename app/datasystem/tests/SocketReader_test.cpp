@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/datasystem/MetadataReader.h"
+#include "app/datasystem/ReplyChecks.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "framework/core/Yield.h"
 
@@ -73,6 +74,22 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
     EXPECT_LT(SecondsSince(start), c.timeout == 1 ? 4.0 : 10.0);
     EXPECT_EQ(0, reader.NResults);
     EXPECT_EQ(60, Reader().Timeout);
+  }
+}
+
+// A fault or null line anywhere in a long reply is found, whatever its
+// place among the stretches the check looks at in one go, and a line that
+// only begins with the same letters is none.
+TEST(SocketReader, ReplyChecksFindTheirLinesAnywhereInALongReply) {
+  const size_t places[] = {0, 1, 14, 15, 16, 17, 4094, 4095, 4096, 4097, 4111, 8191, 8192, 12345, 19990};
+  for (size_t place : places) {
+    SCOPED_TRACE(place);
+    const std::string before(place, 'a'), after(20000 - place, 'b');
+    ExpectFault([&] { ReplyChecks::CheckServletReply(before + "\nNULL\n" + after); }, -4, "Servlet responded:null");
+    ExpectFault([&] { ReplyChecks::CheckServletReply(before + "\nnull"); }, -4, "Servlet responded:null");
+    ExpectFault([&] { ReplyChecks::CheckServletReply(before + "\nfAULT: x\n" + after); }, -2,
+                "Servlet fault response: " + before + "\nfAULT: x\n" + after);
+    EXPECT_NO_THROW(ReplyChecks::CheckServletReply(before + "\nNope\nfun\n" + after + "\nx null\n"));
   }
 }
 

@@ -121,6 +121,26 @@ TEST(DateTexts, TextsNearTheUsualFormReadByTheGeneralRules) {
   }
 }
 
+// The lines of a reply follow each other seconds apart, and each date is
+// read knowing the one before: a text that differs from it anywhere but in
+// its seconds is read anew, whatever came before.
+TEST(DateTexts, EachDateOfASequenceReadsAsOnItsOwn) {
+  const char* texts[] = {
+      "7 Nov 2010 12:34:56 GMT", "7 Nov 2010 12:34:57 GMT", "7 Nov 2010 12:34:567GMT", "7 Nov 2010 12:34:58 GMT",
+      "7 Nov 2010 12:35:57 GMT", "7 Nov 2010 13:35:57 GMT",
+      "17 Nov 2010 13:35:57 GMT", "17 Nov 2010 13:35:99 GMT", "17 Nov 2010 13:35:5x GMT", "17 Nov 2010 13:35:05",
+      "17 Nov 2010 13:35:06 GMT and more", "17 Nov 2010 13:35:06 GMT and mire", "17 Dec 2010 13:35:06 GMT",
+      "17 dec 2010 13:35:07 GMT", "17 Dec 2011 13:35:07 GMT", "31 Dec 2010 23:59:59 GMT", "1 Jan 2011 00:00:00 GMT",
+      "1 Jan 2011 00:00:01 GMT", "1 Jan 2011 00:00:1  GMT", "1 Jan 2011 00:00:02 GMT",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(CreateDateFromOrvexDateTime(text)->TotalSeconds(), OrvexDateTimeSeconds(text));
+  }
+  EXPECT_EQ(kNov1st2010 + 6 * 86400 + 12 * 3600 + 34 * 60 + 57, OrvexDateTimeSeconds("7 Nov 2010 12:34:57 GMT"));
+  EXPECT_THROW(OrvexDateTimeSeconds("7 Foo 2010 12:34:58 GMT"), fw::KeyNotFoundException);
+}
+
 // Month names are English abbreviations in any case of their ASCII letters,
 // read alike by both readers of the data system's own form.
 TEST(DateTexts, MonthNamesInAnyCase) {

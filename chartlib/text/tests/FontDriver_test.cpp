@@ -252,5 +252,39 @@ TEST_F(FontDriverTest, GlyphCacheKeepsToItsBytesLeastRecentlyUsedFirst) {
     EXPECT_LE(driver->ledger().bytes(), driver->ledger().limit());
 }
 
+// The face asked for last is found again quickly, but never after it went:
+// dropped by housekeeping, or by the cache making room for a glyph.
+TEST_F(FontDriverTest, TheLastFaceIsNotHandedOutAfterItWent) {
+    auto driver = makeDriver();
+    FontFace* face = driver->getSizedFontFace("arial.ttf", 0, 12, 0, 0);
+    EXPECT_EQ(driver->getSizedFontFace("arial.ttf", 0, 12, 0, 0), face);
+    face->release();
+    face->release();
+    now += 120;
+    char buffer[64];
+    driver->isFontAvailable(buffer, buffer + sizeof buffer, "x", 0, 0, 0, 0);  // housekeeping drops it
+    ASSERT_EQ(driver->findEntry("arial.ttf", 0)->sizedFaces.size(), 0u);
+    face = driver->getSizedFontFace("arial.ttf", 0, 12, 0, 0);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(family(face), "Liberation Sans");
+    EXPECT_EQ(driver->findEntry("arial.ttf", 0)->sizedFaces.size(), 1u);
+
+    // A held face renders into a full cache: the idle face asked for last
+    // goes to make room.
+    FontFace* idle = driver->getSizedFontFace("arial.ttf", 0, 30, 0, 0);
+    idle->release();
+    driver->ledger().setLimit(driver->ledger().bytes());
+    FontGlyph* glyph = face->getGlyph('A', kGlyphAntiAlias);
+    if (glyph) glyph->release();
+    ASSERT_EQ(driver->findEntry("arial.ttf", 0)->sizedFaces.size(), 1u);
+    driver->ledger().setLimit(kGlyphCacheBytes);
+    idle = driver->getSizedFontFace("arial.ttf", 0, 30, 0, 0);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->getPixelSize(), pointsToPixels(30));
+    EXPECT_EQ(driver->findEntry("arial.ttf", 0)->sizedFaces.size(), 2u);
+    idle->release();
+    face->release();
+}
+
 }  // namespace
 }  // namespace pv

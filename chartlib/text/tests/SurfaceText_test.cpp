@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/engine/Engine.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/GlyphItem.h"
 #include "chartlib/text/Utf8Decode.h"
@@ -218,6 +220,45 @@ TEST_F(SurfaceTextTest, ExtremeValuesDrawWithoutHarm) {
             EXPECT_LE(t->getWidth(), 2000000000);
             EXPECT_LE(t->getHeight(), 2000000000);
         }
+}
+
+// Labels reuse the room of those before them: a text laid out while an
+// earlier one is held, or after it went, shows its own characters only, and
+// no label leaves the font lock taken.
+TEST_F(SurfaceTextTest, LabelsReuseRoomWithoutCarryingTextOver) {
+    const std::string many = repeated("abc<*color=FF0000*>de\n", 39) + "abcde";
+    {
+        Text first = layout(many.c_str());
+        Text second = layout("xy");
+        EXPECT_EQ(testing::shownLines(second.get()), std::vector<std::string>{"xy"});
+        EXPECT_EQ(second->getWidth(), 12);
+        const std::vector<std::string> lines = testing::shownLines(first.get());
+        EXPECT_EQ(lines, std::vector<std::string>(40, "abcde"));
+    }
+    Text third = layout("z");
+    EXPECT_EQ(testing::shownLines(third.get()), std::vector<std::string>{"z"});
+    EXPECT_EQ(third->getWidth(), 6);
+    EXPECT_EQ(fontLock().count(), 0);
+    area.text2("label", "fake", 0, 10, 10, 90, false, 5, 5, 0x000000, 7);
+    area.textw(L"wide", "fake", 10, 5, 30, 0x000000);
+    EXPECT_EQ(fontLock().count(), 0);
+}
+
+// Texts made on one thread may be drawn and dropped on another, also after
+// the thread that made them (and the room it kept) has ended.
+TEST_F(SurfaceTextTest, TextsOutliveTheThreadThatMadeThem) {
+    std::vector<Text> made;
+    std::thread([&] {
+        for (const char* label : {"one", "two<*br*>lines", "three"}) made.push_back(layout(label));
+        area.text("drawn", "fake", 10, 5, 5, 0x000000);
+    }).join();
+    std::thread([&] {
+        ASSERT_EQ(made.size(), 3u);
+        EXPECT_EQ(testing::shownLines(made[1].get()), (std::vector<std::string>{"two", "lines"}));
+        made[0]->draw(5, 5, 0x000000, 7);
+        made.clear();
+        EXPECT_EQ(testing::shownLines(layout("after").get()), std::vector<std::string>{"after"});
+    }).join();
 }
 
 }  // namespace

@@ -64,7 +64,9 @@ bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(ArrayMathLongArrays, ElementWiseAgainstClosedForms)
 {
-    const std::size_t n = 1003;
+    // Long enough for the passes that ask for memory ahead, and for the
+    // stretch after them.
+    const std::size_t n = 5003;
     const std::vector<double> x = withGaps(n, [](std::size_t i) { return i * 0.5 - 100; });
     std::vector<double> y(n);
     for (std::size_t i = 0; i < n; ++i) y[i] = i % 29 == 3 ? NV : (i % 3 == 0 ? 0.0 : 4.0);
@@ -85,6 +87,8 @@ TEST(ArrayMathLongArrays, ElementWiseAgainstClosedForms)
         {"selectGTZ", [&](ArrayMath& a) { a.selectGTZ(ys, 9); }, [](double v, double w) { return w > 0 ? v : 9; },
          true},
         {"abs", [](ArrayMath& a) { a.abs(); }, [](double v, double) { return std::fabs(v); }, false},
+        {"replace", [](ArrayMath& a) { a.replace(-50, 7); }, [](double v, double) { return v == -50 ? 7 : v; },
+         false},
     };
     for (loops::InstructionSet set : runnableSets()) {
         loops::useInstructionSet(set);
@@ -100,6 +104,13 @@ TEST(ArrayMathLongArrays, ElementWiseAgainstClosedForms)
                     ADD_FAILURE() << c.what << " [" << i << "]: " << got[i] << ", expected " << want;
             }
         }
+        // Inserted items that are NaN become kNoValue too.
+        const DoubleArray xs{static_cast<int>(n), x.data()};
+        const std::vector<double> inserted = run({1.0}, [&](ArrayMath& a) { a.insert(xs, 0); });
+        ASSERT_EQ(inserted.size(), n + 1);
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_TRUE(same(inserted[i], gap(i) ? NV : x[i])) << "insert [" << i << "]";
+        EXPECT_EQ(inserted[n], 1);
     }
     runnableSets();
 }
@@ -190,6 +201,26 @@ TEST(ArrayMathLongArrays, SumsAreExactWhereTheyCanBeAndAlikeOnEverySet)
     }
     for (double s : sums) EXPECT_TRUE(same(s, sums.front()));
     runnableSets();
+}
+
+TEST(ArrayMathLongArrays, ArraysOfFourMegabytesAndMoreKeepEveryItem)
+{
+    // From 4 MB on, arrays take memory of their own kind: sizes on both sides
+    // of that line, grown across it by an insert and released.
+    const std::size_t line = (std::size_t{4} << 20) / sizeof(double);
+    for (std::size_t n : {line - 1, line, 3 * line + 5}) {
+        std::vector<double> v(n);
+        for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<double>(i);
+        ArrayMath* a = createArrayMath(static_cast<int>(n), v.data());
+        a->add2(0.5)->insert2(-1, 2, 1);
+        const CountedArray<const double> r = a->result();
+        ASSERT_EQ(r.count, static_cast<int>(n + 2));
+        ASSERT_EQ(r.data[0], 0.5);
+        ASSERT_EQ(r.data[1], -1);
+        ASSERT_EQ(r.data[2], -1);
+        for (std::size_t i = 1; i < n; ++i) ASSERT_EQ(r.data[i + 2], i + 0.5) << n << " [" << i << "]";
+        a->destroy();
+    }
 }
 
 TEST(ArrayMathLongArrays, MovingExtremesOverGaps)
