@@ -117,13 +117,6 @@ bool picks(double r, double v)
     return (v < 0) & (v > r);
 }
 
-// Two folds over every value of the groups' data sets and, item by item,
-// each group's positive and negative stack heights: the layout asks for a
-// pair (lowest and highest, or the ends nearest 0 on a log scale), and a
-// long series is read from memory once for both. A block of items at a
-// time, each group's folds and heights are first found for every item of
-// the block in plain loops over the values, then taken in item by item,
-// group by group, as the stacking rule needs.
 // The long loops below gain from wider vectors: where the processor has
 // them, a second copy of each uses them (chosen once at load).
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -184,6 +177,13 @@ void widenEnds(const double* lows, const double* highs, const double* positives,
     }
 }
 
+// Two folds over every value of the groups' data sets and, item by item,
+// each group's positive and negative stack heights: the layout asks for a
+// pair (lowest and highest, or the ends nearest 0 on a log scale), and a
+// long series is read from memory once for both. A block of items at a
+// time, each group's folds and heights are first found for every item of
+// the block in plain loops over the values, then taken in item by item,
+// group by group, as the stacking rule needs.
 template <ValueFold A, ValueFold B>
 std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>& dataSets,
                                  const std::vector<std::pair<int, int>>& groups, int itemCount, bool inOrder = false)
