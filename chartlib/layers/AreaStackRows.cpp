@@ -145,7 +145,7 @@ void AreaStackRows::stackBands(std::size_t m, const Read& read)
         // The sum of the absolute values; where it is 0, minus the count of
         // the values (all zero), which then share 100 equally.
         std::fill_n(totals, m, 0.0);
-        for (const Band& band : bands_) {
+        for (const Band band : bands_) {
             for (std::size_t k = 0; k < m; ++k) {
                 const double v = read(band, k);
                 if (v == kNoValue) continue;
@@ -159,7 +159,9 @@ void AreaStackRows::stackBands(std::size_t m, const Read& read)
         }
     }
     for (std::size_t d = 0; d < n; ++d) {
-        const Band& band = bands_[d];
+        // A copy: the stores through char pointers below could otherwise
+        // be to the band's own pointer, read again at every step.
+        const Band band = bands_[d];
         double* shown = &shown_[d * m];
         if (!percentage) {
             for (std::size_t k = 0; k < m; ++k) {
