@@ -59,65 +59,41 @@ void AreaStackRows::place(int from, int count)
     // Plain pointers and flags held in locals: the loops store through
     // char and int pointers, which could otherwise be this object's own
     // members and be read again at every step.
-    const bool percentage = percentage_;
     int* items = items_.data();
     char* gaps = gaps_.data();
     double* xValues = xValues_.data();
     double* sums = sums_.data();
-    double* totals = totals_.data();
     int* zeros = zeros_.data();
     const double* xData = xData_.empty() ? nullptr : xData_.data();
     const int xCount = static_cast<int>(xData_.size());
+    // In walk order with x values for the whole block: read straight.
+    const bool straight = !reversed_ && xData && from + count <= xCount;
     for (std::size_t k = 0; k < m; ++k) {
         const int walk = from + static_cast<int>(k);
-        const int item = items[k] = reversed_ ? itemCount_ - 1 - walk : walk;
-        xValues[k] = !xData ? layer_.getXValue(item) : item < xCount ? xData[item] : kNoValue;
+        items[k] = reversed_ ? itemCount_ - 1 - walk : walk;
         sums[k] = kNoValue;
         zeros[k] = 0;
         gaps[k] = 1;
     }
-    xMap_.atMany(xValues, xPixels_.data(), count);
-
-    if (percentage) {
-        // The sum of the absolute values; where it is 0, minus the count of
-        // the values (all zero), which then share 100 equally.
-        std::fill_n(totals, m, 0.0);
-        for (const Band& band : bands_) {
-            const double* values = band.values;
-            const int size = band.count;
-            for (std::size_t k = 0; k < m; ++k) {
-                const double v = items[k] < size ? values[items[k]] : kNoValue;
-                if (v == kNoValue) continue;
-                totals[k] += std::fabs(v);
-                ++zeros[k];
-            }
-        }
+    if (straight) {
+        std::copy_n(xData + from, m, xValues);
+    } else {
         for (std::size_t k = 0; k < m; ++k) {
-            if (totals[k] == 0) totals[k] = -zeros[k];
-            zeros[k] = 0;
+            const int item = items[k];
+            xValues[k] = !xData ? layer_.getXValue(item) : item < xCount ? xData[item] : kNoValue;
         }
     }
-    for (std::size_t d = 0; d < n; ++d) {
-        const double* values = bands_[d].values;
-        const int size = bands_[d].count;
-        double* shown = &shown_[d * m];
-        for (std::size_t k = 0; k < m; ++k) {
-            double v = items[k] < size ? values[items[k]] : kNoValue;
-            if (v == kNoValue) {
-                shown[k] = sums[k];
-                if (percentage && sums[k] != kNoValue)
-                    shown[k] = totals[k] < 0 ? 100.0 * zeros[k] / -totals[k] : sums[k] / totals[k] * 100;
-                continue;
-            }
-            gaps[k] = 0;
-            if (percentage) v = std::fabs(v);
-            const double sum = sums[k] = sums[k] == kNoValue ? v : sums[k] + v;
-            shown[k] = sum;
-            if (percentage && sum != kNoValue) {
-                if (v == 0) ++zeros[k];
-                shown[k] = totals[k] < 0 ? 100.0 * zeros[k] / -totals[k] : sum / totals[k] * 100;
-            }
-        }
+    xMap_.atMany(xValues, xPixels_.data(), count);
+
+    // Every band holding the whole block in walk order: read straight.
+    bool bandsStraight = !reversed_;
+    for (const Band& band : bands_) bandsStraight = bandsStraight && from + count <= band.count;
+    if (bandsStraight) {
+        stackBands(m, [&](const Band& band, std::size_t k) { return band.values[from + static_cast<int>(k)]; });
+    } else {
+        stackBands(m, [&](const Band& band, std::size_t k) {
+            return items[k] < band.count ? band.values[items[k]] : kNoValue;
+        });
     }
     int* xs = xs_.data();
     const double* xPixels = xPixels_.data();
@@ -126,6 +102,9 @@ void AreaStackRows::place(int from, int count)
         xs[k] = pixelOf(xPixels[k]);
     }
     placed_ = m;
+    const double* shownAll = shown_.data();
+    const double* runLow = runLow_.data();
+    const double* runHigh = runHigh_.data();
     for (std::size_t k = 0; k < m; ++k) {
         inside_[k] = 0;
         if (gaps[k]) {
@@ -141,8 +120,8 @@ void AreaStackRows::place(int from, int count)
         } else if (runBounded_) {
             bool inside = true;
             for (std::size_t d = 0; d < n && inside; ++d) {
-                const double v = shown_[d * m + k];
-                inside = v != kNoValue && v >= runLow_[d] && v <= runHigh_[d];
+                const double v = shownAll[d * m + k];
+                inside = v != kNoValue && v >= runLow[d] && v <= runHigh[d];
             }
             if (inside) {
                 inside_[k] = 1;
@@ -150,6 +129,69 @@ void AreaStackRows::place(int from, int count)
             }
         }
         if (!placeRows(k)) runBounded_ = false;
+    }
+}
+
+template <class Read>
+void AreaStackRows::stackBands(std::size_t m, const Read& read)
+{
+    const std::size_t n = bands_.size();
+    const bool percentage = percentage_;
+    char* gaps = gaps_.data();
+    double* sums = sums_.data();
+    double* totals = totals_.data();
+    int* zeros = zeros_.data();
+    if (percentage) {
+        // The sum of the absolute values; where it is 0, minus the count of
+        // the values (all zero), which then share 100 equally.
+        std::fill_n(totals, m, 0.0);
+        for (const Band band : bands_) {
+            for (std::size_t k = 0; k < m; ++k) {
+                const double v = read(band, k);
+                if (v == kNoValue) continue;
+                totals[k] += std::fabs(v);
+                ++zeros[k];
+            }
+        }
+        for (std::size_t k = 0; k < m; ++k) {
+            if (totals[k] == 0) totals[k] = -zeros[k];
+            zeros[k] = 0;
+        }
+    }
+    for (std::size_t d = 0; d < n; ++d) {
+        // A copy: the stores through char pointers below could otherwise
+        // be to the band's own pointer, read again at every step.
+        const Band band = bands_[d];
+        double* shown = &shown_[d * m];
+        if (!percentage) {
+            for (std::size_t k = 0; k < m; ++k) {
+                const double v = read(band, k);
+                if (v == kNoValue) {
+                    shown[k] = sums[k];
+                    continue;
+                }
+                gaps[k] = 0;
+                shown[k] = sums[k] = sums[k] == kNoValue ? v : sums[k] + v;
+            }
+            continue;
+        }
+        for (std::size_t k = 0; k < m; ++k) {
+            double v = read(band, k);
+            if (v == kNoValue) {
+                shown[k] = sums[k];
+                if (sums[k] != kNoValue)
+                    shown[k] = totals[k] < 0 ? 100.0 * zeros[k] / -totals[k] : sums[k] / totals[k] * 100;
+                continue;
+            }
+            gaps[k] = 0;
+            v = std::fabs(v);
+            const double sum = sums[k] = sums[k] == kNoValue ? v : sums[k] + v;
+            shown[k] = sum;
+            if (sum != kNoValue) {
+                if (v == 0) ++zeros[k];
+                shown[k] = totals[k] < 0 ? 100.0 * zeros[k] / -totals[k] : sum / totals[k] * 100;
+            }
+        }
     }
 }
 

@@ -51,6 +51,10 @@ private:
         const double* values;
         int count;
     };
+    // The band values of the block, stacked (or their shares), into
+    // shown_; read(band, k) is the band's value at the k-th position.
+    template <class Read>
+    void stackBands(std::size_t m, const Read& read);
     // The rows of the k-th position, and the run's value bounds widened to
     // its values; false when one of them lies at no finite position.
     bool placeRows(std::size_t k);

@@ -105,14 +105,76 @@ double foldOf(ValueFold f, const std::vector<double>& values)
     return foldNeutral(f);
 }
 
-// foldValue() of a value that is there, for one fold.
+// Whether foldValue() of a value that is there picks it, for one fold. Every
+// comparison is made whatever the others give: a comparison made only on
+// some condition keeps a loop off vectors.
 template <ValueFold F>
-double pickOf(double r, double v)
+bool picks(double r, double v)
 {
-    if constexpr (F == ValueFold::Min) return v < r ? v : r;
-    if constexpr (F == ValueFold::Max) return v > r ? v : r;
-    if constexpr (F == ValueFold::MinPositive) return v > 0 && v < r ? v : r;
-    return v < 0 && v > r ? v : r;
+    if constexpr (F == ValueFold::Min) return v < r;
+    if constexpr (F == ValueFold::Max) return v > r;
+    if constexpr (F == ValueFold::MinPositive) return (v > 0) & (v < r);
+    return (v < 0) & (v > r);
+}
+
+// The long loops below gain from wider vectors: where the processor has
+// them, a second copy of each uses them (chosen once at load).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PV_RANGE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PV_RANGE_VECTOR_CLONES
+#endif
+
+// Takes a data set's values of a block into each item's two folds and its
+// positive and negative heights. Without branches, so that the loop runs on
+// vectors: a missing value picks nothing and adds +0, which changes no sum
+// (a sum of this sign is never -0). The two signs are tested apart (NaN
+// counting as negative): one test taken both ways turns back into a branch.
+template <ValueFold A, ValueFold B>
+[[gnu::always_inline]] inline void addValues(const double* values, int count, double* foldsA, double* foldsB,
+                                             double* positives, double* negatives)
+{
+    for (int k = 0; k < count; ++k) {
+        const double x = values[k];
+        const bool there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
+        foldsA[k] = there & picks<A>(foldsA[k], x) ? x : foldsA[k];
+        foldsB[k] = there & picks<B>(foldsB[k], x) ? x : foldsB[k];
+        positives[k] += there & up ? x : 0.0;
+        negatives[k] += there & down ? x : 0.0;
+    }
+}
+
+// addValues() for the lowest and highest ends, the fold every layout asks for.
+PV_RANGE_VECTOR_CLONES
+void addEnds(const double* values, int count, double* lows, double* highs, double* positives, double* negatives)
+{
+    addValues<ValueFold::Min, ValueFold::Max>(values, count, lows, highs, positives, negatives);
+}
+
+// Widens the lowest and highest ends kept per position of the block by the
+// items of a block, once both ends hold a value. From then on the stacking
+// rule below picks the same values as folding, in any order, every item's
+// own fold, its positive height and its negative height (lowest: only a
+// height below 0; highest: only one above 0 and not the missing-value
+// mark): a height the rule passes over for the sign of the end so far could
+// never move that end. So each position keeps its own ends, and the loop
+// runs on vectors: every comparison is made whatever the others give. Only
+// ends of 0 may differ (+0 or -0 by order).
+PV_RANGE_VECTOR_CLONES
+void widenEnds(const double* lows, const double* highs, const double* positives, const double* negatives, int m,
+               double* lowest, double* highest)
+{
+    for (int k = 0; k < m; ++k) {
+        const double low = lows[k], high = highs[k], positive = positives[k], negative = negatives[k];
+        double l = lowest[k];
+        l = low < l ? low : l;
+        l = positive < l ? positive : l;
+        lowest[k] = (negative < 0) & (negative < l) ? negative : l;
+        double h = highest[k];
+        h = high > h ? high : h;
+        h = (positive > 0) & (positive != kNoValue) & (positive > h) ? positive : h;
+        highest[k] = negative > h ? negative : h;
+    }
 }
 
 // Two folds over every value of the groups' data sets and, item by item,
@@ -124,7 +186,7 @@ double pickOf(double r, double v)
 // group by group, as the stacking rule needs.
 template <ValueFold A, ValueFold B>
 std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>& dataSets,
-                                 const std::vector<std::pair<int, int>>& groups, int itemCount)
+                                 const std::vector<std::pair<int, int>>& groups, int itemCount, bool inOrder = false)
 {
     constexpr std::size_t kBlock = 256;
     const double neutralA = foldNeutral(A), neutralB = foldNeutral(B);
@@ -135,6 +197,8 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
     double* const positives = foldsB + groupCount * kBlock;
     double* const negatives = positives + groupCount * kBlock;
     double a = neutralA, b = neutralB;
+    // The ends kept per position once they are folded out of order.
+    std::vector<double> lowEnds, highEnds;
     for (int start = 0, m; start < itemCount; start += m) {
         m = std::min(static_cast<int>(kBlock), itemCount - start);
         for (std::size_t g = 0; g < groupCount; ++g) {
@@ -150,13 +214,19 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
                 const std::vector<double>& values = dataSets[static_cast<std::size_t>(d)]->values();
                 const int end = std::clamp(static_cast<int>(values.size()) - start, 0, m);
                 const double* v = values.data() + (end > 0 ? start : 0);
-                for (int k = 0; k < end; ++k) {
-                    const double x = v[k];
-                    if (x == kNoValue) continue;
-                    foldA[k] = pickOf<A>(foldA[k], x);
-                    foldB[k] = pickOf<B>(foldB[k], x);
-                    (x >= 0 ? pos[k] : neg[k]) += x;
-                }
+                if constexpr (A == ValueFold::Min && B == ValueFold::Max)
+                    addEnds(v, end, foldA, foldB, pos, neg);
+                else
+                    addValues<A, B>(v, end, foldA, foldB, pos, neg);
+            }
+        }
+        if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
+            if (!inOrder && a != neutralA && b != neutralB) {
+                if (lowEnds.empty()) lowEnds.assign(kBlock, a), highEnds.assign(kBlock, b);
+                for (std::size_t at = 0; at < groupCount * kBlock; at += kBlock)
+                    widenEnds(foldsA + at, foldsB + at, positives + at, negatives + at, m, lowEnds.data(),
+                              highEnds.data());
+                continue;
             }
         }
         for (std::size_t k = 0; k < static_cast<std::size_t>(m); ++k) {
@@ -175,6 +245,14 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
                 }
             }
         }
+    }
+    for (std::size_t k = 0; k < lowEnds.size(); ++k) {
+        a = foldValue(A, a, lowEnds[k]);
+        b = foldValue(B, b, highEnds[k]);
+    }
+    if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
+        // An end of 0 takes the sign of the first zero met in order.
+        if (!inOrder && (a == 0 || b == 0)) return foldStacks<A, B>(dataSets, groups, itemCount, true);
     }
     return {a, b};
 }

@@ -105,26 +105,39 @@ double VectorLayerImpl::length(int item) const
                                                                  : kNoValue;
 }
 
+VectorLayerImpl::Mappings VectorLayerImpl::mappingsFor(const DataSetImpl* dataSet)
+{
+    return {xMapping().forMany(), yMapping(dataSet ? dataSet->yAxis() : nullptr).forMany()};
+}
+
 bool VectorLayerImpl::computeArrow(int dataSet, int item, Arrow& arrow)
+{
+    const DataSetImpl* ds = dataSetAt(dataSet);
+    return ds && computeArrow(dataSet, item, arrow, mappingsFor(ds));
+}
+
+bool VectorLayerImpl::computeArrow(int dataSet, int item, Arrow& arrow, const Mappings& mappings)
 {
     const DataSetImpl* ds = dataSetAt(dataSet);
     if (!ds) return false;
     const double y = ds->getValue(item), x = getXValue(item);
     double dir = direction(item), len = length(item);
     if (y == kNoValue || x == kNoValue || dir == kNoValue || len == kNoValue) return false;
-    int py = getYCoor2(y, ds->yAxis()), px = getXCoor(x);
+    const auto xCoor = [&](double v) { return pixelOf(mappings.x.at(v)); };
+    const auto yCoor = [&](double v) { return pixelOf(mappings.y.at(v)); };
+    int py = yCoor(y), px = xCoor(x);
     double pixels;
     switch (lengthScale_) {
     case kEndPoints: {
         // In double: far-off end points reach the integer range's ends.
-        const double dx = double(getXCoor(len)) - px, dy = double(py) - getYCoor2(dir, ds->yAxis());
+        const double dx = double(xCoor(len)) - px, dy = double(py) - yCoor(dir);
         pixels = std::sqrt(dx * dx + dy * dy);
         // Directions are measured on the screen, after any swap.
         dir = swapXY_ ? directionAngle(-dy, -dx) : directionAngle(dx, dy);
         break;
     }
-    case kXAxisScale: pixels = double(getXCoor(x + len)) - px; break;
-    case kYAxisScale: pixels = double(getYCoor2(y + len, ds->yAxis())) - py; break;
+    case kXAxisScale: pixels = double(xCoor(x + len)) - px; break;
+    case kYAxisScale: pixels = double(yCoor(y + len)) - py; break;
     default: pixels = len; break;
     }
     if (lengthScale_ != kEndPoints && len < 0) dir = std::fmod(dir + 180, 360);
@@ -190,9 +203,10 @@ void VectorLayerImpl::drawLayer()
         setMainColor(ds->dataColor);
         VectorPainter painter(drawArea_, arrowStyle_, ds->lineWidth(), ds->dataColor, ds->edgeColor,
                               ds->shadowColor, ds->shadowEdgeColor, ds->count());
+        const Mappings mappings = mappingsFor(ds);
         Arrow a;
         for (int i = 0; i < ds->count() && !painter.saturated(); ++i)
-            if (computeArrow(d, i, a)) painter.draw(a.x, a.y, a.direction, a.length);
+            if (computeArrow(d, i, a, mappings)) painter.draw(a.x, a.y, a.direction, a.length);
     }
     drawLabels();
 }
@@ -204,10 +218,11 @@ void VectorLayerImpl::drawLabels()
         // Without custom labels every item has the same label box, and
         // without one there is nothing to visit each item for.
         if (customLabels_.empty() && ds->count() > 0 && !getDataLabelBox(d, 0)) continue;
+        const Mappings mappings = mappingsFor(ds);
         for (int i = 0; i < ds->count(); ++i) {
             TextBoxImpl2* box = getDataLabelBox(d, i);
             Arrow a;
-            if (!box || !computeArrow(d, i, a)) continue;
+            if (!box || !computeArrow(d, i, a, mappings)) continue;
             double b = std::fmod(a.direction, 360);
             if (b < 0) b += 360;
             int x = a.x, y = a.y, placement;

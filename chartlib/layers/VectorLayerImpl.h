@@ -44,7 +44,14 @@ public:
         int x, y;
         double direction, length;
     };
+    // Where x values and a data set's y values land on the screen, found
+    // once for a loop over its items.
+    struct Mappings {
+        AxisMapping x, y;
+    };
+    Mappings mappingsFor(const DataSetImpl* dataSet);
     // False when the item has no arrow.
+    bool computeArrow(int dataSet, int item, Arrow& arrow, const Mappings& mappings);
     bool computeArrow(int dataSet, int item, Arrow& arrow);
     // The item's direction and length values, kNoValue when missing.
     double direction(int item) const;

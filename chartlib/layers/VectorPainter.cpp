@@ -105,7 +105,7 @@ bool VectorPainter::tileFull(int tx, int ty)
 void VectorPainter::refreshSums()
 {
     const int stride = columns_ + 1;
-    for (int ty = 0; ty < rows_; ++ty) {
+    for (int ty = staleRow_; ty < rows_; ++ty) {
         int rowSum = 0;
         for (int tx = 0; tx < columns_; ++tx) {
             rowSum += full_[static_cast<std::size_t>(ty) * columns_ + tx] ? 0 : 1;
@@ -113,7 +113,7 @@ void VectorPainter::refreshSums()
                 sums_[static_cast<std::size_t>(ty) * stride + tx + 1] + rowSum;
         }
     }
-    sumsStale_ = false;
+    staleRow_ = rows_;
 }
 
 int VectorPainter::openTilesIn(const TileRange& r) const
@@ -126,10 +126,17 @@ int VectorPainter::openTilesIn(const TileRange& r) const
 bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double maxY, TileRange& r) const
 {
     // In doubles until inside the clip: boxes of huge arrows reach far off.
-    const double x0 = std::max(std::floor(minX), double(left_)), x1 = std::min(std::ceil(maxX), double(right_));
-    const double y0 = std::max(std::floor(minY), double(top_)), y1 = std::min(std::ceil(maxY), double(bottom_));
-    if (!(x0 <= x1 && y0 <= y1)) return false;
-    r = {(int(x0) - left_) / kTile, (int(y0) - top_) / kTile, (int(x1) - left_) / kTile, (int(y1) - top_) / kTile};
+    // The cells from floor(min) to ceil(max) meet the clip when these hold
+    // (NaN fails them); then the clip's edges hold both ends to where
+    // floor and ceil are plain integer steps (the clip starts at 0 or more).
+    if (!(minX < right_ + 1.0 && maxX > left_ - 1.0 && minY < bottom_ + 1.0 && maxY > top_ - 1.0)) return false;
+    const auto up = [](double v) {
+        const int i = static_cast<int>(v);
+        return i < v ? i + 1 : i;
+    };
+    const int x0 = static_cast<int>(std::max(minX, double(left_))), x1 = up(std::min(maxX, double(right_)));
+    const int y0 = static_cast<int>(std::max(minY, double(top_))), y1 = up(std::min(maxY, double(bottom_)));
+    r = {(x0 - left_) / kTile, (y0 - top_) / kTile, (x1 - left_) / kTile, (y1 - top_) / kTile};
     return true;
 }
 
@@ -183,7 +190,7 @@ void VectorPainter::draw(int x, int y, double direction, double length)
         ++skipped_;
         return;
     }
-    if (sumsStale_) refreshSums();
+    if (staleRow_ < rows_) refreshSums();
     if (openTilesIn(whole) == 0) {
         ++skipped_;
         return;
@@ -232,7 +239,7 @@ void VectorPainter::recheckTiles(const Frame& f, double from, double to)
                 if (!tileFull(tx, ty)) continue;
                 full_[i] = 1;
                 --openTiles_;
-                sumsStale_ = true;
+                staleRow_ = std::min(staleRow_, ty);
             }
     });
 }

@@ -82,7 +82,9 @@ private:
     std::vector<uint16_t> checked_;
     // Summed counts of tiles not full, (columns_ + 1) x (rows_ + 1).
     std::vector<int> sums_;
-    bool sumsStale_ = true;
+    // The first row of tiles whose sums are out of date (rows_ when none):
+    // a tile filling up changes the sums of its row and those below only.
+    int staleRow_ = 0;
     int openTiles_ = 0;
     // Tiles already looked at for the arrow just drawn.
     std::vector<uint32_t> seen_;

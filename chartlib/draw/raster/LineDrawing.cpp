@@ -64,6 +64,24 @@ int64_t floorDiv(int64_t a, int64_t b)
     return q;
 }
 
+// The columns (major coordinates) lo .. hi of a line's walk that can paint
+// inside the clip; false when none can. Every pixel a line of this width
+// paints lies within width / 2 + 2 of the ideal line across it, so the
+// columns where the line passes the clip widened by more than that hold
+// all of them: the walk skips the rest without changing a pixel.
+bool clipColumns(const DrawAreaImpl& s, const LineFrame& f, double x1, double y1, double x2, double y2, int width,
+                 int64_t& lo, int64_t& hi)
+{
+    const ClipRect c = s.getClipRect();
+    if (c.right < c.left || c.bottom < c.top) return false;
+    const double m = width + 3.0;
+    if (!clipSegment(x1, y1, x2, y2, c.left - m, c.top - m, c.right + m, c.bottom + m)) return false;
+    const double a = f.steep ? y1 : x1, b = f.steep ? y2 : x2;
+    lo = std::max(static_cast<int64_t>(std::floor(std::min(a, b))) - 1, int64_t{f.steep ? c.top : c.left});
+    hi = std::min(static_cast<int64_t>(std::ceil(std::max(a, b))) + 1, int64_t{f.steep ? c.bottom : c.right});
+    return lo <= hi;
+}
+
 void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c,
                    int width)
 {
@@ -85,16 +103,22 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
     const auto uFrom = static_cast<int64_t>(roundHalfUp(cu1));
     const auto uTo = static_cast<int64_t>(roundHalfUp(cu2));
 
-    const RunSplit split(width, f.rightSide());
+    int64_t lo, hi;
+    if (!clipColumns(s, f, x1, y1, x2, y2, width, lo, hi)) return;
     const int64_t step = uTo >= uFrom ? 1 : -1;
-    for (int64_t u = uFrom;; u += step) {
+    const int64_t first = step > 0 ? std::max(uFrom, lo) : std::min(uFrom, hi);
+    const int64_t last = step > 0 ? std::min(uTo, hi) : std::max(uTo, lo);
+    if (step > 0 ? first > last : first < last) return;
+
+    const RunSplit split(width, f.rightSide());
+    for (int64_t u = first;; u += step) {
         // Bresenham's minor coordinate in closed form, as if walked from the base.
         const int64_t k = u - uBase;
         const int64_t v = du == 0 ? vBase : vBase + vStep * floorDiv(2 * dv * k + du, 2 * du);
         const uint32_t colour = s.resolveColorAt(c, f.pixelX(u, v), f.pixelY(u, v));
         for (int64_t m = v - split.minus; m <= v + split.plus; ++m)
             s.pixel(f.pixelX(u, m), f.pixelY(u, m), colour);
-        if (u == uTo) break;
+        if (u == last) break;
     }
 }
 
@@ -158,8 +182,12 @@ struct AAColumn {
             // again: a line of a million short segments runs this for each.
             const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
             if (!surface.insideClip(x, y)) return;
-            const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24;
             uint32_t& cell = surface.row(y)[x];
+            // Any coverage of a colour over an opaque cell of that colour
+            // gives the cell back: a crowded layer's lines mostly cross
+            // their own colour.
+            if (cell == (colour & 0xFFFFFF)) return;
+            const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24;
             if (CoverageRecords::isHandle(cell))
                 surface.pixel(x, y, painted);
             else
@@ -207,31 +235,61 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) -
         dx;
 
-    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}};
+    int64_t lo, hi;
+    if (!clipColumns(s, f, x1, y1, x2, y2, width, lo, hi)) return;
+    // The walk runs from X toward lastX; columns off the window paint nothing.
+    const int64_t skipTo = firstIsLeft ? lo : hi, stopAt = firstIsLeft ? hi : lo;
+    if (firstIsLeft ? lastX < lo || X > hi : lastX > hi || X < lo) return;
+
     const int64_t iy = static_cast<int64_t>(sy);
-    for (bool first = true;; first = false) {
-        if (!first) {
-            if (firstIsLeft) {
-                if (d < 0) {
-                    d += 2 * dy;
-                } else {
-                    Y += iy;
-                    d += 2 * (dy - dx);
-                }
-                ++X;
+    auto step = [&] {
+        if (firstIsLeft) {
+            if (d < 0) {
+                d += 2 * dy;
             } else {
-                if (2 * dy > d - 2 * (dy - dx)) {
-                    Y -= iy;
-                    d -= 2 * (dy - dx);
-                } else {
-                    d -= 2 * dy;
-                }
-                --X;
+                Y += iy;
+                d += 2 * (dy - dx);
             }
+            ++X;
+        } else {
+            if (2 * dy > d - 2 * (dy - dx)) {
+                Y -= iy;
+                d -= 2 * (dy - dx);
+            } else {
+                d -= 2 * dy;
+            }
+            --X;
         }
+    };
+    // The first column painted is the line's end unless the walk skipped to it.
+    bool lineEnd = true;
+    if (firstIsLeft ? X < skipTo : X > skipTo) {
+        lineEnd = false;
+        // With whole end points d is a whole number and each step is exact.
+        // Once d lies in [2 dy - 2 dx, 2 dy) it stays there, and Y at a
+        // column is the one row whose d lies there: Bresenham's rounding.
+        const double ends[] = {f.u1, f.v1, f.u2, f.v2};
+        const bool whole = std::all_of(std::begin(ends), std::end(ends), [](double v) {
+            return v == std::floor(v) && std::fabs(v) <= 2 * kSafeCoordinate;
+        });
+        if (whole && d >= 2 * (dy - dx) && d < 2 * dy) {
+            const auto idx = static_cast<int64_t>(dx), idy = static_cast<int64_t>(dy);
+            X = skipTo;
+            Y = static_cast<int64_t>(vL) +
+                iy * floorDiv(2 * idy * (X - static_cast<int64_t>(uL)) + idx, 2 * idx);
+            d = 2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) - dx;
+        } else {
+            while (X != skipTo) step();
+        }
+    }
+
+    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}};
+    for (;;) {
         const double t = (d + dx - 2 * dy) / (2 * length);
-        column.paint(X, Y, t, first || X == lastX);
-        if (X == lastX || (firstIsLeft ? X > lastX : X < lastX)) break;
+        column.paint(X, Y, t, lineEnd || X == lastX);
+        if (X == lastX || X == stopAt || (firstIsLeft ? X > lastX : X < lastX)) break;
+        step();
+        lineEnd = false;
     }
 }
 

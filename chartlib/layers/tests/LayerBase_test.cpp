@@ -186,6 +186,46 @@ TEST(LayerRanges, RangesFollowLongSeriesAndReplacedValues)
     }
 }
 
+// Stacks far past the first block of items, where the ends are folded
+// apart from the order of the items: each case gives the lowest and highest
+// ends worked out by hand.
+TEST(LayerRanges, LongStacksFoldHeightsInEveryBlock)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> a, b;
+        double low, high;
+    };
+    std::vector<Case> cases;
+    auto flat = [](double v, int n) { return std::vector<double>(static_cast<std::size_t>(n), v); };
+    {
+        Case c{"signed stacks late", flat(1, 700), flat(2, 700), -7, 11};
+        c.a[600] = -3, c.b[600] = -4;
+        c.a[650] = 5, c.b[650] = 6;
+        cases.push_back(c);
+    }
+    cases.push_back({"all positive", flat(1, 700), flat(2, 700), 1, 3});
+    {
+        // An item with no value in either set stands at 0 once the range holds
+        // a value.
+        Case c{"empty item", flat(1, 700), flat(2, 700), 0, 3};
+        c.a[300] = c.b[300] = NaN;
+        cases.push_back(c);
+    }
+    {
+        Case c{"negative, second set shorter", flat(-1, 700), flat(-2, 400), -10, -1};
+        c.a[620] = -10;
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        LayerImpl layer;  // kStack by default
+        add(layer, c.a);
+        add(layer, c.b);
+        EXPECT_EQ(layer.getMinY(nullptr), c.low) << c.name;
+        EXPECT_EQ(layer.getMaxY(nullptr), c.high) << c.name;
+    }
+}
+
 TEST(LayerXValues, SingleItemOnARangeSitsAtItsLowerEnd)
 {
     LayerImpl layer;

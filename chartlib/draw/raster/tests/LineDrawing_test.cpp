@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 
@@ -271,6 +272,50 @@ TEST(Lines, BadCoordinatesDrawNothingOutsideTheSurface)
     Canvas c(40, 30);
     c.s.line(-1e300, 15, 1e300, 15, kBlack, 1);
     EXPECT_EQ(c.at(20, 15), kBlack);
+}
+
+TEST(Lines, ClippedLineKeepsThePixelsOfTheWholeLine)
+{
+    // A line drawn into a small clip gives exactly the cells of the same line
+    // drawn whole, cropped: the walk may skip what the clip hides, nothing more.
+    std::mt19937 rng(37);
+    std::uniform_int_distribution<int> coordinate(-90, 150), size(1, 14), widthOf(1, 7), chance(0, 3);
+    std::uniform_real_distribution<double> fraction(0, 1);
+    const uint32_t colours[] = {kBlack, 0x60C03010};
+    int painted = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int left = coordinate(rng) / 4 + 10, top = coordinate(rng) / 5 + 8;
+        const int right = left + size(rng), bottom = top + size(rng);
+        // Most lines pass by the clip, from ends on either side of it.
+        const double px = left + (right - left) * fraction(rng), py = top + (bottom - top) * fraction(rng);
+        const double angle = 6.3 * fraction(rng), reach = chance(rng) == 0 ? 1e5 : 120;
+        const double back = reach * fraction(rng), ahead = reach * fraction(rng);
+        double p[4] = {px - back * std::cos(angle), py - back * std::sin(angle), px + ahead * std::cos(angle),
+                       py + ahead * std::sin(angle)};
+        for (double& v : p) v = std::floor(v);
+        // Whole end points, fractional ones, and lines nowhere near the clip.
+        for (double& v : p)
+            if (chance(rng) == 0) v += fraction(rng);
+        if (chance(rng) == 0) p[0] = coordinate(rng), p[2] = coordinate(rng);
+        const bool aa = i % 2 == 0;
+        const int width = chance(rng) == 0 ? widthOf(rng) : 1;
+        const uint32_t colour = colours[i / 2 % 2];
+        Canvas whole(64, 48, aa), clipped(64, 48, aa);
+        whole.s.line(p[0], p[1], p[2], p[3], colour, width);
+        clipped.s.setClipRect(left, top, right, bottom);
+        clipped.s.line(p[0], p[1], p[2], p[3], colour, width);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool inside = x >= left && x <= right && y >= top && y <= bottom;
+                const uint32_t want = inside ? whole.at(x, y) : kWhite;
+                painted += inside && want != kWhite ? 1 : 0;
+                ASSERT_EQ(clipped.at(x, y), want) << "line " << i << " (" << p[0] << "," << p[1] << ")-(" << p[2]
+                                                  << "," << p[3] << ") width " << width << " aa " << aa
+                                                  << " cell " << x << "," << y;
+            }
+    }
+    // The clips caught enough of the lines for the comparison to mean something.
+    EXPECT_GT(painted, 5000);
 }
 
 }  // namespace
