@@ -10,6 +10,24 @@
 
 namespace pv {
 
+namespace {
+
+// Widens each item's bounds by its value in one data set, a no-value leaving
+// them as they were. Free of branches and aliasing so that it runs several
+// items at a time: the pass reads every value of every data set.
+void foldBounds(const double* __restrict values, double* __restrict highs, double* __restrict lows, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const double v = values[k];
+        const bool none = v == kNoValue;
+        const double high = none ? -kNoValue : v, low = none ? kNoValue : v;
+        highs[k] = highs[k] < high ? high : highs[k];
+        lows[k] = low < lows[k] ? low : lows[k];
+    }
+}
+
+}  // namespace
+
 BaseBoxLayerImpl::BaseBoxLayerImpl() = default;
 
 BoxItemHalves BaseBoxLayerImpl::itemHalves()
@@ -51,19 +69,27 @@ void BaseBoxLayerImpl::drawLayer()
         paintItem(r, item);
         drawItemLabel(r, item.x, bounds);
     };
-    // Items crowded on one pixel: those reaching highest and lowest and the last.
+    // Items crowded on one pixel: those reaching highest and lowest and the
+    // last. Their reach and positions are found a block at a time, one tight
+    // pass per data set, as nothing more of an item is needed until it is
+    // chosen to be drawn.
+    constexpr int kBlock = 2048;
+    std::vector<double> buffer(4 * kBlock);
+    double *xs = buffer.data(), *pxs = xs + kBlock, *highs = pxs + kBlock, *lows = highs + kBlock;
     DenseSlot slot;
-    for (int r = 0; r < itemCount_; ++r) {
-        const double x = getXValue(r);
-        if (x == kNoValue) continue;
-        double high = -kNoValue, low = kNoValue;
+    for (int start = 0; start < itemCount_; start += kBlock) {
+        const int m = std::min(kBlock, itemCount_ - start);
+        for (int k = 0; k < m; ++k) xs[k] = getXValue(start + k);
+        std::fill_n(highs, m, -kNoValue);
+        std::fill_n(lows, m, kNoValue);
         for (int i = 0; i < sets; ++i) {
-            const double v = dataSetAt(i)->getValue(r);
-            if (v == kNoValue) continue;
-            high = std::max(high, v);
-            low = std::min(low, v);
+            const std::vector<double>& values = dataSetAt(i)->values();
+            const int end = std::min(m, static_cast<int>(values.size()) - start);
+            if (end > 0) foldBounds(values.data() + start, highs, lows, end);
         }
-        slot.add(r, pixelOf(xMap.at(x)), high, low, draw);
+        xMap.atMany(xs, pxs, m);
+        for (int k = 0; k < m; ++k)
+            if (xs[k] != kNoValue) slot.add(start + k, pixelOf(pxs[k]), highs[k], lows[k], draw);
     }
     slot.finish(draw);
 }

@@ -1,5 +1,6 @@
 #include "chartlib/layers/HLOCLayerImpl.h"
 
+#include <algorithm>
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/layers/LayerChart.h"
@@ -39,8 +40,15 @@ void HLOCLayerImpl::drawLayer()
 
 void HLOCLayerImpl::paintItem(int index, const BoxItem& item)
 {
-    for (; closeCursor_ < index; ++closeCursor_)
-        if (const double c = getValue(kCloseData, closeCursor_); c != kNoValue) lastClose_ = c;
+    // The last close before the item: only the items passed since the last
+    // drawn one are looked at, latest first, as crowded columns skip most.
+    if (const DataSetImpl* close = dataSetAt(kCloseData))
+        for (int r = index - 1; r >= closeCursor_; --r)
+            if (const double c = close->getValue(r); c != kNoValue) {
+                lastClose_ = c;
+                break;
+            }
+    closeCursor_ = std::max(closeCursor_, index);
     painter_.paint(item, lastClose_);
 }
 

@@ -90,6 +90,25 @@ TEST(BoxLayers, UpDownColoursFollowThePreviousClose)
     EXPECT_EQ(f.at(100, 60), kRise);  // 11 above the earlier close 9
 }
 
+TEST(BoxLayers, UpDownColourTakesTheLastCloseOfACrowdedColumn)
+{
+    // Items 0-5 share column 20, which draws only the highest (0), the
+    // lowest (2) and the last (5). Item 6, alone at column 100, still
+    // compares with item 4's close 7, the last close before it; the lead
+    // value 0 or any other earlier close would make it rise.
+    BoxFixture<HLOCLayerImpl> f;
+    f.add({9, 8, 8, 7, 7, 6, 9});
+    f.add({1, 2, 0.5, 2, 2, 3, 1});
+    f.add({5, 5, 5, 5, 5, 5, 5});
+    f.add({3, 4, 5, 3, 7, kNoValue, 6});
+    const std::vector<double> xs = {0, 0.001, 0.002, 0.003, 0.004, 0.005, 2};
+    f.layer.setXData(xs.data(), static_cast<int>(xs.size()));
+    f.layer.setColorMethod(kHLOCUpDown, kRise, kFall, 0);
+    f.draw();
+    EXPECT_EQ(f.at(20, 100), kRise);   // item 5 painted last: no close
+    EXPECT_EQ(f.at(100, 100), kFall);  // 6 below item 4's close 7
+}
+
 TEST(BoxLayers, FlatItemStillHasAFivePixelHotSpot)
 {
     BoxFixture<HLOCLayerImpl> f;
