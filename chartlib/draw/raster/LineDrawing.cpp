@@ -75,7 +75,11 @@ bool clipColumns(const DrawAreaImpl& s, const LineFrame& f, double x1, double y1
     const ClipRect c = s.getClipRect();
     if (c.right < c.left || c.bottom < c.top) return false;
     const double m = width + 3.0;
-    if (!clipSegment(x1, y1, x2, y2, c.left - m, c.top - m, c.right + m, c.bottom + m)) return false;
+    // A segment inside the widened clip keeps its ends: most of a dense
+    // line's short segments, which need no clipping arithmetic.
+    const bool inside = std::min(x1, x2) >= c.left - m && std::max(x1, x2) <= c.right + m &&
+                        std::min(y1, y2) >= c.top - m && std::max(y1, y2) <= c.bottom + m;
+    if (!inside && !clipSegment(x1, y1, x2, y2, c.left - m, c.top - m, c.right + m, c.bottom + m)) return false;
     const double a = f.steep ? y1 : x1, b = f.steep ? y2 : x2;
     lo = std::max(static_cast<int64_t>(std::floor(std::min(a, b))) - 1, int64_t{f.steep ? c.top : c.left});
     hi = std::min(static_cast<int64_t>(std::ceil(std::max(a, b))) + 1, int64_t{f.steep ? c.bottom : c.right});
