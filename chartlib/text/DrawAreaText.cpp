@@ -1,6 +1,7 @@
 // The surface's text operations: a chain of defaults ending in
 // createTextBlocks, and the glyph painter laid-out text calls back.
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -63,48 +64,52 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
 #endif
 
 // An opaque colour over opaque cells at weights w: the transparency is
-// 255 - w, so overOpaqueCell's weights are w and 255 - w. Four cells at a
-// time, each channel in a 16-bit lane: top x w + cell x (255 - w) stays
-// below 65536, and so does x + 1 + (x >> 8), so the lanes give exactly the
-// packed arithmetic's result (alpha: 0 over 0 stays 0).
-typedef uint8_t CellBytes __attribute__((vector_size(16)));
-typedef uint16_t CellLanes __attribute__((vector_size(32)));
+// 255 - w, so overOpaqueCell's weights are w and 255 - w. Eight cells at a
+// time in 16-bit lanes, a cell's blue and red in one pair of lanes and its
+// green and alpha (moved down) in another, so one multiply serves two
+// channels of eight cells: top x w + cell x (255 - w) stays below 65536,
+// and so does x + 1 + (x >> 8), so the lanes give exactly the packed
+// arithmetic's result (alpha: 0 over 0 stays 0).
+constexpr int kGroupCells = 8;
+typedef uint32_t GroupCells __attribute__((vector_size(4 * kGroupCells)));
+typedef uint16_t GroupLanes __attribute__((vector_size(4 * kGroupCells)));
+typedef uint64_t GroupQuads __attribute__((vector_size(4 * kGroupCells)));
+typedef uint8_t HalfBytes __attribute__((vector_size(2 * kGroupCells)));
+typedef uint64_t HalfQuads __attribute__((vector_size(2 * kGroupCells)));
 
-// The colour's four channels for each of four cells (handed by reference:
-// the lanes are wider than the baseline's vector registers).
-__attribute__((always_inline)) inline void lanesOf(uint32_t top, CellLanes& lanes) {
-    CellBytes topBytes{};
-    std::memcpy(&topBytes, &top, 4);
-    lanes = __builtin_convertvector(
-        __builtin_shufflevector(topBytes, topBytes, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), CellLanes);
+// The colour's blue-red and green-alpha lanes, alike for every cell.
+struct TopLanes {
+    GroupLanes redBlue, green;
+};
+
+__attribute__((always_inline)) inline TopLanes topLanesOf(uint32_t top) {
+    const GroupCells redBlue = GroupCells{} + (top & 0xFF00FF), green = GroupCells{} + (top >> 8 & 0xFF);
+    return {reinterpret_cast<GroupLanes>(redBlue), reinterpret_cast<GroupLanes>(green)};
 }
 
-__attribute__((always_inline)) inline CellBytes blend4(const CellLanes& topLanes, CellBytes cellBytes,
-                                                       const uint8_t* weights) {
-    CellBytes weightBytes{};
-    std::memcpy(&weightBytes, weights, 4);
-    // Each cell's weight for its four channels.
-    const CellLanes a = __builtin_convertvector(
-        __builtin_shufflevector(weightBytes, weightBytes, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), CellLanes);
-    CellLanes v = topLanes * a + __builtin_convertvector(cellBytes, CellLanes) * (255 - a);
-    v = (v + 1 + (v >> 8)) >> 8;
-    return __builtin_convertvector(v, CellBytes);
+// The group's cells blended in place with the eight weights' bytes. (The
+// shapes of these steps are the ones the compiler turns into a few vector
+// instructions; wider vectors go through the stack as arguments, so they
+// are handed by reference.)
+__attribute__((always_inline)) inline void blendGroup(const TopLanes& top, GroupCells& cells, uint64_t weightBytes) {
+    // Each cell's weight in both of its lanes.
+    const HalfBytes bytes = reinterpret_cast<HalfBytes>(HalfQuads{weightBytes, 0});
+    const GroupLanes w = __builtin_convertvector(
+        __builtin_shufflevector(bytes, bytes, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7), GroupLanes);
+    const GroupLanes keep = 255 - w;
+    const GroupLanes lanes = reinterpret_cast<GroupLanes>(cells);
+    GroupLanes redBlue = top.redBlue * w + (lanes & 0xFF) * keep;
+    GroupLanes green = top.green * w + (lanes >> 8) * keep;
+    redBlue = (redBlue + 1 + (redBlue >> 8)) >> 8;
+    green = (green + 1 + (green >> 8)) >> 8;
+    cells = reinterpret_cast<GroupCells>(redBlue | green << 8);
 }
 
-__attribute__((always_inline)) inline CellBytes load4(const uint32_t* cells) {
-    CellBytes bytes;
-    std::memcpy(&bytes, cells, 16);
-    return bytes;
-}
-
-// True when the four cells' alphas are 0, worked out in vector registers
-// (through memory, each group would take a round trip over the stack).
-__attribute__((always_inline)) inline bool opaque4(CellBytes cells) {
-    typedef uint32_t Words __attribute__((vector_size(16)));
-    Words alpha = reinterpret_cast<Words>(cells) & 0xFF000000u;
-    alpha |= __builtin_shufflevector(alpha, alpha, 2, 3, 0, 1);
-    alpha |= __builtin_shufflevector(alpha, alpha, 1, 0, 3, 2);
-    return alpha[0] == 0;
+// True when the cells' alphas are all 0.
+__attribute__((always_inline)) inline bool opaqueGroup(const GroupCells& cells) {
+    const GroupQuads alpha = reinterpret_cast<GroupQuads>(cells) & 0xFF000000FF000000ull;
+    const HalfQuads half = __builtin_shufflevector(alpha, alpha, 0, 1) | __builtin_shufflevector(alpha, alpha, 2, 3);
+    return (half[0] | half[1]) == 0;
 }
 
 // A plain colour c at transparency t (from its weight) onto one cell.
@@ -134,39 +139,85 @@ __attribute__((noinline)) void paintPlainCells(DrawAreaImpl& s, uint32_t* cells,
             paintPlainCell(s, cells[k], static_cast<int>(x + k), static_cast<int>(y), c, transparencyOf(c, weights[k]));
 }
 
-// A plain colour c at weights onto the n cells of row y from column x. Each
-// cell blends on its own, so four opaque cells under an opaque colour take
-// the lanes together and any other cell paintPlainCell; the cells' opacity
-// is read in the same pass that blends them.
-__attribute__((always_inline)) inline void blendPlainRow(DrawAreaImpl& s, uint32_t* cells, const uint8_t* weights,
-                                                         int n, long long x, long long y, uint32_t c) {
-    auto oneByOne = [&](int from, int to) { paintPlainCells(s, cells, weights, from, to, x, y, c); };
-    if ((c >> 24) != 0 || n < 4) {
-        oneByOne(0, n);
+// An opaque colour at the weights (their bytes, weightBytes) onto the m
+// cells from cells[k], read first: eight of them, or when cut only m. Cells
+// that are not all opaque take paintPlainCell one by one.
+template <bool kCut>
+__attribute__((always_inline)) inline void blendGroupAt(DrawAreaImpl& s, const TopLanes& top, uint32_t* cells,
+                                                        const uint8_t* weights, int k, int m,
+                                                        uint64_t weightBytes, long long x, long long y,
+                                                        uint32_t c) {
+    const size_t bytes = (kCut ? m : kGroupCells) * sizeof(uint32_t);
+    GroupCells group{};
+    std::memcpy(&group, cells + k, bytes);
+    if (!opaqueGroup(group)) {
+        paintPlainCells(s, cells, weights, k, k + m, x, y, c);
         return;
     }
-    CellLanes topLanes;
-    lanesOf(c, topLanes);
-    // The last four cells, blended from their values before the loop: where
-    // they overlap the loop's cells both give the same values. When one of
-    // them is not opaque, the cells past the loop go one by one instead.
-    const CellBytes lastCells = load4(cells + n - 4);
-    const bool lastOpaque = opaque4(lastCells);
-    const CellBytes last = blend4(topLanes, lastCells, weights + n - 4);
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const CellBytes group = load4(cells + i);
-        if (!opaque4(group)) {
-            oneByOne(i, i + 4);
-            continue;
-        }
-        const CellBytes out = blend4(topLanes, group, weights + i);
-        std::memcpy(cells + i, &out, 16);
+    blendGroup(top, group, weightBytes);
+    std::memcpy(cells + k, &group, bytes);
+}
+
+// The last cells of a row whose group would reach past the clip rectangle.
+__attribute__((noinline)) void blendCutGroup(DrawAreaImpl& s, const TopLanes& top, uint32_t* cells,
+                                             const uint8_t* weights, int k, int m, uint64_t weightBytes,
+                                             long long x, long long y, uint32_t c) {
+    blendGroupAt<true>(s, top, cells, weights, k, m, weightBytes, x, y, c);
+}
+
+// How a row of n cells, reach of them from the first inside the clip
+// rectangle, falls into groups of eight: the whole groups, then a last
+// group whose weights past n are cut off. That last group reads and writes
+// back the cells past n (their weight 0 leaves them as they are) when they
+// are in the clip, and goes through a copy otherwise. Worked out once for
+// all rows of a glyph.
+struct RowGroups {
+    int whole;          // cells in whole groups
+    uint64_t lastMask;  // the last group's weight bytes kept, 0 for none
+    bool lastInClip;
+};
+
+inline RowGroups rowGroupsOf(int n, long long reach) {
+    const int whole = n & ~(kGroupCells - 1);
+    const uint64_t lastMask = n > whole ? (uint64_t{1} << (8 * (n - whole))) - 1 : 0;
+    return {whole, lastMask, reach - whole >= kGroupCells};
+}
+
+// An opaque colour c at weights onto the cells of row y from column x, in
+// groups. Each cell blends on its own, so eight opaque cells take the lanes
+// together and any other cell paintPlainCell; the cells' opacity is read in
+// the same pass that blends them. The weights are read eight at a time too
+// (their buffers hold eight spare bytes past their last row).
+__attribute__((always_inline)) inline void blendOpaqueRow(DrawAreaImpl& s, const TopLanes& top, uint32_t* cells,
+                                                          const uint8_t* weights, const RowGroups& groups,
+                                                          long long x, long long y, uint32_t c) {
+    for (int k = 0; k < groups.whole; k += kGroupCells) {
+        uint64_t weightBytes;
+        std::memcpy(&weightBytes, weights + k, sizeof weightBytes);
+        if (weightBytes != 0)
+            blendGroupAt<false>(s, top, cells, weights, k, kGroupCells, weightBytes, x, y, c);
     }
-    if (lastOpaque)
-        std::memcpy(cells + n - 4, &last, 16);
+    if (groups.lastMask == 0) return;
+    uint64_t weightBytes;
+    std::memcpy(&weightBytes, weights + groups.whole, sizeof weightBytes);
+    weightBytes &= groups.lastMask;
+    if (weightBytes == 0) return;
+    const int m = std::countr_one(groups.lastMask) / 8;
+    if (groups.lastInClip)
+        blendGroupAt<false>(s, top, cells, weights, groups.whole, m, weightBytes, x, y, c);
     else
-        oneByOne(i, n);
+        blendCutGroup(s, top, cells, weights, groups.whole, m, weightBytes, x, y, c);
+}
+
+// A plain colour c at weights onto the n cells of row y from column x,
+// reach of them inside the clip rectangle.
+__attribute__((always_inline)) inline void blendPlainRow(DrawAreaImpl& s, const TopLanes& top, uint32_t* cells,
+                                                         const uint8_t* weights, int n, long long reach,
+                                                         long long x, long long y, uint32_t c) {
+    if ((c >> 24) != 0)
+        paintPlainCells(s, cells, weights, 0, n, x, y, c);
+    else
+        blendOpaqueRow(s, top, cells, weights, rowGroupsOf(n, reach), x, y, c);
 }
 
 // Blends the mask's colour at its weights onto its rows, cut to the clip
@@ -178,13 +229,14 @@ PV_TEXT_VECTOR_CLONES void blendMaskRows(DrawAreaImpl& s, const GlyphRunMask& ma
     const long long x1 = std::min<long long>(static_cast<long long>(mask.left()) + mask.width() - 1, clip.right);
     const long long y0 = std::max<long long>(mask.top(), clip.top);
     const long long y1 = std::min<long long>(static_cast<long long>(mask.top()) + mask.height() - 1, clip.bottom);
+    const TopLanes top = topLanesOf(mask.colour());
     for (long long y = y0; y <= y1; ++y) {
         const int r = static_cast<int>(y - mask.top());
         const long long first = std::max<long long>(x0, static_cast<long long>(mask.left()) + mask.rowFirst(r));
         const long long end = std::min<long long>(x1 + 1, static_cast<long long>(mask.left()) + mask.rowEnd(r));
         if (first >= end) continue;
-        blendPlainRow(s, s.row(static_cast<int>(y)) + first, mask.row(r) + (first - mask.left()),
-                      static_cast<int>(end - first), first, y, mask.colour());
+        blendPlainRow(s, top, s.row(static_cast<int>(y)) + first, mask.row(r) + (first - mask.left()),
+                      static_cast<int>(end - first), clip.right - first + 1, first, y, mask.colour());
     }
 }
 
@@ -192,6 +244,7 @@ PV_TEXT_VECTOR_CLONES void blendMaskRows(DrawAreaImpl& s, const GlyphRunMask& ma
 
 PV_TEXT_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeights blocks[], size_t count) {
     const ClipRect clip = s.getClipRect();
+    const int stride = s.getWidth();
     for (size_t i = 0; i < count; ++i) {
         const PlacedWeights& b = blocks[i];
         const uint32_t c = b.colour;
@@ -201,8 +254,15 @@ PV_TEXT_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeigh
         const int n = static_cast<int>(x1 - x0 + 1);
         uint32_t* cells = s.row(static_cast<int>(y0)) + x0;
         const uint8_t* weights = b.weights + (y0 - b.y) * b.across + (x0 - b.x);
-        for (long long y = y0; y <= y1; ++y, cells += s.getWidth(), weights += b.across)
-            blendPlainRow(s, cells, weights, n, x0, y, c);
+        if ((c >> 24) != 0) {
+            for (long long y = y0; y <= y1; ++y, cells += stride, weights += b.across)
+                paintPlainCells(s, cells, weights, 0, n, x0, y, c);
+            continue;
+        }
+        const TopLanes top = topLanesOf(c);
+        const RowGroups groups = rowGroupsOf(n, clip.right - x0 + 1);
+        for (long long y = y0; y <= y1; ++y, cells += stride, weights += b.across)
+            blendOpaqueRow(s, top, cells, weights, groups, x0, y, c);
     }
 }
 

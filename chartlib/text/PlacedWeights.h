@@ -10,7 +10,7 @@
 namespace pv {
 
 struct PlacedWeights {
-    const uint8_t* weights;  // down rows of across weights
+    const uint8_t* weights;  // down rows of across weights, then eight bytes more to read
     int across, down;
     long long x, y;   // surface cell of the first weight
     uint32_t colour;  // plain: below kTransparent
