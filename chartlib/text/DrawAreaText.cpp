@@ -1,7 +1,6 @@
 // The surface's text operations: a chain of defaults ending in
 // createTextBlocks, and the glyph painter laid-out text calls back.
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -173,14 +172,15 @@ __attribute__((noinline)) void blendCutGroup(DrawAreaImpl& s, const TopLanes& to
 // all rows of a glyph.
 struct RowGroups {
     int whole;          // cells in whole groups
-    uint64_t lastMask;  // the last group's weight bytes kept, 0 for none
+    int last;           // cells in the last group, 0 for none
+    uint64_t lastMask;  // its weight bytes kept
     bool lastInClip;
 };
 
 inline RowGroups rowGroupsOf(int n, long long reach) {
     const int whole = n & ~(kGroupCells - 1);
     const uint64_t lastMask = n > whole ? (uint64_t{1} << (8 * (n - whole))) - 1 : 0;
-    return {whole, lastMask, reach - whole >= kGroupCells};
+    return {whole, n - whole, lastMask, reach - whole >= kGroupCells};
 }
 
 // An opaque colour c at weights onto the cells of row y from column x, in
@@ -197,16 +197,15 @@ __attribute__((always_inline)) inline void blendOpaqueRow(DrawAreaImpl& s, const
         if (weightBytes != 0)
             blendGroupAt<false>(s, top, cells, weights, k, kGroupCells, weightBytes, x, y, c);
     }
-    if (groups.lastMask == 0) return;
+    if (groups.last == 0) return;
     uint64_t weightBytes;
     std::memcpy(&weightBytes, weights + groups.whole, sizeof weightBytes);
     weightBytes &= groups.lastMask;
     if (weightBytes == 0) return;
-    const int m = std::countr_one(groups.lastMask) / 8;
     if (groups.lastInClip)
-        blendGroupAt<false>(s, top, cells, weights, groups.whole, m, weightBytes, x, y, c);
+        blendGroupAt<false>(s, top, cells, weights, groups.whole, groups.last, weightBytes, x, y, c);
     else
-        blendCutGroup(s, top, cells, weights, groups.whole, m, weightBytes, x, y, c);
+        blendCutGroup(s, top, cells, weights, groups.whole, groups.last, weightBytes, x, y, c);
 }
 
 // A plain colour c at weights onto the n cells of row y from column x,
