@@ -137,5 +137,33 @@ TEST(GlyphPaintingTest, TurnedLabelsMatchTheTurnedLayer) {
     }
 }
 
+// Glyph rows blend eight cells at a time and read and write back the cells
+// past a glyph's row when those are inside the clip. At the surface's last
+// cells the groups must keep to the surface: the labels here end on its
+// last rows, a few cells from its right edge or across it. The same labels
+// on a larger surface clipped to the small one's size give the cells.
+TEST(GlyphPaintingTest, LabelsOnTheLastCellsKeepToTheSurface) {
+    ASSERT_TRUE(kFontPathSet);
+    constexpr int kW = 41, kH = 29, kMore = 24;
+    constexpr int kBottomRight = 3;
+    for (Ground ground : {Ground::Opaque, Ground::Clear})
+        for (double angle : {0.0, 90.0, 180.0, 270.0}) {
+            DrawAreaImpl small, large;
+            test::paintGround(small, ground, kW, kH);
+            test::paintGround(large, ground, kW + kMore, kH + kMore);
+            large.setClipRect(0, 0, kW - 1, kH - 1);
+            for (DrawAreaImpl* s : {&small, &large}) {
+                s->setAntiAliasText(kAntiAlias);
+                for (int d = -3; d <= 9; ++d)
+                    s->text2("Wmg", "arial.ttf", 0, 10, 10, angle, false, kW - 1 - d, kH - 1 + (d % 3), 0x00203060,
+                             kBottomRight);
+            }
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    ASSERT_EQ(small.row(y)[x], large.row(y)[x])
+                        << "ground " << int(ground) << ", angle " << angle << " at " << x << ", " << y;
+        }
+}
+
 }  // namespace
 }  // namespace pv
