@@ -29,19 +29,13 @@ constexpr size_t kGlyphBatch = 256;
 // (top (255 - t) + cell t) / 255 per channel. Red and blue share one
 // multiply in the two 16-bit halves of a word (255 x 255 fits), and x / 255
 // is (x + 1 + (x >> 8)) >> 8, exact up to 255 x 255.
-// mixOpaque takes the top's share, red-blue and green times 255 - t, made
-// once for many cells.
-inline uint32_t mixOpaque(uint32_t topRedBlue, uint32_t topGreen, uint32_t cell, uint32_t t) {
-    uint32_t rb = topRedBlue + (cell & 0xFF00FF) * t;
-    uint32_t g = topGreen + (cell >> 8 & 0xFF) * t;
+inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
+    const uint32_t a = 255 - t;
+    uint32_t rb = (top & 0xFF00FF) * a + (cell & 0xFF00FF) * t;
+    uint32_t g = (top >> 8 & 0xFF) * a + (cell >> 8 & 0xFF) * t;
     rb = ((rb + 0x00010001 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
     g = (g + 1 + (g >> 8)) >> 8;
     return rb | g << 8;
-}
-
-inline uint32_t overOpaqueCell(uint32_t top, uint32_t cell, uint32_t t) {
-    const uint32_t a = 255 - t;
-    return mixOpaque((top & 0xFF00FF) * a, (top >> 8 & 0xFF) * a, cell, t);
 }
 
 // A plain colour (transparency below 255) over a cell that holds a colour,
