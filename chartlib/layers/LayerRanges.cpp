@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "chartlib/layers/LayerImpl.h"
 
@@ -63,17 +64,31 @@ double foldEach(const std::vector<double>& values)
 
 }  // namespace
 
+// The long loops below gain from wider vectors: where the processor has
+// them, a second copy of each uses them (chosen once at load).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PV_RANGE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PV_RANGE_VECTOR_CLONES
+#endif
+
+PV_RANGE_VECTOR_CLONES
 void foldMinMax(const double* values, std::size_t n, double& lowest, double& highest)
 {
     const std::size_t whole = n / kPartials * kPartials;
+    // The partials in one vector each, and foldValue() as selects.
+    typedef double Partials __attribute__((vector_size(kPartials * sizeof(double))));
+    Partials lows = Partials{} + foldNeutral(ValueFold::Min), highs = Partials{} + foldNeutral(ValueFold::Max);
+    for (std::size_t i = 0; i < whole; i += kPartials) {
+        Partials v;
+        std::memcpy(&v, values + i, sizeof v);
+        const auto there = v != kNoValue;
+        lows = (there & (v < lows)) ? v : lows;
+        highs = (there & (v > highs)) ? v : highs;
+    }
     double low[kPartials], high[kPartials];
-    std::fill(std::begin(low), std::end(low), foldNeutral(ValueFold::Min));
-    std::fill(std::begin(high), std::end(high), foldNeutral(ValueFold::Max));
-    for (std::size_t i = 0; i < whole; i += kPartials)
-        for (std::size_t k = 0; k < kPartials; ++k) {
-            low[k] = foldValue(ValueFold::Min, low[k], values[i + k]);
-            high[k] = foldValue(ValueFold::Max, high[k], values[i + k]);
-        }
+    std::memcpy(low, &lows, sizeof low);
+    std::memcpy(high, &highs, sizeof high);
     for (std::size_t i = whole; i < n; ++i) {
         low[0] = foldValue(ValueFold::Min, low[0], values[i]);
         high[0] = foldValue(ValueFold::Max, high[0], values[i]);
@@ -116,14 +131,6 @@ bool picks(double r, double v)
     if constexpr (F == ValueFold::MinPositive) return (v > 0) & (v < r);
     return (v < 0) & (v > r);
 }
-
-// The long loops below gain from wider vectors: where the processor has
-// them, a second copy of each uses them (chosen once at load).
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PV_RANGE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define PV_RANGE_VECTOR_CLONES
-#endif
 
 // Takes a data set's values of a block into each item's two folds and its
 // positive and negative heights. Without branches, so that the loop runs on

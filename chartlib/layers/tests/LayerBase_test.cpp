@@ -1,6 +1,7 @@
 // The layer base without a chart: data arrival, x values, ranges with the
 // stacking and percentage rules, 3-D depths and legend order keys.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -184,6 +185,28 @@ TEST(LayerRanges, RangesFollowLongSeriesAndReplacedValues)
         ds->setData(zeros.data(), static_cast<int>(zeros.size()));
         EXPECT_EQ(std::signbit(layer.getMinY(nullptr)), negativeFirst);
     }
+}
+
+// The plain fold of a series runs in lanes: each value taken in every
+// position of a few lengths, against the rest all 1.
+TEST(LayerRanges, MinMaxFoldTakesEachValueInEveryPosition)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value, low, high;  // low / high when the value is alone
+    };
+    const Case cases[] = {{kNoValue, kNoValue, -kNoValue}, {NaN, kNoValue, -kNoValue}, {-inf, -inf, -inf},
+                          {inf, inf, inf},                  {-7, -7, -7},              {7, 7, 7}};
+    for (const Case& c : cases)
+        for (std::size_t n = 1; n <= 11; ++n)
+            for (std::size_t p = 0; p < n; ++p) {
+                std::vector<double> v(n, 1.0);
+                v[p] = c.value;
+                double low = 0, high = 0;
+                foldMinMax(v.data(), n, low, high);
+                EXPECT_EQ(low, n == 1 ? c.low : std::min(c.low, 1.0)) << c.value << " at " << p << " of " << n;
+                EXPECT_EQ(high, n == 1 ? c.high : std::max(c.high, 1.0)) << c.value << " at " << p << " of " << n;
+            }
 }
 
 // Stacks far past the first block of items, where the ends are folded
