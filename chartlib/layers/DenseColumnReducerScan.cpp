@@ -6,15 +6,34 @@
 
 #include "chartlib/engine/EngineMath.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace pv::denserun {
 
 namespace {
 
 using Extend = int (*)(const double*, const double*, int, int, Scan&);
 
+// The lane types of one width, in the compiler's portable vector types.
+#define PV_DENSE_SCAN_LANES(width)                                                               \
+    constexpr int kLanes = width;                                                                \
+    typedef double Lanes __attribute__((vector_size(kLanes * sizeof(double))));                  \
+    typedef std::int64_t LaneMasks __attribute__((vector_size(kLanes * sizeof(double))));
+
 // Plain x86-64 (SSE2), or whatever the build targets elsewhere.
 namespace base {
-constexpr int kLanes = 2;
+PV_DENSE_SCAN_LANES(2)
+#if defined(__SSE2__)
+// The sign bits in one instruction (a cast between vectors of one size
+// keeps the bits); lane by lane, the test costs more than the scan.
+bool allLanes(LaneMasks m) { return _mm_movemask_pd((__m128d)m) == 0x3; }
+bool anyLane(LaneMasks m) { return _mm_movemask_pd((__m128d)m) != 0; }
+#else
+bool allLanes(LaneMasks m) { return (m[0] & m[1]) != 0; }
+bool anyLane(LaneMasks m) { return (m[0] | m[1]) != 0; }
+#endif
 #include "chartlib/layers/DenseColumnReducerScan.inc"
 }  // namespace base
 
@@ -23,7 +42,9 @@ constexpr int kLanes = 2;
 #pragma GCC push_options
 #pragma GCC target("avx2")
 namespace avx2 {
-constexpr int kLanes = 4;
+PV_DENSE_SCAN_LANES(4)
+bool allLanes(LaneMasks m) { return _mm256_movemask_pd((__m256d)m) == 0xF; }
+bool anyLane(LaneMasks m) { return _mm256_movemask_pd((__m256d)m) != 0; }
 #include "chartlib/layers/DenseColumnReducerScan.inc"
 }  // namespace avx2
 #pragma GCC pop_options
@@ -31,11 +52,22 @@ constexpr int kLanes = 4;
 #pragma GCC push_options
 #pragma GCC target("avx512f")
 namespace avx512 {
-constexpr int kLanes = 8;
+PV_DENSE_SCAN_LANES(8)
+bool allLanes(LaneMasks m)
+{
+    const __m512i v = (__m512i)m;
+    return _mm512_test_epi64_mask(v, v) == 0xFF;
+}
+bool anyLane(LaneMasks m)
+{
+    const __m512i v = (__m512i)m;
+    return _mm512_test_epi64_mask(v, v) != 0;
+}
 #include "chartlib/layers/DenseColumnReducerScan.inc"
 }  // namespace avx512
 #pragma GCC pop_options
 #endif
+#undef PV_DENSE_SCAN_LANES
 
 Extend scanOf(loops::InstructionSet set)
 {
