@@ -75,26 +75,35 @@ double foldEach(const std::vector<double>& values)
 PV_RANGE_VECTOR_CLONES
 void foldMinMax(const double* values, std::size_t n, double& lowest, double& highest)
 {
-    const std::size_t whole = n / kPartials * kPartials;
-    // The partials in one vector each, and foldValue() as selects.
-    typedef double Partials __attribute__((vector_size(kPartials * sizeof(double))));
-    Partials lows = Partials{} + foldNeutral(ValueFold::Min), highs = Partials{} + foldNeutral(ValueFold::Max);
-    for (std::size_t i = 0; i < whole; i += kPartials) {
-        Partials v;
-        std::memcpy(&v, values + i, sizeof v);
-        const auto there = v != kNoValue;
-        lows = (there & (v < lows)) ? v : lows;
-        highs = (there & (v > highs)) ? v : highs;
+    // Partials in a few vectors of four, so that no vector waits for the one
+    // before, and foldValue() as selects.
+    constexpr std::size_t kLanes = 4, kVectors = 4, kStep = kLanes * kVectors;
+    typedef double Partials __attribute__((vector_size(kLanes * sizeof(double))));
+    const std::size_t whole = n / kStep * kStep;
+    Partials lows[kVectors], highs[kVectors];
+    for (std::size_t u = 0; u < kVectors; ++u) {
+        lows[u] = Partials{} + foldNeutral(ValueFold::Min);
+        highs[u] = Partials{} + foldNeutral(ValueFold::Max);
     }
-    double low[kPartials], high[kPartials];
-    std::memcpy(low, &lows, sizeof low);
-    std::memcpy(high, &highs, sizeof high);
+    for (std::size_t i = 0; i < whole; i += kStep)
+        for (std::size_t u = 0; u < kVectors; ++u) {
+            Partials v;
+            std::memcpy(&v, values + i + u * kLanes, sizeof v);
+            const auto there = v != kNoValue;
+            lows[u] = (there & (v < lows[u])) ? v : lows[u];
+            highs[u] = (there & (v > highs[u])) ? v : highs[u];
+        }
+    lowest = foldNeutral(ValueFold::Min);
+    highest = foldNeutral(ValueFold::Max);
+    for (std::size_t u = 0; u < kVectors; ++u)
+        for (std::size_t k = 0; k < kLanes; ++k) {
+            lowest = foldValue(ValueFold::Min, lowest, lows[u][k]);
+            highest = foldValue(ValueFold::Max, highest, highs[u][k]);
+        }
     for (std::size_t i = whole; i < n; ++i) {
-        low[0] = foldValue(ValueFold::Min, low[0], values[i]);
-        high[0] = foldValue(ValueFold::Max, high[0], values[i]);
+        lowest = foldValue(ValueFold::Min, lowest, values[i]);
+        highest = foldValue(ValueFold::Max, highest, values[i]);
     }
-    lowest = combined<ValueFold::Min>(low);
-    highest = combined<ValueFold::Max>(high);
     // A zero among zeros is the first one, as a scan in order finds it.
     if (lowest == 0) {
         lowest = foldNeutral(ValueFold::Min);

@@ -198,7 +198,7 @@ TEST(LayerRanges, MinMaxFoldTakesEachValueInEveryPosition)
     const Case cases[] = {{kNoValue, kNoValue, -kNoValue}, {NaN, kNoValue, -kNoValue}, {-inf, -inf, -inf},
                           {inf, inf, inf},                  {-7, -7, -7},              {7, 7, 7}};
     for (const Case& c : cases)
-        for (std::size_t n = 1; n <= 11; ++n)
+        for (std::size_t n = 1; n <= 40; ++n)
             for (std::size_t p = 0; p < n; ++p) {
                 std::vector<double> v(n, 1.0);
                 v[p] = c.value;
