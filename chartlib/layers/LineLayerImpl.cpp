@@ -179,6 +179,10 @@ void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY
                 for (int k = 0; k < m; ++k) yv[k] = y[n - 1 - (b + k)];
                 y = yv;
             } else {
+                // The series' next block is asked from memory now: it is
+                // read after the other series' blocks, and arrives meanwhile.
+                const int ahead = std::min(kBlock, n - b - m);
+                for (int k = 0; k < ahead; k += 8) __builtin_prefetch(y + b + m + k, 0, 2);
                 y += b;
             }
             yMaps[r].atMany(y, py, m);
