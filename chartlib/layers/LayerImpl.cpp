@@ -294,6 +294,11 @@ LayerImpl::AxisMapping& LayerImpl::AxisMapping::forMany()
     return *this;
 }
 
+// Wider vectors where the processor has them: a dense series maps millions
+// of values here.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void LayerImpl::AxisMapping::atMany(const double* in, double* out, int count) const
 {
     if (!mapped) {
