@@ -13,6 +13,21 @@
 
 namespace pv {
 
+namespace {
+
+// Infinite values have no place on an axis either: missing, like NaN. (A
+// select rather than a store under a test: it vectorises, on wider vectors
+// where the processor has them.)
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void missingUnlessFinite(double* values, int count)
+{
+    for (int k = 0; k < count; ++k) values[k] = std::isfinite(values[k]) ? values[k] : kNoValue;
+}
+
+}  // namespace
+
 LayerImpl::LayerImpl()
 {
     aggregateLabelStyle_ = makeLabelStyle();
@@ -165,9 +180,7 @@ void LayerImpl::setValues(std::vector<double>& target, const double* values, int
         const int m = std::min(kChunk, n - b);
         target.insert(target.end(), first + b, first + b + m);
         double* chunk = target.data() + b;
-        // Infinite values have no place on an axis either: missing, like NaN.
-        // (A select rather than a store under a test: it vectorises.)
-        for (int k = 0; k < m; ++k) chunk[k] = std::isfinite(chunk[k]) ? chunk[k] : kNoValue;
+        missingUnlessFinite(chunk, m);
         if (!lowest && !highest) continue;
         double chunkLow, chunkHigh;
         foldMinMax(chunk, static_cast<std::size_t>(m), chunkLow, chunkHigh);
@@ -281,6 +294,11 @@ LayerImpl::AxisMapping& LayerImpl::AxisMapping::forMany()
     return *this;
 }
 
+// Wider vectors where the processor has them: a dense series maps millions
+// of values here.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void LayerImpl::AxisMapping::atMany(const double* in, double* out, int count) const
 {
     if (!mapped) {

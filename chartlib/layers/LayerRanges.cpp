@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "chartlib/layers/LayerImpl.h"
 
@@ -63,23 +64,46 @@ double foldEach(const std::vector<double>& values)
 
 }  // namespace
 
+// The long loops below gain from wider vectors: where the processor has
+// them, a second copy of each uses them (chosen once at load).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PV_RANGE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PV_RANGE_VECTOR_CLONES
+#endif
+
+PV_RANGE_VECTOR_CLONES
 void foldMinMax(const double* values, std::size_t n, double& lowest, double& highest)
 {
-    const std::size_t whole = n / kPartials * kPartials;
-    double low[kPartials], high[kPartials];
-    std::fill(std::begin(low), std::end(low), foldNeutral(ValueFold::Min));
-    std::fill(std::begin(high), std::end(high), foldNeutral(ValueFold::Max));
-    for (std::size_t i = 0; i < whole; i += kPartials)
-        for (std::size_t k = 0; k < kPartials; ++k) {
-            low[k] = foldValue(ValueFold::Min, low[k], values[i + k]);
-            high[k] = foldValue(ValueFold::Max, high[k], values[i + k]);
+    // Partials in a few vectors of four, so that no vector waits for the one
+    // before, and foldValue() as selects.
+    constexpr std::size_t kLanes = 4, kVectors = 4, kStep = kLanes * kVectors;
+    typedef double Partials __attribute__((vector_size(kLanes * sizeof(double))));
+    const std::size_t whole = n / kStep * kStep;
+    Partials lows[kVectors], highs[kVectors];
+    for (std::size_t u = 0; u < kVectors; ++u) {
+        lows[u] = Partials{} + foldNeutral(ValueFold::Min);
+        highs[u] = Partials{} + foldNeutral(ValueFold::Max);
+    }
+    for (std::size_t i = 0; i < whole; i += kStep)
+        for (std::size_t u = 0; u < kVectors; ++u) {
+            Partials v;
+            std::memcpy(&v, values + i + u * kLanes, sizeof v);
+            const auto there = v != kNoValue;
+            lows[u] = (there & (v < lows[u])) ? v : lows[u];
+            highs[u] = (there & (v > highs[u])) ? v : highs[u];
+        }
+    lowest = foldNeutral(ValueFold::Min);
+    highest = foldNeutral(ValueFold::Max);
+    for (std::size_t u = 0; u < kVectors; ++u)
+        for (std::size_t k = 0; k < kLanes; ++k) {
+            lowest = foldValue(ValueFold::Min, lowest, lows[u][k]);
+            highest = foldValue(ValueFold::Max, highest, highs[u][k]);
         }
     for (std::size_t i = whole; i < n; ++i) {
-        low[0] = foldValue(ValueFold::Min, low[0], values[i]);
-        high[0] = foldValue(ValueFold::Max, high[0], values[i]);
+        lowest = foldValue(ValueFold::Min, lowest, values[i]);
+        highest = foldValue(ValueFold::Max, highest, values[i]);
     }
-    lowest = combined<ValueFold::Min>(low);
-    highest = combined<ValueFold::Max>(high);
     // A zero among zeros is the first one, as a scan in order finds it.
     if (lowest == 0) {
         lowest = foldNeutral(ValueFold::Min);
@@ -116,14 +140,6 @@ bool picks(double r, double v)
     if constexpr (F == ValueFold::MinPositive) return (v > 0) & (v < r);
     return (v < 0) & (v > r);
 }
-
-// The long loops below gain from wider vectors: where the processor has
-// them, a second copy of each uses them (chosen once at load).
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PV_RANGE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define PV_RANGE_VECTOR_CLONES
-#endif
 
 // Takes a data set's values of a block into each item's two folds and its
 // positive and negative heights. Without branches, so that the loop runs on

@@ -159,11 +159,17 @@ void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY
     const std::vector<double>& xs = xData_;
     for (int b = 0; b < n; b += kBlock) {
         const int m = std::min(kBlock, n - b);
-        for (int k = 0; k < m; ++k) {
-            const int j = reversed ? n - 1 - (b + k) : b + k;
-            xv[k] = xs.empty() ? getXValue(j) : j < static_cast<int>(xs.size()) ? xs[static_cast<std::size_t>(j)] : kNoValue;
+        // x data that cover the block in order are mapped where they are.
+        const double* x = xv;
+        if (!reversed && static_cast<int>(xs.size()) >= b + m) {
+            x = xs.data() + b;
+        } else {
+            for (int k = 0; k < m; ++k) {
+                const int j = reversed ? n - 1 - (b + k) : b + k;
+                xv[k] = xs.empty() ? getXValue(j) : j < static_cast<int>(xs.size()) ? xs[static_cast<std::size_t>(j)] : kNoValue;
+            }
         }
-        xMap.atMany(xv, px, m);
+        xMap.atMany(x, px, m);
         for (std::size_t r = 0; r < reducers.size(); ++r) {
             const int i = first + static_cast<int>(r);
             // Every series here has n values; a reversed axis reads them
@@ -173,6 +179,10 @@ void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY
                 for (int k = 0; k < m; ++k) yv[k] = y[n - 1 - (b + k)];
                 y = yv;
             } else {
+                // The series' next block is asked from memory now: it is
+                // read after the other series' blocks, and arrives meanwhile.
+                const int ahead = std::min(kBlock, n - b - m);
+                for (int k = 0; k < ahead; k += 8) __builtin_prefetch(y + b + m + k, 0, 2);
                 y += b;
             }
             yMaps[r].atMany(y, py, m);

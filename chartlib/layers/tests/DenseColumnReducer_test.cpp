@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/DenseColumnReducer.h"
+#include "chartlib/layers/DenseColumnReducerScan.h"
 
 namespace pv {
 namespace {
@@ -178,6 +180,35 @@ TEST(DenseColumnReducer, ThresholdDecidesWhereReductionStarts)
     EXPECT_EQ(reduce(nine, 9).size(), 9u);
     EXPECT_EQ(reduce(nine, 8).size(), 4u);
     EXPECT_EQ(reduce(nine, 0).size(), 4u);  // below six counts as six
+}
+
+TEST(DenseColumnReducer, EveryVectorWidthKeepsThePointsOfOneByOne)
+{
+    // Long runs of few distinct values (ties in every lane), the centre line
+    // crossed at any position, now and then a missing or infinite value:
+    // blocks scanned lanes at a time must keep what single points keep.
+    std::mt19937 rng(7);
+    std::vector<XY> in;
+    double x = 0;
+    for (int run = 0; run < 200; ++run) {
+        const int length = 9 + static_cast<int>(rng() % 60);
+        const double step = 0.999 / length;
+        for (int k = 0; k < length; ++k) {
+            const unsigned r = rng() % 100;
+            const double y = r == 0 ? kNoValue : r == 1 ? -std::numeric_limits<double>::infinity()
+                                                        : static_cast<double>(rng() % 4);
+            in.push_back({x + k * step, y});
+        }
+        x += 1;
+    }
+    const std::vector<Expected> one = reduce(in, 6);
+    // Narrowest first: the widest the processor has stays in use after.
+    for (loops::InstructionSet set :
+         {loops::InstructionSet::Base, loops::InstructionSet::Avx2, loops::InstructionSet::Avx512}) {
+        if (!denserun::useInstructionSet(set)) continue;
+        for (int block : {5, 64, 2048})
+            EXPECT_EQ(reduce(in, 6, block), one) << "set " << static_cast<int>(set) << ", blocks of " << block;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The layer base without a chart: data arrival, x values, ranges with the
 // stacking and percentage rules, 3-D depths and legend order keys.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -184,6 +185,35 @@ TEST(LayerRanges, RangesFollowLongSeriesAndReplacedValues)
         ds->setData(zeros.data(), static_cast<int>(zeros.size()));
         EXPECT_EQ(std::signbit(layer.getMinY(nullptr)), negativeFirst);
     }
+}
+
+// The plain fold of a series runs in lanes: each value taken in every
+// position of a few lengths, among 1s and among missing values (which must
+// not displace it in its lane).
+TEST(LayerRanges, MinMaxFoldTakesEachValueInEveryPosition)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value, low, high;  // low / high when the value is alone
+    };
+    // (The folds start from the neutral values: an infinity alone reaches
+    // only its own end.)
+    const Case cases[] = {{kNoValue, kNoValue, -kNoValue}, {NaN, kNoValue, -kNoValue}, {-inf, -inf, -kNoValue},
+                          {inf, kNoValue, inf},             {-7, -7, -7},              {7, 7, 7}};
+    for (const double rest : {1.0, kNoValue})
+        for (const Case& c : cases)
+            for (std::size_t n = 1; n <= 40; ++n)
+                for (std::size_t p = 0; p < n; ++p) {
+                    std::vector<double> v(n, rest);
+                    v[p] = c.value;
+                    double low = 0, high = 0;
+                    foldMinMax(v.data(), n, low, high);
+                    const bool alone = n == 1 || rest == kNoValue;
+                    EXPECT_EQ(low, alone ? c.low : std::min(c.low, 1.0))
+                        << c.value << " at " << p << " of " << n << " among " << rest;
+                    EXPECT_EQ(high, alone ? c.high : std::max(c.high, 1.0))
+                        << c.value << " at " << p << " of " << n << " among " << rest;
+                }
 }
 
 // Stacks far past the first block of items, where the ends are folded
