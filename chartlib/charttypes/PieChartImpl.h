@@ -73,7 +73,8 @@ public:
     // the number of times it was made. Requests add up, so a repeated one
     // moves its sectors again; counting the repeats keeps a chart that is
     // asked the same thing over and over at one entry. The moves of
-    // different requests only add, so their order does not matter.
+    // different requests only add, so their order does not matter short
+    // of the pixel range's end, where a sector stops wherever it gets to.
     std::map<std::array<int, 3>, int64_t> explodes;
     int centerX = 150, centerY = 100;
     int radius = 70, innerRadius = 0;
