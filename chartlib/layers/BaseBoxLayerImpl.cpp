@@ -26,6 +26,25 @@ void foldBounds(const double* __restrict values, double* __restrict highs, doubl
     }
 }
 
+// The first of items from .. end - 1 reaching highest and lowest: the reach
+// is found in a pass that vectorises, its first holder in a second that
+// stops there.
+int firstHighest(const double* highs, int from, int end)
+{
+    double top = highs[from];
+    for (int k = from + 1; k < end; ++k) top = highs[k] > top ? highs[k] : top;
+    while (from + 1 < end && highs[from] != top) ++from;
+    return from;
+}
+
+int firstLowest(const double* lows, int from, int end)
+{
+    double bottom = lows[from];
+    for (int k = from + 1; k < end; ++k) bottom = lows[k] < bottom ? lows[k] : bottom;
+    while (from + 1 < end && lows[from] != bottom) ++from;
+    return from;
+}
+
 }  // namespace
 
 BaseBoxLayerImpl::BaseBoxLayerImpl() = default;
@@ -72,14 +91,22 @@ void BaseBoxLayerImpl::drawLayer()
     // Items crowded on one pixel: those reaching highest and lowest and the
     // last. Their reach and positions are found a block at a time, one tight
     // pass per data set, as nothing more of an item is needed until it is
-    // chosen to be drawn.
+    // chosen to be drawn; a stretch of items on one position then goes to
+    // the slot whole.
     constexpr int kBlock = 2048;
     std::vector<double> buffer(4 * kBlock);
     double *xs = buffer.data(), *pxs = xs + kBlock, *highs = pxs + kBlock, *lows = highs + kBlock;
+    std::vector<int> positions(kBlock);
+    // Without x data or an x range an item's x value is its index.
+    const bool indexed = xData_.empty() && (xMin_ == kNoValue || xMax_ == kNoValue);
     DenseSlot slot;
     for (int start = 0; start < itemCount_; start += kBlock) {
         const int m = std::min(kBlock, itemCount_ - start);
-        for (int k = 0; k < m; ++k) xs[k] = getXValue(start + k);
+        bool everyX = true;
+        for (int k = 0; k < m; ++k) {
+            xs[k] = indexed ? start + k : getXValue(start + k);
+            everyX = everyX && xs[k] != kNoValue;
+        }
         std::fill_n(highs, m, -kNoValue);
         std::fill_n(lows, m, kNoValue);
         for (int i = 0; i < sets; ++i) {
@@ -88,8 +115,21 @@ void BaseBoxLayerImpl::drawLayer()
             if (end > 0) foldBounds(values.data() + start, highs, lows, end);
         }
         xMap.atMany(xs, pxs, m);
-        for (int k = 0; k < m; ++k)
-            if (xs[k] != kNoValue) slot.add(start + k, pixelOf(pxs[k]), highs[k], lows[k], draw);
+        if (!everyX) {
+            for (int k = 0; k < m; ++k)
+                if (xs[k] != kNoValue) slot.add(start + k, pixelOf(pxs[k]), highs[k], lows[k], draw);
+            continue;
+        }
+        for (int k = 0; k < m; ++k) positions[static_cast<size_t>(k)] = pixelOf(pxs[k]);
+        for (int k = 0; k < m;) {
+            const int position = positions[static_cast<size_t>(k)];
+            int end = k + 1;
+            while (end < m && positions[static_cast<size_t>(end)] == position) ++end;
+            const int highest = firstHighest(highs, k, end), lowest = firstLowest(lows, k, end);
+            slot.addRun(position, start + k, start + end - 1, end - k, start + highest, highs[highest],
+                        start + lowest, lows[lowest], draw);
+            k = end;
+        }
     }
     slot.finish(draw);
 }

@@ -7,7 +7,8 @@
 // a few items draws every one of them, so data that fit the pixels draw as
 // they always did.
 //
-//   1. add() each item that has a position, in drawing order;
+//   1. add() each item that has a position, in drawing order (or addRun()
+//      the items of a stretch that share one);
 //   2. finish() once after the last.
 // Both hand the items to draw, in their order, to draw(item, position); a
 // run drawn whole also passes the items without a position that lie inside
@@ -25,18 +26,30 @@ public:
     template <class Draw>
     void add(int item, int position, double high, double low, Draw&& draw)
     {
+        addRun(position, item, item, 1, item, high, item, low, draw);
+    }
+
+    // add() of a run of items on one position at once: its first and last
+    // item, how many items between them have the position, and the first of
+    // those reaching highest and lowest with how high and low they reach.
+    template <class Draw>
+    void addRun(int position, int first, int last, int count, int highest, double high, int lowest, double low,
+                Draw&& draw)
+    {
         if (count_ > 0 && position != position_) finish(draw);
         if (count_ == 0) {
             position_ = position;
-            first_ = highest_ = lowest_ = item;
+            first_ = first;
+            highest_ = highest;
+            lowest_ = lowest;
             high_ = high;
             low_ = low;
         } else {
-            if (high > high_) high_ = high, highest_ = item;
-            if (low < low_) low_ = low, lowest_ = item;
+            if (high > high_) high_ = high, highest_ = highest;
+            if (low < low_) low_ = low, lowest_ = lowest;
         }
-        last_ = item;
-        ++count_;
+        last_ = last;
+        count_ += count;
     }
 
     template <class Draw>

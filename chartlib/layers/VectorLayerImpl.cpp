@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <memory>
 
 #include "chartlib/chart/Alignment.h"
@@ -60,10 +59,17 @@ void VectorLayerImpl::setVector(const double* lengths, int lengthCount, const do
     // NaN is a missing value, as everywhere in the layers.
     const auto copy = [](std::vector<double>& to, const double* from, int count) {
         if (!from || count <= 0) return;
-        // One pass: ten million values are worth reading once.
+        // A chunk at a time, marked while it is in the cache: ten million
+        // values are read from memory once, and the marking loop vectorises
+        // where one push per value did not.
+        constexpr int kChunk = 4096;
         to.reserve(static_cast<std::size_t>(count));
-        std::transform(from, from + count, std::back_inserter(to),
-                       [](double v) { return std::isnan(v) ? kNoValue : v; });
+        for (int b = 0; b < count; b += kChunk) {
+            const int m = std::min(kChunk, count - b);
+            to.insert(to.end(), from + b, from + b + m);
+            double* chunk = to.data() + b;
+            for (int k = 0; k < m; ++k) chunk[k] = std::isnan(chunk[k]) ? kNoValue : chunk[k];
+        }
     };
     copy(lengths_, lengths, lengthCount);
     copy(directions_, directions, directionCount);
