@@ -10,5 +10,14 @@ portfile=$(mktemp)
 "$server" --fixtures "$fixtures" --port-file "$portfile" --log "$log" > /dev/null &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -f "$portfile"' EXIT
-for _ in $(seq 100); do [ -s "$portfile" ] && break; sleep 0.05; done
+# A sanitizer build on a busy machine may take seconds to start.
+for _ in $(seq 1200); do
+  [ -s "$portfile" ] && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.05
+done
+if [ ! -s "$portfile" ]; then
+  echo "with-sample-server.sh: the sample server did not start" >&2
+  exit 1
+fi
 MARVIST_ORVEX_SERVER="127.0.0.1:$(cat "$portfile")" "$@"
