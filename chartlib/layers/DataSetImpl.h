@@ -59,6 +59,9 @@ public:
     // series is read from memory at every pass. Min and Max come from one
     // pass together.
     double fold(int f) const;
+    // Whether an item after the first value has none: stacked, such an
+    // item stands at 0, which then bounds the range. Kept with the folds.
+    bool missesAfterFirstValue() const;
     // The symbol's user image, else its built image; null when neither.
     DrawArea* getSymbolImage() const { return symbol_.getImage(); }
 
@@ -90,7 +93,8 @@ private:
     std::vector<double> values_;
     std::uint64_t stamp_;
     mutable double folds_[4] = {};
-    mutable unsigned foldsKnown_ = 0;  // bit f: folds_[f] is made
+    mutable unsigned foldsKnown_ = 0;  // bit f: folds_[f] is made; bit 4: firstMissAfterValue_
+    mutable std::size_t firstMissAfterValue_ = 0;
     Axis* yAxis_ = nullptr;
     std::unique_ptr<TextBoxImpl2> labelStyle_;
     int lineWidth_ = -1;

@@ -290,6 +290,19 @@ double DataSetImpl::fold(int f) const
     return folds_[f];
 }
 
+bool DataSetImpl::missesAfterFirstValue() const
+{
+    if (!(foldsKnown_ >> 4 & 1)) {
+        const std::size_t n = values_.size();
+        std::size_t i = 0;
+        while (i < n && values_[i] == kNoValue) ++i;
+        while (i < n && values_[i] != kNoValue) ++i;
+        firstMissAfterValue_ = i;
+        foldsKnown_ |= 1u << 4;
+    }
+    return firstMissAfterValue_ < values_.size();
+}
+
 bool LayerImpl::groupCountsForAxis(int g, Axis* axis) const
 {
     const int first = firstDataSetOfGroup(g);

@@ -169,13 +169,17 @@ double VectorLayerImpl::reduceXValues(ValueFold f)
 double VectorLayerImpl::reduceYValues(Axis* axis, ValueFold f)
 {
     // One data set stacks on nothing: its range is its values' own, which
-    // it keeps once folded instead of stacking each item per question.
+    // it keeps once folded instead of stacking each item per question, and
+    // 0 where an item after its first value has none, as stacked.
     const DataSetImpl* only = dataSetCount() == 1 && dataCombineMethod() == kStack ? dataSetAt(0) : nullptr;
     double r = foldNeutral(f);
-    if (!only)
+    if (!only) {
         r = LayerImpl::reduceYValues(axis, f);
-    else if (resolveYAxis(only->yAxis()) == resolveYAxis(axis))
+    } else if (resolveYAxis(only->yAxis()) == resolveYAxis(axis)) {
         r = foldValue(f, r, only->fold(static_cast<int>(f)));
+        const bool zeroWidens = (f == ValueFold::Min && r > 0) || (f == ValueFold::Max && r < 0);
+        if (zeroWidens && r != foldNeutral(f) && only->missesAfterFirstValue()) r = 0;
+    }
     const DataSetImpl* first = dataSetAt(0);
     if (lengthScale_ == kEndPoints && first && resolveYAxis(first->yAxis()) == resolveYAxis(axis))
         for (double v : directions_) r = foldValue(f, r, v);

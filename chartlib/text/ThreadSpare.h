@@ -59,11 +59,14 @@ public:
         c.clear();
         return c;
     }
-    static void giveBack(Container& c) {
+    // Called from destructors: without memory for the slot the room just
+    // goes back to the heap.
+    static void giveBack(Container& c) noexcept {
         if (c.capacity() == 0 || c.capacity() > MaxKept || End::passed()) return;
         c.clear();
         if (!slot()) {
-            slot() = new Container;
+            slot() = new (std::nothrow) Container;
+            if (!slot()) return;
             End::onEnd([] {
                 delete slot();
                 slot() = nullptr;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 // The leak checker's switch, when a sanitizer build has one.
 extern "C" void __lsan_disable() __attribute__((weak));
 
@@ -57,7 +59,10 @@ void buildAndRender()
     CArrayMath_destroy(a);
 }
 
-TEST(ExportFailure, EveryAllocationMayFailWithoutAnExceptionCrossingTheInterface)
+// Runs buildAndRender with the k-th allocation failing, for every k of the
+// first stretch and then a spread over the rest, each run through `run`.
+template <typename Run>
+void failEachAllocationInTurn(Run run)
 {
     // What an operation cut short by a failed allocation leaves unfreed is
     // not the question here; what it leaves for later calls to trip on is.
@@ -68,18 +73,20 @@ TEST(ExportFailure, EveryAllocationMayFailWithoutAnExceptionCrossingTheInterface
     buildAndRender();
     const long total = pv::test::allocationCount;
     ASSERT_GT(total, 100);
-    // Every allocation of the first stretch, then a spread over the rest.
     const long step = total > 2000 ? total / 1000 : 1;
     int failures = 0;
     for (long k = 0; k < total; k += k < 500 ? 1 : step) {
-        pv::test::allocationsToFailure = k;
-        try {
-            buildAndRender();
-        } catch (...) {
-            ++failures;
-            ADD_FAILURE() << "an exception crossed the C interface at allocation " << k;
-        }
-        pv::test::allocationsToFailure = -1;
+        run([&] {
+            if (__lsan_disable) __lsan_disable();  // the switch holds per thread
+            pv::test::allocationsToFailure = k;
+            try {
+                buildAndRender();
+            } catch (...) {
+                ++failures;
+                ADD_FAILURE() << "an exception crossed the C interface at allocation " << k;
+            }
+            pv::test::allocationsToFailure = -1;
+        });
         if (failures > 5) break;
     }
     // And the engine still works afterwards.
@@ -87,6 +94,18 @@ TEST(ExportFailure, EveryAllocationMayFailWithoutAnExceptionCrossingTheInterface
     CDrawArea_setSize(d, 10, 10, 0x123456);
     EXPECT_EQ(CDrawArea_getPixel(d, 5, 5), 0x123456);
     CDrawArea_destroy(d);
+}
+
+TEST(ExportFailure, EveryAllocationMayFailWithoutAnExceptionCrossingTheInterface)
+{
+    failEachAllocationInTurn([](auto body) { body(); });
+}
+
+// A fresh thread first keeps the room of its labels' lists when they are
+// destroyed: that first keeping may find no memory either.
+TEST(ExportFailure, AFreshThreadsFirstLabelsMayFindNoMemory)
+{
+    failEachAllocationInTurn([](auto body) { std::thread(body).join(); });
 }
 
 }  // namespace

@@ -158,6 +158,27 @@ TEST(VectorRanges, OneDataSetHasItsOwnRangeAndMoreStack)
     EXPECT_EQ(two.getMinY(nullptr), -3);
 }
 
+// As stacked, an item without a value after the first value stands at 0, so
+// a series of one sign with a gap reaches 0; a gap before it does not.
+TEST(VectorRanges, AGapAfterTheFirstValueReachesZero)
+{
+    const double gap = kNoValue;
+    struct Case {
+        std::vector<double> values;
+        double min, max;
+    };
+    const Case cases[] = {
+        {{3, gap, 5}, 0, 5},   {{-3, gap, -5}, -5, 0}, {{gap, 3, 5}, 3, 5},
+        {{3, 5, gap}, 0, 5},   {{3, 5}, 3, 5},         {{-2, gap, 4}, -2, 4},
+    };
+    for (const Case& c : cases) {
+        VectorLayerImpl one;
+        one.addDataSet(c.values.data(), static_cast<int>(c.values.size()));
+        EXPECT_EQ(one.getMinY(nullptr), c.min) << c.values[0];
+        EXPECT_EQ(one.getMaxY(nullptr), c.max) << c.values[0];
+    }
+}
+
 TEST(VectorFields, DirectionAndLengthFieldsAndDefaults)
 {
     Fixture f({30, -12.5}, {45.26, 270});
