@@ -345,17 +345,8 @@ double ArrayMathImpl::percentile(double p)
 }
 
 // The first of the largest (smallest) valid items: an infinity counts too.
-int ArrayMathImpl::maxIndex()
-{
-    const double m = loops::largest(items_.data(), items_.size(), -std::numeric_limits<double>::infinity());
-    return static_cast<int>(loops::firstEqual(items_.data(), items_.size(), m));
-}
-
-int ArrayMathImpl::minIndex()
-{
-    const double m = loops::smallest(items_.data(), items_.size(), std::numeric_limits<double>::infinity());
-    return static_cast<int>(loops::firstEqual(items_.data(), items_.size(), m));
-}
+int ArrayMathImpl::maxIndex() { return static_cast<int>(loops::firstLargest(items_.data(), items_.size())); }
+int ArrayMathImpl::minIndex() { return static_cast<int>(loops::firstSmallest(items_.data(), items_.size())); }
 
 namespace {
 

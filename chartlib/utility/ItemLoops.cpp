@@ -2,10 +2,13 @@
 
 #include "chartlib/engine/EngineMath.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #include <immintrin.h>
@@ -31,13 +34,13 @@ struct Table {
     void (*replaceNaN)(double*, std::size_t);
     void (*copyReplacingNaN)(double*, const double*, std::size_t);
     void (*selectBySign)(Sign, double*, const double*, std::size_t, double);
-    bool (*allValid)(const double*, std::size_t);
     std::size_t (*countValid)(const double*, std::size_t);
     std::size_t (*bracket)(const double*, std::size_t, double, double, std::vector<double>&);
-    void (*withEarlier)(Earlier, double*, std::size_t, std::size_t);
+    std::size_t (*withEarlier)(Earlier, double*, std::size_t, std::size_t, std::vector<double>&);
     double (*largest)(const double*, std::size_t, double);
     double (*smallest)(const double*, std::size_t, double);
-    std::ptrdiff_t (*firstEqual)(const double*, std::size_t, double);
+    std::ptrdiff_t (*firstLargest)(const double*, std::size_t);
+    std::ptrdiff_t (*firstSmallest)(const double*, std::size_t);
     Sums (*validSums)(const double*, std::size_t);
 };
 
@@ -58,9 +61,25 @@ Sums sumOfLanes(const double* items, std::size_t n, std::size_t whole, double (&
     return {lanes[0][0], lanes[1][0], lanes[2][0]};
 }
 
+// A vector's store past the caches (at aligned to the vector), and the
+// fence that orders such stores before the ones that follow. Plain stores
+// where the build has no such instruction.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PV_STREAM(intrinsic, type) \
+    template <typename V>         \
+    [[gnu::always_inline]] inline void stream(double* at, const V& v) { intrinsic(at, (type)v); }
+[[gnu::always_inline]] inline void streamed() { _mm_sfence(); }
+#else
+#define PV_STREAM(intrinsic, type) \
+    template <typename V>         \
+    [[gnu::always_inline]] inline void stream(double* at, const V& v) { std::memcpy(at, &v, sizeof v); }
+[[gnu::always_inline]] inline void streamed() {}
+#endif
+
 // Plain x86-64 (SSE2), or whatever the build targets elsewhere.
 namespace base {
 constexpr std::size_t kWidth = 2;
+PV_STREAM(_mm_stream_pd, __m128d)
 #include "chartlib/utility/ItemLoopsBody.inc"
 }  // namespace base
 
@@ -70,6 +89,7 @@ constexpr std::size_t kWidth = 2;
 #pragma GCC target("avx2")
 namespace avx2 {
 constexpr std::size_t kWidth = 4;
+PV_STREAM(_mm256_stream_pd, __m256d)
 #include "chartlib/utility/ItemLoopsBody.inc"
 }  // namespace avx2
 #pragma GCC pop_options
@@ -78,6 +98,7 @@ constexpr std::size_t kWidth = 4;
 #pragma GCC target("avx512f")
 namespace avx512 {
 constexpr std::size_t kWidth = 8;
+PV_STREAM(_mm512_stream_pd, __m512d)
 
 // The items inside go out through a compressing store, eight at a time:
 // a percentile of ten million items spends most of its time here.
@@ -179,7 +200,6 @@ void copyReplacingNaN(double* __restrict to, const double* __restrict from, std:
     chosen().copyReplacingNaN(to, from, n);
 }
 
-bool allValid(const double* items, std::size_t n) { return chosen().allValid(items, n); }
 std::size_t countValid(const double* items, std::size_t n) { return chosen().countValid(items, n); }
 
 std::size_t bracket(const double* items, std::size_t n, double low, double high, std::vector<double>& between)
@@ -187,14 +207,15 @@ std::size_t bracket(const double* items, std::size_t n, double low, double high,
     return chosen().bracket(items, n, low, high, between);
 }
 
-void withEarlier(Earlier op, double* items, std::size_t n, std::size_t offset)
+std::size_t withEarlier(Earlier op, double* items, std::size_t n, std::size_t offset, std::vector<double>& before)
 {
-    chosen().withEarlier(op, items, n, offset);
+    return chosen().withEarlier(op, items, n, offset, before);
 }
 
 double largest(const double* items, std::size_t n, double start) { return chosen().largest(items, n, start); }
 double smallest(const double* items, std::size_t n, double start) { return chosen().smallest(items, n, start); }
-std::ptrdiff_t firstEqual(const double* items, std::size_t n, double x) { return chosen().firstEqual(items, n, x); }
+std::ptrdiff_t firstLargest(const double* items, std::size_t n) { return chosen().firstLargest(items, n); }
+std::ptrdiff_t firstSmallest(const double* items, std::size_t n) { return chosen().firstSmallest(items, n); }
 Sums validSums(const double* items, std::size_t n) { return chosen().validSums(items, n); }
 
 }  // namespace pv::loops

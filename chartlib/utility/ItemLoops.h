@@ -36,25 +36,30 @@ enum class Sign { Positive, NotNegative, Negative, NotPositive, Zero, NotZero };
 // where either is not valid. decision may be items itself.
 void selectBySign(Sign sign, double* items, const double* decision, std::size_t n, double fill);
 
-bool allValid(const double* items, std::size_t n);
 std::size_t countValid(const double* items, std::size_t n);
 // Appends the valid items x with low <= x <= high to `between` and returns
 // the number of valid items below low.
 std::size_t bracket(const double* items, std::size_t n, double low, double high, std::vector<double>& between);
 
 enum class Earlier { Difference, Ratio, Copy };
-// For i from n - 1 down to offset: items[i] becomes items[i] - items[i -
-// offset], items[i] / items[i - offset] (1 for 0 / 0, kNoValue for x / 0) or
-// items[i - offset]; the first offset items stay. For arrays whose items are
-// all valid, where the moving windows' earlier item is this one.
-void withEarlier(Earlier op, double* items, std::size_t n, std::size_t offset);
+// For i from offset up: items[i] becomes items[i] - items[i - offset],
+// items[i] / items[i - offset] (1 for 0 / 0, kNoValue for x / 0) or
+// items[i - offset], each from the items as they were; the first offset
+// items stay. Where items i - offset to i are all valid, the moving
+// windows' earlier item is this one: the pass stops at the first stretch of
+// items that holds one that is not valid and returns where it stopped (n
+// when done, 0 when nothing changed). Items from there on are unchanged,
+// and `before` holds the offset items before it as they were.
+std::size_t withEarlier(Earlier op, double* items, std::size_t n, std::size_t offset, std::vector<double>& before);
 
 // The largest valid item greater than `start`, or `start`; equal items count
 // in order, so a zero found is the first zero. smallest likewise.
 double largest(const double* items, std::size_t n, double start);
 double smallest(const double* items, std::size_t n, double start);
-// The position of the first valid item equal to x, or -1.
-std::ptrdiff_t firstEqual(const double* items, std::size_t n, double x);
+// The position of the first of the largest (smallest) valid items, an
+// infinity counting too, or -1 when no item is valid.
+std::ptrdiff_t firstLargest(const double* items, std::size_t n);
+std::ptrdiff_t firstSmallest(const double* items, std::size_t n);
 
 // The instruction sets the loops are built for. Tests run each set the
 // processor has and compare: the choice must not show in any result.

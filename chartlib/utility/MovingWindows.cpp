@@ -27,12 +27,18 @@ bool windowNeverFills(double* items, int count, int64_t window)
 // step(x, oldest, full) for each: `full` once `window` valid items have been
 // seen, `oldest` then being the item window - 1 places earlier (the one that
 // leaves next). The item becomes step's result when full, kNoValue before.
+// A walk that takes over from another starts with the window - 1 valid
+// items before the first one as `seen`.
 template <typename Step>
-void walkWindow(double* items, int count, int window, Step step)
+void walkWindow(double* items, int count, int window, Step step, const double* seenBefore = nullptr)
 {
     std::vector<double> ring(static_cast<std::size_t>(window));
     int pos = 0;
     int seen = 0;
+    if (seenBefore) {
+        std::copy(seenBefore, seenBefore + window - 1, ring.begin());
+        pos = seen = window - 1;
+    }
     for (int i = 0; i < count; ++i) {
         const double x = items[i];
         if (!isValidItem(x)) continue;
@@ -200,18 +206,23 @@ namespace {
 
 // The item and the valid item offset places earlier. Where every item is
 // valid that earlier item is simply items[i - offset], and a vector loop
-// does the work; the first offset items then see no earlier one.
+// does the work; the first offset items then see no earlier one. From the
+// first stretch with an item that is not valid on, the walk goes on.
 template <typename Step>
 void withEarlierItem(double* items, int count, int offset, loops::Earlier op, Step step)
 {
     const int64_t window = int64_t{offset} + 1;
     if (windowNeverFills(items, count, window)) return;
-    if (!loops::allValid(items, static_cast<std::size_t>(count))) {
+    std::vector<double> before;
+    const std::size_t done =
+        loops::withEarlier(op, items, static_cast<std::size_t>(count), static_cast<std::size_t>(offset), before);
+    if (done == 0) {
         walkWindow(items, count, static_cast<int>(window), step);
         return;
     }
-    loops::withEarlier(op, items, static_cast<std::size_t>(count), static_cast<std::size_t>(offset));
     std::fill(items, items + offset, kNoValue);
+    const int from = static_cast<int>(done);
+    if (from < count) walkWindow(items + from, count - from, static_cast<int>(window), step, before.data());
 }
 
 }  // namespace

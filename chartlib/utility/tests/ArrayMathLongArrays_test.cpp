@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -140,6 +141,98 @@ TEST(ArrayMathLongArrays, EarlierItemsWithAndWithoutGaps)
         EXPECT_EQ(d[501], 501 - 498);
         EXPECT_EQ(d[502], 502 - 499);
         EXPECT_EQ(d[503], 503 - 501);
+    }
+    runnableSets();
+}
+
+// delta, rate and shift by their definition: each valid item against the
+// valid item offset valid places back, kNoValue before there are that many;
+// shift then fills the first offset positions.
+std::vector<double> earlierByHand(const std::vector<double>& x, std::size_t offset, char op)
+{
+    std::vector<double> out(x.size(), NV);
+    std::vector<std::size_t> valids;  // the places of the valid items so far
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] != x[i] || x[i] == NV) continue;
+        valids.push_back(i);
+        if (valids.size() <= offset) continue;
+        const double e = x[valids[valids.size() - 1 - offset]];
+        if (op == 'd') out[i] = x[i] - e;
+        if (op == 'r') out[i] = e == 0 ? (x[i] == 0 ? 1 : NV) : x[i] / e;
+        if (op == 's') out[i] = e;
+    }
+    if (op == 's') std::fill(out.begin(), out.begin() + static_cast<long>(std::min(offset, x.size())), -1);
+    return out;
+}
+
+TEST(ArrayMathLongArrays, EarlierItemsOverManyStretchesWithGapsAnywhere)
+{
+    // Gaps before the first full window, at and near the ends of the
+    // stretches the pass checks at a time, far in and last; offsets within a
+    // row, across rows and longer than a stretch.
+    const std::size_t n = 5000;
+    std::vector<double> base(n);
+    for (std::size_t i = 0; i < n; ++i) base[i] = static_cast<double>((i * 7919) % 1013) - 500;
+    const std::vector<std::vector<std::size_t>> gapSets = {{}, {1}, {n - 1}, {1025, 1026}, {1040}, {2050}, {3001}};
+    for (loops::InstructionSet set : runnableSets()) {
+        loops::useInstructionSet(set);
+        for (const std::vector<std::size_t>& gaps : gapSets) {
+            std::vector<double> x = base;
+            for (std::size_t g : gaps) x[g] = missing(g);
+            for (int offset : {1, 3, 16, 1500}) {
+                const std::size_t o = static_cast<std::size_t>(offset);
+                const std::string at = "gaps from " + std::to_string(gaps.empty() ? 0 : gaps[0]) + ", offset " +
+                                       std::to_string(offset);
+                ASSERT_EQ(run(x, [&](ArrayMath& a) { a.delta(offset); }), earlierByHand(x, o, 'd')) << at;
+                ASSERT_EQ(run(x, [&](ArrayMath& a) { a.rate(offset); }), earlierByHand(x, o, 'r')) << at;
+                ASSERT_EQ(run(x, [&](ArrayMath& a) { a.shift(offset, -1); }), earlierByHand(x, o, 's')) << at;
+            }
+        }
+    }
+    runnableSets();
+}
+
+TEST(ArrayMathLongArrays, ExtremeIndexesOfLongArraysTakeTheFirstPlace)
+{
+    // Equal extremes where the later one sits in a lower lane of the
+    // vectors, and one in the same lane further on: the first place counts.
+    const std::size_t n = 10007;
+    std::vector<double> v = withGaps(n, [](std::size_t i) { return double(i % 11) - 5; });
+    for (std::size_t i : {700, 892, 1000}) v[i] = 9, v[i + 1] = -9;
+    for (loops::InstructionSet set : runnableSets()) {
+        loops::useInstructionSet(set);
+        EXPECT_EQ(reduce(v, [](ArrayMath& a) { return double(a.maxIndex()); }), 700);
+        EXPECT_EQ(reduce(v, [](ArrayMath& a) { return double(a.minIndex()); }), 701);
+        std::vector<double> w = v;
+        w[700] = NV, w[701] = kNaN;
+        EXPECT_EQ(reduce(w, [](ArrayMath& a) { return double(a.maxIndex()); }), 892);
+        EXPECT_EQ(reduce(w, [](ArrayMath& a) { return double(a.minIndex()); }), 893);
+        w[n - 2] = 10, w[n - 3] = -10;  // in the items after the last whole row
+        EXPECT_EQ(reduce(w, [](ArrayMath& a) { return double(a.maxIndex()); }), double(n - 2));
+        EXPECT_EQ(reduce(w, [](ArrayMath& a) { return double(a.minIndex()); }), double(n - 3));
+        EXPECT_EQ(reduce(w, [](ArrayMath& a) { return a.max(); }), 10);
+        EXPECT_EQ(reduce(w, [](ArrayMath& a) { return a.min(); }), -10);
+    }
+    runnableSets();
+}
+
+TEST(ArrayMathLongArrays, CopiesLargerThanTheCachesKeepEveryItem)
+{
+    // Long copies go past the caches a vector at a time from the first
+    // aligned one: NaN becomes kNoValue at both ends and at odd places, into
+    // an aligned and a misaligned destination.
+    const std::size_t n = (std::size_t{32} << 20) / sizeof(double) + 13;
+    std::vector<double> from(n);
+    for (std::size_t i = 0; i < n; ++i) from[i] = i % 4099 == 0 || i + 1 == n ? kNaN : double(i);
+    std::vector<double> to(n + 8);
+    double* const aligned = to.data() + (8 - reinterpret_cast<std::uintptr_t>(to.data()) % 64 / 8) % 8;
+    for (loops::InstructionSet set : runnableSets()) {
+        loops::useInstructionSet(set);
+        for (double* into : {aligned, aligned + 1}) {
+            loops::copyReplacingNaN(into, from.data(), n);
+            for (std::size_t i = 0; i < n; ++i)
+                ASSERT_EQ(into[i], i % 4099 == 0 || i + 1 == n ? NV : double(i)) << i;
+        }
     }
     runnableSets();
 }
