@@ -46,6 +46,7 @@ struct ThreadScheduler {
   std::deque<Fiber*> ready;
   ucontext_t loopContext{};
   Fiber* current = nullptr;
+  int32_t running = 0;
   Clock::time_point sliceEnd;
   std::chrono::milliseconds slice{8};
   QTimer* timer = nullptr;
@@ -70,6 +71,7 @@ struct ThreadScheduler {
       throw std::bad_alloc();
     }
     mprotect(memory, kGuard, PROT_NONE);  // an overflow faults instead of corrupting
+    ++running;
     fiber->stack = static_cast<char*>(memory) + kGuard;
     fiber->size = kStackSize;
     getcontext(&fiber->context);
@@ -121,6 +123,7 @@ struct ThreadScheduler {
   }
 
   void Release(Fiber* fiber) {
+    --running;
     munmap(static_cast<char*>(fiber->stack) - kGuard, fiber->size + kGuard);
     fiber->thread->running_ = false;
     fiber->thread->fiber_ = nullptr;
@@ -176,6 +179,8 @@ void Thread::Run() {
 void Thread::Event_Run() {
   if (RunEvent) RunEvent();
 }
+
+int32_t Thread::RunningCount() { return ThreadScheduler::Get().running; }
 
 void Thread::SetTimeSlice(int32_t milliseconds) {
   ThreadScheduler::Get().slice = std::chrono::milliseconds(std::max(1, milliseconds));

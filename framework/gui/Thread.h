@@ -32,6 +32,8 @@ class Thread : public std::enable_shared_from_this<Thread> {
 
   // How long a thread runs before a yield point lets others go (milliseconds).
   static void SetTimeSlice(int32_t milliseconds);
+  // Runs started and not yet ended, on this process's one scheduler.
+  static int32_t RunningCount();
 
  protected:
   virtual void Event_Run();

@@ -17,6 +17,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/MouseCursor.h"
 #include "framework/gui/TestDriver.h"
+#include "framework/gui/Thread.h"
 
 namespace marvist::shelltest {
 
@@ -27,8 +28,11 @@ inline void BindChartPlugin() {
 }
 
 // Lets the lists' fills that the plot tabs started run out: their tabs are
-// gone, so each ends at once.
-inline void EndListFills() { fw::test::ProcessEvents(20); }
+// gone, so each ends at its next turn. A run left waiting keeps what it
+// holds on its own stack, where the leak checker does not look.
+inline void EndListFills() {
+  fw::test::RunUntil([] { return fw::Thread::RunningCount() == 0; }, 30000);
+}
 
 class WindowTest : public ::testing::Test {
  protected:
