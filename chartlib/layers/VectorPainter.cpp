@@ -30,6 +30,8 @@ constexpr int kUnseenLevels = 1;
 // Below one arrow per this many clip cells the tiles do not pay.
 constexpr long kCellsPerArrow = 16;
 constexpr long kFewestArrows = 256;
+// Drawn points are held inside +-2e9 (a little less, for rounding).
+constexpr double kPixelEnd = 1.9e9;
 
 }  // namespace
 
@@ -140,9 +142,8 @@ bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double max
     return true;
 }
 
-bool VectorPainter::frameOf(int x, int y, double direction, double length, Frame& f) const
+bool VectorPainter::frameOf(int x, int y, double direction, const ArrowStyle::Extent& e, Frame& f) const
 {
-    const ArrowStyle::Extent e = style_.extent(length, stemWidth_);
     const double a = direction * kDegrees;
     f = {double(x), double(y), std::sin(a), -std::cos(a), std::cos(a), std::sin(a), e.acrossMin, e.acrossMax, 0, 0};
     // Only the part of the arrow within the clip's circumcircle can paint.
@@ -179,14 +180,22 @@ void VectorPainter::eachStretch(const Frame& f, double from, double to, double s
 
 void VectorPainter::draw(int x, int y, double direction, double length)
 {
-    if (!tracking()) {
+    const ArrowStyle::Extent e = style_.extent(length, stemWidth_);
+    // A point of the arrow that may lie past the pixel range is held at its
+    // end, off the direction the tiles are found along: such an arrow is
+    // drawn whole (NaN too). Drawing only adds the tracked colour, so tiles
+    // counted full stay full.
+    const double reach = std::max(std::fabs(e.alongMin), std::fabs(e.alongMax)) +
+                         std::max(std::fabs(e.acrossMin), std::fabs(e.acrossMax)) +
+                         std::max(std::abs(double(x)), std::abs(double(y)));
+    if (!tracking() || !(reach < kPixelEnd)) {
         style_.drawArrow(area_, x, y, direction, length, stemWidth_, headFill_, headEdge_, stemFill_, stemEdge_);
         return;
     }
     Frame f;
     TileRange whole;
     // The whole arrow's box first: in a full area most arrows end there.
-    if (openTiles_ == 0 || !frameOf(x, y, direction, length, f) || !stretchTiles(f, f.from, f.to, whole)) {
+    if (openTiles_ == 0 || !frameOf(x, y, direction, e, f) || !stretchTiles(f, f.from, f.to, whole)) {
         ++skipped_;
         return;
     }

@@ -13,9 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "chartlib/layers/ArrowStyle.h"
+
 namespace pv {
 
-class ArrowStyle;
 class DrawArea;
 class DrawAreaImpl;
 
@@ -58,7 +59,7 @@ private:
         double x, y, ux, uy, vx, vy, acrossMin, acrossMax, from, to;
     };
     // False when no part of the arrow lies over the clip.
-    bool frameOf(int x, int y, double direction, double length, Frame& f) const;
+    bool frameOf(int x, int y, double direction, const ArrowStyle::Extent& e, Frame& f) const;
     // The tiles under the stretch from .. to of the arrow, false when it misses the clip.
     bool stretchTiles(const Frame& f, double from, double to, TileRange& r) const;
     // Calls visit(stretch) for each stretch of about stretch pixels in from .. to that lies over the clip.

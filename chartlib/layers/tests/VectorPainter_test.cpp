@@ -153,6 +153,23 @@ TEST(VectorPainter, HugeArrowsAndHeadsNeitherOverflowNorDiffer)
     }
 }
 
+TEST(VectorPainter, TipsPastThePixelRangeAreDrawnWhereTheyLand)
+{
+    // A tip beyond the pixel range is held at its end, off the arrow's own
+    // direction: such an arrow is drawn as it lands, not along its direction.
+    std::vector<Arrow> arrows;
+    for (int i = 0; i < 60; ++i) arrows.push_back({i % 40, (i * 7) % 30, 1.0 + i * 6, i % 2 ? 1e12 : 4e9});
+    ArrowStyle style;
+    Canvas reference(40, 30), painted(40, 30);
+    for (const Arrow& a : arrows)
+        style.drawArrow(&reference.s, a.x, a.y, a.direction, a.length, 1, 0x00102030, 0x00102030, 0x00102030,
+                        0x00102030);
+    VectorPainter painter(&painted.s, style, 1, 0x00102030, 0x00102030, 0x00102030, 0x00102030, 1000000);
+    for (const Arrow& a : arrows) painter.draw(a.x, a.y, a.direction, a.length);
+    EXPECT_LE(compare(reference, painted).largest, 1);
+    EXPECT_GT(reference.countNot(0xFFFFFF), 100);
+}
+
 TEST(VectorPainter, WhatCannotBeTrackedIsDrawnExactly)
 {
     // Translucent colours darken with each arrow, a head unlike its stem
