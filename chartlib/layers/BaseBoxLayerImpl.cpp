@@ -26,22 +26,15 @@ void foldBounds(const double* __restrict values, double* __restrict highs, doubl
     }
 }
 
-// The first of items from .. end - 1 reaching highest and lowest: the reach
-// is found in a pass that vectorises, its first holder in a second that
-// stops there.
-int firstHighest(const double* highs, int from, int end)
+// The first of items from .. end - 1 reaching furthest (Further: highest or
+// lowest): the reach is found in a pass that vectorises, its first holder in
+// a second that stops there.
+template <class Further>
+int firstReaching(const double* reach, int from, int end, Further further)
 {
-    double top = highs[from];
-    for (int k = from + 1; k < end; ++k) top = highs[k] > top ? highs[k] : top;
-    while (from + 1 < end && highs[from] != top) ++from;
-    return from;
-}
-
-int firstLowest(const double* lows, int from, int end)
-{
-    double bottom = lows[from];
-    for (int k = from + 1; k < end; ++k) bottom = lows[k] < bottom ? lows[k] : bottom;
-    while (from + 1 < end && lows[from] != bottom) ++from;
+    double top = reach[from];
+    for (int k = from + 1; k < end; ++k) top = further(reach[k], top) ? reach[k] : top;
+    while (from + 1 < end && reach[from] != top) ++from;
     return from;
 }
 
@@ -125,7 +118,8 @@ void BaseBoxLayerImpl::drawLayer()
             const int position = positions[static_cast<size_t>(k)];
             int end = k + 1;
             while (end < m && positions[static_cast<size_t>(end)] == position) ++end;
-            const int highest = firstHighest(highs, k, end), lowest = firstLowest(lows, k, end);
+            const int highest = firstReaching(highs, k, end, [](double a, double b) { return a > b; });
+            const int lowest = firstReaching(lows, k, end, [](double a, double b) { return a < b; });
             slot.addRun(position, start + k, start + end - 1, end - k, start + highest, highs[highest],
                         start + lowest, lows[lowest], draw);
             k = end;
