@@ -6,7 +6,10 @@
 // level with the input made, against the bytes of the arrays the kind is
 // handed. A kind and the flat line take turns for the rounds; the table
 // gives each kind's median time and memory and the min and median of the
-// rounds' time ratios kind / flat line.
+// rounds' time ratios kind / flat line. The input arrays lie in memory
+// advised for huge pages, as a caller's arrays of this size from numpy are:
+// read from 4 kB pages, ten million points cost far more in address
+// translation on some machines than the drawing does, for every kind alike.
 //
 //   bench_xy_layer_kinds [points] [rounds] [kind name ...]
 //        (default 10000000 points, 5 rounds, every kind)
@@ -34,6 +37,7 @@
 #include "chartlib/layers/StepLineLayer.h"
 #include "chartlib/layers/TrendLayer.h"
 #include "chartlib/layers/VectorLayer.h"
+#include "chartlib/utility/LargeArrayAllocator.h"
 
 namespace {
 
@@ -43,7 +47,7 @@ constexpr int kCylinderShape = 7;
 // The series every kind draws: x = 0 .. N - 1, a random walk y, a second walk
 // for stacks and inter-lines, and the columns derived from them.
 struct Data {
-    std::vector<double> x, y, y2, high, low, open, close, top, bottom, mid, lengths, directions;
+    pv::ItemVector x, y, y2, high, low, open, close, top, bottom, mid, lengths, directions;
     explicit Data(long n)
     {
         std::mt19937_64 rng(20101101);
@@ -82,7 +86,7 @@ struct Kind {
     std::function<void(pv::XYChart*, const Data&)> build;
 };
 
-int count(const std::vector<double>& v) { return static_cast<int>(v.size()); }
+int count(const pv::ItemVector& v) { return static_cast<int>(v.size()); }
 
 // Two area data sets combined by the method, against the x values.
 void twoAreas(pv::XYChart* c, const Data& d, int method)

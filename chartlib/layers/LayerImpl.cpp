@@ -10,6 +10,7 @@
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
+#include "chartlib/utility/LargeArrayAllocator.h"
 
 namespace pv {
 
@@ -171,7 +172,7 @@ void LayerImpl::setValues(std::vector<double>& target, const double* values, int
         return;
     }
     target.clear();
-    target.reserve(static_cast<std::size_t>(n));
+    reserveLarge(target, static_cast<std::size_t>(n));
     double low = foldNeutral(ValueFold::Min), high = foldNeutral(ValueFold::Max);
     // A chunk at a time, so that a long series is read from memory once:
     // copied, checked and folded while the chunk is in the cache.

@@ -20,6 +20,7 @@
 #include "chartlib/layers/VectorShape.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
+#include "chartlib/utility/LargeArrayAllocator.h"
 
 namespace pv {
 
@@ -63,7 +64,7 @@ void VectorLayerImpl::setVector(const double* lengths, int lengthCount, const do
         // values are read from memory once, and the marking loop vectorises
         // where one push per value did not.
         constexpr int kChunk = 4096;
-        to.reserve(static_cast<std::size_t>(count));
+        reserveLarge(to, static_cast<std::size_t>(count));
         for (int b = 0; b < count; b += kChunk) {
             const int m = std::min(kChunk, count - b);
             to.insert(to.end(), from + b, from + b + m);

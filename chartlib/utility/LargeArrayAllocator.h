@@ -13,6 +13,7 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <type_traits>
@@ -89,5 +90,25 @@ private:
 
 // The items of an array-maths object and the work arrays of its operations.
 using ItemVector = std::vector<double, LargeArrayAllocator<double>>;
+
+// Makes room for n items in a plain vector that is about to be filled and
+// offers the whole 2 MB pages of room newly taken (4 MB or more) for
+// transparent huge pages before anything is written there: a layer copying
+// ten million values then takes a fault every 2 MB instead of every 4 kB,
+// several times faster where faults are dear.
+template <typename T>
+void reserveLarge(std::vector<T>& v, std::size_t n)
+{
+    if (n <= v.capacity()) return;
+    v.reserve(n);
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    if (n * sizeof(T) < (std::size_t{4} << 20)) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(v.data() + v.size());
+    const auto end = reinterpret_cast<std::uintptr_t>(v.data() + n);
+    const std::uintptr_t from = (begin + kHugePage - 1) / kHugePage * kHugePage, to = end / kHugePage * kHugePage;
+#ifdef MADV_HUGEPAGE
+    if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
 
 }  // namespace pv
