@@ -76,17 +76,17 @@ void pixelsOf(const double* key, const double* position, int fallback, int* out,
         load(p, position, k);
         load(keys, key, k);
         // As pixelOf(): clamped, not a number far off, and rounded half up
-        // by truncation stepped down below 0.
+        // by truncation stepped down below 0; all in doubles (whole numbers
+        // there), so that every choice takes lanes of one width.
         const Values far = Values{} + kFarOff;
         Values c = p < -far ? -far : p;
         c = c > far ? far : c;
         c = p != p ? far : c;
         const Values up = c + 0.5;
-        const Pixels whole = __builtin_convertvector(up, Pixels);
-        const Pixels over = __builtin_convertvector(__builtin_convertvector(whole, Values) > up, Pixels);
-        const Pixels missing = __builtin_convertvector(keys == kNoValue, Pixels);
-        const Pixels pixel = missing ? Pixels{} + fallback : whole + over;
-        std::memcpy(out + k, &pixel, sizeof pixel);
+        const Values whole = __builtin_convertvector(__builtin_convertvector(up, Pixels), Values);
+        const Values pixel = whole > up ? whole - 1.0 : whole;
+        const Pixels chosen = __builtin_convertvector(keys == kNoValue ? Values{} + fallback : pixel, Pixels);
+        std::memcpy(out + k, &chosen, sizeof chosen);
     }
     for (; k < m; ++k) out[k] = key[k] == kNoValue ? fallback : pixelOf(position[k]);
 }
