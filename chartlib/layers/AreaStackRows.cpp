@@ -164,19 +164,22 @@ void stackShares(const double* values, double* sums, double* zeros, const double
         const T sum = missing ? below : first;
         const T one = a == 0 ? T{} + 1.0 : T{};
         const T zero = zerosSoFar + (missing ? T{} : one);
-        const T ofZeros = 100.0 * zero / -total, ofTotal = sum / total * 100;
-        const T share = total < 0 ? ofZeros : ofTotal;
+        // One division for either share, each with its own steps in their
+        // order: 100 * zeros / -total, or sum / total * 100.
+        const auto ofZeros = total < 0;
+        const T quotient = (ofZeros ? 100.0 * zero : sum) / (ofZeros ? -total : total);
+        const T share = ofZeros ? quotient : quotient * 100;
         store(shown, k, T(sum == kNoValue ? T{} + kNoValue : share));
         store(sums, k, sum);
         store(zeros, k, zero);
     });
 }
 
-// No x value or no band value: a gap.
+// No x value, or none in any band (found equal to none): a gap.
 PV_AREA_ROWS_WIDE
-void markGaps(const double* xValues, const double* present, char* gaps, std::size_t m)
+void markGaps(const double* xValues, const double* found, double none, char* gaps, std::size_t m)
 {
-    for (std::size_t k = 0; k < m; ++k) gaps[k] = xValues[k] == kNoValue || present[k] == 0;
+    for (std::size_t k = 0; k < m; ++k) gaps[k] = xValues[k] == kNoValue || found[k] == none;
 }
 
 }  // namespace
@@ -255,27 +258,32 @@ void AreaStackRows::place(int from, int count)
         for (std::size_t k = 0; k < m; ++k) into[k] = items[k] < band.count ? band.values[items[k]] : kNoValue;
         values[d] = into;
     }
-    double* sums = sums_.data();
-    double* present = present_.data();
-    std::fill_n(sums, m, kNoValue);
-    std::fill_n(present, m, 0.0);
-    if (percentage_) {
-        double* totals = totals_.data();
-        double* zeros = zeros_.data();
-        std::fill_n(totals, m, 0.0);
-        std::fill_n(zeros, m, 0.0);
-        for (std::size_t d = 0; d < n; ++d) addTotals(values[d], totals, present, m);
-        settleTotals(totals, present, m);
-        for (std::size_t d = 0; d < n; ++d) stackShares(values[d], sums, zeros, totals, &shown_[d * m], m);
+    const double* shown = shown_.data();
+    if (n == 1 && !percentage_) {
+        // A band alone shows its own values.
+        shown = values[0];
+        markGaps(xValues, shown, kNoValue, gaps, m);
     } else {
-        for (std::size_t d = 0; d < n; ++d) stackPlain(values[d], sums, &shown_[d * m], present, m);
+        double* sums = sums_.data();
+        double* present = present_.data();
+        std::fill_n(sums, m, kNoValue);
+        std::fill_n(present, m, 0.0);
+        if (percentage_) {
+            double* totals = totals_.data();
+            double* zeros = zeros_.data();
+            std::fill_n(totals, m, 0.0);
+            std::fill_n(zeros, m, 0.0);
+            for (std::size_t d = 0; d < n; ++d) addTotals(values[d], totals, present, m);
+            settleTotals(totals, present, m);
+            for (std::size_t d = 0; d < n; ++d) stackShares(values[d], sums, zeros, totals, &shown_[d * m], m);
+        } else {
+            for (std::size_t d = 0; d < n; ++d) stackPlain(values[d], sums, &shown_[d * m], present, m);
+        }
+        markGaps(xValues, present, 0, gaps, m);
     }
-    markGaps(xValues, present, gaps, m);
-
     for (std::size_t d = 0; d < n; ++d) {
-        const double* shown = &shown_[d * m];
-        yMap_.atMany(shown, xPixels_.data(), count);
-        pixelsOf(shown, xPixels_.data(), baseY_, &rows_[d * m], m);
+        yMap_.atMany(shown + d * m, xPixels_.data(), count);
+        pixelsOf(shown + d * m, xPixels_.data(), baseY_, &rows_[d * m], m);
     }
     placed_ = m;
 }
