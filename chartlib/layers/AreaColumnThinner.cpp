@@ -1,6 +1,7 @@
 #include "chartlib/layers/AreaColumnThinner.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace pv {
 
@@ -51,14 +52,9 @@ int sameColumnUntil(const int* xs, const char* gaps, int from, int count)
 }  // namespace
 
 AreaColumnThinner::AreaColumnThinner(int bands, int fewPoints)
-    : bands_(static_cast<std::size_t>(std::max(bands, 0))),
-      few_(std::max(fewPoints, 0)),
-      held_(static_cast<std::size_t>(few_)),
-      low_(bands_),
-      high_(bands_)
+    : bands_(static_cast<std::size_t>(std::max(bands, 0))), few_(std::max(fewPoints, 0)), crowd_(bands, fewPoints)
 {
-    kept_.reserve(2 + 2 * bands_);
-    keptItems_.reserve(2 + 2 * bands_);
+    candidates_.reserve(static_cast<std::size_t>(few_) + 2 + 2 * bands_);
 }
 
 int AreaColumnThinner::columnEnd(const int* xs, const char* gaps, int from, int count)
@@ -66,42 +62,30 @@ int AreaColumnThinner::columnEnd(const int* xs, const char* gaps, int from, int 
     return sameColumnUntil(xs, gaps, from, count);
 }
 
-void AreaColumnThinner::take(const int* items, int x, const int* rows, std::size_t stride, int from, int e)
+const std::vector<int>& AreaColumnThinner::candidates(const int* rows, std::size_t stride, int from, int e)
 {
-    const std::int64_t base = position_;
-    if (count_ == 0) {
-        x_ = x;
-        first_ = {base + from, items[from]};
-        for (std::size_t b = 0; b < bands_; ++b) low_[b] = high_[b] = {rows[b * stride + from], first_};
-    }
+    candidates_.clear();
+    // The run's first few positions, all: the crowd counts the run's
+    // length by what it is handed, and a run with more always hands on
+    // its last besides.
+    int k = from;
+    for (; k < e && runLength_ < few_; ++k, ++runLength_) candidates_.push_back(k);
+    if (k == e) return candidates_;
+    // Of the rest, a position earlier in the run holds any extreme it
+    // ties, so only the first extremes of the rest and its last can stay.
+    const std::size_t before = candidates_.size();
     for (std::size_t b = 0; b < bands_; ++b) {
-        const int* band = rows + b * stride;
         int lowAt = 0, highAt = 0;
-        firstExtremes(band, from, e, lowAt, highAt);
-        // Strictly beyond: of equal extremes the first stays.
-        if (band[lowAt] < low_[b].y) low_[b] = {band[lowAt], {base + lowAt, items[lowAt]}};
-        if (band[highAt] > high_[b].y) high_[b] = {band[highAt], {base + highAt, items[highAt]}};
+        firstExtremes(rows + b * stride, k, e, lowAt, highAt);
+        candidates_.push_back(lowAt);
+        candidates_.push_back(highAt);
     }
-    for (int k = from; k < e && count_ + (k - from) < few_; ++k)
-        held_[static_cast<std::size_t>(count_ + (k - from))] = items[k];
-    last_ = {base + e - 1, items[e - 1]};
-    count_ += e - from;
-}
-
-const std::vector<int>& AreaColumnThinner::keptItems()
-{
-    kept_.clear();
-    kept_.push_back(first_);
-    kept_.push_back(last_);
-    for (std::size_t b = 0; b < bands_; ++b) {
-        kept_.push_back(low_[b].at);
-        kept_.push_back(high_[b].at);
-    }
-    std::sort(kept_.begin(), kept_.end(), [](const At& a, const At& b) { return a.order < b.order; });
-    keptItems_.clear();
-    for (std::size_t k = 0; k < kept_.size(); ++k)
-        if (k == 0 || kept_[k].order != kept_[k - 1].order) keptItems_.push_back(kept_[k].item);
-    return keptItems_;
+    candidates_.push_back(e - 1);
+    std::sort(candidates_.begin() + static_cast<std::ptrdiff_t>(before), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin() + static_cast<std::ptrdiff_t>(before), candidates_.end()),
+                      candidates_.end());
+    runLength_ += e - k;
+    return candidates_;
 }
 
 }  // namespace pv

@@ -1,12 +1,10 @@
 #pragma once
 // AreaColumnThinner: thins the placed positions of an area's bands where the
-// data are much denser than the pixels, a block of positions at a time, so
-// that a dense series is never held whole. In a run of more than fewPoints
-// consecutive positions on one pixel column, unbroken by a gap, a position
-// stays when it is the run's first or last, or holds the first lowest or
-// first highest row of any band; the others leave every band alike, so the
-// bands stay aligned. Shorter runs stay whole, so data that fit the pixels
-// draw as before.
+// data are much denser than the pixels, a block of positions at a time, as
+// CrowdedColumns does position by position: of a run of positions on one
+// pixel column within a block it hands on only those that can stay there
+// (the run's first few, then each band's first lowest and first highest and
+// the last), found by scanning the run's rows a vector at a time.
 //
 //   1. add() each placed block in drawing order;
 //   2. end() once after the last block.
@@ -14,8 +12,9 @@
 // add() calls gap() at each gap, after the items before it.
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
+
+#include "chartlib/layers/CrowdedColumns.h"
 
 namespace pv {
 
@@ -31,30 +30,25 @@ public:
     {
         for (int k = 0; k < count;) {
             if (gaps[k]) {
-                end(keep);
+                crowd_.end(keep);
+                runLength_ = 0;
                 gap();
                 ++k;
                 continue;
             }
             const int e = columnEnd(xs, gaps, k, count);
-            if (count_ > 0 && xs[k] != x_) end(keep);
-            take(items, xs[k], rows, stride, k, e);
+            if (runLength_ > 0 && xs[k] != runX_) runLength_ = 0;
+            runX_ = xs[k];
+            for (const int p : candidates(rows, stride, k, e)) crowd_.add(items[p], xs[p], rows + p, stride, keep);
             k = e;
         }
-        position_ += count;
     }
 
     template <class Keep>
     void end(Keep&& keep)
     {
-        if (count_ == 0) return;
-        const std::int64_t count = count_;
-        count_ = 0;
-        if (count <= few_) {
-            for (std::int64_t k = 0; k < count; ++k) keep(held_[static_cast<std::size_t>(k)]);
-            return;
-        }
-        for (const int item : keptItems()) keep(item);
+        crowd_.end(keep);
+        runLength_ = 0;
     }
 
     // The first position from `from` on (past it) off xs[from]'s column or
@@ -62,29 +56,16 @@ public:
     static int columnEnd(const int* xs, const char* gaps, int from, int count);
 
 private:
-    struct At {
-        std::int64_t order = 0;  // position among all added
-        int item = 0;
-    };
-    struct Extreme {
-        int y = 0;
-        At at;
-    };
-    // Positions [from, e) of the block, all on column x, into the run.
-    void take(const int* items, int x, const int* rows, std::size_t stride, int from, int e);
-    // The items that stay of a crowded run, in order, each once.
-    const std::vector<int>& keptItems();
+    // The positions of [from, e), all on the run's column, that can stay,
+    // in order, each once.
+    const std::vector<int>& candidates(const int* rows, std::size_t stride, int from, int e);
 
     std::size_t bands_;
-    std::int64_t few_;
-    std::int64_t position_ = 0;  // positions added in earlier blocks
-    int x_ = 0;
-    std::int64_t count_ = 0;  // positions in the current run
-    std::vector<int> held_;   // the run's items while it is still short
-    At first_, last_;
-    std::vector<Extreme> low_, high_;  // per band
-    std::vector<At> kept_;
-    std::vector<int> keptItems_;
+    long long few_;
+    CrowdedColumns crowd_;
+    int runX_ = 0;
+    long long runLength_ = 0;  // positions of the current run seen so far
+    std::vector<int> candidates_;
 };
 
 }  // namespace pv
