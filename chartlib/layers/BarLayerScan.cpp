@@ -13,29 +13,36 @@ namespace pv {
 
 namespace {
 
-constexpr int kBlock = 2048;
+constexpr int kBlock = 512;
 
 // Widens each item's reach by its value in one data set: a sum adds the
 // value on the side of its sign, otherwise the reach goes out to the value;
 // a no-value leaves the reach as it was. Data sets are folded in their
-// order, so the sums are the ones the bars are built from.
-void foldReach(const double* __restrict values, int count, bool sums, double* __restrict highs,
-               double* __restrict lows)
+// order, so the sums are the ones the bars are built from; the first starts
+// both reaches at 0.
+template <bool Sums, bool First>
+void foldReach(const double* __restrict values, int count, double* __restrict highs, double* __restrict lows)
 {
-    if (sums) {
-        for (int k = 0; k < count; ++k) {
-            const double v = values[k];
-            const bool below = v < 0;
-            highs[k] += below || v == kNoValue ? 0.0 : v;
-            lows[k] += below ? v : 0.0;
-        }
-        return;
-    }
     for (int k = 0; k < count; ++k) {
         const double v = values[k];
-        highs[k] = highs[k] < v && v != kNoValue ? v : highs[k];
-        lows[k] = v < lows[k] ? v : lows[k];
+        const double high = First ? 0.0 : highs[k], low = First ? 0.0 : lows[k];
+        if constexpr (Sums) {
+            const bool below = v < 0;
+            highs[k] = high + (below || v == kNoValue ? 0.0 : v);
+            lows[k] = low + (below ? v : 0.0);
+        } else {
+            highs[k] = high < v && v != kNoValue ? v : high;
+            lows[k] = v < low ? v : low;
+        }
     }
+}
+
+void foldReach(const double* values, int count, bool sums, bool first, double* highs, double* lows)
+{
+    if (sums)
+        first ? foldReach<true, true>(values, count, highs, lows) : foldReach<true, false>(values, count, highs, lows);
+    else
+        first ? foldReach<false, true>(values, count, highs, lows) : foldReach<false, false>(values, count, highs, lows);
 }
 
 }  // namespace
@@ -49,23 +56,33 @@ void BarLayerImpl::slotItems(DenseSlot& slot, bool reversed, const std::function
     const AxisMapping xMap = xMapping().forMany();
     std::vector<double> buffer(4 * kBlock);
     double *xs = buffer.data(), *pxs = xs + kBlock, *highs = pxs + kBlock, *lows = highs + kBlock;
-    std::vector<int> positions(kBlock);
     for (int start = 0; start < n; start += kBlock) {
         const int m = std::min(kBlock, n - start);
         // The block's items in index order from r0; a reversed axis draws
         // them from the last.
         const int r0 = reversed ? n - start - m : start;
         bool everyX = true;
-        for (int k = 0; k < m; ++k) {
-            xs[k] = indexed ? r0 + k : getXValue(r0 + k);
-            everyX = everyX && xs[k] != kNoValue;
+        if (indexed) {
+            for (int k = 0; k < m; ++k) xs[k] = r0 + k;
+        } else {
+            for (int k = 0; k < m; ++k) {
+                xs[k] = getXValue(r0 + k);
+                everyX = everyX && xs[k] != kNoValue;
+            }
         }
-        std::fill_n(highs, m, 0.0);
-        std::fill_n(lows, m, 0.0);
+        // The first data set starts the reaches where every data set has
+        // all the block's values; items past a data set's end have none.
+        bool whole = dataSetCount() > 0;
+        for (int i = 0; i < dataSetCount(); ++i)
+            whole = whole && static_cast<int>(dataSetAt(i)->values().size()) - r0 >= m;
+        if (!whole) {
+            std::fill_n(highs, m, 0.0);
+            std::fill_n(lows, m, 0.0);
+        }
         for (int i = 0; i < dataSetCount(); ++i) {
             const std::vector<double>& values = dataSetAt(i)->values();
             const int end = std::min(m, static_cast<int>(values.size()) - r0);
-            if (end > 0) foldReach(values.data() + r0, end, sums, highs, lows);
+            if (end > 0) foldReach(values.data() + r0, end, sums, whole && i == 0, highs, lows);
         }
         xMap.atMany(xs, pxs, m);
         if (reversed) {
@@ -76,8 +93,7 @@ void BarLayerImpl::slotItems(DenseSlot& slot, bool reversed, const std::function
                 if (xs[k] != kNoValue) slot.add(start + k, pixelOf(pxs[k]), highs[k], lows[k], draw);
             continue;
         }
-        for (int k = 0; k < m; ++k) positions[static_cast<size_t>(k)] = pixelOf(pxs[k]);
-        addSlotRuns(slot, start, m, positions.data(), highs, lows, draw);
+        addSlotRuns(slot, start, m, pxs, highs, lows, draw);
     }
 }
 
