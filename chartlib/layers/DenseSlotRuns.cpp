@@ -37,14 +37,32 @@ int firstEqual(const double* reach, int from, int end, double value)
     return k;
 }
 
-// The first item reaching furthest, one at a time (Beyond: a > b).
-template <class Beyond>
-int firstBeyond(const double* reach, int from, int end, Beyond beyond)
+// The furthest reach first, in lanes, then its first holder; a reach that
+// is not a number (never one of a layer's) falls back to a pass one item at
+// a time.
+template <bool Highest>
+int firstReaching(const double* reach, int from, int end)
 {
-    int best = from;
-    for (int k = from + 1; k < end; ++k)
-        if (beyond(reach[k], reach[best])) best = k;
-    return best;
+    const auto beyond = [](double a, double b) { return Highest ? a > b : a < b; };
+    double top = reach[from];
+    int k = from + 1;
+#if defined(__SSE2__)
+    __m128d lanes = _mm_set1_pd(top);
+    for (; k + 2 <= end; k += 2) {
+        const __m128d v = _mm_loadu_pd(reach + k);
+        lanes = Highest ? _mm_max_pd(v, lanes) : _mm_min_pd(v, lanes);
+    }
+    const double other = _mm_cvtsd_f64(_mm_unpackhi_pd(lanes, lanes));
+    top = beyond(other, _mm_cvtsd_f64(lanes)) ? other : _mm_cvtsd_f64(lanes);
+#endif
+    for (; k < end; ++k) top = beyond(reach[k], top) ? reach[k] : top;
+    int at = firstEqual(reach, from, end, top);
+    if (at == end) {
+        at = from;
+        for (k = from + 1; k < end; ++k)
+            if (beyond(reach[k], reach[at])) at = k;
+    }
+    return at;
 }
 
 }  // namespace
@@ -79,34 +97,8 @@ int runEnd(const double* exact, int from, int count, double lo, double hi)
     return k;
 }
 
-// The furthest reach first, in lanes, then its first holder; a reach that
-// is not a number (never one of a layer's) falls back to the plain pass.
-int firstHighest(const double* reach, int from, int end)
-{
-    double top = reach[from];
-    int k = from + 1;
-#if defined(__SSE2__)
-    __m128d lanes = _mm_set1_pd(top);
-    for (; k + 2 <= end; k += 2) lanes = _mm_max_pd(_mm_loadu_pd(reach + k), lanes);
-    top = std::fmax(_mm_cvtsd_f64(lanes), _mm_cvtsd_f64(_mm_unpackhi_pd(lanes, lanes)));
-#endif
-    for (; k < end; ++k) top = reach[k] > top ? reach[k] : top;
-    const int at = firstEqual(reach, from, end, top);
-    return at < end ? at : firstBeyond(reach, from, end, [](double a, double b) { return a > b; });
-}
+int firstHighest(const double* reach, int from, int end) { return firstReaching<true>(reach, from, end); }
 
-int firstLowest(const double* reach, int from, int end)
-{
-    double bottom = reach[from];
-    int k = from + 1;
-#if defined(__SSE2__)
-    __m128d lanes = _mm_set1_pd(bottom);
-    for (; k + 2 <= end; k += 2) lanes = _mm_min_pd(_mm_loadu_pd(reach + k), lanes);
-    bottom = std::fmin(_mm_cvtsd_f64(lanes), _mm_cvtsd_f64(_mm_unpackhi_pd(lanes, lanes)));
-#endif
-    for (; k < end; ++k) bottom = reach[k] < bottom ? reach[k] : bottom;
-    const int at = firstEqual(reach, from, end, bottom);
-    return at < end ? at : firstBeyond(reach, from, end, [](double a, double b) { return a < b; });
-}
+int firstLowest(const double* reach, int from, int end) { return firstReaching<false>(reach, from, end); }
 
 }  // namespace pv::slotruns
