@@ -44,6 +44,7 @@ DataSymbol::~DataSymbol() { releaseImage(); }
 
 void DataSymbol::releaseImage()
 {
+    stamp_ = SymbolStamp();
     if (image_) image_->destroy();
     image_ = nullptr;
 }
@@ -116,6 +117,7 @@ void DataSymbol::resolveColors(DrawArea* drawArea, uint32_t dataColor, uint32_t 
         drawShape(image_, 0, 0, size_, size_);
         // Edges are kept as coverage until resolved; the copies need pixels.
         image_->resolvePixels();
+        stamp_ = SymbolStamp(image_);
     }
 }
 
@@ -147,7 +149,7 @@ void DataSymbol::draw(DrawArea* drawArea, int x, int y, int width, int height)
     const bool plain = !drawArea->isSpecialColor(fillColor_) &&
                        (edgeColor_ == kSameAsMainColor || !drawArea->isSpecialColor(edgeColor_));
     if (image_ && width == size_ && height == size_ && plain) {
-        image_->clone(drawArea, x, y, kCentreAlignment, -1, -1, kLinearFilter, 1);
+        if (!stamp_.put(drawArea, x, y)) image_->clone(drawArea, x, y, kCentreAlignment, -1, -1, kLinearFilter, 1);
         return;
     }
     drawShape(drawArea, x - width / 2, y - height / 2, width, height);
