@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "chartlib/layers/SymbolStamp.h"
-
 namespace pv {
 
 class DrawArea;
@@ -60,8 +58,6 @@ private:
 
     DrawArea* userImage_ = nullptr;
     DrawArea* image_ = nullptr;
-    // Puts image_ at its own size once its shape is rendered.
-    SymbolStamp stamp_;
     std::string fileName_;
     int type_ = 0;
     std::vector<int> polygon_;

@@ -7,10 +7,26 @@
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/surface/SubDrawArea.h"
 
 namespace pv {
 
-SymbolStamp::SymbolStamp(DrawArea* image) : image_(dynamic_cast<DrawAreaImpl*>(image)) {}
+namespace {
+
+// The cells of a surface of the two kinds that keep them as a plain
+// DrawAreaImpl does; a stamp is made for every symbol put, so the kind is
+// told by its type alone, without a cast that searches the hierarchy.
+DrawAreaImpl* cellSurface(DrawArea* s)
+{
+    if (!s) return nullptr;
+    if (typeid(*s) == typeid(DrawAreaImpl)) return static_cast<DrawAreaImpl*>(s);
+    if (typeid(*s) == typeid(SubDrawArea)) return static_cast<SubDrawArea*>(s);
+    return nullptr;
+}
+
+}  // namespace
+
+SymbolStamp::SymbolStamp(DrawArea* image) : image_(cellSurface(image)) {}
 
 bool SymbolStamp::put(DrawArea* target, int x, int y) const
 {

@@ -13,8 +13,9 @@ class DrawAreaImpl;
 class SymbolStamp {
 public:
     SymbolStamp() = default;
-    // The image stays the caller's and must outlive the stamp; its cells are
-    // read at every put. Null stamps nothing.
+    // Cheap to make, one for each put. The image stays the caller's and
+    // must outlive the stamp; null, or a kind of surface of its own, stamps
+    // nothing.
     explicit SymbolStamp(DrawArea* image);
 
     // The image centred on (x, y) of target, as clone() with the centre
