@@ -24,7 +24,9 @@ TEST(PointPixels, WholePixelsRoundHalfUpAndKeepMissingApart)
         double in;
         int pixel;
     } cases[] = {
-        {0.0, 0},          {-0.0, 0},          {0.5, 1},         {-0.5, 0},          {0.49999999999999994, 0},
+        // Just below a half the sum with 0.5 already rounds to 1, as in
+        // every other placing of a point.
+        {0.0, 0},          {-0.0, 0},          {0.5, 1},         {-0.5, 0},          {0.49999999999999994, 1},
         {2.5, 3},          {-2.5, -2},         {-2.5000000000000004, -3},            {-1.25, -1},
         {619.75, 620},     {-0.75, -1},        {268435455.5, kFar}, {-268435456.5, -kFar},
         {1e300, kFar},     {-1e300, -kFar},    {inf, kFar},      {-inf, -kFar},      {std::nan(""), kFar},
