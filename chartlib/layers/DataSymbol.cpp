@@ -5,6 +5,7 @@
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/LayerCodes.h"
+#include "chartlib/layers/SymbolStamp.h"
 
 namespace pv {
 
@@ -147,7 +148,7 @@ void DataSymbol::draw(DrawArea* drawArea, int x, int y, int width, int height)
     const bool plain = !drawArea->isSpecialColor(fillColor_) &&
                        (edgeColor_ == kSameAsMainColor || !drawArea->isSpecialColor(edgeColor_));
     if (image_ && width == size_ && height == size_ && plain) {
-        image_->clone(drawArea, x, y, kCentreAlignment, -1, -1, kLinearFilter, 1);
+        if (!SymbolStamp(image_).put(drawArea, x, y)) image_->clone(drawArea, x, y, kCentreAlignment, -1, -1, kLinearFilter, 1);
         return;
     }
     drawShape(drawArea, x - width / 2, y - height / 2, width, height);

@@ -10,6 +10,7 @@
 #include "chartlib/chart/LegendBox.h"
 #include "chartlib/layers/DenseColumnReducer.h"
 #include "chartlib/layers/LayerLegend.h"
+#include "chartlib/layers/PointPixels.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/LayerChart.h"
@@ -156,20 +157,9 @@ void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY
     // y pixels, and the block through its reducer.
     constexpr int kBlock = 2048;
     double xv[kBlock], px[kBlock], qx[kBlock], yv[kBlock], py[kBlock];
-    const std::vector<double>& xs = xData_;
     for (int b = 0; b < n; b += kBlock) {
         const int m = std::min(kBlock, n - b);
-        // x data that cover the block in order are mapped where they are.
-        const double* x = xv;
-        if (!reversed && static_cast<int>(xs.size()) >= b + m) {
-            x = xs.data() + b;
-        } else {
-            for (int k = 0; k < m; ++k) {
-                const int j = reversed ? n - 1 - (b + k) : b + k;
-                xv[k] = xs.empty() ? getXValue(j) : j < static_cast<int>(xs.size()) ? xs[static_cast<std::size_t>(j)] : kNoValue;
-            }
-        }
-        xMap.atMany(x, px, m);
+        xMap.atMany(blockXValues(b, m, n, reversed, xv), px, m);
         for (std::size_t r = 0; r < reducers.size(); ++r) {
             const int i = first + static_cast<int>(r);
             // Every series here has n values; a reversed axis reads them
@@ -198,6 +188,18 @@ void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY
         }
     }
     for (DenseColumnReducer& r : reducers) r.finish();
+}
+
+const double* LineLayerImpl::blockXValues(int first, int count, int n, bool reversed, double* scratch) const
+{
+    // x data that cover the block in order are read where they are.
+    const std::vector<double>& xs = xData_;
+    if (!reversed && static_cast<int>(xs.size()) >= first + count) return xs.data() + first;
+    for (int k = 0; k < count; ++k) {
+        const int j = reversed ? n - 1 - (first + k) : first + k;
+        scratch[k] = xs.empty() ? getXValue(j) : j < static_cast<int>(xs.size()) ? xs[static_cast<std::size_t>(j)] : kNoValue;
+    }
+    return scratch;
 }
 
 // ---- painting ----
@@ -242,6 +244,11 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
     const AxisMapping xMap = xMapping().forMany();
+    // Points are placed a block at a time: x and y mapped in one pass each,
+    // then their whole pixels.
+    constexpr int kBlock = 2048;
+    double xv[kBlock], yv[kBlock], exact[kBlock];
+    int pxs[kBlock], pys[kBlock];
     for (int i = dataSetCount() - 1; i >= 0; --i) {
         DataSetImpl* ds = dataSetAt(i);
         const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
@@ -258,39 +265,62 @@ void LineLayerImpl::drawSymbolsAndLabels(int shareX, int shareY)
         // A symbol just drawn on the same pixel in the same size is not
         // drawn again: a series denser than the pixels then costs what its
         // pixels show. (Data that fit the pixels never repeat a pixel.)
+        // Symbols of one size without labels pass over such a run by its
+        // pixels before shifting and swapping, which are the same for all.
+        const bool symbolsOnly = !scaled && customLabels_.empty() && !commonBox;
         int last[4] = {};
+        int runX = 0, runY = 0;
         bool haveLast = false;
-        for (int k = 0; k < n; ++k) {
-            const int j = reversed ? n - 1 - k : k;
-            TextBoxImpl2* box = customLabels_.empty() ? commonBox : getDataLabelBox(i, j);
-            const double xv = getXValue(j), value = ds->getValue(j);
-            if ((!hasSymbol && !box) || xv == kNoValue || value == kNoValue) continue;
-            int px = pixelOf(xMap.at(xv)) + i * shareX;
-            int py = pixelOf(yMap.at(value)) - i * shareY;
-            if (swapXY_) std::swap(px, py);
-            const SymbolSize size = scaled ? symbolSize(i, j) : commonSize;
-            const int here[4] = {px, py, size.w, size.h};
-            if (!box && haveLast && std::equal(here, here + 4, last)) continue;
-            if (size.ok) ds->symbol().draw(drawArea_, px, py, size.w, size.h);
-            haveLast = !box;
-            std::copy(here, here + 4, last);
-            if (!box) continue;
-            int a = box->getAlignment();
-            if (hasSymbol) {
-                // Labels sit beside the symbol, not on it.
-                if (a >= 1 && a <= 3) py -= size.h / 2;
-                else if (a >= 7 && a <= 9) py += size.h / 2;
-                else if (a == 4) px += size.w / 2;
-                else if (a == 6) px -= size.w / 2;
+        const double* values = ds->values().data();
+        for (int b = 0; b < n; b += kBlock) {
+            const int m = std::min(kBlock, n - b);
+            xMap.atMany(blockXValues(b, m, n, reversed, xv), exact, m);
+            pointpixels::wholePixels(exact, pxs, m);
+            const double* y = values + b;
+            if (reversed) {
+                for (int k = 0; k < m; ++k) yv[k] = values[n - 1 - (b + k)];
+                y = yv;
             }
-            if (px <= plotLeft_ + 1) {
-                if (a == 2 || a == 3) a = 1;
-                else if (a == 8 || a == 9) a = 7;
-            } else if (px >= plotLeft_ + plotWidth_ - 2) {
-                if (a == 1 || a == 2) a = 3;
-                else if (a == 7 || a == 8) a = 9;
+            yMap.atMany(y, exact, m);
+            pointpixels::wholePixels(exact, pys, m);
+            for (int k = 0; k < m; ++k) {
+                if (symbolsOnly && haveLast) {
+                    k = pointpixels::endOfRun(pxs, pys, k, m, runX, runY);
+                    if (k == m) break;
+                }
+                const int j = reversed ? n - 1 - (b + k) : b + k;
+                TextBoxImpl2* box = customLabels_.empty() ? commonBox : getDataLabelBox(i, j);
+                if ((!hasSymbol && !box) || pxs[k] == pointpixels::kMissing || pys[k] == pointpixels::kMissing)
+                    continue;
+                int px = pxs[k] + i * shareX;
+                int py = pys[k] - i * shareY;
+                if (swapXY_) std::swap(px, py);
+                const SymbolSize size = scaled ? symbolSize(i, j) : commonSize;
+                const int here[4] = {px, py, size.w, size.h};
+                if (!box && haveLast && std::equal(here, here + 4, last)) continue;
+                if (size.ok) ds->symbol().draw(drawArea_, px, py, size.w, size.h);
+                haveLast = !box;
+                std::copy(here, here + 4, last);
+                runX = pxs[k];
+                runY = pys[k];
+                if (!box) continue;
+                int a = box->getAlignment();
+                if (hasSymbol) {
+                    // Labels sit beside the symbol, not on it.
+                    if (a >= 1 && a <= 3) py -= size.h / 2;
+                    else if (a >= 7 && a <= 9) py += size.h / 2;
+                    else if (a == 4) px += size.w / 2;
+                    else if (a == 6) px -= size.w / 2;
+                }
+                if (px <= plotLeft_ + 1) {
+                    if (a == 2 || a == 3) a = 1;
+                    else if (a == 8 || a == 9) a = 7;
+                } else if (px >= plotLeft_ + plotWidth_ - 2) {
+                    if (a == 1 || a == 2) a = 3;
+                    else if (a == 7 || a == 8) a = 9;
+                }
+                drawDataLabel(i, j, values[j], box, px, py, a, -1, -1);
             }
-            drawDataLabel(i, j, value, box, px, py, a, -1, -1);
         }
     }
 }

@@ -90,6 +90,10 @@ protected:
     // through DenseColumnReducer; data set i is shifted by i times the
     // shares of a 3-D layer.
     void buildReducedPaths(int first, int end, int shareX, int shareY);
+    // The x values of items [first, first + count) in drawing order (of n
+    // items, read backwards on a reversed axis): the layer's own x data where
+    // they cover the block in order, else copied into scratch.
+    const double* blockXValues(int first, int count, int n, bool reversed, double* scratch) const;
 
     int outlineScratch_[12] = {};
     int hotSpotHalfWidth_ = 5;

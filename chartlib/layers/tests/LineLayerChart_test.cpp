@@ -186,6 +186,34 @@ TEST(LineLayerInChart, HotSpots)
     EXPECT_EQ(dots[2], (std::vector<int>{p2 - 3, py - 3, p2 + 4, py + 4}));
 }
 
+// A translucent symbol shows how often it was drawn: once per run of points
+// on its pixel, however long the run, whatever missing values lie in it and
+// wherever the layer's blocks of points end; again after another pixel.
+TEST(LineLayerInChart, SymbolsOnOnePixelAreDrawnOncePerRun)
+{
+    constexpr uint32_t kHalfRed = 0x80FF0000u, kOnce = 0xFF8080, kTwice = 0xFF4040;
+    constexpr int n = 5000;
+    std::vector<double> x(n), y(n);
+    for (int i = 0; i < n; ++i) {
+        const bool q = i >= 3000 && i < 4000;
+        x[static_cast<std::size_t>(i)] = q ? 8 : 2;
+        y[static_cast<std::size_t>(i)] = q ? 80 : 20;
+    }
+    for (int i : {1000, 2047, 2048, 2951, 2952, 4999}) y[static_cast<std::size_t>(i)] = kNoValue;
+    for (bool reversed : {false, true}) {
+        Chart chart;
+        chart.c->xAxis()->setReverse(reversed);
+        // x data ending early leave the last points without a position.
+        chart.c->addScatterLayer(x.data(), n - 10, y.data(), n, "runs", kSquareSymbol, 7, kHalfRed, kTransparent);
+        DrawArea* s = chart.render();
+        const auto at = [&](double vx, double vy) {
+            return s->getPixel(chart.c->getXCoor(vx), chart.c->getYCoor(vy)) & 0xFFFFFF;
+        };
+        EXPECT_EQ(at(2, 20), kTwice) << reversed;
+        EXPECT_EQ(at(8, 80), kOnce) << reversed;
+    }
+}
+
 TEST(LineLayerInChart, SymbolScales)
 {
     Chart chart;
