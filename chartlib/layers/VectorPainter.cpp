@@ -143,6 +143,20 @@ bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double max
     return true;
 }
 
+inline VectorPainter::Box VectorPainter::boxOf(const Frame& f, double from, double to, double acrossMin, double acrossMax)
+{
+    Box b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (double t : {from, to})
+        for (double s : {acrossMin, acrossMax}) {
+            const double px = f.x + f.ux * t + f.vx * s, py = f.y + f.uy * t + f.vy * s;
+            b.minX = std::min(b.minX, px);
+            b.maxX = std::max(b.maxX, px);
+            b.minY = std::min(b.minY, py);
+            b.maxY = std::max(b.maxY, py);
+        }
+    return b;
+}
+
 bool VectorPainter::surelyCovered(int x, int y, double direction, const ArrowStyle::Extent& e)
 {
     if (!(std::fabs(direction) <= kRoughDegrees)) return false;
@@ -170,20 +184,6 @@ bool VectorPainter::frameOf(int x, int y, double direction, const ArrowStyle::Ex
     f.from = std::max(e.alongMin, centre - reach_);
     f.to = std::min(e.alongMax, centre + reach_);
     return f.from <= f.to;
-}
-
-VectorPainter::Box VectorPainter::boxOf(const Frame& f, double from, double to, double acrossMin, double acrossMax)
-{
-    Box b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (double t : {from, to})
-        for (double s : {acrossMin, acrossMax}) {
-            const double px = f.x + f.ux * t + f.vx * s, py = f.y + f.uy * t + f.vy * s;
-            b.minX = std::min(b.minX, px);
-            b.maxX = std::max(b.maxX, px);
-            b.minY = std::min(b.minY, py);
-            b.maxY = std::max(b.maxY, py);
-        }
-    return b;
 }
 
 bool VectorPainter::stretchTiles(const Frame& f, double from, double to, TileRange& r) const
