@@ -18,12 +18,14 @@ inline constexpr double kRoughSineError = 1e-8;
 inline void roughSinCos(double degrees, double& sine, double& cosine)
 {
     constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
-    const double quarter = std::nearbyint(degrees / 90);
-    const double r = (degrees - quarter * 90) * kRadiansPerDegree, r2 = r * r;
+    // Rounded by truncation, half away from 0: no library call.
+    const double turns = degrees / 90;
+    const auto quarter = static_cast<long long>(turns < 0 ? turns - 0.5 : turns + 0.5);
+    const double r = (degrees - static_cast<double>(quarter) * 90) * kRadiansPerDegree, r2 = r * r;
     const double s = r * (1 + r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880)))));
     const double c =
         1 + r2 * (-0.5 + r2 * (1.0 / 24 + r2 * (-1.0 / 720 + r2 * (1.0 / 40320 + r2 * (-1.0 / 3628800)))));
-    switch (static_cast<long long>(quarter) & 3) {
+    switch (quarter & 3) {
     case 0: sine = s, cosine = c; break;
     case 1: sine = c, cosine = -s; break;
     case 2: sine = -s, cosine = -c; break;

@@ -126,7 +126,7 @@ int VectorPainter::openTilesIn(const TileRange& r) const
     return at(r.x1 + 1, r.y1 + 1) - at(r.x0, r.y1 + 1) - at(r.x1 + 1, r.y0) + at(r.x0, r.y0);
 }
 
-bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double maxY, TileRange& r) const
+inline bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double maxY, TileRange& r) const
 {
     // In doubles until inside the clip: boxes of huge arrows reach far off.
     // The cells from floor(min) to ceil(max) meet the clip when these hold
