@@ -77,16 +77,20 @@ struct Drawn {
     bool saturated = false;
 };
 
+// A triangular head over a stem wider than the default.
+void useCustomShapes(ArrowStyle& style)
+{
+    const int head[] = {-10, -10, 0, 10, 10, -10};
+    const int stem[] = {-15, -5, -15, 100, 15, 100, 15, -5};
+    style.setHeadPolygon(6, head);
+    style.setHeadSize(6, 6);
+    style.setStemPolygon(8, stem);
+}
+
 void draw(const Style& s, const std::vector<Arrow>& arrows, Drawn& out)
 {
     ArrowStyle style;
-    if (s.customShapes) {
-        const int head[] = {-10, -10, 0, 10, 10, -10};
-        const int stem[] = {-15, -5, -15, 100, 15, 100, 15, -5};
-        style.setHeadPolygon(6, head);
-        style.setHeadSize(6, 6);
-        style.setStemPolygon(8, stem);
-    }
+    if (s.customShapes) useCustomShapes(style);
     for (Canvas* c : {&out.reference, &out.painted})
         if (s.clipped) c->s.setClipRect(20, 10, 99, 69);
     for (const Arrow& a : arrows)
@@ -228,13 +232,7 @@ TEST(VectorPainter, CrowdedPicturesStayAsTheyWere)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ArrowStyle style;
-        if (c.customShapes) {
-            const int head[] = {-10, -10, 0, 10, 10, -10};
-            const int stem[] = {-15, -5, -15, 100, 15, 100, 15, -5};
-            style.setHeadPolygon(6, head);
-            style.setHeadSize(6, 6);
-            style.setStemPolygon(8, stem);
-        }
+        if (c.customShapes) useCustomShapes(style);
         if (c.headSize > 0) style.setHeadSize(c.headSize, c.headSize);
         Canvas canvas(160, 100);
         if (c.clipped) canvas.s.setClipRect(15, 10, 139, 84);
