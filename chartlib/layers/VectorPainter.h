@@ -6,7 +6,8 @@
 // the painter keeps a grid of tiles, each known to be full (every cell holds
 // the colour, to within a level per channel) or open. An arrow over full
 // tiles only is left out; one that crosses open tiles is drawn clipped to
-// the box of its stretches over them. Every cell then stays within a level
+// the box of its stretches over them, its head only where it reaches a cell
+// not holding exactly the colour. Every cell then stays within a level
 // of what drawing every arrow gives, at the cost of the arrows that can
 // still show.
 
