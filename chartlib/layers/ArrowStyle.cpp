@@ -38,6 +38,15 @@ ArrowStyle::Bounds boundsOf(const std::vector<int>& p)
 // Held to the pixel range: huge heads and lengths put corners far off.
 int roundToInt(double v) { return clampPixel(roundHalfUp(v)); }
 
+// Anti-aliased edges reach a pixel beyond a polygon, and the head's
+// position is rounded to whole pixels.
+constexpr double kPad = 2;
+
+ArrowStyle::Extent padded(const ArrowStyle::Extent& e)
+{
+    return {e.alongMin - kPad, e.alongMax + kPad, e.acrossMin - kPad, e.acrossMax + kPad};
+}
+
 }  // namespace
 
 ArrowStyle::ArrowStyle() { computeBoxes(); }
@@ -110,12 +119,30 @@ void ArrowStyle::drawArrowScaled(DrawArea* drawArea, int x, int y, double direct
     }
 }
 
+double ArrowStyle::stemLength(double length) const
+{
+    // The stem stops where the head begins, so the tip lands at the length.
+    return std::max(0.0, length - headLength_ * double(headBox_.maxY) / 10.0);
+}
+
+bool ArrowStyle::headSpan(double stem, Extent& e) const
+{
+    if (headWidth_ < 1 || headLength_ < 1) return false;
+    const double w = headWidth_ / 10.0, l = headLength_ / 10.0;
+    e = {stem + l * headBox_.minY, stem + l * headBox_.maxY, w * headBox_.minX, w * headBox_.maxX};
+    return true;
+}
+
+bool ArrowStyle::headExtent(double length, Extent& e) const
+{
+    if (!headSpan(stemLength(length), e)) return false;
+    e = padded(e);
+    return true;
+}
+
 ArrowStyle::Extent ArrowStyle::extent(double length, int stemWidth) const
 {
-    // Anti-aliased edges reach a pixel beyond a polygon, and the head's
-    // position is rounded to whole pixels.
-    constexpr double kPad = 2;
-    const double stem = std::max(0.0, length - headLength_ * double(headBox_.maxY) / 10.0);
+    const double stem = stemLength(length);
     Extent e{0, stem, 0, 0};
     if (isPolygon(stemPolygon_)) {
         e = {std::min(0.0, stem * stemBox_.minY / 100.0), std::max(stem, stem * stemBox_.maxY / 100.0),
@@ -126,14 +153,14 @@ ArrowStyle::Extent ArrowStyle::extent(double length, int stemWidth) const
         e.acrossMin = -half;
         e.acrossMax = half;
     }
-    if (headWidth_ >= 1 && headLength_ >= 1) {
-        const double w = headWidth_ / 10.0, l = headLength_ / 10.0;
-        e.alongMin = std::min(e.alongMin, stem + l * headBox_.minY);
-        e.alongMax = std::max(e.alongMax, stem + l * headBox_.maxY);
-        e.acrossMin = std::min(e.acrossMin, w * headBox_.minX);
-        e.acrossMax = std::max(e.acrossMax, w * headBox_.maxX);
+    Extent head;
+    if (headSpan(stem, head)) {
+        e.alongMin = std::min(e.alongMin, head.alongMin);
+        e.alongMax = std::max(e.alongMax, head.alongMax);
+        e.acrossMin = std::min(e.acrossMin, head.acrossMin);
+        e.acrossMax = std::max(e.acrossMax, head.acrossMax);
     }
-    return {e.alongMin - kPad, e.alongMax + kPad, e.acrossMin - kPad, e.acrossMax + kPad};
+    return padded(e);
 }
 
 void ArrowStyle::getOutline(int scratch[8], int x, int y, double length, double direction) const

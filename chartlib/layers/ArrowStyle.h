@@ -47,6 +47,14 @@ public:
         double alongMin, alongMax, acrossMin, acrossMax;
     };
     Extent extent(double length, int stemWidth) const;
+    // The same for the head alone; false when the style draws none.
+    bool headExtent(double length, Extent& e) const;
+    // drawArrow without the head: the stem as drawArrow draws it.
+    void drawStem(DrawArea* drawArea, int x, int y, double direction, double length, int stemWidth,
+                  uint32_t stemFill, uint32_t stemEdge) const
+    {
+        drawArrowScaled(drawArea, x, y, direction, length, 0, headLength_, stemWidth, 0, 0, stemFill, stemEdge);
+    }
     // The legend icon of this style, pointing right; the caller owns it.
     VectorShape* makeIcon(int stemWidth, uint32_t headFill, uint32_t headEdge, uint32_t stemFill,
                           uint32_t stemEdge) const;
@@ -62,6 +70,10 @@ public:
 
 private:
     void computeBoxes();
+    double stemLength(double length) const;
+    // The head's reach in the arrow's frame for a stem of that length,
+    // unpadded; false when the style draws no head.
+    bool headSpan(double stem, Extent& e) const;
     const std::vector<int>& headInUse() const;
 
     std::vector<int> headPolygon_;

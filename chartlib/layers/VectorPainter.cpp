@@ -6,6 +6,7 @@
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/layers/ArrowStyle.h"
+#include "chartlib/layers/RoughSinCos.h"
 
 namespace pv {
 
@@ -125,7 +126,7 @@ int VectorPainter::openTilesIn(const TileRange& r) const
     return at(r.x1 + 1, r.y1 + 1) - at(r.x0, r.y1 + 1) - at(r.x1 + 1, r.y0) + at(r.x0, r.y0);
 }
 
-bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double maxY, TileRange& r) const
+inline bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double maxY, TileRange& r) const
 {
     // In doubles until inside the clip: boxes of huge arrows reach far off.
     // The cells from floor(min) to ceil(max) meet the clip when these hold
@@ -142,6 +143,38 @@ bool VectorPainter::tilesUnder(double minX, double minY, double maxX, double max
     return true;
 }
 
+inline VectorPainter::Box VectorPainter::boxOf(const Frame& f, double from, double to, double acrossMin, double acrossMax)
+{
+    Box b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (double t : {from, to})
+        for (double s : {acrossMin, acrossMax}) {
+            const double px = f.x + f.ux * t + f.vx * s, py = f.y + f.uy * t + f.vy * s;
+            b.minX = std::min(b.minX, px);
+            b.maxX = std::max(b.maxX, px);
+            b.minY = std::min(b.minY, py);
+            b.maxY = std::max(b.maxY, py);
+        }
+    return b;
+}
+
+bool VectorPainter::surelyCovered(int x, int y, double direction, const ArrowStyle::Extent& e)
+{
+    if (!(std::fabs(direction) <= kRoughDegrees)) return false;
+    double sine, cosine;
+    roughSinCos(direction, sine, cosine);
+    const Frame rough{double(x), double(y), sine, -cosine, cosine, sine, e.acrossMin, e.acrossMax, 0, 0};
+    // The exact frame's corners lie within the rough ones' error of these,
+    // and its stretch over the clip within alongMin .. alongMax.
+    const double along = std::max(std::fabs(e.alongMin), std::fabs(e.alongMax));
+    const double across = std::max(std::fabs(e.acrossMin), std::fabs(e.acrossMax));
+    const double margin = 1 + 4 * kRoughSineError * (along + across);
+    const Box b = boxOf(rough, e.alongMin, e.alongMax, e.acrossMin, e.acrossMax);
+    TileRange r;
+    if (!tilesUnder(b.minX - margin, b.minY - margin, b.maxX + margin, b.maxY + margin, r)) return true;
+    if (staleRow_ < rows_) refreshSums();
+    return openTilesIn(r) == 0;
+}
+
 bool VectorPainter::frameOf(int x, int y, double direction, const ArrowStyle::Extent& e, Frame& f) const
 {
     const double a = direction * kDegrees;
@@ -155,16 +188,8 @@ bool VectorPainter::frameOf(int x, int y, double direction, const ArrowStyle::Ex
 
 bool VectorPainter::stretchTiles(const Frame& f, double from, double to, TileRange& r) const
 {
-    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
-    for (double t : {from, to})
-        for (double s : {f.acrossMin, f.acrossMax}) {
-            const double px = f.x + f.ux * t + f.vx * s, py = f.y + f.uy * t + f.vy * s;
-            minX = std::min(minX, px);
-            maxX = std::max(maxX, px);
-            minY = std::min(minY, py);
-            maxY = std::max(maxY, py);
-        }
-    return tilesUnder(minX, minY, maxX, maxY, r);
+    const Box b = boxOf(f, from, to, f.acrossMin, f.acrossMax);
+    return tilesUnder(b.minX, b.minY, b.maxX, b.maxY, r);
 }
 
 template <typename F>
@@ -195,7 +220,8 @@ void VectorPainter::draw(int x, int y, double direction, double length)
     Frame f;
     TileRange whole;
     // The whole arrow's box first: in a full area most arrows end there.
-    if (openTiles_ == 0 || !frameOf(x, y, direction, e, f) || !stretchTiles(f, f.from, f.to, whole)) {
+    if (openTiles_ == 0 || surelyCovered(x, y, direction, e) || !frameOf(x, y, direction, e, f) ||
+        !stretchTiles(f, f.from, f.to, whole)) {
         ++skipped_;
         return;
     }
@@ -223,9 +249,14 @@ void VectorPainter::draw(int x, int y, double direction, double length)
     TileRange open;
     if (stretchTiles(f, from, to, open)) {
         const int x0 = left_ + open.x0 * kTile, y0 = top_ + open.y0 * kTile;
-        cells_->setClipRect(x0, y0, std::min(right_, x0 + (open.x1 - open.x0 + 1) * kTile - 1),
-                            std::min(bottom_, y0 + (open.y1 - open.y0 + 1) * kTile - 1));
-        style_.drawArrow(area_, x, y, direction, length, stemWidth_, headFill_, headEdge_, stemFill_, stemEdge_);
+        const int x1 = std::min(right_, x0 + (open.x1 - open.x0 + 1) * kTile - 1);
+        const int y1 = std::min(bottom_, y0 + (open.y1 - open.y0 + 1) * kTile - 1);
+        cells_->setClipRect(x0, y0, x1, y1);
+        // The head's polygon costs more to set up than a look at its cells.
+        if (headShows(f, length, x0, y0, x1, y1))
+            style_.drawArrow(area_, x, y, direction, length, stemWidth_, headFill_, headEdge_, stemFill_, stemEdge_);
+        else
+            style_.drawStem(area_, x, y, direction, length, stemWidth_, stemFill_, stemEdge_);
         cells_->setClipRect(left_, top_, right_, bottom_);
     }
     recheckTiles(f, from, to);
@@ -251,6 +282,26 @@ void VectorPainter::recheckTiles(const Frame& f, double from, double to)
                 staleRow_ = std::min(staleRow_, ty);
             }
     });
+}
+
+bool VectorPainter::headShows(const Frame& f, double length, int x0, int y0, int x1, int y1) const
+{
+    ArrowStyle::Extent h;
+    if (!style_.headExtent(length, h)) return false;
+    const Box b = boxOf(f, h.alongMin, h.alongMax, h.acrossMin, h.acrossMax);
+    // A pixel more all round, for the outline's anti-aliased lines. Within
+    // the clip's box the bounds are plain small numbers (NaN fails).
+    if (!(b.minX - 1 <= x1 && b.maxX + 1 >= x0 && b.minY - 1 <= y1 && b.maxY + 1 >= y0)) return false;
+    const int left = std::max(x0, static_cast<int>(std::floor(b.minX)) - 1);
+    const int right = std::min(x1, static_cast<int>(std::ceil(b.maxX)) + 1);
+    const int top = std::max(y0, static_cast<int>(std::floor(b.minY)) - 1);
+    const int bottom = std::min(y1, static_cast<int>(std::ceil(b.maxY)) + 1);
+    for (int y = top; y <= bottom; ++y) {
+        const uint32_t* row = cells_->row(y);
+        for (int x = left; x <= right; ++x)
+            if (row[x] != colour_) return true;
+    }
+    return false;
 }
 
 }  // namespace pv

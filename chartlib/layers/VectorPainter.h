@@ -6,7 +6,8 @@
 // the painter keeps a grid of tiles, each known to be full (every cell holds
 // the colour, to within a level per channel) or open. An arrow over full
 // tiles only is left out; one that crosses open tiles is drawn clipped to
-// the box of its stretches over them. Every cell then stays within a level
+// the box of its stretches over them, its head only where it reaches a cell
+// not holding exactly the colour. Every cell then stays within a level
 // of what drawing every arrow gives, at the cost of the arrows that can
 // still show.
 
@@ -58,13 +59,24 @@ private:
     struct Frame {
         double x, y, ux, uy, vx, vy, acrossMin, acrossMax, from, to;
     };
+    // True when the arrow surely lies over full tiles only or off the clip:
+    // a box around it found without the exact sine and cosine.
+    bool surelyCovered(int x, int y, double direction, const ArrowStyle::Extent& e);
     // False when no part of the arrow lies over the clip.
     bool frameOf(int x, int y, double direction, const ArrowStyle::Extent& e, Frame& f) const;
+    struct Box {
+        double minX, minY, maxX, maxY;
+    };
+    // The screen box of the arrow's part from .. to along it and acrossMin .. acrossMax across it.
+    static Box boxOf(const Frame& f, double from, double to, double acrossMin, double acrossMax);
     // The tiles under the stretch from .. to of the arrow, false when it misses the clip.
     bool stretchTiles(const Frame& f, double from, double to, TileRange& r) const;
     // Calls visit(stretch) for each stretch of about stretch pixels in from .. to that lies over the clip.
     template <typename F>
     void eachStretch(const Frame& f, double from, double to, double stretch, F visit) const;
+    // True when the arrow's head may change a cell of the box x0 .. x1,
+    // y0 .. y1: it reaches a cell there not holding exactly the colour.
+    bool headShows(const Frame& f, double length, int x0, int y0, int x1, int y1) const;
     // Looks again at the open tiles under from .. to after the arrow is drawn there.
     void recheckTiles(const Frame& f, double from, double to);
 

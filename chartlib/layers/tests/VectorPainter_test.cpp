@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/draw/testsupport/PixelChecksum.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/VectorPainter.h"
@@ -76,16 +77,20 @@ struct Drawn {
     bool saturated = false;
 };
 
+// A triangular head over a stem wider than the default.
+void useCustomShapes(ArrowStyle& style)
+{
+    const int head[] = {-10, -10, 0, 10, 10, -10};
+    const int stem[] = {-15, -5, -15, 100, 15, 100, 15, -5};
+    style.setHeadPolygon(6, head);
+    style.setHeadSize(6, 6);
+    style.setStemPolygon(8, stem);
+}
+
 void draw(const Style& s, const std::vector<Arrow>& arrows, Drawn& out)
 {
     ArrowStyle style;
-    if (s.customShapes) {
-        const int head[] = {-10, -10, 0, 10, 10, -10};
-        const int stem[] = {-15, -5, -15, 100, 15, 100, 15, -5};
-        style.setHeadPolygon(6, head);
-        style.setHeadSize(6, 6);
-        style.setStemPolygon(8, stem);
-    }
+    if (s.customShapes) useCustomShapes(style);
     for (Canvas* c : {&out.reference, &out.painted})
         if (s.clipped) c->s.setClipRect(20, 10, 99, 69);
     for (const Arrow& a : arrows)
@@ -198,6 +203,49 @@ TEST(VectorPainter, WhatCannotBeTrackedIsDrawnExactly)
         for (const Arrow& a : *c.arrows) painter.draw(a.x, a.y, a.direction, a.length);
         EXPECT_EQ(painter.skipped(), 0);
         EXPECT_EQ(compare(reference, painted).cells, 0);
+    }
+}
+
+TEST(VectorPainter, CrowdedPicturesStayAsTheyWere)
+{
+    // What the painter leaves out or clips decides every cell within a
+    // level of drawing each arrow: cheaper ways to decide must keep the
+    // picture to the bit. Long arrows from a narrow band fill the canvas as
+    // a crowded layer's do, with heads at the open frontier. The checksums
+    // are the pictures of the painter that worked out every arrow's exact
+    // frame and drew every kept head.
+    struct Case {
+        const char* name;
+        int stemWidth, headSize;
+        bool customShapes, clipped;
+        int arrows;
+        uint64_t expected;
+    };
+    const Case cases[] = {
+        {"thin", 1, 0, false, false, 8000, 6306218206908899564ull},
+        {"wide stem", 3, 0, false, false, 8000, 17352496368775691393ull},
+        {"large heads", 1, 14, false, false, 8000, 14398084543682328790ull},
+        {"custom head and stem", 1, 0, true, false, 8000, 11545785489067618129ull},
+        {"thin, crowded longer", 1, 0, false, false, 20000, 13715820088587675236ull},
+        {"clipped", 1, 0, false, true, 8000, 764839841316083776ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArrowStyle style;
+        if (c.customShapes) useCustomShapes(style);
+        if (c.headSize > 0) style.setHeadSize(c.headSize, c.headSize);
+        Canvas canvas(160, 100);
+        if (c.clipped) canvas.s.setClipRect(15, 10, 139, 84);
+        constexpr uint32_t kColour = 0x00E03030;
+        VectorPainter painter(&canvas.s, style, c.stemWidth, kColour, kColour, kColour, kColour, c.arrows);
+        test::Lcg r{1};
+        for (int i = 0; i < c.arrows && !painter.saturated(); ++i) {
+            const int x = 5 + r.below(32), y = 20 + r.below(60);
+            const double direction = r.real(-400, 400), length = r.real(3, 20 + i / 100.0);
+            painter.draw(x, y, direction, length);
+        }
+        EXPECT_GT(painter.skipped(), c.arrows / 4);
+        EXPECT_EQ(test::pixelChecksum(canvas.s), c.expected);
     }
 }
 
