@@ -81,5 +81,24 @@ TEST(RunReach, FindsTheFirstItemReachingHighestAndLowest)
     }
 }
 
+TEST(RunReach, AnExtremeCountsWhereverItStands)
+{
+    // 40 items of 1 and 2 with missing values; a 9 in every place of the
+    // stretch of items 3-39 in turn and a -9 eighteen places further round.
+    for (int at = 3; at < 40; ++at) {
+        std::vector<double> v;
+        for (int i = 0; i < 40; ++i) v.push_back(i % 5 == 0 ? N : 1 + i % 2);
+        const int low = 3 + (at - 3 + 18) % 37;
+        v[static_cast<std::size_t>(at)] = 9;
+        v[static_cast<std::size_t>(low)] = -9;
+        RunReach reach({v.data()}, {40});
+        reach.find(3, 40);
+        EXPECT_EQ(reach.highest, at);
+        EXPECT_EQ(reach.high, 9);
+        EXPECT_EQ(reach.lowest, low);
+        EXPECT_EQ(reach.low, -9);
+    }
+}
+
 }  // namespace
 }  // namespace pv
