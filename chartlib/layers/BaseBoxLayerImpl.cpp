@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "chartlib/layers/DenseSlot.h"
+#include "chartlib/layers/IndexRuns.h"
+#include "chartlib/layers/RunReach.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
 
@@ -36,6 +38,27 @@ int firstReaching(const double* reach, int from, int end, Further further)
     for (int k = from + 1; k < end; ++k) top = further(reach[k], top) ? reach[k] : top;
     while (from + 1 < end && reach[from] != top) ++from;
     return from;
+}
+
+// Items whose x value is their index, a stretch on one position at a time.
+// Its reach is found in pieces small enough to stay in the cache while
+// their first holders are looked for.
+template <class Draw>
+void drawIndexRuns(const IndexRuns& runs, RunReach& reach, int count, DenseSlot& slot, Draw& draw)
+{
+    constexpr int kPiece = 4096;
+    for (int item = 0; item < count;) {
+        const int position = runs.at(item);
+        const int end = runs.end(item, position, count);
+        for (int from = item; from < end;) {
+            const int to = end - from > kPiece ? from + kPiece : end;
+            reach.find(from, to);
+            slot.addRun(position, from, to - 1, to - from, reach.highest, reach.high, reach.lowest, reach.low, draw);
+            from = to;
+        }
+        item = end;
+    }
+    slot.finish(draw);
 }
 
 }  // namespace
@@ -82,17 +105,31 @@ void BaseBoxLayerImpl::drawLayer()
         drawItemLabel(r, item.x, bounds);
     };
     // Items crowded on one pixel: those reaching highest and lowest and the
-    // last. Their reach and positions are found a block at a time, one tight
-    // pass per data set, as nothing more of an item is needed until it is
-    // chosen to be drawn; a stretch of items on one position then goes to
-    // the slot whole.
+    // last. Nothing more of an item is needed until it is chosen to be
+    // drawn, so a stretch of items on one position goes to the slot whole.
+    DenseSlot slot;
+    // Without x data or an x range an item's x value is its index: the
+    // stretches are then known from a few positions, and only the data sets
+    // are read through.
+    const bool indexed = xData_.empty() && (xMin_ == kNoValue || xMax_ == kNoValue);
+    if (const IndexRuns runs(xMap); indexed && runs.follows(itemCount_)) {
+        std::vector<const double*> values;
+        std::vector<int> lengths;
+        for (int i = 0; i < sets; ++i) {
+            const std::vector<double>& v = dataSetAt(i)->values();
+            values.push_back(v.data());
+            lengths.push_back(static_cast<int>(std::min<size_t>(v.size(), static_cast<size_t>(itemCount_))));
+        }
+        RunReach reach(std::move(values), std::move(lengths));
+        drawIndexRuns(runs, reach, itemCount_, slot, draw);
+        return;
+    }
+    // Otherwise reach and positions are found a block at a time, one tight
+    // pass per data set.
     constexpr int kBlock = 2048;
     std::vector<double> buffer(4 * kBlock);
     double *xs = buffer.data(), *pxs = xs + kBlock, *highs = pxs + kBlock, *lows = highs + kBlock;
     std::vector<int> positions(kBlock);
-    // Without x data or an x range an item's x value is its index.
-    const bool indexed = xData_.empty() && (xMin_ == kNoValue || xMax_ == kNoValue);
-    DenseSlot slot;
     for (int start = 0; start < itemCount_; start += kBlock) {
         const int m = std::min(kBlock, itemCount_ - start);
         bool everyX = true;

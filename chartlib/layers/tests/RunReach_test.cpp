@@ -1,0 +1,104 @@
+// How high and low a stretch of items reaches over a box layer's data sets,
+// and which item reaches it first.
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/RunReach.h"
+
+namespace pv {
+namespace {
+
+constexpr double N = kNoValue;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+struct Case {
+    std::string name;
+    std::vector<std::vector<double>> sets;
+    int first, end;
+    int highest;
+    double high;
+    int lowest;
+    double low;
+};
+
+// Items 0-19; the second data set ends at item 12.
+const std::vector<std::vector<double>> kThree = {
+    {1, 2, 3, 4, 5, 6, 7, 8, 2, 3, 4, 5, 6, 9, 1, 0, 5, 5, 5, 5},
+    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 9, 3},
+    {N, 4, N, 0, 4, 4, 4, 4, 4, 4, N, N, 4, 4, 4, 4, kNaN, 4, N, 0},
+};
+
+// 40 items cycling 0-6, with 7 at items 33 and 37, -1 at item 5 and
+// missing values at items 20 and 38.
+std::vector<double> cycling()
+{
+    std::vector<double> v;
+    for (int i = 0; i < 40; ++i) v.push_back(i % 7);
+    v[33] = v[37] = 7;
+    v[5] = -1;
+    v[20] = v[38] = N;
+    return v;
+}
+
+TEST(RunReach, FindsTheFirstItemReachingHighestAndLowest)
+{
+    const std::vector<Case> cases = {
+        {"a tie goes to the earlier item, whichever data set holds it", kThree, 0, 20, 10, 9, 3, 0},
+        {"a stretch starting inside the arrays", kThree, 11, 20, 13, 9, 15, 0},
+        {"past a data set's end and over NaN", kThree, 16, 20, 16, 5, 19, 0},
+        {"missing values count for nothing", kThree, 10, 12, 10, 9, 11, 3},
+        {"a single item", kThree, 3, 4, 3, 4, 3, 0},
+        {"nothing but missing values: the first item", {{N, N, N}, {N, N}}, 1, 3, 1, -N, 1, N},
+        {"values beyond the missing-value mark still count",
+         {{N, 1, kInf, N, 2}, {N, N, N, N, N, N, N, N, N, N}},
+         0, 10, 2, kInf, 1, 1},
+        {"below a missing value", {{N, 1, N, 2, N}, {-kInf, 5}}, 0, 5, 1, 5, 0, -kInf},
+        {"below a missing value, one data set", {{N, 1, N, 2, N}}, 0, 5, 3, 2, 1, 1},
+        {"the highest first, a missing value after it", {{7, N, 3}}, 0, 3, 0, 7, 2, 3},
+        {"a long stretch", {cycling()}, 0, 40, 33, 7, 5, -1},
+        {"a long stretch from the middle", {cycling(), {N, N, N, N, N, N, N, N, N, N, N, N, N, -2}}, 6, 39, 33, 7, 13, -2},
+    };
+    for (const Case& c : cases) {
+        std::vector<const double*> values;
+        std::vector<int> lengths;
+        for (const std::vector<double>& set : c.sets) {
+            values.push_back(set.data());
+            lengths.push_back(static_cast<int>(set.size()));
+        }
+        RunReach reach(values, lengths);
+        reach.find(c.first, c.end);
+        EXPECT_EQ(reach.highest, c.highest) << c.name;
+        EXPECT_EQ(reach.high, c.high) << c.name;
+        EXPECT_EQ(reach.lowest, c.lowest) << c.name;
+        EXPECT_EQ(reach.low, c.low) << c.name;
+    }
+}
+
+TEST(RunReach, AnExtremeCountsWhereverItStands)
+{
+    // 40 items of 1 and 2 with missing values; a 9 in every place of the
+    // stretch of items 3-39 in turn and a -9 eighteen places further round.
+    for (int at = 3; at < 40; ++at) {
+        std::vector<double> v;
+        for (int i = 0; i < 40; ++i) v.push_back(i % 5 == 0 ? N : 1 + i % 2);
+        const int low = 3 + (at - 3 + 18) % 37;
+        v[static_cast<std::size_t>(at)] = 9;
+        v[static_cast<std::size_t>(low)] = -9;
+        RunReach reach({v.data()}, {40});
+        reach.find(3, 40);
+        EXPECT_EQ(reach.highest, at);
+        EXPECT_EQ(reach.high, 9);
+        EXPECT_EQ(reach.lowest, low);
+        EXPECT_EQ(reach.low, -9);
+    }
+}
+
+}  // namespace
+}  // namespace pv
