@@ -11,6 +11,32 @@ void LinearRegression::addPoint(double x, double y)
     if (isObservation(x, y)) addSums(x, y);
 }
 
+void LinearRegression::addPoints(const double* x, const double* y, int count)
+{
+    int k = 0;
+    // One at a time until the first observation fixes the reference point.
+    for (; k < count && n_ == 0; ++k) addPoint(x[k], y[k]);
+    // The sums in locals, so that the loop keeps them in registers: each
+    // is one chain of additions, and the chains run side by side.
+    const double x0 = x0_, y0 = y0_;
+    double sx = sx_, sy = sy_, sxx = sxx_, syy = syy_, sxy = sxy_;
+    int n = n_;
+    for (; k < count; ++k) {
+        if (!isObservation(x[k], y[k])) continue;
+        const double dx = x[k] - x0, dy = y[k] - y0;
+        ++n;
+        sx += dx;
+        sy += dy;
+        sxx += dx * dx;
+        syy += dy * dy;
+        sxy += dx * dy;
+    }
+    if (n == n_) return;
+    n_ = n;
+    sx_ = sx, sy_ = sy, sxx_ = sxx, syy_ = syy, sxy_ = sxy;
+    cached_ = false;
+}
+
 void LinearRegression::addSums(double x, double y)
 {
     if (n_ == 0) {

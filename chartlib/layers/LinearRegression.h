@@ -11,6 +11,8 @@ class LinearRegression : public Regression {
 public:
     void setOrigin(double, double) override {}
     void addPoint(double x, double y) override;
+    // The same sums as addPoint one pair at a time, in the same order.
+    void addPoints(const double* x, const double* y, int count) override;
     double valueAt(double x) override;
     int degreesOfFreedom() override { return n_ - 2; }
     double coefficient(int i) override;
@@ -44,6 +46,8 @@ class LogRegression : public LinearRegression {
 public:
     void setOrigin(double x0, double) override { origin_ = x0; }
     void addPoint(double x, double y) override;
+    // Point by point: each is transformed before it reaches the sums.
+    void addPoints(const double* x, const double* y, int count) override { Regression::addPoints(x, y, count); }
     double valueAt(double x) override;
     double confidenceHalfWidth(double x) override;
     double predictionHalfWidth(double x) override;
@@ -59,6 +63,8 @@ class ExpRegression : public LinearRegression {
 public:
     void setOrigin(double, double y0) override { origin_ = y0; }
     void addPoint(double x, double y) override;
+    // Point by point: each is transformed before it reaches the sums.
+    void addPoints(const double* x, const double* y, int count) override { Regression::addPoints(x, y, count); }
     double valueAt(double x) override;
 
 private:
