@@ -95,6 +95,7 @@ TEST(Regression, PointsAddedInBlocks)
         SCOPED_TRACE(split);
         auto r = createRegression(kLinearRegression);
         r->addPoints(x, y, split);
+        r->coefficient(1);  // a fit asked for between blocks
         r->addPoints(x + split, y + split, 9 - split);
         EXPECT_EQ(r->degreesOfFreedom(), 3);
         EXPECT_NEAR(r->coefficient(1), 1.99, 1e-12);
