@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/layers/AreaColumnThinner.h"
 #include "chartlib/layers/AreaStackRows.h"
-#include "chartlib/layers/CrowdedColumns.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
 
@@ -16,55 +16,10 @@ AreaLayer* createAreaLayer() { return new AreaLayerImpl(); }
 
 namespace {
 
-// The run of points that fall on one pixel column, gathered in drawing
-// order. A fill and an edge line through the run's first, lowest, highest
-// and last points cover the column as they do through every point, so a
-// crowd passes only those on, in their order; a short run passes every
-// point, so data that fit the pixels paint as they always did.
-class ColumnRun {
-public:
-    static constexpr int kFewPoints = 6;
-
-    template <class Paint>
-    void add(int item, int x, int y, Paint&& paint)
-    {
-        if (count_ > 0 && x != x_) flush(paint);
-        const Entry e{item, y, count_};
-        if (count_ == 0) {
-            x_ = x;
-            first_ = low_ = high_ = e;
-        }
-        if (count_ < kFewPoints) few_[count_] = e;
-        if (y < low_.y) low_ = e;
-        if (y > high_.y) high_ = e;
-        last_ = e;
-        ++count_;
-    }
-
-    template <class Paint>
-    void flush(Paint&& paint)
-    {
-        if (count_ == 0) return;
-        if (count_ <= kFewPoints) {
-            for (int k = 0; k < count_; ++k) paint(few_[k].item, x_, few_[k].y);
-        } else {
-            Entry kept[4] = {first_, low_, high_, last_};
-            std::sort(kept, kept + 4, [](const Entry& a, const Entry& b) { return a.order < b.order; });
-            for (int k = 0; k < 4; ++k)
-                if (k == 0 || kept[k].order != kept[k - 1].order) paint(kept[k].item, x_, kept[k].y);
-        }
-        count_ = 0;
-    }
-
-private:
-    struct Entry {
-        int item = 0, y = 0, order = 0;
-    };
-    int x_ = 0;
-    int count_ = 0;
-    Entry few_[kFewPoints];
-    Entry first_, low_, high_, last_;
-};
+// A run of more points than this on one pixel column is crowded: a fill and
+// an edge line through its first, lowest, highest and last points cover the
+// column as they do through every point.
+constexpr int kFewPoints = 6;
 
 }  // namespace
 
@@ -119,7 +74,8 @@ void AreaLayerImpl::paintSeparately()
         Points points;
         bool afterGap = false;
         int previousItem = -1;
-        const auto paint = [&](int r, int px, int py) {
+        const auto paint = [&](int r) {
+            const int px = pixelOf(xMap.at(getXValue(r))) + shiftX, py = pixelOf(yMap.at(ds->getValue(r))) - shiftY;
             const uint32_t colour = afterGap ? gapColor_ : ds->dataColor;
             builder.drawRoof(px, py, colour, ds->edgeColor);
             builder.drawBaseFace(px, py, colour, ds->edgeColor);
@@ -129,25 +85,26 @@ void AreaLayerImpl::paintSeparately()
             previousItem = r;
             afterGap = false;
         };
-        ColumnRun run;
-        for (int k = 0; k < itemCount_; ++k) {
-            const int r = reversed ? itemCount_ - 1 - k : k;
-            const double x = getXValue(r), v = ds->getValue(r);
-            if (x == kNoValue || v == kNoValue) {
-                run.flush(paint);
-                if (!points.empty()) points.back().gapAfter = true;
-                if (gapColor_ == kTransparent) {
-                    builder.close(builder.lastBase(), ds->dataColor, ds->edgeColor);
-                    builder.drawEndEdges(ds->edgeColor);
-                    builder.restart();
-                    previousItem = -1;
-                }
-                afterGap = true;
-                continue;
+        const auto gap = [&] {
+            if (!points.empty()) points.back().gapAfter = true;
+            if (gapColor_ == kTransparent) {
+                builder.close(builder.lastBase(), ds->dataColor, ds->edgeColor);
+                builder.drawEndEdges(ds->edgeColor);
+                builder.restart();
+                previousItem = -1;
             }
-            run.add(r, pixelOf(xMap.at(x)) + shiftX, pixelOf(yMap.at(v)) - shiftY, paint);
+            afterGap = true;
+        };
+        // Placed a block at a time; of a crowd on one pixel column only the
+        // items that shape it are painted.
+        AreaStackRows rows(*this, xData_, xMap, yMap, false, reversed, base, i, 1);
+        AreaColumnThinner thin(1, kFewPoints);
+        for (int from = 0, count; from < itemCount_; from += count) {
+            count = std::min(rows.blockSize(), itemCount_ - from);
+            rows.place(from, count);
+            thin.add(rows.items(), rows.xs(), rows.gaps(), rows.rows(), rows.rowStride(), count, paint, gap);
         }
-        run.flush(paint);
+        thin.end(paint);
         builder.close(builder.lastBase(), afterGap ? gapColor_ : ds->dataColor, ds->edgeColor);
         builder.drawEndEdges(ds->edgeColor);
         if (points.empty()) continue;
@@ -169,30 +126,26 @@ void AreaLayerImpl::paintStacked()
 
     // Items are placed a block at a time and a crowd on one pixel column is
     // thinned at once: a series far denser than the pixels never has all
-    // its points placed and held. The items that stay are placed again.
+    // its points held. The items that stay are placed again.
     std::vector<Points> points(static_cast<size_t>(n));
-    AreaStackRows stacks(*this, xData_, xMap, yMap, percentage, reversed, baseY, true);
-    AreaStackRows again(*this, xData_, xMap, yMap, percentage, reversed, baseY, false);
+    AreaStackRows stacks(*this, xData_, xMap, yMap, percentage, reversed, baseY);
+    AreaStackRows again(*this, xData_, xMap, yMap, percentage, reversed, baseY);
     const auto keep = [&](int r) {
         again.place(reversed ? itemCount_ - 1 - r : r, 1);
         for (int d = 0; d < n; ++d)
             points[static_cast<size_t>(d)].push_back({again.x(0), again.rows(0)[d * again.rowStride()], r, false});
     };
-    CrowdedColumns crowd(n, ColumnRun::kFewPoints);
+    const auto gap = [&] {
+        if (!points.front().empty())
+            for (Points& list : points) list.back().gapAfter = true;
+    };
+    AreaColumnThinner thin(n, kFewPoints);
     for (int from = 0, count; from < itemCount_; from += count) {
         count = std::min(stacks.blockSize(), itemCount_ - from);
         stacks.place(from, count);
-        for (int k = 0; k < count; ++k) {
-            if (stacks.isGap(k)) {
-                crowd.end(keep);
-                if (!points.front().empty())
-                    for (Points& list : points) list.back().gapAfter = true;
-                continue;
-            }
-            crowd.add(stacks.item(k), stacks.x(k), stacks.rows(k), stacks.rowStride(), keep);
-        }
+        thin.add(stacks.items(), stacks.xs(), stacks.gaps(), stacks.rows(), stacks.rowStride(), count, keep, gap);
     }
-    crowd.end(keep);
+    thin.end(keep);
     if (points.front().empty()) return;
     const size_t count = points.front().size();
     const auto belowY = [&](int d, size_t p) { return d == 0 ? baseY : points[static_cast<size_t>(d - 1)][p].y; };

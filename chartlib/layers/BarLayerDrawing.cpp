@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "chartlib/chart/Axis.h"
@@ -142,39 +143,20 @@ void BarLayerImpl::drawBars()
             }
         }
     };
-    auto drawPositioned = [&](int i, int c) {
+    const std::function<void(int, int)> drawPositioned = [&](int i, int c) {
         if (getXValue(reversed ? n - 1 - i : i) != kNoValue) drawItem(i, c);
     };
+    if (!l.joined) {
+        DenseSlot slot;
+        slotItems(slot, reversed, drawPositioned);
+        slot.finish(drawPositioned);
+        return;
+    }
     // Joined bars differ in their slots item by item: they draw every one.
-    DenseSlot slot;
     const AxisMapping xMap = xMapping().forMany();
     for (int i = 0; i < n; ++i) {
-        const int r = reversed ? n - 1 - i : i;
-        const double x = getXValue(r);
-        if (x == kNoValue) continue;
-        const int c = pixelOf(xMap.at(x));
-        if (l.joined) {
-            drawItem(i, c);
-            continue;
-        }
-        double high = 0, low = 0;
-        itemExtent(r, high, low);
-        slot.add(i, c, high, low, drawPositioned);
-    }
-    slot.finish(drawPositioned);
-}
-
-void BarLayerImpl::itemExtent(int item, double& high, double& low)
-{
-    const bool sums = dataCombineMethod_ == kStack || dataCombineMethod_ == kPercentage;
-    high = low = 0;
-    for (int i = 0; i < dataSetCount(); ++i) {
-        const double v = dataSetAt(i)->getValue(item);
-        if (v == kNoValue) continue;
-        if (sums)
-            (v < 0 ? low : high) += v;
-        else
-            high = std::max(high, v), low = std::min(low, v);
+        const double x = getXValue(reversed ? n - 1 - i : i);
+        if (x != kNoValue) drawItem(i, pixelOf(xMap.at(x)));
     }
 }
 

@@ -5,6 +5,7 @@
 // hands them to the bar shapes, which it creates and owns; then places data
 // and aggregate labels, and answers hot spots and legend icons.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace pv {
 
+class DenseSlot;
 class Shape;
 
 class BarLayerImpl : public virtual BarLayer, public LayerImpl {
@@ -82,9 +84,11 @@ private:
     Layout computeLayout();
     void layoutSubBars(Layout& l, int width) const;
     double xSpan();
-    // How far the item's bar reaches up and down from the base (stacked
-    // and percentage bars: the sums of its values of each sign).
-    void itemExtent(int item, double& high, double& low);
+    // Hands every item with an x value to the slot, in drawing order, with
+    // its pixel position and how far its bar reaches up and down from the
+    // base (stacked and percentage bars: the sums of its values of each
+    // sign); the slot passes the items to draw on to draw(item, position).
+    void slotItems(DenseSlot& slot, bool reversed, const std::function<void(int, int)>& draw);
     void drawStackedGroup(int first, int end, int item, int left, int width);
     void drawPercentageGroup(int first, int end, int item, int left, int width);
     void drawOverlaidGroup(int first, int end, int item, int left, int width);
