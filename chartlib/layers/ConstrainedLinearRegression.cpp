@@ -16,43 +16,38 @@ void ConstrainedLinearRegression::addPoint(double x, double y)
 {
     if (!isObservation(x, y)) return;
     double dx = x - x0_, dy = y - y0_;
-    ++n_;
-    sdx_ += dx;
-    sdy_ += dy;
-    sdxx_ += dx * dx;
-    sdyy_ += dy * dy;
-    sdxdy_ += dx * dy;
+    s_.add(dx, dy);
 }
 
-double ConstrainedLinearRegression::slope() const { return sdxx_ == 0 ? kNoValue : sdxdy_ / sdxx_; }
+double ConstrainedLinearRegression::slope() const { return s_.xx == 0 ? kNoValue : s_.xy / s_.xx; }
 
 double ConstrainedLinearRegression::valueAt(double x)
 {
-    if (sdxx_ == 0) return x == x0_ ? y0_ : kNoValue;
+    if (s_.xx == 0) return x == x0_ ? y0_ : kNoValue;
     return (x - x0_) * slope() + y0_;
 }
 
 double ConstrainedLinearRegression::coefficient(int i)
 {
     // Without any point there is no line, not a vertical one at the origin.
-    if (i == 0) return n_ == 0 ? kNoValue : sdxx_ == 0 ? x0_ : y0_ - slope() * x0_;
+    if (i == 0) return s_.n == 0 ? kNoValue : s_.xx == 0 ? x0_ : y0_ - slope() * x0_;
     if (i == 1) return slope();
     return kNoValue;
 }
 
 double ConstrainedLinearRegression::correlation()
 {
-    double den = (n_ * sdyy_ - sdy_ * sdy_) * sdxx_;
+    double den = (s_.n * s_.yy - s_.y * s_.y) * s_.xx;
     if (den == 0) return 1;
-    double r2 = (n_ * sdxdy_ * sdxdy_ - sdy_ * sdy_ * sdxx_) / den;
+    double r2 = (s_.n * s_.xy * s_.xy - s_.y * s_.y * s_.xx) / den;
     return r2 <= 0 ? 0 : std::sqrt(r2);
 }
 
 double ConstrainedLinearRegression::variance() const
 {
-    double den = (n_ - 1) * sdxx_;
+    double den = (s_.n - 1) * s_.xx;
     if (den == 0) return kNoValue;
-    return (sdxx_ * sdyy_ - sdxdy_ * sdxdy_) / den;
+    return (s_.xx * s_.yy - s_.xy * s_.xy) / den;
 }
 
 double ConstrainedLinearRegression::stdError()
@@ -64,7 +59,7 @@ double ConstrainedLinearRegression::stdError()
 double ConstrainedLinearRegression::confidenceHalfWidth(double x)
 {
     double s2 = variance();
-    return s2 == kNoValue ? kNoValue : std::fabs(x - x0_) * safeSqrt(s2 / sdxx_);
+    return s2 == kNoValue ? kNoValue : std::fabs(x - x0_) * safeSqrt(s2 / s_.xx);
 }
 
 double ConstrainedLinearRegression::predictionHalfWidth(double x)
@@ -72,7 +67,7 @@ double ConstrainedLinearRegression::predictionHalfWidth(double x)
     double s2 = variance();
     if (s2 == kNoValue) return kNoValue;
     double d = x - x0_;
-    return safeSqrt(s2 * (d * d / sdxx_ + 1));
+    return safeSqrt(s2 * (d * d / s_.xx + 1));
 }
 
 }  // namespace pv::qtz

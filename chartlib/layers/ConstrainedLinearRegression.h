@@ -2,6 +2,7 @@
 // The least-squares straight line through a fixed point, the origin.
 
 #include "chartlib/layers/Regression.h"
+#include "chartlib/layers/RegressionSums.h"
 
 namespace pv::qtz {
 
@@ -10,7 +11,7 @@ public:
     void setOrigin(double x0, double y0) override;
     void addPoint(double x, double y) override;
     double valueAt(double x) override;
-    int degreesOfFreedom() override { return n_ - 1; }
+    int degreesOfFreedom() override { return s_.n - 1; }
     double coefficient(int i) override;
     double correlation() override;
     double stdError() override;
@@ -23,8 +24,7 @@ private:
     // spread in x.
     double variance() const;
     double x0_ = 0, y0_ = 0;
-    int n_ = 0;
-    double sdx_ = 0, sdy_ = 0, sdxx_ = 0, sdyy_ = 0, sdxdy_ = 0;
+    RegressionSums s_;
 };
 
 }  // namespace pv::qtz

@@ -3,6 +3,7 @@
 #include "chartlib/chart/BaseChartImpl.h"
 #include "chartlib/chart/LegendBoxImpl.h"
 #include "chartlib/chart/PlotArea.h"
+#include "chartlib/chart/PlotAreaImpl.h"
 #include "chartlib/chart/XYChart.h"
 
 // A layer not (yet) attached to a chart answers neutrally: no axes, no
@@ -58,6 +59,12 @@ void moveFront(XYChart* chart, Layer* layer, Layer* other)
 void moveBack(XYChart* chart, Layer* layer, Layer* other)
 {
     if (chart && chart->getPlotArea()) chart->getPlotArea()->moveLayerBack(layer, other);
+}
+
+std::vector<Layer*> layers(XYChart* chart)
+{
+    auto* area = chart ? dynamic_cast<PlotAreaImpl*>(chart->getPlotArea()) : nullptr;
+    return area ? area->layers : std::vector<Layer*>{};
 }
 
 }  // namespace pv::layerchart

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace pv {
 
@@ -36,6 +37,8 @@ bool lookupField(XYChart* chart, TemplateExpander& expander, const FormatSetting
 uint32_t addZoneSplit(XYChart* chart, Layer* layer, Axis* axis, double value, uint32_t below, uint32_t above);
 void moveFront(XYChart* chart, Layer* layer, Layer* other);
 void moveBack(XYChart* chart, Layer* layer, Layer* other);
+// The layers of the chart's plot area; none without one.
+std::vector<Layer*> layers(XYChart* chart);
 
 }  // namespace layerchart
 }  // namespace pv

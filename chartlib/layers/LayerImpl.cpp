@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "chartlib/chart/Axis.h"
@@ -25,6 +26,26 @@ __attribute__((target_clones("avx2", "default")))
 void missingUnlessFinite(double* values, int count)
 {
     for (int k = 0; k < count; ++k) values[k] = std::isfinite(values[k]) ? values[k] : kNoValue;
+}
+
+// Whether copy holds what setValues makes of the n values: the same bits,
+// with kNoValue for what is not finite. A chunk at a time, compared whole
+// first.
+bool holdsCopyOf(const std::vector<double>& copy, const double* values, int n)
+{
+    if (n <= 0 || copy.size() != static_cast<std::size_t>(n)) return false;
+    constexpr int kChunk = 4096;
+    for (int b = 0; b < n; b += kChunk) {
+        const int m = std::min(kChunk, n - b);
+        const double* c = copy.data() + b;
+        const double* v = values + b;
+        if (std::memcmp(c, v, static_cast<std::size_t>(m) * sizeof(double)) == 0) continue;
+        for (int k = 0; k < m; ++k) {
+            const bool same = std::memcmp(c + k, v + k, sizeof(double)) == 0;
+            if (!same && !(c[k] == kNoValue && !std::isfinite(v[k]))) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -221,8 +242,20 @@ void LayerImpl::setXData(const double* data, int count)
 {
     xMin_ = kNoValue;
     xMax_ = kNoValue;
-    setValues(xData_, data, count, &xDataRange_[0], &xDataRange_[1]);
     xDataRangeKnown_ = true;
+    // Reading a copy that another layer holds costs a fraction of writing
+    // a new one (and its memory).
+    const auto [first, n] = layerchart::trimNumbers(chart_, data, count);
+    for (Layer* layer : layerchart::layers(chart_)) {
+        const auto* other = dynamic_cast<const LayerImpl*>(layer);
+        if (!other || other == this || !other->xDataRangeKnown_ || !holdsCopyOf(other->xData_, first, n)) continue;
+        xData_.share(other->xData_);
+        std::copy(other->xDataRange_, other->xDataRange_ + 2, xDataRange_);
+        return;
+    }
+    std::vector<double> values;
+    setValues(values, data, count, &xDataRange_[0], &xDataRange_[1]);
+    xData_ = std::move(values);
 }
 
 double LayerImpl::getXValue(int item) const

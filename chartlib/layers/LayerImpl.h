@@ -30,6 +30,7 @@
 #include "chartlib/layers/Layer.h"
 #include "chartlib/layers/LayerCodes.h"
 #include "chartlib/layers/LayerProtocol.h"
+#include "chartlib/layers/SharedValues.h"
 #include "chartlib/text/TemplateFieldResolver.h"
 
 namespace pv {
@@ -281,7 +282,7 @@ protected:
     std::vector<std::unique_ptr<DataSetImpl>> dataSets_;
     std::vector<std::string> dataGroups_;
     std::vector<ExtraField> extraFields_;
-    std::vector<double> xData_;
+    SharedValues xData_;
     // Min and Max of xData_, found as it is set; a kind that rewrites
     // xData_ clears xDataRangeKnown_.
     double xDataRange_[2] = {};

@@ -11,34 +11,44 @@ void LinearRegression::addPoint(double x, double y)
     if (isObservation(x, y)) addSums(x, y);
 }
 
+void LinearRegression::addPoints(const double* x, const double* y, int count)
+{
+    int k = 0;
+    // One at a time until the first observation fixes the reference point.
+    for (; k < count && s_.n == 0; ++k) addPoint(x[k], y[k]);
+    // The sums in a local, so that the loop keeps them in registers: each
+    // is one chain of additions, and the chains run side by side.
+    const double x0 = x0_, y0 = y0_;
+    RegressionSums s = s_;
+    for (; k < count; ++k)
+        if (isObservation(x[k], y[k])) s.add(x[k] - x0, y[k] - y0);
+    if (s.n == s_.n) return;
+    s_ = s;
+    cached_ = false;
+}
+
 void LinearRegression::addSums(double x, double y)
 {
-    if (n_ == 0) {
+    if (s_.n == 0) {
         x0_ = x;
         y0_ = y;
     }
-    const double dx = x - x0_, dy = y - y0_;
-    ++n_;
-    sx_ += dx;
-    sy_ += dy;
-    sxx_ += dx * dx;
-    syy_ += dy * dy;
-    sxy_ += dx * dy;
+    s_.add(x - x0_, y - y0_);
     cached_ = false;
 }
 
 double LinearRegression::slope()
 {
     if (!cached_) {
-        double sxxN = n_ * sxx_ - sx_ * sx_;
+        double sxxN = s_.n * s_.xx - s_.x * s_.x;
         if (sxxN == 0) {
             slope_ = kNoValue;
             // No points leave no line at all, rather than 0 / 0.
-            intercept_ = n_ > 0 ? x0_ + sx_ / n_ : kNoValue;
+            intercept_ = s_.n > 0 ? x0_ + s_.x / s_.n : kNoValue;
         } else {
-            slope_ = (n_ * sxy_ - sx_ * sy_) / sxxN;
+            slope_ = (s_.n * s_.xy - s_.x * s_.y) / sxxN;
             // The line through (x0, y0 + a'), moved back to x = 0.
-            intercept_ = y0_ + (sxx_ * sy_ - sx_ * sxy_) / sxxN - slope_ * x0_;
+            intercept_ = y0_ + (s_.xx * s_.y - s_.x * s_.xy) / sxxN - slope_ * x0_;
         }
         cached_ = true;
     }
@@ -67,9 +77,9 @@ double LinearRegression::coefficient(int i)
 
 double LinearRegression::correlation()
 {
-    double sxxN = n_ * sxx_ - sx_ * sx_;
-    double syyN = n_ * syy_ - sy_ * sy_;
-    double sxyN = n_ * sxy_ - sx_ * sy_;
+    double sxxN = s_.n * s_.xx - s_.x * s_.x;
+    double syyN = s_.n * s_.yy - s_.y * s_.y;
+    double sxyN = s_.n * s_.xy - s_.x * s_.y;
     double e = sxxN * syyN;
     if (e <= 0) return 1;
     double root = std::sqrt(e);
@@ -78,24 +88,24 @@ double LinearRegression::correlation()
 
 double LinearRegression::stdError()
 {
-    double sxxN = n_ * sxx_ - sx_ * sx_;
-    double syyN = n_ * syy_ - sy_ * sy_;
-    double sxyN = n_ * sxy_ - sx_ * sy_;
+    double sxxN = s_.n * s_.xx - s_.x * s_.x;
+    double syyN = s_.n * s_.yy - s_.y * s_.y;
+    double sxyN = s_.n * s_.xy - s_.x * s_.y;
     double e = sxxN * syyN;
     if (e == 0) return 0;
-    double f = n_ > 2 ? n_ - 2 : n_;
-    double s2 = (e - sxyN * sxyN) / e * (syy_ - sy_ * sy_ / n_) / f;
+    double f = s_.n > 2 ? s_.n - 2 : s_.n;
+    double s2 = (e - sxyN * sxyN) / e * (s_.yy - s_.y * s_.y / s_.n) / f;
     return s2 <= 0 ? 0 : std::sqrt(s2);
 }
 
 // (x - mean)^2 / Sxx + 1/n + extra, or kNoValue without a spread in x.
 double LinearRegression::bandRadicand(double x, double extra)
 {
-    if (n_ <= 0) return kNoValue;
-    double sxx = sxx_ - sx_ * sx_ / n_;
+    if (s_.n <= 0) return kNoValue;
+    double sxx = s_.xx - s_.x * s_.x / s_.n;
     if (sxx == 0) return kNoValue;
-    double d = (x - x0_) - sx_ / n_;
-    return d * d / sxx + 1.0 / n_ + extra;
+    double d = (x - x0_) - s_.x / s_.n;
+    return d * d / sxx + 1.0 / s_.n + extra;
 }
 
 double LinearRegression::confidenceHalfWidth(double x)

@@ -4,6 +4,7 @@
 // exponential (ln|y - origin| against x).
 
 #include "chartlib/layers/Regression.h"
+#include "chartlib/layers/RegressionSums.h"
 
 namespace pv::qtz {
 
@@ -11,8 +12,10 @@ class LinearRegression : public Regression {
 public:
     void setOrigin(double, double) override {}
     void addPoint(double x, double y) override;
+    // The same sums as addPoint one pair at a time, in the same order.
+    void addPoints(const double* x, const double* y, int count) override;
     double valueAt(double x) override;
-    int degreesOfFreedom() override { return n_ - 2; }
+    int degreesOfFreedom() override { return s_.n - 2; }
     double coefficient(int i) override;
     double correlation() override;
     double stdError() override;
@@ -33,9 +36,8 @@ private:
     // The sums run over the deviations from the first point (x0, y0): the
     // same fit in exact arithmetic, but chart times near 6e10 a few seconds
     // apart would otherwise lose every digit that tells them apart.
-    int n_ = 0;
     double x0_ = 0, y0_ = 0;
-    double sx_ = 0, sy_ = 0, sxx_ = 0, syy_ = 0, sxy_ = 0;
+    RegressionSums s_;
     bool cached_ = false;
     double slope_ = 0, intercept_ = 0;
 };
@@ -44,6 +46,8 @@ class LogRegression : public LinearRegression {
 public:
     void setOrigin(double x0, double) override { origin_ = x0; }
     void addPoint(double x, double y) override;
+    // Point by point: each is transformed before it reaches the sums.
+    void addPoints(const double* x, const double* y, int count) override { Regression::addPoints(x, y, count); }
     double valueAt(double x) override;
     double confidenceHalfWidth(double x) override;
     double predictionHalfWidth(double x) override;
@@ -59,6 +63,8 @@ class ExpRegression : public LinearRegression {
 public:
     void setOrigin(double, double y0) override { origin_ = y0; }
     void addPoint(double x, double y) override;
+    // Point by point: each is transformed before it reaches the sums.
+    void addPoints(const double* x, const double* y, int count) override { Regression::addPoints(x, y, count); }
     double valueAt(double x) override;
 
 private:

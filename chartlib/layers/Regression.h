@@ -22,6 +22,11 @@ public:
     // Adds one observation. Pairs holding NaN, infinity or kNoValue are
     // not observations and are ignored.
     virtual void addPoint(double x, double y) = 0;
+    // addPoint of each pair in turn.
+    virtual void addPoints(const double* x, const double* y, int count)
+    {
+        for (int k = 0; k < count; ++k) addPoint(x[k], y[k]);
+    }
     // The fitted y at x.
     virtual double valueAt(double x) = 0;
     virtual int degreesOfFreedom() = 0;

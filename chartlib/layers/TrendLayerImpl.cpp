@@ -140,13 +140,27 @@ void TrendLayerImpl::resolveColors()
     const double by = y && y->isLogScale() ? signOf(y->getMaxValue()) : 0;
     pixelModel_->setOrigin(getExactXCoor(bx), getExactYCoor(by, y));
     const AxisMapping xMap = xMapping().forMany();
+    // A block of points at a time, mapped in two plain loops and added in
+    // one; missing values stay missing through the mapping, and the model
+    // passes them over.
+    constexpr int kBlock = 2048;
+    double xv[kBlock], px[kBlock], py[kBlock];
     for (int i = 0; i < dataSetCount(); ++i) {
         const DataSetImpl* ds = dataSetAt(i);
         const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
-        for (int j = 0; j < ds->count(); ++j) {
-            const double xv = getXValue(j), v = ds->getValue(j);
-            if (xv == kNoValue || v == kNoValue) continue;
-            pixelModel_->addPoint(xMap.at(xv), yMap.at(v));
+        const int n = ds->count();
+        const double* y = ds->values().data();
+        for (int b = 0; b < n; b += kBlock) {
+            const int m = std::min(kBlock, n - b);
+            const double* x = xv;
+            if (xData_.size() >= static_cast<std::size_t>(b + m)) {
+                x = xData_.data() + b;
+            } else {
+                for (int k = 0; k < m; ++k) xv[k] = getXValue(b + k);
+            }
+            xMap.atMany(x, px, m);
+            yMap.atMany(y + b, py, m);
+            pixelModel_->addPoints(px, py, m);
         }
     }
     trendLine_.originX = plotLeft_;

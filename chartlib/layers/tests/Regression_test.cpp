@@ -84,6 +84,42 @@ TEST(Regression, ExactLinesAndTransformedModels)
     EXPECT_NEAR(below->valueAt(2), 6, 1e-12);
 }
 
+TEST(Regression, PointsAddedInBlocks)
+{
+    // The small data set with pairs that are not observations among them,
+    // one leading, added in two blocks split at every place.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double x[] = {nan, 1, 2, kNoValue, 3, 4, inf, 5, 6};
+    const double y[] = {1, 2.0, 4.1, 7, 5.9, 8.2, 3, 9.9, -inf};
+    for (int split = 0; split <= 9; ++split) {
+        SCOPED_TRACE(split);
+        auto r = createRegression(kLinearRegression);
+        r->addPoints(x, y, split);
+        r->coefficient(1);  // a fit asked for between blocks
+        r->addPoints(x + split, y + split, 9 - split);
+        EXPECT_EQ(r->degreesOfFreedom(), 3);
+        EXPECT_NEAR(r->coefficient(1), 1.99, 1e-12);
+        EXPECT_NEAR(r->coefficient(0), 0.05, 1e-12);
+        EXPECT_NEAR(r->correlation(), 0.999155, 1e-6);
+        EXPECT_NEAR(r->stdError(), 0.149443, 1e-6);
+    }
+    // The transformed models fit their own terms in blocks too.
+    const double ex[] = {0.5, 1.0, 2.0, 3.0};
+    double ey[4], ly[4];
+    for (int k = 0; k < 4; ++k) {
+        ey[k] = 3 * std::exp(0.5 * ex[k]);
+        ly[k] = 1 + 2 * std::log(ex[k]);
+    }
+    auto e = createRegression(kExponentialRegression);
+    auto l = createRegression(kLogarithmicRegression);
+    e->addPoints(ex, ey, 4);
+    l->addPoints(ex, ly, 4);
+    EXPECT_NEAR(e->coefficient(1), 0.5, 1e-12);
+    EXPECT_NEAR(e->coefficient(0), std::log(3.0), 1e-12);
+    EXPECT_NEAR(l->coefficient(1), 2, 1e-12);
+    EXPECT_NEAR(l->coefficient(0), 1, 1e-12);
+}
+
 TEST(Regression, DegenerateData)
 {
     for (int type : {kLinearRegression, kConstrainedLinearRegression, kExponentialRegression,

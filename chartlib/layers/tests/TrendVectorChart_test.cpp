@@ -55,6 +55,37 @@ TEST(TrendLayerChart, StraightLineRunsThroughTheFitAcrossThePlot)
     }
 }
 
+TEST(TrendLayerChart, LongSeriesLineFollowsEveryPointThere)
+{
+    // y = 2 x + 1 over 5000 points, with what is not a point at the ends of
+    // the first block of 2048 and past the x values: an outlier without x,
+    // a missing y, and a last item that has no x at all.
+    constexpr int kCount = 5000;
+    std::vector<double> x(kCount - 1), y(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        if (i < kCount - 1) x[i] = i;
+        y[i] = 2.0 * i + 1;
+    }
+    x[2047] = std::nan("");
+    y[2047] = 1e6;
+    y[2048] = kNoValue;
+    y[kCount - 1] = -1e6;
+    test::ChartPtr c = test::newChart(300, 200, 0xFFFFFF);
+    c->setPlotArea(50, 20, 200, 150);
+    c->xAxis()->setLinearScale(0, 5000, 1000);
+    c->yAxis()->setLinearScale(0, 10000, 2000);
+    TrendLayer* t = createTrendLayer();
+    c->addLayer(t);
+    t->addDataSet(y.data(), kCount, kRed);
+    t->setXData(x.data(), kCount - 1);
+    c->makeChart3();
+    // 25 x units and 66.7 y units to the pixel: the line of the exact fit.
+    for (int column : {0, 60, 199}) {
+        const double v = 2.0 * column * 25 + 1;
+        EXPECT_NEAR(t->getLine()->value(column), 150 - v * 150 / 10000, 1e-6) << "column " << column;
+    }
+}
+
 TEST(TrendLayerChart, PredictionBandIsFilledAroundTheLine)
 {
     test::ChartPtr c = chartWithScales();

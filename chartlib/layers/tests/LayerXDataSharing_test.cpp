@@ -1,0 +1,78 @@
+// Layers of one chart handed the same x values hold one copy of them: each
+// layer still reads exactly what it was handed, and keeps it when another
+// layer's values are set again.
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chartlib/chart/XYChart.h"
+#include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/LineLayer.h"
+
+namespace pv {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr int kCount = 10000;  // longer than one compared chunk
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(LayerXDataSharing, EachLayerReadsWhatItWasHanded)
+{
+    struct Case {
+        const char* name;
+        int at;           // the item where the two arrays may differ
+        double first;     // the first layer's value there
+        double second;    // the second layer's
+        double expected;  // what the second layer reads there
+        int secondCount;
+        double secondMax;  // its largest x
+    };
+    const Case cases[] = {
+        {"equal", 5000, 5000, 5000, 5000, kCount, 9999},
+        {"the last item differs", 9999, 9999, 20000, 20000, kCount, 20000},
+        {"zeros of two signs", 4200, 0.0, -0.0, -0.0, kCount, 9999},
+        {"NaN against missing", 3, kNaN, kNoValue, kNoValue, kCount, 9999},
+        {"missing against infinity", 3, kNoValue, -kInf, kNoValue, kCount, 9999},
+        {"a shorter array", 9999, 9999, 9999, kNoValue, kCount - 1, 9998},
+    };
+    std::vector<double> y(kCount, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> a(kCount), b(kCount);
+        for (int i = 0; i < kCount; ++i) a[i] = b[i] = i;
+        a[c.at] = c.first;
+        b[c.at] = c.second;
+        XYChart* chart = createXYChart(300, 200);
+        chart->setPlotArea(20, 20, 260, 160);
+        LineLayer* first = chart->addLineLayer(y.data(), kCount);
+        LineLayer* second = chart->addLineLayer(y.data(), kCount);
+        first->setXData(a.data(), kCount);
+        second->setXData(b.data(), c.secondCount);
+        auto* one = dynamic_cast<LayerImpl*>(first);
+        auto* two = dynamic_cast<LayerImpl*>(second);
+        ASSERT_TRUE(one && two);
+        EXPECT_TRUE(sameBits(two->getXValue(c.at), c.expected)) << two->getXValue(c.at);
+        EXPECT_EQ(two->getXValue(10), 10);
+        EXPECT_EQ(two->getMaxX(), c.secondMax);
+        EXPECT_EQ(two->getMinX(), 0);
+        // New values for the first layer replace its copy, not the one the
+        // second may hold with it.
+        std::vector<double> other(kCount, 7);
+        first->setXData(other.data(), kCount);
+        EXPECT_EQ(one->getXValue(c.at), 7);
+        EXPECT_EQ(one->getMaxX(), 7);
+        EXPECT_TRUE(sameBits(two->getXValue(c.at), c.expected));
+        EXPECT_EQ(two->getMaxX(), c.secondMax);
+        chart->destroy();
+    }
+}
+
+}  // namespace
+}  // namespace pv
