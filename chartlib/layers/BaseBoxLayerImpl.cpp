@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "chartlib/layers/DenseSlot.h"
+#include "chartlib/layers/DenseSlotRuns.h"
 #include "chartlib/layers/IndexRuns.h"
 #include "chartlib/layers/RunReach.h"
 #include "chartlib/text/TemplateExpander.h"
@@ -26,18 +27,6 @@ void foldBounds(const double* __restrict values, double* __restrict highs, doubl
         highs[k] = highs[k] < high ? high : highs[k];
         lows[k] = low < lows[k] ? low : lows[k];
     }
-}
-
-// The first of items from .. end - 1 reaching furthest (Further: highest or
-// lowest): the reach is found in a pass that vectorises, its first holder in
-// a second that stops there.
-template <class Further>
-int firstReaching(const double* reach, int from, int end, Further further)
-{
-    double top = reach[from];
-    for (int k = from + 1; k < end; ++k) top = further(reach[k], top) ? reach[k] : top;
-    while (from + 1 < end && reach[from] != top) ++from;
-    return from;
 }
 
 // Items whose x value is their index, a stretch on one position at a time.
@@ -129,7 +118,6 @@ void BaseBoxLayerImpl::drawLayer()
     constexpr int kBlock = 2048;
     std::vector<double> buffer(4 * kBlock);
     double *xs = buffer.data(), *pxs = xs + kBlock, *highs = pxs + kBlock, *lows = highs + kBlock;
-    std::vector<int> positions(kBlock);
     for (int start = 0; start < itemCount_; start += kBlock) {
         const int m = std::min(kBlock, itemCount_ - start);
         bool everyX = true;
@@ -150,17 +138,7 @@ void BaseBoxLayerImpl::drawLayer()
                 if (xs[k] != kNoValue) slot.add(start + k, pixelOf(pxs[k]), highs[k], lows[k], draw);
             continue;
         }
-        for (int k = 0; k < m; ++k) positions[static_cast<size_t>(k)] = pixelOf(pxs[k]);
-        for (int k = 0; k < m;) {
-            const int position = positions[static_cast<size_t>(k)];
-            int end = k + 1;
-            while (end < m && positions[static_cast<size_t>(end)] == position) ++end;
-            const int highest = firstReaching(highs, k, end, [](double a, double b) { return a > b; });
-            const int lowest = firstReaching(lows, k, end, [](double a, double b) { return a < b; });
-            slot.addRun(position, start + k, start + end - 1, end - k, start + highest, highs[highest],
-                        start + lowest, lows[lowest], draw);
-            k = end;
-        }
+        addSlotRuns(slot, start, m, pxs, highs, lows, draw);
     }
     slot.finish(draw);
 }
