@@ -69,8 +69,31 @@ void LineLayerImpl::setImageMapWidth(int width)
 LineObj* LineLayerImpl::getLine(int dataSet)
 {
     if (dataSet < 0 || dataSet >= dataSetCount()) return nullptr;
+    lineHandedOut_ = true;
+    return pathAt(dataSet);
+}
+
+LinePath* LineLayerImpl::pathAt(int dataSet)
+{
     while (static_cast<int>(paths_.size()) <= dataSet) paths_.emplace_back(newPath());
     return paths_[static_cast<std::size_t>(dataSet)].get();
+}
+
+bool LineLayerImpl::strokesAnySegment() const
+{
+    // The same tests drawLayer makes segment by segment. A transparent
+    // stroke leaves no mark in 2-D, but a 3-D ribbon still has edges.
+    int shareX, shareY;
+    depthShares(shareX, shareY, false);
+    const bool flat = shareX == 0 && shareY == 0;
+    for (int i = 0; i < dataSetCount(); ++i) {
+        const DataSetImpl* ds = dataSetAt(i);
+        const bool segments = ds->lineWidth() > 0 && !(flat && ds->dataColor == kTransparent);
+        const int gapWidth = gapLineWidth_ != -1 ? gapLineWidth_ : ds->lineWidth();
+        const bool gaps = gapWidth > 0 && gapColor_ != kTransparent;
+        if (segments || gaps) return true;
+    }
+    return false;
 }
 
 void LineLayerImpl::finishPath(int shiftX, int shiftY, LinePath* path)
@@ -95,6 +118,13 @@ void LineLayerImpl::resolveColors()
 {
     LayerImpl::resolveColors();
     if (dataSets_.empty()) return;
+    // A layer that strokes no segment (a scatter layer) draws no path, and
+    // with x out of order its path would hold every point: it is built only
+    // for whoever holds the layer's line.
+    if (!lineHandedOut_ && !strokesAnySegment()) {
+        paths_.clear();
+        return;
+    }
     int shareX, shareY;
     depthShares(shareX, shareY, true);
     // Every kind of path goes through the reducer: runs on a column short
@@ -113,14 +143,14 @@ void LineLayerImpl::resolveColors()
             for (int i = 0; i < dataSetCount(); ++i) buildReducedPaths(i, i + 1, shareX, shareY);
         }
         for (int i = 0; i < dataSetCount(); ++i)
-            finishPath(i * shareX, i * shareY, static_cast<LinePath*>(getLine(i)));
+            finishPath(i * shareX, i * shareY, pathAt(i));
         return;
     }
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
     const AxisMapping xMap = xMapping().forMany();
     for (int i = 0; i < dataSetCount(); ++i) {
-        auto* path = static_cast<LinePath*>(getLine(i));
+        auto* path = pathAt(i);
         path->clear();
         const DataSetImpl* ds = dataSetAt(i);
         const AxisMapping yMap = yMapping(ds->yAxis()).forMany();
@@ -148,7 +178,7 @@ void LineLayerImpl::buildReducedPaths(int first, int end, int shareX, int shareY
     reducers.reserve(static_cast<std::size_t>(end - first));
     yMaps.reserve(static_cast<std::size_t>(end - first));
     for (int i = first; i < end; ++i) {
-        auto* path = static_cast<LinePath*>(getLine(i));
+        auto* path = pathAt(i);
         path->clear();
         reducers.emplace_back(*path, denseColumnRun_);
         yMaps.push_back(yMapping(dataSetAt(i)->yAxis()).forMany());
@@ -216,7 +246,7 @@ void LineLayerImpl::drawLayer()
         const DataSetImpl* ds = dataSetAt(i);
         setMainColor(ds->dataColor);
         drawArea_->clearLineJoinState();
-        const auto& pts = static_cast<LinePath*>(getLine(i))->points();
+        const auto& pts = pathAt(i)->points();
         for (std::size_t k = 1; k < pts.size(); ++k) {
             const LinePath::Point& p = pts[k - 1];
             const LinePath::Point& q = pts[k];

@@ -94,6 +94,10 @@ protected:
     // items, read backwards on a reversed axis): the layer's own x data where
     // they cover the block in order, else copied into scratch.
     const double* blockXValues(int first, int count, int n, bool reversed, double* scratch) const;
+    // The path of a data set in range, made on first use.
+    LinePath* pathAt(int dataSet);
+    // Whether drawLayer strokes any segment of any data set's path.
+    bool strokesAnySegment() const;
 
     int outlineScratch_[12] = {};
     int hotSpotHalfWidth_ = 5;
@@ -106,6 +110,9 @@ protected:
         void operator()(LinePath* p) const { p->destroy(); }
     };
     std::vector<std::unique_ptr<LinePath, PathDeleter>> paths_;
+    // Set once getLine() has handed a path to someone outside the layer,
+    // who reads it whether or not the layer strokes it.
+    bool lineHandedOut_ = false;
 };
 
 }  // namespace pv

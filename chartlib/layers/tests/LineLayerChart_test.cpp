@@ -260,6 +260,47 @@ TEST(LineLayerInChart, InterLineFillsOnlyWhereTheFirstLineIsAbove)
     EXPECT_EQ(pixelBetween(chart, s, 2, 60), kWhite);  // outside the span
 }
 
+// A layer whose segments leave no mark still strokes the segments across
+// its gaps where those show, and still fills an inter-line layer holding
+// its line, whatever the order of its x values.
+TEST(LineLayerInChart, UnstrokedLinesStillShowGapsAndFeedInterLines)
+{
+    const double x[] = {0, 4, 6, 10}, y[] = {50, kNoValue, 50, 50};
+    struct Case {
+        int lineWidth;
+        uint32_t lineColour;
+        int gapWidth;
+        uint32_t acrossGap, beyondGap;  // pixels at x 3 and x 8
+    };
+    const Case cases[] = {
+        {0, kRed, 3, kGreen, kWhite},
+        {3, kTransparent, -1, kGreen, kWhite},
+        {0, kRed, -1, kWhite, kWhite},
+        {3, kRed, 0, kWhite, kRed},
+    };
+    for (const Case& c : cases) {
+        Chart chart;
+        LineLayer* layer = chart.c->addLineLayer(y, 4, c.lineColour);
+        layer->setXData(x, 4);
+        layer->setLineWidth(c.lineWidth);
+        layer->setGapColor(kGreen, c.gapWidth);
+        DrawArea* s = chart.render();
+        EXPECT_EQ(pixelBetween(chart, s, 3, 50), c.acrossGap) << c.lineWidth << " " << c.gapWidth;
+        EXPECT_EQ(pixelBetween(chart, s, 8, 50), c.beyondGap) << c.lineWidth << " " << c.gapWidth;
+    }
+    for (bool sorted : {true, false}) {
+        Chart chart;
+        const double sx[] = {0, 10}, rx[] = {10, 0}, rising[] = {0, 100}, falling[] = {100, 0}, flat[] = {50, 50};
+        LineLayer* dots = chart.c->addScatterLayer(sorted ? sx : rx, 2, sorted ? rising : falling, 2);
+        LineLayer* level = chart.c->addLineLayer(flat, 2, kTransparent);
+        level->setXData(sx, 2);
+        chart.c->addInterLineLayer(dots->getLine(0), level->getLine(0), kTransparent, kGreen);
+        DrawArea* s = chart.render();
+        EXPECT_EQ(pixelBetween(chart, s, 2, 30), kGreen) << sorted;
+        EXPECT_EQ(pixelBetween(chart, s, 8, 70), kWhite) << sorted;
+    }
+}
+
 TEST(LineLayerInChart, HostileDataDrawsWithoutHarm)
 {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
