@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace pv {
 
@@ -65,121 +66,275 @@ inline void absOf(const Values& v, Values& out)
     out = (Values)((ValueBits)v & (ValueBits{} + 0x7FFFFFFFFFFFFFFFLL));
 }
 
+// pixelOf() of a position, or fallback where key is missing.
+inline void pixelAt(const double& position, const double& key, int fallback, int* out)
+{
+    *out = key == kNoValue ? fallback : pixelOf(position);
+}
+inline void pixelAt(const Values& position, const Values& key, int fallback, int* out)
+{
+    constexpr double kFarOff = 1 << 28;
+    // 1.5 * 2^52: a double of magnitude up to 2^51 added to it lands where
+    // doubles are whole numbers one apart, so is rounded to one.
+    constexpr double kRounder = 6755399441055744.0;
+    // As pixelOf(): clamped, not a number far off, and rounded half up,
+    // that is the whole number next to it stepped down where it lies above
+    // (pixelOf() truncates, which is the same number); all in doubles
+    // (whole numbers there), so that every choice takes lanes of one width.
+    const Values far = Values{} + kFarOff;
+    Values c = position < -far ? -far : position;
+    c = c > far ? far : c;
+    c = position != position ? far : c;
+    const Values up = c + 0.5;
+    const Values nearest = (up + kRounder) - kRounder;
+    const Values pixel = nearest > up ? nearest - 1.0 : nearest;
+    const Pixels chosen = __builtin_convertvector(key == kNoValue ? Values{} + fallback : pixel, Pixels);
+    std::memcpy(out, &chosen, sizeof chosen);
+}
+
 // pixelOf() of each position, or fallback where key is missing.
 PV_AREA_ROWS_WIDE
 void pixelsOf(const double* key, const double* position, int fallback, int* out, std::size_t m)
 {
-    constexpr double kFarOff = 1 << 28;
-    std::size_t k = 0;
-    for (; k + kLanes <= m; k += kLanes) {
-        Values p, keys;
+    eachPosition(m, [&](std::size_t k, auto lanes) {
+        using T = typename decltype(lanes)::Type;
+        T p, keys;
         load(p, position, k);
         load(keys, key, k);
-        // As pixelOf(): clamped, not a number far off, and rounded half up
-        // by truncation stepped down below 0; all in doubles (whole numbers
-        // there), so that every choice takes lanes of one width.
-        const Values far = Values{} + kFarOff;
-        Values c = p < -far ? -far : p;
-        c = c > far ? far : c;
-        c = p != p ? far : c;
-        const Values up = c + 0.5;
-        const Values whole = __builtin_convertvector(__builtin_convertvector(up, Pixels), Values);
-        const Values pixel = whole > up ? whole - 1.0 : whole;
-        const Pixels chosen = __builtin_convertvector(keys == kNoValue ? Values{} + fallback : pixel, Pixels);
-        std::memcpy(out + k, &chosen, sizeof chosen);
+        pixelAt(p, keys, fallback, out + k);
+    });
+}
+
+// A linear axis mapping's steps, as ExactCoorMap::placeMany() takes them
+// in the same order (so to the bit), for a loop that goes on from the
+// position to the pixel without storing it.
+struct LinearPlace {
+    double origin = 0, factor = 0, span = 0, length = 0, margin = 0, offset = 0, sign = 0;
+    bool reversed = false, indented = false;
+
+    // False where the mapping is not linear or goes through the layer.
+    bool take(const LayerImpl::AxisMapping& map)
+    {
+        if (!map.mapped || !map.map.mapping.linearTerms(origin, factor)) return false;
+        span = map.map.span;
+        length = map.map.length;
+        margin = map.map.margin;
+        offset = map.offset;
+        sign = map.sign;
+        reversed = map.map.reversed;
+        indented = map.map.indented;
+        return true;
     }
-    for (; k < m; ++k) out[k] = key[k] == kNoValue ? fallback : pixelOf(position[k]);
-}
 
-// One band on the sums so far: a missing value shows the sum below it.
-// present counts the bands with a value.
-PV_AREA_ROWS_WIDE
-void stackPlain(const double* values, double* sums, double* shown, double* present, std::size_t m)
+    template <class T>
+    [[gnu::always_inline]] inline void position(const T& v, T& out) const
+    {
+        T f = (v - origin) * factor;
+        if (reversed) f = 1.0 - f;
+        if (indented) f = (span * f + 0.5) / (span + 1);
+        out = offset + sign * (f * length + margin);
+    }
+
+    // pixelOf() of the position of each value, or fallback where it is missing.
+    template <class T>
+    [[gnu::always_inline]] inline void pixels(const T& v, int fallback, int* out) const
+    {
+        T p;
+        position(v, p);
+        pixelAt(p, v, fallback, out);
+    }
+};
+
+// Each band's value on the sums so far: a missing value shows the sum
+// below it. present counts the bands with a value.
+template <class T>
+[[gnu::always_inline]] inline void stackPlain(const T& v, T& sum, T& present)
 {
-    eachPosition(m, [&](std::size_t k, auto lanes) {
-        using T = typename decltype(lanes)::Type;
-        T v, below, count;
-        load(v, values, k);
-        load(below, sums, k);
-        load(count, present, k);
-        const auto missing = v == kNoValue;
-        const T added = below + v;
-        const T sum = below == kNoValue ? v : added;
-        const T kept = missing ? below : sum;
-        store(sums, k, kept);
-        store(shown, k, kept);
-        store(present, k, T(count + (missing ? T{} : T{} + 1.0)));
-    });
+    const auto missing = v == kNoValue;
+    const T added = sum + v;
+    const T first = sum == kNoValue ? v : added;
+    sum = missing ? sum : first;
+    present = present + (missing ? T{} : T{} + 1.0);
 }
 
-// The sum of one band's absolute values into totals, and the count of
+// The sum of the bands' absolute values into total, and the count of
 // values into present.
-PV_AREA_ROWS_WIDE
-void addTotals(const double* values, double* totals, double* present, std::size_t m)
+template <class T>
+[[gnu::always_inline]] inline void addTotal(const T& v, T& total, T& present)
 {
+    T a;
+    absOf(v, a);
+    const auto missing = v == kNoValue;
+    total = total + (missing ? T{} : a);
+    present = present + (missing ? T{} : T{} + 1.0);
+}
+
+// Each band's absolute value on the sums so far, shown as its share of the
+// total; where the total is 0 the values (all zero) share 100 equally, so
+// the total turns into minus their count and the share is that of the
+// zero values so far.
+template <class T>
+[[gnu::always_inline]] inline void stackShare(const T& v, const T& total, T& sum, T& zeros, T& shown)
+{
+    T a;
+    absOf(v, a);
+    const auto missing = v == kNoValue;
+    const T added = sum + a;
+    const T first = sum == kNoValue ? a : added;
+    sum = missing ? sum : first;
+    const T one = a == 0 ? T{} + 1.0 : T{};
+    zeros = zeros + (missing ? T{} : one);
+    // One division for either share, each with its own steps in their
+    // order: 100 * zeros / -total, or sum / total * 100.
+    const auto ofZeros = total < 0;
+    const T quotient = (ofZeros ? 100.0 * zeros : sum) / (ofZeros ? -total : total);
+    const T share = ofZeros ? quotient : quotient * 100;
+    shown = sum == kNoValue ? T{} + kNoValue : share;
+}
+
+// No x value, or none in any band: a gap.
+inline void markGap(const double& x, const double& present, char* out) { *out = x == kNoValue || present == 0; }
+inline void markGap(const Values& x, const Values& present, char* out)
+{
+    const ValueBits gap = (x == kNoValue) | (present == 0);
+    for (std::size_t l = 0; l < kLanes; ++l) out[l] = gap[l] != 0;
+}
+
+// The rows of the top band of a percentage stack: none where no band has
+// a value, past where the total is infinite, else all.
+inline void topRowsAt(const double& present, const double& total, int none, int past, int all, int* out)
+{
+    *out = present == 0 ? none : total == HUGE_VAL ? past : all;
+}
+inline void topRowsAt(const Values& present, const Values& total, int none, int past, int all, int* out)
+{
+    const Values chosen = present == 0 ? Values{} + none : total == HUGE_VAL ? Values{} + past : Values{} + all;
+    const Pixels rows = __builtin_convertvector(chosen, Pixels);
+    std::memcpy(out, &rows, sizeof rows);
+}
+
+// A block of positions: its x values and each band's values, in walk order.
+struct Block {
+    const double* x;
+    const double* const* values;
+    std::size_t bands, m;
+};
+
+// Stacks a block, every band of a position in one go, so that a long
+// series is read from memory in one pass over all its arrays, and marks
+// its gaps. Placed: on a linear y axis, the rows are found on the way;
+// else the values shown go to shown for the axis to map.
+template <bool Percentage, bool Placed>
+[[gnu::always_inline]] inline void stackBlock(const Block& b, const LinearPlace& yPlace, int baseY, int* rows,
+                                              char* gaps, double* shown)
+{
+    // Copies the loop keeps in registers: it stores gap flags as bytes,
+    // which might otherwise overwrite the originals.
+    const std::size_t m = b.m, bands = b.bands;
+    const LinearPlace yp = yPlace;
+    // The top band of a percentage stack sums what the total sums, in the
+    // same order, so shows 100 (not a number where the total ran past the
+    // double range): its rows are known before the loop.
+    constexpr bool kTopShowsAll = Percentage && Placed;
+    const std::size_t shared = kTopShowsAll && bands > 0 ? bands - 1 : bands;
+    int all = 0, past = 0;
+    if constexpr (kTopShowsAll) {
+        yp.pixels(100.0, baseY, &all);
+        yp.pixels(std::numeric_limits<double>::quiet_NaN(), baseY, &past);
+    }
     eachPosition(m, [&](std::size_t k, auto lanes) {
         using T = typename decltype(lanes)::Type;
-        T v, total, count, a;
-        load(v, values, k);
-        load(total, totals, k);
-        load(count, present, k);
-        absOf(v, a);
-        const auto missing = v == kNoValue;
-        store(totals, k, T(total + (missing ? T{} : a)));
-        store(present, k, T(count + (missing ? T{} : T{} + 1.0)));
+        T x, v, present = T{}, total = T{}, sum = T{} + kNoValue, zeros = T{};
+        load(x, b.x, k);
+        if constexpr (Percentage) {
+            for (std::size_t d = 0; d < bands; ++d) {
+                load(v, b.values[d], k);
+                addTotal(v, total, present);
+            }
+            total = total == 0 ? -present : total;
+        }
+        for (std::size_t d = 0; d < shared; ++d) {
+            load(v, b.values[d], k);
+            T band;
+            if constexpr (Percentage) {
+                stackShare(v, total, sum, zeros, band);
+            } else {
+                stackPlain(v, sum, present);
+                band = sum;
+            }
+            if constexpr (Placed)
+                yp.pixels(band, baseY, rows + d * m + k);
+            else
+                store(shown + d * m, k, band);
+        }
+        if constexpr (kTopShowsAll)
+            if (shared < bands) topRowsAt(present, total, baseY, past, all, rows + shared * m + k);
+        markGap(x, present, gaps + k);
     });
 }
 
-// Where the total is 0, minus the count of the values (all zero), which
-// then share 100 equally.
 PV_AREA_ROWS_WIDE
-void settleTotals(double* totals, const double* present, std::size_t m)
+void placeBlock(const Block& b, bool percentage, const LinearPlace& yPlace, int baseY, int* rows, char* gaps)
 {
-    eachPosition(m, [&](std::size_t k, auto lanes) {
-        using T = typename decltype(lanes)::Type;
-        T total, count;
-        load(total, totals, k);
-        load(count, present, k);
-        store(totals, k, T(total == 0 ? -count : total));
-    });
+    percentage ? stackBlock<true, true>(b, yPlace, baseY, rows, gaps, nullptr)
+               : stackBlock<false, true>(b, yPlace, baseY, rows, gaps, nullptr);
 }
 
-// One band's absolute value on the sums so far, shown as its share of the
-// total (of the zero values so far where the total is negative).
 PV_AREA_ROWS_WIDE
-void stackShares(const double* values, double* sums, double* zeros, const double* totals, double* shown,
-                 std::size_t m)
+void stackBlock(const Block& b, bool percentage, char* gaps, double* shown)
 {
-    eachPosition(m, [&](std::size_t k, auto lanes) {
-        using T = typename decltype(lanes)::Type;
-        T v, below, total, zerosSoFar, a;
-        load(v, values, k);
-        load(below, sums, k);
-        load(total, totals, k);
-        load(zerosSoFar, zeros, k);
-        absOf(v, a);
-        const auto missing = v == kNoValue;
-        const T added = below + a;
-        const T first = below == kNoValue ? a : added;
-        const T sum = missing ? below : first;
-        const T one = a == 0 ? T{} + 1.0 : T{};
-        const T zero = zerosSoFar + (missing ? T{} : one);
-        // One division for either share, each with its own steps in their
-        // order: 100 * zeros / -total, or sum / total * 100.
-        const auto ofZeros = total < 0;
-        const T quotient = (ofZeros ? 100.0 * zero : sum) / (ofZeros ? -total : total);
-        const T share = ofZeros ? quotient : quotient * 100;
-        store(shown, k, T(sum == kNoValue ? T{} + kNoValue : share));
-        store(sums, k, sum);
-        store(zeros, k, zero);
-    });
+    percentage ? stackBlock<true, false>(b, LinearPlace{}, 0, nullptr, gaps, shown)
+               : stackBlock<false, false>(b, LinearPlace{}, 0, nullptr, gaps, shown);
 }
 
-// No x value, or none in any band (found equal to none): a gap.
+// The pixel columns of a block's x values on a linear axis, 1 << 28 (far
+// off like pixelOf()'s) where one is missing. Where the values rise or
+// fall through the block, none missing, each lies between the first and
+// the last, and so does each step of its mapping (every step rounds
+// monotonically, and finite ends keep the steps between finite): ends on
+// one column put the whole block there, as a series far denser than the
+// pixels mostly is.
 PV_AREA_ROWS_WIDE
-void markGaps(const double* xValues, const double* found, double none, char* gaps, std::size_t m)
+void columnsOf(const double* x, const LinearPlace& place, int* xs, std::size_t m)
 {
-    for (std::size_t k = 0; k < m; ++k) gaps[k] = xValues[k] == kNoValue || found[k] == none;
+    if (m == 0) return;
+    ValueBits notRising{}, notFalling{}, missing{};
+    bool rising = true, falling = true, there = x[m - 1] != kNoValue;
+    std::size_t k = 0;
+    for (; k + kLanes < m; k += kLanes) {
+        Values at, next;
+        load(at, x, k);
+        load(next, x, k + 1);
+        notRising |= ~(at <= next);
+        notFalling |= ~(at >= next);
+        missing |= at == kNoValue;
+    }
+    for (; k + 1 < m; ++k) {
+        rising = rising && x[k] <= x[k + 1];
+        falling = falling && x[k] >= x[k + 1];
+        there = there && x[k] != kNoValue;
+    }
+    for (std::size_t l = 0; l < kLanes; ++l) {
+        rising = rising && notRising[l] == 0;
+        falling = falling && notFalling[l] == 0;
+        there = there && missing[l] == 0;
+    }
+    if ((rising || falling) && there) {
+        double first, last;
+        place.position(x[0], first);
+        place.position(x[m - 1], last);
+        if (std::isfinite(first) && std::isfinite(last) && pixelOf(first) == pixelOf(last)) {
+            std::fill_n(xs, m, pixelOf(first));
+            return;
+        }
+    }
+    const LinearPlace p = place;
+    eachPosition(m, [&](std::size_t at, auto lanes) {
+        using T = typename decltype(lanes)::Type;
+        T v;
+        load(v, x, at);
+        p.pixels(v, 1 << 28, xs + at);
+    });
 }
 
 }  // namespace
@@ -209,10 +364,6 @@ AreaStackRows::AreaStackRows(const LayerImpl& layer, const std::vector<double>& 
     gaps_.resize(one);
     xValues_.resize(one);
     xPixels_.resize(one);
-    sums_.resize(one);
-    totals_.resize(one);
-    zeros_.resize(one);
-    present_.resize(one);
     rows_.resize(all);
     shown_.resize(all);
     gathered_.resize(all);
@@ -241,9 +392,6 @@ void AreaStackRows::place(int from, int count)
             xValues_[k] = !xData ? layer_.getXValue(item) : item < xCount ? xData[item] : kNoValue;
         }
     }
-    xMap_.atMany(xValues, xPixels_.data(), count);
-    // A missing x value keeps its missing position, far off like pixelOf()'s.
-    pixelsOf(xValues, xPixels_.data(), 1 << 28, xs_.data(), m);
 
     // Each band's values of the block in walk order: in place where the
     // band holds them all, else gathered.
@@ -258,32 +406,20 @@ void AreaStackRows::place(int from, int count)
         for (std::size_t k = 0; k < m; ++k) into[k] = items[k] < band.count ? band.values[items[k]] : kNoValue;
         values[d] = into;
     }
-    const double* shown = shown_.data();
-    if (n == 1 && !percentage_) {
-        // A band alone shows its own values.
-        shown = values[0];
-        markGaps(xValues, shown, kNoValue, gaps, m);
+    const Block block{xValues, values, n, m};
+    LinearPlace xPlace, yPlace;
+    if (xPlace.take(xMap_) && yPlace.take(yMap_)) {
+        placeBlock(block, percentage_, yPlace, baseY_, rows_.data(), gaps);
+        columnsOf(xValues, xPlace, xs_.data(), m);
     } else {
-        double* sums = sums_.data();
-        double* present = present_.data();
-        std::fill_n(sums, m, kNoValue);
-        std::fill_n(present, m, 0.0);
-        if (percentage_) {
-            double* totals = totals_.data();
-            double* zeros = zeros_.data();
-            std::fill_n(totals, m, 0.0);
-            std::fill_n(zeros, m, 0.0);
-            for (std::size_t d = 0; d < n; ++d) addTotals(values[d], totals, present, m);
-            settleTotals(totals, present, m);
-            for (std::size_t d = 0; d < n; ++d) stackShares(values[d], sums, zeros, totals, &shown_[d * m], m);
-        } else {
-            for (std::size_t d = 0; d < n; ++d) stackPlain(values[d], sums, &shown_[d * m], present, m);
+        stackBlock(block, percentage_, gaps, shown_.data());
+        xMap_.atMany(xValues, xPixels_.data(), count);
+        // A missing x value keeps its missing position, far off like pixelOf()'s.
+        pixelsOf(xValues, xPixels_.data(), 1 << 28, xs_.data(), m);
+        for (std::size_t d = 0; d < n; ++d) {
+            yMap_.atMany(&shown_[d * m], xPixels_.data(), count);
+            pixelsOf(&shown_[d * m], xPixels_.data(), baseY_, &rows_[d * m], m);
         }
-        markGaps(xValues, present, 0, gaps, m);
-    }
-    for (std::size_t d = 0; d < n; ++d) {
-        yMap_.atMany(shown + d * m, xPixels_.data(), count);
-        pixelsOf(shown + d * m, xPixels_.data(), baseY_, &rows_[d * m], m);
     }
     placed_ = m;
 }

@@ -63,10 +63,9 @@ private:
     std::vector<Band> bands_;
     std::vector<int> items_, xs_, rows_;
     std::vector<char> gaps_;
-    // Per position: x value and pixel; the running sum, the count of zero
-    // values so far, the band total and the count of band values; per band
-    // and position: the value shown, and the values gathered.
-    std::vector<double> xValues_, xPixels_, sums_, totals_, zeros_, present_, shown_, gathered_;
+    // Per position: x value and position; per band and position: the value
+    // shown (where an axis maps it apart), and the values gathered.
+    std::vector<double> xValues_, xPixels_, shown_, gathered_;
     std::vector<const double*> blockValues_;  // per band: its values of the block
 };
 

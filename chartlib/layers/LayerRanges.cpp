@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "chartlib/layers/LayerImpl.h"
 
@@ -193,6 +194,54 @@ void widenEnds(const double* lows, const double* highs, const double* positives,
     }
 }
 
+// widenEnds() of the items [from, to) straight from the values, every data
+// set of every group read in one pass: columns holds each group's data
+// sets' values one group after the other, group g's ending before
+// groupEnds[g], every one with a value (or the missing mark) for each
+// item. The ends are kept per lane of a vector, as widenEnds() keeps them
+// per position, and folded into lowest and highest at the end.
+PV_RANGE_VECTOR_CLONES
+void widenStackEnds(const double* const* columns, const std::size_t* groupEnds, std::size_t groupCount,
+                    std::size_t from, std::size_t to, double& lowest, double& highest)
+{
+    constexpr std::size_t kLanes = 4;
+    typedef double Lanes __attribute__((vector_size(kLanes * sizeof(double))));
+    // One item's stack (one value, or a vector of one in each lane) taken in
+    // as addValues() and widenEnds() take it, selects for every choice.
+    const auto widen = [&](std::size_t k, auto& low, auto& high) {
+        using T = std::remove_reference_t<decltype(low)>;
+        for (std::size_t g = 0, d = 0; g < groupCount; ++g) {
+            T groupLow = T{} + foldNeutral(ValueFold::Min), groupHigh = T{} + foldNeutral(ValueFold::Max);
+            T positive = T{}, negative = T{};
+            for (; d < groupEnds[g]; ++d) {
+                T x;
+                std::memcpy(&x, columns[d] + k, sizeof x);
+                const auto there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
+                groupLow = there & (x < groupLow) ? x : groupLow;
+                groupHigh = there & (x > groupHigh) ? x : groupHigh;
+                positive += there & up ? x : T{};
+                negative += there & down ? x : T{};
+            }
+            T l = low;
+            l = groupLow < l ? groupLow : l;
+            l = positive < l ? positive : l;
+            low = (negative < 0) & (negative < l) ? negative : l;
+            T h = high;
+            h = groupHigh > h ? groupHigh : h;
+            h = (positive > 0) & (positive != kNoValue) & (positive > h) ? positive : h;
+            high = negative > h ? negative : h;
+        }
+    };
+    Lanes lows = Lanes{} + lowest, highs = Lanes{} + highest;
+    std::size_t k = from;
+    for (; k + kLanes <= to; k += kLanes) widen(k, lows, highs);
+    for (; k < to; ++k) widen(k, lowest, highest);
+    for (std::size_t l = 0; l < kLanes; ++l) {
+        lowest = foldValue(ValueFold::Min, lowest, lows[l]);
+        highest = foldValue(ValueFold::Max, highest, highs[l]);
+    }
+}
+
 // Two folds over every value of the groups' data sets and, item by item,
 // each group's positive and negative stack heights: the layout asks for a
 // pair (lowest and highest, or the ends nearest 0 on a log scale), and a
@@ -215,7 +264,29 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
     double a = neutralA, b = neutralB;
     // The ends kept per position once they are folded out of order.
     std::vector<double> lowEnds, highEnds;
+    // The data sets' values, group by group, and the items all of them hold.
+    std::vector<const double*> columns;
+    std::vector<std::size_t> groupEnds;
+    int held = itemCount;
+    for (const auto& [from, to] : groups) {
+        for (int d = from; d < to; ++d) {
+            const std::vector<double>& values = dataSets[static_cast<std::size_t>(d)]->values();
+            columns.push_back(values.data());
+            held = std::min(held, static_cast<int>(values.size()));
+        }
+        groupEnds.push_back(columns.size());
+    }
     for (int start = 0, m; start < itemCount; start += m) {
+        if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
+            // Once both ends hold a value, the items every data set holds
+            // are folded out of order in one pass.
+            if (!inOrder && a != neutralA && b != neutralB && start < held) {
+                widenStackEnds(columns.data(), groupEnds.data(), groupCount, static_cast<std::size_t>(start),
+                               static_cast<std::size_t>(held), a, b);
+                m = held - start;
+                continue;
+            }
+        }
         m = std::min(static_cast<int>(kBlock), itemCount - start);
         for (std::size_t g = 0; g < groupCount; ++g) {
             double* foldA = foldsA + g * kBlock;

@@ -3,6 +3,7 @@
 // pixel column still inks each band's edge from its highest to its lowest
 // row, as the edges through every item do.
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -20,22 +21,23 @@ namespace pv {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF, kEdge = 0x000000;
-constexpr int kLeft = 20, kTop = 20, kWidth = 200, kHeight = 150, kPerColumn = 40;
+constexpr int kLeft = 20, kTop = 20, kWidth = 200, kHeight = 150, kPerColumn = 40, kCrowdPerColumn = 1500;
 
-TEST(AreaStackRows, DenseStackedEdgesSpanEachColumnsRowsOnALinearAxis)
+// Band 0 between 10 and 30, band 1 between 40 and 60 on top of it (so the
+// stack's top between 50 and 90), perColumn items on each pixel column, x
+// rising with the items or falling: the two edges ink two spans with white
+// between. Each column's first and last items hold the middle values, so
+// the lines joining columns stay inside the spans.
+void expectEdgesSpanEachColumnsRows(int perColumn, bool falling)
 {
-    // Band 0 between 10 and 30, band 1 between 40 and 60 on top of it (so
-    // the stack's top between 50 and 90): the two edges ink two spans with
-    // white between. Each column's first and last items hold the middle
-    // values, so the lines joining columns stay inside the spans.
-    const int columns = kWidth - 1, n = columns * kPerColumn;
+    const int columns = kWidth - 1, n = columns * perColumn;
     std::mt19937 rng(5);
     std::vector<double> x(static_cast<std::size_t>(n)), a(x.size()), b(x.size());
     for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const int place = i % kPerColumn;
-        x[k] = i / kPerColumn + (place + 0.5) / kPerColumn - 0.5;  // on column i / kPerColumn
-        const bool middle = place == 0 || place == kPerColumn - 1;
+        const auto k = static_cast<std::size_t>(falling ? n - 1 - i : i);
+        const int place = i % perColumn;
+        x[k] = i / perColumn + (place + 0.5) / perColumn - 0.5;  // on column i / perColumn
+        const bool middle = place == 0 || place == perColumn - 1;
         a[k] = middle ? 20 : 10 + static_cast<double>(rng() % 2001) / 100;
         b[k] = middle ? 50 : 40 + static_cast<double>(rng() % 2001) / 100;
     }
@@ -57,8 +59,8 @@ TEST(AreaStackRows, DenseStackedEdgesSpanEachColumnsRowsOnALinearAxis)
     for (int column = 1; column + 1 < columns; ++column) {
         // The rows of every item on this column, from the layer's own axes.
         int topLow = 1 << 30, topHigh = -1, baseLow = 1 << 30, baseHigh = -1, px = -1;
-        for (int i = column * kPerColumn; i < (column + 1) * kPerColumn; ++i) {
-            const auto k = static_cast<std::size_t>(i);
+        for (int i = column * perColumn; i < (column + 1) * perColumn; ++i) {
+            const auto k = static_cast<std::size_t>(falling ? n - 1 - i : i);
             px = impl->getXCoor(x[k]);
             const int base = impl->getYCoor2(a[k], nullptr), top = impl->getYCoor2(a[k] + b[k], nullptr);
             topLow = std::min(topLow, top), topHigh = std::max(topHigh, top);
@@ -74,6 +76,65 @@ TEST(AreaStackRows, DenseStackedEdgesSpanEachColumnsRowsOnALinearAxis)
         ++checked;
     }
     EXPECT_EQ(checked, columns - 2);
+    c->destroy();
+}
+
+TEST(AreaStackRows, DenseStackedEdgesSpanEachColumnsRowsOnALinearAxis)
+{
+    expectEdgesSpanEachColumnsRows(kPerColumn, false);
+}
+
+// Far more items on a column than are placed at a time (so whole blocks
+// lie on one column, and some across two), the x values rising or falling.
+TEST(AreaStackRows, BlocksOnOneColumnSpanItsRowsWithXRisingOrFalling)
+{
+    for (const bool falling : {false, true}) {
+        SCOPED_TRACE(falling ? "falling" : "rising");
+        expectEdgesSpanEachColumnsRows(kCrowdPerColumn, falling);
+    }
+    expectEdgesSpanEachColumnsRows(kPerColumn, true);
+}
+
+// The top band of a percentage stack on a linear axis reaches 100 at every
+// item with a value in some band (one band missing, all values zero), but
+// not where the total runs past the double range: its share is then not a
+// number, placed far off. Rows from y = 0 at 120 up to 100 at 20.
+TEST(AreaStackRows, PercentageTopBandReachesOneHundredUnlessTheTotalOverflows)
+{
+    constexpr double kMissing = 1.7e308;
+    const std::vector<double> below = {3, kMissing, 0, 1e308, 2, 6}, top = {1, 2, 0, 1.5e308, 2, 2};
+    const std::vector<double> x = {0, 1, 2, 3, 4, 5};
+    XYChart* c = createXYChart(300, 200, kWhite);
+    c->setPlotArea(20, 20, 250, 100, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+    c->yAxis()->setLinearScale(0, 100);
+    c->xAxis()->setLinearScale(0, 5);
+    c->xAxis()->setIndent(false);
+    AreaLayer* layer = c->addAreaLayer2(kPercentage);
+    layer->addDataSet(below.data(), 6);
+    layer->addDataSet(top.data(), 6);
+    layer->setXData(x.data(), 6);
+    c->makeChart3();
+    auto* impl = dynamic_cast<AreaLayerImpl*>(layer);
+    ASSERT_NE(impl, nullptr);
+    struct Expected {
+        int belowRow, topRow;
+    };
+    // 75 %, one band missing (below stands at 0), 50 % each of zeros, an
+    // overflowing total (below 1e308 / infinity = 0 %), 50 %, 75 %.
+    const Expected expected[] = {{45, 20}, {120, 20}, {70, 20}, {120, 1 << 28}, {70, 20}, {45, 20}};
+    for (int item = 0; item < 6; ++item) {
+        // The top band's hot spot around the item holds both its rows at
+        // the item's own column.
+        const int column = 20 + 50 * item;
+        const AreaOutline o = impl->getItemOutline(1, item);
+        std::vector<int> rows;
+        for (int k = 0; k + 1 < o.count; k += 2)
+            if (o.values[k] == column) rows.push_back(o.values[k + 1]);
+        std::sort(rows.begin(), rows.end());
+        const Expected& e = expected[item];
+        EXPECT_EQ(rows, (std::vector<int>{std::min(e.belowRow, e.topRow), std::max(e.belowRow, e.topRow)}))
+            << "item " << item;
+    }
     c->destroy();
 }
 

@@ -243,6 +243,13 @@ TEST(LayerRanges, LongStacksFoldHeightsInEveryBlock)
         cases.push_back(c);
     }
     {
+        // The last few items, past the whole vectors of items.
+        Case c{"extremes in the last items", flat(1, 703), flat(2, 703), -17, 52};
+        c.a[701] = 50;
+        c.a[702] = -9, c.b[702] = -8;
+        cases.push_back(c);
+    }
+    {
         Case c{"negative, second set shorter", flat(-1, 700), flat(-2, 400), -10, -1};
         c.a[620] = -10;
         cases.push_back(c);
