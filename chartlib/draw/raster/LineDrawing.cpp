@@ -209,6 +209,25 @@ struct AAColumn {
         put(top - 1, covered(k + t, a));
         put(bottom + 1, covered(k - t, a));
     }
+
+    // True when every cell the column could paint holds the plain colour
+    // already (or lies outside the clip): paint would leave them all as
+    // they are, so its coverage need not be worked out. Crowded lines
+    // mostly run over their own colour.
+    bool unchanged(int64_t u, int64_t v) const
+    {
+        if (code >= kMetalColor) return false;
+        const uint32_t rgb = code & 0xFFFFFF;
+        // Without a branch per cell: whether a cell differs is as random
+        // as the pixels a line crosses.
+        uint32_t differs = 0;
+        for (int64_t m = v - split.minus - 1; m <= v + split.plus + 1; ++m) {
+            const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
+            const uint32_t* cell = surface.insideClip(x, y) ? &surface.row(y)[x] : &rgb;
+            differs |= *cell ^ rgb;
+        }
+        return differs == 0;
+    }
 };
 
 void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c, int width)
@@ -289,8 +308,7 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
 
     AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}};
     for (;;) {
-        const double t = (d + dx - 2 * dy) / (2 * length);
-        column.paint(X, Y, t, lineEnd || X == lastX);
+        if (!column.unchanged(X, Y)) column.paint(X, Y, (d + dx - 2 * dy) / (2 * length), lineEnd || X == lastX);
         if (X == lastX || X == stopAt || (firstIsLeft ? X > lastX : X < lastX)) break;
         step();
         lineEnd = false;
