@@ -128,26 +128,27 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
 
 // Transparency for a coverage given as a distance from the ideal line: 16
 // steps, nothing at all from one pixel away on. The steps' transparencies
-// for one colour transparency are made once per line (transparencies[i] for
-// the step i).
+// for every colour transparency are made once, not per line: a crowded
+// layer draws a great many lines of a few pixels each.
 struct CoveredTransparency {
-    int transparency = -1;
-    int ofStep[kCoverageLevels];
-
-    int operator()(double distance, int a)
+    int operator()(double distance, int a) const
     {
+        using Steps = std::array<uint8_t, kCoverageLevels>;
+        static const auto table = [] {
+            std::array<Steps, 256> all{};
+            for (int t = 0; t < 256; ++t)
+                for (int i = 0; i < kCoverageLevels; ++i) {
+                    const double coverage = 1 - static_cast<double>(i) / kCoverageLevels;
+                    all[static_cast<size_t>(t)][static_cast<size_t>(i)] =
+                        static_cast<uint8_t>(255 - coverage * (255 - t));
+                }
+            return all;
+        }();
         // The step is floor(16 |distance| + 0.5); that is never negative, so
         // the truncation below gives the floor.
         const double index = kCoverageLevels * std::fabs(distance) + 0.5;
         if (!(index < kCoverageLevels)) return 255;
-        if (a != transparency) {
-            transparency = a;
-            for (int i = 0; i < kCoverageLevels; ++i) {
-                const double coverage = 1 - static_cast<double>(i) / kCoverageLevels;
-                ofStep[i] = static_cast<int>(255 - coverage * (255 - a));
-            }
-        }
-        return ofStep[static_cast<int>(index)];
+        return table[static_cast<size_t>(a)][static_cast<size_t>(index)];
     }
 };
 
