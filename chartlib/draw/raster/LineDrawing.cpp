@@ -219,15 +219,16 @@ struct AAColumn {
     {
         if (code >= kMetalColor) return false;
         const uint32_t rgb = code & 0xFFFFFF;
-        // Without a branch per cell: whether a cell differs is as random
-        // as the pixels a line crosses.
-        uint32_t differs = 0;
-        for (int64_t m = v - split.minus - 1; m <= v + split.plus + 1; ++m) {
+        const auto differs = [&](int64_t m) {
             const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
-            const uint32_t* cell = surface.insideClip(x, y) ? &surface.row(y)[x] : &rgb;
-            differs |= *cell ^ rgb;
-        }
-        return differs == 0;
+            return surface.insideClip(x, y) && surface.row(y)[x] != rgb;
+        };
+        // The centre cell first: where the line is not crowded it differs,
+        // and the look ends there.
+        if (differs(v)) return false;
+        for (int64_t m = v - split.minus - 1; m <= v + split.plus + 1; ++m)
+            if (differs(m)) return false;
+        return true;
     }
 };
 
