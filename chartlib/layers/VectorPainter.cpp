@@ -168,9 +168,21 @@ bool VectorPainter::surelyCovered(int x, int y, double direction, const ArrowSty
     const double along = std::max(std::fabs(e.alongMin), std::fabs(e.alongMax));
     const double across = std::max(std::fabs(e.acrossMin), std::fabs(e.acrossMax));
     const double margin = 1 + 4 * kRoughSineError * (along + across);
-    const Box b = boxOf(rough, e.alongMin, e.alongMax, e.acrossMin, e.acrossMax);
+    // The frame's box, each screen axis the sum of its along and across
+    // terms' ranges: fewer steps than its four corners, and the same box
+    // but for rounding far inside the margin.
+    const auto span = [](double k, double lo, double hi, double& from, double& to) {
+        const double a = k * lo, b = k * hi;
+        from += std::min(a, b);
+        to += std::max(a, b);
+    };
+    Box b{rough.x - margin, rough.y - margin, rough.x + margin, rough.y + margin};
+    span(rough.ux, e.alongMin, e.alongMax, b.minX, b.maxX);
+    span(rough.vx, e.acrossMin, e.acrossMax, b.minX, b.maxX);
+    span(rough.uy, e.alongMin, e.alongMax, b.minY, b.maxY);
+    span(rough.vy, e.acrossMin, e.acrossMax, b.minY, b.maxY);
     TileRange r;
-    if (!tilesUnder(b.minX - margin, b.minY - margin, b.maxX + margin, b.maxY + margin, r)) return true;
+    if (!tilesUnder(b.minX, b.minY, b.maxX, b.maxY, r)) return true;
     if (staleRow_ < rows_) refreshSums();
     return openTilesIn(r) == 0;
 }

@@ -128,26 +128,27 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
 
 // Transparency for a coverage given as a distance from the ideal line: 16
 // steps, nothing at all from one pixel away on. The steps' transparencies
-// for one colour transparency are made once per line (transparencies[i] for
-// the step i).
+// for every colour transparency are made once, not per line: a crowded
+// layer draws a great many lines of a few pixels each.
 struct CoveredTransparency {
-    int transparency = -1;
-    int ofStep[kCoverageLevels];
-
-    int operator()(double distance, int a)
+    int operator()(double distance, int a) const
     {
+        using Steps = std::array<uint8_t, kCoverageLevels>;
+        static const auto table = [] {
+            std::array<Steps, 256> all{};
+            for (int t = 0; t < 256; ++t)
+                for (int i = 0; i < kCoverageLevels; ++i) {
+                    const double coverage = 1 - static_cast<double>(i) / kCoverageLevels;
+                    all[static_cast<size_t>(t)][static_cast<size_t>(i)] =
+                        static_cast<uint8_t>(255 - coverage * (255 - t));
+                }
+            return all;
+        }();
         // The step is floor(16 |distance| + 0.5); that is never negative, so
         // the truncation below gives the floor.
         const double index = kCoverageLevels * std::fabs(distance) + 0.5;
         if (!(index < kCoverageLevels)) return 255;
-        if (a != transparency) {
-            transparency = a;
-            for (int i = 0; i < kCoverageLevels; ++i) {
-                const double coverage = 1 - static_cast<double>(i) / kCoverageLevels;
-                ofStep[i] = static_cast<int>(255 - coverage * (255 - a));
-            }
-        }
-        return ofStep[static_cast<int>(index)];
+        return table[static_cast<size_t>(a)][static_cast<size_t>(index)];
     }
 };
 
@@ -208,6 +209,26 @@ struct AAColumn {
         }
         put(top - 1, covered(k + t, a));
         put(bottom + 1, covered(k - t, a));
+    }
+
+    // True when every cell the column could paint holds the plain colour
+    // already (or lies outside the clip): paint would leave them all as
+    // they are, so its coverage need not be worked out. Crowded lines
+    // mostly run over their own colour.
+    bool unchanged(int64_t u, int64_t v) const
+    {
+        if (code >= kMetalColor) return false;
+        const uint32_t rgb = code & 0xFFFFFF;
+        const auto differs = [&](int64_t m) {
+            const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
+            return surface.insideClip(x, y) && surface.row(y)[x] != rgb;
+        };
+        // The centre cell first: where the line is not crowded it differs,
+        // and the look ends there.
+        if (differs(v)) return false;
+        for (int64_t m = v - split.minus - 1; m <= v + split.plus + 1; ++m)
+            if (differs(m)) return false;
+        return true;
     }
 };
 
@@ -289,8 +310,7 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
 
     AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}};
     for (;;) {
-        const double t = (d + dx - 2 * dy) / (2 * length);
-        column.paint(X, Y, t, lineEnd || X == lastX);
+        if (!column.unchanged(X, Y)) column.paint(X, Y, (d + dx - 2 * dy) / (2 * length), lineEnd || X == lastX);
         if (X == lastX || X == stopAt || (firstIsLeft ? X > lastX : X < lastX)) break;
         step();
         lineEnd = false;

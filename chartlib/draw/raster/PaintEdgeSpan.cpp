@@ -89,10 +89,13 @@ void DrawAreaImpl::paintPlainSpan(int p, const EdgeSpanPlan& plan, uint32_t colo
     const uint32_t rgb = colour & 0xFFFFFF;
     auto paint = [&](int x, double coverage) {
         if (x < left || x > right) return;
+        const uint32_t cell = cells[x];
+        // The colour over an opaque cell of that colour gives the cell back
+        // at any coverage: crowded shapes mostly cover their own colour.
+        if (cell == rgb) return;
         // Never negative: the division is a shift.
         const unsigned opacity = static_cast<unsigned>(coverageLevel(coverage) * opaqueness) / kCoverageLevels;
         const uint32_t painted = rgb | (255 - opacity) << 24;
-        const uint32_t cell = cells[x];
         if ((cell >> 24) == 0)
             cells[x] = overOpaque(painted, cell);
         else if (opacity > 0 && CoverageRecords::isHandle(cell))

@@ -67,14 +67,24 @@ void DrawAreaImpl::transformedPolygon(int n, const int points[], double cx, doub
 {
     if (points == nullptr || n < 2) return;
     const double a = angle * kPi / 180;
-    std::vector<double> xs, ys;
-    for (int i = 0; i + 1 < n; i += 2) {
-        const double px = points[i], py = points[i + 1];
-        xs.push_back(snapNearWhole(cx + std::cos(a) * scaleX * px + std::sin(a) * scaleY * py));
-        ys.push_back(snapNearWhole(cy + std::sin(a) * scaleX * px - std::cos(a) * scaleY * py));
+    // Small shapes (arrow heads by the thousand) keep their corners on the
+    // stack.
+    constexpr int kFewCorners = 16;
+    const int corners = n / 2;
+    double fewX[kFewCorners], fewY[kFewCorners];
+    std::vector<double> manyX, manyY;
+    if (corners > kFewCorners) {
+        manyX.resize(static_cast<std::size_t>(corners));
+        manyY.resize(static_cast<std::size_t>(corners));
     }
-    polygon(static_cast<int>(xs.size()), xs.data(), static_cast<int>(ys.size()), ys.data(),
-            edgeColor, fillColor);
+    double* xs = corners > kFewCorners ? manyX.data() : fewX;
+    double* ys = corners > kFewCorners ? manyY.data() : fewY;
+    for (int k = 0; k < corners; ++k) {
+        const double px = points[2 * k], py = points[2 * k + 1];
+        xs[k] = snapNearWhole(cx + std::cos(a) * scaleX * px + std::sin(a) * scaleY * py);
+        ys[k] = snapNearWhole(cy + std::sin(a) * scaleX * px - std::cos(a) * scaleY * py);
+    }
+    polygon(corners, xs, corners, ys, edgeColor, fillColor);
 }
 
 void DrawAreaImpl::fillPolygon(int xCount, const double x[], int yCount, const double y[],
