@@ -126,19 +126,18 @@ bool RowCover::coverByPieces(int first, int last, int top, int bottom, std::vect
     int closedTo = -1;
     for (int r = top; r <= bottom; ++r) {
         if (covered_[static_cast<size_t>(r - top)] || r <= closedTo) continue;
-        // The furthest reach of a span starting at or above r, and its
-        // first holder: every piece that may hold one is read.
+        // The furthest reach of a span starting at or above r, and the
+        // first item reaching it in the first piece read that holds one.
         int furthest = -1, holder = -1;
         for (int i : byReach_) {
             const Piece& p = pieces_[static_cast<size_t>(i)];
-            if (p.bottom < std::max(furthest, r)) break;
+            if (p.bottom <= furthest || p.bottom < r) break;
             if (p.top > r) continue;
             if ((budget -= p.count) < 0) return false;
             spans(p.from, p.count, tops, bottoms);
-            for (int k = 0; k < p.count; ++k) {
-                if (tops[k] > r) continue;
+            for (int k = 0; k < p.count && furthest < p.bottom; ++k) {
                 const int e = std::min(bottoms[k], bottom);
-                if (e > furthest || (e == furthest && p.from + k < holder)) furthest = e, holder = p.from + k;
+                if (tops[k] <= r && e > furthest) furthest = e, holder = p.from + k;
             }
         }
         if (furthest < r) continue;  // no item spans r

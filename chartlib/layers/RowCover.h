@@ -4,9 +4,8 @@
 // every pixel row some item of the run spans. An item spans the rows from
 // its highest to its lowest value. The three mostly cover the run; only
 // where they leave rows open between them is the run looked through. A
-// sweep down the rows takes, at each open row, the item reaching furthest
-// of those begun by then (the first such in drawing order): the fewest
-// items that close every gap.
+// sweep down the rows takes, at each open row, an item reaching furthest
+// of those begun by then: the fewest items that close every gap.
 //
 // The run is bounded a piece at a time first: on a scale that keeps the
 // order of values a piece's items span rows between those of its highest
