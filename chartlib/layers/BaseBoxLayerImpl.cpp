@@ -78,14 +78,6 @@ void BaseBoxLayerImpl::drawLayer()
     item.edgeColors = edgeColors_.data();
     const AxisMapping xMap = xMapping().forMany(), yMap = yMapping(axis).forMany();
     item.y = [&yMap](double v) { return pixelOf(yMap.at(v)); };
-    auto draw = [&](int r, int px) {
-        if (getXValue(r) == kNoValue) return;
-        for (int i = 0; i < sets; ++i) values_[static_cast<size_t>(i)] = getValue(i, r);
-        item.x = px;
-        bounds.reset();
-        paintItem(r, item);
-        drawItemLabel(r, item.x, bounds);
-    };
     std::vector<const double*> values;
     std::vector<int> lengths;
     for (int i = 0; i < sets; ++i) {
@@ -94,19 +86,27 @@ void BaseBoxLayerImpl::drawLayer()
         lengths.push_back(static_cast<int>(std::min<size_t>(v.size(), static_cast<size_t>(itemCount_))));
     }
     // Items crowded on one pixel: those reaching highest and lowest, the
-    // last, and those filling the rows the three leave open between them.
-    // Nothing more of an item is needed until it is chosen to be drawn, so
+    // last, and those filling the rows the three leave open between them
+    // (without data labels, which stay with the three). Nothing more of an item is needed until it is chosen to be drawn, so
     // a stretch of items on one position goes to the slot whole.
-    RowCover cover(values, lengths, xData_.empty() ? nullptr : xData_.data(), static_cast<int>(xData_.size()), yMap,
-                   swapXY_ ? drawArea_->getWidth() : drawArea_->getHeight());
-    DenseSlot slot(&cover);
+    RowCover rowCover(values, lengths, xData_.empty() ? nullptr : xData_.data(), static_cast<int>(xData_.size()),
+                      yMap, swapXY_ ? drawArea_->getWidth() : drawArea_->getHeight());
+    auto draw = [&](int r, int px) {
+        if (getXValue(r) == kNoValue) return;
+        for (int i = 0; i < sets; ++i) values_[static_cast<size_t>(i)] = getValue(i, r);
+        item.x = px;
+        bounds.reset();
+        paintItem(r, item);
+        if (!rowCover.added(r)) drawItemLabel(r, item.x, bounds);
+    };
+    DenseSlot slot(&rowCover);
     // Without x data or an x range an item's x value is its index: the
     // stretches are then known from a few positions, and only the data sets
     // are read through.
     const bool indexed = xData_.empty() && (xMin_ == kNoValue || xMax_ == kNoValue);
     if (const IndexRuns runs(xMap); indexed && runs.follows(itemCount_)) {
         RunReach reach(std::move(values), std::move(lengths));
-        drawIndexRuns(runs, reach, cover, itemCount_, slot, draw);
+        drawIndexRuns(runs, reach, rowCover, itemCount_, slot, draw);
         return;
     }
     // Otherwise reach and positions are found a block at a time, one tight

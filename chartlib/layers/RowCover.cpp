@@ -78,9 +78,11 @@ void RowCover::fill(int first, int last, std::vector<int>& chosen)
         for (int r = keptTops[k]; r <= keptBottoms[k]; ++r) covered_[static_cast<size_t>(r - top)] = 1;
     if (std::find(covered_.begin(), covered_.end(), 0) == covered_.end()) return;
     const size_t keptCount = chosen.size();
-    if (ordered_ && coverByPieces(first, last, top, bottom, chosen)) return;
-    chosen.resize(keptCount);
-    coverByRows(first, last, top, bottom, chosen);
+    if (!ordered_ || !coverByPieces(first, last, top, bottom, chosen)) {
+        chosen.resize(keptCount);
+        coverByRows(first, last, top, bottom, chosen);
+    }
+    added_.assign(chosen.begin() + static_cast<std::ptrdiff_t>(keptCount), chosen.end());
 }
 
 void RowCover::notePieces(int from, int to, const double* highs, const double* lows)

@@ -14,6 +14,7 @@
 // keep the order), the run is read once instead, each span filed under its
 // first row with the first item reaching furthest from there.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
              const LayerImpl::AxisMapping& y, int rows);
 
     void fill(int first, int last, std::vector<int>& chosen) override;
+    // Whether fill() last added item: such an item only closes a gap, and
+    // carries no data label.
+    bool added(int item) const { return std::find(added_.begin(), added_.end(), item) != added_.end(); }
 
     // How high and low each RunReach::kPiece items of from .. to - 1 reach,
     // found as the run was read: a run from where the first noted stretch
@@ -65,6 +69,7 @@ private:
         int top, bottom;  // the rows its items' spans lie within
     };
     std::vector<Piece> pieces_;
+    std::vector<int> added_;
     int notedFirst_ = -1, notedEnd_ = -1;
     std::vector<double> notedHighs_, notedLows_;
     std::vector<int> byReach_;  // pieces_, reaching furthest first
