@@ -21,8 +21,13 @@ AreaLine lineThrough(double x0, double y0, double x1, double y1)
 
 }  // namespace
 
+// The drawer takes its depths as shifts on the picture (right, up) and
+// exchanges them when swapped, while the back shift here runs along the
+// layer's own x and y (y down): swapped, that is (-dx, dy) to the drawer.
+// Given as (dx, -dy) there, a swapped chart's roofs and base faces fell in
+// front of their edge lines, under the fill.
 AreaSegmentBuilder::AreaSegmentBuilder(DrawArea* surface, bool swapXY, int runBase, int dx, int dy)
-    : drawer_(surface, swapXY, dx, -dy), runBase_(runBase), dx_(dx), dy_(dy)
+    : drawer_(surface, swapXY, swapXY ? -dx : dx, swapXY ? dy : -dy), runBase_(runBase), dx_(dx), dy_(dy)
 {
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "chartlib/draw/surface/ColorCodes.h"
@@ -134,6 +135,42 @@ TEST(AreaLayer, SeparateDataSetsShareTheDepth)
     EXPECT_EQ(second[1], 96);
     EXPECT_EQ(second[3], 146);
     EXPECT_EQ(f.at(40, 125), kGreen);  // the first data set is in front
+}
+
+TEST(AreaLayer, RoofsAndBaseFacesStandBehindTheAreaWhetherOrNotTheAxesAreSwapped)
+{
+    // Item 0 at x 20, item 1 at x 40. Swapped, the layer's x runs down the
+    // picture and its y across, so the value axis is made to grow to the
+    // right there. Either way the back of the area is 12 right and 12 up on
+    // the picture: the roof above a positive area, the base face above the
+    // base of a negative one, each seen beyond the fill.
+    struct Case {
+        const char* name;
+        bool swapped;
+        double value;
+        int faceX, faceY;    // inside the face
+        int frontX, frontY;  // inside the fill
+    };
+    const Case cases[] = {
+        {"roof", false, 5, 36, 94, 30, 125},                // data at row 100, base at row 150
+        {"base face", false, -5, 36, 144, 30, 175},         // data at row 200
+        {"roof swapped", true, 5, 206, 30, 175, 30},        // data at column 200, base at column 150
+        {"base face swapped", true, -5, 156, 30, 125, 30},  // data at column 100
+    };
+    for (const Case& c : cases) {
+        for (const int method : {kOverlay, kStack}) {
+            SCOPED_TRACE(std::string(c.name) + (method == kStack ? " stacked" : " alone"));
+            AreaFixture f;
+            if (c.swapped) f.layer.unit = -10;
+            f.layer.setDataCombineMethod(method);
+            f.layer.set3D(12);
+            f.layer.setPlotRegion(0, 0, 400, 300, c.swapped);
+            f.add({c.value, c.value}, kGreen);
+            f.draw();
+            EXPECT_EQ(f.at(c.frontX, c.frontY), kGreen);
+            EXPECT_EQ(f.at(c.faceX, c.faceY), kGreen);
+        }
+    }
 }
 
 TEST(AreaLayer, ACrowdOnOneColumnKeepsTheColumnsExtentAndRecordsOnlyWhatItDraws)
