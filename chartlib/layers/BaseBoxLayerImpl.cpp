@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/DenseSlot.h"
 #include "chartlib/layers/DenseSlotRuns.h"
 #include "chartlib/layers/IndexRuns.h"
+#include "chartlib/layers/RowCover.h"
 #include "chartlib/layers/RunReach.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -15,39 +17,30 @@ namespace pv {
 
 namespace {
 
-// Widens each item's bounds by its value in one data set, a no-value leaving
-// them as they were. Free of branches and aliasing so that it runs several
-// items at a time: the pass reads every value of every data set.
-void foldBounds(const double* __restrict values, double* __restrict highs, double* __restrict lows, int count)
-{
-    for (int k = 0; k < count; ++k) {
-        const double v = values[k];
-        const bool none = v == kNoValue;
-        const double high = none ? -kNoValue : v, low = none ? kNoValue : v;
-        highs[k] = highs[k] < high ? high : highs[k];
-        lows[k] = low < lows[k] ? low : lows[k];
-    }
-}
-
 // Items whose x value is their index, a stretch on one position at a time.
 // Its reach is found in pieces small enough to stay in the cache while
-// their first holders are looked for.
+// their first holders are looked for, and the bounds of smaller pieces go
+// to the cover.
 template <class Draw>
-void drawIndexRuns(const IndexRuns& runs, RunReach& reach, int count, DenseSlot& slot, Draw& draw)
+void drawIndexRuns(const IndexRuns& runs, RunReach& reach, RowCover& cover, int count, DenseSlot& slot, Draw& draw)
 {
     constexpr int kPiece = 4096;
+    std::vector<double> bounds(2 * (kPiece / RunReach::kPiece));
+    double *highs = bounds.data(), *lows = highs + kPiece / RunReach::kPiece;
     for (int item = 0; item < count;) {
         const int position = runs.at(item);
         const int end = runs.end(item, position, count);
+        cover.forgetPieces();
         for (int from = item; from < end;) {
             const int to = end - from > kPiece ? from + kPiece : end;
-            reach.find(from, to);
+            reach.find(from, to, highs, lows);
+            cover.notePieces(from, to, highs, lows);
             slot.addRun(position, from, to - 1, to - from, reach.highest, reach.high, reach.lowest, reach.low, draw);
             from = to;
         }
+        slot.finish(draw);
         item = end;
     }
-    slot.finish(draw);
 }
 
 }  // namespace
@@ -85,32 +78,35 @@ void BaseBoxLayerImpl::drawLayer()
     item.edgeColors = edgeColors_.data();
     const AxisMapping xMap = xMapping().forMany(), yMap = yMapping(axis).forMany();
     item.y = [&yMap](double v) { return pixelOf(yMap.at(v)); };
+    std::vector<const double*> values;
+    std::vector<int> lengths;
+    for (int i = 0; i < sets; ++i) {
+        const std::vector<double>& v = dataSetAt(i)->values();
+        values.push_back(v.data());
+        lengths.push_back(static_cast<int>(std::min<size_t>(v.size(), static_cast<size_t>(itemCount_))));
+    }
+    // Items crowded on one pixel: those reaching highest and lowest, the
+    // last, and those filling the rows the three leave open between them
+    // (without data labels, which stay with the three). Nothing more of an item is needed until it is chosen to be drawn, so
+    // a stretch of items on one position goes to the slot whole.
+    RowCover rowCover(values, lengths, xData_.empty() ? nullptr : xData_.data(), static_cast<int>(xData_.size()),
+                      yMap, swapXY_ ? drawArea_->getWidth() : drawArea_->getHeight());
     auto draw = [&](int r, int px) {
         if (getXValue(r) == kNoValue) return;
         for (int i = 0; i < sets; ++i) values_[static_cast<size_t>(i)] = getValue(i, r);
         item.x = px;
         bounds.reset();
         paintItem(r, item);
-        drawItemLabel(r, item.x, bounds);
+        if (!rowCover.added(r)) drawItemLabel(r, item.x, bounds);
     };
-    // Items crowded on one pixel: those reaching highest and lowest and the
-    // last. Nothing more of an item is needed until it is chosen to be
-    // drawn, so a stretch of items on one position goes to the slot whole.
-    DenseSlot slot;
+    DenseSlot slot(&rowCover);
     // Without x data or an x range an item's x value is its index: the
     // stretches are then known from a few positions, and only the data sets
     // are read through.
     const bool indexed = xData_.empty() && (xMin_ == kNoValue || xMax_ == kNoValue);
     if (const IndexRuns runs(xMap); indexed && runs.follows(itemCount_)) {
-        std::vector<const double*> values;
-        std::vector<int> lengths;
-        for (int i = 0; i < sets; ++i) {
-            const std::vector<double>& v = dataSetAt(i)->values();
-            values.push_back(v.data());
-            lengths.push_back(static_cast<int>(std::min<size_t>(v.size(), static_cast<size_t>(itemCount_))));
-        }
         RunReach reach(std::move(values), std::move(lengths));
-        drawIndexRuns(runs, reach, itemCount_, slot, draw);
+        drawIndexRuns(runs, reach, rowCover, itemCount_, slot, draw);
         return;
     }
     // Otherwise reach and positions are found a block at a time, one tight
@@ -130,7 +126,7 @@ void BaseBoxLayerImpl::drawLayer()
         for (int i = 0; i < sets; ++i) {
             const std::vector<double>& values = dataSetAt(i)->values();
             const int end = std::min(m, static_cast<int>(values.size()) - start);
-            if (end > 0) foldBounds(values.data() + start, highs, lows, end);
+            if (end > 0) foldItemReach(values.data() + start, highs, lows, end);
         }
         xMap.atMany(xs, pxs, m);
         if (!everyX) {

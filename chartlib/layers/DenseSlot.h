@@ -5,7 +5,9 @@
 // last one (whose colours end up in front) are drawn, so the position keeps
 // its outline at a cost that no longer grows with the data. A position with
 // a few items draws every one of them, so data that fit the pixels draw as
-// they always did.
+// they always did. Items whose spans need not meet (a box layer's) hand the
+// slot a DenseSlotCover, which adds the items that fill what those three
+// leave open between them.
 //
 //   1. add() each item that has a position, in drawing order (or addRun()
 //      the items of a stretch that share one);
@@ -15,13 +17,25 @@
 // it, which draw() skips.
 
 #include <algorithm>
+#include <vector>
 
 namespace pv {
+
+class DenseSlotCover {
+public:
+    virtual ~DenseSlotCover() = default;
+    // Items first .. last stand crowded on one position and chosen holds the
+    // items to be drawn of them: appends those needed besides.
+    virtual void fill(int first, int last, std::vector<int>& chosen) = 0;
+};
 
 class DenseSlot {
 public:
     // More items than this on one position are reduced.
     static constexpr int kFewItems = 3;
+
+    DenseSlot() = default;
+    explicit DenseSlot(DenseSlotCover* cover) : cover_(cover) {}
 
     template <class Draw>
     void add(int item, int position, double high, double low, Draw&& draw)
@@ -58,16 +72,24 @@ public:
         if (count_ == 0) return;
         if (count_ <= kFewItems) {
             for (int i = first_; i <= last_; ++i) draw(i, position_);
-        } else {
+        } else if (cover_ == nullptr) {
             int kept[3] = {highest_, lowest_, last_};
             std::sort(kept, kept + 3);
             for (int k = 0; k < 3; ++k)
                 if (k == 0 || kept[k] != kept[k - 1]) draw(kept[k], position_);
+        } else {
+            chosen_.assign({highest_, lowest_, last_});
+            cover_->fill(first_, last_, chosen_);
+            std::sort(chosen_.begin(), chosen_.end());
+            for (size_t k = 0; k < chosen_.size(); ++k)
+                if (k == 0 || chosen_[k] != chosen_[k - 1]) draw(chosen_[k], position_);
         }
         count_ = 0;
     }
 
 private:
+    DenseSlotCover* cover_ = nullptr;
+    std::vector<int> chosen_;
     int position_ = 0;
     int count_ = 0;
     int first_ = 0, last_ = 0, highest_ = 0, lowest_ = 0;

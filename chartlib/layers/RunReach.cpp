@@ -106,6 +106,65 @@ void boundsOf(const double* v, int count, double& high, double& low)
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// piecesOf() in lanes, a no-value counting as any other value.
+__attribute__((target("avx2"))) void widePiecesOf(const double* v, int count, double* highs, double* lows)
+{
+    constexpr int kStep = 16;
+    for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p) {
+        const int n = std::min(RunReach::kPiece, count - at);
+        const double* w = v + at;
+        __m256d h[4], l[4];
+        for (int j = 0; j < 4; ++j) h[j] = _mm256_set1_pd(-kNoValue), l[j] = _mm256_set1_pd(kNoValue);
+        int k = 0;
+        for (; k + kStep <= n; k += kStep)
+            for (int j = 0; j < 4; ++j) {
+                const __m256d x = _mm256_loadu_pd(w + k + 4 * j);
+                h[j] = _mm256_max_pd(x, h[j]);
+                l[j] = _mm256_min_pd(x, l[j]);
+            }
+        double hs[4], ls[4];
+        _mm256_storeu_pd(hs, _mm256_max_pd(_mm256_max_pd(h[0], h[1]), _mm256_max_pd(h[2], h[3])));
+        _mm256_storeu_pd(ls, _mm256_min_pd(_mm256_min_pd(l[0], l[1]), _mm256_min_pd(l[2], l[3])));
+        double high = -kNoValue, low = kNoValue;
+        foldLanes(hs, ls, 4, high, low);
+        for (; k < n; ++k) {
+            high = w[k] > high ? w[k] : high;
+            low = w[k] < low ? w[k] : low;
+        }
+        highs[p] = high;
+        lows[p] = low;
+    }
+}
+#endif
+
+// The highest and lowest value of each piece of kPiece values of v (the
+// last may be shorter), a no-value counting for nothing. Folded in lanes
+// where the processor has them: the pieces come with the pass over every
+// value, at the cost of one fold of the lanes per piece.
+void piecesOf(const double* v, int count, double* highs, double* lows)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (wideVectors()) {
+        widePiecesOf(v, count, highs, lows);
+    } else
+#endif
+    {
+        for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p)
+            boundsOf(v + at, std::min(RunReach::kPiece, count - at), highs[p], lows[p]);
+        return;
+    }
+    // As in boundsOf(): a high on the no-value is found again without them.
+    for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p) {
+        if (highs[p] != kNoValue) continue;
+        highs[p] = -kNoValue;
+        for (int k = at, end = std::min(count, at + RunReach::kPiece); k < end; ++k) {
+            const double h = v[k] == kNoValue ? -kNoValue : v[k];
+            highs[p] = h > highs[p] ? h : highs[p];
+        }
+    }
+}
+
 // The first of v[from] .. v[end - 1] equal to target, or end.
 int firstEqual(const double* v, int from, int end, double target)
 {
@@ -124,12 +183,23 @@ int firstEqual(const double* v, int from, int end, double target)
 
 }  // namespace
 
+void foldItemReach(const double* __restrict values, double* __restrict highs, double* __restrict lows, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const double v = values[k];
+        const bool none = v == kNoValue;
+        const double high = none ? -kNoValue : v, low = none ? kNoValue : v;
+        highs[k] = highs[k] < high ? high : highs[k];
+        lows[k] = low < lows[k] ? low : lows[k];
+    }
+}
+
 RunReach::RunReach(std::vector<const double*> values, std::vector<int> lengths)
     : values_(std::move(values)), lengths_(std::move(lengths)), highs_(values_.size()), lows_(values_.size())
 {
 }
 
-void RunReach::find(int first, int end)
+void RunReach::bound(int first, int end)
 {
     high = -kNoValue;
     low = kNoValue;
@@ -142,6 +212,45 @@ void RunReach::find(int first, int end)
         high = highs_[i] > high ? highs_[i] : high;
         low = lows_[i] < low ? lows_[i] : low;
     }
+}
+
+void RunReach::find(int first, int end, double* pieceHighs, double* pieceLows)
+{
+    const int pieces = (end - first + kPiece - 1) / kPiece;
+    std::fill_n(pieceHighs, pieces, -kNoValue);
+    std::fill_n(pieceLows, pieces, kNoValue);
+    pieceHighs_.resize(static_cast<size_t>(pieces));
+    pieceLows_.resize(static_cast<size_t>(pieces));
+    high = -kNoValue;
+    low = kNoValue;
+    for (size_t i = 0; i < values_.size(); ++i) {
+        const int stop = std::min(end, lengths_[i]);
+        highs_[i] = -kNoValue;
+        lows_[i] = kNoValue;
+        if (stop <= first) continue;
+        piecesOf(values_[i] + first, stop - first, pieceHighs_.data(), pieceLows_.data());
+        for (int p = 0; p < (stop - first + kPiece - 1) / kPiece; ++p) {
+            const double h = pieceHighs_[static_cast<size_t>(p)], l = pieceLows_[static_cast<size_t>(p)];
+            pieceHighs[p] = h > pieceHighs[p] ? h : pieceHighs[p];
+            pieceLows[p] = l < pieceLows[p] ? l : pieceLows[p];
+            highs_[i] = h > highs_[i] ? h : highs_[i];
+            lows_[i] = l < lows_[i] ? l : lows_[i];
+        }
+        high = highs_[i] > high ? highs_[i] : high;
+        low = lows_[i] < low ? lows_[i] : low;
+    }
+    findHolders(first, end);
+}
+
+void RunReach::find(int first, int end)
+{
+    bound(first, end);
+    findHolders(first, end);
+}
+
+void RunReach::findHolders(int first, int end)
+{
+    const size_t sets = values_.size();
     // Where nothing reaches beyond the no-value bounds every item reaches
     // them, the first included.
     highest = high == -kNoValue ? first : end;

@@ -11,6 +11,12 @@
 
 namespace pv {
 
+// Widens each of count items' reach (highs, lows) by its value in one data
+// set, a no-value leaving it as it was. Free of branches and aliasing so
+// that it runs several items at a time: the pass reads every value of
+// every data set.
+void foldItemReach(const double* __restrict values, double* __restrict highs, double* __restrict lows, int count);
+
 class RunReach {
 public:
     // values[i] holds lengths[i] values of data set i; an item past a data
@@ -19,14 +25,24 @@ public:
 
     // Items first .. end - 1 (first < end).
     void find(int first, int end);
+    // find() that also gives how high and low each kPiece items from first
+    // on reach (the last piece may be shorter), in pieceHighs and pieceLows.
+    static constexpr int kPiece = 128;
+    void find(int first, int end, double* pieceHighs, double* pieceLows);
+    // find() without looking for the first items: high and low only.
+    void bound(int first, int end);
 
     int highest = 0, lowest = 0;  // the first items reaching high and low
     double high = 0, low = 0;
 
 private:
+    // highest and lowest, from high and low and those of each data set.
+    void findHolders(int first, int end);
+
     std::vector<const double*> values_;
     std::vector<int> lengths_;
     std::vector<double> highs_, lows_;  // per data set, over the stretch
+    std::vector<double> pieceHighs_, pieceLows_;  // of one data set
 };
 
 }  // namespace pv
