@@ -171,7 +171,12 @@ void AreaLayerImpl::paintStacked()
                         b.restart();
                     }
                 }
-                b.drawRoof(pt.x, pt.y, colour, ds->edgeColor);
+                // A band with no value at either end of a segment lies flat on
+                // the band below it there: its roof would only repaint that
+                // band's roof in its own colour.
+                const bool bare = p > 0 && ds->getValue(pt.item) == kNoValue &&
+                                  ds->getValue(points[static_cast<size_t>(d)][p - 1].item) == kNoValue;
+                if (!bare) b.drawRoof(pt.x, pt.y, colour, ds->edgeColor);
                 b.drawBaseFace(pt.x, pt.y, colour, ds->edgeColor);
                 b.advance(pt.x, pt.y, belowY(d, p));
             }

@@ -173,6 +173,40 @@ TEST(AreaLayer, RoofsAndBaseFacesStandBehindTheAreaWhetherOrNotTheAxesAreSwapped
     }
 }
 
+TEST(AreaLayer, AStackedBandWithoutValuesPaintsNoRoofOverTheBandBelow)
+{
+    // Band 0 at 5 (green), band 1 on top (blue). Where band 1 has no value
+    // at either end of a segment, the roof seen there is band 0's; a value
+    // of zero, or one at one end only, lies on top with its own roof.
+    // Points of the roof as in the case above, either way round.
+    const double none = kNoValue;
+    struct Case {
+        const char* name;
+        std::vector<double> top;
+        uint32_t roof;
+    };
+    const Case cases[] = {
+        {"no values", {none, none}, kGreen},
+        {"zeros", {0, 0}, kBlue},
+        {"one end", {none, 0}, kBlue},
+    };
+    for (const Case& c : cases) {
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (swapped ? " swapped" : ""));
+            AreaFixture f;
+            if (swapped) f.layer.unit = -10;
+            f.layer.setDataCombineMethod(kStack);
+            f.layer.set3D(12);
+            f.layer.setPlotRegion(0, 0, 400, 300, swapped);
+            f.add({5, 5}, kGreen);
+            f.add(c.top, kBlue);
+            f.draw();
+            EXPECT_EQ(swapped ? f.at(206, 30) : f.at(36, 94), c.roof);
+            EXPECT_EQ(swapped ? f.at(175, 30) : f.at(30, 125), kGreen);
+        }
+    }
+}
+
 TEST(AreaLayer, ACrowdOnOneColumnKeepsTheColumnsExtentAndRecordsOnlyWhatItDraws)
 {
     // Ten items per pixel column: item i at column 20 + 0.1 i, so items 5 to
