@@ -8,7 +8,8 @@
 //   1. construct with the layer's bands and mappings;
 //   2. place() a block of walk positions (position k is item k, or on a
 //      reversed x axis item count - 1 - k), at most blockSize() of them;
-//   3. read item(), isGap(), x() and rows() of each position in the block.
+//   3. read the block through items(), xs(), gaps() and rows(), or one
+//      position's x() and rows(k).
 
 #include <vector>
 
@@ -30,16 +31,14 @@ public:
     int blockSize() const { return block_; }
     void place(int from, int count);
 
-    int item(int k) const { return items_[static_cast<std::size_t>(k)]; }
-    // No x value, or no value in any band: a gap in the area.
-    bool isGap(int k) const { return gaps_[static_cast<std::size_t>(k)] != 0; }
     int x(int k) const { return xs_[static_cast<std::size_t>(k)]; }
     // The band ends at the k-th position of the block, band b's at
     // rows(k)[b * rowStride()].
     const int* rows(int k) const { return &rows_[static_cast<std::size_t>(k)]; }
     std::size_t rowStride() const { return placed_; }
 
-    // The block's items, columns and gap flags, position by position, and
+    // The block's items, columns and gap flags (no x value, or no value in
+    // any band: a gap in the area), position by position, and
     // its rows, band by band (rowStride() apart).
     const int* items() const { return items_.data(); }
     const int* xs() const { return xs_.data(); }

@@ -34,7 +34,8 @@ void drawIndexRuns(const IndexRuns& runs, RunReach& reach, RowCover& cover, int 
         for (int from = item; from < end;) {
             const int to = end - from > kPiece ? from + kPiece : end;
             reach.find(from, to, highs, lows);
-            cover.notePieces(from, to, highs, lows);
+            // Only a crowded position is ever covered.
+            if (end - item > DenseSlot::kFewItems) cover.notePieces(from, to, highs, lows);
             slot.addRun(position, from, to - 1, to - from, reach.highest, reach.high, reach.lowest, reach.low, draw);
             from = to;
         }

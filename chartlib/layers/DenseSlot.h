@@ -72,14 +72,9 @@ public:
         if (count_ == 0) return;
         if (count_ <= kFewItems) {
             for (int i = first_; i <= last_; ++i) draw(i, position_);
-        } else if (cover_ == nullptr) {
-            int kept[3] = {highest_, lowest_, last_};
-            std::sort(kept, kept + 3);
-            for (int k = 0; k < 3; ++k)
-                if (k == 0 || kept[k] != kept[k - 1]) draw(kept[k], position_);
         } else {
             chosen_.assign({highest_, lowest_, last_});
-            cover_->fill(first_, last_, chosen_);
+            if (cover_ != nullptr) cover_->fill(first_, last_, chosen_);
             std::sort(chosen_.begin(), chosen_.end());
             for (size_t k = 0; k < chosen_.size(); ++k)
                 if (k == 0 || chosen_[k] != chosen_[k - 1]) draw(chosen_[k], position_);

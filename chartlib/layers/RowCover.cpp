@@ -58,6 +58,7 @@ void RowCover::spans(int first, int count, int* tops, int* bottoms)
 
 void RowCover::fill(int first, int last, std::vector<int>& chosen)
 {
+    added_.clear();
     // The kept items: their spans bound the run's, the highest and lowest
     // being among them.
     int top = rows_, bottom = -1;
