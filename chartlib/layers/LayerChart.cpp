@@ -61,10 +61,11 @@ void moveBack(XYChart* chart, Layer* layer, Layer* other)
     if (chart && chart->getPlotArea()) chart->getPlotArea()->moveLayerBack(layer, other);
 }
 
-std::vector<Layer*> layers(XYChart* chart)
+const std::vector<Layer*>& layers(XYChart* chart)
 {
+    static const std::vector<Layer*> none;
     auto* area = chart ? dynamic_cast<PlotAreaImpl*>(chart->getPlotArea()) : nullptr;
-    return area ? area->layers : std::vector<Layer*>{};
+    return area ? area->layers : none;
 }
 
 }  // namespace pv::layerchart

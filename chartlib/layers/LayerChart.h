@@ -38,7 +38,7 @@ uint32_t addZoneSplit(XYChart* chart, Layer* layer, Axis* axis, double value, ui
 void moveFront(XYChart* chart, Layer* layer, Layer* other);
 void moveBack(XYChart* chart, Layer* layer, Layer* other);
 // The layers of the chart's plot area; none without one.
-std::vector<Layer*> layers(XYChart* chart);
+const std::vector<Layer*>& layers(XYChart* chart);
 
 }  // namespace layerchart
 }  // namespace pv

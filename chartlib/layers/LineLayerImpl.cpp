@@ -79,19 +79,23 @@ LinePath* LineLayerImpl::pathAt(int dataSet)
     return paths_[static_cast<std::size_t>(dataSet)].get();
 }
 
+int LineLayerImpl::segmentWidth(const DataSetImpl* ds, bool gap) const
+{
+    const int width = gap && gapLineWidth_ != -1 ? gapLineWidth_ : ds->lineWidth();
+    return width <= 0 || (gap && gapColor_ == kTransparent) ? 0 : width;
+}
+
 bool LineLayerImpl::strokesAnySegment() const
 {
-    // The same tests drawLayer makes segment by segment. A transparent
-    // stroke leaves no mark in 2-D, but a 3-D ribbon still has edges.
+    // A transparent stroke leaves no mark in 2-D, but a 3-D ribbon still
+    // has edges.
     int shareX, shareY;
     depthShares(shareX, shareY, false);
     const bool flat = shareX == 0 && shareY == 0;
     for (int i = 0; i < dataSetCount(); ++i) {
         const DataSetImpl* ds = dataSetAt(i);
-        const bool segments = ds->lineWidth() > 0 && !(flat && ds->dataColor == kTransparent);
-        const int gapWidth = gapLineWidth_ != -1 ? gapLineWidth_ : ds->lineWidth();
-        const bool gaps = gapWidth > 0 && gapColor_ != kTransparent;
-        if (segments || gaps) return true;
+        const bool segments = segmentWidth(ds, false) > 0 && !(flat && ds->dataColor == kTransparent);
+        if (segments || segmentWidth(ds, true) > 0) return true;
     }
     return false;
 }
@@ -251,8 +255,8 @@ void LineLayerImpl::drawLayer()
             const LinePath::Point& p = pts[k - 1];
             const LinePath::Point& q = pts[k];
             const uint32_t colour = p.gapAfter ? gapColor_ : ds->dataColor;
-            const int width = p.gapAfter && gapLineWidth_ != -1 ? gapLineWidth_ : ds->lineWidth();
-            if (width <= 0 || (p.gapAfter && gapColor_ == kTransparent)) continue;
+            const int width = segmentWidth(ds, p.gapAfter);
+            if (width <= 0) continue;
             if (flat) {
                 drawer.joinedLine(p.x, p.y, q.x, q.y, colour, width);
                 continue;

@@ -96,6 +96,9 @@ protected:
     const double* blockXValues(int first, int count, int n, bool reversed, double* scratch) const;
     // The path of a data set in range, made on first use.
     LinePath* pathAt(int dataSet);
+    // The width drawLayer strokes a segment (a gap's, or the line's) of the
+    // data set with; 0 where it strokes none.
+    int segmentWidth(const DataSetImpl* ds, bool gap) const;
     // Whether drawLayer strokes any segment of any data set's path.
     bool strokesAnySegment() const;
 

@@ -79,10 +79,11 @@ void DrawAreaImpl::transformedPolygon(int n, const int points[], double cx, doub
     }
     double* xs = corners > kFewCorners ? manyX.data() : fewX;
     double* ys = corners > kFewCorners ? manyY.data() : fewY;
+    const double cosine = std::cos(a), sine = std::sin(a);
     for (int k = 0; k < corners; ++k) {
         const double px = points[2 * k], py = points[2 * k + 1];
-        xs[k] = snapNearWhole(cx + std::cos(a) * scaleX * px + std::sin(a) * scaleY * py);
-        ys[k] = snapNearWhole(cy + std::sin(a) * scaleX * px - std::cos(a) * scaleY * py);
+        xs[k] = snapNearWhole(cx + cosine * scaleX * px + sine * scaleY * py);
+        ys[k] = snapNearWhole(cy + sine * scaleX * px - cosine * scaleY * py);
     }
     polygon(corners, xs, corners, ys, edgeColor, fillColor);
 }
