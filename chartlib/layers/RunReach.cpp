@@ -107,36 +107,59 @@ void boundsOf(const double* v, int count, double& high, double& low)
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// piecesOf() in lanes, a no-value counting as any other value.
-__attribute__((target("avx2"))) void widePiecesOf(const double* v, int count, double* highs, double* lows)
+// How high and low each piece of kPiece items from item first on reaches
+// over the data sets, in lanes, a no-value counting as any other value.
+// Each piece takes all data sets in turn, so that memory streams them side
+// by side instead of one after another.
+__attribute__((target("avx2"))) void wideJointPiecesOf(const double* const* values, int sets, int first, int count,
+                                                      double* highs, double* lows)
 {
     constexpr int kStep = 16;
     for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p) {
-        const int n = std::min(RunReach::kPiece, count - at);
-        const double* w = v + at;
+        const int n = std::min(RunReach::kPiece, count - at), whole = n / kStep * kStep;
         __m256d h[4], l[4];
         for (int j = 0; j < 4; ++j) h[j] = _mm256_set1_pd(-kNoValue), l[j] = _mm256_set1_pd(kNoValue);
-        int k = 0;
-        for (; k + kStep <= n; k += kStep)
-            for (int j = 0; j < 4; ++j) {
-                const __m256d x = _mm256_loadu_pd(w + k + 4 * j);
-                h[j] = _mm256_max_pd(x, h[j]);
-                l[j] = _mm256_min_pd(x, l[j]);
-            }
+        for (int i = 0; i < sets; ++i) {
+            const double* w = values[i] + first + at;
+            for (int k = 0; k < whole; k += kStep)
+                for (int j = 0; j < 4; ++j) {
+                    const __m256d x = _mm256_loadu_pd(w + k + 4 * j);
+                    h[j] = _mm256_max_pd(x, h[j]);
+                    l[j] = _mm256_min_pd(x, l[j]);
+                }
+        }
         double hs[4], ls[4];
         _mm256_storeu_pd(hs, _mm256_max_pd(_mm256_max_pd(h[0], h[1]), _mm256_max_pd(h[2], h[3])));
         _mm256_storeu_pd(ls, _mm256_min_pd(_mm256_min_pd(l[0], l[1]), _mm256_min_pd(l[2], l[3])));
         double high = -kNoValue, low = kNoValue;
         foldLanes(hs, ls, 4, high, low);
-        for (; k < n; ++k) {
-            high = w[k] > high ? w[k] : high;
-            low = w[k] < low ? w[k] : low;
+        for (int i = 0; i < sets; ++i) {
+            const double* w = values[i] + first + at;
+            for (int k = whole; k < n; ++k) {
+                high = w[k] > high ? w[k] : high;
+                low = w[k] < low ? w[k] : low;
+            }
         }
         highs[p] = high;
         lows[p] = low;
     }
 }
 #endif
+
+// As in boundsOf(): a piece's high on the no-value is found again without
+// them, over the data sets' items from first on.
+void dropNoValueHighs(const double* const* values, int sets, int first, int count, double* highs)
+{
+    for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p) {
+        if (highs[p] != kNoValue) continue;
+        highs[p] = -kNoValue;
+        for (int i = 0; i < sets; ++i)
+            for (int k = first + at, end = first + std::min(count, at + RunReach::kPiece); k < end; ++k) {
+                const double h = values[i][k] == kNoValue ? -kNoValue : values[i][k];
+                highs[p] = h > highs[p] ? h : highs[p];
+            }
+    }
+}
 
 // The highest and lowest value of each piece of kPiece values of v (the
 // last may be shorter), a no-value counting for nothing. Folded in lanes
@@ -146,23 +169,13 @@ void piecesOf(const double* v, int count, double* highs, double* lows)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (wideVectors()) {
-        widePiecesOf(v, count, highs, lows);
-    } else
-#endif
-    {
-        for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p)
-            boundsOf(v + at, std::min(RunReach::kPiece, count - at), highs[p], lows[p]);
+        wideJointPiecesOf(&v, 1, 0, count, highs, lows);
+        dropNoValueHighs(&v, 1, 0, count, highs);
         return;
     }
-    // As in boundsOf(): a high on the no-value is found again without them.
-    for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p) {
-        if (highs[p] != kNoValue) continue;
-        highs[p] = -kNoValue;
-        for (int k = at, end = std::min(count, at + RunReach::kPiece); k < end; ++k) {
-            const double h = v[k] == kNoValue ? -kNoValue : v[k];
-            highs[p] = h > highs[p] ? h : highs[p];
-        }
-    }
+#endif
+    for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p)
+        boundsOf(v + at, std::min(RunReach::kPiece, count - at), highs[p], lows[p]);
 }
 
 // The first of v[from] .. v[end - 1] equal to target, or end.
@@ -178,6 +191,21 @@ int firstEqual(const double* v, int from, int end, double target)
 #endif
     for (; from < end; ++from)
         if (v[from] == target) return from;
+    return end;
+}
+
+// The first item from first on where a data set holds target, each data
+// set holding items first .. end - 1: only the first piece whose bound is
+// target is looked through, item by item; end if none holds it.
+int firstHolding(const std::vector<const double*>& values, int first, int end, const double* pieceBounds,
+                 double target)
+{
+    for (int at = first, p = 0; at < end; at += RunReach::kPiece, ++p) {
+        if (pieceBounds[p] != target) continue;
+        for (int k = at, stop = std::min(end, at + RunReach::kPiece); k < stop; ++k)
+            for (const double* v : values)
+                if (v[k] == target) return k;
+    }
     return end;
 }
 
@@ -217,6 +245,12 @@ void RunReach::bound(int first, int end)
 void RunReach::find(int first, int end, double* pieceHighs, double* pieceLows)
 {
     const int pieces = (end - first + kPiece - 1) / kPiece;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (wideVectors() && std::all_of(lengths_.begin(), lengths_.end(), [end](int n) { return n >= end; })) {
+        findJointly(first, end, pieceHighs, pieceLows);
+        return;
+    }
+#endif
     std::fill_n(pieceHighs, pieces, -kNoValue);
     std::fill_n(pieceLows, pieces, kNoValue);
     pieceHighs_.resize(static_cast<size_t>(pieces));
@@ -240,6 +274,27 @@ void RunReach::find(int first, int end, double* pieceHighs, double* pieceLows)
         low = lows_[i] < low ? lows_[i] : low;
     }
     findHolders(first, end);
+}
+
+void RunReach::findJointly(int first, int end, double* pieceHighs, double* pieceLows)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    const int pieces = (end - first + kPiece - 1) / kPiece;
+    wideJointPiecesOf(values_.data(), static_cast<int>(values_.size()), first, end - first, pieceHighs, pieceLows);
+    high = -kNoValue;
+    low = kNoValue;
+    dropNoValueHighs(values_.data(), static_cast<int>(values_.size()), first, end - first, pieceHighs);
+    for (int p = 0; p < pieces; ++p) {
+        high = pieceHighs[p] > high ? pieceHighs[p] : high;
+        low = pieceLows[p] < low ? pieceLows[p] : low;
+    }
+    // Where nothing reaches beyond the no-value bounds every item reaches
+    // them, the first included.
+    highest = high == -kNoValue ? first : firstHolding(values_, first, end, pieceHighs, high);
+    lowest = low == kNoValue ? first : firstHolding(values_, first, end, pieceLows, low);
+#else
+    (void)first, (void)end, (void)pieceHighs, (void)pieceLows;
+#endif
 }
 
 void RunReach::find(int first, int end)

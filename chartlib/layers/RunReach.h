@@ -38,6 +38,10 @@ public:
 private:
     // highest and lowest, from high and low and those of each data set.
     void findHolders(int first, int end);
+    // find() with pieces where every data set holds the stretch: the data
+    // sets are read side by side, and the first items looked for in the
+    // pieces that reach as far.
+    void findJointly(int first, int end, double* pieceHighs, double* pieceLows);
 
     std::vector<const double*> values_;
     std::vector<int> lengths_;

@@ -100,5 +100,60 @@ TEST(RunReach, AnExtremeCountsWhereverItStands)
     }
 }
 
+
+// Three data sets of 300 items alternating 1 and 2 (or all missing), with
+// values put in places; pieces of RunReach::kPiece items from the
+// stretch's first item.
+struct PieceCase {
+    std::string name;
+    bool missing;
+    std::vector<std::vector<double>> placed;  // {set, item, value}
+    int first, end;
+    int highest;
+    double high;
+    int lowest;
+    double low;
+    std::vector<std::vector<double>> pieces;  // {high, low} of each
+};
+
+TEST(RunReach, PiecesAndFirstItemsOverEveryDataSet)
+{
+    static_assert(RunReach::kPiece == 128);
+    const std::vector<PieceCase> cases = {
+        {"a tie across data sets goes to the earlier item", false,
+         {{0, 200, 9}, {1, 150, 9}, {2, 10, -3}, {0, 10, -3}, {1, 12, -3}},
+         0, 300, 150, 9, 10, -3, {{2, -3}, {9, 1}, {2, 1}}},
+        {"extremes on the edges of pieces, from the middle of the arrays", false,
+         {{2, 227, 5}, {0, 228, 5}, {1, 100, 0}, {2, 299, -1}},
+         100, 300, 227, 5, 299, -1, {{5, 0}, {5, -1}}},
+        {"pieces of nothing but missing values", true,
+         {{0, 130, 3}, {1, 129, 3}, {2, 200, -2}},
+         0, 300, 129, 3, 200, -2, {{-N, N}, {3, -2}, {-N, N}}},
+        {"values beyond the missing-value mark count, a missing value does not", false,
+         {{1, 40, N}, {2, 41, N}, {0, 140, 1.75e308}, {2, 50, 1.5}},
+         0, 200, 140, 1.75e308, 0, 1, {{2, 1}, {1.75e308, 1}}},
+    };
+    for (const PieceCase& c : cases) {
+        std::vector<std::vector<double>> sets(3);
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 300; ++k) sets[static_cast<std::size_t>(i)].push_back(c.missing ? N : 1 + (k + i) % 2);
+        for (const auto& p : c.placed)
+            sets[static_cast<std::size_t>(p[0])][static_cast<std::size_t>(p[1])] = p[2];
+        std::vector<const double*> values;
+        for (const auto& set : sets) values.push_back(set.data());
+        RunReach reach(values, {300, 300, 300});
+        std::vector<double> highs(3, 0), lows(3, 0);
+        reach.find(c.first, c.end, highs.data(), lows.data());
+        EXPECT_EQ(reach.highest, c.highest) << c.name;
+        EXPECT_EQ(reach.high, c.high) << c.name;
+        EXPECT_EQ(reach.lowest, c.lowest) << c.name;
+        EXPECT_EQ(reach.low, c.low) << c.name;
+        for (std::size_t p = 0; p < c.pieces.size(); ++p) {
+            EXPECT_EQ(highs[p], c.pieces[p][0]) << c.name << " piece " << p;
+            EXPECT_EQ(lows[p], c.pieces[p][1]) << c.name << " piece " << p;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pv
