@@ -18,11 +18,13 @@ namespace pv {
 namespace {
 
 // Items whose x value is their index, a stretch on one position at a time.
-// Its reach is found in pieces small enough to stay in the cache while
-// their first holders are looked for, and the bounds of smaller pieces go
-// to the cover.
+// With the data sets' blocks the stretch is bounded by them, and the cover
+// reads it only where the kept items leave rows open. Otherwise its reach
+// is found in pieces small enough to stay in the cache while their first
+// holders are looked for, and the bounds of smaller pieces go to the cover.
 template <class Draw>
-void drawIndexRuns(const IndexRuns& runs, RunReach& reach, RowCover& cover, int count, DenseSlot& slot, Draw& draw)
+void drawIndexRuns(const IndexRuns& runs, RunReach& reach, bool byBlocks, RowCover& cover, int count,
+                   DenseSlot& slot, Draw& draw)
 {
     constexpr int kPiece = 4096;
     std::vector<double> bounds(2 * (kPiece / RunReach::kPiece));
@@ -31,6 +33,13 @@ void drawIndexRuns(const IndexRuns& runs, RunReach& reach, RowCover& cover, int 
         const int position = runs.at(item);
         const int end = runs.end(item, position, count);
         cover.forgetPieces();
+        if (byBlocks) {
+            reach.find(item, end);
+            slot.addRun(position, item, end - 1, end - item, reach.highest, reach.high, reach.lowest, reach.low, draw);
+            slot.finish(draw);
+            item = end;
+            continue;
+        }
         for (int from = item; from < end;) {
             const int to = end - from > kPiece ? from + kPiece : end;
             reach.find(from, to, highs, lows);
@@ -106,8 +115,11 @@ void BaseBoxLayerImpl::drawLayer()
     // are read through.
     const bool indexed = xData_.empty() && (xMin_ == kNoValue || xMax_ == kNoValue);
     if (const IndexRuns runs(xMap); indexed && runs.follows(itemCount_)) {
-        RunReach reach(std::move(values), std::move(lengths));
-        drawIndexRuns(runs, reach, rowCover, itemCount_, slot, draw);
+        std::vector<const BlockReach*> blocks;
+        for (int i = 0; i < sets; ++i) blocks.push_back(dataSetAt(i)->blockReach());
+        const bool byBlocks = std::find(blocks.begin(), blocks.end(), nullptr) == blocks.end();
+        RunReach reach(std::move(values), std::move(lengths), std::move(blocks));
+        drawIndexRuns(runs, reach, byBlocks, rowCover, itemCount_, slot, draw);
         return;
     }
     // Otherwise reach and positions are found a block at a time, one tight

@@ -28,6 +28,9 @@ public:
     // ---- Layer ----
     void drawLayer() override;
 
+    // A crowded layer bounds its stretches of items by blocks.
+    bool keepsBlockReach() const override { return true; }
+
     // ---- LayerProtocol ----
     bool usesDataSetHotSpots(const std::string&) override { return false; }
     AreaOutline getItemOutline(int dataSet, int item) override;

@@ -37,11 +37,13 @@ void DataSetImpl::setData(const double* data, int count)
     // stacking layer's range comes from its stacks instead: the series' own
     // is left until something asks for it.
     const int method = layer_->dataCombineMethod();
+    blocksKept_ = layer_->keepsBlockReach();
+    BlockReach* blocks = blocksKept_ ? &blocks_ : nullptr;
     if (method == kStack || method == kPercentage) {
-        layer_->setValues(values_, data, count);
+        layer_->setValues(values_, data, count, nullptr, nullptr, blocks);
         foldsKnown_ = 0;
     } else {
-        layer_->setValues(values_, data, count, &folds_[0], &folds_[1]);
+        layer_->setValues(values_, data, count, &folds_[0], &folds_[1], blocks);
         foldsKnown_ = 3;
     }
     stamp_ = newStamp();

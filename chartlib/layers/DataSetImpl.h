@@ -9,6 +9,7 @@
 
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/DataSet.h"
+#include "chartlib/layers/BlockReach.h"
 #include "chartlib/layers/DataSymbol.h"
 #include "chartlib/layers/LayerIcon.h"
 
@@ -51,6 +52,9 @@ public:
     }
     int count() const { return static_cast<int>(values_.size()); }
     const std::vector<double>& values() const { return values_; }
+    // How high and low each block of the values reaches, where the layer
+    // keeps that; null otherwise.
+    const BlockReach* blockReach() const { return blocksKept_ ? &blocks_ : nullptr; }
     // Different for every setting of values in the process: what was found
     // from the values holds while the stamp stays.
     std::uint64_t stamp() const { return stamp_; }
@@ -91,6 +95,8 @@ private:
     int group_;
     std::string name_;
     std::vector<double> values_;
+    BlockReach blocks_;
+    bool blocksKept_ = false;
     std::uint64_t stamp_;
     mutable double folds_[4] = {};
     mutable unsigned foldsKnown_ = 0;  // bit f: folds_[f] is made; bit 4: firstMissAfterValue_

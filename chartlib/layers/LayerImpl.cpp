@@ -9,6 +9,7 @@
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/layers/BlockReach.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
 #include "chartlib/utility/LargeArrayAllocator.h"
@@ -182,32 +183,42 @@ DataSet* LayerImpl::addDataSet(const double* data, int count, uint32_t colorvalu
 }
 
 void LayerImpl::setValues(std::vector<double>& target, const double* values, int count, double* lowest,
-                          double* highest) const
+                          double* highest, BlockReach* blocks) const
 {
     const auto [first, n] = layerchart::trimNumbers(chart_, values, count);
     const std::less<const double*> before;
     if (n > 0 && !before(first, target.data()) && before(first, target.data() + target.size())) {
         // The target's own values, set again: copied out first.
         const std::vector<double> own(first, first + n);
-        setValues(target, own.data(), n, lowest, highest);
+        setValues(target, own.data(), n, lowest, highest, blocks);
         return;
     }
     target.clear();
     reserveLarge(target, static_cast<std::size_t>(n));
+    if (blocks) {
+        blocks->highs.clear();
+        blocks->lows.clear();
+    }
     double low = foldNeutral(ValueFold::Min), high = foldNeutral(ValueFold::Max);
     // A chunk at a time, so that a long series is read from memory once:
-    // copied, checked and folded while the chunk is in the cache.
+    // copied, checked and folded while the chunk is in the cache. The fold
+    // of a series is that of its blocks in order, as of its chunks.
     constexpr int kChunk = 4096;
+    static_assert(kChunk % BlockReach::kItems == 0);
+    const int fold = blocks ? BlockReach::kItems : kChunk;
     for (int b = 0; b < n; b += kChunk) {
         const int m = std::min(kChunk, n - b);
         target.insert(target.end(), first + b, first + b + m);
         double* chunk = target.data() + b;
         missingUnlessFinite(chunk, m);
-        if (!lowest && !highest) continue;
-        double chunkLow, chunkHigh;
-        foldMinMax(chunk, static_cast<std::size_t>(m), chunkLow, chunkHigh);
-        low = foldValue(ValueFold::Min, low, chunkLow);
-        high = foldValue(ValueFold::Max, high, chunkHigh);
+        if (!lowest && !highest && !blocks) continue;
+        for (int at = 0; at < m; at += fold) {
+            double blockLow, blockHigh;
+            foldMinMax(chunk + at, static_cast<std::size_t>(std::min(fold, m - at)), blockLow, blockHigh);
+            if (blocks) blocks->highs.push_back(blockHigh), blocks->lows.push_back(blockLow);
+            low = foldValue(ValueFold::Min, low, blockLow);
+            high = foldValue(ValueFold::Max, high, blockHigh);
+        }
     }
     if (lowest) *lowest = low;
     if (highest) *highest = high;

@@ -35,6 +35,7 @@
 
 namespace pv {
 
+struct BlockReach;
 class LegendBox;
 class TextBoxImpl2;
 
@@ -202,9 +203,10 @@ public:
     double sumValues(int from, int to, int item) const;
     int countZeroValues(int from, int to, int item) const;
     // The chart's trim window, then NaN and infinities -> kNoValue; the
-    // lowest and highest value when asked (foldMinMax over the result).
+    // lowest and highest value when asked (foldMinMax over the result), and
+    // the reach of each block of the result when asked.
     void setValues(std::vector<double>& target, const double* values, int count, double* lowest = nullptr,
-                   double* highest = nullptr) const;
+                   double* highest = nullptr, BlockReach* blocks = nullptr) const;
     // The hot-spot outline the image map uses: the kind's outline, checked
     // and shrunk to a rectangle when it is thinner than 3 pixels.
     AreaOutline getHotSpotOutline(int dataSet, int item);
@@ -225,6 +227,9 @@ public:
     DrawArea* drawArea() const { return drawArea_; }
     FormatSettings* formatSettings() const { return formatSettings_; }
     int dataCombineMethod() const { return dataCombineMethod_; }
+    // Whether the data sets note how high and low each block of their
+    // values reaches as they are copied (BlockReach).
+    virtual bool keepsBlockReach() const { return false; }
     int legendMode() const { return legendMode_; }
     int lineWidth() const { return lineWidth_; }
     uint32_t borderColor() const { return borderColor_; }

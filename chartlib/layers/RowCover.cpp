@@ -112,10 +112,14 @@ bool RowCover::coverByPieces(int first, int last, int top, int bottom, std::vect
             addPiece(from, std::min(kPiece, last - from + 1), notedHighs_[p], notedLows_[p], top, bottom);
         }
     } else {
-        for (int from = first; from <= last; from += kPiece) {
-            const int count = std::min(kPiece, last - from + 1);
-            reach_.bound(from, from + count);
-            addPiece(from, count, reach_.high, reach_.low, top, bottom);
+        // Read through once, a stretch of pieces at a time as drawing does.
+        constexpr int kStretch = 32 * kPiece;
+        double highs[kStretch / kPiece], lows[kStretch / kPiece];
+        for (int from = first; from <= last; from += kStretch) {
+            const int to = std::min(last + 1, from + kStretch);
+            reach_.find(from, to, highs, lows);
+            for (int at = from, p = 0; at < to; at += kPiece, ++p)
+                addPiece(at, std::min(kPiece, to - at), highs[p], lows[p], top, bottom);
         }
     }
     byReach_.resize(pieces_.size());

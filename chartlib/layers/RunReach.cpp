@@ -227,6 +227,60 @@ RunReach::RunReach(std::vector<const double*> values, std::vector<int> lengths)
 {
 }
 
+RunReach::RunReach(std::vector<const double*> values, std::vector<int> lengths, std::vector<const BlockReach*> blocks)
+    : RunReach(std::move(values), std::move(lengths))
+{
+    // Only blocks that match their data set's values stand in for them.
+    for (size_t i = 0; i < blocks.size() && i < values_.size(); ++i) {
+        const size_t count = static_cast<size_t>((lengths_[i] + BlockReach::kItems - 1) / BlockReach::kItems);
+        if (blocks[i] == nullptr || blocks[i]->highs.size() != count || blocks[i]->lows.size() != count)
+            blocks[i] = nullptr;
+    }
+    blocks.resize(values_.size(), nullptr);
+    blocks_ = std::move(blocks);
+}
+
+void RunReach::boundSet(size_t i, int first, int stop)
+{
+    constexpr int kItems = BlockReach::kItems;
+    const BlockReach* blocks = blocks_.empty() ? nullptr : blocks_[i];
+    const int from = (first + kItems - 1) / kItems, to = stop / kItems;  // the blocks inside
+    if (blocks == nullptr || from >= to) {
+        boundsOf(values_[i] + first, stop - first, highs_[i], lows_[i]);
+        return;
+    }
+    double h, l;
+    boundsOf(values_[i] + first, from * kItems - first, highs_[i], lows_[i]);
+    for (int b = from; b < to; ++b) {
+        h = blocks->highs[static_cast<size_t>(b)], l = blocks->lows[static_cast<size_t>(b)];
+        highs_[i] = h > highs_[i] ? h : highs_[i];
+        lows_[i] = l < lows_[i] ? l : lows_[i];
+    }
+    boundsOf(values_[i] + to * kItems, stop - to * kItems, h, l);
+    highs_[i] = h > highs_[i] ? h : highs_[i];
+    lows_[i] = l < lows_[i] ? l : lows_[i];
+}
+
+int RunReach::firstOfSet(size_t i, int from, int end, double target, bool high) const
+{
+    constexpr int kItems = BlockReach::kItems;
+    const BlockReach* blocks = blocks_.empty() ? nullptr : blocks_[i];
+    const double* v = values_[i];
+    if (blocks == nullptr) return firstEqual(v, from, end, target);
+    // Of the blocks inside, the first reaching target holds the item: none
+    // before it reaches so far, and target is one of the stretch's values.
+    const std::vector<double>& bounds = high ? blocks->highs : blocks->lows;
+    int k = std::min(end, (from + kItems - 1) / kItems * kItems);
+    const int head = firstEqual(v, from, k, target);
+    if (head < k) return head;
+    for (; k + kItems <= end; k += kItems) {
+        if (bounds[static_cast<size_t>(k / kItems)] != target) continue;
+        const int at = firstEqual(v, k, k + kItems, target);
+        if (at < k + kItems) return at;
+    }
+    return firstEqual(v, k, end, target);
+}
+
 void RunReach::bound(int first, int end)
 {
     high = -kNoValue;
@@ -236,7 +290,7 @@ void RunReach::bound(int first, int end)
         const int stop = std::min(end, lengths_[i]);
         highs_[i] = -kNoValue;
         lows_[i] = kNoValue;
-        if (stop > first) boundsOf(values_[i] + first, stop - first, highs_[i], lows_[i]);
+        if (stop > first) boundSet(i, first, stop);
         high = highs_[i] > high ? highs_[i] : high;
         low = lows_[i] < low ? lows_[i] : low;
     }
@@ -312,9 +366,9 @@ void RunReach::findHolders(int first, int end)
     lowest = low == kNoValue ? first : end;
     for (size_t i = 0; i < sets; ++i) {
         if (highs_[i] == high && highest > first)
-            highest = firstEqual(values_[i], first, std::min(highest, lengths_[i]), high);
+            highest = firstOfSet(i, first, std::min(highest, lengths_[i]), high, true);
         if (lows_[i] == low && lowest > first)
-            lowest = firstEqual(values_[i], first, std::min(lowest, lengths_[i]), low);
+            lowest = firstOfSet(i, first, std::min(lowest, lengths_[i]), low, false);
     }
 }
 

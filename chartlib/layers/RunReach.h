@@ -7,7 +7,10 @@
 // only a data set reaching the extreme is looked through again for its
 // first holder, while the stretch is still in the cache.
 
+#include <cstddef>
 #include <vector>
+
+#include "chartlib/layers/BlockReach.h"
 
 namespace pv {
 
@@ -22,6 +25,10 @@ public:
     // values[i] holds lengths[i] values of data set i; an item past a data
     // set's end has no value in it.
     RunReach(std::vector<const double*> values, std::vector<int> lengths);
+    // With the reach of the blocks of every data set (null where unknown):
+    // a stretch is then bounded by the blocks it covers whole, and only its
+    // ends and the block holding a first item are read.
+    RunReach(std::vector<const double*> values, std::vector<int> lengths, std::vector<const BlockReach*> blocks);
 
     // Items first .. end - 1 (first < end).
     void find(int first, int end);
@@ -38,6 +45,12 @@ public:
 private:
     // highest and lowest, from high and low and those of each data set.
     void findHolders(int first, int end);
+    // How high and low data set i reaches over items first .. stop - 1, into
+    // highs_[i] and lows_[i].
+    void boundSet(std::size_t i, int first, int stop);
+    // The first of data set i's items from .. end - 1 equal to target, one
+    // of the set's highs (or lows) over them; end if none.
+    int firstOfSet(std::size_t i, int from, int end, double target, bool high) const;
     // find() with pieces where every data set holds the stretch: the data
     // sets are read side by side, and the first items looked for in the
     // pieces that reach as far.
@@ -45,6 +58,7 @@ private:
 
     std::vector<const double*> values_;
     std::vector<int> lengths_;
+    std::vector<const BlockReach*> blocks_;  // per data set, or none
     std::vector<double> highs_, lows_;  // per data set, over the stretch
     std::vector<double> pieceHighs_, pieceLows_;  // of one data set
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -236,6 +237,24 @@ TEST(BoxLayers, HostileDataDoesNotCrash)
             b.layer.getItemOutline(0, item);
         }
     }
+}
+
+TEST(BoxLayers, DataSetsNoteTheReachOfEachBlockAsTheyAreCopied)
+{
+    // Item k holds k / 10, but for NaN at items 5 and 2047, infinities at
+    // 1024 and 1030, and missing values after item 2048.
+    std::vector<double> v;
+    for (int k = 0; k < 2100; ++k) v.push_back(k / 10.0);
+    v[5] = v[2047] = std::numeric_limits<double>::quiet_NaN();
+    v[1024] = -std::numeric_limits<double>::infinity();
+    v[1030] = std::numeric_limits<double>::infinity();
+    std::fill(v.begin() + 2049, v.end(), kNoValue);
+    BoxFixture<HLOCLayerImpl> f;
+    f.add(v);
+    const BlockReach* blocks = static_cast<DataSetImpl*>(f.layer.getDataSet(0))->blockReach();
+    ASSERT_NE(blocks, nullptr);
+    EXPECT_EQ(blocks->highs, (std::vector<double>{102.3, 204.6, 204.8}));
+    EXPECT_EQ(blocks->lows, (std::vector<double>{0, 102.5, 204.8}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // How high and low a stretch of items reaches over a box layer's data sets,
 // and which item reaches it first.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -152,6 +153,61 @@ TEST(RunReach, PiecesAndFirstItemsOverEveryDataSet)
             EXPECT_EQ(highs[p], c.pieces[p][0]) << c.name << " piece " << p;
             EXPECT_EQ(lows[p], c.pieces[p][1]) << c.name << " piece " << p;
         }
+    }
+}
+
+// Three data sets of 3300 items alternating 1 and 2 (or all missing), with
+// values put in places, bounded by blocks of BlockReach::kItems items.
+struct BlockCase {
+    std::string name;
+    bool missing;
+    std::vector<std::vector<double>> placed;  // {set, item, value}
+    int first, end;
+    int highest;
+    double high;
+    int lowest;
+    double low;
+};
+
+TEST(RunReach, BlocksStandInForTheItemsTheyHold)
+{
+    static_assert(BlockReach::kItems == 1024);
+    const std::vector<BlockCase> cases = {
+        {"extremes inside whole blocks, a tie going to the earlier item", false,
+         {{0, 2500, 9}, {1, 2100, 9}, {2, 1500, -4}, {0, 1500, -4}}, 0, 3300, 2100, 9, 1500, -4},
+        {"extremes at the stretch's ends, past its whole blocks", false,
+         {{1, 1000, 7}, {2, 3099, -5}, {0, 999, 50}, {0, 3100, -50}}, 1000, 3100, 1000, 7, 3099, -5},
+        {"a stretch inside one block", false, {{0, 1150, 3}, {2, 1150, 3}, {1, 1199, 0}}, 1100, 1200, 1150, 3, 1199, 0},
+        {"the first block reaching as far holds the first item", false,
+         {{2, 1030, 6}, {0, 3000, 6}, {1, 2047, -1}, {2, 2048, -1}}, 0, 3300, 1030, 6, 2047, -1},
+        {"missing values count for nothing, values beyond the mark do", false,
+         {{0, 2200, N}, {1, 2200, N}, {2, 2200, N}, {1, 2300, 1.75e308}}, 0, 3300, 2300, 1.75e308, 0, 1},
+        {"blocks of nothing but missing values", true, {{2, 3000, 4}, {0, 1024, 4}}, 0, 3300, 1024, 4, 1024, 4},
+    };
+    for (const BlockCase& c : cases) {
+        std::vector<std::vector<double>> sets(3);
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3300; ++k) sets[static_cast<std::size_t>(i)].push_back(c.missing ? N : 1 + (k + i) % 2);
+        for (const auto& p : c.placed)
+            sets[static_cast<std::size_t>(p[0])][static_cast<std::size_t>(p[1])] = p[2];
+        std::vector<const double*> values;
+        std::vector<BlockReach> blocks(3);
+        for (std::size_t i = 0; i < 3; ++i) {
+            values.push_back(sets[i].data());
+            for (std::size_t k = 0; k < 3300; k += BlockReach::kItems) {
+                double high = -N, low = N;
+                for (std::size_t j = k; j < std::min<std::size_t>(3300, k + BlockReach::kItems); ++j)
+                    if (sets[i][j] != N) high = std::max(high, sets[i][j]), low = std::min(low, sets[i][j]);
+                blocks[i].highs.push_back(high);
+                blocks[i].lows.push_back(low);
+            }
+        }
+        RunReach reach(values, {3300, 3300, 3300}, {&blocks[0], &blocks[1], &blocks[2]});
+        reach.find(c.first, c.end);
+        EXPECT_EQ(reach.highest, c.highest) << c.name;
+        EXPECT_EQ(reach.high, c.high) << c.name;
+        EXPECT_EQ(reach.lowest, c.lowest) << c.name;
+        EXPECT_EQ(reach.low, c.low) << c.name;
     }
 }
 
