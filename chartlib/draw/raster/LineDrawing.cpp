@@ -310,11 +310,15 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
     if (dx == 0 && dy == 0) dx = 1;
     const double sy = vR > vL ? 1 : -1;
 
-    // A segment inside the surface (nearly every one) stays as it is.
+    // A segment inside the clip (nearly every one) stays as it is, and its
+    // walk, from one rounded end to the other, lies inside the clip too.
+    const ClipRect clip = s.getClipRect();
+    const bool inClip = std::min(x1, x2) >= clip.left && std::max(x1, x2) <= clip.right &&
+                        std::min(y1, y2) >= clip.top && std::max(y1, y2) <= clip.bottom;
     double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
     const double right = s.getWidth() - 1, bottom = s.getHeight() - 1;
-    const bool inside = x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 <= right && x2 <= right && y1 <= bottom &&
-                        y2 <= bottom;
+    const bool inside = inClip || (x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 <= right && x2 <= right &&
+                                   y1 <= bottom && y2 <= bottom);
     if (!inside && !clipSegment(cx1, cy1, cx2, cy2, 0, 0, right, bottom)) return;
     const double su = f.steep ? cy1 : cx1, sv = f.steep ? cx1 : cy1;
     const double eu = f.steep ? cy2 : cx2;
@@ -325,8 +329,8 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) -
         dx;
 
-    int64_t lo, hi;
-    if (!clipColumns(s, f, x1, y1, x2, y2, width, lo, hi)) return;
+    int64_t lo = std::min(X, lastX), hi = std::max(X, lastX);
+    if (!inClip && !clipColumns(s, f, x1, y1, x2, y2, width, lo, hi)) return;
     // The walk runs from X toward lastX; columns off the window paint nothing.
     const int64_t skipTo = firstIsLeft ? lo : hi, stopAt = firstIsLeft ? hi : lo;
     if (firstIsLeft ? lastX < lo || X > hi : lastX > hi || X < lo) return;
@@ -410,11 +414,15 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
 void DrawAreaImpl::drawLineCore(double x1, double y1, double x2, double y2, uint32_t colour,
                                 int width)
 {
-    const uint32_t c = getARGBColor(colour);
+    // Plain colours are themselves; a line of a million short segments asks
+    // this and the range below for each.
+    const uint32_t c = colour < kMetalColor ? colour : getARGBColor(colour);
     if (c == kTransparent || width < 1) return;
     width = std::min(width, std::max(width_, height_));
     if (lineOffCanvas(x1, y1, x2, y2)) return;
-    if (!clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
+    const bool safe = std::fabs(x1) <= kSafeCoordinate && std::fabs(y1) <= kSafeCoordinate &&
+                      std::fabs(x2) <= kSafeCoordinate && std::fabs(y2) <= kSafeCoordinate;
+    if (!safe && !clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
     const bool wholeDiagonal = std::fabs(y2 - y1) == std::fabs(x2 - x1) && x1 == std::floor(x1) &&
                                x2 == std::floor(x2) && y1 == std::floor(y1);
     if (antiAlias_ && !wholeDiagonal) {
