@@ -277,9 +277,16 @@ struct ThinColumn {
     void paint(int64_t u, int64_t v, Slope slope, bool lineEnd)
     {
         const ptrdiff_t i = u * majorStride + v * minorStride;
-        const bool centre = v >= vMin && v <= vMax && store[i] != rgb;
-        const bool before = v - 1 >= vMin && v - 1 <= vMax && store[i - minorStride] != rgb;
-        const bool after = v + 1 >= vMin && v + 1 <= vMax && store[i + minorStride] != rgb;
+        bool centre, before, after;
+        if (v > vMin && v < vMax) {
+            centre = store[i] != rgb;
+            before = store[i - minorStride] != rgb;
+            after = store[i + minorStride] != rgb;
+        } else {
+            centre = v >= vMin && v <= vMax && store[i] != rgb;
+            before = v - 1 >= vMin && v - 1 <= vMax && store[i - minorStride] != rgb;
+            after = v + 1 >= vMin && v + 1 <= vMax && store[i + minorStride] != rgb;
+        }
         if (!(centre || before || after)) return;
         const auto [t, k] = slope();
         if (centre) put(u, v, store[i], CoveredTransparency::of(steps, t), lineEnd);
