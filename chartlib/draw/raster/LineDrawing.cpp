@@ -306,6 +306,16 @@ struct ThinColumn {
     }
 };
 
+// roundHalfUp of a coordinate on the surface, as a whole number. So small a
+// value truncates exactly, one step too high only below zero: no floor
+// first, which every segment of a dense line would pay for three times.
+int64_t roundedOnSurface(double v)
+{
+    const double up = v + 0.5;
+    const auto whole = static_cast<int64_t>(up);
+    return whole - (static_cast<double>(whole) > up ? 1 : 0);
+}
+
 void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c, int width)
 {
     const LineFrame f(x1, y1, x2, y2);
@@ -329,9 +339,9 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
     if (!inside && !clipSegment(cx1, cy1, cx2, cy2, 0, 0, right, bottom)) return;
     const double su = f.steep ? cy1 : cx1, sv = f.steep ? cx1 : cy1;
     const double eu = f.steep ? cy2 : cx2;
-    auto X = static_cast<int64_t>(roundHalfUp(su));
-    auto Y = static_cast<int64_t>(roundHalfUp(sv));
-    const auto lastX = static_cast<int64_t>(roundHalfUp(eu));
+    auto X = roundedOnSurface(su);
+    auto Y = roundedOnSurface(sv);
+    const auto lastX = roundedOnSurface(eu);
     double d =
         2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) -
         dx;
