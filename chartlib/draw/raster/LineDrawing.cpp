@@ -346,11 +346,15 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) -
         dx;
 
-    int64_t lo = std::min(X, lastX), hi = std::max(X, lastX);
-    if (!inClip && !clipColumns(s, f, x1, y1, x2, y2, width, lo, hi)) return;
     // The walk runs from X toward lastX; columns off the window paint nothing.
-    const int64_t skipTo = firstIsLeft ? lo : hi, stopAt = firstIsLeft ? hi : lo;
-    if (firstIsLeft ? lastX < lo || X > hi : lastX > hi || X < lo) return;
+    int64_t skipTo = X, stopAt = lastX;
+    if (!inClip) {
+        int64_t lo, hi;
+        if (!clipColumns(s, f, x1, y1, x2, y2, width, lo, hi)) return;
+        if (firstIsLeft ? lastX < lo || X > hi : lastX > hi || X < lo) return;
+        skipTo = firstIsLeft ? lo : hi;
+        stopAt = firstIsLeft ? hi : lo;
+    }
 
     const int64_t iy = static_cast<int64_t>(sy);
     auto step = [&] {
