@@ -16,7 +16,6 @@
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/layers/LayerIcon.h"
 #include "chartlib/layers/LayerLegend.h"
-#include "chartlib/layers/VectorPainter.h"
 #include "chartlib/layers/VectorShape.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -110,6 +109,17 @@ double VectorLayerImpl::length(int item) const
     if (lengthScale_ == kEndPoints && lengths_.empty()) return item + 1 < itemCount_ ? getXValue(item + 1) : kNoValue;
     return item >= 0 && item < static_cast<int>(lengths_.size()) ? lengths_[static_cast<std::size_t>(item)]
                                                                  : kNoValue;
+}
+
+void VectorLayerImpl::prefetchItem(const DataSetImpl* dataSet, long item) const
+{
+    const auto fetch = [item](const auto& values) {
+        if (item >= 0 && item < static_cast<long>(values.size())) __builtin_prefetch(values.data() + item);
+    };
+    fetch(xData_);
+    fetch(dataSet->values());
+    fetch(lengths_);
+    fetch(directions_);
 }
 
 VectorLayerImpl::Mappings VectorLayerImpl::mappingsFor(const DataSetImpl* dataSet)
@@ -216,6 +226,11 @@ void VectorLayerImpl::drawLayer()
                               ds->shadowColor, ds->shadowEdgeColor, ds->count());
         const Mappings mappings = mappingsFor(ds);
         Arrow a;
+        const auto arrowAt = [&](long item, long next, Arrow& arrow) {
+            prefetchItem(ds, next);
+            return computeArrow(d, static_cast<int>(item), arrow, mappings);
+        };
+        if (painter.saturateFromSample(ds->count(), arrowAt)) continue;
         for (int i = 0; i < ds->count() && !painter.saturated(); ++i)
             if (computeArrow(d, i, a, mappings)) painter.draw(a.x, a.y, a.direction, a.length);
     }

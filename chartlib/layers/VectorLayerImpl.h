@@ -7,6 +7,7 @@
 
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/VectorPainter.h"
 #include "chartlib/layers/VectorLayer.h"
 
 namespace pv {
@@ -39,11 +40,7 @@ public:
     bool resolveLayerField(TemplateExpander& expander, const char* field, int dataSet, int item,
                            double value) override;
 
-    // One item's arrow in screen pixels.
-    struct Arrow {
-        int x, y;
-        double direction, length;
-    };
+    using Arrow = VectorPainter::Arrow;
     // Where x values and a data set's y values land on the screen, found
     // once for a loop over its items.
     struct Mappings {
@@ -53,6 +50,8 @@ public:
     // False when the item has no arrow.
     bool computeArrow(int dataSet, int item, Arrow& arrow, const Mappings& mappings);
     bool computeArrow(int dataSet, int item, Arrow& arrow);
+    // Starts reading the item's values from memory.
+    void prefetchItem(const DataSetImpl* dataSet, long item) const;
     // The item's direction and length values, kNoValue when missing.
     double direction(int item) const;
     double length(int item) const;

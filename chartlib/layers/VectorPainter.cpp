@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "chartlib/draw/surface/CoverageRecords.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/RoughSinCos.h"
@@ -31,6 +32,12 @@ constexpr int kUnseenLevels = 1;
 // Below one arrow per this many clip cells the tiles do not pay.
 constexpr long kCellsPerArrow = 16;
 constexpr long kFewestArrows = 256;
+// The sample is every kSampleStride-th item, taken in kSampleRounds rounds
+// each spread over the whole range: a layer whose items run along x covers
+// its clip from all sides at once instead of sweeping across it. A sample
+// that falls short costs a sixteenth of the items more.
+constexpr long kSampleStride = 16;
+constexpr long kSampleRounds = 64;
 // Drawn points are held inside +-2e9 (a little less, for rounding).
 constexpr double kPixelEnd = 1.9e9;
 
@@ -80,6 +87,65 @@ VectorPainter::VectorPainter(DrawArea* area, const ArrowStyle& style, int stemWi
             full_[static_cast<std::size_t>(ty) * columns_ + tx] = f;
             openTiles_ += f ? 0 : 1;
         }
+}
+
+bool VectorPainter::save(Saved& s) const
+{
+    const auto width = static_cast<std::size_t>(right_ - left_ + 1);
+    s.cells.resize(width * static_cast<std::size_t>(bottom_ - top_ + 1));
+    uint32_t* to = s.cells.data();
+    for (int y = top_; y <= bottom_; ++y, to += width) {
+        const uint32_t* row = cells_->row(y) + left_;
+        if (std::any_of(row, row + width, CoverageRecords::isHandle)) return false;
+        std::copy(row, row + width, to);
+    }
+    s.full = full_;
+    s.checked = checked_;
+    s.sums = sums_;
+    s.staleRow = staleRow_;
+    s.openTiles = openTiles_;
+    s.skipped = skipped_;
+    return true;
+}
+
+void VectorPainter::restore(const Saved& s)
+{
+    const auto width = static_cast<std::size_t>(right_ - left_ + 1);
+    const uint32_t* from = s.cells.data();
+    for (int y = top_; y <= bottom_; ++y, from += width) std::copy(from, from + width, cells_->row(y) + left_);
+    full_ = s.full;
+    checked_ = s.checked;
+    sums_ = s.sums;
+    staleRow_ = s.staleRow;
+    openTiles_ = s.openTiles;
+    skipped_ = s.skipped;
+}
+
+bool VectorPainter::saturateFromSample(long count, const ArrowAt& arrowAt)
+{
+    Saved saved;
+    if (!tracking() || count / kSampleStride < kFewestArrows || !save(saved)) return false;
+    const long sampled = (count + kSampleStride - 1) / kSampleStride;
+    // The k-th item sampled lies at a scrambled place in the k-th stride, so
+    // that items repeating with a period sharing a factor with the stride
+    // (directions in whole degrees, say) are not sampled at one phase only.
+    const auto itemOf = [&](long k) {
+        const long item = k * kSampleStride + long((uint64_t(k) * 0x9E3779B97F4A7C15ull) >> 60);
+        return std::min(item, count - 1);
+    };
+    const auto nextOf = [&](long round, long k) {
+        if (k + kSampleRounds < sampled) return itemOf(k + kSampleRounds);
+        return round + 1 < kSampleRounds && round + 1 < sampled ? itemOf(round + 1) : -1L;
+    };
+    Arrow a;
+    for (long round = 0; round < kSampleRounds; ++round)
+        for (long k = round; k < sampled; k += kSampleRounds) {
+            if (saturated()) return true;
+            if (arrowAt(itemOf(k), nextOf(round, k), a)) draw(a.x, a.y, a.direction, a.length);
+        }
+    if (saturated()) return true;
+    restore(saved);
+    return false;
 }
 
 bool VectorPainter::nearColour(uint32_t cell) const

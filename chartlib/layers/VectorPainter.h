@@ -12,6 +12,7 @@
 // still show.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "chartlib/layers/ArrowStyle.h"
@@ -37,6 +38,24 @@ public:
     // Arrows left out so far.
     long skipped() const { return skipped_; }
 
+    // One item's arrow in screen pixels.
+    struct Arrow {
+        int x, y;
+        double direction, length;
+    };
+    // An item's arrow, false when it has none. The item asked for after this
+    // one comes as next (-1 for none), for the caller to start reading it:
+    // a sample's items lie far apart in memory.
+    using ArrowAt = std::function<bool(long item, long next, Arrow& arrow)>;
+    // For a crowded layer of count items: draws a sample spread over all of
+    // them first, which covers the clip far sooner than the items in order
+    // when it can be covered at all. True when the sample left the painter
+    // saturated: every arrow drawn over that, in any order, could change no
+    // cell by more than a level. Otherwise the cells and tiles are put back
+    // as they were and false is returned: the caller draws every item in
+    // order, so a layer that does not cover its clip is drawn as ever.
+    bool saturateFromSample(long count, const ArrowAt& arrowAt);
+
 private:
     struct TileRange {
         int x0, y0, x1, y1;
@@ -47,6 +66,19 @@ private:
         TileRange tiles;
     };
     bool tracking() const { return cells_ != nullptr; }
+    // What saturateFromSample puts back when the sample falls short.
+    struct Saved {
+        std::vector<uint32_t> cells;
+        std::vector<uint8_t> full;
+        std::vector<uint16_t> checked;
+        std::vector<int> sums;
+        int staleRow, openTiles;
+        long skipped;
+    };
+    // False when a cell of the clip holds a coverage record, which the
+    // cells alone cannot put back.
+    bool save(Saved& s) const;
+    void restore(const Saved& s);
     bool tileFull(int tx, int ty);
     bool nearColour(uint32_t cell) const;
     void refreshSums();
