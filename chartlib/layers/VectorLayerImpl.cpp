@@ -111,17 +111,6 @@ double VectorLayerImpl::length(int item) const
                                                                  : kNoValue;
 }
 
-void VectorLayerImpl::prefetchItem(const DataSetImpl* dataSet, long item) const
-{
-    const auto fetch = [item](const auto& values) {
-        if (item >= 0 && item < static_cast<long>(values.size())) __builtin_prefetch(values.data() + item);
-    };
-    fetch(xData_);
-    fetch(dataSet->values());
-    fetch(lengths_);
-    fetch(directions_);
-}
-
 VectorLayerImpl::Mappings VectorLayerImpl::mappingsFor(const DataSetImpl* dataSet)
 {
     return {xMapping().forMany(), yMapping(dataSet ? dataSet->yAxis() : nullptr).forMany()};
@@ -226,8 +215,7 @@ void VectorLayerImpl::drawLayer()
                               ds->shadowColor, ds->shadowEdgeColor, ds->count());
         const Mappings mappings = mappingsFor(ds);
         Arrow a;
-        const auto arrowAt = [&](long item, long next, Arrow& arrow) {
-            prefetchItem(ds, next);
+        const auto arrowAt = [&](long item, Arrow& arrow) {
             return computeArrow(d, static_cast<int>(item), arrow, mappings);
         };
         if (painter.saturateFromSample(ds->count(), arrowAt)) continue;

@@ -50,8 +50,6 @@ public:
     // False when the item has no arrow.
     bool computeArrow(int dataSet, int item, Arrow& arrow, const Mappings& mappings);
     bool computeArrow(int dataSet, int item, Arrow& arrow);
-    // Starts reading the item's values from memory.
-    void prefetchItem(const DataSetImpl* dataSet, long item) const;
     // The item's direction and length values, kNoValue when missing.
     double direction(int item) const;
     double length(int item) const;

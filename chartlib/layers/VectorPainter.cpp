@@ -32,12 +32,15 @@ constexpr int kUnseenLevels = 1;
 // Below one arrow per this many clip cells the tiles do not pay.
 constexpr long kCellsPerArrow = 16;
 constexpr long kFewestArrows = 256;
-// The sample is every kSampleStride-th item, taken in kSampleRounds rounds
-// each spread over the whole range: a layer whose items run along x covers
-// its clip from all sides at once instead of sweeping across it. A sample
-// that falls short costs a sixteenth of the items more.
+// The sample is one run of neighbouring items in every kSampleStride runs,
+// taken in kSampleRounds rounds each spread over the whole range: a layer
+// whose items run along x covers its clip from all sides at once instead of
+// sweeping across it. A sample that falls short costs a sixteenth of the
+// items more.
 constexpr long kSampleStride = 16;
 constexpr long kSampleRounds = 64;
+constexpr long kLongestSampleRun = 32;
+constexpr long kItemsPerSampleRun = kSampleStride * 8192;
 // Drawn points are held inside +-2e9 (a little less, for rounding).
 constexpr double kPixelEnd = 1.9e9;
 
@@ -125,23 +128,26 @@ bool VectorPainter::saturateFromSample(long count, const ArrowAt& arrowAt)
 {
     Saved saved;
     if (!tracking() || count / kSampleStride < kFewestArrows || !save(saved)) return false;
-    const long sampled = (count + kSampleStride - 1) / kSampleStride;
-    // The k-th item sampled lies at a scrambled place in the k-th stride, so
-    // that items repeating with a period sharing a factor with the stride
+    // Runs of neighbouring items share their cache lines: a long layer's
+    // sample is read a run at a time, where single items spread out each
+    // wait on memory (prefetching them did not help).
+    const long run = std::clamp(count / kItemsPerSampleRun, 1L, kLongestSampleRun);
+    const long runs = (count + kSampleStride * run - 1) / (kSampleStride * run);
+    // The r-th run lies at a scrambled place in the r-th stretch, so that
+    // items repeating with a period sharing a factor with the stride
     // (directions in whole degrees, say) are not sampled at one phase only.
-    const auto itemOf = [&](long k) {
-        const long item = k * kSampleStride + long((uint64_t(k) * 0x9E3779B97F4A7C15ull) >> 60);
-        return std::min(item, count - 1);
-    };
-    const auto nextOf = [&](long round, long k) {
-        if (k + kSampleRounds < sampled) return itemOf(k + kSampleRounds);
-        return round + 1 < kSampleRounds && round + 1 < sampled ? itemOf(round + 1) : -1L;
+    const auto runStart = [&](long r) {
+        const auto place = static_cast<long>((static_cast<uint64_t>(r) * 0x9E3779B97F4A7C15ull) >> 60);
+        return std::min((r * kSampleStride + place % kSampleStride) * run, count - 1);
     };
     Arrow a;
     for (long round = 0; round < kSampleRounds; ++round)
-        for (long k = round; k < sampled; k += kSampleRounds) {
-            if (saturated()) return true;
-            if (arrowAt(itemOf(k), nextOf(round, k), a)) draw(a.x, a.y, a.direction, a.length);
+        for (long r = round; r < runs; r += kSampleRounds) {
+            const long first = runStart(r), last = std::min(count, first + run);
+            for (long item = first; item < last; ++item) {
+                if (saturated()) return true;
+                if (arrowAt(item, a)) draw(a.x, a.y, a.direction, a.length);
+            }
         }
     if (saturated()) return true;
     restore(saved);

@@ -43,10 +43,8 @@ public:
         int x, y;
         double direction, length;
     };
-    // An item's arrow, false when it has none. The item asked for after this
-    // one comes as next (-1 for none), for the caller to start reading it:
-    // a sample's items lie far apart in memory.
-    using ArrowAt = std::function<bool(long item, long next, Arrow& arrow)>;
+    // An item's arrow, false when it has none.
+    using ArrowAt = std::function<bool(long item, Arrow& arrow)>;
     // For a crowded layer of count items: draws a sample spread over all of
     // them first, which covers the clip far sooner than the items in order
     // when it can be covered at all. True when the sample left the painter

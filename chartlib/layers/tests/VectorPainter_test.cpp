@@ -300,8 +300,8 @@ TEST(VectorPainter, ASpreadSampleCoversTheClipOrLeavesNoTrace)
         const std::vector<uint32_t> before = cellsOf(sampled);
         VectorPainter painter(&sampled.s, style, 1, kColour, kColour, kColour, kColour, count);
         long asked = 0;
-        const bool covered = painter.saturateFromSample(count, [&](long item, long next, VectorPainter::Arrow& a) {
-            EXPECT_TRUE(item >= 0 && item < count && next >= -1 && next < count);
+        const bool covered = painter.saturateFromSample(count, [&](long item, VectorPainter::Arrow& a) {
+            EXPECT_TRUE(item >= 0 && item < count);
             ++asked;
             a = {c.arrows[item].x, c.arrows[item].y, c.arrows[item].direction, c.arrows[item].length};
             return true;
@@ -321,6 +321,32 @@ TEST(VectorPainter, ASpreadSampleCoversTheClipOrLeavesNoTrace)
         }
         EXPECT_TRUE(cellsOf(sampled) == cellsOf(inOrder));
         EXPECT_EQ(painter.skipped(), plain.skipped());
+    }
+}
+
+TEST(VectorPainter, ALongLayersSampleIsASixteenthSpreadOverAllItems)
+{
+    // Items without arrows never cover anything: the sample is read whole.
+    for (long count : {5000L, 1000000L, 9999991L}) {
+        SCOPED_TRACE(count);
+        Canvas canvas(100, 60);
+        ArrowStyle style;
+        VectorPainter painter(&canvas.s, style, 1, 0x00306090, 0x00306090, 0x00306090, 0x00306090, count);
+        std::vector<bool> asked(static_cast<std::size_t>(count));
+        long times = 0, lowest = count, highest = -1;
+        EXPECT_FALSE(painter.saturateFromSample(count, [&](long item, VectorPainter::Arrow&) {
+            EXPECT_TRUE(item >= 0 && item < count);
+            if (item < 0 || item >= count) return false;
+            EXPECT_FALSE(asked[static_cast<std::size_t>(item)]) << item;
+            asked[static_cast<std::size_t>(item)] = true;
+            ++times;
+            lowest = std::min(lowest, item);
+            highest = std::max(highest, item);
+            return false;
+        }));
+        EXPECT_NEAR(double(times), count / 16.0, count / 16.0 * 0.01 + 32);
+        EXPECT_LT(lowest, count / 64);
+        EXPECT_GT(highest, count - count / 64);
     }
 }
 
