@@ -316,12 +316,14 @@ void VectorPainter::draw(int x, int y, double direction, double length)
     }
     // Then long stretches, and short ones within those over open tiles.
     double from = HUGE_VAL, to = -HUGE_VAL;
+    openStretches_.clear();
     eachStretch(f, f.from, f.to, kLongStretch, [&](const Stretch& rough) {
         if (openTilesIn(rough.tiles) == 0) return;
         eachStretch(f, rough.from, rough.to, kStretch, [&](const Stretch& s) {
             if (openTilesIn(s.tiles) == 0) return;
             from = std::min(from, s.from);
             to = std::max(to, s.to);
+            openStretches_.push_back(s.tiles);
         });
     });
     if (from > to) {
@@ -343,18 +345,18 @@ void VectorPainter::draw(int x, int y, double direction, double length)
             style_.drawStem(area_, x, y, direction, length, stemWidth_, stemFill_, stemEdge_);
         cells_->setClipRect(left_, top_, right_, bottom_);
     }
-    recheckTiles(f, from, to);
+    recheckTiles();
 }
 
-void VectorPainter::recheckTiles(const Frame& f, double from, double to)
+void VectorPainter::recheckTiles()
 {
     if (++seenMark_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
         seenMark_ = 1;
     }
-    // Full tiles stay full; the tiles that were open lie under from .. to.
-    eachStretch(f, from, to, kStretch, [&](const Stretch& s) {
-        const TileRange& r = s.tiles;
+    // Full tiles stay full, and whatever the arrow drew outside its open
+    // stretches lies on full tiles.
+    for (const TileRange& r : openStretches_)
         for (int ty = r.y0; ty <= r.y1; ++ty)
             for (int tx = r.x0; tx <= r.x1; ++tx) {
                 const std::size_t i = static_cast<std::size_t>(ty) * columns_ + tx;
@@ -365,7 +367,6 @@ void VectorPainter::recheckTiles(const Frame& f, double from, double to)
                 --openTiles_;
                 staleRow_ = std::min(staleRow_, ty);
             }
-    });
 }
 
 bool VectorPainter::headShows(const Frame& f, double length, int x0, int y0, int x1, int y1) const

@@ -107,8 +107,8 @@ private:
     // True when the arrow's head may change a cell of the box x0 .. x1,
     // y0 .. y1: it reaches a cell there not holding exactly the colour.
     bool headShows(const Frame& f, double length, int x0, int y0, int x1, int y1) const;
-    // Looks again at the open tiles under from .. to after the arrow is drawn there.
-    void recheckTiles(const Frame& f, double from, double to);
+    // Looks again at the tiles under the open stretches after the arrow is drawn there.
+    void recheckTiles();
 
     DrawArea* area_;
     DrawAreaImpl* cells_ = nullptr;
@@ -129,6 +129,8 @@ private:
     // a tile filling up changes the sums of its row and those below only.
     int staleRow_ = 0;
     int openTiles_ = 0;
+    // The tiles under each open stretch of the arrow being drawn.
+    std::vector<TileRange> openStretches_;
     // Tiles already looked at for the arrow just drawn.
     std::vector<uint32_t> seen_;
     uint32_t seenMark_ = 0;
