@@ -41,6 +41,9 @@ constexpr long kSampleStride = 16;
 constexpr long kSampleRounds = 64;
 constexpr long kLongestSampleRun = 32;
 constexpr long kItemsPerSampleRun = kSampleStride * 8192;
+// The clip's cells are copied before a sample, to put back if it falls
+// short; on a larger clip the copy would weigh more than the time saved.
+constexpr long kMostSavedCells = 1L << 22;
 // Drawn points are held inside +-2e9 (a little less, for rounding).
 constexpr double kPixelEnd = 1.9e9;
 
@@ -95,6 +98,7 @@ VectorPainter::VectorPainter(DrawArea* area, const ArrowStyle& style, int stemWi
 bool VectorPainter::save(Saved& s) const
 {
     const auto width = static_cast<std::size_t>(right_ - left_ + 1);
+    if (static_cast<long>(width) * (bottom_ - top_ + 1) > kMostSavedCells) return false;
     s.cells.resize(width * static_cast<std::size_t>(bottom_ - top_ + 1));
     uint32_t* to = s.cells.data();
     for (int y = top_; y <= bottom_; ++y, to += width) {

@@ -73,8 +73,8 @@ private:
         int staleRow, openTiles;
         long skipped;
     };
-    // False when a cell of the clip holds a coverage record, which the
-    // cells alone cannot put back.
+    // False when the clip is too large to copy, or a cell of it holds a
+    // coverage record, which the cells alone cannot put back.
     bool save(Saved& s) const;
     void restore(const Saved& s);
     bool tileFull(int tx, int ty);

@@ -350,5 +350,20 @@ TEST(VectorPainter, ALongLayersSampleIsASixteenthSpreadOverAllItems)
     }
 }
 
+TEST(VectorPainter, AClipTooLargeToCopyIsNotSampled)
+{
+    // Putting back a failed sample needs a copy of the clip's cells.
+    for (int side : {2048, 2049}) {
+        SCOPED_TRACE(side);
+        Canvas canvas(side, side);
+        ArrowStyle style;
+        const long count = 1L << 22;
+        VectorPainter painter(&canvas.s, style, 1, 0x00306090, 0x00306090, 0x00306090, 0x00306090, count);
+        long asked = 0;
+        painter.saturateFromSample(count, [&](long, VectorPainter::Arrow&) { return ++asked < 0; });
+        EXPECT_EQ(asked > 0, side == 2048);
+    }
+}
+
 }  // namespace
 }  // namespace pv
