@@ -16,7 +16,6 @@
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/layers/LayerIcon.h"
 #include "chartlib/layers/LayerLegend.h"
-#include "chartlib/layers/VectorPainter.h"
 #include "chartlib/layers/VectorShape.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -216,6 +215,10 @@ void VectorLayerImpl::drawLayer()
                               ds->shadowColor, ds->shadowEdgeColor, ds->count());
         const Mappings mappings = mappingsFor(ds);
         Arrow a;
+        const auto arrowAt = [&](long item, Arrow& arrow) {
+            return computeArrow(d, static_cast<int>(item), arrow, mappings);
+        };
+        if (painter.saturateFromSample(ds->count(), arrowAt)) continue;
         for (int i = 0; i < ds->count() && !painter.saturated(); ++i)
             if (computeArrow(d, i, a, mappings)) painter.draw(a.x, a.y, a.direction, a.length);
     }

@@ -7,6 +7,7 @@
 
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/VectorPainter.h"
 #include "chartlib/layers/VectorLayer.h"
 
 namespace pv {
@@ -39,11 +40,7 @@ public:
     bool resolveLayerField(TemplateExpander& expander, const char* field, int dataSet, int item,
                            double value) override;
 
-    // One item's arrow in screen pixels.
-    struct Arrow {
-        int x, y;
-        double direction, length;
-    };
+    using Arrow = VectorPainter::Arrow;
     // Where x values and a data set's y values land on the screen, found
     // once for a loop over its items.
     struct Mappings {
