@@ -8,6 +8,7 @@
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/LayerImpl.h"
 #include "chartlib/layers/VectorPainter.h"
+#include "chartlib/utility/LargeArrayAllocator.h"
 #include "chartlib/layers/VectorLayer.h"
 
 namespace pv {
@@ -60,8 +61,8 @@ private:
     Shape* makeArrowIcon(int dataSet) const;
     void drawLabels();
 
-    std::vector<double> lengths_;
-    std::vector<double> directions_;
+    ItemVector lengths_;
+    ItemVector directions_;
     int lengthScale_ = kPixelScale;
     int arrowAlignment_ = 2;
     double startMargin_ = 0, endMargin_ = 0;
