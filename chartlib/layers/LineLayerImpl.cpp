@@ -70,6 +70,9 @@ LineObj* LineLayerImpl::getLine(int dataSet)
 {
     if (dataSet < 0 || dataSet >= dataSetCount()) return nullptr;
     lineHandedOut_ = true;
+    // Asked for after the layer left its paths out: built now, as they
+    // would have been.
+    if (pathsLeftOut_) buildPaths();
     return pathAt(dataSet);
 }
 
@@ -121,14 +124,22 @@ void LineLayerImpl::depthShares(int& shareX, int& shareY, bool negateWhenSwapped
 void LineLayerImpl::resolveColors()
 {
     LayerImpl::resolveColors();
+    pathsLeftOut_ = false;
     if (dataSets_.empty()) return;
     // A layer that strokes no segment (a scatter layer) draws no path, and
     // with x out of order its path would hold every point: it is built only
     // for whoever holds the layer's line.
     if (!lineHandedOut_ && !strokesAnySegment()) {
         paths_.clear();
+        pathsLeftOut_ = true;
         return;
     }
+    buildPaths();
+}
+
+void LineLayerImpl::buildPaths()
+{
+    pathsLeftOut_ = false;
     int shareX, shareY;
     depthShares(shareX, shareY, true);
     // Every kind of path goes through the reducer: runs on a column short

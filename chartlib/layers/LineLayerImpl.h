@@ -89,6 +89,8 @@ protected:
     // Builds the paths of data sets [first, end), all of one length,
     // through DenseColumnReducer; data set i is shifted by i times the
     // shares of a 3-D layer.
+    // Every data set's path, from the laid-out axes.
+    void buildPaths();
     void buildReducedPaths(int first, int end, int shareX, int shareY);
     // The x values of items [first, first + count) in drawing order (of n
     // items, read backwards on a reversed axis): the layer's own x data where
@@ -116,6 +118,8 @@ protected:
     // Set once getLine() has handed a path to someone outside the layer,
     // who reads it whether or not the layer strokes it.
     bool lineHandedOut_ = false;
+    // Set where the last layout built no paths because none was stroked.
+    bool pathsLeftOut_ = false;
 };
 
 }  // namespace pv

@@ -16,10 +16,10 @@
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/layers/LayerIcon.h"
 #include "chartlib/layers/LayerLegend.h"
-#include "chartlib/layers/VectorPainter.h"
 #include "chartlib/layers/VectorShape.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
+#include "chartlib/utility/ItemLoops.h"
 #include "chartlib/utility/LargeArrayAllocator.h"
 
 namespace pv {
@@ -57,20 +57,13 @@ void VectorLayerImpl::setVector(const double* lengths, int lengthCount, const do
 {
     lengths_.clear();
     directions_.clear();
-    // NaN is a missing value, as everywhere in the layers.
-    const auto copy = [](std::vector<double>& to, const double* from, int count) {
+    // NaN is a missing value, as everywhere in the layers. The array maths'
+    // copy streams past the caches into room left unset: ten million values
+    // are read and written once.
+    const auto copy = [](ItemVector& to, const double* from, int count) {
         if (!from || count <= 0) return;
-        // A chunk at a time, marked while it is in the cache: ten million
-        // values are read from memory once, and the marking loop vectorises
-        // where one push per value did not.
-        constexpr int kChunk = 4096;
-        reserveLarge(to, static_cast<std::size_t>(count));
-        for (int b = 0; b < count; b += kChunk) {
-            const int m = std::min(kChunk, count - b);
-            to.insert(to.end(), from + b, from + b + m);
-            double* chunk = to.data() + b;
-            for (int k = 0; k < m; ++k) chunk[k] = std::isnan(chunk[k]) ? kNoValue : chunk[k];
-        }
+        to.resize(static_cast<std::size_t>(count));
+        loops::copyReplacingNaN(to.data(), from, to.size());
     };
     copy(lengths_, lengths, lengthCount);
     copy(directions_, directions, directionCount);
@@ -216,6 +209,10 @@ void VectorLayerImpl::drawLayer()
                               ds->shadowColor, ds->shadowEdgeColor, ds->count());
         const Mappings mappings = mappingsFor(ds);
         Arrow a;
+        const auto arrowAt = [&](long item, Arrow& arrow) {
+            return computeArrow(d, static_cast<int>(item), arrow, mappings);
+        };
+        if (painter.saturateFromSample(ds->count(), arrowAt)) continue;
         for (int i = 0; i < ds->count() && !painter.saturated(); ++i)
             if (computeArrow(d, i, a, mappings)) painter.draw(a.x, a.y, a.direction, a.length);
     }

@@ -7,6 +7,8 @@
 
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/VectorPainter.h"
+#include "chartlib/utility/LargeArrayAllocator.h"
 #include "chartlib/layers/VectorLayer.h"
 
 namespace pv {
@@ -39,11 +41,7 @@ public:
     bool resolveLayerField(TemplateExpander& expander, const char* field, int dataSet, int item,
                            double value) override;
 
-    // One item's arrow in screen pixels.
-    struct Arrow {
-        int x, y;
-        double direction, length;
-    };
+    using Arrow = VectorPainter::Arrow;
     // Where x values and a data set's y values land on the screen, found
     // once for a loop over its items.
     struct Mappings {
@@ -63,8 +61,8 @@ private:
     Shape* makeArrowIcon(int dataSet) const;
     void drawLabels();
 
-    std::vector<double> lengths_;
-    std::vector<double> directions_;
+    ItemVector lengths_;
+    ItemVector directions_;
     int lengthScale_ = kPixelScale;
     int arrowAlignment_ = 2;
     double startMargin_ = 0, endMargin_ = 0;

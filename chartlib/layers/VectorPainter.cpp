@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "chartlib/draw/surface/CoverageRecords.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/RoughSinCos.h"
@@ -31,6 +32,18 @@ constexpr int kUnseenLevels = 1;
 // Below one arrow per this many clip cells the tiles do not pay.
 constexpr long kCellsPerArrow = 16;
 constexpr long kFewestArrows = 256;
+// The sample is one run of neighbouring items in every kSampleStride runs,
+// taken in kSampleRounds rounds each spread over the whole range: a layer
+// whose items run along x covers its clip from all sides at once instead of
+// sweeping across it. A sample that falls short costs a sixteenth of the
+// items more.
+constexpr long kSampleStride = 16;
+constexpr long kSampleRounds = 64;
+constexpr long kLongestSampleRun = 32;
+constexpr long kItemsPerSampleRun = kSampleStride * 8192;
+// The clip's cells are copied before a sample, to put back if it falls
+// short; on a larger clip the copy would weigh more than the time saved.
+constexpr long kMostSavedCells = 1L << 22;
 // Drawn points are held inside +-2e9 (a little less, for rounding).
 constexpr double kPixelEnd = 1.9e9;
 
@@ -80,6 +93,69 @@ VectorPainter::VectorPainter(DrawArea* area, const ArrowStyle& style, int stemWi
             full_[static_cast<std::size_t>(ty) * columns_ + tx] = f;
             openTiles_ += f ? 0 : 1;
         }
+}
+
+bool VectorPainter::save(Saved& s) const
+{
+    const auto width = static_cast<std::size_t>(right_ - left_ + 1);
+    if (static_cast<long>(width) * (bottom_ - top_ + 1) > kMostSavedCells) return false;
+    s.cells.resize(width * static_cast<std::size_t>(bottom_ - top_ + 1));
+    uint32_t* to = s.cells.data();
+    for (int y = top_; y <= bottom_; ++y, to += width) {
+        const uint32_t* row = cells_->row(y) + left_;
+        if (std::any_of(row, row + width, CoverageRecords::isHandle)) return false;
+        std::copy(row, row + width, to);
+    }
+    s.full = full_;
+    s.checked = checked_;
+    s.sums = sums_;
+    s.staleRow = staleRow_;
+    s.openTiles = openTiles_;
+    s.skipped = skipped_;
+    return true;
+}
+
+void VectorPainter::restore(const Saved& s)
+{
+    const auto width = static_cast<std::size_t>(right_ - left_ + 1);
+    const uint32_t* from = s.cells.data();
+    for (int y = top_; y <= bottom_; ++y, from += width) std::copy(from, from + width, cells_->row(y) + left_);
+    full_ = s.full;
+    checked_ = s.checked;
+    sums_ = s.sums;
+    staleRow_ = s.staleRow;
+    openTiles_ = s.openTiles;
+    skipped_ = s.skipped;
+}
+
+bool VectorPainter::saturateFromSample(long count, const ArrowAt& arrowAt)
+{
+    Saved saved;
+    if (!tracking() || count / kSampleStride < kFewestArrows || !save(saved)) return false;
+    // Runs of neighbouring items share their cache lines: a long layer's
+    // sample is read a run at a time, where single items spread out each
+    // wait on memory (prefetching them did not help).
+    const long run = std::clamp(count / kItemsPerSampleRun, 1L, kLongestSampleRun);
+    const long runs = (count + kSampleStride * run - 1) / (kSampleStride * run);
+    // The r-th run lies at a scrambled place in the r-th stretch, so that
+    // items repeating with a period sharing a factor with the stride
+    // (directions in whole degrees, say) are not sampled at one phase only.
+    const auto runStart = [&](long r) {
+        const auto place = static_cast<long>((static_cast<uint64_t>(r) * 0x9E3779B97F4A7C15ull) >> 60);
+        return std::min((r * kSampleStride + place % kSampleStride) * run, count - 1);
+    };
+    Arrow a;
+    for (long round = 0; round < kSampleRounds; ++round)
+        for (long r = round; r < runs; r += kSampleRounds) {
+            const long first = runStart(r), last = std::min(count, first + run);
+            for (long item = first; item < last; ++item) {
+                if (saturated()) return true;
+                if (arrowAt(item, a)) draw(a.x, a.y, a.direction, a.length);
+            }
+        }
+    if (saturated()) return true;
+    restore(saved);
+    return false;
 }
 
 bool VectorPainter::nearColour(uint32_t cell) const
@@ -244,12 +320,14 @@ void VectorPainter::draw(int x, int y, double direction, double length)
     }
     // Then long stretches, and short ones within those over open tiles.
     double from = HUGE_VAL, to = -HUGE_VAL;
+    openStretches_.clear();
     eachStretch(f, f.from, f.to, kLongStretch, [&](const Stretch& rough) {
         if (openTilesIn(rough.tiles) == 0) return;
         eachStretch(f, rough.from, rough.to, kStretch, [&](const Stretch& s) {
             if (openTilesIn(s.tiles) == 0) return;
             from = std::min(from, s.from);
             to = std::max(to, s.to);
+            openStretches_.push_back(s.tiles);
         });
     });
     if (from > to) {
@@ -271,18 +349,18 @@ void VectorPainter::draw(int x, int y, double direction, double length)
             style_.drawStem(area_, x, y, direction, length, stemWidth_, stemFill_, stemEdge_);
         cells_->setClipRect(left_, top_, right_, bottom_);
     }
-    recheckTiles(f, from, to);
+    recheckTiles();
 }
 
-void VectorPainter::recheckTiles(const Frame& f, double from, double to)
+void VectorPainter::recheckTiles()
 {
     if (++seenMark_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
         seenMark_ = 1;
     }
-    // Full tiles stay full; the tiles that were open lie under from .. to.
-    eachStretch(f, from, to, kStretch, [&](const Stretch& s) {
-        const TileRange& r = s.tiles;
+    // Full tiles stay full, and whatever the arrow drew outside its open
+    // stretches lies on full tiles.
+    for (const TileRange& r : openStretches_)
         for (int ty = r.y0; ty <= r.y1; ++ty)
             for (int tx = r.x0; tx <= r.x1; ++tx) {
                 const std::size_t i = static_cast<std::size_t>(ty) * columns_ + tx;
@@ -293,7 +371,6 @@ void VectorPainter::recheckTiles(const Frame& f, double from, double to)
                 --openTiles_;
                 staleRow_ = std::min(staleRow_, ty);
             }
-    });
 }
 
 bool VectorPainter::headShows(const Frame& f, double length, int x0, int y0, int x1, int y1) const

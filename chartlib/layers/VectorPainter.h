@@ -12,6 +12,7 @@
 // still show.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "chartlib/layers/ArrowStyle.h"
@@ -37,6 +38,22 @@ public:
     // Arrows left out so far.
     long skipped() const { return skipped_; }
 
+    // One item's arrow in screen pixels.
+    struct Arrow {
+        int x, y;
+        double direction, length;
+    };
+    // An item's arrow, false when it has none.
+    using ArrowAt = std::function<bool(long item, Arrow& arrow)>;
+    // For a crowded layer of count items: draws a sample spread over all of
+    // them first, which covers the clip far sooner than the items in order
+    // when it can be covered at all. True when the sample left the painter
+    // saturated: every arrow drawn over that, in any order, could change no
+    // cell by more than a level. Otherwise the cells and tiles are put back
+    // as they were and false is returned: the caller draws every item in
+    // order, so a layer that does not cover its clip is drawn as ever.
+    bool saturateFromSample(long count, const ArrowAt& arrowAt);
+
 private:
     struct TileRange {
         int x0, y0, x1, y1;
@@ -47,6 +64,19 @@ private:
         TileRange tiles;
     };
     bool tracking() const { return cells_ != nullptr; }
+    // What saturateFromSample puts back when the sample falls short.
+    struct Saved {
+        std::vector<uint32_t> cells;
+        std::vector<uint8_t> full;
+        std::vector<uint16_t> checked;
+        std::vector<int> sums;
+        int staleRow, openTiles;
+        long skipped;
+    };
+    // False when the clip is too large to copy, or a cell of it holds a
+    // coverage record, which the cells alone cannot put back.
+    bool save(Saved& s) const;
+    void restore(const Saved& s);
     bool tileFull(int tx, int ty);
     bool nearColour(uint32_t cell) const;
     void refreshSums();
@@ -77,8 +107,8 @@ private:
     // True when the arrow's head may change a cell of the box x0 .. x1,
     // y0 .. y1: it reaches a cell there not holding exactly the colour.
     bool headShows(const Frame& f, double length, int x0, int y0, int x1, int y1) const;
-    // Looks again at the open tiles under from .. to after the arrow is drawn there.
-    void recheckTiles(const Frame& f, double from, double to);
+    // Looks again at the tiles under the open stretches after the arrow is drawn there.
+    void recheckTiles();
 
     DrawArea* area_;
     DrawAreaImpl* cells_ = nullptr;
@@ -99,6 +129,8 @@ private:
     // a tile filling up changes the sums of its row and those below only.
     int staleRow_ = 0;
     int openTiles_ = 0;
+    // The tiles under each open stretch of the arrow being drawn.
+    std::vector<TileRange> openStretches_;
     // Tiles already looked at for the arrow just drawn.
     std::vector<uint32_t> seen_;
     uint32_t seenMark_ = 0;

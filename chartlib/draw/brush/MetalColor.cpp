@@ -27,8 +27,13 @@ uint32_t DrawAreaImpl::metalBaseColor(uint32_t code)
 {
     uint32_t base = code & kShortFormMask;
     if ((base & kShortFormIndirect) == kShortFormIndirect) {
-        if (base & kShortFormPalette) return getARGBColor(kPalette + (base & kShortFormIndex));
-        return kDynamicColor + (base & kShortFormIndex);
+        const uint32_t named = base & kShortFormPalette ? getARGBColor(kPalette + (base & kShortFormIndex))
+                                                        : kDynamicColor + (base & kShortFormIndex);
+        // A dynamic colour not made yet names nothing, as it does anywhere;
+        // the metal's own brushes, made next, would take its index and
+        // shade themselves without end.
+        if (isDynamicCode(named) && (named & 0xFFFF) >= dynamicColors_.size()) return kTransparent;
+        return named;
     }
     uint32_t a = base >> 12 & 0xF, r = base >> 8 & 0xF, g = base >> 4 & 0xF, b = base & 0xF;
     return makeColor(a * 0x11, r * 0x11, g * 0x11, b * 0x11);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -131,9 +133,11 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
 // for every colour transparency are made once, not per line: a crowded
 // layer draws a great many lines of a few pixels each.
 struct CoveredTransparency {
-    int operator()(double distance, int a) const
+    using Steps = std::array<uint8_t, kCoverageLevels>;
+
+    // The 16 steps' transparencies for colour transparency a.
+    static const Steps& steps(int a)
     {
-        using Steps = std::array<uint8_t, kCoverageLevels>;
         static const auto table = [] {
             std::array<Steps, 256> all{};
             for (int t = 0; t < 256; ++t)
@@ -144,12 +148,17 @@ struct CoveredTransparency {
                 }
             return all;
         }();
+        return table[static_cast<size_t>(a)];
+    }
+    static int of(const Steps& steps, double distance)
+    {
         // The step is floor(16 |distance| + 0.5); that is never negative, so
         // the truncation below gives the floor.
         const double index = kCoverageLevels * std::fabs(distance) + 0.5;
         if (!(index < kCoverageLevels)) return 255;
-        return table[static_cast<size_t>(a)][static_cast<size_t>(index)];
+        return steps[static_cast<size_t>(index)];
     }
+    int operator()(double distance, int a) const { return of(steps(a), distance); }
 };
 
 // The transparency of a line's end pixel for the transparency t it would
@@ -232,6 +241,81 @@ struct AAColumn {
     }
 };
 
+// A one-pixel line in a plain colour, the common case: its column's centre
+// cell and the neighbour on either side, addressed in the pixel store
+// directly. The walk's columns lie inside the clip already (clipColumns),
+// so a cell needs only its minor coordinate tested.
+struct ThinColumn {
+    DrawAreaImpl& surface;
+    const LineFrame& frame;
+    uint32_t rgb;
+    const CoveredTransparency::Steps& steps;
+    uint32_t* store;
+    ptrdiff_t majorStride, minorStride;
+    int64_t vMin, vMax;  // the clip's minor coordinates
+
+    ThinColumn(DrawAreaImpl& s, const LineFrame& f, uint32_t colour)
+        : surface(s),
+          frame(f),
+          rgb(colour & 0xFFFFFF),
+          steps(CoveredTransparency::steps(static_cast<int>(colour >> 24))),
+          store(s.row(0)),
+          majorStride(f.steep ? s.getWidth() : 1),
+          minorStride(f.steep ? 1 : s.getWidth())
+    {
+        const ClipRect c = s.getClipRect();
+        vMin = f.steep ? c.left : c.top;
+        vMax = f.steep ? c.right : c.bottom;
+    }
+
+    // Paints the column at (u, v); slope() gives the centre's signed
+    // distance from the ideal line and the line's k. A cell holding the
+    // colour already stays as any coverage of it would leave it, and where
+    // all three do (a crowded layer's lines mostly cross their own colour)
+    // the distance is not worked out at all.
+    template <typename Slope>
+    void paint(int64_t u, int64_t v, Slope slope, bool lineEnd)
+    {
+        const ptrdiff_t i = u * majorStride + v * minorStride;
+        bool centre, before, after;
+        if (v > vMin && v < vMax) {
+            centre = store[i] != rgb;
+            before = store[i - minorStride] != rgb;
+            after = store[i + minorStride] != rgb;
+        } else {
+            centre = v >= vMin && v <= vMax && store[i] != rgb;
+            before = v - 1 >= vMin && v - 1 <= vMax && store[i - minorStride] != rgb;
+            after = v + 1 >= vMin && v + 1 <= vMax && store[i + minorStride] != rgb;
+        }
+        if (!(centre || before || after)) return;
+        const auto [t, k] = slope();
+        if (centre) put(u, v, store[i], CoveredTransparency::of(steps, t), lineEnd);
+        if (before) put(u, v - 1, store[i - minorStride], CoveredTransparency::of(steps, k + t), lineEnd);
+        if (after) put(u, v + 1, store[i + minorStride], CoveredTransparency::of(steps, k - t), lineEnd);
+    }
+
+    void put(int64_t u, int64_t m, uint32_t& cell, int transparency, bool lineEnd)
+    {
+        if (lineEnd) transparency = endTransparency(transparency);
+        if (transparency >= 255) return;
+        const uint32_t painted = rgb | static_cast<uint32_t>(transparency) << 24;
+        if (CoverageRecords::isHandle(cell))
+            surface.pixel(frame.pixelX(u, m), frame.pixelY(u, m), painted);
+        else
+            cell = blendResolved(cell, painted);
+    }
+};
+
+// roundHalfUp of a coordinate on the surface, as a whole number. So small a
+// value truncates exactly, one step too high only below zero: no floor
+// first, which every segment of a dense line would pay for three times.
+int64_t roundedOnSurface(double v)
+{
+    const double up = v + 0.5;
+    const auto whole = static_cast<int64_t>(up);
+    return whole - (static_cast<double>(whole) > up ? 1 : 0);
+}
+
 void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c, int width)
 {
     const LineFrame f(x1, y1, x2, y2);
@@ -242,29 +326,35 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
     const double dy = std::fabs(f.v2 - f.v1);
     if (dx == 0 && dy == 0) dx = 1;
     const double sy = vR > vL ? 1 : -1;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    const double k = dx * sy / length;
 
-    // A segment inside the surface (nearly every one) stays as it is.
+    // A segment inside the clip (nearly every one) stays as it is, and its
+    // walk, from one rounded end to the other, lies inside the clip too.
+    const ClipRect clip = s.getClipRect();
+    const bool inClip = std::min(x1, x2) >= clip.left && std::max(x1, x2) <= clip.right &&
+                        std::min(y1, y2) >= clip.top && std::max(y1, y2) <= clip.bottom;
     double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
     const double right = s.getWidth() - 1, bottom = s.getHeight() - 1;
-    const bool inside = x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 <= right && x2 <= right && y1 <= bottom &&
-                        y2 <= bottom;
+    const bool inside = inClip || (x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 <= right && x2 <= right &&
+                                   y1 <= bottom && y2 <= bottom);
     if (!inside && !clipSegment(cx1, cy1, cx2, cy2, 0, 0, right, bottom)) return;
     const double su = f.steep ? cy1 : cx1, sv = f.steep ? cx1 : cy1;
     const double eu = f.steep ? cy2 : cx2;
-    auto X = static_cast<int64_t>(roundHalfUp(su));
-    auto Y = static_cast<int64_t>(roundHalfUp(sv));
-    const auto lastX = static_cast<int64_t>(roundHalfUp(eu));
+    auto X = roundedOnSurface(su);
+    auto Y = roundedOnSurface(sv);
+    const auto lastX = roundedOnSurface(eu);
     double d =
         2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) -
         dx;
 
-    int64_t lo, hi;
-    if (!clipColumns(s, f, x1, y1, x2, y2, width, lo, hi)) return;
     // The walk runs from X toward lastX; columns off the window paint nothing.
-    const int64_t skipTo = firstIsLeft ? lo : hi, stopAt = firstIsLeft ? hi : lo;
-    if (firstIsLeft ? lastX < lo || X > hi : lastX > hi || X < lo) return;
+    int64_t skipTo = X, stopAt = lastX;
+    if (!inClip) {
+        int64_t lo, hi;
+        if (!clipColumns(s, f, x1, y1, x2, y2, width, lo, hi)) return;
+        if (firstIsLeft ? lastX < lo || X > hi : lastX > hi || X < lo) return;
+        skipTo = firstIsLeft ? lo : hi;
+        stopAt = firstIsLeft ? hi : lo;
+    }
 
     const int64_t iy = static_cast<int64_t>(sy);
     auto step = [&] {
@@ -308,13 +398,36 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         }
     }
 
-    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}};
-    for (;;) {
-        if (!column.unchanged(X, Y)) column.paint(X, Y, (d + dx - 2 * dy) / (2 * length), lineEnd || X == lastX);
-        if (X == lastX || X == stopAt || (firstIsLeft ? X > lastX : X < lastX)) break;
-        step();
-        lineEnd = false;
+    // The line's length waits for the first column that paints: a crowded
+    // line's columns mostly hold its colour already.
+    double length = 0, k = 0;
+    bool sloped = false;
+    const auto slope = [&] {
+        if (!sloped) {
+            length = std::sqrt(dx * dx + dy * dy);
+            k = dx * sy / length;
+            sloped = true;
+        }
+        return std::pair{(d + dx - 2 * dy) / (2 * length), k};
+    };
+    const auto walk = [&](auto paint) {
+        for (;;) {
+            paint(lineEnd || X == lastX);
+            if (X == lastX || X == stopAt || (firstIsLeft ? X > lastX : X < lastX)) break;
+            step();
+            lineEnd = false;
+        }
+    };
+    if (width == 1 && c < kMetalColor) {
+        ThinColumn column(s, f, c);
+        walk([&](bool end) { column.paint(X, Y, slope, end); });
+        return;
     }
+    slope();
+    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}};
+    walk([&](bool end) {
+        if (!column.unchanged(X, Y)) column.paint(X, Y, slope().first, end);
+    });
 }
 
 }  // namespace
@@ -322,11 +435,15 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
 void DrawAreaImpl::drawLineCore(double x1, double y1, double x2, double y2, uint32_t colour,
                                 int width)
 {
-    const uint32_t c = getARGBColor(colour);
+    // Plain colours are themselves; a line of a million short segments asks
+    // this and the range below for each.
+    const uint32_t c = colour < kMetalColor ? colour : getARGBColor(colour);
     if (c == kTransparent || width < 1) return;
     width = std::min(width, std::max(width_, height_));
     if (lineOffCanvas(x1, y1, x2, y2)) return;
-    if (!clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
+    const bool safe = std::fabs(x1) <= kSafeCoordinate && std::fabs(y1) <= kSafeCoordinate &&
+                      std::fabs(x2) <= kSafeCoordinate && std::fabs(y2) <= kSafeCoordinate;
+    if (!safe && !clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
     const bool wholeDiagonal = std::fabs(y2 - y1) == std::fabs(x2 - x1) && x1 == std::floor(x1) &&
                                x2 == std::floor(x2) && y1 == std::floor(y1);
     if (antiAlias_ && !wholeDiagonal) {

@@ -95,6 +95,21 @@ TEST(LineLayerInChart, PathsTakenBeforeDrawingAreFilledThen)
     EXPECT_EQ(line->value(-1), kNoValue);
 }
 
+TEST(LineLayerInChart, AnUnstrokedLineTakenAfterLayoutHoldsItsPoints)
+{
+    // A scatter layer builds no path it does not stroke, until asked for it.
+    Chart chart;
+    const double y[] = {0, 100, 50};
+    const double x[] = {0, 5, 10};
+    LineLayer* dots = chart.c->addScatterLayer(x, 3, y, 3);
+    chart.c->layout();
+    LineObj* line = dots->getLine(0);
+    ASSERT_NE(line, nullptr);
+    const int x5 = chart.c->getXCoor(5) - kLeft;
+    EXPECT_NEAR(line->value(x5), chart.c->getYCoor(100) - kTop, 0.51);
+    EXPECT_NEAR(line->value(0), chart.c->getYCoor(0) - kTop, 0.51);
+}
+
 TEST(LineLayerInChart, ReversedAxisStillBuildsLeftToRight)
 {
     Chart chart;

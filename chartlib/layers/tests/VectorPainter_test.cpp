@@ -249,5 +249,121 @@ TEST(VectorPainter, CrowdedPicturesStayAsTheyWere)
     }
 }
 
+// The raw cells, coverage records' handles as they are.
+std::vector<uint32_t> cellsOf(Canvas& c)
+{
+    std::vector<uint32_t> cells;
+    for (int y = 0; y < c.s.getHeight(); ++y) cells.insert(cells.end(), c.s.row(y), c.s.row(y) + c.s.getWidth());
+    return cells;
+}
+
+TEST(VectorPainter, ASpreadSampleCoversTheClipOrLeavesNoTrace)
+{
+    // Items run along the canvas in order, as a layer's run along x: the
+    // first thousands crowd one edge, so only a sample spread over them all
+    // covers the canvas early. A sample that cannot cover it must leave the
+    // cells and the tiles as they were: the arrows drawn in order afterwards
+    // then give the very picture of a painter that never sampled.
+    const auto along = [](int width, int height, int count, double length) {
+        std::vector<Arrow> arrows;
+        for (int i = 0; i < count; ++i)
+            arrows.push_back({int(long(i) * width / count), (i * 7) % height, double(i % 360), length});
+        return arrows;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Arrow> arrows;
+        bool withRecord;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"long arrows", along(80, 40, 40000, 120), false, true},
+        {"short arrows", along(80, 40, 20000, 2), false, false},
+        {"too few to sample", along(80, 40, 4000, 120), false, false},
+        {"a coverage record in the clip", along(80, 40, 40000, 120), true, false},
+    };
+    constexpr uint32_t kColour = 0x00306090;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArrowStyle style;
+        Canvas reference(80, 40), sampled(80, 40), inOrder(80, 40);
+        for (Canvas* canvas : {&reference, &sampled, &inOrder}) {
+            // Something to put back: a few arrows of another colour.
+            for (int i = 0; i < 40; ++i)
+                style.drawArrow(&canvas->s, i * 2, 20, i * 9.0, 15, 1, 0x00C02020, 0x00C02020, 0x00C02020,
+                                0x00C02020);
+            if (c.withRecord) canvas->s.paintCoverage(canvas->s.row(5)[7], 0x00FFFFFF, 0x00FF);
+        }
+        for (const Arrow& a : c.arrows)
+            style.drawArrow(&reference.s, a.x, a.y, a.direction, a.length, 1, kColour, kColour, kColour, kColour);
+        const auto count = static_cast<long>(c.arrows.size());
+        const std::vector<uint32_t> before = cellsOf(sampled);
+        VectorPainter painter(&sampled.s, style, 1, kColour, kColour, kColour, kColour, count);
+        long asked = 0;
+        const bool covered = painter.saturateFromSample(count, [&](long item, VectorPainter::Arrow& a) {
+            EXPECT_TRUE(item >= 0 && item < count);
+            ++asked;
+            a = {c.arrows[item].x, c.arrows[item].y, c.arrows[item].direction, c.arrows[item].length};
+            return true;
+        });
+        EXPECT_EQ(covered, c.covers);
+        EXPECT_LE(asked, count / 16 + 1);
+        if (covered) {
+            EXPECT_TRUE(painter.saturated());
+            EXPECT_LE(compare(reference, sampled).largest, 1);
+            continue;
+        }
+        EXPECT_TRUE(cellsOf(sampled) == before);
+        VectorPainter plain(&inOrder.s, style, 1, kColour, kColour, kColour, kColour, count);
+        for (const Arrow& a : c.arrows) {
+            painter.draw(a.x, a.y, a.direction, a.length);
+            plain.draw(a.x, a.y, a.direction, a.length);
+        }
+        EXPECT_TRUE(cellsOf(sampled) == cellsOf(inOrder));
+        EXPECT_EQ(painter.skipped(), plain.skipped());
+    }
+}
+
+TEST(VectorPainter, ALongLayersSampleIsASixteenthSpreadOverAllItems)
+{
+    // Items without arrows never cover anything: the sample is read whole.
+    for (long count : {5000L, 1000000L, 9999991L}) {
+        SCOPED_TRACE(count);
+        Canvas canvas(100, 60);
+        ArrowStyle style;
+        VectorPainter painter(&canvas.s, style, 1, 0x00306090, 0x00306090, 0x00306090, 0x00306090, count);
+        std::vector<bool> asked(static_cast<std::size_t>(count));
+        long times = 0, lowest = count, highest = -1;
+        EXPECT_FALSE(painter.saturateFromSample(count, [&](long item, VectorPainter::Arrow&) {
+            EXPECT_TRUE(item >= 0 && item < count);
+            if (item < 0 || item >= count) return false;
+            EXPECT_FALSE(asked[static_cast<std::size_t>(item)]) << item;
+            asked[static_cast<std::size_t>(item)] = true;
+            ++times;
+            lowest = std::min(lowest, item);
+            highest = std::max(highest, item);
+            return false;
+        }));
+        EXPECT_NEAR(double(times), count / 16.0, count / 16.0 * 0.01 + 32);
+        EXPECT_LT(lowest, count / 64);
+        EXPECT_GT(highest, count - count / 64);
+    }
+}
+
+TEST(VectorPainter, AClipTooLargeToCopyIsNotSampled)
+{
+    // Putting back a failed sample needs a copy of the clip's cells.
+    for (int side : {2048, 2049}) {
+        SCOPED_TRACE(side);
+        Canvas canvas(side, side);
+        ArrowStyle style;
+        const long count = 1L << 22;
+        VectorPainter painter(&canvas.s, style, 1, 0x00306090, 0x00306090, 0x00306090, 0x00306090, count);
+        long asked = 0;
+        painter.saturateFromSample(count, [&](long, VectorPainter::Arrow&) { return ++asked < 0; });
+        EXPECT_EQ(asked > 0, side == 2048);
+    }
+}
+
 }  // namespace
 }  // namespace pv

@@ -146,6 +146,29 @@ TEST(AALine, CoverageStepsFromTheDistanceToTheLine)
     }
 }
 
+// One-pixel lines over cells still holding shape coverage, over a cell of
+// their own colour, and along the clip's edges: the records take the lines'
+// cells in, and no cell outside the clip changes.
+TEST(AALine, ThinLinesOverCoverageAlongTheClip)
+{
+    Canvas c(8, 5);
+    c.s.setClipRect(1, 1, 6, 3);
+    for (int x = 0; x < 8; ++x) c.s.paintCoverage(c.s.row(2)[x], 0x0000A000, 0x00FF);
+    c.s.row(3)[4] = 0x0000CC;
+    c.s.line(0.4, 2.3, 7.6, 3.4, 0x000000CC, 1);  // shallow, its lower cells below the clip at the end
+    c.s.line(5.2, 0.2, 6.1, 4.8, 0x400000CC, 1);  // steep and translucent, its right cells beyond the clip
+    c.s.resolvePixels();
+    const uint32_t want[5][8] = {
+        {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite},
+        {kWhite, kWhite, kWhite, kWhite, kWhite, 0x008787E7, 0x00B7B7F0, kWhite},
+        {0x0080D080, 0x00304DB0, 0x004874A1, 0x00588E98, 0x0068A88E, 0x00568B99, 0x004A78A0, 0x0080D080},
+        {kWhite, 0x009F9FEB, 0x006F6FE2, 0x004F4FDB, 0x000000CC, 0x000000CC, 0x000D0DCE, kWhite},
+        {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite},
+    };
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(c.at(x, y), want[y][x]) << "cell " << x << "," << y;
+}
+
 TEST(AALine, CoverageFollowsLength)
 {
     // The darkness of a long thin line is about its length.

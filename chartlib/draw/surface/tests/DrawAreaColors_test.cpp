@@ -180,6 +180,26 @@ TEST(DrawAreaColors, MetalColoursAreShadedOnceAndCached)
     EXPECT_EQ(sub->getARGBColor(0xFF80F800), s->getARGBColor(0xFF80F800));
 }
 
+TEST(DrawAreaColors, AMetalOfAnUnmadeDynamicColourIsTransparent)
+{
+    // Its own shading brush would take the index its base names.
+    for (uint32_t metal : {0xFF80F000u, 0xFF8CF001u}) {
+        std::unique_ptr<DrawAreaImpl> s(createDrawArea());
+        s->setSize(8, 8, 0x00FFFFFF);
+        EXPECT_EQ(s->resolveColorAt(metal, 3, 3), kTransparent) << std::hex << metal;
+        s->pixel(3, 3, metal);
+        EXPECT_EQ(s->getPixel(3, 3), 0x00FFFFFFu);
+    }
+    // A brush made before is shaded as any base (to the rounding of a
+    // base found per pixel).
+    std::unique_ptr<DrawAreaImpl> s(createDrawArea());
+    s->setSize(8, 8, 0x00FFFFFF);
+    EXPECT_EQ(s->addDynamicColor(new FixedBrush(0x00888888)), kDynamicColor);
+    const uint32_t viaBrush = s->resolveColorAt(0xFF82F000, 3, 3), direct = s->resolveColorAt(0xFF820888, 3, 3);
+    EXPECT_EQ(viaBrush >> 24, 0u);
+    for (int shift : {0, 8, 16}) EXPECT_NEAR(int(viaBrush >> shift & 0xFF), int(direct >> shift & 0xFF), 1);
+}
+
 // A metal colour is the lighting shade of its base with the profile
 // (0, 1), (48, 2), (128, 4), (208, 2), (256, 1) (brightness in units of 1024)
 // at 45 degrees per direction step: compared pixel by pixel with that shade
