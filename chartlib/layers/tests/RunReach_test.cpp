@@ -102,10 +102,9 @@ TEST(RunReach, AnExtremeCountsWhereverItStands)
 }
 
 
-// Three data sets of 300 items alternating 1 and 2 (or all missing), with
-// values put in places; pieces of RunReach::kPiece items from the
-// stretch's first item.
-struct PieceCase {
+// Three data sets alternating 1 and 2 (or all missing), with values put in
+// places, and what a stretch of them reaches.
+struct PlacedCase {
     std::string name;
     bool missing;
     std::vector<std::vector<double>> placed;  // {set, item, value}
@@ -114,13 +113,31 @@ struct PieceCase {
     double high;
     int lowest;
     double low;
-    std::vector<std::vector<double>> pieces;  // {high, low} of each
+    std::vector<std::vector<double>> pieces;  // {high, low} of each, where asked
 };
 
+std::vector<std::vector<double>> placedSets(const PlacedCase& c, int items)
+{
+    std::vector<std::vector<double>> sets(3);
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < items; ++k) sets[static_cast<std::size_t>(i)].push_back(c.missing ? N : 1 + (k + i) % 2);
+    for (const auto& p : c.placed) sets[static_cast<std::size_t>(p[0])][static_cast<std::size_t>(p[1])] = p[2];
+    return sets;
+}
+
+void expectReach(const RunReach& reach, const PlacedCase& c)
+{
+    EXPECT_EQ(reach.highest, c.highest) << c.name;
+    EXPECT_EQ(reach.high, c.high) << c.name;
+    EXPECT_EQ(reach.lowest, c.lowest) << c.name;
+    EXPECT_EQ(reach.low, c.low) << c.name;
+}
+
+// 300 items; pieces of RunReach::kPiece items from the stretch's first item.
 TEST(RunReach, PiecesAndFirstItemsOverEveryDataSet)
 {
     static_assert(RunReach::kPiece == 128);
-    const std::vector<PieceCase> cases = {
+    const std::vector<PlacedCase> cases = {
         {"a tie across data sets goes to the earlier item", false,
          {{0, 200, 9}, {1, 150, 9}, {2, 10, -3}, {0, 10, -3}, {1, 12, -3}},
          0, 300, 150, 9, 10, -3, {{2, -3}, {9, 1}, {2, 1}}},
@@ -134,21 +151,12 @@ TEST(RunReach, PiecesAndFirstItemsOverEveryDataSet)
          {{1, 40, N}, {2, 41, N}, {0, 140, 1.75e308}, {2, 50, 1.5}},
          0, 200, 140, 1.75e308, 0, 1, {{2, 1}, {1.75e308, 1}}},
     };
-    for (const PieceCase& c : cases) {
-        std::vector<std::vector<double>> sets(3);
-        for (int i = 0; i < 3; ++i)
-            for (int k = 0; k < 300; ++k) sets[static_cast<std::size_t>(i)].push_back(c.missing ? N : 1 + (k + i) % 2);
-        for (const auto& p : c.placed)
-            sets[static_cast<std::size_t>(p[0])][static_cast<std::size_t>(p[1])] = p[2];
-        std::vector<const double*> values;
-        for (const auto& set : sets) values.push_back(set.data());
-        RunReach reach(values, {300, 300, 300});
+    for (const PlacedCase& c : cases) {
+        const std::vector<std::vector<double>> sets = placedSets(c, 300);
+        RunReach reach({sets[0].data(), sets[1].data(), sets[2].data()}, {300, 300, 300});
         std::vector<double> highs(3, 0), lows(3, 0);
         reach.find(c.first, c.end, highs.data(), lows.data());
-        EXPECT_EQ(reach.highest, c.highest) << c.name;
-        EXPECT_EQ(reach.high, c.high) << c.name;
-        EXPECT_EQ(reach.lowest, c.lowest) << c.name;
-        EXPECT_EQ(reach.low, c.low) << c.name;
+        expectReach(reach, c);
         for (std::size_t p = 0; p < c.pieces.size(); ++p) {
             EXPECT_EQ(highs[p], c.pieces[p][0]) << c.name << " piece " << p;
             EXPECT_EQ(lows[p], c.pieces[p][1]) << c.name << " piece " << p;
@@ -156,44 +164,27 @@ TEST(RunReach, PiecesAndFirstItemsOverEveryDataSet)
     }
 }
 
-// Three data sets of 3300 items alternating 1 and 2 (or all missing), with
-// values put in places, bounded by blocks of BlockReach::kItems items.
-struct BlockCase {
-    std::string name;
-    bool missing;
-    std::vector<std::vector<double>> placed;  // {set, item, value}
-    int first, end;
-    int highest;
-    double high;
-    int lowest;
-    double low;
-};
-
+// 3300 items, bounded by blocks of BlockReach::kItems items made here.
 TEST(RunReach, BlocksStandInForTheItemsTheyHold)
 {
     static_assert(BlockReach::kItems == 1024);
-    const std::vector<BlockCase> cases = {
+    const std::vector<PlacedCase> cases = {
         {"extremes inside whole blocks, a tie going to the earlier item", false,
-         {{0, 2500, 9}, {1, 2100, 9}, {2, 1500, -4}, {0, 1500, -4}}, 0, 3300, 2100, 9, 1500, -4},
+         {{0, 2500, 9}, {1, 2100, 9}, {2, 1500, -4}, {0, 1500, -4}}, 0, 3300, 2100, 9, 1500, -4, {}},
         {"extremes at the stretch's ends, past its whole blocks", false,
-         {{1, 1000, 7}, {2, 3099, -5}, {0, 999, 50}, {0, 3100, -50}}, 1000, 3100, 1000, 7, 3099, -5},
-        {"a stretch inside one block", false, {{0, 1150, 3}, {2, 1150, 3}, {1, 1199, 0}}, 1100, 1200, 1150, 3, 1199, 0},
+         {{1, 1000, 7}, {2, 3099, -5}, {0, 999, 50}, {0, 3100, -50}}, 1000, 3100, 1000, 7, 3099, -5, {}},
+        {"a stretch inside one block", false,
+         {{0, 1150, 3}, {2, 1150, 3}, {1, 1199, 0}}, 1100, 1200, 1150, 3, 1199, 0, {}},
         {"the first block reaching as far holds the first item", false,
-         {{2, 1030, 6}, {0, 3000, 6}, {1, 2047, -1}, {2, 2048, -1}}, 0, 3300, 1030, 6, 2047, -1},
+         {{2, 1030, 6}, {0, 3000, 6}, {1, 2047, -1}, {2, 2048, -1}}, 0, 3300, 1030, 6, 2047, -1, {}},
         {"missing values count for nothing, values beyond the mark do", false,
-         {{0, 2200, N}, {1, 2200, N}, {2, 2200, N}, {1, 2300, 1.75e308}}, 0, 3300, 2300, 1.75e308, 0, 1},
-        {"blocks of nothing but missing values", true, {{2, 3000, 4}, {0, 1024, 4}}, 0, 3300, 1024, 4, 1024, 4},
+         {{0, 2200, N}, {1, 2200, N}, {2, 2200, N}, {1, 2300, 1.75e308}}, 0, 3300, 2300, 1.75e308, 0, 1, {}},
+        {"blocks of nothing but missing values", true, {{2, 3000, 4}, {0, 1024, 4}}, 0, 3300, 1024, 4, 1024, 4, {}},
     };
-    for (const BlockCase& c : cases) {
-        std::vector<std::vector<double>> sets(3);
-        for (int i = 0; i < 3; ++i)
-            for (int k = 0; k < 3300; ++k) sets[static_cast<std::size_t>(i)].push_back(c.missing ? N : 1 + (k + i) % 2);
-        for (const auto& p : c.placed)
-            sets[static_cast<std::size_t>(p[0])][static_cast<std::size_t>(p[1])] = p[2];
-        std::vector<const double*> values;
+    for (const PlacedCase& c : cases) {
+        const std::vector<std::vector<double>> sets = placedSets(c, 3300);
         std::vector<BlockReach> blocks(3);
-        for (std::size_t i = 0; i < 3; ++i) {
-            values.push_back(sets[i].data());
+        for (std::size_t i = 0; i < 3; ++i)
             for (std::size_t k = 0; k < 3300; k += BlockReach::kItems) {
                 double high = -N, low = N;
                 for (std::size_t j = k; j < std::min<std::size_t>(3300, k + BlockReach::kItems); ++j)
@@ -201,13 +192,10 @@ TEST(RunReach, BlocksStandInForTheItemsTheyHold)
                 blocks[i].highs.push_back(high);
                 blocks[i].lows.push_back(low);
             }
-        }
-        RunReach reach(values, {3300, 3300, 3300}, {&blocks[0], &blocks[1], &blocks[2]});
+        RunReach reach({sets[0].data(), sets[1].data(), sets[2].data()}, {3300, 3300, 3300},
+                       {&blocks[0], &blocks[1], &blocks[2]});
         reach.find(c.first, c.end);
-        EXPECT_EQ(reach.highest, c.highest) << c.name;
-        EXPECT_EQ(reach.high, c.high) << c.name;
-        EXPECT_EQ(reach.lowest, c.lowest) << c.name;
-        EXPECT_EQ(reach.low, c.low) << c.name;
+        expectReach(reach, c);
     }
 }
 
