@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -42,6 +45,37 @@ int64_t MidnightOf(int64_t seconds) { return seconds - ((seconds % kDay) + kDay)
 
 // The two digits at text[at]; the caller has seen that they are digits.
 int64_t TwoDigits(std::string_view text, size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+
+// The line cut at its commas into cells, the last one after the last comma;
+// false, with the cells unfinished, when the line holds a double quote. One
+// pass over the line, sixteen bytes at a time where the processor compares
+// them together: a file of millions of lines spent an eighth of its import
+// looking for the quote and then for each comma apart.
+bool CutAtCommas(std::string_view line, std::vector<std::string_view>& cells) {
+  cells.clear();
+  size_t start = 0, at = 0;
+#ifdef __SSE2__
+  const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"');
+  for (; at + 16 <= line.size(); at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)) != 0) return false;
+    for (auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))); commas != 0;
+         commas &= commas - 1) {
+      const size_t end = at + static_cast<size_t>(__builtin_ctz(commas));
+      cells.push_back(line.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+#endif
+  for (; at < line.size(); ++at) {
+    if (line[at] == '"') return false;
+    if (line[at] != ',') continue;
+    cells.push_back(line.substr(start, at - start));
+    start = at + 1;
+  }
+  cells.push_back(line.substr(start));
+  return true;
+}
 
 }  // namespace
 
@@ -248,17 +282,9 @@ bool pHFileReader::Import::DataLineIsWhole() {
 
 bool pHFileReader::Import::PlainDataLine() {
   const std::string& line = reader.Data;
-  if (!StartsWithClockTime(line) || line.find('"') != std::string::npos) return false;
   // The comma cells, as ParseLine stores them (yielding once per cell).
-  cells.clear();
-  size_t start = 0;
-  while (true) {
-    const size_t comma = line.find(',', start);
-    cells.push_back(std::string_view(line).substr(start, comma - start));
-    fw::YieldToNextThread();
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
+  if (!StartsWithClockTime(line) || !CutAtCommas(line, cells)) return false;
+  for (size_t k = 0; k < cells.size(); ++k) fw::YieldToNextThread();
   DataLine();
   return true;
 }

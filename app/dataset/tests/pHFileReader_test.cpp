@@ -179,6 +179,18 @@ TEST_F(LoggerImport, QuotedAndPlainDataLinesReadAlike) {
   EXPECT_TRUE(boxes_.Texts.empty());
 }
 
+// Longer lines are cut sixteen bytes at a time: commas and quotes on and
+// past those bounds count as anywhere else.
+TEST_F(LoggerImport, LongLinesAreCutAtEveryComma) {
+  fw::Ref<pHDataset> ds = Import(
+      "Time,a,b,c\n#2010-11-01#\n10:00:00,1234567,abcdefgh,xyz,\n10:00:01,2222222,\"33\",44444444444,\n"
+      "10:00:02,abcdefghijklmnopq,r,s,\n10:00:03,,,0123456789012345678901234567890123,\n");
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1234567", "2222222", "abcdefghijklmnopq", ""}));
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"abcdefgh", "33", "r", ""}));
+  EXPECT_EQ(Values(ds->GetRecordAdapter(2)), (Texts{"xyz", "44444444444", "s", "0123456789012345678901234567890123"}));
+  EXPECT_TRUE(boxes_.Texts.empty());
+}
+
 TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {
   fw::Ref<pHDataset> ds = Import("Time,1,2,3,4,5,6,7,8,9,10,11,12\n10:00:00,1,2,3,4,5,6,7,8,9,10,11\n");
   ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
