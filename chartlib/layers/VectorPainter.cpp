@@ -83,15 +83,15 @@ VectorPainter::VectorPainter(DrawArea* area, const ArrowStyle& style, int stemWi
     columns_ = (right_ - left_) / kTile + 1;
     rows_ = (bottom_ - top_) / kTile + 1;
     const auto tiles = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-    full_.assign(tiles, 0);
-    checked_.assign(tiles, 0);
+    progress_.full.assign(tiles, 0);
+    progress_.checked.assign(tiles, 0);
     seen_.assign(tiles, 0);
-    sums_.assign(static_cast<std::size_t>(columns_ + 1) * static_cast<std::size_t>(rows_ + 1), 0);
+    progress_.sums.assign(static_cast<std::size_t>(columns_ + 1) * static_cast<std::size_t>(rows_ + 1), 0);
     for (int ty = 0; ty < rows_; ++ty)
         for (int tx = 0; tx < columns_; ++tx) {
             const bool f = tileFull(tx, ty);
-            full_[static_cast<std::size_t>(ty) * columns_ + tx] = f;
-            openTiles_ += f ? 0 : 1;
+            progress_.full[static_cast<std::size_t>(ty) * columns_ + tx] = f;
+            progress_.openTiles += f ? 0 : 1;
         }
 }
 
@@ -106,12 +106,7 @@ bool VectorPainter::save(Saved& s) const
         if (std::any_of(row, row + width, CoverageRecords::isHandle)) return false;
         std::copy(row, row + width, to);
     }
-    s.full = full_;
-    s.checked = checked_;
-    s.sums = sums_;
-    s.staleRow = staleRow_;
-    s.openTiles = openTiles_;
-    s.skipped = skipped_;
+    s.progress = progress_;
     return true;
 }
 
@@ -120,12 +115,7 @@ void VectorPainter::restore(const Saved& s)
     const auto width = static_cast<std::size_t>(right_ - left_ + 1);
     const uint32_t* from = s.cells.data();
     for (int y = top_; y <= bottom_; ++y, from += width) std::copy(from, from + width, cells_->row(y) + left_);
-    full_ = s.full;
-    checked_ = s.checked;
-    sums_ = s.sums;
-    staleRow_ = s.staleRow;
-    openTiles_ = s.openTiles;
-    skipped_ = s.skipped;
+    progress_ = s.progress;
 }
 
 bool VectorPainter::saturateFromSample(long count, const ArrowAt& arrowAt)
@@ -172,33 +162,33 @@ bool VectorPainter::tileFull(int tx, int ty)
     const std::size_t i = static_cast<std::size_t>(ty) * columns_ + tx;
     const int x0 = left_ + tx * kTile, width = std::min(kTile, right_ - x0 + 1);
     const int y0 = top_ + ty * kTile, height = std::min(kTile, bottom_ - y0 + 1);
-    for (int k = checked_[i]; k < width * height; ++k)
+    for (int k = progress_.checked[i]; k < width * height; ++k)
         if (!nearColour(cells_->row(y0 + k / width)[x0 + k % width])) {
-            checked_[i] = static_cast<uint16_t>(k);
+            progress_.checked[i] = static_cast<uint16_t>(k);
             return false;
         }
-    checked_[i] = static_cast<uint16_t>(width * height);
+    progress_.checked[i] = static_cast<uint16_t>(width * height);
     return true;
 }
 
 void VectorPainter::refreshSums()
 {
     const int stride = columns_ + 1;
-    for (int ty = staleRow_; ty < rows_; ++ty) {
+    for (int ty = progress_.staleRow; ty < rows_; ++ty) {
         int rowSum = 0;
         for (int tx = 0; tx < columns_; ++tx) {
-            rowSum += full_[static_cast<std::size_t>(ty) * columns_ + tx] ? 0 : 1;
-            sums_[static_cast<std::size_t>(ty + 1) * stride + tx + 1] =
-                sums_[static_cast<std::size_t>(ty) * stride + tx + 1] + rowSum;
+            rowSum += progress_.full[static_cast<std::size_t>(ty) * columns_ + tx] ? 0 : 1;
+            progress_.sums[static_cast<std::size_t>(ty + 1) * stride + tx + 1] =
+                progress_.sums[static_cast<std::size_t>(ty) * stride + tx + 1] + rowSum;
         }
     }
-    staleRow_ = rows_;
+    progress_.staleRow = rows_;
 }
 
 int VectorPainter::openTilesIn(const TileRange& r) const
 {
     const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
-    const auto at = [&](int tx, int ty) { return sums_[static_cast<std::size_t>(ty) * stride + tx]; };
+    const auto at = [&](int tx, int ty) { return progress_.sums[static_cast<std::size_t>(ty) * stride + tx]; };
     return at(r.x1 + 1, r.y1 + 1) - at(r.x0, r.y1 + 1) - at(r.x1 + 1, r.y0) + at(r.x0, r.y0);
 }
 
@@ -259,7 +249,7 @@ bool VectorPainter::surelyCovered(int x, int y, double direction, const ArrowSty
     span(rough.vy, e.acrossMin, e.acrossMax, b.minY, b.maxY);
     TileRange r;
     if (!tilesUnder(b.minX, b.minY, b.maxX, b.maxY, r)) return true;
-    if (staleRow_ < rows_) refreshSums();
+    if (progress_.staleRow < rows_) refreshSums();
     return openTilesIn(r) == 0;
 }
 
@@ -308,14 +298,14 @@ void VectorPainter::draw(int x, int y, double direction, double length)
     Frame f;
     TileRange whole;
     // The whole arrow's box first: in a full area most arrows end there.
-    if (openTiles_ == 0 || surelyCovered(x, y, direction, e) || !frameOf(x, y, direction, e, f) ||
+    if (progress_.openTiles == 0 || surelyCovered(x, y, direction, e) || !frameOf(x, y, direction, e, f) ||
         !stretchTiles(f, f.from, f.to, whole)) {
-        ++skipped_;
+        ++progress_.skipped;
         return;
     }
-    if (staleRow_ < rows_) refreshSums();
+    if (progress_.staleRow < rows_) refreshSums();
     if (openTilesIn(whole) == 0) {
-        ++skipped_;
+        ++progress_.skipped;
         return;
     }
     // Then long stretches, and short ones within those over open tiles.
@@ -331,7 +321,7 @@ void VectorPainter::draw(int x, int y, double direction, double length)
         });
     });
     if (from > to) {
-        ++skipped_;
+        ++progress_.skipped;
         return;
     }
     // Clipped to the box of the open stretches: inside it every pixel is
@@ -364,12 +354,12 @@ void VectorPainter::recheckTiles()
         for (int ty = r.y0; ty <= r.y1; ++ty)
             for (int tx = r.x0; tx <= r.x1; ++tx) {
                 const std::size_t i = static_cast<std::size_t>(ty) * columns_ + tx;
-                if (full_[i] || seen_[i] == seenMark_) continue;
+                if (progress_.full[i] || seen_[i] == seenMark_) continue;
                 seen_[i] = seenMark_;
                 if (!tileFull(tx, ty)) continue;
-                full_[i] = 1;
-                --openTiles_;
-                staleRow_ = std::min(staleRow_, ty);
+                progress_.full[i] = 1;
+                --progress_.openTiles;
+                progress_.staleRow = std::min(progress_.staleRow, ty);
             }
 }
 

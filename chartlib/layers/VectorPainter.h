@@ -34,9 +34,9 @@ public:
     void draw(int x, int y, double direction, double length);
     // True once every cell of the clip holds the colour (to a level): no
     // later arrow of this painter can change the picture by more.
-    bool saturated() const { return tracking() && openTiles_ == 0; }
+    bool saturated() const { return tracking() && progress_.openTiles == 0; }
     // Arrows left out so far.
-    long skipped() const { return skipped_; }
+    long skipped() const { return progress_.skipped; }
 
     // One item's arrow in screen pixels.
     struct Arrow {
@@ -64,14 +64,23 @@ private:
         TileRange tiles;
     };
     bool tracking() const { return cells_ != nullptr; }
-    // What saturateFromSample puts back when the sample falls short.
+    // What the painter knows of its tiles and the arrows it left out: put
+    // back whole, with the clip's cells, when a sample falls short.
+    struct Progress {
+        std::vector<uint8_t> full;
+        // Per tile, how many of its cells (row by row) are known to hold the colour.
+        std::vector<uint16_t> checked;
+        // Summed counts of tiles not full, (columns_ + 1) x (rows_ + 1).
+        std::vector<int> sums;
+        // The first row of tiles whose sums are out of date (rows_ when none):
+        // a tile filling up changes the sums of its row and those below only.
+        int staleRow = 0;
+        int openTiles = 0;
+        long skipped = 0;
+    };
     struct Saved {
         std::vector<uint32_t> cells;
-        std::vector<uint8_t> full;
-        std::vector<uint16_t> checked;
-        std::vector<int> sums;
-        int staleRow, openTiles;
-        long skipped;
+        Progress progress;
     };
     // False when the clip is too large to copy, or a cell of it holds a
     // coverage record, which the cells alone cannot put back.
@@ -120,21 +129,12 @@ private:
     // The clip's centre and the radius of its circumcircle.
     double centreX_ = 0, centreY_ = 0, reach_ = 0;
     int columns_ = 0, rows_ = 0;
-    std::vector<uint8_t> full_;
-    // Per tile, how many of its cells (row by row) are known to hold the colour.
-    std::vector<uint16_t> checked_;
-    // Summed counts of tiles not full, (columns_ + 1) x (rows_ + 1).
-    std::vector<int> sums_;
-    // The first row of tiles whose sums are out of date (rows_ when none):
-    // a tile filling up changes the sums of its row and those below only.
-    int staleRow_ = 0;
-    int openTiles_ = 0;
+    Progress progress_;
     // The tiles under each open stretch of the arrow being drawn.
     std::vector<TileRange> openStretches_;
     // Tiles already looked at for the arrow just drawn.
     std::vector<uint32_t> seen_;
     uint32_t seenMark_ = 0;
-    long skipped_ = 0;
 };
 
 }  // namespace pv
