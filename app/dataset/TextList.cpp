@@ -20,6 +20,25 @@ constexpr uint32_t kOwnBlock = uint32_t{1} << 31;
 constexpr size_t kMaxSharedBlocks = size_t{1} << (31 - kOffsetBits);
 // Longer texts get a block of their own, so that little room is lost.
 constexpr size_t kOwnBlockBytes = 16 * 1024;
+// Texts of 1 to this many bytes are copied by CopyShort.
+constexpr size_t kShortTextBytes = 16;
+
+// Copies length bytes, 1 to kShortTextBytes, as two fixed-size copies that
+// overlap in the middle: no call and no loop for a value of a few bytes,
+// and no byte read or written outside the two ranges.
+inline void CopyShort(char* to, const char* from, size_t length) {
+  if (length >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + length - 8, from + length - 8, 8);
+  } else if (length >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + length - 4, from + length - 4, 4);
+  } else {
+    to[0] = from[0];
+    to[length / 2] = from[length / 2];
+    to[length - 1] = from[length - 1];
+  }
+}
 }  // namespace
 
 char* TextList::At(uint32_t place) const {
@@ -95,6 +114,20 @@ void TextList::SetLength(size_t index, size_t length) {
 }
 
 void TextList::push_back(std::string_view text) {
+  // The usual text, a short value with room in the open block, takes the
+  // short way: a logger file appends tens of millions of them, and the
+  // general Store and a library copy of a few bytes cost a fifth of its
+  // import.
+  const size_t length = text.size();
+  const size_t offset = blockBytes_ - blockFree_;
+  if (length - 1 < kShortTextBytes && length <= blockFree_ && offset + length <= blockPopulated_) {
+    CopyShort(blocks_.back().get() + offset, text.data(), length);
+    blockFree_ -= length;
+    places_.push_back(static_cast<uint32_t>(((sourceBlocks_ + blocks_.size() - 1) << kOffsetBits) | offset));
+    lengths_.push_back(static_cast<uint8_t>(length));
+    liveBytes_ += length;
+    return;
+  }
   const uint32_t place = Store(text);
   places_.push_back(place);
   if (text.size() < kNumberText) {

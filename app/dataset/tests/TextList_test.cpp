@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace marvist {
 namespace {
@@ -25,6 +26,24 @@ TEST(TextList, KeepsTextsThroughAppendsAndReplacements) {
     for (size_t i = 0; i < expected.size(); i += 2) {
       expected[i] = round % 2 == 0 ? "7.0000-" + std::to_string(round) : "x";
       list.Replace(i, expected[i]);
+    }
+  }
+  ASSERT_EQ(list.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.Text(i), expected[i]) << i;
+}
+
+// Every length around the short way's copies of 1 to 16 bytes, in a block
+// that fills up in between: each text distinct in every byte, so that a byte
+// copied from the wrong place or left out shows.
+TEST(TextList, KeepsEveryByteOfShortTexts) {
+  TextList list;
+  std::vector<std::string> expected;
+  for (int round = 0; round < 400; ++round) {
+    for (size_t length = 0; length <= 40; ++length) {
+      std::string text(length, ' ');
+      for (size_t k = 0; k < length; ++k) text[k] = static_cast<char>('!' + (round * 7 + length * 3 + k) % 90);
+      list.push_back(text);
+      expected.push_back(text);
     }
   }
   ASSERT_EQ(list.size(), expected.size());
