@@ -47,18 +47,19 @@ int64_t MidnightOf(int64_t seconds) { return seconds - ((seconds % kDay) + kDay)
 int64_t TwoDigits(std::string_view text, size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
 
 // The line cut at its commas into cells, the last one after the last comma;
-// false, with the cells unfinished, when the line holds a double quote. One
-// pass over the line, sixteen bytes at a time where the processor compares
-// them together: a file of millions of lines spent an eighth of its import
-// looking for the quote and then for each comma apart.
+// false, with the cells unfinished, when the line holds a double quote or a
+// NUL character (the general way reports it). One pass over the line,
+// sixteen bytes at a time where the processor compares them together: a
+// file of millions of lines spent an eighth of its import looking for the
+// quote and then for each comma apart, and more looking for a NUL.
 bool CutAtCommas(std::string_view line, std::vector<std::string_view>& cells) {
   cells.clear();
   size_t start = 0, at = 0;
 #ifdef __SSE2__
-  const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"');
+  const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"'), nul = _mm_setzero_si128();
   for (; at + 16 <= line.size(); at += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)) != 0) return false;
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, nul))) != 0) return false;
     for (auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))); commas != 0;
          commas &= commas - 1) {
       const size_t end = at + static_cast<size_t>(__builtin_ctz(commas));
@@ -68,7 +69,7 @@ bool CutAtCommas(std::string_view line, std::vector<std::string_view>& cells) {
   }
 #endif
   for (; at < line.size(); ++at) {
-    if (line[at] == '"') return false;
+    if (line[at] == '"' || line[at] == '\0') return false;
     if (line[at] != ',') continue;
     cells.push_back(line.substr(start, at - start));
     start = at + 1;
@@ -103,10 +104,12 @@ struct pHFileReader::Import {
   // False when the import stops (a repeated header of other columns).
   bool Dispatch(LineKind kind);
   bool Header();
-  // A line that begins with a clock time and holds no quote, taken without
-  // the line tests and the field array: a logger file is millions of them.
-  // False for any other line.
+  // A line that begins with a clock time and holds no quote and no NUL,
+  // taken without the line tests and the field array: a logger file is
+  // millions of them. False for any other line.
   bool PlainDataLine();
+  // Stores the cells of a data line that holds no NUL (a line holding one
+  // is reported before it gets here).
   void DataLine();
   void StartDateLine();
   void Vsn1CalibrationDate();
@@ -173,6 +176,10 @@ bool pHFileReader::Import::Dispatch(LineKind kind) {
     case LineKind::Header: return Header();
     case LineKind::StartDate: StartDateLine(); break;
     case LineKind::Data:
+      if (reader.Data.find('\0') != std::string::npos) {
+        Skip("data line holding a NUL character", "pHReader: data line holding a NUL character at line:");
+        break;
+      }
       cells.assign(fields.Items().begin(), fields.Items().end());
       DataLine();
       break;
@@ -255,10 +262,6 @@ void pHFileReader::Import::Skip(const std::string& kind, const std::string& mess
 // (the logger ends its lines with a comma), and a field for every series
 // (the last field, never stored, included).
 bool pHFileReader::Import::DataLineIsWhole() {
-  if (reader.Data.find('\0') != std::string::npos) {
-    Skip("data line holding a NUL character", "pHReader: data line holding a NUL character at line:");
-    return false;
-  }
   const auto count = static_cast<int64_t>(cells.size());
   if (count < 3) return true;
   if (!ds.HeaderInitialized) {

@@ -110,6 +110,21 @@ TEST_F(DamagedLoggerFile, TenMegabyteDataLines) {
   EXPECT_TRUE(boxes_.Texts.empty());
 }
 
+// The data line is searched sixteen bytes at a time and then byte by byte:
+// a NUL at any place after the clock time, in either part, skips the line.
+TEST_F(DamagedLoggerFile, ANulAnywhereAfterTheClockTimeSkipsItsLine) {
+  const std::string line = "10:00:01,10.25,-50.125,7.9125,11.5,12.75,";  // two strides of 16 and a tail
+  for (size_t at = 8; at < line.size(); ++at) {
+    std::string damaged = line;
+    damaged[at] = '\0';
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = ImportText("Time,a,b,c,d,e\n10:00:00,1,2,3,4,5,\n" + damaged + "\n10:00:02,6,7,8,9,10,\n");
+    EXPECT_EQ(Lengths(*ds), (std::vector<int32_t>(5, 2))) << at;
+    EXPECT_EQ(boxes_.Texts, Texts{"pHReader: data line holding a NUL character at line:3\nIgnore"}) << at;
+    EXPECT_EQ(ds->GetRecordAdapter(4)->GetValue(1), "10") << at;
+  }
+}
+
 TEST_F(DamagedLoggerFile, ColumnsPastTheTenthAreDroppedWithoutLosingTheLine) {
   const fw::Ref<pHDataset> ds =
       ImportText("Time,1,2,3,4,5,6,7,8,9,10,11,12\n10:00:00,1,2,3,4,5,6,7,8,9,10,11,12\n10:00:01,1,2,3,4,5,6,7,8,9,10,11,12,\n");
