@@ -53,6 +53,7 @@ void TextList::push_back_piece(size_t offset, size_t length) {
   if (!blocks_.empty() || offset + length > kMaxSourceBytes || length > std::numeric_limits<uint32_t>::max()) {
     throw fw::OutOfBoundsException("A piece of a source in a list of copied texts, or beyond the source's bound");
   }
+  PlaceEach();
   places_.push_back(length == 0 ? 0 : static_cast<uint32_t>(offset));
   if (length < kNumberText) {
     lengths_.push_back(static_cast<uint8_t>(length));
@@ -72,7 +73,16 @@ void TextList::SetSource(std::shared_ptr<const std::string> source) {
   source_ = std::move(source);
 }
 
-uint32_t TextList::Store(std::string_view text) {
+void TextList::MakeResident(size_t end) {
+  while (blockPopulated_ < end) {
+    PopulateAhead(blocks_.back().get() + blockPopulated_);
+    blockPopulated_ += kPopulateBytes;
+  }
+}
+
+uint32_t TextList::Store(std::string_view text, size_t keep) {
+  // A group of texts of a shared block each fits the first block after a full one.
+  static_assert(kGroup * kOwnBlockBytes <= kSecondBlockBytes);
   if (text.size() > std::numeric_limits<uint32_t>::max()) throw fw::OutOfBoundsException("Text too long");
   if (text.empty()) return 0;
   if (text.size() > kOwnBlockBytes) {
@@ -84,6 +94,7 @@ uint32_t TextList::Store(std::string_view text) {
   if (blockFree_ < text.size()) {
     if (sourceBlocks_ + blocks_.size() >= kMaxSharedBlocks) throw fw::OutOfBoundsException("Column too large");
     const size_t bytes = blocks_.empty() ? kFirstBlockBytes : (blocks_.size() == 1 ? kSecondBlockBytes : kLargeBlockBytes);
+    const char* kept = keep > 0 ? blocks_.back().get() + (blockBytes_ - blockFree_ - keep) : nullptr;
     bool fresh = true;
     blocks_.push_back(MakeLargeBlock<char>(bytes, &fresh));
     // Only now that the block is there: a failed allocation leaves the list as it was.
@@ -91,12 +102,14 @@ uint32_t TextList::Store(std::string_view text) {
     blockFree_ = bytes;
     // Small blocks come from the heap; kept blocks are resident already.
     blockPopulated_ = blockBytes_ < kPopulateBytes || !fresh ? blockBytes_ : 0;
+    if (keep > 0) {
+      MakeResident(keep);
+      std::memcpy(blocks_.back().get(), kept, keep);
+      blockFree_ -= keep;
+    }
   }
   const size_t offset = blockBytes_ - blockFree_;
-  while (blockPopulated_ < offset + text.size()) {
-    PopulateAhead(blocks_.back().get() + blockPopulated_);
-    blockPopulated_ += kPopulateBytes;
-  }
+  MakeResident(offset + text.size());
   std::memcpy(blocks_.back().get() + offset, text.data(), text.size());
   blockFree_ -= text.size();
   return static_cast<uint32_t>(((sourceBlocks_ + blocks_.size() - 1) << kOffsetBits) | offset);
@@ -119,18 +132,39 @@ void TextList::push_back(std::string_view text) {
   // general Store and a library copy of a few bytes cost a fifth of its
   // import.
   const size_t length = text.size();
+  const size_t index = size();
+  const bool groupStarts = index % kGroup == 0;
+  const bool shared = length > 0 && length <= kOwnBlockBytes;
+  // The open group's texts go along into a new block.
+  const size_t keep = placeEach_ || groupStarts ? 0 : groupBytes_;
   const size_t offset = blockBytes_ - blockFree_;
+  uint32_t place = 0;
   if (length - 1 < kShortTextBytes && length <= blockFree_ && offset + length <= blockPopulated_) {
     CopyShort(blocks_.back().get() + offset, text.data(), length);
     blockFree_ -= length;
-    places_.push_back(static_cast<uint32_t>(((sourceBlocks_ + blocks_.size() - 1) << kOffsetBits) | offset));
-    lengths_.push_back(static_cast<uint8_t>(length));
-    liveBytes_ += length;
-    return;
+    place = static_cast<uint32_t>(((sourceBlocks_ + blocks_.size() - 1) << kOffsetBits) | offset);
+  } else {
+    place = Store(text, shared ? keep : 0);
   }
-  const uint32_t place = Store(text);
-  places_.push_back(place);
-  if (text.size() < kNumberText) {
+  if (placeEach_) {
+    places_.push_back(place);
+  } else if (groupStarts) {
+    if (!shared && length > 0) ownPlaces_[index] = place;
+    places_.push_back(shared ? place : 0);
+    groupPlace_ = shared ? place : 0;
+    groupBytes_ = shared ? length : 0;
+  } else if (shared) {
+    // The group's texts stand right before this one, in its block.
+    const auto group = static_cast<uint32_t>(place - keep);
+    if (group != groupPlace_) {
+      places_[index / kGroup] = group;
+      groupPlace_ = group;
+    }
+    groupBytes_ += length;
+  } else if (length > 0) {
+    ownPlaces_[index] = place;
+  }
+  if (length < kNumberText) {
     lengths_.push_back(static_cast<uint8_t>(text.size()));
   } else {
     lengths_.push_back(kLongText);
@@ -139,15 +173,37 @@ void TextList::push_back(std::string_view text) {
   liveBytes_ += text.size();
 }
 
+uint32_t TextList::PlaceOf(size_t index) const {
+  if (placeEach_) return places_[index];
+  const size_t length = Length(index);
+  if (length == 0) return 0;
+  if (length > kOwnBlockBytes) return ownPlaces_.at(index);
+  uint32_t place = places_[index / kGroup];
+  for (size_t i = index - index % kGroup; i < index; ++i) {
+    const size_t before = Length(i);
+    if (before <= kOwnBlockBytes) place += static_cast<uint32_t>(before);
+  }
+  return place;
+}
+
+void TextList::PlaceEach() {
+  if (placeEach_) return;
+  BlockList<uint32_t> places;
+  for (size_t i = 0; i < size(); ++i) places.push_back(PlaceOf(i));
+  places_ = std::move(places);
+  placeEach_ = true;
+  ownPlaces_.clear();
+}
+
 std::string TextList::Text(size_t index) const {
   if (lengths_[index] == kNumberText) return numberText_(numbers_[index]);
-  return std::string(At(places_[index]), Length(index));
+  return std::string(At(PlaceOf(index)), Length(index));
 }
 
 void TextList::ReadNumbers() const {
   // Texts held as numbers all lie below numbers_.size(): only stored ones are left.
   for (size_t i = numbers_.size(); i < size(); ++i) {
-    numbers_.push_back(fw::CDbl(std::string_view(At(places_[i]), Length(i))));
+    numbers_.push_back(fw::CDbl(std::string_view(At(PlaceOf(i)), Length(i))));
   }
 }
 
@@ -160,6 +216,7 @@ void TextList::Numbers(size_t first, size_t count, double* out) const {
 }
 
 void TextList::Replace(size_t index, std::string_view text) {
+  PlaceEach();
   const size_t old = Length(index);
   // A text held as a number has no place of its own to write into, and the
   // source is not the list's to write.
@@ -183,6 +240,7 @@ void TextList::ReplaceByNumber(size_t index, double number, NumberText text) {
 }
 
 void TextList::ReplaceByNumbers(size_t first, size_t count, const double* numbers, NumberText text) {
+  PlaceEach();
   if (text != numberText_) {
     WriteOutNumberTexts();
     numberText_ = text;
@@ -227,6 +285,8 @@ void TextList::WriteOutNumberTexts() {
 
 void TextList::Repack() {
   TextList packed;
+  // Texts held as numbers have no place in any group.
+  if (numberTexts_ > 0) packed.PlaceEach();
   for (size_t i = 0; i < size(); ++i) {
     if (lengths_[i] == kNumberText) {
       packed.places_.push_back(0);

@@ -32,6 +32,72 @@ TEST(TextList, KeepsTextsThroughAppendsAndReplacements) {
   for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.Text(i), expected[i]) << i;
 }
 
+// A list appended to only finds each text from its group of texts: across
+// the blocks (a group that a full block cuts goes on in the next one), past
+// texts of blocks of their own, and as numbers; then every text keeps its
+// place through the first change, a replacement or a text given as a
+// number, and through the changes and appends after it.
+TEST(TextList, FindsEveryTextFromItsGroupAndAfterTheFirstChange) {
+  const size_t shapes[] = {0, 1, 3, 8, 16, 17, 40, 253, 254, 255, 600, 16384, 16385, 40000};
+  auto textOf = [&shapes](size_t i) {
+    if (i % 7 == 3) return std::to_string(i);
+    std::string text(shapes[i * 5 % std::size(shapes)], ' ');
+    for (size_t k = 0; k < text.size(); ++k) text[k] = static_cast<char>('!' + (i * 13 + k) % 90);
+    return text;
+  };
+  for (const bool numberFirst : {false, true}) {
+    SCOPED_TRACE(numberFirst ? "a number first" : "a replacement first");
+    TextList list;
+    std::vector<std::string> expected;
+    auto append = [&](size_t count) {
+      for (size_t n = 0; n < count; ++n) {
+        expected.push_back(textOf(expected.size()));
+        list.push_back(expected.back());
+      }
+    };
+    auto check = [&](const char* when) {
+      ASSERT_EQ(list.size(), expected.size()) << when;
+      for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.Text(i), expected[i]) << when << " " << i;
+    };
+    auto replace = [&] {
+      list.Replace(20, "replaced");
+      expected[20] = "replaced";
+    };
+    auto number = [&] {
+      list.ReplaceByNumber(33, 2.5, [](double) { return std::string("2.5"); });
+      expected[33] = "2.5";
+    };
+    append(3000);  // some 3 MB in the shared blocks: the two small ones and two large ones
+    check("appended");
+    for (size_t i = 3; i < expected.size(); i += 7 * 97) EXPECT_EQ(list.Number(i), static_cast<double>(i)) << i;
+    numberFirst ? number() : replace();
+    check("changed once");
+    numberFirst ? replace() : number();
+    append(500);
+    check("appended after the changes");
+  }
+}
+
+// Replacements that leave more dead bytes than live ones repack the list,
+// texts held as numbers and stored ones side by side.
+TEST(TextList, RepackingKeepsTextsHeldAsNumbers) {
+  TextList list;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 300; ++i) {
+    expected.push_back(std::string(10000, static_cast<char>('a' + i % 26)));
+    list.push_back(expected.back());
+  }
+  for (int i = 0; i < 300; i += 2) {
+    list.ReplaceByNumber(static_cast<size_t>(i), i, [](double number) { return std::to_string(static_cast<int>(number)); });
+    expected[static_cast<size_t>(i)] = std::to_string(i);
+  }
+  for (size_t i = 1; i < 300; i += 2) {
+    list.Replace(i, "x");  // 2 MB dead after some sixty of them
+    expected[i] = "x";
+  }
+  for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.Text(i), expected[i]) << i;
+}
+
 // Every length around the short way's copies of 1 to 16 bytes, in a block
 // that fills up in between: each text distinct in every byte, so that a byte
 // copied from the wrong place or left out shows.
