@@ -11,6 +11,7 @@
 #endif
 
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/FirstEqual.h"
 
 namespace pv {
 
@@ -176,22 +177,6 @@ void piecesOf(const double* v, int count, double* highs, double* lows)
 #endif
     for (int at = 0, p = 0; at < count; at += RunReach::kPiece, ++p)
         boundsOf(v + at, std::min(RunReach::kPiece, count - at), highs[p], lows[p]);
-}
-
-// The first of v[from] .. v[end - 1] equal to target, or end.
-int firstEqual(const double* v, int from, int end, double target)
-{
-#if defined(__SSE2__)
-    const __m128d t = _mm_set1_pd(target);
-    for (; from + kLanes <= end; from += kLanes) {
-        __m128d any = _mm_cmpeq_pd(_mm_loadu_pd(v + from), t);
-        for (int j = 1; j < kLanes / 2; ++j) any = _mm_or_pd(any, _mm_cmpeq_pd(_mm_loadu_pd(v + from + 2 * j), t));
-        if (_mm_movemask_pd(any) != 0) break;
-    }
-#endif
-    for (; from < end; ++from)
-        if (v[from] == target) return from;
-    return end;
 }
 
 // The first item from first on where a data set holds target, each data
