@@ -225,6 +225,16 @@ RunReach::RunReach(std::vector<const double*> values, std::vector<int> lengths, 
     blocks_ = std::move(blocks);
 }
 
+void RunReach::itemReach(int first, int count, double* highs, double* lows) const
+{
+    std::fill_n(highs, count, -kNoValue);
+    std::fill_n(lows, count, kNoValue);
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const int end = std::min(count, lengths_[i] - first);
+        if (end > 0) foldItemReach(values_[i] + first, highs, lows, end);
+    }
+}
+
 void RunReach::boundSet(size_t i, int first, int stop)
 {
     constexpr int kItems = BlockReach::kItems;
