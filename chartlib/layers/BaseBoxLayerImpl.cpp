@@ -97,8 +97,9 @@ void BaseBoxLayerImpl::drawLayer()
     }
     // Items crowded on one pixel: those reaching highest and lowest, the
     // last, and those filling the rows the three leave open between them
-    // (without data labels, which stay with the three). Nothing more of an item is needed until it is chosen to be drawn, so
-    // a stretch of items on one position goes to the slot whole.
+    // (without data labels, which stay with the three). Nothing more of an
+    // item is needed until it is chosen to be drawn, so a stretch of items
+    // on one position goes to the slot whole.
     RowCover rowCover(values, lengths, xData_.empty() ? nullptr : xData_.data(), static_cast<int>(xData_.size()),
                       yMap, swapXY_ ? drawArea_->getWidth() : drawArea_->getHeight());
     auto draw = [&](int r, int px) {

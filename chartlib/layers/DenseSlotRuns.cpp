@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chartlib/layers/FirstEqual.h"
 #include "chartlib/layers/LayerImpl.h"
 
 #if defined(__SSE2__)
@@ -20,22 +21,6 @@ constexpr int kEndSteps = 4;
 
 double below(double v) { return std::nextafter(v, -HUGE_VAL); }
 double above(double v) { return std::nextafter(v, HUGE_VAL); }
-
-// The first k in from .. end - 1 with reach[k] == value, or end.
-int firstEqual(const double* reach, int from, int end, double value)
-{
-    int k = from;
-#if defined(__SSE2__)
-    const __m128d v = _mm_set1_pd(value);
-    for (; k + 4 <= end; k += 4) {
-        const int mask = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(reach + k), v)) |
-                         _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(reach + k + 2), v)) << 2;
-        if (mask != 0) return k + __builtin_ctz(static_cast<unsigned>(mask));
-    }
-#endif
-    while (k < end && reach[k] != value) ++k;
-    return k;
-}
 
 // The furthest reach first, in lanes, then its first holder; a reach that
 // is not a number (never one of a layer's) falls back to a pass one item at

@@ -22,9 +22,7 @@ bool keepsOrder(const LayerImpl::AxisMapping& y)
 
 RowCover::RowCover(std::vector<const double*> values, std::vector<int> lengths, const double* xs, int xCount,
                    const LayerImpl::AxisMapping& y, int rows)
-    : values_(values),
-      lengths_(lengths),
-      xs_(xs),
+    : xs_(xs),
       xCount_(xCount),
       y_(y),
       rows_(std::max(rows, 0)),
@@ -38,12 +36,7 @@ RowCover::RowCover(std::vector<const double*> values, std::vector<int> lengths, 
 void RowCover::spans(int first, int count, int* tops, int* bottoms)
 {
     double *highs = bounds_.data(), *lows = highs + kBlock, *upper = lows + kBlock, *lower = upper + kBlock;
-    std::fill_n(highs, count, -kNoValue);
-    std::fill_n(lows, count, kNoValue);
-    for (size_t i = 0; i < values_.size(); ++i) {
-        const int end = std::min(count, lengths_[i] - first);
-        if (end > 0) foldItemReach(values_[i] + first, highs, lows, end);
-    }
+    reach_.itemReach(first, count, highs, lows);
     y_.atMany(highs, upper, count);
     y_.atMany(lows, lower, count);
     for (int k = 0; k < count; ++k) {

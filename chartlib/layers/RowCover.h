@@ -56,8 +56,6 @@ private:
     bool coverByPieces(int first, int last, int top, int bottom, std::vector<int>& chosen);
     void coverByRows(int first, int last, int top, int bottom, std::vector<int>& chosen);
 
-    std::vector<const double*> values_;
-    std::vector<int> lengths_;
     const double* xs_;
     int xCount_;
     const LayerImpl::AxisMapping& y_;

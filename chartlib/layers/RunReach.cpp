@@ -11,6 +11,7 @@
 #endif
 
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/layers/FirstEqual.h"
 
 namespace pv {
 
@@ -178,22 +179,6 @@ void piecesOf(const double* v, int count, double* highs, double* lows)
         boundsOf(v + at, std::min(RunReach::kPiece, count - at), highs[p], lows[p]);
 }
 
-// The first of v[from] .. v[end - 1] equal to target, or end.
-int firstEqual(const double* v, int from, int end, double target)
-{
-#if defined(__SSE2__)
-    const __m128d t = _mm_set1_pd(target);
-    for (; from + kLanes <= end; from += kLanes) {
-        __m128d any = _mm_cmpeq_pd(_mm_loadu_pd(v + from), t);
-        for (int j = 1; j < kLanes / 2; ++j) any = _mm_or_pd(any, _mm_cmpeq_pd(_mm_loadu_pd(v + from + 2 * j), t));
-        if (_mm_movemask_pd(any) != 0) break;
-    }
-#endif
-    for (; from < end; ++from)
-        if (v[from] == target) return from;
-    return end;
-}
-
 // The first item from first on where a data set holds target, each data
 // set holding items first .. end - 1: only the first piece whose bound is
 // target is looked through, item by item; end if none holds it.
@@ -238,6 +223,16 @@ RunReach::RunReach(std::vector<const double*> values, std::vector<int> lengths, 
     }
     blocks.resize(values_.size(), nullptr);
     blocks_ = std::move(blocks);
+}
+
+void RunReach::itemReach(int first, int count, double* highs, double* lows) const
+{
+    std::fill_n(highs, count, -kNoValue);
+    std::fill_n(lows, count, kNoValue);
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const int end = std::min(count, lengths_[i] - first);
+        if (end > 0) foldItemReach(values_[i] + first, highs, lows, end);
+    }
 }
 
 void RunReach::boundSet(size_t i, int first, int stop)

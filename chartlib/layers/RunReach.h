@@ -38,6 +38,9 @@ public:
     void find(int first, int end, double* pieceHighs, double* pieceLows);
     // find() without looking for the first items: high and low only.
     void bound(int first, int end);
+    // How high and low each of count items from first reaches over every
+    // data set: -kNoValue and kNoValue for an item without a value.
+    void itemReach(int first, int count, double* highs, double* lows) const;
 
     int highest = 0, lowest = 0;  // the first items reaching high and low
     double high = 0, low = 0;

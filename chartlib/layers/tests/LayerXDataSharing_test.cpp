@@ -3,8 +3,12 @@
 // layer's values are set again.
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <numeric>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +26,15 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int kCount = 10000;  // longer than one compared chunk
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The process's resident memory in KiB.
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
 
 TEST(LayerXDataSharing, EachLayerReadsWhatItWasHanded)
 {
@@ -72,6 +85,31 @@ TEST(LayerXDataSharing, EachLayerReadsWhatItWasHanded)
         EXPECT_EQ(two->getMaxX(), c.secondMax);
         chart->destroy();
     }
+}
+
+// The copy is seen from outside: a second layer handed equal values grows
+// the process by no new copy, while one handed values that differ in a
+// single item does (which shows the measure sees a copy at all).
+TEST(LayerXDataSharing, EqualValuesAreHeldOnce)
+{
+    constexpr int kMany = 4000000;  // 32 MB of x values
+    constexpr long kCopyKiB = kMany * sizeof(double) / 1024;
+    std::vector<double> x(kMany), y(kMany, 1);
+    std::iota(x.begin(), x.end(), 0.0);
+    XYChart* chart = createXYChart(300, 200);
+    LineLayer* layers[3];
+    for (LineLayer*& layer : layers) layer = chart->addLineLayer(y.data(), kMany);
+    layers[0]->setXData(x.data(), kMany);
+
+    long before = residentKiB();
+    layers[1]->setXData(x.data(), kMany);
+    EXPECT_LT(residentKiB() - before, kCopyKiB / 8);
+
+    x[kMany / 2] = -1;
+    before = residentKiB();
+    layers[2]->setXData(x.data(), kMany);
+    EXPECT_GT(residentKiB() - before, kCopyKiB * 3 / 4);
+    chart->destroy();
 }
 
 }  // namespace
