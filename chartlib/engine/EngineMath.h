@@ -15,6 +15,17 @@ inline constexpr double kMinorTickOnly = -1.7e308;
 
 inline double roundHalfUp(double x) { return std::floor(x + 0.5); }
 
+// roundHalfUp() of an x that Whole holds, as a Whole: truncation, which
+// rounds toward 0, stepped down below 0. No floor() first, which a dense
+// series would pay for at every point.
+template <typename Whole>
+inline Whole roundHalfUpTo(double x)
+{
+    const double up = x + 0.5;
+    const auto whole = static_cast<Whole>(up);
+    return whole > up ? whole - 1 : whole;
+}
+
 // fmod that lands in [0, b): normalises angles.
 inline double positiveFmod(double a, double b)
 {

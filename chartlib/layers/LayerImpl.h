@@ -46,11 +46,7 @@ inline int pixelOf(double position)
 {
     constexpr double kFarOff = 1 << 28;
     if (std::isnan(position)) return static_cast<int>(kFarOff);
-    // roundHalfUp() by truncation, which rounds toward 0, stepped down
-    // below 0: the same whole number without a floor() per point.
-    const double up = std::clamp(position, -kFarOff, kFarOff) + 0.5;
-    const int whole = static_cast<int>(up);
-    return whole > up ? whole - 1 : whole;
+    return roundHalfUpTo<int>(std::clamp(position, -kFarOff, kFarOff));
 }
 
 class LayerImpl : public LayerProtocol, public virtual Layer {

@@ -306,16 +306,6 @@ struct ThinColumn {
     }
 };
 
-// roundHalfUp of a coordinate on the surface, as a whole number. So small a
-// value truncates exactly, one step too high only below zero: no floor
-// first, which every segment of a dense line would pay for three times.
-int64_t roundedOnSurface(double v)
-{
-    const double up = v + 0.5;
-    const auto whole = static_cast<int64_t>(up);
-    return whole - (static_cast<double>(whole) > up ? 1 : 0);
-}
-
 void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c, int width)
 {
     const LineFrame f(x1, y1, x2, y2);
@@ -339,9 +329,10 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
     if (!inside && !clipSegment(cx1, cy1, cx2, cy2, 0, 0, right, bottom)) return;
     const double su = f.steep ? cy1 : cx1, sv = f.steep ? cx1 : cy1;
     const double eu = f.steep ? cy2 : cx2;
-    auto X = roundedOnSurface(su);
-    auto Y = roundedOnSurface(sv);
-    const auto lastX = roundedOnSurface(eu);
+    // Every segment of a dense line rounds its ends: without a floor().
+    auto X = roundHalfUpTo<int64_t>(su);
+    auto Y = roundHalfUpTo<int64_t>(sv);
+    const auto lastX = roundHalfUpTo<int64_t>(eu);
     double d =
         2 * (dy + (vL - static_cast<double>(Y)) * sy * dx + (static_cast<double>(X) - uL) * dy) -
         dx;
@@ -441,9 +432,7 @@ void DrawAreaImpl::drawLineCore(double x1, double y1, double x2, double y2, uint
     if (c == kTransparent || width < 1) return;
     width = std::min(width, std::max(width_, height_));
     if (lineOffCanvas(x1, y1, x2, y2)) return;
-    const bool safe = std::fabs(x1) <= kSafeCoordinate && std::fabs(y1) <= kSafeCoordinate &&
-                      std::fabs(x2) <= kSafeCoordinate && std::fabs(y2) <= kSafeCoordinate;
-    if (!safe && !clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
+    if (!inSafeRange(x1, y1, x2, y2) && !clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
     const bool wholeDiagonal = std::fabs(y2 - y1) == std::fabs(x2 - x1) && x1 == std::floor(x1) &&
                                x2 == std::floor(x2) && y1 == std::floor(y1);
     if (antiAlias_ && !wholeDiagonal) {

@@ -73,10 +73,8 @@ bool clipToSafeRange(double& x1, double& y1, double& x2, double& y2, int width, 
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return false;
-    const double m = kSafeCoordinate;
-    if (std::fabs(x1) <= m && std::fabs(y1) <= m && std::fabs(x2) <= m && std::fabs(y2) <= m)
-        return true;
-    const double margin = m / 2;
+    if (inSafeRange(x1, y1, x2, y2)) return true;
+    const double margin = kSafeCoordinate / 2;
     return clipSegment(x1, y1, x2, y2, -margin, -margin, width + margin, height + margin);
 }
 
