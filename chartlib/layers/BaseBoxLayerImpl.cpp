@@ -118,14 +118,14 @@ void BaseBoxLayerImpl::drawLayer()
     if (const IndexRuns runs(xMap); indexed && runs.follows(itemCount_)) {
         std::vector<const BlockReach*> blocks;
         for (int i = 0; i < sets; ++i) blocks.push_back(dataSetAt(i)->blockReach());
-        const bool byBlocks = std::find(blocks.begin(), blocks.end(), nullptr) == blocks.end();
         RunReach reach(std::move(values), std::move(lengths), std::move(blocks));
-        drawIndexRuns(runs, reach, byBlocks, rowCover, itemCount_, slot, draw);
+        drawIndexRuns(runs, reach, reach.boundedByBlocks(), rowCover, itemCount_, slot, draw);
         return;
     }
     // Otherwise reach and positions are found a block at a time, one tight
     // pass per data set.
     constexpr int kBlock = 2048;
+    const RunReach items(std::move(values), std::move(lengths));
     std::vector<double> buffer(4 * kBlock);
     double *xs = buffer.data(), *pxs = xs + kBlock, *highs = pxs + kBlock, *lows = highs + kBlock;
     for (int start = 0; start < itemCount_; start += kBlock) {
@@ -135,13 +135,7 @@ void BaseBoxLayerImpl::drawLayer()
             xs[k] = indexed ? start + k : getXValue(start + k);
             everyX = everyX && xs[k] != kNoValue;
         }
-        std::fill_n(highs, m, -kNoValue);
-        std::fill_n(lows, m, kNoValue);
-        for (int i = 0; i < sets; ++i) {
-            const std::vector<double>& values = dataSetAt(i)->values();
-            const int end = std::min(m, static_cast<int>(values.size()) - start);
-            if (end > 0) foldItemReach(values.data() + start, highs, lows, end);
-        }
+        items.itemReach(start, m, highs, lows);
         xMap.atMany(xs, pxs, m);
         if (!everyX) {
             for (int k = 0; k < m; ++k)

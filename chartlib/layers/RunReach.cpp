@@ -208,7 +208,11 @@ void foldItemReach(const double* __restrict values, double* __restrict highs, do
 }
 
 RunReach::RunReach(std::vector<const double*> values, std::vector<int> lengths)
-    : values_(std::move(values)), lengths_(std::move(lengths)), highs_(values_.size()), lows_(values_.size())
+    : values_(std::move(values)),
+      lengths_(std::move(lengths)),
+      blocks_(values_.size(), nullptr),
+      highs_(values_.size()),
+      lows_(values_.size())
 {
 }
 
@@ -218,11 +222,9 @@ RunReach::RunReach(std::vector<const double*> values, std::vector<int> lengths, 
     // Only blocks that match their data set's values stand in for them.
     for (size_t i = 0; i < blocks.size() && i < values_.size(); ++i) {
         const size_t count = static_cast<size_t>((lengths_[i] + BlockReach::kItems - 1) / BlockReach::kItems);
-        if (blocks[i] == nullptr || blocks[i]->highs.size() != count || blocks[i]->lows.size() != count)
-            blocks[i] = nullptr;
+        if (blocks[i] != nullptr && blocks[i]->highs.size() == count && blocks[i]->lows.size() == count)
+            blocks_[i] = blocks[i];
     }
-    blocks.resize(values_.size(), nullptr);
-    blocks_ = std::move(blocks);
 }
 
 void RunReach::itemReach(int first, int count, double* highs, double* lows) const
@@ -238,7 +240,7 @@ void RunReach::itemReach(int first, int count, double* highs, double* lows) cons
 void RunReach::boundSet(size_t i, int first, int stop)
 {
     constexpr int kItems = BlockReach::kItems;
-    const BlockReach* blocks = blocks_.empty() ? nullptr : blocks_[i];
+    const BlockReach* blocks = blocks_[i];
     const int from = (first + kItems - 1) / kItems, to = stop / kItems;  // the blocks inside
     if (blocks == nullptr || from >= to) {
         boundsOf(values_[i] + first, stop - first, highs_[i], lows_[i]);
@@ -259,7 +261,7 @@ void RunReach::boundSet(size_t i, int first, int stop)
 int RunReach::firstOfSet(size_t i, int from, int end, double target, bool high) const
 {
     constexpr int kItems = BlockReach::kItems;
-    const BlockReach* blocks = blocks_.empty() ? nullptr : blocks_[i];
+    const BlockReach* blocks = blocks_[i];
     const double* v = values_[i];
     if (blocks == nullptr) return firstEqual(v, from, end, target);
     // Of the blocks inside, the first reaching target holds the item: none

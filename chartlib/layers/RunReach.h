@@ -7,6 +7,7 @@
 // only a data set reaching the extreme is looked through again for its
 // first holder, while the stretch is still in the cache.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     // How high and low each of count items from first reaches over every
     // data set: -kNoValue and kNoValue for an item without a value.
     void itemReach(int first, int count, double* highs, double* lows) const;
+    // Whether every data set's blocks stand in for its values.
+    bool boundedByBlocks() const
+    {
+        return std::find(blocks_.begin(), blocks_.end(), nullptr) == blocks_.end();
+    }
 
     int highest = 0, lowest = 0;  // the first items reaching high and low
     double high = 0, low = 0;
@@ -61,7 +67,7 @@ private:
 
     std::vector<const double*> values_;
     std::vector<int> lengths_;
-    std::vector<const BlockReach*> blocks_;  // per data set, or none
+    std::vector<const BlockReach*> blocks_;  // per data set, null where unknown
     std::vector<double> highs_, lows_;  // per data set, over the stretch
     std::vector<double> pieceHighs_, pieceLows_;  // of one data set
 };
