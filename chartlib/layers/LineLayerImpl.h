@@ -86,11 +86,11 @@ protected:
     void depthShares(int& shareX, int& shareY, bool negateWhenSwapped) const;
     int scaledSize(double z, int type, int dataSet, int item);
     void drawSymbolsAndLabels(int shareX, int shareY);
+    // Every data set's path, from the laid-out axes.
+    void buildPaths();
     // Builds the paths of data sets [first, end), all of one length,
     // through DenseColumnReducer; data set i is shifted by i times the
     // shares of a 3-D layer.
-    // Every data set's path, from the laid-out axes.
-    void buildPaths();
     void buildReducedPaths(int first, int end, int shareX, int shareY);
     // The x values of items [first, first + count) in drawing order (of n
     // items, read backwards on a reversed axis): the layer's own x data where

@@ -208,13 +208,13 @@ void VectorLayerImpl::drawLayer()
         VectorPainter painter(drawArea_, arrowStyle_, ds->lineWidth(), ds->dataColor, ds->edgeColor,
                               ds->shadowColor, ds->shadowEdgeColor, ds->count());
         const Mappings mappings = mappingsFor(ds);
-        Arrow a;
         const auto arrowAt = [&](long item, Arrow& arrow) {
             return computeArrow(d, static_cast<int>(item), arrow, mappings);
         };
         if (painter.saturateFromSample(ds->count(), arrowAt)) continue;
+        Arrow a;
         for (int i = 0; i < ds->count() && !painter.saturated(); ++i)
-            if (computeArrow(d, i, a, mappings)) painter.draw(a.x, a.y, a.direction, a.length);
+            if (arrowAt(i, a)) painter.draw(a.x, a.y, a.direction, a.length);
     }
     drawLabels();
 }

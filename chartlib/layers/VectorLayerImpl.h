@@ -7,9 +7,9 @@
 
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/VectorLayer.h"
 #include "chartlib/layers/VectorPainter.h"
 #include "chartlib/utility/LargeArrayAllocator.h"
-#include "chartlib/layers/VectorLayer.h"
 
 namespace pv {
 
