@@ -73,21 +73,8 @@ inline void pixelAt(const double& position, const double& key, int fallback, int
 }
 inline void pixelAt(const Values& position, const Values& key, int fallback, int* out)
 {
-    constexpr double kFarOff = 1 << 28;
-    // 1.5 * 2^52: a double of magnitude up to 2^51 added to it lands where
-    // doubles are whole numbers one apart, so is rounded to one.
-    constexpr double kRounder = 6755399441055744.0;
-    // As pixelOf(): clamped, not a number far off, and rounded half up,
-    // that is the whole number next to it stepped down where it lies above
-    // (pixelOf() truncates, which is the same number); all in doubles
-    // (whole numbers there), so that every choice takes lanes of one width.
-    const Values far = Values{} + kFarOff;
-    Values c = position < -far ? -far : position;
-    c = c > far ? far : c;
-    c = position != position ? far : c;
-    const Values up = c + 0.5;
-    const Values nearest = (up + kRounder) - kRounder;
-    const Values pixel = nearest > up ? nearest - 1.0 : nearest;
+    Values pixel;
+    pixelOfLanes(position, pixel);
     const Pixels chosen = __builtin_convertvector(key == kNoValue ? Values{} + fallback : pixel, Pixels);
     std::memcpy(out, &chosen, sizeof chosen);
 }
@@ -287,8 +274,8 @@ void stackBlock(const Block& b, bool percentage, char* gaps, double* shown)
                : stackBlock<false, false>(b, LinearPlace{}, 0, nullptr, gaps, shown);
 }
 
-// The pixel columns of a block's x values on a linear axis, 1 << 28 (far
-// off like pixelOf()'s) where one is missing. Where the values rise or
+// The pixel columns of a block's x values on a linear axis, kFarOffPixel
+// (far off like pixelOf()'s) where one is missing. Where the values rise or
 // fall through the block, none missing, each lies between the first and
 // the last, and so does each step of its mapping (every step rounds
 // monotonically, and finite ends keep the steps between finite): ends on
@@ -333,7 +320,7 @@ void columnsOf(const double* x, const LinearPlace& place, int* xs, std::size_t m
         using T = typename decltype(lanes)::Type;
         T v;
         load(v, x, at);
-        p.pixels(v, 1 << 28, xs + at);
+        p.pixels(v, kFarOffPixel, xs + at);
     });
 }
 
@@ -415,7 +402,7 @@ void AreaStackRows::place(int from, int count)
         stackBlock(block, percentage_, gaps, shown_.data());
         xMap_.atMany(xValues, xPixels_.data(), count);
         // A missing x value keeps its missing position, far off like pixelOf()'s.
-        pixelsOf(xValues, xPixels_.data(), 1 << 28, xs_.data(), m);
+        pixelsOf(xValues, xPixels_.data(), kFarOffPixel, xs_.data(), m);
         for (std::size_t d = 0; d < n; ++d) {
             yMap_.atMany(&shown_[d * m], xPixels_.data(), count);
             pixelsOf(&shown_[d * m], xPixels_.data(), baseY_, &rows_[d * m], m);

@@ -30,6 +30,7 @@
 #include "chartlib/layers/Layer.h"
 #include "chartlib/layers/LayerCodes.h"
 #include "chartlib/layers/LayerProtocol.h"
+#include "chartlib/layers/PixelOf.h"
 #include "chartlib/layers/SharedValues.h"
 #include "chartlib/text/TemplateFieldResolver.h"
 
@@ -38,16 +39,6 @@ namespace pv {
 struct BlockReach;
 class LegendBox;
 class TextBoxImpl2;
-
-// A pixel position rounded half up, kept far inside int: values far off
-// the plot (or not finite) land far off the image instead of overflowing.
-// Inline: layers place every point of a series with it.
-inline int pixelOf(double position)
-{
-    constexpr double kFarOff = 1 << 28;
-    if (std::isnan(position)) return static_cast<int>(kFarOff);
-    return roundHalfUpTo<int>(std::clamp(position, -kFarOff, kFarOff));
-}
 
 class LayerImpl : public LayerProtocol, public virtual Layer {
 public:

@@ -130,34 +130,51 @@ double foldOf(ValueFold f, const std::vector<double>& values)
     return foldNeutral(f);
 }
 
-// Whether foldValue() of a value that is there picks it, for one fold. Every
-// comparison is made whatever the others give: a comparison made only on
-// some condition keeps a loop off vectors.
-template <ValueFold F>
-bool picks(double r, double v)
+// Whether foldValue() of a value that is there picks it, for one fold, of
+// a value or of each lane of a vector. Every comparison is made whatever
+// the others give: a comparison made only on some condition keeps a loop
+// off vectors. The answer goes out by reference: a vector passed by value
+// would pass differently in each instruction set's build.
+template <ValueFold F, class T, class Mask>
+[[gnu::always_inline]] inline void picks(const T& r, const T& v, Mask& out)
 {
-    if constexpr (F == ValueFold::Min) return v < r;
-    if constexpr (F == ValueFold::Max) return v > r;
-    if constexpr (F == ValueFold::MinPositive) return (v > 0) & (v < r);
-    return (v < 0) & (v > r);
+    if constexpr (F == ValueFold::Min) out = v < r;
+    else if constexpr (F == ValueFold::Max) out = v > r;
+    else if constexpr (F == ValueFold::MinPositive) out = (v > 0) & (v < r);
+    else out = (v < 0) & (v > r);
+}
+
+// Takes one value of an item (or a vector of items) into its two folds and
+// its positive and negative heights. Without branches, so that loops run
+// on vectors: a missing value picks nothing and adds +0, which changes no
+// sum (a sum of this sign is never -0). The two signs are tested apart (NaN
+// counting as negative): one test taken both ways turns back into a branch.
+template <ValueFold A, ValueFold B, class T>
+[[gnu::always_inline]] inline void takeValue(const T& x, T& foldA, T& foldB, T& positive, T& negative)
+{
+    const auto there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
+    decltype(x < x) pickA, pickB;
+    picks<A>(foldA, x, pickA);
+    picks<B>(foldB, x, pickB);
+    foldA = there & pickA ? x : foldA;
+    foldB = there & pickB ? x : foldB;
+    positive += there & up ? x : T{};
+    negative += there & down ? x : T{};
 }
 
 // Takes a data set's values of a block into each item's two folds and its
-// positive and negative heights. Without branches, so that the loop runs on
-// vectors: a missing value picks nothing and adds +0, which changes no sum
-// (a sum of this sign is never -0). The two signs are tested apart (NaN
-// counting as negative): one test taken both ways turns back into a branch.
+// positive and negative heights.
 template <ValueFold A, ValueFold B>
 [[gnu::always_inline]] inline void addValues(const double* values, int count, double* foldsA, double* foldsB,
                                              double* positives, double* negatives)
 {
     for (int k = 0; k < count; ++k) {
-        const double x = values[k];
-        const bool there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
-        foldsA[k] = there & picks<A>(foldsA[k], x) ? x : foldsA[k];
-        foldsB[k] = there & picks<B>(foldsB[k], x) ? x : foldsB[k];
-        positives[k] += there & up ? x : 0.0;
-        negatives[k] += there & down ? x : 0.0;
+        double a = foldsA[k], b = foldsB[k], positive = positives[k], negative = negatives[k];
+        takeValue<A, B>(values[k], a, b, positive, negative);
+        foldsA[k] = a;
+        foldsB[k] = b;
+        positives[k] = positive;
+        negatives[k] = negative;
     }
 }
 
@@ -168,30 +185,35 @@ void addEnds(const double* values, int count, double* lows, double* highs, doubl
     addValues<ValueFold::Min, ValueFold::Max>(values, count, lows, highs, positives, negatives);
 }
 
-// Widens the lowest and highest ends kept per position of the block by the
-// items of a block, once both ends hold a value. From then on the stacking
-// rule below picks the same values as folding, in any order, every item's
-// own fold, its positive height and its negative height (lowest: only a
-// height below 0; highest: only one above 0 and not the missing-value
-// mark): a height the rule passes over for the sign of the end so far could
-// never move that end. So each position keeps its own ends, and the loop
-// runs on vectors: every comparison is made whatever the others give. Only
-// ends of 0 may differ (+0 or -0 by order).
+// Widens the lowest and highest ends kept for one position (or a vector
+// of them) by an item's folds and heights, once both ends hold a value.
+// From then on this stacking rule picks the same values as folding, in any
+// order, every item's own fold, its positive height and its negative
+// height (lowest: only a height below 0; highest: only one above 0 and not
+// the missing-value mark): a height the rule passes over for the sign of
+// the end so far could never move that end. So each position keeps its own
+// ends, and loops run on vectors: every comparison is made whatever the
+// others give. Only ends of 0 may differ (+0 or -0 by order).
+template <class T>
+[[gnu::always_inline]] inline void widenEnd(const T& low, const T& high, const T& positive, const T& negative,
+                                            T& lowest, T& highest)
+{
+    T l = lowest;
+    l = low < l ? low : l;
+    l = positive < l ? positive : l;
+    lowest = (negative < 0) & (negative < l) ? negative : l;
+    T h = highest;
+    h = high > h ? high : h;
+    h = (positive > 0) & (positive != kNoValue) & (positive > h) ? positive : h;
+    highest = negative > h ? negative : h;
+}
+
+// widenEnd() at each position of the block by the items of a block.
 PV_RANGE_VECTOR_CLONES
 void widenEnds(const double* lows, const double* highs, const double* positives, const double* negatives, int m,
                double* lowest, double* highest)
 {
-    for (int k = 0; k < m; ++k) {
-        const double low = lows[k], high = highs[k], positive = positives[k], negative = negatives[k];
-        double l = lowest[k];
-        l = low < l ? low : l;
-        l = positive < l ? positive : l;
-        lowest[k] = (negative < 0) & (negative < l) ? negative : l;
-        double h = highest[k];
-        h = high > h ? high : h;
-        h = (positive > 0) & (positive != kNoValue) & (positive > h) ? positive : h;
-        highest[k] = negative > h ? negative : h;
-    }
+    for (int k = 0; k < m; ++k) widenEnd(lows[k], highs[k], positives[k], negatives[k], lowest[k], highest[k]);
 }
 
 // widenEnds() of the items [from, to) straight from the values, every data
@@ -206,8 +228,7 @@ void widenStackEnds(const double* const* columns, const std::size_t* groupEnds, 
 {
     constexpr std::size_t kLanes = 4;
     typedef double Lanes __attribute__((vector_size(kLanes * sizeof(double))));
-    // One item's stack (one value, or a vector of one in each lane) taken in
-    // as addValues() and widenEnds() take it, selects for every choice.
+    // One item's stack, or a vector of one in each lane.
     const auto widen = [&](std::size_t k, auto& low, auto& high) {
         using T = std::remove_reference_t<decltype(low)>;
         for (std::size_t g = 0, d = 0; g < groupCount; ++g) {
@@ -216,20 +237,9 @@ void widenStackEnds(const double* const* columns, const std::size_t* groupEnds, 
             for (; d < groupEnds[g]; ++d) {
                 T x;
                 std::memcpy(&x, columns[d] + k, sizeof x);
-                const auto there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
-                groupLow = there & (x < groupLow) ? x : groupLow;
-                groupHigh = there & (x > groupHigh) ? x : groupHigh;
-                positive += there & up ? x : T{};
-                negative += there & down ? x : T{};
+                takeValue<ValueFold::Min, ValueFold::Max>(x, groupLow, groupHigh, positive, negative);
             }
-            T l = low;
-            l = groupLow < l ? groupLow : l;
-            l = positive < l ? positive : l;
-            low = (negative < 0) & (negative < l) ? negative : l;
-            T h = high;
-            h = groupHigh > h ? groupHigh : h;
-            h = (positive > 0) & (positive != kNoValue) & (positive > h) ? positive : h;
-            high = negative > h ? negative : h;
+            widenEnd(groupLow, groupHigh, positive, negative, low, high);
         }
     };
     Lanes lows = Lanes{} + lowest, highs = Lanes{} + highest;

@@ -3,18 +3,9 @@
 #include <cstring>
 
 #include "chartlib/engine/EngineMath.h"
-#include "chartlib/layers/LayerImpl.h"
+#include "chartlib/layers/PixelOf.h"
 
 namespace pv::pointpixels {
-
-namespace {
-
-// Four points at a time in the compiler's portable vector types: its
-// element-wise selects have no branch to keep the loop from vectorising.
-typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
-typedef int Pixels __attribute__((vector_size(4 * sizeof(int))));
-
-}  // namespace
 
 // Wider vectors where the processor has them: a dense series places
 // millions of points here.
@@ -23,28 +14,15 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 void wholePixels(const double* in, int* out, int count)
 {
-    // pixelOf, lane by lane: NaN far off, the rest clamped, rounded half up
-    // by truncation and stepped down where that rounded up (below 0). The
-    // steps stay in doubles, which hold every result exactly, so that one
-    // conversion gives the pixels.
-    constexpr double kFarOff = 1 << 28;
-    const Lanes far = {kFarOff, kFarOff, kFarOff, kFarOff};
-    const Lanes half = {0.5, 0.5, 0.5, 0.5};
-    const Lanes one = {1, 1, 1, 1};
-    const Lanes none = {kNoValue, kNoValue, kNoValue, kNoValue};
-    const Lanes missing = {kMissing, kMissing, kMissing, kMissing};
+    typedef int Pixels __attribute__((vector_size(4 * sizeof(int))));
+    const PixelLanes none = PixelLanes{} + kNoValue;
+    const PixelLanes missing = PixelLanes{} + kMissing;
     int k = 0;
     for (; k + 4 <= count; k += 4) {
-        Lanes v;
+        PixelLanes v, p;
         std::memcpy(&v, in + k, sizeof v);
-        Lanes c = v == v ? v : far;
-        c = c < -far ? -far : c;
-        c = c > far ? far : c;
-        const Lanes up = c + half;
-        const Lanes whole = __builtin_convertvector(__builtin_convertvector(up, Pixels), Lanes);
-        Lanes p = whole > up ? whole - one : whole;
-        p = v == none ? missing : p;
-        const Pixels pixels = __builtin_convertvector(p, Pixels);
+        pixelOfLanes(v, p);
+        const Pixels pixels = __builtin_convertvector(v == none ? missing : p, Pixels);
         std::memcpy(out + k, &pixels, sizeof pixels);
     }
     for (; k < count; ++k) out[k] = in[k] == kNoValue ? kMissing : pixelOf(in[k]);
