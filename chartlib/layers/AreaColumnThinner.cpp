@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "chartlib/engine/VectorClones.h"
+
 namespace pv {
 
 namespace {
-
-// The scans below take long runs of one column a vector at a time, the
-// wider vectors where the processor has them.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PV_AREA_THIN_WIDE __attribute__((target_clones("avx2", "default")))
-#else
-#define PV_AREA_THIN_WIDE
-#endif
 
 // The first position of the lowest and of the highest value of v[from, e):
 // each value with its offset (or, for the highest, the offset's complement)
 // below it in one 64-bit key, so that one minimum and one maximum find both
 // value and first position without a branch.
-PV_AREA_THIN_WIDE
+PV_VECTOR_CLONES
 void firstExtremes(const int* v, int from, int e, int& lowAt, int& highAt)
 {
     constexpr std::int64_t kOffsets = std::int64_t(1) << 32, kLast = kOffsets - 1;
@@ -33,7 +27,7 @@ void firstExtremes(const int* v, int from, int e, int& lowAt, int& highAt)
     highAt = from + static_cast<int>(kLast - (high & kLast));
 }
 
-PV_AREA_THIN_WIDE
+PV_VECTOR_CLONES
 int sameColumnUntil(const int* xs, const char* gaps, int from, int count)
 {
     constexpr int kGroup = 16;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "chartlib/engine/VectorClones.h"
+
 namespace pv {
 
 namespace {
@@ -19,12 +21,6 @@ constexpr int kMostPerBlock = 1024;
 // millions of times. The steps are written once for a value and for a
 // vector of four (the choices read alike for both), and the values of a
 // vector are found before one is chosen, so a vector takes no branch.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PV_AREA_ROWS_WIDE __attribute__((target_clones("avx2", "default")))
-#else
-#define PV_AREA_ROWS_WIDE
-#endif
-
 constexpr std::size_t kLanes = 4;
 typedef double Values __attribute__((vector_size(kLanes * sizeof(double))));
 typedef long long ValueBits __attribute__((vector_size(kLanes * sizeof(double))));
@@ -80,7 +76,7 @@ inline void pixelAt(const Values& position, const Values& key, int fallback, int
 }
 
 // pixelOf() of each position, or fallback where key is missing.
-PV_AREA_ROWS_WIDE
+PV_VECTOR_CLONES
 void pixelsOf(const double* key, const double* position, int fallback, int* out, std::size_t m)
 {
     eachPosition(m, [&](std::size_t k, auto lanes) {
@@ -260,14 +256,14 @@ template <bool Percentage, bool Placed>
     });
 }
 
-PV_AREA_ROWS_WIDE
+PV_VECTOR_CLONES
 void placeBlock(const Block& b, bool percentage, const LinearPlace& yPlace, int baseY, int* rows, char* gaps)
 {
     percentage ? stackBlock<true, true>(b, yPlace, baseY, rows, gaps, nullptr)
                : stackBlock<false, true>(b, yPlace, baseY, rows, gaps, nullptr);
 }
 
-PV_AREA_ROWS_WIDE
+PV_VECTOR_CLONES
 void stackBlock(const Block& b, bool percentage, char* gaps, double* shown)
 {
     percentage ? stackBlock<true, false>(b, LinearPlace{}, 0, nullptr, gaps, shown)
@@ -281,7 +277,7 @@ void stackBlock(const Block& b, bool percentage, char* gaps, double* shown)
 // monotonically, and finite ends keep the steps between finite): ends on
 // one column put the whole block there, as a series far denser than the
 // pixels mostly is.
-PV_AREA_ROWS_WIDE
+PV_VECTOR_CLONES
 void columnsOf(const double* x, const LinearPlace& place, int* xs, std::size_t m)
 {
     if (m == 0) return;

@@ -9,6 +9,7 @@
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/engine/VectorClones.h"
 #include "chartlib/layers/BlockReach.h"
 #include "chartlib/layers/LayerChart.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -21,9 +22,7 @@ namespace {
 // Infinite values have no place on an axis either: missing, like NaN. (A
 // select rather than a store under a test: it vectorises, on wider vectors
 // where the processor has them.)
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+PV_VECTOR_CLONES
 void missingUnlessFinite(double* values, int count)
 {
     for (int k = 0; k < count; ++k) values[k] = std::isfinite(values[k]) ? values[k] : kNoValue;
@@ -341,9 +340,7 @@ LayerImpl::AxisMapping& LayerImpl::AxisMapping::forMany()
 
 // Wider vectors where the processor has them: a dense series maps millions
 // of values here.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+PV_VECTOR_CLONES
 void LayerImpl::AxisMapping::atMany(const double* in, double* out, int count) const
 {
     if (!mapped) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "chartlib/engine/VectorClones.h"
 #include "chartlib/layers/LayerImpl.h"
 
 namespace pv {
@@ -65,15 +66,7 @@ double foldEach(const std::vector<double>& values)
 
 }  // namespace
 
-// The long loops below gain from wider vectors: where the processor has
-// them, a second copy of each uses them (chosen once at load).
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PV_RANGE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define PV_RANGE_VECTOR_CLONES
-#endif
-
-PV_RANGE_VECTOR_CLONES
+PV_VECTOR_CLONES
 void foldMinMax(const double* values, std::size_t n, double& lowest, double& highest)
 {
     // Partials in a few vectors of four, so that no vector waits for the one
@@ -152,7 +145,9 @@ template <ValueFold F, class T, class Mask>
 template <ValueFold A, ValueFold B, class T>
 [[gnu::always_inline]] inline void takeValue(const T& x, T& foldA, T& foldB, T& positive, T& negative)
 {
-    const auto there = x != kNoValue, up = x >= 0, down = (x < 0) | (x != x);
+    const auto there = x != kNoValue;
+    const auto up = x >= 0;
+    const auto down = (x < 0) | (x != x);
     decltype(x < x) pickA, pickB;
     picks<A>(foldA, x, pickA);
     picks<B>(foldB, x, pickB);
@@ -179,7 +174,7 @@ template <ValueFold A, ValueFold B>
 }
 
 // addValues() for the lowest and highest ends, the fold every layout asks for.
-PV_RANGE_VECTOR_CLONES
+PV_VECTOR_CLONES
 void addEnds(const double* values, int count, double* lows, double* highs, double* positives, double* negatives)
 {
     addValues<ValueFold::Min, ValueFold::Max>(values, count, lows, highs, positives, negatives);
@@ -209,7 +204,7 @@ template <class T>
 }
 
 // widenEnd() at each position of the block by the items of a block.
-PV_RANGE_VECTOR_CLONES
+PV_VECTOR_CLONES
 void widenEnds(const double* lows, const double* highs, const double* positives, const double* negatives, int m,
                double* lowest, double* highest)
 {
@@ -222,7 +217,7 @@ void widenEnds(const double* lows, const double* highs, const double* positives,
 // groupEnds[g], every one with a value (or the missing mark) for each
 // item. The ends are kept per lane of a vector, as widenEnds() keeps them
 // per position, and folded into lowest and highest at the end.
-PV_RANGE_VECTOR_CLONES
+PV_VECTOR_CLONES
 void widenStackEnds(const double* const* columns, const std::size_t* groupEnds, std::size_t groupCount,
                     std::size_t from, std::size_t to, double& lowest, double& highest)
 {

@@ -3,15 +3,14 @@
 #include <cstring>
 
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/engine/VectorClones.h"
 #include "chartlib/layers/PixelOf.h"
 
 namespace pv::pointpixels {
 
 // Wider vectors where the processor has them: a dense series places
 // millions of points here.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+PV_VECTOR_CLONES
 void wholePixels(const double* in, int* out, int count)
 {
     typedef int Pixels __attribute__((vector_size(4 * sizeof(int))));

@@ -7,6 +7,7 @@
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/engine/VectorClones.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/GlyphItem.h"
 #include "chartlib/text/GlyphRunMask.h"
@@ -47,14 +48,6 @@ inline uint32_t glyphOver(uint32_t top, uint32_t cell) {
     if (tCell == 0) return overOpaqueCell(top, cell, tTop);
     return blendOver(top, cell);
 }
-
-// Blend loops gain from wider vectors: where the processor has them, a
-// second copy uses them (chosen once at load).
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PV_TEXT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define PV_TEXT_VECTOR_CLONES
-#endif
 
 // An opaque colour over opaque cells at weights w: the transparency is
 // 255 - w, so overOpaqueCell's weights are w and 255 - w. Eight cells at a
@@ -216,7 +209,7 @@ __attribute__((always_inline)) inline void blendPlainRow(DrawAreaImpl& s, const 
 // Blends the mask's colour at its weights onto its rows, cut to the clip
 // rectangle. One call for all rows: labels turned on end have many short
 // rows.
-PV_TEXT_VECTOR_CLONES void blendMaskRows(DrawAreaImpl& s, const GlyphRunMask& mask) {
+PV_VECTOR_CLONES void blendMaskRows(DrawAreaImpl& s, const GlyphRunMask& mask) {
     const ClipRect clip = s.getClipRect();
     const long long x0 = std::max<long long>(mask.left(), clip.left);
     const long long x1 = std::min<long long>(static_cast<long long>(mask.left()) + mask.width() - 1, clip.right);
@@ -235,7 +228,7 @@ PV_TEXT_VECTOR_CLONES void blendMaskRows(DrawAreaImpl& s, const GlyphRunMask& ma
 
 }  // namespace
 
-PV_TEXT_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeights blocks[], size_t count) {
+PV_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeights blocks[], size_t count) {
     const ClipRect clip = s.getClipRect();
     const int stride = s.getWidth();
     for (size_t i = 0; i < count; ++i) {

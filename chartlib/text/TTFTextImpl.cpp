@@ -74,8 +74,8 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
             descent = f->descent;
             gap = f->lineHeight - f->ascent;
         }
-        return ownItems_.emplace_back(code, f, a.aaMode, nullptr, ascent, descent, gap, a.color, a.bgColor,
-                                      a.underline, 0.0, 0.0, 0.0, 0.0, a.xOffset, a.yOffset);
+        return ownItems_.emplace_back(GlyphItem{code, f, a.aaMode, nullptr, ascent, descent, gap, a.color, a.bgColor,
+                                                a.underline, 0.0, 0.0, 0.0, 0.0, a.xOffset, a.yOffset});
     };
     for (;;) {
         char16_t c = state.nextChar();

@@ -97,9 +97,10 @@ void Click(Control& control, int32_t x, int32_t y) {
 
 void Drag(Control& control, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t steps) {
   const auto [widget, start] = InnermostAt(control, x1, y1);
+  QWidget* const target = widget;  // named apart: clang 14 cannot capture a structured binding
   const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, point, widget->mapToGlobal(point), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    QMouseEvent event(type, point, target->mapToGlobal(point), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
   };
   send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
   const QPoint end = start + QPoint(x2 - x1, y2 - y1);

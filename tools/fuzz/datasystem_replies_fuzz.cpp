@@ -53,7 +53,7 @@ std::string TextRecords(const std::string& reply, const std::string& pattern, si
     for (size_t end = piece; piece > 0 && end < reply.size(); end += piece) {
       reader.ReadArrived(std::string_view(reply).substr(0, end), reply.size());
     }
-    std::string out = reader.Finish(reply) ? "cut\n" : "whole\n";
+    std::string out = reader.Finish(std::string(reply)) ? "cut\n" : "whole\n";
     for (const auto& s : series) {
       for (int32_t i = 0; i < s->GetNumSamples(); ++i) {
         out += s->GetValue(i) + '\x1f' + std::to_string(s->GetDate(i)->TotalSeconds()) + '\n';

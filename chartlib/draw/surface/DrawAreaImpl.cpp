@@ -9,6 +9,7 @@
 #include "chartlib/draw/image/ResampleFilter.h"
 #include "chartlib/draw/surface/SubDrawArea.h"
 #include "chartlib/draw/surface/DrawSVG.h"
+#include "chartlib/engine/VectorClones.h"
 
 namespace pv {
 
@@ -18,14 +19,6 @@ namespace {
 // so that the common cases (all opaque pixels, or all opaque cells) run as
 // straight copy or blend loops.
 constexpr long long kPixelChunk = 64;
-
-// Fill and blend loops gain from wider vectors: where the processor has
-// them, a second copy of each uses them (chosen once at load).
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define PV_VECTOR_CLONES
-#endif
 
 bool allOpaque(const uint32_t* p, int n)
 {
