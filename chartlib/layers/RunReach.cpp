@@ -194,8 +194,10 @@ int firstHolding(const std::vector<const double*>& values, int first, int end, c
     return end;
 }
 
-}  // namespace
-
+// Widens each of count items' reach (highs, lows) by its value in one data
+// set, a no-value leaving it as it was. Free of branches and aliasing so
+// that it runs several items at a time: the pass reads every value of
+// every data set.
 void foldItemReach(const double* __restrict values, double* __restrict highs, double* __restrict lows, int count)
 {
     for (int k = 0; k < count; ++k) {
@@ -206,6 +208,8 @@ void foldItemReach(const double* __restrict values, double* __restrict highs, do
         lows[k] = low < lows[k] ? low : lows[k];
     }
 }
+
+}  // namespace
 
 RunReach::RunReach(std::vector<const double*> values, std::vector<int> lengths)
     : values_(std::move(values)),

@@ -15,12 +15,6 @@
 
 namespace pv {
 
-// Widens each of count items' reach (highs, lows) by its value in one data
-// set, a no-value leaving it as it was. Free of branches and aliasing so
-// that it runs several items at a time: the pass reads every value of
-// every data set.
-void foldItemReach(const double* __restrict values, double* __restrict highs, double* __restrict lows, int count);
-
 class RunReach {
 public:
     // values[i] holds lengths[i] values of data set i; an item past a data
