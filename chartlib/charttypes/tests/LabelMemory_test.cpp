@@ -20,6 +20,7 @@
 #include "chartlib/charttypes/PieChartImpl.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
 #include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
+#include "chartlib/engine/tests/ProcessStatus.h"
 
 // A sanitizer build holds freed memory in quarantine; kept small here, so
 // that glyphs given back count as given back.
@@ -29,17 +30,9 @@ namespace pv {
 namespace {
 
 using test::kFontPathSet;
+using test::statusKiB;
 
 constexpr int kValues = 20000;
-
-// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
-long statusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    const size_t n = std::strlen(field);
-    for (std::string line; std::getline(status, line);)
-        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
-    return -1;
-}
 
 // The rise of the resident peak while work runs in a child process, in
 // bytes per value; -1 when the child could not report it.

@@ -3,18 +3,16 @@
 // layer's values are set again.
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <numeric>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/XYChart.h"
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/engine/tests/ProcessStatus.h"
 #include "chartlib/layers/LayerImpl.h"
 #include "chartlib/layers/LineLayer.h"
 
@@ -26,15 +24,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int kCount = 10000;  // longer than one compared chunk
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// The process's resident memory in KiB.
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
 
 TEST(LayerXDataSharing, EachLayerReadsWhatItWasHanded)
 {
@@ -101,14 +90,14 @@ TEST(LayerXDataSharing, EqualValuesAreHeldOnce)
     for (LineLayer*& layer : layers) layer = chart->addLineLayer(y.data(), kMany);
     layers[0]->setXData(x.data(), kMany);
 
-    long before = residentKiB();
+    long before = test::statusKiB("VmRSS");
     layers[1]->setXData(x.data(), kMany);
-    EXPECT_LT(residentKiB() - before, kCopyKiB / 8);
+    EXPECT_LT(test::statusKiB("VmRSS") - before, kCopyKiB / 8);
 
     x[kMany / 2] = -1;
-    before = residentKiB();
+    before = test::statusKiB("VmRSS");
     layers[2]->setXData(x.data(), kMany);
-    EXPECT_GT(residentKiB() - before, kCopyKiB * 3 / 4);
+    EXPECT_GT(test::statusKiB("VmRSS") - before, kCopyKiB * 3 / 4);
     chart->destroy();
 }
 
