@@ -112,7 +112,7 @@ uint32_t TextList::Store(std::string_view text, size_t keep) {
   MakeResident(offset + text.size());
   std::memcpy(blocks_.back().get() + offset, text.data(), text.size());
   blockFree_ -= text.size();
-  return static_cast<uint32_t>(((sourceBlocks_ + blocks_.size() - 1) << kOffsetBits) | offset);
+  return OpenBlockPlace(offset);
 }
 
 void TextList::SetLength(size_t index, size_t length) {
@@ -142,7 +142,7 @@ void TextList::push_back(std::string_view text) {
   if (length - 1 < kShortTextBytes && length <= blockFree_ && offset + length <= blockPopulated_) {
     CopyShort(blocks_.back().get() + offset, text.data(), length);
     blockFree_ -= length;
-    place = static_cast<uint32_t>(((sourceBlocks_ + blocks_.size() - 1) << kOffsetBits) | offset);
+    place = OpenBlockPlace(offset);
   } else {
     place = Store(text, shared ? keep : 0);
   }
@@ -173,11 +173,11 @@ void TextList::push_back(std::string_view text) {
   liveBytes_ += text.size();
 }
 
-uint32_t TextList::PlaceOf(size_t index) const {
-  if (placeEach_) return places_[index];
-  const size_t length = Length(index);
-  if (length == 0) return 0;
-  if (length > kOwnBlockBytes) return ownPlaces_.at(index);
+uint32_t TextList::OpenBlockPlace(size_t offset) const {
+  return static_cast<uint32_t>(((sourceBlocks_ + blocks_.size() - 1) << kOffsetBits) | offset);
+}
+
+uint32_t TextList::RunPlace(size_t index) const {
   uint32_t place = places_[index / kGroup];
   for (size_t i = index - index % kGroup; i < index; ++i) {
     const size_t before = Length(i);
@@ -186,10 +186,41 @@ uint32_t TextList::PlaceOf(size_t index) const {
   return place;
 }
 
+uint32_t TextList::PlaceOf(size_t index) const {
+  if (placeEach_) return places_[index];
+  const size_t length = Length(index);
+  if (length == 0) return 0;
+  if (length > kOwnBlockBytes) return ownPlaces_.at(index);
+  return RunPlace(index);
+}
+
+// In order, a group's texts in the shared blocks each stand where the one
+// before ends: one pass, not the lengths before each text added up again.
+template <class Visit>
+void TextList::EachPlace(size_t from, Visit visit) const {
+  uint32_t next = 0;  // the place of the group's next text in the shared blocks
+  for (size_t i = from; i < size(); ++i) {
+    if (placeEach_) {
+      visit(i, places_[i]);
+      continue;
+    }
+    if (i == from || i % kGroup == 0) next = RunPlace(i);
+    const size_t length = Length(i);
+    if (length == 0) {
+      visit(i, uint32_t{0});
+    } else if (length > kOwnBlockBytes) {
+      visit(i, ownPlaces_.at(i));
+    } else {
+      visit(i, next);
+      next += static_cast<uint32_t>(length);
+    }
+  }
+}
+
 void TextList::PlaceEach() {
   if (placeEach_) return;
   BlockList<uint32_t> places;
-  for (size_t i = 0; i < size(); ++i) places.push_back(PlaceOf(i));
+  EachPlace(0, [&places](size_t, uint32_t place) { places.push_back(place); });
   places_ = std::move(places);
   placeEach_ = true;
   ownPlaces_.clear();
@@ -202,9 +233,9 @@ std::string TextList::Text(size_t index) const {
 
 void TextList::ReadNumbers() const {
   // Texts held as numbers all lie below numbers_.size(): only stored ones are left.
-  for (size_t i = numbers_.size(); i < size(); ++i) {
-    numbers_.push_back(fw::CDbl(std::string_view(At(PlaceOf(i)), Length(i))));
-  }
+  EachPlace(numbers_.size(), [this](size_t i, uint32_t place) {
+    numbers_.push_back(fw::CDbl(std::string_view(At(place), Length(i))));
+  });
 }
 
 void TextList::Numbers(size_t first, size_t count, double* out) const {

@@ -95,8 +95,16 @@ class TextList {
   uint32_t Store(std::string_view text, size_t keep = 0);
   // Makes the open block resident up to `end` bytes.
   void MakeResident(size_t end);
+  // The place in the open block at this offset.
+  uint32_t OpenBlockPlace(size_t offset) const;
+  // Where the text stands among its group's texts in the shared blocks:
+  // the group's place and the lengths of those before it (appended only).
+  uint32_t RunPlace(size_t index) const;
   // The place of the text, found from its group's while appended only.
   uint32_t PlaceOf(size_t index) const;
+  // visit(index, place) for every text from `from` on, in order.
+  template <class Visit>
+  void EachPlace(size_t from, Visit visit) const;
   // Gives every text its own place, before a text moves or a piece comes.
   void PlaceEach();
   char* At(uint32_t place) const;

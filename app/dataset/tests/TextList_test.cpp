@@ -70,6 +70,12 @@ TEST(TextList, FindsEveryTextFromItsGroupAndAfterTheFirstChange) {
     append(3000);  // some 3 MB in the shared blocks: the two small ones and two large ones
     check("appended");
     for (size_t i = 3; i < expected.size(); i += 7 * 97) EXPECT_EQ(list.Number(i), static_cast<double>(i)) << i;
+    append(45);  // numbers read on from the middle of a group
+    for (size_t i = 3000; i < expected.size(); ++i) {
+      if (i % 7 == 3) {
+        EXPECT_EQ(list.Number(i), static_cast<double>(i)) << i;
+      }
+    }
     numberFirst ? number() : replace();
     check("changed once");
     numberFirst ? replace() : number();
