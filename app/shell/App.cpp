@@ -1,5 +1,7 @@
 #include "app/shell/App.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shell/MainWindow.h"
@@ -34,16 +36,55 @@ std::string RangeText(const fw::Ref<fw::Date>& start, const fw::Ref<fw::Date>& e
 }
 
 // Wait cursor and progress shown for the life of the object; progress hidden
-// and the standard pointer back when it goes, whatever happened.
+// and the standard pointer back when it goes, whatever happened. A load that
+// the user started inside another's wait (its request lets the event loop
+// run) ends while the other still runs: that one's progress and wait cursor
+// come back as they were.
 class LoadFrame {
  public:
-  LoadFrame() { MainWindow::Instance().resetProgress(true); }
+  explicit LoadFrame(int32_t& loadsRunning) : loadsRunning_(loadsRunning), insideAnother_(loadsRunning_++ > 0) {
+    MainWindow& window = MainWindow::Instance();
+    message_ = window.ProgressMessage();
+    value_ = window.ProgressValue();
+    window.resetProgress(true);
+  }
   ~LoadFrame() {
-    MainWindow::Instance().resetProgress(false);
+    --loadsRunning_;
+    MainWindow& window = MainWindow::Instance();
+    if (insideAnother_) {
+      window.resetProgress(true);
+      window.SetProgressMessage(message_);
+      window.SetProgressValue(value_);
+      fw::SetAppMouseCursor(fw::MouseCursor::Wait);
+      return;
+    }
+    window.resetProgress(false);
     fw::SetAppMouseCursor(fw::MouseCursor::StandardPointer);
   }
   LoadFrame(const LoadFrame&) = delete;
   LoadFrame& operator=(const LoadFrame&) = delete;
+
+ private:
+  int32_t& loadsRunning_;
+  const bool insideAnother_;
+  std::string message_;
+  int32_t value_ = 0;
+};
+
+// The import is one of those running while the object lives.
+class RunningImport {
+ public:
+  RunningImport(std::vector<fw::Ref<pHOrvexReader>>& running, fw::Ref<pHOrvexReader> reader)
+      : running_(running), reader_(std::move(reader)) {
+    running_.push_back(reader_);
+  }
+  ~RunningImport() { std::erase(running_, reader_); }
+  RunningImport(const RunningImport&) = delete;
+  RunningImport& operator=(const RunningImport&) = delete;
+
+ private:
+  std::vector<fw::Ref<pHOrvexReader>>& running_;
+  const fw::Ref<pHOrvexReader> reader_;
 };
 
 }  // namespace
@@ -83,18 +124,27 @@ bool App::_OrvexQuery_Action() {
 }
 
 void App::QueryOrvex() {
+  // This query's own range and import: a query started inside one of its
+  // waits replaces the members, and the reader must outlive its ReadData.
+  const auto start = fw::New<fw::Date>(*startDate);
+  const auto end = fw::New<fw::Date>(*endDate);
   auto dataset = fw::New<pHDataset>();
-  const LoadFrame frame;
+  const LoadFrame frame(loadsRunning_);
   try {
-    orvexReader = fw::New<pHOrvexReader>();
-    orvexReader->Constructor();
-    if (orvexReader->ReadData(dataset, startDate, endDate)) {
+    const auto reader = fw::New<pHOrvexReader>();
+    orvexReader = reader;
+    reader->Constructor();
+    const RunningImport running(runningImports_, reader);
+    if (reader->ReadData(dataset, start, end)) {
+      // Save names its files after the range of the data shown.
+      startDate = start;
+      endDate = end;
       MainWindow& window = MainWindow::Instance();
-      window.SetTitle(Title + " " + "Orvex query " + RangeText(startDate, endDate));
+      window.SetTitle(Title + " " + "Orvex query " + RangeText(start, end));
       window.setData(dataset);
       window.addDefaultTabs();
     } else {
-      fw::MsgBox("No valid data found in Orvex for date range: " + RangeText(startDate, endDate));
+      fw::MsgBox("No valid data found in Orvex for date range: " + RangeText(start, end));
     }
   } catch (...) {
     // A Stop (the import's user abort) or a failure of the import or of the
@@ -104,7 +154,7 @@ void App::QueryOrvex() {
 
 bool App::_menuItemFileOpen_Action() {
   fw::SetAppMouseCursor(fw::MouseCursor::Wait);
-  const LoadFrame frame;
+  const LoadFrame frame(loadsRunning_);
   try {
     File = fw::GetOpenFolderItem("????");
     if (File == nullptr) return false;
@@ -174,6 +224,11 @@ void App::writeListBoxData(const fw::Ref<fw::TextOutputStream>& stream, fw::List
 
 void App::abort() {
   if (orvexReader != nullptr) orvexReader->Abort();
+  // An import waiting below one started inside its wait ends on Stop's flag
+  // as well: its request ends now, not when the server answers.
+  for (const fw::Ref<pHOrvexReader>& running : runningImports_) {
+    if (running != orvexReader) running->Abort();
+  }
 }
 
 }  // namespace marvist::shell

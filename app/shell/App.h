@@ -11,7 +11,9 @@
 // title, setData and addDefaultTabs; then progress hidden and the standard
 // cursor back, whatever happened.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/dataset/pHDataset.h"
 #include "app/dataset/pHFileReader.h"
@@ -41,7 +43,8 @@ class App : public fw::Application, public AppServices {
   bool _menuItemSave_Action();
   // Orvex › Query: the range from the date-range dialog; always true.
   bool _OrvexQuery_Action();
-  // Stop: aborts the pending requests of the running import.
+  // Stop: aborts the pending requests of the running import (and of an
+  // import waiting below it, one started inside the other's wait).
   void abort();
   // Writes the list (headings, then each row with " GMT" after its first
   // cell, cells separated by TAB) to the stream and closes the stream; a
@@ -62,10 +65,18 @@ class App : public fw::Application, public AppServices {
 
  private:
   // Imports startDate to endDate into a new dataset for the main window;
-  // a range without data is told in a message box.
+  // a range without data is told in a message box. Its requests let the
+  // event loop run, so the user may start another load meanwhile: that one
+  // runs to its end inside the wait, then this one goes on with its own
+  // range and shows its own data.
   void QueryOrvex();
   enum class Saved { Done, Cancelled, Failed };
   Saved SaveList(fw::Listbox* list, const std::string& prefix);
+
+  // Loads under way, the ones started inside another's wait included.
+  int32_t loadsRunning_ = 0;
+  // The imports under way, outermost first.
+  std::vector<fw::Ref<pHOrvexReader>> runningImports_;
 };
 
 }  // namespace marvist::shell

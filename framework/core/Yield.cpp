@@ -13,6 +13,10 @@ YieldHook& CurrentHook() {
   static YieldHook hook;
   return hook;
 }
+WaitHook& CurrentWaitHook() {
+  static WaitHook hook;
+  return hook;
+}
 }  // namespace
 
 void detail::RunYieldHook() {
@@ -25,5 +29,14 @@ YieldHook SetYieldHook(YieldHook hook) {
   detail::yieldHookInstalled = static_cast<bool>(CurrentHook());
   return previous;
 }
+
+bool YieldWhileWaiting() {
+  YieldToNextThread();
+  // A copy: the hook runs event handlers, which may install another.
+  const WaitHook hook = CurrentWaitHook();
+  return !hook || hook();
+}
+
+WaitHook SetWaitHook(WaitHook hook) { return std::exchange(CurrentWaitHook(), std::move(hook)); }
 
 }  // namespace fw

@@ -3,12 +3,20 @@
 // once per pass; the GUI installs a hook that lets other cooperative threads
 // and the event loop run. Without a hook a yield does nothing, and costs a
 // test of one flag: loops over millions of samples yield once per sample.
+//
+// A wait for the outside world (a socket's reply) calls YieldWhileWaiting
+// instead. Beyond the yield it runs the event loop on the event thread too,
+// where a loop's yield does not: the waiting code has nothing half-done that
+// a handler could trip over, and a window must stay live while it waits.
 
 #include <functional>
 
 namespace fw {
 
 using YieldHook = std::function<void()>;
+// Runs the event loop's waiting events; false once the program is quitting,
+// when a wait should give up.
+using WaitHook = std::function<bool()>;
 
 namespace detail {
 // Whether a hook is installed (set by SetYieldHook only).
@@ -26,5 +34,10 @@ inline bool YieldRunsCode() { return detail::yieldHookInstalled; }
 
 // Installs a hook and returns the one it replaces.
 YieldHook SetYieldHook(YieldHook hook);
+
+// A yield, then the wait hook; false when the wait should give up.
+bool YieldWhileWaiting();
+// Installs a wait hook and returns the one it replaces.
+WaitHook SetWaitHook(WaitHook hook);
 
 }  // namespace fw

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/core/Yield.h"
 #include "framework/gui/MessageDialog.h"
+#include "framework/gui/Thread.h"
 #include "framework/gui/UnhandledException.h"
 #include "framework/gui/detail/ModalRuns.h"
 
@@ -44,6 +46,13 @@ void EnsureApplication() {
   QFont font("Liberation Sans");
   font.setPixelSize(12);
   QApplication::setFont(font);
+  // A wait on the event thread (an HTTP request of a menu command) handles
+  // the events that came meanwhile, so that the windows repaint and Stop
+  // works; a thread's run gave way to the loop at the wait's yield already.
+  SetWaitHook([] {
+    if (!detail::InsideThreadRun()) QApplication::processEvents(QEventLoop::AllEvents);
+    return !QuitRequested();
+  });
   (void)app;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The application's event loop and its end. The first window or control makes
 // the toolkit's application object (EnsureApplication); a program runs the
-// event loop with RunEventLoop until Quit.
+// event loop with RunEventLoop until Quit. From then on a wait for the
+// outside world (YieldWhileWaiting, an HTTP request's) runs the event loop,
+// so a handler that waits leaves the windows live and other handlers run
+// inside it.
 //
-// Quit ends every modal run and the event loop and records the exit code.
+// Quit ends every modal run, every such wait and the event loop and records
+// the exit code.
 // QuitRecorder lets a test see that (and with which code) the program would
 // have ended.
 

@@ -1,5 +1,6 @@
 #include "framework/gui/TabPanel.h"
 
+#include <QContextMenuEvent>
 #include <QTabBar>
 #include <QWidget>
 #include <vector>
@@ -43,6 +44,23 @@ class PanelWidget : public QWidget {
   bool editing = false;
 };
 
+// A right-click on a tab selects it before the contextual menu is asked for,
+// so that a menu's handler, which reads the selected tab, acts on the tab
+// the user clicked. Installed after the control's own filter, it runs first.
+class RightClickSelects : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ContextMenu) return false;
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    auto* bar = static_cast<QTabBar*>(watched);
+    if (request->reason() != QContextMenuEvent::Mouse || !bar->isEnabled()) return false;
+    const int index = bar->tabAt(request->pos());
+    if (index >= 0) bar->setCurrentIndex(index);
+    return false;
+  }
+};
+
 // The row of tabs takes the keyboard focus (a click on a tab gives it), so
 // that the panel sees the keys typed while it is the focus.
 std::unique_ptr<detail::ControlImpl> MakePanelImpl() {
@@ -59,6 +77,7 @@ TabPanel::TabPanel() : Control(MakePanelImpl()) {
   auto* panel = Impl().As<PanelWidget>();
   panel->setFocusPolicy(Qt::NoFocus);
   Impl().childArea = [panel](int page) { return panel->Page(page); };
+  panel->bar->installEventFilter(new RightClickSelects(panel->bar));
   QObject::connect(panel->bar, &QTabBar::currentChanged, panel, [this, panel] {
     panel->ShowCurrent();
     if (panel->editing) return;

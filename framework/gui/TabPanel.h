@@ -2,8 +2,9 @@
 // A panel of pages with a row of tabs; controls are placed on a page with
 // SetParent(panel, page). Change follows a change of the shown page by the
 // user or by SetValue; the program's own Append, Insert and Remove raise
-// none, whichever page they leave shown. The row of tabs takes the keyboard
-// focus, and the panel's KeyDown sees its keys.
+// none, whichever page they leave shown. A right-click on a tab shows that
+// tab (with its Change) before the contextual menu is asked for. The row of
+// tabs takes the keyboard focus, and the panel's KeyDown sees its keys.
 
 #include <cstdint>
 #include <functional>

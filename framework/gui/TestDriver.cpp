@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStyle>
+#include <QTabBar>
 #include <algorithm>
 #include <utility>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Control.h"
 #include "framework/gui/Picture.h"
+#include "framework/gui/TabPanel.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/detail/ControlImpl.h"
 #include "framework/gui/detail/ModalRuns.h"
@@ -129,6 +131,14 @@ void RightClick(Control& control, int32_t x, int32_t y) {
   QApplication::sendEvent(widget, &event);
 }
 
+void RightClickTab(TabPanel& panel, int32_t index) {
+  QWidget* widget = panel.Impl().widget;
+  auto* bar = widget->findChild<QTabBar*>();
+  if (bar == nullptr || index < 0 || index >= bar->count()) return;
+  const QPoint p = bar->mapTo(widget, bar->tabRect(index).center());
+  RightClick(panel, p.x(), p.y());
+}
+
 void AnswerNextPopup(const std::string& choose, std::vector<std::string>* shown) {
   EnsureApplication();
   auto* timer = new QTimer;
@@ -173,6 +183,11 @@ bool RunUntil(const std::function<bool()>& done, int32_t timeoutMs) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   return true;
+}
+
+void After(int32_t ms, std::function<void()> action) {
+  EnsureApplication();
+  QTimer::singleShot(std::max(0, ms), [action = std::move(action)] { action(); });
 }
 
 void WhenModal(Window& window, std::function<void()> action) {

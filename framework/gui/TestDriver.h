@@ -13,6 +13,7 @@
 namespace fw {
 class Control;
 class Picture;
+class TabPanel;
 class Window;
 }  // namespace fw
 
@@ -46,6 +47,8 @@ void FocusByClick(Control& control);
 // A right-click at (x, y) of the control's own pixels: the request for a
 // contextual menu there.
 void RightClick(Control& control, int32_t x, int32_t y);
+// A right-click in the middle of the tab panel's tab `index`.
+void RightClickTab(TabPanel& panel, int32_t index);
 // Answers the next pop-up menu that opens (within 3 seconds): records the
 // captions of its items in shown (when given), then chooses the item whose
 // caption is choose, or closes the menu without a choice for "".
@@ -55,6 +58,9 @@ void AnswerNextPopup(const std::string& choose, std::vector<std::string>* shown 
 void ProcessEvents(int32_t ms = 0);
 // Handles events until done() or the time-out; true when done.
 bool RunUntil(const std::function<bool()>& done, int32_t timeoutMs = 5000);
+// Runs action from inside the event loop once ms milliseconds have passed:
+// a user's action at that moment, wherever the event loop then runs.
+void After(int32_t ms, std::function<void()> action);
 // Runs action from inside the event loop once a modal run has started, so
 // that a test can drive a window while ShowModal waits.
 void WhenModal(Window& window, std::function<void()> action);

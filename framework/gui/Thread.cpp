@@ -180,6 +180,8 @@ void Thread::Event_Run() {
   if (RunEvent) RunEvent();
 }
 
+bool detail::InsideThreadRun() { return ThreadScheduler::Get().current != nullptr; }
+
 int32_t Thread::RunningCount() { return ThreadScheduler::Get().running; }
 
 void Thread::SetTimeSlice(int32_t milliseconds) {

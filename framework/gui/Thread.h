@@ -44,4 +44,10 @@ class Thread : public std::enable_shared_from_this<Thread> {
   void* fiber_ = nullptr;
 };
 
+namespace detail {
+// True while the code that runs is a cooperative thread's run (on its own
+// stack), false on the event loop's.
+bool InsideThreadRun();
+}  // namespace detail
+
 }  // namespace fw

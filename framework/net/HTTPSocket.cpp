@@ -181,7 +181,9 @@ struct HTTPSocket::Transfer {
       curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
       if (socket->Yield && Clock::now() - lastYield >= std::chrono::milliseconds(kPollMilliseconds)) {
         lastYield = Clock::now();
-        YieldToNextThread();  // event handlers may Close this socket here
+        // Event handlers may Close this socket here; a program that quits
+        // leaves no reply worth waiting for.
+        if (!YieldWhileWaiting()) return kClosed;
       }
     }
   }

@@ -10,10 +10,12 @@ namespace fw {
 // A synchronous HTTP client: Get blocks its caller until the reply is complete,
 // the connection fails, the idle time-out expires or the socket is closed.
 //
-// While a Get waits and Yield is true, the framework's yield point runs at a
-// steady pace, so the event loop (when a GUI installed one) keeps working and
+// While a Get waits and Yield is true, the framework's wait point
+// (YieldWhileWaiting) runs every few hundredths of a second, so the event
+// loop (when a GUI installed one) keeps working, on the event thread too, and
 // its handlers may call Abort, Disconnect or Close on this socket; the waiting
-// Get then returns what it received so far. Each Get opens a new connection.
+// Get then returns what it received so far. When the program quits, a waiting
+// Get ends the same way. Each Get opens a new connection.
 class HTTPSocket {
  public:
   // LastErrorCode values.
@@ -21,7 +23,7 @@ class HTTPSocket {
   static constexpr int32_t kLostConnection = 102;  // refused, closed early, reset
   static constexpr int32_t kInvalidURL = 103;
   static constexpr int32_t kTimedOut = 104;
-  static constexpr int32_t kClosed = 105;  // ended by Abort, Disconnect or Close
+  static constexpr int32_t kClosed = 105;  // ended by Abort, Disconnect, Close or the program's quitting
   static constexpr int32_t kReplyTooLarge = 106;  // more than MaxReplyBytes
 
   HTTPSocket();

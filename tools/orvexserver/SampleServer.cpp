@@ -79,6 +79,11 @@ void SampleServer::SetFixtures(FixtureRoutes routes) {
   routes_ = std::move(routes);
 }
 
+void SampleServer::SetFixturePace(Pace pace) {
+  std::lock_guard lock(mutex_);
+  pace_ = pace;
+}
+
 void SampleServer::Enqueue(ScriptedReply reply) {
   std::lock_guard lock(mutex_);
   queue_.push_back(std::move(reply));
@@ -157,6 +162,9 @@ ScriptedReply SampleServer::NextReply(const std::string& target) {
     } else {
       FixtureRoutes::Answer answer = routes_.AnswerFor(target);
       reply = ScriptedReply::Status(answer.status, std::move(answer.body));
+      reply.delay = pace_.delay;
+      reply.trickleBytes = pace_.trickleBytes;
+      reply.trickleInterval = pace_.trickleInterval;
     }
   }
   if (observer) observer(target);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -33,6 +35,15 @@ class SampleServer {
   std::string Address() const;
 
   void SetFixtures(FixtureRoutes routes);
+  // How every answer from the fixtures goes out: after `delay`, and with
+  // `trickleBytes` > 0 its body that many bytes at a time, `trickleInterval`
+  // apart: a slow or trickling data system.
+  struct Pace {
+    std::chrono::milliseconds delay{0};
+    std::size_t trickleBytes = 0;
+    std::chrono::milliseconds trickleInterval{0};
+  };
+  void SetFixturePace(Pace pace);
   // Queues the answer to the next request that has none yet.
   void Enqueue(ScriptedReply reply);
   // Every request target received so far, in order of arrival.
@@ -61,6 +72,7 @@ class SampleServer {
   mutable std::mutex mutex_;
   std::deque<ScriptedReply> queue_;
   FixtureRoutes routes_;
+  Pace pace_;
   std::vector<std::string> targets_;
   std::function<void(const std::string&)> observer_;
   std::vector<std::unique_ptr<Connection>> connections_;

@@ -1,5 +1,6 @@
 // orvexserver: serves a fixture folder as the Orvex data system on 127.0.0.1
 // until SIGINT or SIGTERM (see README.md).
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -12,8 +13,16 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: orvexserver --fixtures DIR [--port N] [--port-file FILE] [--log FILE]\n";
+  std::cerr << "usage: orvexserver --fixtures DIR [--port N] [--port-file FILE] [--log FILE]"
+               " [--delay MS] [--trickle BYTES,MS]\n";
   return 2;
+}
+
+// A whole number of at most a day's milliseconds, digits only.
+bool ParseCount(const std::string& text, unsigned long& value) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  value = std::stoul(text);
+  return value <= 86400000UL;
 }
 
 }  // namespace
@@ -21,6 +30,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string fixtures, portFile, logFile;
   unsigned long port = 0;
+  orvexserver::SampleServer::Pace pace;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -35,6 +45,19 @@ int main(int argc, char** argv) {
       portFile = value;
     } else if (arg == "--log") {
       logFile = value;
+    } else if (arg == "--delay") {
+      unsigned long ms = 0;
+      if (!ParseCount(value, ms)) return Usage();
+      pace.delay = std::chrono::milliseconds(ms);
+    } else if (arg == "--trickle") {
+      const std::size_t comma = value.find(',');
+      unsigned long bytes = 0, ms = 0;
+      if (comma == std::string::npos || !ParseCount(value.substr(0, comma), bytes) || bytes == 0 ||
+          !ParseCount(value.substr(comma + 1), ms)) {
+        return Usage();
+      }
+      pace.trickleBytes = bytes;
+      pace.trickleInterval = std::chrono::milliseconds(ms);
     } else {
       return Usage();
     }
@@ -51,6 +74,7 @@ int main(int argc, char** argv) {
   try {
     orvexserver::SampleServer server(static_cast<std::uint16_t>(port));
     server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
+    server.SetFixturePace(pace);
     std::ofstream log;
     if (!logFile.empty()) log.open(logFile, std::ios::app);
     std::mutex logMutex;

@@ -1,6 +1,6 @@
 // The application object: the start-up query in its Open event (against the
-// sample data-system server, against none, and stopped), the menu commands,
-// and the export of a tab's lists.
+// sample data-system server and against none), the menu commands, and the
+// export of a tab's lists.
 
 #include "app/shell/App.h"
 
@@ -12,74 +12,22 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/MenuBar1.h"
 #include "app/shell/PluginEntrypoints.h"
 #include "app/shell/Startup.h"
-#include "app/shell/tests/WindowFixture.h"
+#include "app/shell/tests/AppFixture.h"
 #include "app/ui/daterange/winCalendar.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Yield.h"
 #include "framework/gui/FileDialogs.h"
 #include "framework/gui/TestDriver.h"
-#include "tools/orvexserver/FixtureRoutes.h"
 
 namespace marvist::shelltest {
 namespace {
 
-namespace fs = std::filesystem;
 using shell::App;
 using shell::MainWindow;
-
-const fs::path kScratch = fs::path(PV_BINARY_DIR) / "app_test_scratch";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A fresh application object for each test, installed as the program's and
-// the data side's, with its log in a scratch folder.
-class AppTest : public ::testing::Test {
- protected:
-  AppTest() : app(std::make_shared<App>()) {
-    BindChartPlugin();
-    fs::create_directories(kScratch);
-    app->logFile = (kScratch / "Marvist.log").string();
-    app->Register();
-    SetApp(app);
-  }
-  ~AppTest() override {
-    ReleaseMainWindow();
-    SetApp(nullptr);
-    ::unsetenv("MARVIST_ORVEX_SERVER");
-    EndListFills();
-  }
-
-  MainWindow& Window() { return MainWindow::Instance(); }
-  std::vector<std::string> Tabs() {
-    std::vector<std::string> tabs;
-    for (int32_t i = 0; i < Window().TabPanel1->PanelCount(); ++i) tabs.push_back(Window().TabPanel1->Caption(i));
-    return tabs;
-  }
-
-  std::shared_ptr<App> app;
-  fw::MsgBoxRecorder boxes;
-};
-
-// The sample server with the demo's data, named to the workbench as the
-// demo names it.
-class DemoServer {
- public:
-  DemoServer() {
-    orvex.server.SetFixtures(orvexserver::FixtureRoutes(fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures"));
-    ::setenv("MARVIST_ORVEX_SERVER", orvex.server.Address().c_str(), 1);
-  }
-  testing::OrvexTestServer orvex;
-};
 
 TEST_F(AppTest, StartupQueryFillsTheWindowFromTheDataSystem) {
   DemoServer server;
@@ -122,25 +70,6 @@ TEST_F(AppTest, StartupWithoutADataSystemSaysSoOnceAndKeepsThePlusTab) {
   EXPECT_EQ(Tabs(), std::vector<std::string>{"+"});
   EXPECT_EQ(Window().Title(), "Marvist version 3.01");
   EXPECT_FALSE(Window().pbAbort->Visible());
-  EXPECT_FALSE(Window().pbTimeSecs->Visible());
-  EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer);
-}
-
-TEST_F(AppTest, StopDuringTheQuerySaysNothingAndKeepsTheFlag) {
-  DemoServer server;
-  app->abort();  // before any import: nothing to stop
-  MainWindow& window = Window();
-  const fw::YieldHook previous = fw::SetYieldHook([&] {
-    if (!window.bAbort && window.ProgressMessage().find("Ostrel Kelvo") != std::string::npos) {
-      window.pbAbort->Push();
-    }
-  });
-  app->Open();
-  fw::SetYieldHook(previous);
-  EXPECT_TRUE(boxes.Texts.empty());
-  EXPECT_TRUE(Window().bAbort);
-  EXPECT_EQ(Tabs(), std::vector<std::string>{"+"});
-  EXPECT_EQ(Window().Title(), "Marvist version 3.01");
   EXPECT_FALSE(Window().pbTimeSecs->Visible());
   EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer);
 }
@@ -200,7 +129,7 @@ TEST_F(AppTest, FileOpenReadsALoggerFileOrChangesNothingWhenCancelled) {
   EXPECT_EQ(app->ds, Window().ds);
 
   // A file without logger data: no tab, and Save has nothing to offer.
-  const fs::path empty = kScratch / "no-data.txt";
+  const fs::path empty = scratch / "no-data.txt";
   std::ofstream(empty) << "nothing here\n";
   dialogs.Answers.push_back(empty.string());
   EXPECT_TRUE(app->_menuItemFileOpen_Action());
@@ -243,7 +172,7 @@ TEST_F(AppTest, SaveWritesEachFilledListAsTabSeparatedText) {
 
   // Only the ADCP list has rows: one dialog, for it.
   Fill(adcpList, {"Date Time", "X"}, {{"2010-11-01 00:00:00", "0.25"}});
-  const fs::path adcpFile = kScratch / "adcp.xls";
+  const fs::path adcpFile = scratch / "adcp.xls";
   dialogs.Answers.push_back(adcpFile.string());
   EXPECT_TRUE(app->_menuItemSave_Action());
   ASSERT_EQ(dialogs.Requests.size(), 1u);
@@ -261,7 +190,7 @@ TEST_F(AppTest, SaveWritesEachFilledListAsTabSeparatedText) {
   ASSERT_EQ(dialogs.Requests.size(), 1u);
   EXPECT_EQ(dialogs.Requests[0].defaultName.substr(0, 11), "pHProbeData");
 
-  const fs::path pHFile = kScratch / "ph.xls";
+  const fs::path pHFile = scratch / "ph.xls";
   dialogs.Answers = {pHFile.string(), adcpFile.string()};
   EXPECT_TRUE(app->_menuItemSave_Action());
   EXPECT_EQ(ReadFile(pHFile), "Date Time\tA\tB\n2010-11-01 00:00:00 GMT\t7.91\t8.02\n");
@@ -270,7 +199,7 @@ TEST_F(AppTest, SaveWritesEachFilledListAsTabSeparatedText) {
 
   // A file that cannot be made: the message names the proposed file.
   dialogs.Requests.clear();
-  dialogs.Answers = {(kScratch / "missing-folder" / "ph.xls").string()};
+  dialogs.Answers = {(scratch / "missing-folder" / "ph.xls").string()};
   EXPECT_FALSE(app->_menuItemSave_Action());
   ASSERT_EQ(boxes.Texts.size(), 1u);
   EXPECT_EQ(boxes.Texts[0], "The file" + dialogs.Requests[0].defaultName + " could not be created!");
@@ -279,7 +208,7 @@ TEST_F(AppTest, SaveWritesEachFilledListAsTabSeparatedText) {
 TEST_F(AppTest, ExportWritesWhatTheListHeldWhenItStarted) {
   fw::Listbox list;
   Fill(list, {"Date Time"}, {{"2010-11-01 00:00:00"}, {"2010-11-01 00:01:00"}});
-  const fs::path file = kScratch / "one-column.xls";
+  const fs::path file = scratch / "one-column.xls";
   // A refill of the list while the lines are written (the lists are filled
   // by a background task that runs at the export's yields).
   const fw::YieldHook previous = fw::SetYieldHook([&] {

@@ -61,22 +61,57 @@ TEST_F(WindowTest, SelectingPlusAddsANewTabBeforeIt) {
   EXPECT_FALSE(Plot(2).chkCTD(0)->Value());
 }
 
+// A right-click shows the tab it lands on before the menu is built: the
+// first tab has none even while a later one was selected.
 TEST_F(WindowTest, OnlyLaterTabsHaveAMenuOfRenameAndDelete) {
-  window.setData(ImportLike(2, 1));
+  window.setData(ImportLike(1, 0));
   window.addDefaultTabs();
+  window.TabPanel1->SetValue(1);  // "+": New3 comes before it
+  window.TabPanel1->SetValue(1);  // New3
+  ASSERT_EQ(Captions(), (Tabs{"pH", "New3", "+"}));
   ASSERT_TRUE(fw::test::ShowAndActivate(window));
   // One answer for the next menu that opens: none must open for the first
   // tab, the second one's is answered (and closed) here.
   std::vector<std::string> shown;
   fw::test::AnswerNextPopup("", &shown);
-  fw::test::RightClick(*window.TabPanel1, 20, 10);
+  fw::test::RightClickTab(*window.TabPanel1, 0);
   EXPECT_TRUE(shown.empty());
-  window.TabPanel1->SetValue(1);
-  fw::test::RightClick(*window.TabPanel1, 20, 10);
+  EXPECT_EQ(window.TabPanel1->Value(), 0);
+  fw::test::RightClickTab(*window.TabPanel1, 1);
   EXPECT_EQ(shown, (std::vector<std::string>{"Rename", "Delete"}));
+  EXPECT_EQ(window.TabPanel1->Value(), 1);
   fw::MenuItem filled;
   filled.Append(fw::New<fw::MenuItem>("", "other"));
   EXPECT_FALSE(window.TabPanel1_ConstructContextualMenu(filled, 0, 0));
+}
+
+// Rename and Delete chosen from the menu of a tab that was not selected act
+// on that tab.
+TEST_F(WindowTest, TheTabMenuActsOnTheClickedTab) {
+  window.setData(ImportLike(2, 1));
+  window.addDefaultTabs();
+  window.TabPanel1->SetValue(0);
+  ASSERT_TRUE(fw::test::ShowAndActivate(window));
+  std::string opened;
+  fw::test::WhenNextModal([&](fw::Window& w) {
+    auto& dialog = dynamic_cast<shell::RenameTabWindow&>(w);
+    opened = dialog.tfTabName->Text();
+    dialog.tfTabName->SetText("Temps");
+    dialog.pbOk->Push();
+  });
+  fw::test::AnswerNextPopup("Rename");
+  fw::test::RightClickTab(*window.TabPanel1, 1);
+  EXPECT_EQ(opened, "CTD");
+  EXPECT_EQ(Captions(), (Tabs{"pH", "Temps", "+"}));
+
+  window.TabPanel1->SetValue(0);
+  containerPlot* temps = &Plot(1);
+  fw::test::AnswerNextPopup("Delete");
+  fw::test::RightClickTab(*window.TabPanel1, 1);
+  EXPECT_EQ(Captions(), (Tabs{"pH", "+"}));
+  ASSERT_EQ(window.containerPlots.size(), 2u);
+  for (const auto& plot : window.containerPlots) EXPECT_NE(plot.get(), temps);
+  EXPECT_EQ(window.TabPanel1->Value(), 0);
 }
 
 TEST_F(WindowTest, RenameTakesAConfirmedNonEmptyNameAsItIs) {

@@ -132,6 +132,36 @@ TEST(ContextualMenu, ShowsWhatTheControlBuildsAndHandsBackTheChoice) {
   EXPECT_EQ(chosen.size(), 1u);  // closed without a choice
 }
 
+// A right-click on a tab shows that tab before its menu is built, so that
+// the menu's handler acts on the tab the user clicked.
+TEST(TabPanel, ARightClickShowsTheClickedTabBeforeItsMenuIsBuilt) {
+  Form form;
+  form.tabs->Append("three");
+  ASSERT_TRUE(test::ShowAndActivate(form));
+  std::vector<int32_t> changes, shownAtBuild;
+  form.tabs->Change = [&] { changes.push_back(form.tabs->Value()); };
+  form.tabs->ConstructContextualMenu = [&](MenuItem&, int32_t, int32_t) {
+    shownAtBuild.push_back(form.tabs->Value());
+    return false;
+  };
+  struct Case {
+    int32_t clicked;  // the tab right-clicked; -1: the page below the tabs
+    int32_t shown;    // the tab shown when the menu is built
+    std::vector<int32_t> changes;
+  };
+  for (const Case& c : {Case{2, 2, {2}}, Case{0, 0, {0}}, Case{0, 0, {}}, Case{-1, 0, {}}, Case{1, 1, {1}}}) {
+    changes.clear();
+    shownAtBuild.clear();
+    if (c.clicked >= 0) {
+      test::RightClickTab(*form.tabs, c.clicked);
+    } else {
+      test::RightClick(*form.tabs, 140, 100);
+    }
+    EXPECT_EQ(shownAtBuild, std::vector<int32_t>{c.shown}) << "right-click on " << c.clicked;
+    EXPECT_EQ(changes, c.changes) << "right-click on " << c.clicked;
+  }
+}
+
 TEST(TabPanel, SeesTheKeysTypedWhileItsTabsHaveTheFocus) {
   Form form;
   ASSERT_TRUE(test::ShowAndActivate(form));

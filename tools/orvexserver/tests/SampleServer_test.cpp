@@ -115,6 +115,20 @@ TEST_F(SampleServerTest, ScriptedRepliesComeFirstInOrder) {
   EXPECT_EQ("short\n", Body(Fetch(server.Port(), target)));
 }
 
+TEST_F(SampleServerTest, FixturePaceHoldsBackAndTricklesEveryFixtureAnswer) {
+  using std::chrono::milliseconds;
+  SampleServer server;
+  server.SetFixtures(FixtureRoutes(folder_));
+  server.SetFixturePace({milliseconds(300), 2, milliseconds(100)});
+  const std::string target = "/servlet/GetOriginalDataServlet?deviceID=1&q";
+  for (int i = 0; i < 2; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ("short\n", Body(Fetch(server.Port(), target)));
+    // 300 ms before the answer, then three pieces of two bytes 100 ms apart.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(500));
+  }
+}
+
 TEST_F(SampleServerTest, HostileModesSendWhatTheySay) {
   SampleServer server;
   const std::string target = "/x";

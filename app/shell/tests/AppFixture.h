@@ -1,0 +1,81 @@
+#pragma once
+// The application object's tests: a fresh App for each test with its log in
+// a scratch folder of the test's own, and the sample data-system server with
+// the demo's data.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/datasystem/tests/OrvexTestServer.h"
+#include "app/shell/App.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/tests/WindowFixture.h"
+#include "tools/orvexserver/FixtureRoutes.h"
+
+namespace marvist::shelltest {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A fresh application object for each test, installed as the program's and
+// the data side's, with an empty log in a scratch folder of the test's own.
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest() : app(std::make_shared<shell::App>()) {
+    BindChartPlugin();
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    scratch = fs::path(PV_BINARY_DIR) / "app_test_scratch" / (std::string(info->test_suite_name()) + "." + info->name());
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    app->logFile = (scratch / "Marvist.log").string();
+    app->Register();
+    SetApp(app);
+  }
+  ~AppTest() override {
+    ReleaseMainWindow();
+    SetApp(nullptr);
+    ::unsetenv("MARVIST_ORVEX_SERVER");
+    EndListFills();
+  }
+
+  shell::MainWindow& Window() { return shell::MainWindow::Instance(); }
+  std::vector<std::string> Tabs() {
+    std::vector<std::string> tabs;
+    for (int32_t i = 0; i < Window().TabPanel1->PanelCount(); ++i) tabs.push_back(Window().TabPanel1->Caption(i));
+    return tabs;
+  }
+
+  fs::path scratch;
+  std::shared_ptr<shell::App> app;
+  fw::MsgBoxRecorder boxes;
+};
+
+// The sample server with the demo's data, named to the workbench as the
+// demo names it; every answer held back by `delay` (a slow data system).
+class DemoServer {
+ public:
+  explicit DemoServer(std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+    orvex.server.SetFixtures(orvexserver::FixtureRoutes(fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures"));
+    orvex.server.SetFixturePace({delay, 0, std::chrono::milliseconds(0)});
+    NameToTheWorkbench();
+  }
+  // Readers made from now on query this server.
+  void NameToTheWorkbench() { ::setenv("MARVIST_ORVEX_SERVER", orvex.server.Address().c_str(), 1); }
+  testing::OrvexTestServer orvex;
+};
+
+}  // namespace marvist::shelltest
