@@ -31,10 +31,11 @@ YieldHook SetYieldHook(YieldHook hook) {
 }
 
 bool YieldWhileWaiting() {
-  YieldToNextThread();
   // A copy: the hook runs event handlers, which may install another.
   const WaitHook hook = CurrentWaitHook();
-  return !hook || hook();
+  if (hook) return hook();
+  YieldToNextThread();
+  return true;
 }
 
 WaitHook SetWaitHook(WaitHook hook) { return std::exchange(CurrentWaitHook(), std::move(hook)); }

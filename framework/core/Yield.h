@@ -35,7 +35,8 @@ inline bool YieldRunsCode() { return detail::yieldHookInstalled; }
 // Installs a hook and returns the one it replaces.
 YieldHook SetYieldHook(YieldHook hook);
 
-// A yield, then the wait hook; false when the wait should give up.
+// The wait hook, which gives the other threads their turn too; a yield
+// where none is installed. False when the wait should give up.
 bool YieldWhileWaiting();
 // Installs a wait hook and returns the one it replaces.
 WaitHook SetWaitHook(WaitHook hook);

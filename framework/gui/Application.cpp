@@ -48,9 +48,13 @@ void EnsureApplication() {
   QApplication::setFont(font);
   // A wait on the event thread (an HTTP request of a menu command) handles
   // the events that came meanwhile, so that the windows repaint and Stop
-  // works; a thread's run gave way to the loop at the wait's yield already.
+  // works; a waiting thread's run lets the loop go on on its own stack.
   SetWaitHook([] {
-    if (!detail::InsideThreadRun()) QApplication::processEvents(QEventLoop::AllEvents);
+    if (detail::InsideThreadRun()) {
+      detail::GiveWayToTheLoop();
+    } else {
+      QApplication::processEvents(QEventLoop::AllEvents);
+    }
     return !QuitRequested();
   });
   (void)app;

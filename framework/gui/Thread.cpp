@@ -182,6 +182,11 @@ void Thread::Event_Run() {
 
 bool detail::InsideThreadRun() { return ThreadScheduler::Get().current != nullptr; }
 
+void detail::GiveWayToTheLoop() {
+  ThreadScheduler& s = ThreadScheduler::Get();
+  if (s.current != nullptr) s.SwitchToLoop(s.current, false);
+}
+
 int32_t Thread::RunningCount() { return ThreadScheduler::Get().running; }
 
 void Thread::SetTimeSlice(int32_t milliseconds) {

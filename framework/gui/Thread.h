@@ -45,9 +45,12 @@ class Thread : public std::enable_shared_from_this<Thread> {
 };
 
 namespace detail {
-// True while the code that runs is a cooperative thread's run (on its own
-// stack), false on the event loop's.
+// True while the code that runs is a thread's run (on its own stack), false
+// on the event loop's.
 bool InsideThreadRun();
+// Inside a thread's run: gives way to the event loop at once, whatever is
+// left of the run's slice, and returns when the run's turn comes again.
+void GiveWayToTheLoop();
 }  // namespace detail
 
 }  // namespace fw

@@ -75,7 +75,7 @@ TEST_F(WindowTest, OnlyLaterTabsHaveAMenuOfRenameAndDelete) {
   std::vector<std::string> shown;
   fw::test::AnswerNextPopup("", &shown);
   fw::test::RightClickTab(*window.TabPanel1, 0);
-  EXPECT_TRUE(shown.empty());
+  ASSERT_TRUE(shown.empty());  // else no answer is left for the next menu
   EXPECT_EQ(window.TabPanel1->Value(), 0);
   fw::test::RightClickTab(*window.TabPanel1, 1);
   EXPECT_EQ(shown, (std::vector<std::string>{"Rename", "Delete"}));

@@ -103,10 +103,12 @@ TEST(EventWait, ARequestOnTheEventThreadHandlesEventsWhileItWaits) {
   }
 }
 
-// Inside a cooperative thread the wait gives way to the event loop, which
-// goes on on its own stack, not the waiting thread's.
+// Inside a cooperative thread the wait gives way to the event loop at once,
+// however long the thread's slice, and the loop goes on on its own stack,
+// not the waiting thread's.
 TEST(EventWait, ARequestInsideAThreadGivesWayToTheLoop) {
   EnsureApplication();
+  Thread::SetTimeSlice(5000);
   SilentServer server;
   HTTPSocket socket;
   socket.Yield = true;
@@ -123,6 +125,7 @@ TEST(EventWait, ARequestInsideAThreadGivesWayToTheLoop) {
   EXPECT_EQ(ended, HTTPSocket::kClosed);
   EXPECT_GE(turns.count, 10);
   EXPECT_FALSE(turns.onThreadStack);
+  Thread::SetTimeSlice(8);
 }
 
 }  // namespace
