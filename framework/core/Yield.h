@@ -5,9 +5,10 @@
 // test of one flag: loops over millions of samples yield once per sample.
 //
 // A wait for the outside world (a socket's reply) calls YieldWhileWaiting
-// instead. Beyond the yield it runs the event loop on the event thread too,
-// where a loop's yield does not: the waiting code has nothing half-done that
-// a handler could trip over, and a window must stay live while it waits.
+// instead. The GUI's wait hook gives way to the event loop at once from a
+// thread's run, and runs the loop right there on the event thread, where a
+// loop's yield does not: the waiting code has nothing half-done that a
+// handler could trip over, and a window must stay live while it waits.
 
 #include <functional>
 
