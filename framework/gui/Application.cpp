@@ -46,6 +46,10 @@ void EnsureApplication() {
   QFont font("Liberation Sans");
   font.setPixelSize(12);
   QApplication::setFont(font);
+  // Closing the last window quits through Quit, as File › Quit does, so that
+  // the modal runs and the waits of a command still running end with it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(app, &QGuiApplication::lastWindowClosed, [] { Quit(0); });
   // A wait on the event thread (an HTTP request of a menu command) handles
   // the events that came meanwhile, so that the windows repaint and Stop
   // works; a waiting thread's run lets the loop go on on its own stack.

@@ -19,6 +19,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/TestDriver.h"
 #include "framework/gui/Thread.h"
+#include "framework/gui/Window.h"
 #include "framework/net/HTTPSocket.h"
 
 namespace fw {
@@ -101,6 +102,30 @@ TEST(EventWait, ARequestOnTheEventThreadHandlesEventsWhileItWaits) {
       EXPECT_LT(SecondsSince(start), 5.0);
     }
   }
+}
+
+// Closing the last window while a handler's request waits quits the
+// program as Quit does: the request ends and so does the event loop, before
+// the request's time-out.
+TEST(EventWait, ClosingTheLastWindowEndsAWaitingRequestAndTheLoop) {
+  EnsureApplication();
+  const QuitRecorder quits;
+  SilentServer server;
+  Window window;
+  window.Show();
+  HTTPSocket socket;
+  socket.Yield = true;
+  int32_t ended = -1;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(500, [&] { window.Close(); });
+    socket.Get(server.URL(), 10);
+    ended = socket.LastErrorCode();
+  });
+  const auto start = Clock::now();
+  RunEventLoop();
+  EXPECT_EQ(ended, HTTPSocket::kClosed);
+  EXPECT_LT(SecondsSince(start), 5.0);
+  EXPECT_EQ(quits.ExitCodes, std::vector<int32_t>{0});
 }
 
 // Inside a cooperative thread the wait gives way to the event loop at once,
