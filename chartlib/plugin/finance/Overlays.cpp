@@ -73,7 +73,8 @@ Series weightedMovingAvg(const Series& data, int period)
         average.movAvg(i).mul2(i);
         sum.add(average);
     }
-    sum.div2(static_cast<double>(int64_t{n} * (n + 1) / 2));
+    const int64_t weights = int64_t{n} * (int64_t{n} + 1) / 2;
+    sum.div2(static_cast<double>(weights));
     return sum;
 }
 
