@@ -119,6 +119,14 @@ struct Listbox::State {
   ListModel* model = nullptr;
 
   void Publish() const { model->Publish(); }
+  // Each column gets an equal part of the list's width.
+  void ShareWidth(int32_t width) const {
+    const int columns = model->columns;
+    if (columns <= 0) return;
+    QHeaderView* header = view->horizontalHeader();
+    const int each = std::max(header->minimumSectionSize(), width / columns);
+    for (int c = 0; c < columns; ++c) header->resizeSection(c, each);
+  }
   size_t Checked(int32_t row, int32_t column) const {
     if (row < 0 || row >= static_cast<int32_t>(model->rows.size()) || column < 0 || column >= model->columns) {
       throw OutOfBoundsException("Cell " + std::to_string(row) + ", " + std::to_string(column));
@@ -143,6 +151,7 @@ Listbox::Listbox() : Control(detail::MakeControlImpl<QTableView>()), list_(std::
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // The last column gives up the room a vertical scroll bar takes.
   view->horizontalHeader()->setStretchLastSection(true);
   view->viewport()->installEventFilter(Impl().events.get());
   view->viewport()->setMouseTracking(true);
@@ -165,7 +174,10 @@ void Listbox::SetColumnCount(int32_t count) {
     list_->model->columns = count;
     list_->model->headings.resize(static_cast<size_t>(std::max(1, count)));
   });
+  list_->ShareWidth(Width());
 }
+
+void Listbox::Resized() { list_->ShareWidth(Width()); }
 
 std::string Listbox::Heading(int32_t column) const {
   const auto& headings = list_->model->headings;
