@@ -119,13 +119,19 @@ struct Listbox::State {
   ListModel* model = nullptr;
 
   void Publish() const { model->Publish(); }
-  // Each column gets an equal part of the list's width.
+  // Each column gets an equal part of the list's width; the last one
+  // stretches over what the others leave, which is less than its part
+  // while a vertical scroll bar takes room.
   void ShareWidth(int32_t width) const {
     const int columns = model->columns;
     if (columns <= 0) return;
     QHeaderView* header = view->horizontalHeader();
     const int each = std::max(header->minimumSectionSize(), width / columns);
-    for (int c = 0; c < columns; ++c) header->resizeSection(c, each);
+    header->setStretchLastSection(false);
+    for (int c = 0; c + 1 < columns; ++c) header->resizeSection(c, each);
+    // The size the last column has when stretching starts is its least.
+    header->resizeSection(columns - 1, header->minimumSectionSize());
+    header->setStretchLastSection(true);
   }
   size_t Checked(int32_t row, int32_t column) const {
     if (row < 0 || row >= static_cast<int32_t>(model->rows.size()) || column < 0 || column >= model->columns) {
@@ -151,7 +157,6 @@ Listbox::Listbox() : Control(detail::MakeControlImpl<QTableView>()), list_(std::
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  // The last column gives up the room a vertical scroll bar takes.
   view->horizontalHeader()->setStretchLastSection(true);
   view->viewport()->installEventFilter(Impl().events.get());
   view->viewport()->setMouseTracking(true);

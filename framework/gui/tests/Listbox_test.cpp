@@ -167,9 +167,13 @@ TEST(Listbox, ColumnsShareTheWidthAndStayResizable) {
     EXPECT_EQ(l.ColumnFromXY(frame + 124 * c + 2, y), c);
     EXPECT_EQ(l.ColumnFromXY(frame + 124 * c + 121, y), c);
   }
-  // Fewer columns share the same width.
+  // Fewer columns share the same width; rows enough for a vertical scroll
+  // bar take room from the last column alone, so that no horizontal one
+  // shows (a move over its place finds a row).
   l.SetColumnCount(2);
+  for (int r = 0; r < 50; ++r) l.AddRow("more");
   test::ProcessEvents(20);
+  EXPECT_GE(l.RowFromXY(5, l.Height() - 6), 0);
   EXPECT_EQ(l.ColumnFromXY(frame + 433, y), 0);
   EXPECT_EQ(l.ColumnFromXY(frame + 437, y), 1);
   // The edge between the first two columns, dragged 40 pixels right.
