@@ -234,6 +234,28 @@ def wbmp_seeds(tmp):
     save("wbmpload", "magick-200x2.wbmp", magick(picture(200, 2), "wbmp:-"))
 
 
+def bmp_seeds():
+    """Uncompressed bottom-up files of every depth the conversion takes,
+    beside the hand-made ones already in the folder."""
+    img = picture(13, 7)
+    save("bmpToPicture", "pil-1.bmp", pil_bytes(img.convert("1"), "BMP"))
+    save("bmpToPicture", "pil-palette8.bmp", pil_bytes(img.quantize(colors=200), "BMP"))
+    save("bmpToPicture", "pil-rgb24.bmp", pil_bytes(img, "BMP"))
+    save("bmpToPicture", "magick-palette4.bmp", magick(img, "bmp3:-", "-colors", "16", "-type", "Palette"))
+    # ImageMagick writes 5-5-5 pixels with their masks; without them
+    # (compression 0) the same rows are the plain 16-bit kind.
+    rgb555 = bytearray(magick(img, "bmp3:-", "-define", "bmp:subtype=RGB555"))
+    rgb555[30:34] = bytes(4)
+    save("bmpToPicture", "magick-rgb555.bmp", bytes(rgb555))
+    save("bmpToPicture", "magick-rgba32.bmp", magick(with_alpha(img), "bmp3:-", "-define", "bmp3:alpha=true"))
+    save("bmpToPicture", "pil-rgba32.bmp", pil_bytes(with_alpha(img), "BMP"))
+    ppm = pil_bytes(img, "PPM")
+    for bpp in (1, 4, 8, 24):
+        source = ppm if bpp == 24 else pil_bytes(img.quantize(colors=1 << bpp).convert("RGB"), "PPM")
+        save("bmpToPicture", "netpbm-%d.bmp" % bpp, run("ppmtobmp", "-bpp", str(bpp), stdin=source))
+    save("bmpToPicture", "netpbm-os2.bmp", run("ppmtobmp", "-os2", stdin=ppm))
+
+
 def copy_seeds(harness, sources, limit=None):
     for src in sources:
         with open(src, "rb") as f:
@@ -278,6 +300,7 @@ def main():
         jpeg_seeds(tmp)
         gif_seeds(tmp)
         wbmp_seeds(tmp)
+    bmp_seeds()
     data_seeds()
     return 0
 
