@@ -292,6 +292,62 @@ def data_seeds():
         save("parseFields", "ensemble-%d.pd0" % i, bytes.fromhex(line.split(b"|")[3].decode()))
 
 
+TEMPLATES = [
+    # Mode byte (escape mode and context), then the template.
+    (0, "{value|2} and {label}: {={value}*2+1|3}"),
+    (1, "x.php?v={value}&d={date|yyyy-mm-dd hh:nn:ss}&l={label}"),
+    (2, "<*font=bold*>{date|mmm dd, yyyy}<*br*>{value|,.}"),
+    (4, "&label& {label|5} &value& {={big}/1e300|E}"),
+    (8 | 1, "javascript:show('{label}', {value|0})"),
+    (16, "{date|{dd}/{mm}/{yyyy} ww hh:nn:ss.fff a}"),
+    (3, "[{=(1+2)*3^2/0.5-{value}|P2}] {={value}<0|0} {=1e308*10}"),
+    (5, "{value|@;-@}{value|~0.00}{value|E3}{value|.3%}"),
+]
+
+MARKUP = [
+    # Width, line and angle bytes, then the text.
+    (b"\x00\x00\x00", "<*font=fake,size=12,color=FF0000*>Hi<*/font*> <*b*>bold<*/*><*br*>next <*i*>line"),
+    (b"\x40\x03\x02", "<*block,halign=center,width=40*>a<*br*>bbb ccc ddd<*/*>tail text that wraps"),
+    (b"\x20\x02\x41", "H<*sub*>2<*/*>O x<*super*>2<*/*> <*underline=2*>u<*/*> <*advance=3*>a"),
+    (b"\x00\x05\x87", "<*block,angle=45,bgcolor=FFFF00,margin=2*>rot<*/*><*img,width=8,height=5*> img"),
+    (b"\x10\x01\x00", "one two three four five six seven eight nine ten eleven twelve thirteen"),
+    (b"\x00\x00\x00", "tab\tand\nnew<*br*>lines &#65;&lt;&#x42; <<*x*> <*xoffset=2,yoffset=-3*>o"),
+]
+
+IMAGE_MAPS = [
+    (b'<area shape="rect" coords="10,10,40,30" href="a.html?x=1&amp;y=2" title="Bar 1: 12.5">\n'
+     b'<area shape="circle" coords="60,60,8" href="b.html" title="P &#233;">\n'
+     b'<area shape="poly" coords="0,0,20,0,20,20,0,20" href="c.html" alt="sq">\nhref'),
+    (b"<map name='m'>\n<area shape='poly' coords='5,5,50,8,45,60,8,55,30,30' href='javascript:f(1)'>\n"
+     b"<area coords='100,100,110,120' onmouseover='s(\"t\")' target=_blank>\n</map>\ntarget"),
+    (b'<area shape="rect" coords="-5,-5,70,70" href="x.html?sector=0&label=Apples" '
+     b'title="Apples: 25 (31.25%)" extra="q"><area shape="circle" coords="15,15,0">\ntitle'),
+]
+
+
+def text_seeds():
+    for i, (mode, text) in enumerate(TEMPLATES):
+        save("templateExpander", "template-%d" % i, bytes([mode]) + text.encode())
+    for i, (head, text) in enumerate(MARKUP):
+        save("markup", "markup-%d" % i, head + text.encode())
+    # Two points (15, 15) and (52, ...) and pair index 1 in front of the map text.
+    points = (15).to_bytes(4, "little") * 2 + (52).to_bytes(4, "little") + (1).to_bytes(4, "little")
+    for i, text in enumerate(IMAGE_MAPS):
+        save("imagemap", "map-%d" % i, points + text)
+
+
+def triangulation_seeds():
+    """A scale byte, then points as x, y, z bytes: a lattice (cocircular
+    and collinear points), a scattered set with repeats, a line."""
+    lattice = [b for x in range(-3, 4) for y in range(-3, 4) for b in (x & 255, y & 255, 128 + x * y)]
+    save("triangulation", "lattice", bytes([0]) + bytes(lattice))
+    rnd = [(i * 37 + 11) % 251 for i in range(3 * 40)]
+    save("triangulation", "scattered-repeats", bytes([3]) + bytes(rnd) + bytes(rnd[:12]))
+    line = [b for i in range(12) for b in ((i * 5) & 255, (i * 3) & 255, 100 + i)]
+    save("triangulation", "collinear-then-off", bytes([1]) + bytes(line) + bytes([7, 90, 255]))
+    save("triangulation", "wide-scale", bytes([20]) + bytes(lattice[:60]))
+
+
 def main():
     for harness in ("pngload", "jpegload", "gifload", "wbmpload"):
         shutil.rmtree(os.path.join(CORPUS, harness), ignore_errors=True)
@@ -302,6 +358,8 @@ def main():
         wbmp_seeds(tmp)
     bmp_seeds()
     data_seeds()
+    text_seeds()
+    triangulation_seeds()
     return 0
 
 
