@@ -93,7 +93,7 @@ def op(s, name):
 
 def surface_seeds():
     s = surface_grid(12, 9)
-    s.byte(1)  # PNG
+    s.byte(0)  # written as PNG (1: SVG)
     save("surface", "grid-defaults", s)
 
     # Every shading mode with lighting, view, perspective and the back side.
