@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes seeds for the chart harnesses (surface, polar, charttypes) into
+"""Writes seeds for the chart harnesses (surface, polar, charttypes, axis) into
 tools/fuzz/corpus/<harness>/: byte strings that the harnesses' readers turn
 into whole charts of every kind, with the settings each harness can make.
 
@@ -399,12 +399,99 @@ def meter_seeds():
         save("charttypes", "meter-%s" % name, t + [0] * 12)
 
 
+# axis: small = byte % limit - limit / 8; value = kind (<200), signed
+# mantissa, exponent small(16), or an entry of the table of codes; text
+# an index of the table.
+class AxisBytes(Bytes):
+    TEXTS = ["", "-", "~", "-~a", "~~b", "-\\~c", "\\-5", "x", "{value}", "{value|yyyy}", "@",
+             "{value|mm/dd\nhh:nn}", "{tickInc}", "{label}", "{={value}*2}", "{field0}", "<*font=bold*>m",
+             "{value|2}", "-{value}"]
+    START, DAY45, MONTH, YEAR, DAY, HOUR = 17, 18, 19, 20, 21, 22
+
+    def small(self, v, limit):
+        return self.byte((v + limit // 8) % limit)
+
+    def value(self, mantissa, exponent=0):
+        return self.byte(0).byte(mantissa & 255).small(exponent, 16)
+
+    def special(self, index):
+        """Entry index of the table of codes, extremes and dates."""
+        return self.byte(200 + (index - 200) % 23)
+
+    def text(self, t):
+        return self.byte(self.TEXTS.index(t))
+
+    def texts(self, ts):
+        self.byte(len(ts))
+        for t in ts:
+            self.text(t)
+        return self
+
+    def values(self, vs):
+        self.byte(len(vs))
+        for v in vs:
+            self.value(v)
+        return self
+
+    def filter(self, tag, margin, step):
+        return self.byte(tag).byte(margin).byte(step)
+
+    def on(self, axis, other, what):
+        """A setting of axis (0 x, 1 y, 2 x2, 3 y2, 4 an added axis)."""
+        return self.byte(axis).byte(other).byte(what)
+
+
+def axis_seeds():
+    # Dates over 45 days: multi-level formats with every filter tag,
+    # conditions, label steps and offsets.
+    a = AxisBytes().byte(0)
+    a.on(0, 0, 2).special(a.START).special(a.DAY45).special(a.DAY).special(a.HOUR)
+    for tag, text in ((1, "{value|yyyy}"), (2, "{value|mm/dd\nhh:nn}"), (7, "@"), (8, "{value}"), (3, "{value|2}")):
+        a.on(0, 0, 11).filter(tag, 1, 2).text(text).small(1, 4).byte(1)
+    a.on(0, 0, 12).byte(4).value(5, 1)
+    a.on(0, 0, 9).small(2, 6).small(1, 4).value(1).small(0, 6)
+    a.on(0, 0, 18).value(5, -1)
+    a.on(0, 0, 19).value(3)
+    a.on(0, 0, 15).text("{value|yyyy}").small(2, 16).small(3, 10)
+    save("axis", "dates-multiformat-filters", a + [0] * 40)
+
+    # Log scales, marks on top, zones, a reversed and indented axis.
+    a = AxisBytes().byte(0)
+    a.on(1, 0, 1).value(1).value(1, 4).value(0).value(0)
+    a.on(1, 0, 25).small(10, 80).small(5, 80).small(2, 8).small(4, 10).byte(1)
+    a.on(1, 0, 10).text("{value|2}")
+    a.on(1, 0, 13).value(5).text("{value}").small(4, 12).small(2, 6).byte(1)
+    a.on(1, 0, 14).value(2).value(3, 1).on(1, 0, 14).special(2).special(16)
+    a.on(0, 0, 21).byte(1).on(0, 0, 20).byte(1)
+    a.on(3, 1, 23).byte(1).value(2).value(5)
+    a.on(2, 0, 23).byte(0)
+    a.on(1, 0, 3).value(1, -1).value(1, -1).value(8, -1)
+    a.on(1, 0, 5).small(30, 200).small(10, 100)
+    a.on(1, 0, 4).byte(1).byte(1)
+    a.on(1, 0, 24).value(5, -1)
+    save("axis", "log-marks-zones-synced", a + [0] * 40)
+
+    # Label texts and values with a label table, an added axis and ticks.
+    a = AxisBytes().byte(0)
+    a.on(0, 0, 6).texts(["x", "{label}", "-~a", "~~b", "", "\\-5", "<*font=bold*>m"])
+    a.on(0, 0, 22)
+    a.on(0, 0, 8).value(2).text("@")
+    a.on(4, 1, 7).values([0, 2, 4, 6, 8, 10]).text("{value|2}")
+    a.on(4, 1, 17).small(5, 20).small(2, 20)
+    a.on(4, 1, 16).value(30)
+    a.on(4, 1, 0).value(0).value(10).value(2).value(1)
+    a.on(3, 1, 0).value(-1).value(1).value(0).value(0)
+    a.on(2, 1, 0).value(1).value(1, 1).value(0).value(0)
+    save("axis", "label-table-added-axis", a + [0] * 40)
+
+
 def main():
     surface_seeds()
     polar_seeds()
     pie_seeds()
     pyramid_seeds()
     meter_seeds()
+    axis_seeds()
     return 0
 
 
