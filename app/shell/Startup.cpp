@@ -9,6 +9,7 @@
 #include "app/shell/PluginEntrypoints.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/gui/Thread.h"
 #include "app/ui/daterange/winCalendar.h"
 
 namespace marvist::shell {
@@ -53,6 +54,9 @@ int32_t _Main() {
 
 void _Shutdown() {
   ReleaseMainWindow();
+  // The lists' fills see their tabs gone and end at their next turn; one
+  // left waiting would keep what it holds past the program's end.
+  fw::Thread::LetRunsEnd(10000);
   winCalendar::ReleaseInstance();
   SetMainWindowFactory(nullptr);
   SetApp(nullptr);

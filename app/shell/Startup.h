@@ -30,7 +30,7 @@ void _ApplicationAddMenuHandlers(App& app);
 // The program's main: start-up and the event loop; the exit code.
 int32_t _Main();
 // Releases the windows made on first use and the application object, while
-// the toolkit still stands.
+// the toolkit still stands, and lets the lists' fills still under way end.
 void _Shutdown();
 
 }  // namespace marvist::shell

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <ucontext.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -188,6 +189,14 @@ void detail::GiveWayToTheLoop() {
 }
 
 int32_t Thread::RunningCount() { return ThreadScheduler::Get().running; }
+
+bool Thread::LetRunsEnd(int32_t timeoutMs) {
+  ThreadScheduler& s = ThreadScheduler::Get();
+  if (s.current != nullptr) return false;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
+  while (s.running > 0 && Clock::now() < deadline) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return s.running == 0;
+}
 
 void Thread::SetTimeSlice(int32_t milliseconds) {
   ThreadScheduler::Get().slice = std::chrono::milliseconds(std::max(1, milliseconds));

@@ -34,6 +34,12 @@ class Thread : public std::enable_shared_from_this<Thread> {
   static void SetTimeSlice(int32_t milliseconds);
   // Runs started and not yet ended, on this process's one scheduler.
   static int32_t RunningCount();
+  // Handles events until every run has ended, at most timeoutMs; true when
+  // none is left. A program calls it on its way out, once what the runs work
+  // on is gone (so each ends at its next yield): a run left waiting keeps
+  // what it holds on its own stack, unseen and never freed. False at once
+  // from inside a run, which cannot wait for itself.
+  static bool LetRunsEnd(int32_t timeoutMs);
 
  protected:
   virtual void Event_Run();

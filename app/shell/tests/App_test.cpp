@@ -22,6 +22,7 @@
 #include "framework/core/Yield.h"
 #include "framework/gui/FileDialogs.h"
 #include "framework/gui/TestDriver.h"
+#include "framework/gui/Thread.h"
 
 namespace marvist::shelltest {
 namespace {
@@ -72,6 +73,16 @@ TEST_F(AppTest, StartupWithoutADataSystemSaysSoOnceAndKeepsThePlusTab) {
   EXPECT_FALSE(Window().pbAbort->Visible());
   EXPECT_FALSE(Window().pbTimeSecs->Visible());
   EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer);
+}
+
+// The way out leaves no list fill under way: one left waiting would keep
+// what it holds past the program's end.
+TEST_F(AppTest, ShutdownLetsTheListFillsStillUnderWayEnd) {
+  Window().setData(ImportLike(2, 1));
+  Window().addDefaultTabs();
+  ASSERT_GT(fw::Thread::RunningCount(), 0);
+  shell::_Shutdown();
+  EXPECT_EQ(fw::Thread::RunningCount(), 0);
 }
 
 TEST(Startup, LoadsTheChartPluginAndBindsEveryMemberItCalls) {

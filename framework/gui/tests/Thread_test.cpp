@@ -86,5 +86,39 @@ TEST(Thread, KeepsItselfAliveAndReportsWhatItThrows) {
   ASSERT_TRUE(test::RunUntil([&] { return runs == 2; }));
 }
 
+// On the way out: the runs that end at their next yields are let end; one
+// that goes on is waited for no longer than asked; a run cannot wait for
+// itself.
+TEST(Thread, LetRunsEndWaitsForTheRunsUnderWayWithinItsTimeOut) {
+  EXPECT_TRUE(Thread::LetRunsEnd(0));  // none under way
+  bool stop = false;
+  int32_t yields = 0;
+  bool fromInside = true;
+  const auto looping = [&] {
+    while (!stop) {
+      ++yields;
+      YieldToNextThread();
+    }
+  };
+  auto a = New<Thread>();
+  auto b = New<Thread>();
+  a->RunEvent = looping;
+  b->RunEvent = [&] {
+    fromInside = Thread::LetRunsEnd(1000);
+    looping();
+  };
+  a->Run();
+  b->Run();
+  EXPECT_FALSE(Thread::LetRunsEnd(300));
+  EXPECT_GT(yields, 0);  // the runs had their turns meanwhile
+  EXPECT_FALSE(fromInside);
+  EXPECT_EQ(Thread::RunningCount(), 2);
+  stop = true;
+  EXPECT_TRUE(Thread::LetRunsEnd(5000));
+  EXPECT_EQ(Thread::RunningCount(), 0);
+  EXPECT_FALSE(a->IsRunning());
+  EXPECT_FALSE(b->IsRunning());
+}
+
 }  // namespace
 }  // namespace fw
