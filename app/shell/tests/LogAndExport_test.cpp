@@ -10,54 +10,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
-#include "app/shell/tests/WindowFixture.h"
+#include "app/shell/tests/AppFixture.h"
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "framework/core/Clock.h"
 #include "framework/gui/FileDialogs.h"
 #include "framework/gui/TestDriver.h"
-#include "tools/orvexserver/FixtureRoutes.h"
 
 namespace marvist::shelltest {
 namespace {
 
-namespace fs = std::filesystem;
 using shell::App;
 using shell::MainWindow;
 
-const fs::path kScratch = fs::path(PV_BINARY_DIR) / "log_and_export_scratch";
 const fs::path kGolden = fs::path(PV_SOURCE_DIR) / "app/shell/tests/golden/outputs";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class LogAndExportTest : public ::testing::Test {
+class LogAndExportTest : public AppTest {
  protected:
-  LogAndExportTest() : app(std::make_shared<App>()) {
-    BindChartPlugin();
-    fs::remove_all(kScratch);
-    fs::create_directories(kScratch);
-    app->logFile = (kScratch / "Marvist.log").string();
-    app->Register();
-    SetApp(app);
-  }
-  ~LogAndExportTest() override {
-    ReleaseMainWindow();
-    SetApp(nullptr);
-    ::unsetenv("MARVIST_ORVEX_SERVER");
-    EndListFills();
-  }
-
-  MainWindow& Window() { return MainWindow::Instance(); }
-
   // Lets the lists' fills run to their end.
   static void Settle() {
     fw::test::ProcessEvents(20);
@@ -69,22 +40,18 @@ class LogAndExportTest : public ::testing::Test {
   // then the ADCP list when it has rows.
   void Save(const std::string& pHName, const std::string& adcpName = "") {
     fw::FileDialogRecorder dialogs;
-    dialogs.Answers.push_back((kScratch / pHName).string());
-    if (!adcpName.empty()) dialogs.Answers.push_back((kScratch / adcpName).string());
+    dialogs.Answers.push_back((scratch / pHName).string());
+    if (!adcpName.empty()) dialogs.Answers.push_back((scratch / adcpName).string());
     ASSERT_TRUE(app->_menuItemSave_Action());
     ASSERT_EQ(dialogs.Requests.size(), adcpName.empty() ? 1u : 2u);
   }
 
-  std::shared_ptr<App> app;
-  fw::MsgBoxRecorder boxes;
 };
 
 TEST_F(LogAndExportTest, LogAndExportsAreByteForByteThoseWrittenBefore) {
   const fw::ScopedClock clock(1700000000.0);  // the log's time stamps
   {
-    testing::OrvexTestServer orvex;
-    orvex.server.SetFixtures(orvexserver::FixtureRoutes(fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures"));
-    ::setenv("MARVIST_ORVEX_SERVER", orvex.server.Address().c_str(), 1);
+    const DemoServer server;
     app->Open();
     Settle();
   }
@@ -116,7 +83,7 @@ TEST_F(LogAndExportTest, LogAndExportsAreByteForByteThoseWrittenBefore) {
   const char* updating = std::getenv("MARVIST_UPDATE_GOLDEN");
   if (updating != nullptr) fs::create_directories(kGolden);
   for (const char* name : {"Marvist.log", "query-ph.xls", "query-adcp.xls", "recomputed-ph.xls", "logger-ph.xls"}) {
-    const std::string written = ReadFile(kScratch / name);
+    const std::string written = ReadFile(scratch / name);
     ASSERT_FALSE(written.empty()) << name;
     if (updating != nullptr) {
       std::ofstream(kGolden / name, std::ios::binary) << written;
