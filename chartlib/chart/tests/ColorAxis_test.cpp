@@ -156,6 +156,7 @@ TEST_F(ColorAxisTest, FollowingAnAxisItKeepsItsOwnLength)
     AxisImpl z;
     z.setLength(300);
     z.setLinearScale(0, 10);
+    z.autoScale(0, 10);
     ColorAxisImpl doubled(nullptr, &area, nullptr);
     doubled.syncAxis(&z, 2, 0);
     doubled.setLength(50);
