@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
