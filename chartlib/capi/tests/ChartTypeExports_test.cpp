@@ -41,13 +41,13 @@ std::string arg(double v)
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
 }
 std::string arg(bool v) { return v ? "true" : "false"; }
-std::string arg(const char* s) { return s ? '"' + std::string(s) + '"' : "null"; }
+std::string arg(const char* s) { return s ? std::string("\"").append(s).append("\"") : "null"; }
 template <class T>
 std::string list(const T* values, int count)
 {
     if (!values) return "null";
     std::string out = "[";
-    for (int i = 0; i < count; ++i) out += (i ? "," : "") + arg(values[i]);
+    for (int i = 0; i < count; ++i) out.append(i ? "," : "").append(arg(values[i]));
     return out + "]";
 }
 
@@ -55,7 +55,7 @@ template <class... Args>
 void note(const char* name, const Args&... args)
 {
     std::string call = name;
-    ((call += " " + arg(args)), ...);
+    ((call.append(" ").append(arg(args))), ...);
     calls.push_back(call);
 }
 void noteList(const char* name, const std::string& parts) { calls.push_back(std::string(name) + " " + parts); }
@@ -387,7 +387,7 @@ const ExportCase kCases[] = {
          const double* data = nullptr;
          int count = -1;
          CBaseMeter_getTicks(h.meter, &data, &count);
-         return " -> " + list(data, count);
+         return std::string(" -> ").append(list(data, count));
      },
      "getTicks", " -> [1.5,2.5]"},
     {"CBaseMeter_setLabelStyle",
@@ -404,7 +404,7 @@ const ExportCase kCases[] = {
     {"CBaseMeter_setMeterColors",
      [](const Handles& h) { return CBaseMeter_setMeterColors(h.meter, 0x01, 0x02, 0x03), ""; },
      "setMeterColors 0x1 0x2 0x3"},
-    {"CBaseMeter_getCoor", [](const Handles& h) { return " -> " + std::to_string(CBaseMeter_getCoor(h.meter, 6.5)); },
+    {"CBaseMeter_getCoor", [](const Handles& h) { return std::string(" -> ").append(std::to_string(CBaseMeter_getCoor(h.meter, 6.5))); },
      "getCoor 6.5", " -> 77"},
     {"CAngularMeter_addRing", [](const Handles& h) { return CAngularMeter_addRing(h.dial, 10, 20, 0x11, 0x22), ""; },
      "addRing 10 20 0x11 0x22"},
