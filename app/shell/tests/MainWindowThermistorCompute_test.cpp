@@ -19,17 +19,22 @@ using Texts = std::vector<std::string>;
 // Three thermistors apart from one another and two probes, three samples a
 // minute apart; the pH texts are placeholders that Compute replaces.
 fw::Ref<pHDataset> ThreeThermistorsTwoProbes() {
+  struct Column {
+    Type type;
+    Texts values;
+  };
+  const Column columns[] = {
+      {Type::Thermistor, {"10", "11", "12.5"}},
+      {Type::Thermistor, {"20", "21.5", "23"}},
+      {Type::Thermistor, {"30", "29", "27.25"}},
+      {Type::SensorVoltage, {"-120", "85", "-40"}},  // probe 1
+      {Type::PH, {"x", "x", "x"}},
+      {Type::SensorVoltage, {"60", "-95", "130"}},  // probe 2
+      {Type::PH, {"x", "x", "x"}},
+  };
   auto ds = fw::New<pHDataset>();
-  const std::vector<double> t = {kNov1, kNov1 + 60, kNov1 + 120};
-  AddProbe(*ds, "pH1", {{kNov1 - 3600, 1, 0, 0}});
-  AddProbe(*ds, "pH2", {{kNov1 - 3600, 1, 0, 0}});
-  AddSeries(*ds, Type::Thermistor, t, {"10", "11", "12.5"});
-  AddSeries(*ds, Type::Thermistor, t, {"20", "21.5", "23"});
-  AddSeries(*ds, Type::Thermistor, t, {"30", "29", "27.25"});
-  AddSeries(*ds, Type::SensorVoltage, t, {"-120", "85", "-40"});
-  AddSeries(*ds, Type::PH, t, {"x", "x", "x"});
-  AddSeries(*ds, Type::SensorVoltage, t, {"60", "-95", "130"});
-  AddSeries(*ds, Type::PH, t, {"x", "x", "x"});
+  for (const char* probe : {"pH1", "pH2"}) AddProbe(*ds, probe, {{kNov1 - 3600, 1, 0, 0}});
+  for (const Column& column : columns) AddSeries(*ds, column.type, {kNov1, kNov1 + 60, kNov1 + 120}, column.values);
   return ds;
 }
 
