@@ -259,8 +259,11 @@ void pHFileReader::Import::Skip(const std::string& kind, const std::string& mess
 
 // A line of a time and at most one value stores nothing and always passes. A
 // line that stores values must fit the header: at most one field more than it
-// (the logger ends its lines with a comma), and a field for every series
-// (the last field, never stored, included).
+// (the logger ends its lines with a comma), and a value for every series
+// besides its last field, which is never stored. A line without the closing
+// comma cannot be told from one cut inside its last value (a file read while
+// the logger writes it), so it is damaged too: storing all but its last field
+// would leave the last series a sample short of the others.
 bool pHFileReader::Import::DataLineIsWhole() {
   const auto count = static_cast<int64_t>(cells.size());
   if (count < 3) return true;
@@ -276,7 +279,7 @@ bool pHFileReader::Import::DataLineIsWhole() {
          "pHReader: data line with more values than the header has columns at line:");
     return false;
   }
-  if (count < series + 1) {
+  if (count < series + 2) {
     Skip("incomplete data line", "pHReader: incomplete data line at line:");
     return false;
   }

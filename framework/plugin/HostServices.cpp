@@ -27,6 +27,10 @@ T* Record(PluginObject object, RecordKind kind) {
 
 // ---- strings and their encodings ----
 
+// A character any of the encodings can hold: surrogate code points stand for
+// nothing on their own, and UTF-16 reaches no further than U+10FFFF.
+bool IsCharacter(char32_t c) { return c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000); }
+
 // Decodes the bytes of one encoding into code points; false for bytes that
 // are no text in it.
 bool Decode(const std::string& bytes, uint32_t encoding, std::u32string& out) {
@@ -53,7 +57,7 @@ bool Decode(const std::string& bytes, uint32_t encoding, std::u32string& out) {
     for (size_t i = 0; i < bytes.size(); i += 4) {
       char32_t c = 0;
       for (int k = 3; k >= 0; --k) c = c << 8 | static_cast<unsigned char>(bytes[i + k]);
-      if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return false;
+      if (!IsCharacter(c)) return false;
       out.push_back(c);
     }
     return true;
@@ -83,20 +87,25 @@ std::string EncodeUTF8(const std::u32string& text) {
   return out;
 }
 
+// Well-formed UTF-8 only. An overlong form, an encoded surrogate or a value
+// past U+10FFFF is refused: written into UTF-16 or UTF-32 it would make text
+// that is no text there.
 bool DecodeUTF8(const std::string& bytes, std::u32string& out) {
+  static constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};  // by continuation bytes
   out.clear();
   for (size_t i = 0; i < bytes.size();) {
-    auto b = static_cast<unsigned char>(bytes[i]);
-    int extra = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    if (extra < 0 || (extra > 0 && i + extra >= bytes.size())) return false;
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const int extra = b < 0x80 ? 0 : b < 0xC0 ? -1 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF8 ? 3 : -1;
+    if (extra < 0 || bytes.size() - i <= static_cast<size_t>(extra)) return false;
     char32_t c = extra == 0 ? b : b & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {
-      auto next = static_cast<unsigned char>(bytes[i + k]);
+      auto next = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
       if ((next & 0xC0) != 0x80) return false;
       c = c << 6 | (next & 0x3F);
     }
+    if (c < kShortest[extra] || !IsCharacter(c)) return false;
     out.push_back(c);
-    i += extra + 1;
+    i += static_cast<size_t>(extra) + 1;
   }
   return true;
 }
@@ -199,23 +208,21 @@ struct HostServices {
     if (!source) return nullptr;
     try {
       std::string bytes;
-      if (source->encoding == encoding) {
-        bytes = source->bytes;
+      std::u32string text;
+      // Text in a single-byte or unknown encoding passes its bytes unchanged.
+      // Wide text is decoded also for a copy in its own encoding, so that
+      // text which is none in it is refused whatever it is converted to.
+      const bool wide = source->encoding == kPluginEncodingUTF16 || source->encoding == kPluginEncodingUTF32;
+      const bool toWide = encoding == kPluginEncodingUTF16 || encoding == kPluginEncodingUTF32;
+      if (wide) {
+        if (!Decode(source->bytes, source->encoding, text)) return nullptr;
+      } else if (toWide) {
+        if (!DecodeUTF8(source->bytes, text)) return nullptr;
+      }
+      if (toWide) {
+        bytes = EncodeUnits(text, encoding);
       } else {
-        std::u32string text;
-        // Text in a single-byte or unknown encoding passes its bytes unchanged.
-        bool wide = source->encoding == kPluginEncodingUTF16 || source->encoding == kPluginEncodingUTF32;
-        bool toWide = encoding == kPluginEncodingUTF16 || encoding == kPluginEncodingUTF32;
-        if (wide) {
-          if (!Decode(source->bytes, source->encoding, text)) return nullptr;
-        } else if (toWide) {
-          if (!DecodeUTF8(source->bytes, text)) return nullptr;
-        }
-        if (toWide) {
-          bytes = EncodeUnits(text, encoding);
-        } else {
-          bytes = wide ? EncodeUTF8(text) : source->bytes;
-        }
+        bytes = wide ? EncodeUTF8(text) : source->bytes;
       }
       auto* record = new StringRecord;
       record->bytes = std::move(bytes);

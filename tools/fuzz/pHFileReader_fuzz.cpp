@@ -1,7 +1,8 @@
 // libFuzzer harness for the logger-file import: any bytes as a logger file.
 // Damaged lines are reported and skipped, so the import should come to the
-// end of every input; only a failed read may end it with a framework error.
-// Any other exception, a crash or a sanitizer report is a finding.
+// end of every input with series of equal lengths; only a failed read may end
+// it with a framework error. Any other exception, a crash, series of other
+// lengths or a sanitizer report is a finding.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -53,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     arrays.initialize(ds);
     for (int32_t i = 0; i < ds->GetNumRecordAdapters(); ++i) {
       const fw::Ref<marvist::pHRecordAdapter> series = ds->GetRecordAdapter(i);
+      // Every stored line gives each series its value: lengths that part are a finding.
+      if (series->GetLength() != ds->GetRecordAdapter(0)->GetLength()) __builtin_trap();
       for (int32_t j = 0; j < series->GetLength(); ++j) (void)series->GetDate(j)->SQLDateTime();
     }
     for (int32_t i = 0; i < ds->GetNumProbes(); ++i) (void)ds->GetProbe(i)->Spline1DCalc(0);

@@ -2,6 +2,7 @@
 // their values side by side, and each damaged line is reported by number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/dataset/pHFileReader.h"
@@ -77,6 +78,35 @@ TEST_F(DamagedLoggerFile, EachFixtureKeepsEverySoundLine) {
       for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(series->GetValue(i), rows[i][s]) << c.file << " series " << s << " row " << i;
         EXPECT_EQ(series->GetDate(i)->SQLDateTime(), times[i]) << c.file << " series " << s << " row " << i;
+      }
+    }
+  }
+}
+
+// A file cut anywhere, as one read while the logger writes it: the lines
+// that came in whole up to their closing comma are stored in every series,
+// nothing of the cut line is, and the series keep equal lengths.
+TEST_F(DamagedLoggerFile, AFileCutAnywhereKeepsEachWholeLineInEverySeries) {
+  const std::string header = "Time,T1,T2,T3,mV1,mV2,pH1,pH2,C8,C9,C10\n";
+  const std::vector<Texts> rows = {
+      {"10:00:00", "10.1", "10.2", "10.3", "-50.1", "-51.2", "7.91", "7.92", "81", "91", "101"},
+      {"10:00:01", "10.4", "10.5", "10.6", "-50.2", "-51.3", "7.93", "7.94", "82", "92", "102"},
+      {"10:00:02", "10.7", "10.8", "10.9", "-50.3", "-51.4", "7.95", "7.96", "83", "93", "103"},
+  };
+  std::string file = header;
+  std::vector<size_t> ends;  // where each row's closing comma ends
+  for (const Texts& row : rows) {
+    for (const std::string& cell : row) file += cell + ",";
+    ends.push_back(file.size());
+    file += "\n";
+  }
+  for (size_t cut = header.size(); cut <= file.size(); ++cut) {
+    const fw::Ref<pHDataset> ds = ImportText(file.substr(0, cut));
+    const auto whole = static_cast<size_t>(std::count_if(ends.begin(), ends.end(), [cut](size_t end) { return end <= cut; }));
+    ASSERT_EQ(Lengths(*ds), std::vector<int32_t>(10, static_cast<int32_t>(whole))) << "cut at " << cut;
+    for (size_t s = 0; s < 10; ++s) {
+      for (size_t r = 0; r < whole; ++r) {
+        EXPECT_EQ(ds->GetRecordAdapter(static_cast<int32_t>(s))->GetValue(static_cast<int32_t>(r)), rows[r][s + 1]) << cut;
       }
     }
   }

@@ -50,8 +50,11 @@ class LoggerImport : public ::testing::Test {
 TEST_F(LoggerImport, FixtureGivesItsFullDataset) {
   fw::Ref<pHDataset> ds = ImportFile(std::string(PV_SOURCE_DIR) + "/app/dataset/testdata/logger_all_kinds.txt");
 
+  // Line 21 leaves the tenth column out, line 22 all but the first.
   EXPECT_EQ(boxes_.Texts, (Texts{"pHReader:duplicate header encountered at line:20\nIgnore",
-                                 "pHReader: incomplete data line at line:22\nIgnore"}));
+                                 "pHReader: incomplete data line at line:21\nIgnore",
+                                 "pHReader: more lines of these kinds, written to the log only:\n"
+                                 "incomplete data line: 1"}));
   EXPECT_EQ(ds->Version, "2.1");
   EXPECT_TRUE(ds->DateInitialized);
   EXPECT_TRUE(ds->HeaderInitialized);
@@ -63,20 +66,18 @@ TEST_F(LoggerImport, FixtureGivesItsFullDataset) {
                         Type::SensorVoltage, Type::PH,         Type::PH,            Type::LoggerColumn8,
                         Type::LoggerColumn9, Type::LoggerColumn10};
   const Texts values[] = {
-      {"10.1", "10.4", "10.7", "11.0"},         {"10.2", "10.5", "10.8", "11.1"}, {"10.3", "10.6", "10.9", "11.2"},
-      {"-50.1", "-50.2", "-50.3", "-50.4"},     {"-51.2", "-51.3", "-51.4", "-51.5"},
-      {"7.91", "7.93", "7.95", "7.97"},         {"7.92", "7.94", "7.96", "7.98"},
-      {"8a", "8b", "8c", "8d"},                 {"9a", "9b", "9c", "9d"},
-      {"10a", "10b", "10c"},
+      {"10.1", "10.4", "10.7"},    {"10.2", "10.5", "10.8"}, {"10.3", "10.6", "10.9"}, {"-50.1", "-50.2", "-50.3"},
+      {"-51.2", "-51.3", "-51.4"}, {"7.91", "7.93", "7.95"}, {"7.92", "7.94", "7.96"}, {"8a", "8b", "8c"},
+      {"9a", "9b", "9c"},          {"10a", "10b", "10c"},
   };
-  const Texts dates{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00", "2010-11-02 12:00:00"};
+  const Texts dates{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00"};
   ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
   for (int32_t i = 0; i < 10; ++i) {
     const fw::Ref<pHRecordAdapter> series = ds->GetRecordAdapter(i);
     EXPECT_EQ(series->GetLongName(), names[i]);
     EXPECT_EQ(series->GetType(), types[i]);
     EXPECT_EQ(Values(series), values[i]) << names[i];
-    EXPECT_EQ(Dates(series), Texts(dates.begin(), dates.begin() + static_cast<long>(values[i].size()))) << names[i];
+    EXPECT_EQ(Dates(series), dates) << names[i];
   }
 
   struct ProbeExpectation { const char* name; double slope, offset; const char* serial; const char* calibrated; };
@@ -126,7 +127,7 @@ TEST_F(LoggerImport, FileThatCannotBeOpenedLeavesTheDatasetAlone) {
 
 TEST_F(LoggerImport, SampleTimesRollOverToTheNextDay) {
   fw::Ref<pHDataset> ds = Import(
-      "Time,a,b\n#2010-11-01#\n23:59:58,1,\n23:59:59,2,\n00:00:00,3,\n00:00:00,4,\n"
+      "Time,a\n#2010-11-01#\n23:59:58,1,\n23:59:59,2,\n00:00:00,3,\n00:00:00,4,\n"
       "12:00:00,5,\n11:00:00,6,\n11:00:00,7,\n24:00:00,8,\n");
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
             (Texts{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00", "2010-11-02 00:00:00",
@@ -136,43 +137,66 @@ TEST_F(LoggerImport, SampleTimesRollOverToTheNextDay) {
 // Moments before 1904 count below zero; the clock time still moves within
 // its own day.
 TEST_F(LoggerImport, SampleTimesBefore1904KeepTheirDay) {
-  fw::Ref<pHDataset> ds = Import("Time,a,b\n#1050-06-15#\n10:00:00,1,\n29:00:00,2,\n01:00:00,3,\n");
+  fw::Ref<pHDataset> ds = Import("Time,a\n#1050-06-15#\n10:00:00,1,\n29:00:00,2,\n01:00:00,3,\n");
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
             (Texts{"1050-06-15 10:00:00", "1050-06-16 05:00:00", "1050-06-17 01:00:00"}));
 }
 
 TEST_F(LoggerImport, LinesBeforeTheStartDateAreDatedOnTheImportDay) {
-  fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,\n#2010-11-01#\n09:00:00,2,\n08:00:00,3\n07:00:00,4,\n");
+  fw::Ref<pHDataset> ds = Import("Time,a\n10:00:00,1,\n#2010-11-01#\n09:00:00,2,\n08:00:00,3\n07:00:00,4,\n");
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
             (Texts{"2011-01-01 10:00:00", "2010-11-01 09:00:00", "2010-11-03 07:00:00"}));  // 08:00 moved it once already
 }
 
 TEST_F(LoggerImport, DataLinesStoreAllButTheirLastField) {
-  fw::Ref<pHDataset> ds = Import("Time,a,b,c\n10:00:00,1,2,3\n10:00:01\n10:00:02,9\n");
+  fw::Ref<pHDataset> ds = Import("Time,a,b,c\n10:00:00,1,2,3,x\n10:00:01\n10:00:02,9\n");
   EXPECT_EQ(Values(ds->GetRecordAdapter(0)), Texts{"1"});
   EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
-  EXPECT_EQ(Values(ds->GetRecordAdapter(2)), Texts{});
+  EXPECT_EQ(Values(ds->GetRecordAdapter(2)), Texts{"3"});
   EXPECT_EQ(ds->GetNumProbes(), 2);
+  EXPECT_TRUE(boxes_.Texts.empty());
 }
 
-// The columns share their times while they agree: a line that leaves the
-// last column out must not shift that column's later times.
-TEST_F(LoggerImport, ColumnLeftOutOfALineKeepsItsTimes) {
-  fw::Ref<pHDataset> ds = Import("#2010-11-01#\nTime,a,b\n10:00:00,1,2,\n10:00:01,3,4\n10:00:02,5,6,\n");
-  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "6"}));
-  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
-            (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:01", "2010-11-01 10:00:02"}));
-  EXPECT_EQ(Dates(ds->GetRecordAdapter(1)), (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:02"}));
+// A line that would leave a series without its value is reported and
+// skipped whole: no series takes a value or a time from it, so the series
+// keep their samples side by side. Without its closing comma a line holds
+// one value less than it seems to: its last field is never stored.
+TEST_F(LoggerImport, ALineThatLeavesASeriesOutIsSkippedWhole) {
+  struct Case { const char* name; int32_t series; std::string line; };
+  const Case cases[] = {
+      {"no closing comma", 2, "10:00:01,3,4"},
+      {"quoted, no closing comma", 2, "\"10:00:01\",\"3\",\"4\""},
+      {"a value short", 2, "10:00:01,3,"},
+      {"ten values, no closing comma", 10, "10:00:01,1,2,3,4,5,6,7,8,9,10"},
+      {"nine values", 10, "10:00:01,1,2,3,4,5,6,7,8,9,"},
+  };
+  for (const Case& c : cases) {
+    std::string header = "Time", first = "10:00:00", last = "10:00:02";
+    for (int32_t s = 0; s < c.series; ++s) {
+      header += ",s" + std::to_string(s);
+      first += ",a" + std::to_string(s);
+      last += ",c" + std::to_string(s);
+    }
+    boxes_.Texts.clear();
+    fw::Ref<pHDataset> ds = Import("#2010-11-01#\n" + header + "\n" + first + ",\n" + c.line + "\n" + last + ",\n");
+    EXPECT_EQ(boxes_.Texts, Texts{"pHReader: incomplete data line at line:4\nIgnore"}) << c.name;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), c.series) << c.name;
+    for (int32_t s = 0; s < c.series; ++s) {
+      const fw::Ref<pHRecordAdapter> series = ds->GetRecordAdapter(s);
+      EXPECT_EQ(Values(series), (Texts{"a" + std::to_string(s), "c" + std::to_string(s)})) << c.name << " " << s;
+      EXPECT_EQ(Dates(series), (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:02"})) << c.name << " " << s;
+    }
+  }
 }
 
 // Plain lines take a shorter road than quoted ones; both must read alike,
 // dates running on across them.
 TEST_F(LoggerImport, QuotedAndPlainDataLinesReadAlike) {
   fw::Ref<pHDataset> ds = Import(
-      "Time,a,b\n#2010-11-01#\n23:00:00,1,2,\n\"23:30:00\",\"3\",\"4\",\n01:00:00,5,6\n"
-      "\"02:00:00,7\",8,\n03:00:00,9,1\"0,\n04:00:00,x,\n");
+      "Time,a,b\n#2010-11-01#\n23:00:00,1,2,\n\"23:30:00\",\"3\",\"4\",\n01:00:00,5,6,\n"
+      "\"02:00:00,7\",8,\n03:00:00,9,1\"0,\n04:00:00,x,y,\n");
   EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "3", "5", "7", "9", "x"}));
-  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "4", "8", "10"}));
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "4", "6", "8", "10", "y"}));
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
             (Texts{"2010-11-01 23:00:00", "2010-11-01 23:30:00", "2010-11-02 01:00:00", "2010-11-02 02:00:00",
                    "2010-11-02 03:00:00", "2010-11-02 04:00:00"}));
@@ -198,7 +222,7 @@ TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {
 }
 
 TEST_F(LoggerImport, LinesThatStoreNothingPassBeforeTheHeader) {
-  fw::Ref<pHDataset> ds = Import("10:00:00\n10:00:01,1\nTime,a,b\n10:00:02,2,\n");
+  fw::Ref<pHDataset> ds = Import("10:00:00\n10:00:01,1\nTime,a\n10:00:02,2,\n");
   EXPECT_EQ(ds->GetNumProbes(), 2);
   EXPECT_EQ(Values(ds->GetRecordAdapter(0)), Texts{"2"});
   EXPECT_TRUE(boxes_.Texts.empty());
@@ -249,12 +273,12 @@ TEST_F(LoggerImport, SecondFileIntoTheSameDatasetJoinsItsSeriesAndAddsItsProbes)
 
   EXPECT_EQ(boxes_.Texts.front(), "pHReader:duplicate header encountered at line:16\nIgnore");
   ASSERT_EQ(ds->GetNumRecordAdapters(), 10);
-  const Texts dates{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00", "2010-11-02 12:00:00"};
+  const Texts dates{"2010-11-01 23:59:58", "2010-11-01 23:59:59", "2010-11-02 00:00:00"};
   Texts twice = dates;
   twice.insert(twice.end(), dates.begin(), dates.end());
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)), twice);
   EXPECT_EQ(Values(ds->GetRecordAdapter(6)),
-            (Texts{"7.92", "7.94", "7.96", "7.98", "7.92", "7.94", "7.96", "7.98"}));
+            (Texts{"7.92", "7.94", "7.96", "7.92", "7.94", "7.96"}));
 
   ASSERT_EQ(ds->GetNumProbes(), 4);
   const double slopes[] = {0.980, 1.010, 0.980, 1.010};
@@ -274,7 +298,7 @@ TEST_F(LoggerImport, HostileInputEndsCleanly) {
       {"binary garbage", std::string("\x00\x01\xff\xfe,,::##\r\r\n\x7f", 14)},
       {"one 10 MB line", std::string(10 * 1024 * 1024, 'x')},
       {"thousands of header fields", "Time" + std::string(20000, ',') + "\n"},
-      {"CR line ends", "Time,a,b\r10:00:00,1,\r"},
+      {"CR line ends", "Time,a\r10:00:00,1,\r"},
   };
   for (const Case& c : cases) {
     fw::Ref<pHDataset> ds = Import(c.text);

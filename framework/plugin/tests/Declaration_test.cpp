@@ -74,6 +74,32 @@ TEST(Declaration, ReadsTheShortForms) {
   EXPECT_EQ(colour->parameters[2].defaultText, "\"~\"");
 }
 
+// "byref" and "as" are words of their own: a name that only begins with
+// one is a name.
+TEST(Declaration, NamesThatBeginWithAKeywordAreNames) {
+  struct Case {
+    const char* text;
+    const char* name;
+    bool byRef;
+  } cases[] = {
+      {"f(byrefCount as integer)", "byrefCount", false},
+      {"f(byref_ as integer)", "byref_", false},
+      {"f(byref2 as integer)", "byref2", false},
+      {"f(byref byrefCount as integer)", "byrefCount", true},
+      {"f(asText as string)", "asText", false},
+      {"f(byref as_ as integer)", "as_", true},
+  };
+  for (const Case& c : cases) {
+    auto d = ParseDeclaration(c.text);
+    ASSERT_TRUE(d) << c.text;
+    ASSERT_EQ(d->parameters.size(), 1u) << c.text;
+    EXPECT_EQ(d->parameters[0].name, c.name) << c.text;
+    EXPECT_EQ(d->parameters[0].byRef, c.byRef) << c.text;
+  }
+  // "as" must stand apart from the type that follows it.
+  for (const char* text : {"f(x asinteger)", "f(byrefx asinteger)"}) EXPECT_FALSE(ParseDeclaration(text)) << text;
+}
+
 TEST(Declaration, RefusesWhatIsNoDeclaration) {
   for (const char* text : {"", "(x as integer)", "f(x integer)", "f(x as integer", "f(x as integer=)",
                            "f as", "f as integer extra", "f(x as integer,)", "f(x as)", "f(x() as double())"}) {

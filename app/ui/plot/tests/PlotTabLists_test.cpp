@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ui/plot/tests/PlotTabFixture.h"
 #include "framework/core/Text.h"
+#include "framework/core/Yield.h"
 #include "framework/gui/Picture.h"
 
 namespace marvist::plottest {
@@ -54,16 +57,41 @@ std::vector<std::string> Row(const fw::Listbox& list, int32_t row) {
   return cells;
 }
 
+// While it lives, a fill adds one row per turn of the event loop however fast
+// the build runs: each yield outlasts the shortest time slice before the
+// scheduler's own yield decides, so every yield gives way.
+class RowByRow {
+ public:
+  RowByRow() {
+    fw::Thread::SetTimeSlice(1);
+    scheduler_ = fw::SetYieldHook([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      scheduler_();
+    });
+    EXPECT_TRUE(scheduler_) << "no thread has run yet";
+    if (!scheduler_) fw::SetYieldHook(nullptr);
+  }
+  ~RowByRow() {
+    if (scheduler_) fw::SetYieldHook(std::move(scheduler_));
+    fw::Thread::SetTimeSlice(8);
+  }
+  RowByRow(const RowByRow&) = delete;
+  RowByRow& operator=(const RowByRow&) = delete;
+
+ private:
+  fw::YieldHook scheduler_;
+};
+
 class ListsTest : public PlotTabTest {
  protected:
   ListsTest() : PlotTabTest(Plugin::Fake) {}
 
-  // Turns the event loop one turn at a time until a new fill of the full
-  // pH list has emptied it and added its first rows: it is still running.
-  void UntilFilling(int32_t rows) {
-    for (int32_t turn = 0; turn < 100000; ++turn) {
+  // Turns the event loop one turn at a time until a fill with these headings
+  // has emptied the pH list and added its first rows: it is still running.
+  void UntilFilling(int32_t rows, const std::vector<std::string>& headings) {
+    for (int32_t turn = 0; turn < 1000; ++turn) {
       const int32_t count = tab->lbDataX1->ListCount();
-      if (count > 0 && count < rows) return;
+      if (count > 0 && count < rows && Headings(*tab->lbDataX1) == headings) return;
       fw::DoEvents();
     }
     ADD_FAILURE() << "no fill began";
@@ -111,22 +139,20 @@ TEST_F(ListsTest, TheADCPListTakesEveryVelocityWhateverItsBoxAndThePHListNeedsPH
 }
 
 TEST_F(ListsTest, FillsStartedBackToBackEndAsOneCompleteFillOfTheLatestState) {
-  const int32_t rows = 3000;
+  const int32_t rows = 200;
   Open(Logger(rows), kAllPH, kNoCTD, false, true);
-  fw::Thread::SetTimeSlice(1);  // many yields to the event loop in between
+  const RowByRow slow;
   // Box changes while the previous fill is still running, and in a burst.
   tab->cbShowAll->SetValue(true);
   EXPECT_EQ(window->GetMouseCursor(), fw::MouseCursor::Wait);  // from the fill's making
-  UntilFilling(rows);
+  UntilFilling(rows, {"Date Time", "Therm1", "Therm2", "Volt1", "PH1", "Volt2", "PH2", "Column8"});
   tab->chkPH(1)->SetValue(false);
-  for (int32_t turn = 0; turn < 3; ++turn) fw::DoEvents();  // the newer fill takes over
-  UntilFilling(rows);
+  UntilFilling(rows, {"Date Time", "Therm1", "Therm2", "Volt1", "PH1", "Volt2", "Column8"});  // the newer fill took over
   tab->chkPH(0)->SetValue(false);
   tab->cbShowAll->SetValue(false);
   tab->chkPH(0)->SetValue(true);
   // The pointer comes back with the end of the last fill, not in between.
-  for (int32_t turn = 0; turn < 1000000 && window->GetMouseCursor() == fw::MouseCursor::Wait; ++turn) fw::DoEvents();
-  fw::Thread::SetTimeSlice(8);
+  for (int32_t turn = 0; turn < 100000 && window->GetMouseCursor() == fw::MouseCursor::Wait; ++turn) fw::DoEvents();
   EXPECT_EQ(Headings(*tab->lbDataX1), (std::vector<std::string>{"Date Time", "PH1"}));
   ASSERT_EQ(tab->lbDataX1->ListCount(), rows);
   for (int32_t r : {0, 1, rows / 2, rows - 1}) {
@@ -137,14 +163,13 @@ TEST_F(ListsTest, FillsStartedBackToBackEndAsOneCompleteFillOfTheLatestState) {
 }
 
 TEST_F(ListsTest, ATabThatGoesWhileItsFillRunsEndsTheFillAndTheWaitCursor) {
-  Open(Logger(3000), kAllPH, kNoCTD, false, true);
-  fw::Thread::SetTimeSlice(1);
+  Open(Logger(200), kAllPH, kNoCTD, false, true);
+  const RowByRow slow;
   tab->cbShowAll->SetValue(true);
-  UntilFilling(3000);
+  UntilFilling(200, {"Date Time", "Therm1", "Therm2", "Volt1", "PH1", "Volt2", "PH2", "Column8"});
   ASSERT_EQ(window->GetMouseCursor(), fw::MouseCursor::Wait);
   tab.reset();
   ASSERT_TRUE(fw::test::RunUntil([&] { return window->GetMouseCursor() == fw::MouseCursor::StandardPointer; }));
-  fw::Thread::SetTimeSlice(8);
 }
 
 TEST_F(ListsTest, ARowClickSelectsItsPointAndTheSelectedRowTakesTheMarkerColour) {
