@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <stdexcept>
 
 namespace orvexserver {
@@ -18,6 +20,7 @@ namespace {
 constexpr std::size_t kMaxRequestHead = 64 * 1024;
 constexpr auto kPollStep = std::chrono::milliseconds(20);
 constexpr std::size_t kFloodBlock = std::size_t{1} << 20;
+constexpr std::string_view kRawDataPath = "/servlet/GetOriginalDataServlet?";
 
 const char* ReasonPhrase(int status) {
   switch (status) {
@@ -94,6 +97,11 @@ void SampleServer::SetRequestObserver(std::function<void(const std::string&)> ob
   observer_ = std::move(observer);
 }
 
+void SampleServer::SetRawDataFlood(std::uint64_t bytes) {
+  std::lock_guard lock(mutex_);
+  rawDataFlood_ = bytes;
+}
+
 void SampleServer::Stop() {
   if (stopping_.exchange(true)) return;
   char wake = 1;
@@ -156,7 +164,12 @@ ScriptedReply SampleServer::NextReply(const std::string& target) {
       queue_.pop_front();
     } else {
       FixtureRoutes::Answer answer = routes_.AnswerFor(target);
-      reply = ScriptedReply::Status(answer.status, std::move(answer.body));
+      const std::uint64_t size = answer.body.size();
+      if (rawDataFlood_ > 0 && answer.status == 200 && size > 0 && target.starts_with(kRawDataPath)) {
+        reply = ScriptedReply::Flood(std::move(answer.body), std::max<std::uint64_t>(rawDataFlood_ / size, 1) * size);
+      } else {
+        reply = ScriptedReply::Status(answer.status, std::move(answer.body));
+      }
     }
   }
   if (observer) observer(target);

@@ -39,6 +39,10 @@ class SampleServer {
   std::vector<std::string> RequestTargets() const;
   // Called with each request target as it arrives (from a server thread).
   void SetRequestObserver(std::function<void(const std::string&)> observer);
+  // From now on a raw-data request that a fixture answers with 200 gets that
+  // reply repeated to `bytes` (whole replies, at least one), made while
+  // sending: a flood of valid records. 0 ends the flood.
+  void SetRawDataFlood(std::uint64_t bytes);
 
   void Stop();
 
@@ -63,6 +67,7 @@ class SampleServer {
   FixtureRoutes routes_;
   std::vector<std::string> targets_;
   std::function<void(const std::string&)> observer_;
+  std::uint64_t rawDataFlood_ = 0;
   std::vector<std::unique_ptr<Connection>> connections_;
 };
 

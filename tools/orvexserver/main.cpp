@@ -12,7 +12,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: orvexserver --fixtures DIR [--port N] [--port-file FILE] [--log FILE]\n";
+  std::cerr << "usage: orvexserver --fixtures DIR [--port N] [--port-file FILE] [--log FILE] [--flood BYTES]\n";
   return 2;
 }
 
@@ -21,6 +21,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string fixtures, portFile, logFile;
   unsigned long port = 0;
+  unsigned long long flood = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
       portFile = value;
     } else if (arg == "--log") {
       logFile = value;
+    } else if (arg == "--flood") {
+      char* end = nullptr;
+      flood = std::strtoull(value.c_str(), &end, 10);
+      if (*end != '\0' || value.empty() || value[0] == '-') return Usage();
     } else {
       return Usage();
     }
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
   try {
     orvexserver::SampleServer server(static_cast<std::uint16_t>(port));
     server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
+    server.SetRawDataFlood(flood);
     std::ofstream log;
     if (!logFile.empty()) log.open(logFile, std::ios::app);
     std::mutex logMutex;

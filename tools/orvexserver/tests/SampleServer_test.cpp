@@ -140,6 +140,35 @@ TEST_F(SampleServerTest, HostileModesSendWhatTheySay) {
   EXPECT_EQ(0u, body.rfind(unit + unit, 0));
 }
 
+TEST_F(SampleServerTest, RawDataFloodRepeatsWholeFixtureReplies) {
+  Write("routes.txt",
+        "prefix /servlet/GetOriginalDataServlet?deviceID=1& short.txt\n"
+        "exact /servlet/GetOriginalDataServlet?deviceID=1&x exact.txt 503\n"
+        "prefix /servlet/MetadataAccessServlet? short.txt\n");
+  SampleServer server;
+  server.SetFixtures(FixtureRoutes(folder_));
+  const std::string raw = "/servlet/GetOriginalDataServlet?deviceID=1&a";
+  struct Case {
+    std::uint64_t flood;
+    std::string target;
+    std::string body;
+  };
+  const Case cases[] = {
+      {20, raw, "short\nshort\nshort\n"},  // whole replies only
+      {3, raw, "short\n"},                   // at least one
+      {20, "/servlet/GetOriginalDataServlet?deviceID=1&x", "exact"},  // not a 200
+      {20, "/servlet/MetadataAccessServlet?a", "short\n"},           // not raw data
+      {0, raw, "short\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target + " " + std::to_string(c.flood));
+    server.SetRawDataFlood(c.flood);
+    const std::string reply = Fetch(server.Port(), c.target);
+    EXPECT_NE(std::string::npos, reply.find("Content-Length: " + std::to_string(c.body.size()) + "\r\n"));
+    EXPECT_EQ(c.body, Body(reply));
+  }
+}
+
 TEST_F(SampleServerTest, StopEndsASilentConnection) {
   SampleServer server;
   server.Enqueue(ScriptedReply::Silent());
