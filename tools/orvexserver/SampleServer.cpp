@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 #include <stdexcept>
 
 namespace orvexserver {
@@ -20,7 +19,6 @@ namespace {
 constexpr std::size_t kMaxRequestHead = 64 * 1024;
 constexpr auto kPollStep = std::chrono::milliseconds(20);
 constexpr std::size_t kFloodBlock = std::size_t{1} << 20;
-constexpr std::string_view kRawDataPath = "/servlet/GetOriginalDataServlet?";
 
 const char* ReasonPhrase(int status) {
   switch (status) {
@@ -97,9 +95,25 @@ void SampleServer::SetRequestObserver(std::function<void(const std::string&)> ob
   observer_ = std::move(observer);
 }
 
-void SampleServer::SetRawDataFlood(std::uint64_t bytes) {
+void SampleServer::SetFlood(const std::string& prefix, std::uint64_t bytes) {
   std::lock_guard lock(mutex_);
-  rawDataFlood_ = bytes;
+  if (bytes == 0) {
+    floods_.erase(prefix);
+  } else {
+    floods_[prefix] = bytes;
+  }
+}
+
+std::uint64_t SampleServer::FloodFor(const std::string& target) const {
+  std::uint64_t bytes = 0;
+  std::size_t longest = 0;
+  for (const auto& [prefix, size] : floods_) {
+    if (target.starts_with(prefix) && (bytes == 0 || prefix.size() > longest)) {
+      bytes = size;
+      longest = prefix.size();
+    }
+  }
+  return bytes;
 }
 
 void SampleServer::Stop() {
@@ -164,9 +178,9 @@ ScriptedReply SampleServer::NextReply(const std::string& target) {
       queue_.pop_front();
     } else {
       FixtureRoutes::Answer answer = routes_.AnswerFor(target);
-      const std::uint64_t size = answer.body.size();
-      if (rawDataFlood_ > 0 && answer.status == 200 && size > 0 && target.starts_with(kRawDataPath)) {
-        reply = ScriptedReply::Flood(std::move(answer.body), std::max<std::uint64_t>(rawDataFlood_ / size, 1) * size);
+      const std::uint64_t size = answer.body.size(), flood = FloodFor(target);
+      if (flood > 0 && answer.status == 200 && size > 0) {
+        reply = ScriptedReply::Flood(std::move(answer.body), std::max<std::uint64_t>(flood / size, 1) * size);
       } else {
         reply = ScriptedReply::Status(answer.status, std::move(answer.body));
       }

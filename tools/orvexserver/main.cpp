@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   try {
     orvexserver::SampleServer server(static_cast<std::uint16_t>(port));
     server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
-    server.SetRawDataFlood(flood);
+    server.SetFlood(orvexserver::SampleServer::kRawDataPrefix, flood);
     std::ofstream log;
     if (!logFile.empty()) log.open(logFile, std::ios::app);
     std::mutex logMutex;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -22,7 +23,10 @@
 
 #include "app/datasystem/DataReader.h"
 #include "app/datasystem/MetadataReader.h"
+#include "app/datasystem/pHOrvexReader.h"
+#include "app/dataset/pHDataset.h"
 #include "app/datasystem/ReplyBounds.h"
+#include "app/datasystem/tests/OrvexImportRun.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/services/AppServices.h"
 #include "framework/core/SystemMemory.h"
@@ -186,7 +190,32 @@ struct ChildReport {
   int64_t before = 0;   // resident bytes before the query
   int64_t peak = 0;     // peak resident bytes when it ended
   int64_t rawBound = 0;  // the raw-data bound as the query began
+  std::vector<std::string> lines;  // what an import made and logged ("series", "probes", "log" lines)
 };
+
+// The import of the demo range, as the child runs it: what it made and the
+// lines it logged about a failure.
+int64_t ImportIntoReport(ChildReport& report) {
+  auto app = std::make_shared<RecordingApp>();
+  SetApp(app);
+  pHOrvexReader reader;
+  reader.Constructor();
+  auto dataset = fw::New<pHDataset>();
+  auto end = fw::New<fw::Date>(2010, 11, 1);
+  end->SetTotalSeconds(end->TotalSeconds() + 5000);
+  reader.ReadData(dataset, fw::New<fw::Date>(2010, 11, 1), end);
+  for (int32_t i = 0; i < dataset->GetNumRecordAdapters(); ++i) {
+    const auto series = dataset->GetRecordAdapter(i);
+    report.lines.push_back("series " + std::to_string(static_cast<int>(series->GetType())) + " " +
+                           std::to_string(series->GetLength()));
+  }
+  report.lines.push_back("probes " + std::to_string(dataset->GetNumProbes()));
+  for (const std::string& line : app->lines) {
+    if (line.starts_with("Error")) report.lines.push_back("log " + line);
+  }
+  SetApp(nullptr);
+  return dataset->GetNumRecordAdapters();
+}
 
 // Runs in the child: the query named by the environment.
 TEST(HostileServerChild, DISABLED_RunQuery) {
@@ -206,6 +235,8 @@ TEST(HostileServerChild, DISABLED_RunQuery) {
       report.results =
           reader.GetMetaData("http://" + reader.Server + "/orvex/veskRawDataStep2.jsp?deviceID=1722", 1722, nullptr)
               ->Count();
+    } else if (kind == "import") {
+      report.results = ImportIntoReport(report);
     } else {
       DataReader reader;
       auto series = reader.GetDataByDeviceId(1642, CtdDescription(), fw::New<fw::Date>(2010, 11, 1),
@@ -220,6 +251,7 @@ TEST(HostileServerChild, DISABLED_RunQuery) {
   std::printf("fault %d\nmessage %s\nresults %lld\nbefore %lld\npeak %lld\nrawBound %lld\n", report.number,
               report.message.c_str(), static_cast<long long>(report.results), static_cast<long long>(report.before),
               static_cast<long long>(report.peak), static_cast<long long>(report.rawBound));
+  for (const std::string& line : report.lines) std::printf("line %s\n", line.c_str());
 }
 
 // Runs the query in a child process against the server at `address`.
@@ -252,6 +284,7 @@ ChildReport RunChild(const std::string& query, const std::string& address) {
     field("before", report.before);
     field("peak", report.peak);
     field("rawBound", report.rawBound);
+    if (text.starts_with("line ")) report.lines.push_back(text.substr(5));
   }
   EXPECT_EQ(pclose(child), 0) << "the child failed";
   return report;
@@ -346,6 +379,97 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
     EXPECT_LT(seconds, 120);
     std::printf("  %-48s %6.2f s  grew %6lld MiB  (received %lld MiB)\n", c.name, seconds,
                 static_cast<long long>(growth / kMiB), static_cast<long long>(c.received / kMiB));
+  }
+}
+
+// A flood of valid records to the import: each raw-data request gets its
+// demo reply repeated. Replies within the raw-data bound are read and the
+// import completes within twice the bytes of all its replies; a reply past
+// the bound ends that instrument's query with the size fault, and nothing of
+// that instrument is stored.
+TEST(HostileServer, AFloodedImportCompletesWithinTwiceItsRepliesOrEndsWithTheSizeFault) {
+  constexpr uint64_t kFlood = 8 << 20;
+  constexpr uint64_t kPastTheBound = 2 * static_cast<uint64_t>(ReplyBounds::kRawContentBytes);
+  const std::string fixtures = std::string(PV_SOURCE_DIR) + "/tools/demodata/fixtures";
+  auto raw = [](int32_t device) {
+    return std::string(orvexserver::SampleServer::kRawDataPrefix) + "deviceID=" + std::to_string(device) + "&";
+  };
+  // The bytes and records of a device's flooded reply.
+  auto flooded = [&](int32_t device) {
+    const std::string reply = importtest::ReadFile(fixtures + "/raw-" + std::to_string(device) + ".txt");
+    const uint64_t repeats = kFlood / reply.size();
+    return std::pair<uint64_t, int64_t>(repeats * reply.size(),
+                                        static_cast<int64_t>(repeats) * std::count(reply.begin(), reply.end(), '\n'));
+  };
+  uint64_t metadataBytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(fixtures)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("raw-") && name != "routes.txt") metadataBytes += entry.file_size();
+  }
+  const int32_t kSensors[] = {1724, 1735, 1722, 1749, 1734, 1751};
+  struct Case {
+    const char* name;
+    std::vector<int32_t> refused;  // devices whose reply is past the bound
+  };
+  const Case cases[] = {{"every flood read", {}}, {"a sensor's and the ADCP's past the bound", {1724, 1645}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrvexTestServer orvex(180s);
+    orvex.server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
+    orvex.server.SetFlood(orvexserver::SampleServer::kRawDataPrefix, kFlood);
+    auto refused = [&](int32_t device) { return std::count(c.refused.begin(), c.refused.end(), device) > 0; };
+    uint64_t replyBytes = metadataBytes;
+    for (int32_t device : {1642, 1733, 1724, 1735, 1722, 1749, 1734, 1751, 1645}) {
+      if (refused(device)) {
+        orvex.server.SetFlood(raw(device), kPastTheBound);
+      } else {
+        replyBytes += flooded(device).first;
+      }
+    }
+    const ChildReport r = RunChild("import", orvex.server.Address());
+    const auto lines = [&](const std::string& prefix) {
+      std::vector<std::string> found;
+      for (const std::string& line : r.lines) {
+        if (line.starts_with(prefix)) found.push_back(line);
+      }
+      return found;
+    };
+    // The CTDs, the sensors but the refused one, the ADCP unless refused.
+    std::vector<std::string> series;
+    auto add = [&series](std::initializer_list<int> types, const std::string& length) {
+      for (int type : types) series.push_back("series " + std::to_string(type) + " " + length);
+    };
+    add({9, 8, 10, 11}, std::to_string(flooded(1642).second));
+    add({9, 8, 10, 11}, std::to_string(flooded(1733).second));
+    std::vector<std::string> logged;
+    int probes = 0;
+    for (int32_t sensor : kSensors) {
+      if (refused(sensor)) {
+        logged.push_back("log Error getting data for Probe " + std::to_string(sensor) + "Servlet reply larger than");
+        continue;
+      }
+      ++probes;
+      const std::vector<std::string> all = lines("series ");
+      ASSERT_GE(all.size(), series.size() + 4);
+      // A sensor's four series are averaged onto the grid: one length, its own.
+      const std::string& first = all[series.size()];
+      add({1, 2, 6, 7}, first.substr(first.rfind(' ') + 1));
+    }
+    if (refused(1645)) {
+      logged.push_back("log Error getting data for Probe 1645Servlet reply larger than");
+    } else {
+      add({12, 13, 14}, std::to_string(flooded(1645).second));
+    }
+    EXPECT_EQ(series, lines("series "));
+    EXPECT_EQ(lines("probes "), std::vector<std::string>{"probes " + std::to_string(probes)});
+    const std::vector<std::string> faults = lines("log ");
+    ASSERT_EQ(logged.size(), faults.size());
+    for (size_t i = 0; i < faults.size(); ++i) EXPECT_TRUE(faults[i].starts_with(logged[i])) << faults[i];
+    const int64_t growth = r.peak - r.before;
+    EXPECT_LT(growth, 2 * static_cast<int64_t>(replyBytes)) << growth / (1 << 20) << " MiB for "
+                                                            << replyBytes / (1 << 20) << " MiB of replies";
+    std::printf("  %-48s grew %6lld MiB  (replies %llu MiB)\n", c.name, static_cast<long long>(growth >> 20),
+                static_cast<unsigned long long>(replyBytes >> 20));
   }
 }
 

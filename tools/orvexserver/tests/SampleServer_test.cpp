@@ -140,9 +140,10 @@ TEST_F(SampleServerTest, HostileModesSendWhatTheySay) {
   EXPECT_EQ(0u, body.rfind(unit + unit, 0));
 }
 
-TEST_F(SampleServerTest, RawDataFloodRepeatsWholeFixtureReplies) {
+TEST_F(SampleServerTest, FloodsRepeatWholeFixtureReplies) {
   Write("routes.txt",
         "prefix /servlet/GetOriginalDataServlet?deviceID=1& short.txt\n"
+        "prefix /servlet/GetOriginalDataServlet?deviceID=2& short.txt\n"
         "exact /servlet/GetOriginalDataServlet?deviceID=1&x exact.txt 503\n"
         "prefix /servlet/MetadataAccessServlet? short.txt\n");
   SampleServer server;
@@ -162,11 +163,16 @@ TEST_F(SampleServerTest, RawDataFloodRepeatsWholeFixtureReplies) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target + " " + std::to_string(c.flood));
-    server.SetRawDataFlood(c.flood);
+    server.SetFlood(SampleServer::kRawDataPrefix, c.flood);
     const std::string reply = Fetch(server.Port(), c.target);
     EXPECT_NE(std::string::npos, reply.find("Content-Length: " + std::to_string(c.body.size()) + "\r\n"));
     EXPECT_EQ(c.body, Body(reply));
   }
+  // One device's own flood wins over that of all raw data.
+  server.SetFlood(SampleServer::kRawDataPrefix, 12);
+  server.SetFlood("/servlet/GetOriginalDataServlet?deviceID=1&", 18);
+  EXPECT_EQ("short\nshort\nshort\n", Body(Fetch(server.Port(), raw)));
+  EXPECT_EQ("short\nshort\n", Body(Fetch(server.Port(), "/servlet/GetOriginalDataServlet?deviceID=2&")));
 }
 
 TEST_F(SampleServerTest, StopEndsASilentConnection) {
