@@ -8,9 +8,10 @@
 //            import hands it), each from its request to its series dropped
 //   parse    the client's parse alone of the same nine replies, read from
 //            the fixture files into memory beforehand
-// on fixtures that tools/demodata/generate.py makes once per run: a day and a
-// week at the instruments' own rates (a pH record every 10 s, a CTD record
-// every 30 s, an ADCP ensemble every 60 s) and at 1 Hz for every instrument.
+// on fixtures that tools/demodata/generate.py makes once per run (or once for
+// good in the folder MARVIST_BENCH_FIXTURES names): a day and a week at the
+// instruments' own rates (a pH record every 10 s, a CTD record every 30 s, an
+// ADCP ensemble every 60 s) and at 1 Hz for every instrument.
 //
 // Every run is a fresh process; the three sides take turns in a rotating
 // order for 5 rounds (or more). For each dataset the table gives the medians,
@@ -38,6 +39,7 @@
 #include "app/datasystem/RawDataParser.h"
 #include "app/datasystem/pHOrvexReader.h"
 #include "app/services/AppServices.h"
+#include "bench/GeneratedFixtures.h"
 #include "bench/PeerSupport.h"
 #include "framework/core/Date.h"
 #include "framework/core/Text.h"
@@ -137,17 +139,8 @@ struct Dataset {
   int seconds;
   int period;  // 0: the instruments' own rates
   fs::path fixtures;
-  int64_t replyBytes = 0;
+  double replyBytes = 0;
 };
-
-// The bytes of every reply the import reads: all files of the folder but the routes.
-int64_t ReplyBytes(const fs::path& folder) {
-  int64_t bytes = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename() != "routes.txt") bytes += static_cast<int64_t>(entry.file_size());
-  }
-  return bytes;
-}
 
 }  // namespace
 
@@ -166,17 +159,10 @@ int main(int argc, char** argv) {
     datasets = chosen;
   }
 
-  const bench::ScratchDir scratch;
+  bench::GeneratedFixtures generated;
   for (Dataset& d : datasets) {
-    d.fixtures = scratch.file(d.name);
-    std::string command = "/usr/bin/python3 '" PV_SOURCE_DIR "/tools/demodata/generate.py' --out '";
-    command.append(d.fixtures.string()).append("' --seconds ").append(std::to_string(d.seconds));
-    if (d.period > 0) command.append(" --period ").append(std::to_string(d.period));
-    if (std::system(command.c_str()) != 0) {
-      std::fprintf(stderr, "cannot generate %s\n", d.fixtures.c_str());
-      return 1;
-    }
-    d.replyBytes = ReplyBytes(d.fixtures);
+    d.fixtures = generated.folder(d.seconds, d.period);
+    d.replyBytes = bench::GeneratedFixtures::replyBytes(d.fixtures);
   }
 
   const std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -210,7 +196,7 @@ int main(int argc, char** argv) {
     const bench::Spread toClient = bench::spreadOf(bench::ratios(seconds["import"], seconds["client"]));
     const bench::Spread toParse = bench::spreadOf(bench::ratios(seconds["import"], seconds["parse"]));
     const double peakMiB = bench::median(rise["import"]) / 1024;
-    const double replyMiB = static_cast<double>(d.replyBytes) / (1 << 20);
+    const double replyMiB = d.replyBytes / (1 << 20);
     std::printf("%-8s %5.0f MiB %9.3f %9.3f %9.3f | %5.2f / %5.2f %5.2f / %5.2f | %9.1f %9.2f\n", d.name, replyMiB,
                 bench::median(seconds["import"]), bench::median(seconds["client"]), bench::median(seconds["parse"]),
                 toClient.min, toClient.median, toParse.min, toParse.median, peakMiB, peakMiB / replyMiB);

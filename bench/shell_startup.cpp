@@ -1,7 +1,8 @@
 // Start-up of the workbench to its first painted tab, against the sample
 // data-system server: the demo's 83 minutes of data (tools/demodata), and a
 // synthetic day and week of 1 Hz data for all nine instruments (generated
-// once per run by tools/demodata/generate.py). Each start-up runs in a fresh
+// once per run by tools/demodata/generate.py, or once for good in the folder
+// MARVIST_BENCH_FIXTURES names). Each start-up runs in a fresh
 // process (program start to the picture of the main window with its tabs),
 // the datasets taking turns in a rotating order for 5 rounds; min and median
 // per phase:
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "app/datasystem/pHOrvexReader.h"
+#include "bench/GeneratedFixtures.h"
 #include "bench/PeerSupport.h"
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
@@ -120,14 +122,6 @@ struct Dataset {
   fs::path fixtures;
 };
 
-// The bytes of every reply the import reads: all files of the folder but the routes.
-double ReplyMB(const fs::path& folder) {
-  double bytes = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename() != "routes.txt") bytes += static_cast<double>(entry.file_size());
-  }
-  return bytes / (1 << 20);
-}
 
 }  // namespace
 
@@ -135,19 +129,10 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--child") return Child(argv[2], std::atoi(argv[3]));
   const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
 
-  const bench::ScratchDir scratch;
+  bench::GeneratedFixtures generated;
   std::vector<Dataset> datasets = {{"demo 83 min", 5000, fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures"},
-                                   {"day at 1 Hz", 86400, scratch.file("day")},
-                                   {"week at 1 Hz", 604800, scratch.file("week")}};
-  for (size_t i = 1; i < datasets.size(); ++i) {
-    std::string generate = "/usr/bin/python3 " PV_SOURCE_DIR "/tools/demodata/generate.py --out ";
-    generate.append(datasets[i].fixtures.string()).append(" --period 1 --seconds ");
-    generate.append(std::to_string(datasets[i].seconds));
-    if (std::system(generate.c_str()) != 0) {
-      std::fprintf(stderr, "cannot generate %s\n", datasets[i].fixtures.c_str());
-      return 1;
-    }
-  }
+                                   {"day at 1 Hz", 86400, generated.folder(86400, 1)},
+                                   {"week at 1 Hz", 604800, generated.folder(604800, 1)}};
   std::vector<std::unique_ptr<orvexserver::SampleServer>> servers;
   for (const Dataset& d : datasets) {
     servers.push_back(std::make_unique<orvexserver::SampleServer>());
@@ -191,7 +176,7 @@ int main(int argc, char** argv) {
                   100 * bench::median(v) / startup);
     }
     auto& rss = phases["rss"];
-    const double replies = ReplyMB(d.fixtures);
+    const double replies = bench::GeneratedFixtures::replyBytes(d.fixtures) / (1 << 20);
     std::printf("  peak resident size: min %.0f MB, median %.0f MB; replies %.0f MB, median peak / replies %.2f\n",
                 *std::min_element(rss.begin(), rss.end()), bench::median(rss), replies, bench::median(rss) / replies);
   }

@@ -12,9 +12,9 @@
 // sample as its date (SQL date-time and seconds), its value text, the number
 // the series gives for it, and its chart time and number in the plot's
 // arrays. The log lines follow without their clock
-// stamps. With --import-only it writes only the import's wall time and the
-// process's CPU time (its own server's included), for a profiler to look at
-// the import alone.
+// stamps. With --import-only it writes the import's wall time and the
+// process's CPU time (its own server's included), each series' heading and
+// the log, for a profiler to look at the import alone.
 #include <unistd.h>
 
 #include <chrono>
@@ -53,12 +53,14 @@ void DumpProbes(marvist::pHDataset& dataset) {
   }
 }
 
-void DumpSeries(marvist::pHDataset& dataset) {
+// Each series' heading, and with `samples` each of its samples.
+void DumpSeries(marvist::pHDataset& dataset, bool samples) {
   std::printf("series %d\n", dataset.GetNumRecordAdapters());
   for (int32_t i = 0; i < dataset.GetNumRecordAdapters(); ++i) {
     const auto series = dataset.GetRecordAdapter(i);
     const int32_t n = series->GetLength();
     std::printf("series %d|type %d|%s|%d\n", i, static_cast<int>(series->GetType()), series->GetLongName().c_str(), n);
+    if (!samples) continue;
     // The plot's arrays first, while no date has been asked for as an object.
     fw::Array<double> chartTimes, numbers;
     series->GetDoubleDate(chartTimes);
@@ -131,6 +133,8 @@ int main(int argc, char** argv) {
   server.Stop();
   if (importOnly) {
     std::printf("import %.3f s, CPU %.3f s\n", seconds, cpuSeconds);
+    DumpSeries(*dataset, false);
+    DumpLog(log);
     fs::remove(log);
     return 0;
   }
@@ -138,7 +142,7 @@ int main(int argc, char** argv) {
               dataset->DateInitialized ? 1 : 0, dataset->HeaderInitialized ? 1 : 0,
               dataset->StartDate != nullptr ? dataset->StartDate->SQLDateTime().c_str() : "nil");
   DumpProbes(*dataset);
-  DumpSeries(*dataset);
+  DumpSeries(*dataset, true);
   DumpLog(log);
   fs::remove(log);
   return 0;

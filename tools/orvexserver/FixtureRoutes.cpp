@@ -1,6 +1,9 @@
 #include "tools/orvexserver/FixtureRoutes.h"
 
+#include <cstdint>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,7 +38,8 @@ bool IsSafeRelativePath(const std::string& file) {
 
 }  // namespace
 
-FixtureRoutes::FixtureRoutes(std::filesystem::path folder) : folder_(std::move(folder)) {
+FixtureRoutes::FixtureRoutes(std::filesystem::path folder)
+    : folder_(std::move(folder)), kept_(std::make_shared<Kept>()) {
   routes_ = Parse(ReadWholeFile(folder_ / "routes.txt"));
 }
 
@@ -90,13 +94,34 @@ const FixtureRoutes::Route* FixtureRoutes::Find(const std::string& target) const
   return best;
 }
 
+// The reply files read so far, each with the size and time of last change
+// it had then.
+struct FixtureRoutes::Kept {
+  struct File {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    std::shared_ptr<const std::string> text;
+  };
+  std::mutex mutex;
+  std::map<std::filesystem::path, File> files;
+};
+
 FixtureRoutes::Answer FixtureRoutes::AnswerFor(const std::string& target) const {
+  auto text = [](std::string body) { return std::make_shared<const std::string>(std::move(body)); };
   const Route* route = Find(target);
-  if (route == nullptr) return {404, "No fixture for this request"};
+  if (route == nullptr) return {404, text("No fixture for this request")};
   try {
-    return {route->status, ReadWholeFile(folder_ / route->file)};
+    const std::filesystem::path path = folder_ / route->file;
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    const std::filesystem::file_time_type changed = std::filesystem::last_write_time(path);
+    std::lock_guard lock(kept_->mutex);
+    Kept::File& file = kept_->files[path];
+    if (file.text == nullptr || file.size != size || file.changed != changed) {
+      file = {size, changed, text(ReadWholeFile(path))};
+    }
+    return {route->status, file.text};
   } catch (const std::exception& e) {
-    return {500, e.what()};
+    return {500, text(e.what())};
   }
 }
 

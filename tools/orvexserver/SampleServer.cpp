@@ -178,11 +178,12 @@ ScriptedReply SampleServer::NextReply(const std::string& target) {
       queue_.pop_front();
     } else {
       FixtureRoutes::Answer answer = routes_.AnswerFor(target);
-      const std::uint64_t size = answer.body.size(), flood = FloodFor(target);
+      const std::uint64_t size = answer.body->size(), flood = FloodFor(target);
       if (flood > 0 && answer.status == 200 && size > 0) {
-        reply = ScriptedReply::Flood(std::move(answer.body), std::max<std::uint64_t>(flood / size, 1) * size);
+        reply = ScriptedReply::Flood(*answer.body, std::max<std::uint64_t>(flood / size, 1) * size);
       } else {
-        reply = ScriptedReply::Status(answer.status, std::move(answer.body));
+        reply = ScriptedReply::Status(answer.status);
+        reply.sharedBody = std::move(answer.body);
       }
     }
   }
@@ -249,7 +250,7 @@ void SampleServer::Serve(Connection& connection) {
       }
       return;
     case ScriptedReply::Kind::Raw:
-      SendAll(fd, reply.body.data(), reply.body.size());
+      SendAll(fd, reply.Body().data(), reply.Body().size());
       ::shutdown(fd, SHUT_RDWR);
       return;
     case ScriptedReply::Kind::Flood:
@@ -259,20 +260,21 @@ void SampleServer::Serve(Connection& connection) {
   const bool flood = reply.kind == ScriptedReply::Kind::Flood;
   std::string header = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) +
                        "\r\nContent-Type: text/plain\r\n";
+  const std::string& body = reply.Body();
   if (reply.contentLength) {
-    header += "Content-Length: " + std::to_string(flood ? reply.floodBytes : reply.body.size()) + "\r\n";
+    header += "Content-Length: " + std::to_string(flood ? reply.floodBytes : body.size()) + "\r\n";
   }
   header += "Connection: close\r\n\r\n";
   if (!SendAll(fd, header.data(), header.size())) return;
   if (flood) {
-    if (!SendFlood(fd, reply.body, reply.floodBytes)) return;
+    if (!SendFlood(fd, body, reply.floodBytes)) return;
   } else if (reply.trickleBytes == 0) {
-    SendAll(fd, reply.body.data(), reply.body.size());
+    SendAll(fd, body.data(), body.size());
   } else {
-    for (std::size_t at = 0; at < reply.body.size(); at += reply.trickleBytes) {
+    for (std::size_t at = 0; at < body.size(); at += reply.trickleBytes) {
       if (at > 0 && !Pause(reply.trickleInterval)) return;
-      std::size_t size = std::min(reply.trickleBytes, reply.body.size() - at);
-      if (!SendAll(fd, reply.body.data() + at, size)) return;
+      std::size_t size = std::min(reply.trickleBytes, body.size() - at);
+      if (!SendAll(fd, body.data() + at, size)) return;
     }
   }
   ::shutdown(fd, SHUT_WR);

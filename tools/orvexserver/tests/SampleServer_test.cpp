@@ -100,6 +100,24 @@ TEST_F(SampleServerTest, AnswersFromFixturesAndLogsRawTargets) {
   server.Stop();
 }
 
+// A reply file is kept once read, and read again once it has changed: in
+// size, or in content of the same size written later.
+TEST_F(SampleServerTest, AnEditedFixtureIsServedAsItNowIs) {
+  SampleServer server;
+  server.SetFixtures(FixtureRoutes(folder_));
+  const std::string target = "/servlet/GetOriginalDataServlet?deviceID=1&a";
+  EXPECT_EQ("short\n", Body(Fetch(server.Port(), target)));
+  EXPECT_EQ("short\n", Body(Fetch(server.Port(), target)));
+  Write("short.txt", "longer\n");
+  EXPECT_EQ("longer\n", Body(Fetch(server.Port(), target)));
+  Write("short.txt", "LONGER\n");
+  const auto later = std::filesystem::last_write_time(folder_ / "short.txt") + std::chrono::seconds(1);
+  std::filesystem::last_write_time(folder_ / "short.txt", later);
+  EXPECT_EQ("LONGER\n", Body(Fetch(server.Port(), target)));
+  std::filesystem::remove(folder_ / "short.txt");
+  EXPECT_EQ(0u, Fetch(server.Port(), target).rfind("HTTP/1.1 500", 0));
+}
+
 TEST_F(SampleServerTest, ScriptedRepliesComeFirstInOrder) {
   SampleServer server;
   server.SetFixtures(FixtureRoutes(folder_));
