@@ -5,6 +5,7 @@
 // quickly and in bounded memory, in a numbered fault or in series that hold
 // only complete values. The size bounds are the real ones: the floods run in
 // a child process, whose memory is measured on its own.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,6 +184,25 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
 
 constexpr const char* kChildQuery = "MARVIST_HOSTILE_QUERY";
 
+// The raw-data bound a flooded child is left with: small enough that a CI
+// machine streams past it in seconds.
+constexpr int64_t kRawRoom = int64_t{96} << 20;
+
+// Makes the child hold all but `room` raw-reply bytes' worth of its share of
+// memory, as a workbench full of data would, so that the real raw-data bound
+// comes out near `room`. One shared block mapped many times is resident in
+// every mapping but costs the machine only its own pages.
+void HoldAllBut(int64_t room) {
+  constexpr size_t kBlock = size_t{64} << 20;
+  const int fd = memfd_create("held", 0);
+  if (fd < 0 || ftruncate(fd, kBlock) != 0) return;
+  const int64_t target = fw::System::PhysicalMemoryBytes() / 2 - room * ReplyBounds::kRawMemoryPerReplyByte;
+  while (fw::System::ResidentMemoryBytes() + static_cast<int64_t>(kBlock) < target) {
+    if (mmap(nullptr, kBlock, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0) == MAP_FAILED) break;
+  }
+  close(fd);
+}
+
 struct ChildReport {
   int32_t number = 0;  // the fault; 0 when the query succeeded
   std::string message;
@@ -223,6 +243,7 @@ TEST(HostileServerChild, DISABLED_RunQuery) {
   ASSERT_NE(query, nullptr);
   fw::System::Network::SetIsConnectedOverride(true);
   ChildReport report;
+  if (std::string(query) == "raw") HoldAllBut(kRawRoom);
   report.before = StatusBytes("VmRSS");
   report.rawBound = ReplyBounds::RawReplyBytes();
   try {
@@ -328,10 +349,9 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
     const char* query;
     ScriptedReply reply;
     bool onceRead;      // the size fault comes from reading, not receiving
-    int64_t received;   // bytes the client takes in before the fault; 0: only headers
+    int64_t received;   // bytes the client takes in before the fault; 0: only headers, -1: the raw bound
     int64_t results;    // for a query that succeeds (no fault expected)
   };
-  const int64_t rawBound = ReplyBounds::RawReplyBytes();
   const Case cases[] = {
       {"metadata, 1 GiB announced", "metadata", ScriptedReply::Flood(letters, int64_t{1} << 30), false, 0, 0},
       {"metadata, 1 GiB unannounced", "metadata", unannounced(ScriptedReply::Flood(letters, int64_t{1} << 30)), false,
@@ -345,7 +365,7 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
       {"service metadata, 100,000 falling keys", "service", ScriptedReply::Ok(falling), false, 0, 1},
       {"raw data, 1 TiB announced", "raw", ScriptedReply::Flood(kThird, int64_t{1} << 40), false, 0, 0},
       {"raw data, records unannounced", "raw", unannounced(ScriptedReply::Flood(kThird, int64_t{1} << 40)), false,
-       rawBound, 0},
+       -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -363,7 +383,9 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
       const int64_t bound = BoundIn(r.message);
       EXPECT_EQ(c.onceRead, r.message.ends_with("once read.")) << r.message;
       if (std::string(c.query) == "raw") {
-        // The bound of the query itself, close to the one the child saw first.
+        // The bound of the query itself, close to the one the child saw first,
+        // which holding memory has brought down to a flood of seconds.
+        EXPECT_LE(r.rawBound, kRawRoom + 64 * kMiB);
         EXPECT_GT(bound, r.rawBound / 2);
         EXPECT_LE(bound, r.rawBound);
         EXPECT_LE(bound, (halfOfMemory - r.before) / ReplyBounds::kRawMemoryPerReplyByte + kMiB);
@@ -373,12 +395,13 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
     }
     // Within three times what came, or the metadata bound for a small reply
     // that is dear to read; and never past half of the machine's memory.
-    const int64_t allowed = std::max<int64_t>(3 * c.received, kMetadataBound) + 32 * kMiB;
+    const int64_t received = c.received < 0 ? r.rawBound : c.received;
+    const int64_t allowed = std::max<int64_t>(3 * received, kMetadataBound) + 32 * kMiB;
     EXPECT_LT(growth, allowed) << growth / kMiB << " MiB above the start";
     EXPECT_LT(r.peak, halfOfMemory);
     EXPECT_LT(seconds, 120);
     std::printf("  %-48s %6.2f s  grew %6lld MiB  (received %lld MiB)\n", c.name, seconds,
-                static_cast<long long>(growth / kMiB), static_cast<long long>(c.received / kMiB));
+                static_cast<long long>(growth / kMiB), static_cast<long long>(received / kMiB));
   }
 }
 
