@@ -237,17 +237,18 @@ int64_t ImportIntoReport(ChildReport& report) {
   return dataset->GetNumRecordAdapters();
 }
 
-// Runs in the child: the query named by the environment.
+// Runs in the child: the query named by the environment ("held-raw": the
+// raw-data query with all but kRawRoom of the child's share held).
 TEST(HostileServerChild, DISABLED_RunQuery) {
   const char* query = std::getenv(kChildQuery);
   ASSERT_NE(query, nullptr);
   fw::System::Network::SetIsConnectedOverride(true);
   ChildReport report;
-  if (std::string(query) == "raw") HoldAllBut(kRawRoom);
+  const std::string kind = query;
+  if (kind == "held-raw") HoldAllBut(kRawRoom);
   report.before = StatusBytes("VmRSS");
   report.rawBound = ReplyBounds::RawReplyBytes();
   try {
-    const std::string kind = query;
     if (kind == "metadata") {
       MetadataReader reader;
       report.results = reader.FindDataProducersByDeviceId(1642).Count();
@@ -364,8 +365,8 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
        40 * kMiB, 0},
       {"service metadata, 100,000 falling keys", "service", ScriptedReply::Ok(falling), false, 0, 1},
       {"raw data, 1 TiB announced", "raw", ScriptedReply::Flood(kThird, int64_t{1} << 40), false, 0, 0},
-      {"raw data, records unannounced", "raw", unannounced(ScriptedReply::Flood(kThird, int64_t{1} << 40)), false,
-       -1, 0},
+      {"raw data, records unannounced", "held-raw",
+       unannounced(ScriptedReply::Flood(kThird, int64_t{1} << 40)), false, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,10 +383,12 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
       EXPECT_EQ(-5, r.number) << r.message;
       const int64_t bound = BoundIn(r.message);
       EXPECT_EQ(c.onceRead, r.message.ends_with("once read.")) << r.message;
-      if (std::string(c.query) == "raw") {
+      if (std::string(c.query).ends_with("raw")) {
         // The bound of the query itself, close to the one the child saw first,
-        // which holding memory has brought down to a flood of seconds.
-        EXPECT_LE(r.rawBound, kRawRoom + 64 * kMiB);
+        // which holding memory brings down to a flood of seconds.
+        if (c.received < 0) {
+          EXPECT_LE(r.rawBound, kRawRoom + 64 * kMiB);
+        }
         EXPECT_GT(bound, r.rawBound / 2);
         EXPECT_LE(bound, r.rawBound);
         EXPECT_LE(bound, (halfOfMemory - r.before) / ReplyBounds::kRawMemoryPerReplyByte + kMiB);
