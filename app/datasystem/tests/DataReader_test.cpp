@@ -199,7 +199,8 @@ TEST(DataReader, LongLinesAndManySeriesReadAsTheExpressionMatchesThem) {
     std::string record;
     for (int k = 0; k < kSeries + i % 3 - 1; ++k) {
       // Cells from 1 to 70 bytes, so that lines cross every offset of a block.
-      record += (k > 0 ? "," : "") + std::string(static_cast<size_t>(1 + (i * 7 + k * 13) % 70), 'a' + k);
+      if (k > 0) record += ',';
+      record.append(static_cast<size_t>(1 + (i * 7 + k * 13) % 70), static_cast<char>('a' + k));
     }
     const std::string sequence = i % 5 == 0 ? "1,2" : std::to_string(i);
     reply += "5|1 Nov 2010 00:00:" + std::to_string(10 + i) + " GMT|" + sequence + "|" + record +

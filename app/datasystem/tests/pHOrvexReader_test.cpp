@@ -415,7 +415,10 @@ TEST(pHOrvexReader, AdcpEnsemblesDecodeOneByOne) {
 TEST(pHOrvexReader, AdcpRecordsAreReadAsPairsOfHexDigits) {
   const std::string hex = pd0test::Hex(pd0test::Ensemble().Build());
   std::string spaced, lower = hex;
-  for (size_t i = 0; i < hex.size(); ++i) spaced += (i % 7 == 3 ? " " : "") + hex.substr(i, 1);
+  for (size_t i = 0; i < hex.size(); ++i) {
+    if (i % 7 == 3) spaced += ' ';
+    spaced += hex[i];
+  }
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   Fixtures fixtures("adcphex");
   fixtures.Write("raw-1645.txt", AdcpReply({hex, spaced, hex.substr(0, 41) + "zz;" + hex.substr(41) + "7", lower + "\r"}));
