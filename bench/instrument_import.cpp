@@ -1,34 +1,48 @@
-// The whole instrument import against the sample data-system server over real
-// sockets, with the instruments' real rates (a pH record every 10 s for six
-// sensors, a CTD record every 30 s for two CTDs, an ADCP ensemble every 60 s),
-// for 1 and 7 days of data.
+// The whole instrument import (pHOrvexReader.ReadData) against the sample
+// data-system server over real sockets, side by side with the raw-data
+// client's own work on the same replies:
+//   import   the import of the range, from the first request to the filled
+//            dataset, and the rise of the process's resident size meanwhile
+//   client   the raw-data client's nine queries of the same replies
+//            (DataReader.GetDataByDeviceId with the record descriptions the
+//            import hands it), each from its request to its series dropped
+//   parse    the client's parse alone of the same nine replies, read from
+//            the fixture files into memory beforehand
+// on fixtures that tools/demodata/generate.py makes once per run (or once for
+// good in the folder MARVIST_BENCH_FIXTURES names): a day and a week at the
+// instruments' own rates (a pH record every 10 s, a CTD record every 30 s, an
+// ADCP ensemble every 60 s) and at 1 Hz for every instrument.
 //
-// The data-system client's own time (requests and reply parsing) is measured
-// in the same import by timing the reader's client calls, so that the
-// import's own work (resampling, PD0 decoding, building the series) can be
-// set beside it; both sides come from one import, so neither goes first.
-// Every round runs in a fresh process with a server of its own: one import
-// to warm up, then one timed, and the process's peak resident size over
-// both. Prints for each span the median client and own seconds, the min and
-// median of the rounds' ratios own / client, the values in the series and
-// the median peak resident size.
+// Every run is a fresh process; the three sides take turns in a rotating
+// order for 5 rounds (or more). For each dataset the table gives the medians,
+// the min and median of the rounds' ratios import / client and import /
+// parse, and the import's peak rise in resident size over the bytes of all
+// the replies it reads.
 //
-//   bench_instrument_import [rounds [days ...]]        (default: 5 rounds of 1 and 7 days; at least 5)
+//   bench_instrument_import [rounds [name ...]]
+//     names: day, week (the instruments' rates), day1hz, week1hz; default all
+//   bench_instrument_import --child SIDE HOST:PORT FIXTURES SECONDS
+//     one run of one side, its figures on one line
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/dataset/pHDataset.h"
+#include "app/datasystem/RawDataParser.h"
 #include "app/datasystem/pHOrvexReader.h"
 #include "app/services/AppServices.h"
+#include "bench/GeneratedFixtures.h"
 #include "bench/PeerSupport.h"
 #include "framework/core/Date.h"
+#include "framework/core/Text.h"
 #include "framework/net/Network.h"
 #include "tools/orvexserver/SampleServer.h"
 
@@ -36,149 +50,159 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using marvist::pHDataset;
 
-// This run's own scratch folder (a unique name), removed when the run ends.
-const bench::ScratchDir& Scratch() {
-  static const bench::ScratchDir scratch;
-  return scratch;
+constexpr int32_t kFirstCtd = 1642;
+constexpr const char* kSides[] = {"import", "client", "parse"};
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
-// The fixture folder of n days, generated once per run.
-const fs::path& DaysOfData(int days) {
-  static std::map<int, fs::path> folders;
-  auto found = folders.find(days);
-  if (found != folders.end()) return found->second;
-  const fs::path folder = Scratch().file(std::to_string(days) + "d");
-  const std::string command = "/usr/bin/python3 '" + std::string(PV_SOURCE_DIR) +
-                              "/tools/demodata/generate.py' --out '" + folder.string() +
-                              "' --seconds " + std::to_string(days * 86400);
-  if (std::system(command.c_str()) != 0) {
-    std::fprintf(stderr, "cannot generate %s\n", folder.string().c_str());
-    std::exit(1);
-  }
-  return folders.emplace(days, folder).first->second;
-}
-
-// The import with its data-system client calls timed.
-class TimedReader : public marvist::pHOrvexReader {
+// The import as the client side runs it: every raw-data query of the import
+// is timed, its series are dropped at once, and only the first CTD's come
+// back (the pH sensors' queries wait for a CTD grid). The import's own work
+// on the series, and its metadata queries, are not timed. With `fixtures`,
+// the query is the parse alone of the device's reply file, read beforehand.
+class RawQueriesOnly : public marvist::pHOrvexReader {
  public:
-  double clientSeconds = 0;
+  explicit RawQueriesOnly(fs::path fixtures = {}) : fixtures_(std::move(fixtures)) {}
+  double seconds = 0;
 
-  // Runs one client call and adds its time.
-  template <class F>
-  auto Timed(F&& call) {
-    const auto begin = Clock::now();
-    auto result = call();
-    clientSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
-    return result;
-  }
-
-  fw::Array<fw::Ref<marvist::DataProducer>> GetDataProducers(int32_t deviceId) override {
-    return Timed([&] { return pHOrvexReader::GetDataProducers(deviceId); });
-  }
-  fw::Array<fw::Ref<marvist::DataContainer>> GetDataContainersByProducerId(int32_t id) override {
-    return Timed([&] { return pHOrvexReader::GetDataContainersByProducerId(id); });
-  }
-  fw::Array<fw::Ref<marvist::RecordDescription>> GetRecordDescriptionByContainerId(int32_t id) override {
-    return Timed([&] { return pHOrvexReader::GetRecordDescriptionByContainerId(id); });
-  }
-  void GetRecordVariablesByContainer(const fw::Ref<marvist::DataContainer>& container) override {
-    Timed([&] {
-      pHOrvexReader::GetRecordVariablesByContainer(container);
-      return 0;
-    });
-  }
   fw::Array<fw::Ref<marvist::Data>> GetDataByDeviceId(int32_t deviceId,
                                                       const fw::Ref<marvist::RecordDescription>& description,
                                                       const fw::Ref<fw::Date>& start,
                                                       const fw::Ref<fw::Date>& end) override {
-    return Timed([&] { return pHOrvexReader::GetDataByDeviceId(deviceId, description, start, end); });
+    fw::Array<fw::Ref<marvist::Data>> kept;
+    std::string reply;
+    if (!fixtures_.empty()) reply = ReadFile(fixtures_ / ("raw-" + std::to_string(deviceId) + ".txt"));
+    const auto begin = Clock::now();
+    {
+      fw::Array<fw::Ref<marvist::Data>> series;
+      if (fixtures_.empty()) {
+        series = pHOrvexReader::GetDataByDeviceId(deviceId, description, start, end);
+      } else {
+        series = marvist::RawDataParser::NewSeries(*description);
+        if (fw::TextEquals(description->GetBufferStyle(), "ascii")) {
+          marvist::RawDataParser::ReadAsciiRecords(reply, deviceId, *description, series);
+        } else {
+          marvist::RawDataParser::ReadHexRecords(std::move(reply), deviceId, series);
+        }
+      }
+      if (deviceId == kFirstCtd) kept = series;
+    }
+    seconds += Seconds(begin);
+    return kept;
   }
-  fw::Ref<fw::Dictionary> GetMetaDataByDeviceId(int32_t deviceId, const fw::Ref<marvist::DataContainer>& container,
-                                                const fw::Ref<fw::Date>& start, const fw::Ref<fw::Date>& end) override {
-    return Timed([&] { return pHOrvexReader::GetMetaDataByDeviceId(deviceId, container, start, end); });
-  }
+
+ private:
+  fs::path fixtures_;
 };
 
-// One round's figures; a negative client time when the import failed.
-struct Round {
-  double clientSeconds = -1;
-  double ownSeconds = -1;
-  int64_t values = 0;
-  double peakMiB = 0;
-};
-
-// One import of the days from the start date; false when it brought nothing.
-bool ImportOnce(int days, Round& round) {
+// One run of one side in this process: "seconds peak_rise_kib".
+int Child(const std::string& side, const std::string& address, const fs::path& fixtures, int seconds) {
+  ::setenv("MARVIST_ORVEX_SERVER", address.c_str(), 1);
+  fw::System::Network::SetIsConnectedOverride(true);  // the server is on loopback
+  marvist::App().logFile = (fs::temp_directory_path() / ("marvist_import_bench_" + std::to_string(::getpid()))).string();
   const auto start = fw::New<fw::Date>(2010, 11, 1, 0, 0, 0);
   const auto end = fw::New<fw::Date>(2010, 11, 1, 0, 0, 0);
-  end->SetTotalSeconds(start->TotalSeconds() + days * 86400.0);
-  TimedReader reader;
-  reader.Constructor();
-  fw::Ref<pHDataset> dataset = fw::New<pHDataset>();
+  end->SetTotalSeconds(start->TotalSeconds() + seconds);
+  auto dataset = fw::New<marvist::pHDataset>();
+  bench::restartPeakResident();
+  const long before = bench::statusKiB("VmRSS");
+  double time = 0;
   bool ok = false;
-  const double total = bench::wallSecondsOf([&] { ok = reader.ReadData(dataset, start, end); });
-  round.clientSeconds = reader.clientSeconds;
-  round.ownSeconds = total - reader.clientSeconds;
-  round.values = 0;
-  for (int32_t i = 0; i < dataset->GetNumRecordAdapters(); ++i)
-    round.values += dataset->GetRecordAdapter(i)->GetLength();
-  return ok;
+  if (side == "import") {
+    marvist::pHOrvexReader reader;
+    reader.Constructor();
+    const auto begin = Clock::now();
+    ok = reader.ReadData(dataset, start, end);
+    time = Seconds(begin);
+  } else {
+    RawQueriesOnly reader(side == "parse" ? fixtures : fs::path());
+    reader.Constructor();
+    ok = reader.ReadData(dataset, start, end);
+    time = reader.seconds;
+  }
+  const long rise = bench::statusKiB("VmHWM") - before;
+  fs::remove(marvist::App().logFile);
+  std::printf("%.6f %ld\n", time, rise);
+  return ok ? 0 : 1;
 }
 
-// A round in a fresh process, which starts its own server on the fixtures.
-Round ImportRound(int days) {
-  const fs::path& folder = DaysOfData(days);
-  return bench::inChildProcess<Round>([&] {
-    bench::restartPeakResident();
-    orvexserver::SampleServer server;
-    server.SetFixtures(orvexserver::FixtureRoutes(folder));
-    ::setenv("MARVIST_ORVEX_SERVER", server.Address().c_str(), 1);
-    fw::System::Network::SetIsConnectedOverride(true);  // the server is on loopback
-    marvist::App().logFile = Scratch().file("marvist_bench.log");
-    Round round;
-    const bool ok = ImportOnce(days, round) && ImportOnce(days, round);
-    server.Stop();
-    if (!ok) return Round{};
-    round.peakMiB = static_cast<double>(bench::statusKiB("VmHWM")) / 1024.0;
-    return round;
-  });
-}
+struct Dataset {
+  const char* name;
+  int seconds;
+  int period;  // 0: the instruments' own rates
+  fs::path fixtures;
+  double replyBytes = 0;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::string(argv[1]) == "--child") return Child(argv[2], argv[3], argv[4], std::atoi(argv[5]));
   const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
-  std::vector<int> spans;
-  for (int i = 2; i < argc; ++i) spans.push_back(std::clamp(std::atoi(argv[i]), 1, 366));
-  if (spans.empty()) spans = {1, 7};
-
-  std::printf("instrument import from the sample server, %d rounds, each in a fresh process after one import to "
-              "warm up; times and memory are medians\n",
-              rounds);
-  std::printf("%-5s %10s %10s %14s %14s %10s %10s\n", "days", "client s", "own s", "own/client min",
-              "own/client med", "values", "peak MiB");
-  bool ok = true;
-  for (int days : spans) {
-    std::vector<double> client, own, peak;
-    int64_t values = 0;
-    for (int r = 0; r < rounds; ++r) {
-      const Round round = ImportRound(days);
-      if (round.clientSeconds < 0) {
-        ok = false;
-        continue;
+  std::vector<Dataset> datasets = {{"day", 86400, 0, {}}, {"week", 604800, 0, {}},
+                                   {"day1hz", 86400, 1, {}}, {"week1hz", 604800, 1, {}}};
+  if (argc > 2) {
+    std::vector<Dataset> chosen;
+    for (int i = 2; i < argc; ++i) {
+      for (const Dataset& d : datasets) {
+        if (d.name == std::string(argv[i])) chosen.push_back(d);
       }
-      client.push_back(round.clientSeconds);
-      own.push_back(round.ownSeconds);
-      peak.push_back(round.peakMiB);
-      values = round.values;
     }
-    const bench::Spread ratio = bench::spreadOf(bench::ratios(own, client));
-    std::printf("%-5d %10.4f %10.4f %14.3f %14.3f %10lld %10.1f\n", days, bench::median(client), bench::median(own),
-                ratio.min, ratio.median, static_cast<long long>(values), bench::median(peak));
+    datasets = chosen;
+  }
+
+  bench::GeneratedFixtures generated;
+  for (Dataset& d : datasets) {
+    d.fixtures = generated.folder(d.seconds, d.period);
+    d.replyBytes = bench::GeneratedFixtures::replyBytes(d.fixtures);
+  }
+
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::printf("instrument import against the raw-data client on the same replies: %d rounds, each side a fresh "
+              "process, sides in rotating order\n",
+              rounds);
+  std::printf("%-8s %9s %9s %9s %9s | %-13s %-13s | %9s %9s\n", "dataset", "replies", "import s", "client s",
+              "parse s", "import/client", "import/parse", "peak MiB", "peak/rep");
+  bool ok = true;
+  for (const Dataset& d : datasets) {
+    orvexserver::SampleServer server;
+    server.SetFixtures(orvexserver::FixtureRoutes(d.fixtures));
+    std::map<std::string, std::vector<double>> seconds, rise;
+    for (int r = 0; r < rounds; ++r) {
+      for (int k = 0; k < 3; ++k) {
+        const std::string side = kSides[(r + k) % 3];
+        const std::string command = "'" + self + "' --child " + side + " " + server.Address() + " '" +
+                                    d.fixtures.string() + "' " + std::to_string(d.seconds);
+        std::FILE* child = popen(command.c_str(), "r");
+        double time = 0, kib = 0;
+        const bool read = child != nullptr && std::fscanf(child, "%lf %lf", &time, &kib) == 2;
+        if (child == nullptr || pclose(child) != 0 || !read) {
+          std::fprintf(stderr, "a run of %s on %s failed\n", side.c_str(), d.name);
+          ok = false;
+          continue;
+        }
+        seconds[side].push_back(time);
+        rise[side].push_back(kib);
+      }
+    }
+    const bench::Spread toClient = bench::spreadOf(bench::ratios(seconds["import"], seconds["client"]));
+    const bench::Spread toParse = bench::spreadOf(bench::ratios(seconds["import"], seconds["parse"]));
+    const double peakMiB = bench::median(rise["import"]) / 1024;
+    const double replyMiB = d.replyBytes / (1 << 20);
+    std::printf("%-8s %5.0f MiB %9.3f %9.3f %9.3f | %5.2f / %5.2f %5.2f / %5.2f | %9.1f %9.2f\n", d.name, replyMiB,
+                bench::median(seconds["import"]), bench::median(seconds["client"]), bench::median(seconds["parse"]),
+                toClient.min, toClient.median, toParse.min, toParse.median, peakMiB, peakMiB / replyMiB);
     std::fflush(stdout);
   }
-  if (!ok) std::printf("(an import failed or brought nothing)\n");
+  std::printf("(seconds: medians; ratios: min / median of the rounds; peak: the import's median rise in resident "
+              "size, and over the replies' bytes)\n");
   return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 // Start-up of the workbench to its first painted tab, against the sample
 // data-system server: the demo's 83 minutes of data (tools/demodata), and a
-// synthetic day of 1 Hz data for all nine instruments (generated once per
-// run by tools/demodata/generate.py). Each start-up runs in a fresh process
-// (program start to the picture of the main window with its tabs), the two
-// datasets taking turns for 5 rounds; min and median per phase:
+// synthetic day and week of 1 Hz data for all nine instruments (generated
+// once per run by tools/demodata/generate.py, or once for good in the folder
+// MARVIST_BENCH_FIXTURES names). Each start-up runs in a fresh
+// process (program start to the picture of the main window with its tabs),
+// the datasets taking turns in a rotating order for 5 rounds; min and median
+// per phase:
 //   toolkit    the toolkit, the chart plug-in's registration and the
 //              application object (_Startup)
 //   window     the main window with its stored layout and the "+" tab
@@ -12,7 +14,9 @@
 //   draw       the first paint of the window with its tabs
 //   startup    all of the above
 //   recompute  a Compute afterwards (not part of start-up), for scale
-// and the peak resident size of the process.
+// and the peak resident size of the process, also over the bytes of all the
+// replies the import reads; last, how the week's start-up compares with the
+// day's.
 //
 //   bench_shell_startup [rounds]
 
@@ -29,6 +33,7 @@
 #include <vector>
 
 #include "app/datasystem/pHOrvexReader.h"
+#include "bench/GeneratedFixtures.h"
 #include "bench/PeerSupport.h"
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
@@ -117,21 +122,17 @@ struct Dataset {
   fs::path fixtures;
 };
 
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--child") return Child(argv[2], std::atoi(argv[3]));
   const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 5;
 
-  const fs::path day = fs::temp_directory_path() / ("marvist_startup_day_" + std::to_string(::getpid()));
-  std::string generate = "/usr/bin/python3 " PV_SOURCE_DIR "/tools/demodata/generate.py --out ";
-  generate.append(day.string()).append(" --seconds 86400 --period 1");
-  if (std::system(generate.c_str()) != 0) {
-    std::fprintf(stderr, "cannot generate %s\n", day.c_str());
-    return 1;
-  }
+  bench::GeneratedFixtures generated;
   std::vector<Dataset> datasets = {{"demo 83 min", 5000, fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures"},
-                                   {"day at 1 Hz", 86400, day}};
+                                   {"day at 1 Hz", 86400, generated.folder(86400, 1)},
+                                   {"week at 1 Hz", 604800, generated.folder(604800, 1)}};
   std::vector<std::unique_ptr<orvexserver::SampleServer>> servers;
   for (const Dataset& d : datasets) {
     servers.push_back(std::make_unique<orvexserver::SampleServer>());
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
   std::map<std::string, int> samples;
   for (int r = 0; r < rounds; ++r) {
     for (size_t k = 0; k < datasets.size(); ++k) {
-      const size_t i = (r % 2 == 0) ? k : datasets.size() - 1 - k;  // the order turns each round
+      const size_t i = (r + k) % datasets.size();  // the order turns each round
       std::string command = self;
       command.append(" --child ").append(servers[i]->Address()).append(" ").append(std::to_string(datasets[i].seconds));
       std::FILE* child = popen(command.c_str(), "r");
@@ -158,12 +159,10 @@ int main(int argc, char** argv) {
       }
       if (child == nullptr || pclose(child) != 0) {
         std::fprintf(stderr, "the start-up for %s failed\n", datasets[i].name.c_str());
-        fs::remove_all(day);
         return 1;
       }
     }
   }
-  fs::remove_all(day);
 
   for (const Dataset& d : datasets) {
     auto& phases = results[d.name];
@@ -177,8 +176,14 @@ int main(int argc, char** argv) {
                   100 * bench::median(v) / startup);
     }
     auto& rss = phases["rss"];
-    std::printf("  peak resident size: min %.0f MB, median %.0f MB\n", *std::min_element(rss.begin(), rss.end()),
-                bench::median(rss));
+    const double replies = bench::GeneratedFixtures::replyBytes(d.fixtures) / (1 << 20);
+    std::printf("  peak resident size: min %.0f MB, median %.0f MB; replies %.0f MB, median peak / replies %.2f\n",
+                *std::min_element(rss.begin(), rss.end()), bench::median(rss), replies, bench::median(rss) / replies);
   }
+  const auto& day = results[datasets[1].name]["startup"];
+  const auto& week = results[datasets[2].name]["startup"];
+  const bench::Spread growth = bench::spreadOf(bench::ratios(week, day));
+  std::printf("\nweek / day start-up, rounds' ratios: min %.2f, median %.2f (medians %.3f s / %.3f s = %.2f)\n",
+              growth.min, growth.median, bench::median(week), bench::median(day), bench::median(week) / bench::median(day));
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "app/dataset/pHRecordAdapter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/dataset/ChartTime.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
 
@@ -32,17 +34,42 @@ void FillFromSeries(const DataSeries& series, fw::Array<double>& values, Convert
   }
 }
 
+// The chart time of a date from its TotalSeconds, for a date from year 1 to
+// year 9999 (its calendar fields are those of its whole seconds), without the
+// date object, which a series of a reader makes only when it is asked for.
+// NaN for any other: its object answers.
+double ChartTimeOfSeconds(double seconds) {
+  constexpr double kYear10000 = 315537897600.0 - VxBaseChartQb::kChartTime1904;
+  if (!(seconds >= -VxBaseChartQb::kChartTime1904 && seconds < kYear10000)) return __builtin_nan("");
+  return std::floor(seconds) + VxBaseChartQb::kChartTime1904;
+}
+
 }  // namespace
 
 void pHRecordAdapter::GetDoubleDate(fw::Array<double>& values) {
   if (f != nullptr) f->GetDoubleDate(values);
   if (d != nullptr) {
     const DataSeries& series = *d;
-    FillFromSeries(series, values, [&series](int32_t i) {
+    const auto chartTimeOfObject = [&series](int32_t i) {
       const fw::Ref<fw::Date> date = series.GetDate(i);
       return VxBaseChartQb::chartTime(date->Year(), date->Month(), date->Day(), date->Hour(), date->Minute(),
                                       date->Second());
-    });
+    };
+    const int32_t m = series.GetNumSamples();
+    values.Resize(m > 0 ? m : 0);
+    try {
+      series.GetTotalSeconds(0, m, values.Items().data());
+    } catch (const fw::RuntimeException&) {
+      // A nil date among them: each date's own object raises in its turn.
+      FillFromSeries(series, values, chartTimeOfObject);
+      return;
+    }
+    for (int32_t i = 0; i < m; ++i) {
+      double& value = values[i];
+      value = ChartTimeOfSeconds(value);
+      if (value != value) value = chartTimeOfObject(i);
+      fw::YieldToNextThread();
+    }
   }
 }
 

@@ -9,7 +9,6 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
-#include "framework/net/HTTPSocket.h"
 
 namespace marvist {
 
@@ -82,8 +81,7 @@ fw::Array<fw::Ref<Data>> DataReader::GetDataBin(const std::string& url, int32_t 
                                                 RecordDescription& description) {
   std::string reply = RequestRecords(url, description, true);
   fw::Array<fw::Ref<Data>> series = RawDataParser::NewSeries(description);
-  RawDataParser::ReadHexRecords(reply, deviceId, series);
-  fw::HTTPSocket::Recycle(std::move(reply));
+  RawDataParser::ReadHexRecords(std::move(reply), deviceId, series);
   NResults = 1;
   return series;
 }

@@ -77,8 +77,12 @@ std::vector<std::int32_t> PD0DataStructure::getVelocity(int beam) const {
     const int beams = getNumberOfBeams();
     const int cells = getNumberOfCells();
     int position = offset + 2 * beam;
+    result.reserve(static_cast<std::size_t>(cells));
     for (int cell = 0; cell < cells; ++cell) {
-      result.push_back(toShort(getBytes(position, 2), true));
+      // toShort(getBytes(position, 2), true), read in place: the low byte first.
+      const int low = byteAt(position);
+      const int high = byteAt(position + 1);
+      result.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(256 * high + low)));
       position += 2 * beams;
       fw::YieldToNextThread();
     }

@@ -53,7 +53,7 @@ bool SplitAtCommas(size_t size, int32_t groups, Span* spans, int32_t kept, NextC
 // Whether text holds prefix at `at`; the prefix is a few bytes, compared on
 // every line of a reply.
 bool StartsWith(std::string_view text, size_t at, std::string_view prefix) {
-  if (text.size() - at < prefix.size()) return false;
+  if (at > text.size() || text.size() - at < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     if (text[at + i] != prefix[i]) return false;
   }
@@ -104,6 +104,58 @@ class MarkedHandlerFaults {
  private:
   fw::YieldHook handlers_;
 };
+
+// The reply as the source of its series' pieces: once they are all gone, the
+// next query may receive into its memory.
+std::shared_ptr<const std::string> SharedReply(std::string&& reply) {
+  return std::shared_ptr<const std::string>(new std::string(std::move(reply)), [](const std::string* text) {
+    fw::HTTPSocket::Recycle(std::move(*const_cast<std::string*>(text)));
+    delete text;
+  });
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the text holds at `at` a run of the shape's length in which '9'
+// stands for a digit, 'w' for a word character (letter, digit, underscore)
+// and any other character for itself without regard to letter case.
+bool Fits(std::string_view text, size_t at, std::string_view shape) {
+  if (at > text.size() || text.size() - at < shape.size()) return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const char c = text[at + i];
+    const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
+    const bool fits = shape[i] == '9'   ? IsDigit(c)
+                      : shape[i] == 'w' ? IsDigit(c) || (lower >= 'a' && lower <= 'z') || c == '_'
+                                        : lower == shape[i];
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// Where a hexadecimal record line keeps its date text and its record.
+struct HexRecordLine {
+  std::string_view date;
+  size_t start = 0;  // the record field's offset in the line
+};
+
+// Whether a line (without its line feed) is a record line of the device, as
+// the pattern "^<id>[|]\d+ \w\w\w \d\d\d\d \d\d:\d\d:\d\d GMT[|]\d*[|][^\n]+"
+// matches it without regard to letter case: `prefix` is the id and its bar.
+// Each part of the pattern can match in one way only, so one pass decides.
+bool ReadHexRecordLine(std::string_view line, std::string_view prefix, HexRecordLine& record) {
+  if (!StartsWith(line, 0, prefix)) return false;
+  size_t at = prefix.size();
+  const size_t day = at;
+  while (at < line.size() && IsDigit(line[at])) ++at;
+  constexpr std::string_view kRest = " www 9999 99:99:99 gmt|";
+  if (at == day || !Fits(line, at, kRest)) return false;
+  record.date = line.substr(day, at + kRest.size() - 1 - day);
+  at += kRest.size();
+  while (at < line.size() && IsDigit(line[at])) ++at;
+  if (!StartsWith(line, at, "|") || at + 1 >= line.size()) return false;
+  record.start = at + 1;
+  return true;
+}
 
 }  // namespace
 
@@ -251,33 +303,46 @@ bool AsciiRecordReader::Finish(std::string&& replyText) {
     fw::HTTPSocket::Recycle(std::move(replyText));
     return cut;
   }
-  // The values are pieces of the reply, which the series keep from now on;
-  // once they are all gone, the next query may receive into its memory.
-  auto source = std::shared_ptr<const std::string>(new std::string(std::move(replyText)), [](const std::string* text) {
-    fw::HTTPSocket::Recycle(std::move(*const_cast<std::string*>(text)));
-    delete text;
-  });
+  // The values are pieces of the reply, which the series keep from now on.
+  const std::shared_ptr<const std::string> source = SharedReply(std::move(replyText));
   for (const fw::Ref<Data>& s : series_) s->SetSource(source);
   return cut;
 }
 
-void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series) {
-  fw::RegEx pattern;
-  // "[^\n]+\n" keeps a record within its line: a record line whose record
-  // field is empty must not run on and take the next line as its record.
-  pattern.SearchPattern = "^";
-  pattern.SearchPattern += std::to_string(deviceId);
-  pattern.SearchPattern += "[|]\\d+ \\w\\w\\w \\d\\d\\d\\d \\d\\d:\\d\\d:\\d\\d GMT[|]\\d*[|][^\\n]+\\n";
-  pattern.Options.DotMatchAll = true;
-  fw::Ref<fw::RegExMatch> match = pattern.Search(reply);
-  if (!match) {
+void ReadHexRecords(std::string reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series) {
+  const std::string prefix = std::to_string(deviceId) + "|";
+  // The records stay where they stand in the reply, as pieces of it, unless
+  // it is too long for that.
+  const bool asPieces = reply.size() <= TextList::kMaxSourceBytes && series.Count() > 0;
+  const std::string_view text = reply;
+  bool found = false;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) break;  // a record line ends with its line feed
+    const std::string_view line = text.substr(start, end - start);
+    HexRecordLine record;
+    if (ReadHexRecordLine(line, prefix, record)) {
+      found = true;
+      const double time = Utility::OrvexDateTimeSeconds(record.date);
+      // The record field, up to a bar within it, or else with its line feed.
+      const size_t bar = line.find('|', record.start);
+      const size_t length = bar == std::string_view::npos ? line.size() + 1 - record.start : bar - record.start;
+      if (asPieces) {
+        series[0]->AddPiece(start + record.start, length, time);
+      } else if (series.Count() > 0) {
+        series[0]->Add(text.substr(start + record.start, length), time);
+      }
+      fw::YieldToNextThread();
+    }
+    start = end + 1;
+  }
+  if (!found) {
     DataSystemFault::Raise(DataSystemFault::PARSERFAULT, "Results parser could not find raw metadata record.");
   }
-  for (; match; match = pattern.Search()) {
-    fw::Array<std::string> fields = fw::Split(match->SubExpressionString(0), "|");
-    const double time = Utility::OrvexDateTimeSeconds(fields[1]);
-    if (series.Count() > 0) series[0]->Add(std::string_view(fields[3]), time);
-    fw::YieldToNextThread();
+  if (asPieces) {
+    series[0]->SetSource(SharedReply(std::move(reply)));
+  } else {
+    fw::HTTPSocket::Recycle(std::move(reply));
   }
 }
 

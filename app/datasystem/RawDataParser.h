@@ -99,6 +99,8 @@ void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& s
 // line feed) to the first series. A record line with an empty record field
 // adds nothing and leaves the next line to be read on its own. No record line
 // of the device raises -5 "Results parser could not find raw metadata record.".
-void ReadHexRecords(const std::string& reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series);
+// The records of a reply of up to TextList::kMaxSourceBytes are kept as
+// pieces of it, as the text records are.
+void ReadHexRecords(std::string reply, int32_t deviceId, fw::Array<fw::Ref<Data>>& series);
 
 }  // namespace marvist::RawDataParser

@@ -2,46 +2,53 @@
 
 #include <cmath>
 
-#include "framework/core/Format.h"
+#include "app/datasystem/DecimalText.h"
 
 namespace SensorResampling {
 
-namespace {
-
-std::string MeanText(double sum, int count) {
-  return count == 0 ? std::string("0") : fw::Format(sum / count, "#.0000");
-}
-
-}  // namespace
-
-std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
-                                         const std::vector<Sample>& samples, double offset,
-                                         const std::function<void()>& step) {
-  std::vector<std::string> texts;
-  std::size_t k = 0;
-  for (const double gridTime : gridSeconds) {
-    double sum = 0;
-    int count = 0;
+Plan PlanOntoGrid(const double* gridSeconds, size_t gridCount, const double* sampleSeconds, size_t sampleCount,
+                  const std::function<void()>& step) {
+  Plan plan;
+  plan.gridOf.assign(sampleCount, Plan::kNone);
+  size_t k = 0;
+  for (size_t j = 0; j < gridCount; ++j) {
+    const double gridTime = gridSeconds[j];
+    int32_t count = 0;
     bool closed = false;
-    while (k < samples.size() && !closed) {
+    while (k < sampleCount && !closed) {
       step();
-      const double distance = samples[k].seconds - gridTime;
+      const double distance = sampleSeconds[k] - gridTime;
       if (std::fabs(distance) < kWindowSeconds) {
-        sum += samples[k].value - offset;
+        plan.gridOf[k] = static_cast<int32_t>(j);
         ++count;
         ++k;
       } else if (distance < 0) {
         ++k;  // before this window and every later one
       } else {
-        texts.push_back(MeanText(sum, count));
         closed = true;
       }
     }
-    if (!closed) {
-      if (count > 0) texts.push_back(MeanText(sum, count));
-      break;
-    }
+    if (closed || count > 0) plan.counts.push_back(count);
+    if (!closed) break;
   }
+  return plan;
+}
+
+std::string MeanText(double sum, int32_t count) {
+  return count == 0 ? std::string("0") : marvist::DecimalText::FourDecimals(sum / count);
+}
+
+std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
+                                         const std::vector<Sample>& samples, double offset,
+                                         const std::function<void()>& step) {
+  std::vector<double> seconds, values;
+  for (const Sample& sample : samples) {
+    seconds.push_back(sample.seconds);
+    values.push_back(sample.value);
+  }
+  const Plan plan = PlanOntoGrid(gridSeconds.data(), gridSeconds.size(), seconds.data(), seconds.size(), step);
+  std::vector<std::string> texts;
+  Means(plan, values.data(), offset, [&texts](std::string_view text) { texts.emplace_back(text); });
   return texts;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "app/datasystem/LargeBlockAllocator.h"
 
 // Averages one pH-sensor series onto the CTD time grid in a single forward
 // pass: a grid time T takes the mean of the samples that lie strictly within
@@ -14,7 +19,17 @@
 // a series costs at most grid + samples steps. When the samples run out, the
 // grid time whose window holds the last samples still gets their mean (they
 // would otherwise be lost) and the series ends there.
+//
+// Which sample goes to which grid time depends on the times alone, and a
+// sensor's four series share theirs: the pass is planned once (PlanOntoGrid)
+// and each series' means are then taken by the plan (Means).
+//
+// The arrays of a pass come from large blocks, which the next sensor's pass
+// takes again: memory fresh from the system costs far more than the pass.
 namespace SensorResampling {
+
+template <class T>
+using Array = std::vector<T, marvist::LargeBlockAllocator<T>>;
 
 constexpr double kWindowSeconds = 30;
 
@@ -23,11 +38,42 @@ struct Sample {
   double value;
 };
 
-// One text per grid time reached, in grid order. offset is subtracted from
-// every value taken into a mean. step runs once per step of the pass (abort
-// test and yield); what it raises ends the pass.
+// The outcome of the pass over the times.
+struct Plan {
+  static constexpr int32_t kNone = -1;
+  // Per sample: the grid time it counts for, or kNone.
+  Array<int32_t> gridOf;
+  // Per grid time reached, in grid order: how many samples it takes.
+  Array<int32_t> counts;
+};
+
+// step runs once per step of the pass (abort test and yield); what it raises
+// ends the pass.
+Plan PlanOntoGrid(const double* gridSeconds, size_t gridCount, const double* sampleSeconds, size_t sampleCount,
+                  const std::function<void()>& step);
+
+// Calls text(std::string_view) once per grid time of the plan, in grid
+// order, for the values of the samples the plan was made for; offset is
+// subtracted from every value taken into a mean.
+template <class Text>
+void Means(const Plan& plan, const double* values, double offset, Text text);
+
+// Both in one: one text per grid time reached.
 std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
                                          const std::vector<Sample>& samples, double offset,
                                          const std::function<void()>& step);
+
+// The mean of count values, as it is written.
+std::string MeanText(double sum, int32_t count);
+
+template <class Text>
+void Means(const Plan& plan, const double* values, double offset, Text text) {
+  // Each grid time's values are added in sample order, as the pass takes them.
+  Array<double> sums(plan.counts.size(), 0.0);
+  for (size_t k = 0; k < plan.gridOf.size(); ++k) {
+    if (plan.gridOf[k] != Plan::kNone) sums[static_cast<size_t>(plan.gridOf[k])] += values[k] - offset;
+  }
+  for (size_t j = 0; j < sums.size(); ++j) text(std::string_view(MeanText(sums[j], plan.counts[j])));
+}
 
 }  // namespace SensorResampling

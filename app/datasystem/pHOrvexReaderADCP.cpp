@@ -1,10 +1,13 @@
 // The ADCP import of pHOrvexReader: every record is a hex-encoded PD0
 // ensemble, decoded into the first depth cell's velocities of beams 1 to 3.
+#include <array>
+#include <cstdint>
+
+#include "app/datasystem/DecimalText.h"
 #include "app/datasystem/WorkhorsePacketParser.h"
 #include "app/datasystem/pHOrvexReader.h"
 #include "app/services/AppServices.h"
 #include "app/services/MainWindowServices.h"
-#include "framework/core/Format.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Text.h"
@@ -14,40 +17,53 @@ namespace marvist {
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// The value of each hexadecimal digit; -1 for any other character.
+constexpr auto kHexDigits = [] {
+  std::array<int8_t, 256> digits{};
+  digits.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) digits[static_cast<size_t>(c)] = static_cast<int8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) digits[static_cast<size_t>(c)] = static_cast<int8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) digits[static_cast<size_t>(c)] = static_cast<int8_t>(c - 'A' + 10);
+  return digits;
+}();
+
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 // Pairs of hexadecimal digits to bytes. Other characters (the line feed that
 // ends every stored record) are passed over; an odd last digit is dropped.
 ADCP::PD0DataStructure::Bytes DecodeHex(const std::string& text) {
-  ADCP::PD0DataStructure::Bytes bytes;
+  ADCP::PD0DataStructure::Bytes bytes(text.size() / 2);
+  size_t count = 0, i = 0;
+  // A record is pairs of digits up to its line feed: two at a time while so.
+  for (; i + 1 < text.size(); i += 2) {
+    const int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
+    if ((high | low) < 0) break;
+    bytes[count++] = static_cast<std::uint8_t>(high * 16 + low);
+  }
   int high = -1;
-  for (const char c : text) {
-    const int digit = HexDigit(c);
+  for (; i < text.size(); ++i) {
+    const int digit = HexDigit(text[i]);
     if (digit < 0) continue;
     if (high < 0) {
       high = digit;
     } else {
-      bytes.push_back(static_cast<std::uint8_t>(high * 16 + digit));
+      bytes[count++] = static_cast<std::uint8_t>(high * 16 + digit);
       high = -1;
     }
   }
+  bytes.resize(count);
   return bytes;
 }
 
-std::string VelocityText(double velocity) {
-  return fw::Format(velocity, "-0.0###");
-}
-
-fw::Ref<Data> VelocitySeries(const char* name) {
+// A series of velocities dated as the records are: it shares their dates,
+// as it would share their date objects.
+fw::Ref<Data> VelocitySeries(const char* name, const Data& records) {
   fw::Ref<RecordVariable> variable = fw::New<RecordVariable>();
   variable->SetDescription(name);
   variable->SetLongName(name);
-  return fw::New<Data>(variable);
+  fw::Ref<Data> series = fw::New<Data>(variable);
+  series->ShareDates(records);
+  return series;
 }
 
 }  // namespace
@@ -69,9 +85,9 @@ void pHOrvexReader::AddADCP(fw::Ref<pHDataset>& dataset, int32_t deviceId,
     if (data.Count() < 1) return;
     const fw::Ref<Data> records = data[0];
 
-    const fw::Ref<Data> series[] = {VelocitySeries("ADCP Velocity X"),
-                                    VelocitySeries("ADCP Velocity Y"),
-                                    VelocitySeries("ADCP Velocity Z")};
+    const fw::Ref<Data> series[] = {VelocitySeries("ADCP Velocity X", *records),
+                                    VelocitySeries("ADCP Velocity Y", *records),
+                                    VelocitySeries("ADCP Velocity Z", *records)};
     const std::string count = fw::Str(records->GetNumSamples());
     const std::string id = fw::Str(deviceId);
     App().WriteLog("Getting" + count + " records" + " for ADCP VOR-ID" + id);
@@ -80,10 +96,9 @@ void pHOrvexReader::AddADCP(fw::Ref<pHDataset>& dataset, int32_t deviceId,
     for (int32_t i = 0; i < records->GetNumSamples(); ++i) {
       TestAbort();
       const ADCP::Data sample = parser.parseFields(DecodeHex(records->GetValue(i)));
-      const fw::Ref<fw::Date> date = records->GetDate(i);
-      series[0]->Add(VelocityText(sample.x), date);
-      series[1]->Add(VelocityText(sample.y), date);
-      series[2]->Add(VelocityText(sample.z), date);
+      series[0]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.x));
+      series[1]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.y));
+      series[2]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.z));
       fw::YieldToNextThread();
     }
     // Added only once every record is decoded: a failure part-way adds nothing.

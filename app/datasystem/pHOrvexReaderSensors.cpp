@@ -23,29 +23,30 @@ const char* const kSensorRegExp =
 constexpr int kSensorSeries = 4;
 constexpr int kTemperatureSeries = 2;  // kelvin
 
-// The series averaged onto the grid's times, over the same record variable.
-fw::Ref<Data> AverageOntoGrid(const Data& series, pHRecordAdapter& grid, double offset,
-                              const std::function<void()>& step) {
-  std::vector<double> gridSeconds(static_cast<size_t>(std::max(grid.GetLength(), 0)));
-  grid.GetTotalSeconds(0, static_cast<int32_t>(gridSeconds.size()), gridSeconds.data());
-  std::vector<SensorResampling::Sample> samples;
-  for (int32_t k = 0; k < series.GetNumSamples(); ++k) {
-    samples.push_back({series.GetTotalSeconds(k), series.GetNumber(k)});
-  }
-  const std::vector<std::string> texts =
-      SensorResampling::AverageOntoGrid(gridSeconds, samples, offset, step);
-  fw::Ref<Data> averaged = fw::New<Data>(series.GetRecordVariable());
+using Numbers = SensorResampling::Array<double>;
+
+// The TotalSeconds of every date of a series.
+void SecondsOf(const Data& series, Numbers& seconds) {
+  seconds.resize(static_cast<size_t>(series.GetNumSamples()));
+  series.GetTotalSeconds(0, series.GetNumSamples(), seconds.data());
+}
+
+// The series over the variable that holds the means of the values at the
+// grid's times.
+fw::Ref<Data> MeansOnGrid(const fw::Ref<RecordVariable>& variable, const SensorResampling::Plan& plan,
+                          const Numbers& values, double offset, pHRecordAdapter& grid) {
+  fw::Ref<Data> averaged = fw::New<Data>(variable);
   // On a grid of the data system's own series, the averaged series shares
   // its dates, as it would share its date objects.
   const auto* gridSeries = dynamic_cast<const DataSeriesOf<Data>*>(grid.d.get());
   if (grid.f == nullptr && gridSeries != nullptr) {
     averaged->ShareDates(*gridSeries->Series());
-    for (const std::string& text : texts) averaged->AddAtSharedDate(text);
+    SensorResampling::Means(plan, values.data(), offset, [&](std::string_view text) { averaged->AddAtSharedDate(text); });
     return averaged;
   }
-  for (std::size_t j = 0; j < texts.size(); ++j) {
-    averaged->Add(texts[j], grid.GetDate(static_cast<int32_t>(j)));
-  }
+  int32_t j = 0;
+  SensorResampling::Means(plan, values.data(), offset,
+                          [&](std::string_view text) { averaged->Add(std::string(text), grid.GetDate(j++)); });
   return averaged;
 }
 
@@ -94,10 +95,31 @@ void pHOrvexReader::AddProbe(fw::Ref<pHDataset>& dataset, int32_t deviceId,
       TestAbort();
       fw::YieldToNextThread();
     };
+    Numbers gridSeconds(static_cast<size_t>(std::max(grid->GetLength(), 0)));
+    grid->GetTotalSeconds(0, static_cast<int32_t>(gridSeconds.size()), gridSeconds.data());
+    // The four series of a record share its time: one plan serves them all,
+    // unless a series has times of its own.
+    Numbers times, seconds, values;
+    SecondsOf(*device.data[0], times);
+    const SensorResampling::Plan plan =
+        SensorResampling::PlanOntoGrid(gridSeconds.data(), gridSeconds.size(), times.data(), times.size(), step);
     fw::Ref<Data> averaged[kSensorSeries];
     for (int i = 0; i < kSensorSeries; ++i) {
+      const Data& series = *device.data[i];
+      const SensorResampling::Plan* used = &plan;
+      SensorResampling::Plan own;
+      if (i > 0) {
+        SecondsOf(series, seconds);
+        if (seconds != times) {
+          own = SensorResampling::PlanOntoGrid(gridSeconds.data(), gridSeconds.size(), seconds.data(), seconds.size(),
+                                               step);
+          used = &own;
+        }
+      }
+      values.resize(static_cast<size_t>(series.GetNumSamples()));
+      series.GetNumbers(0, series.GetNumSamples(), values.data());
       const double offset = i == kTemperatureSeries ? KELVIN : 0;
-      averaged[i] = AverageOntoGrid(*device.data[i], *grid, offset, step);
+      averaged[i] = MeansOnGrid(series.GetRecordVariable(), *used, values, offset, *grid);
     }
     for (int i = 0; i < kSensorSeries; ++i) {
       dataset->AddRecordAdapter(fw::New<pHRecordAdapter>(averaged[i], kTypes[i]));

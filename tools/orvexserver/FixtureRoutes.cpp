@@ -1,6 +1,9 @@
 #include "tools/orvexserver/FixtureRoutes.h"
 
+#include <cstdint>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -8,12 +11,19 @@ namespace orvexserver {
 
 namespace {
 
+// In one read into a text of the file's size: a reply file of hundreds of
+// megabytes streamed through a string stream costs three copies, and the
+// server shares the machine with the client it serves.
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size < 0) throw std::runtime_error("cannot read " + path.string());
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    throw std::runtime_error("cannot read " + path.string());
+  }
+  return text;
 }
 
 // A reply file must stay inside the fixture folder.
@@ -28,7 +38,8 @@ bool IsSafeRelativePath(const std::string& file) {
 
 }  // namespace
 
-FixtureRoutes::FixtureRoutes(std::filesystem::path folder) : folder_(std::move(folder)) {
+FixtureRoutes::FixtureRoutes(std::filesystem::path folder)
+    : folder_(std::move(folder)), kept_(std::make_shared<Kept>()) {
   routes_ = Parse(ReadWholeFile(folder_ / "routes.txt"));
 }
 
@@ -83,13 +94,34 @@ const FixtureRoutes::Route* FixtureRoutes::Find(const std::string& target) const
   return best;
 }
 
+// The reply files read so far, each with the size and time of last change
+// it had then.
+struct FixtureRoutes::Kept {
+  struct File {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    std::shared_ptr<const std::string> text;
+  };
+  std::mutex mutex;
+  std::map<std::filesystem::path, File> files;
+};
+
 FixtureRoutes::Answer FixtureRoutes::AnswerFor(const std::string& target) const {
+  auto text = [](std::string body) { return std::make_shared<const std::string>(std::move(body)); };
   const Route* route = Find(target);
-  if (route == nullptr) return {404, "No fixture for this request"};
+  if (route == nullptr) return {404, text("No fixture for this request")};
   try {
-    return {route->status, ReadWholeFile(folder_ / route->file)};
+    const std::filesystem::path path = folder_ / route->file;
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    const std::filesystem::file_time_type changed = std::filesystem::last_write_time(path);
+    std::lock_guard lock(kept_->mutex);
+    Kept::File& file = kept_->files[path];
+    if (file.text == nullptr || file.size != size || file.changed != changed) {
+      file = {size, changed, text(ReadWholeFile(path))};
+    }
+    return {route->status, file.text};
   } catch (const std::exception& e) {
-    return {500, e.what()};
+    return {500, text(e.what())};
   }
 }
 

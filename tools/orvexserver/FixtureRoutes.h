@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ class FixtureRoutes {
   };
   struct Answer {
     int status = 404;
-    std::string body;
+    // Shared with the routes while the file stays as it is.
+    std::shared_ptr<const std::string> body;
   };
 
   FixtureRoutes() = default;
@@ -30,12 +32,19 @@ class FixtureRoutes {
 
   // The route that answers a request target, or none.
   const Route* Find(const std::string& target) const;
-  // The reply for a request target: the route's file, or 404.
+  // The reply for a request target: the route's file, or 404. A file is
+  // read when it is first asked for and again once its size or time of last
+  // change is another: a reply of hundreds of megabytes read anew for every
+  // request costs the server, which shares the machine with its client,
+  // more than the client's work.
   Answer AnswerFor(const std::string& target) const;
 
  private:
+  struct Kept;
+
   std::filesystem::path folder_;
   std::vector<Route> routes_;
+  std::shared_ptr<Kept> kept_;
 };
 
 }  // namespace orvexserver

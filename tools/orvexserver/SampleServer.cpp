@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -99,6 +100,27 @@ void SampleServer::SetRequestObserver(std::function<void(const std::string&)> ob
   observer_ = std::move(observer);
 }
 
+void SampleServer::SetFlood(const std::string& prefix, std::uint64_t bytes) {
+  std::lock_guard lock(mutex_);
+  if (bytes == 0) {
+    floods_.erase(prefix);
+  } else {
+    floods_[prefix] = bytes;
+  }
+}
+
+std::uint64_t SampleServer::FloodFor(const std::string& target) const {
+  std::uint64_t bytes = 0;
+  std::size_t longest = 0;
+  for (const auto& [prefix, size] : floods_) {
+    if (target.starts_with(prefix) && (bytes == 0 || prefix.size() > longest)) {
+      bytes = size;
+      longest = prefix.size();
+    }
+  }
+  return bytes;
+}
+
 void SampleServer::Stop() {
   if (stopping_.exchange(true)) return;
   char wake = 1;
@@ -161,7 +183,13 @@ ScriptedReply SampleServer::NextReply(const std::string& target) {
       queue_.pop_front();
     } else {
       FixtureRoutes::Answer answer = routes_.AnswerFor(target);
-      reply = ScriptedReply::Status(answer.status, std::move(answer.body));
+      const std::uint64_t size = answer.body->size(), flood = FloodFor(target);
+      if (flood > 0 && answer.status == 200 && size > 0) {
+        reply = ScriptedReply::Flood(*answer.body, std::max<std::uint64_t>(flood / size, 1) * size);
+      } else {
+        reply = ScriptedReply::Status(answer.status);
+        reply.sharedBody = std::move(answer.body);
+      }
       reply.delay = pace_.delay;
       reply.trickleBytes = pace_.trickleBytes;
       reply.trickleInterval = pace_.trickleInterval;
@@ -230,7 +258,7 @@ void SampleServer::Serve(Connection& connection) {
       }
       return;
     case ScriptedReply::Kind::Raw:
-      SendAll(fd, reply.body.data(), reply.body.size());
+      SendAll(fd, reply.Body().data(), reply.Body().size());
       ::shutdown(fd, SHUT_RDWR);
       return;
     case ScriptedReply::Kind::Flood:
@@ -240,20 +268,21 @@ void SampleServer::Serve(Connection& connection) {
   const bool flood = reply.kind == ScriptedReply::Kind::Flood;
   std::string header = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) +
                        "\r\nContent-Type: text/plain\r\n";
+  const std::string& body = reply.Body();
   if (reply.contentLength) {
-    header += "Content-Length: " + std::to_string(flood ? reply.floodBytes : reply.body.size()) + "\r\n";
+    header += "Content-Length: " + std::to_string(flood ? reply.floodBytes : body.size()) + "\r\n";
   }
   header += "Connection: close\r\n\r\n";
   if (!SendAll(fd, header.data(), header.size())) return;
   if (flood) {
-    if (!SendFlood(fd, reply.body, reply.floodBytes)) return;
+    if (!SendFlood(fd, body, reply.floodBytes)) return;
   } else if (reply.trickleBytes == 0) {
-    SendAll(fd, reply.body.data(), reply.body.size());
+    SendAll(fd, body.data(), body.size());
   } else {
-    for (std::size_t at = 0; at < reply.body.size(); at += reply.trickleBytes) {
+    for (std::size_t at = 0; at < body.size(); at += reply.trickleBytes) {
       if (at > 0 && !Pause(reply.trickleInterval)) return;
-      std::size_t size = std::min(reply.trickleBytes, reply.body.size() - at);
-      if (!SendAll(fd, reply.body.data() + at, size)) return;
+      std::size_t size = std::min(reply.trickleBytes, body.size() - at);
+      if (!SendAll(fd, body.data() + at, size)) return;
     }
   }
   ::shutdown(fd, SHUT_WR);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -50,6 +51,13 @@ class SampleServer {
   std::vector<std::string> RequestTargets() const;
   // Called with each request target as it arrives (from a server thread).
   void SetRequestObserver(std::function<void(const std::string&)> observer);
+  // From now on a request whose target begins with `prefix` and that a
+  // fixture answers with 200 gets that reply repeated to `bytes` (whole
+  // replies, at least one), made while sending: a flood of valid records
+  // when the prefix is kRawDataPrefix. The longest prefix set wins; 0 bytes
+  // ends its flood.
+  void SetFlood(const std::string& prefix, std::uint64_t bytes);
+  static constexpr const char* kRawDataPrefix = "/servlet/GetOriginalDataServlet?";
 
   void Stop();
 
@@ -59,6 +67,8 @@ class SampleServer {
   void AcceptLoop();
   void Serve(Connection& connection);
   ScriptedReply NextReply(const std::string& target);
+  // The flood of the longest prefix of the target; 0 for none. Under mutex_.
+  std::uint64_t FloodFor(const std::string& target) const;
   bool SendAll(int fd, const char* data, std::size_t size);
   bool SendFlood(int fd, const std::string& unit, std::uint64_t bytes);
   bool Pause(std::chrono::milliseconds duration);
@@ -75,6 +85,7 @@ class SampleServer {
   Pace pace_;
   std::vector<std::string> targets_;
   std::function<void(const std::string&)> observer_;
+  std::map<std::string, std::uint64_t> floods_;  // by target prefix
   std::vector<std::unique_ptr<Connection>> connections_;
 };
 

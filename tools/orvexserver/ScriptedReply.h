@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace orvexserver {
@@ -20,6 +21,8 @@ struct ScriptedReply {
   Kind kind = Kind::Reply;
   int status = 200;
   std::string body;
+  // A body shared with its keeper (a fixture file), sent in place of body.
+  std::shared_ptr<const std::string> sharedBody;
   // Wait this long before answering at all.
   std::chrono::milliseconds delay{0};
   // When trickleBytes > 0 the body goes out that many bytes at a time, with
@@ -30,6 +33,8 @@ struct ScriptedReply {
   bool contentLength = true;
   // Kind::Flood: the size of the body, which is never held whole in memory.
   std::uint64_t floodBytes = 0;
+
+  const std::string& Body() const { return sharedBody != nullptr ? *sharedBody : body; }
 
   static ScriptedReply Ok(std::string body) {
     ScriptedReply r;

@@ -14,7 +14,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: orvexserver --fixtures DIR [--port N] [--port-file FILE] [--log FILE]"
-               " [--delay MS] [--trickle BYTES,MS]\n";
+               " [--delay MS] [--trickle BYTES,MS] [--flood BYTES]\n";
   return 2;
 }
 
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   std::string fixtures, portFile, logFile;
   unsigned long port = 0;
   orvexserver::SampleServer::Pace pace;
+  unsigned long long flood = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
       }
       pace.trickleBytes = bytes;
       pace.trickleInterval = std::chrono::milliseconds(ms);
+    } else if (arg == "--flood") {
+      char* end = nullptr;
+      flood = std::strtoull(value.c_str(), &end, 10);
+      if (*end != '\0' || value.empty() || value[0] == '-') return Usage();
     } else {
       return Usage();
     }
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     orvexserver::SampleServer server(static_cast<std::uint16_t>(port));
     server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
     server.SetFixturePace(pace);
+    server.SetFlood(orvexserver::SampleServer::kRawDataPrefix, flood);
     std::ofstream log;
     if (!logFile.empty()) log.open(logFile, std::ios::app);
     std::mutex logMutex;

@@ -4,6 +4,7 @@
 
 #include "app/dataset/tests/MemorySeries.h"
 #include "framework/core/Clock.h"
+#include "framework/core/RuntimeException.h"
 
 namespace marvist {
 namespace {
@@ -184,6 +185,30 @@ TEST(pHRecordAdapter, ViewsAColumnOrAFetchedSeries) {
   pHRecordAdapter emptySeries(fw::Ref<DataSeries>(empty), Type::PH);
   emptySeries.GetDoubleValue(kept);
   EXPECT_EQ(kept.Count(), 0);
+}
+
+// Chart times are the whole seconds from 0001-01-01 to each date's calendar
+// fields in its own offset, however the date came to be; a nil date raises.
+TEST(pHRecordAdapter, ChartTimesOfAFetchedSeriesFollowEachDatesFields) {
+  fw::Ref<MemorySeries> fetched = fw::New<MemorySeries>("x");
+  fetched->Append("", fw::New<fw::Date>(2010, 11, 1, 5, 30, 0, 5.5));  // fields in its own offset
+  auto fraction = fw::New<fw::Date>(2010, 11, 1);
+  fraction->SetTotalSeconds(fraction->TotalSeconds() + 12.7);  // whole seconds count
+  fetched->Append("", fraction);
+  fetched->Append("", fw::New<fw::Date>(1, 1, 1));
+  fetched->Append("", fw::New<fw::Date>(9999, 12, 31, 23, 59, 59));
+  fetched->Append("", fw::New<fw::Date>(10000, 1, 1));
+  auto changed = fw::New<fw::Date>(2010, 11, 1);
+  fetched->Append("", changed);
+  changed->SetDay(2);
+  pHRecordAdapter series(fw::Ref<DataSeries>(fetched), Type::PH);
+  fw::Array<double> times;
+  series.GetDoubleDate(times);
+  EXPECT_EQ(times.Items(), (std::vector<double>{63424186200.0, 63424166412.0, 0.0, 315537897599.0, 315537897600.0,
+                                                63424252800.0}));
+
+  fetched->Append("", nullptr);
+  EXPECT_THROW(series.GetDoubleDate(times), fw::NilObjectException);
 }
 
 }  // namespace

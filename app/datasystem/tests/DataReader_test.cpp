@@ -10,9 +10,12 @@
 
 #include "app/dataset/LargeBlock.h"
 #include "app/datasystem/RawDataParser.h"
+#include "app/datasystem/Utility.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/services/MainWindowServices.h"
+#include "framework/core/Text.h"
 #include "framework/core/Yield.h"
+#include "framework/regex/RegEx.h"
 
 namespace marvist {
 namespace {
@@ -249,6 +252,85 @@ TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {
   orvex.server.Enqueue(ScriptedReply::Ok("77|1 Nov 2010 00:00:00 GMT|1|\n78|1 Nov 2010 00:00:00 GMT|1|00\n"));
   ExpectFault([&] { reader.GetDataByDeviceId(77, Description("binary", 1), At(1), At(2)); }, -5,
               "Results parser could not find raw metadata record.");
+}
+
+// What the record pattern itself finds in a reply: each match's fourth field
+// and time, or only the message of what reading a time raised.
+std::vector<std::string> HexRecordsByPattern(const std::string& reply, int32_t deviceId) {
+  fw::RegEx pattern;
+  pattern.SearchPattern = "^" + std::to_string(deviceId) +
+                          "[|]\\d+ \\w\\w\\w \\d\\d\\d\\d \\d\\d:\\d\\d:\\d\\d GMT[|]\\d*[|][^\\n]+\\n";
+  std::vector<std::string> found;
+  try {
+    for (auto match = pattern.Search(reply); match; match = pattern.Search()) {
+      const fw::Array<std::string> fields = fw::Split(match->SubExpressionString(0), "|");
+      found.push_back(fields[3] + "@" + std::to_string(Utility::OrvexDateTimeSeconds(fields[1])));
+    }
+  } catch (const fw::RuntimeException& e) {
+    return {"raised " + e.Message};
+  }
+  return found;
+}
+
+std::vector<std::string> HexRecordsRead(const std::string& reply, int32_t deviceId) {
+  fw::Array<fw::Ref<Data>> series;
+  series.Append(fw::New<Data>(fw::New<RecordVariable>()));
+  try {
+    RawDataParser::ReadHexRecords(reply, deviceId, series);
+  } catch (const fw::RuntimeException& e) {
+    return {"raised " + e.Message};
+  }
+  std::vector<std::string> found;
+  for (int32_t i = 0; i < series[0]->GetNumSamples(); ++i) {
+    found.push_back(series[0]->GetValue(i) + "@" + std::to_string(series[0]->GetTotalSeconds(i)));
+  }
+  return found;
+}
+
+// The reader finds the record lines the record pattern finds, line by line,
+// with the same fourth fields and times.
+TEST(DataReader, HexRecordLinesAreThoseOfTheRecordPattern) {
+  const std::string good = "77|1 Nov 2010 00:00:00 GMT|1|7f7f0001\n";
+  const std::string lines[] = {
+      "77|1 Nov 2010 00:00:02 GMT|3|7f7f0002\n",
+      "77|30 Dec 2010 23:59:59 gmt|3|7F7F\n",            // the zone in any case
+      "77|001 nOV 2010 00:00:02 Gmt|3|7f\n",             // day digits and month in any case
+      "77|1 Nov 2010 00:00:02 GMT||7f7f\n",              // no sequence number
+      "77|1 Nov 2010 00:00:02 GMT|3|ab|cd\n",            // a bar inside the record ends it
+      "77|1 Nov 2010 00:00:02 GMT|3||\n",                // the record field holds a bar only
+      "77|1 Nov 2010 00:00:02 GMT|3|ab\r\n",             // the CR stays
+      std::string("77|1 Nov 2010 00:00:02 GMT|3|a") + '\0' + "b\n",
+      "77|1 Nov 2010 00:00:02 GMT|3|\n",                 // empty record
+      "77|1 Nov 2010 00:00:02 GMT|3a|7f\n",              // letters in the sequence
+      "77|1 Nov 2010 0:00:02 GMT|3|7f\n",                // one-digit hour
+      "77|1 Nov 2010 00:00:02 UTC|3|7f\n",
+      "77|1 Nov 2010 00:00:02 GMTX|3|7f\n",
+      "77|1 Nov 2010 00:00:02|3|7f\n",
+      "77| 1 Nov 2010 00:00:02 GMT|3|7f\n",
+      "77|1\tNov 2010 00:00:02 GMT|3|7f\n",
+      "77|1 No 2010 00:00:02 GMT|3|7f\n",
+      "77|1 Nov 10 00:00:02 GMT|3|7f\n",
+      "770|1 Nov 2010 00:00:02 GMT|3|7f\n",              // another device
+      "7|1 Nov 2010 00:00:02 GMT|3|7f\n",
+      " 77|1 Nov 2010 00:00:02 GMT|3|7f\n",
+      "77|\n",
+      "\n",
+      "77|1 Nov 2010 00:00:02 GMT|3|7f",                  // no line feed at the end
+      "77|1 N_v 2010 00:00:02 GMT|3|7f\n",               // a word that is no month
+  };
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    for (const std::string& reply : {good + line, line + good, line}) {
+      const std::vector<std::string> expected = HexRecordsByPattern(reply, 77);
+      std::vector<std::string> read = HexRecordsRead(reply, 77);
+      if (expected.empty()) {
+        ASSERT_EQ(1u, read.size());
+        EXPECT_EQ("raised Results parser could not find raw metadata record.", read[0]);
+      } else {
+        EXPECT_EQ(expected, read);
+      }
+    }
+  }
 }
 
 // Record lines of device 5 ("<i>.5,<2i>" at 00:00:<i>) and, between them,

@@ -5,12 +5,14 @@
 // quickly and in bounded memory, in a numbered fault or in series that hold
 // only complete values. The size bounds are the real ones: the floods run in
 // a child process, whose memory is measured on its own.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -22,7 +24,10 @@
 
 #include "app/datasystem/DataReader.h"
 #include "app/datasystem/MetadataReader.h"
+#include "app/datasystem/pHOrvexReader.h"
+#include "app/dataset/pHDataset.h"
 #include "app/datasystem/ReplyBounds.h"
+#include "app/datasystem/tests/OrvexImportRun.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "app/services/AppServices.h"
 #include "framework/core/SystemMemory.h"
@@ -179,6 +184,25 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
 
 constexpr const char* kChildQuery = "MARVIST_HOSTILE_QUERY";
 
+// The raw-data bound a flooded child is left with: small enough that a CI
+// machine streams past it in seconds.
+constexpr int64_t kRawRoom = int64_t{96} << 20;
+
+// Makes the child hold all but `room` raw-reply bytes' worth of its share of
+// memory, as a workbench full of data would, so that the real raw-data bound
+// comes out near `room`. One shared block mapped many times is resident in
+// every mapping but costs the machine only its own pages.
+void HoldAllBut(int64_t room) {
+  constexpr size_t kBlock = size_t{64} << 20;
+  const int fd = memfd_create("held", 0);
+  if (fd < 0 || ftruncate(fd, kBlock) != 0) return;
+  const int64_t target = fw::System::PhysicalMemoryBytes() / 2 - room * ReplyBounds::kRawMemoryPerReplyByte;
+  while (fw::System::ResidentMemoryBytes() + static_cast<int64_t>(kBlock) < target) {
+    if (mmap(nullptr, kBlock, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0) == MAP_FAILED) break;
+  }
+  close(fd);
+}
+
 struct ChildReport {
   int32_t number = 0;  // the fault; 0 when the query succeeded
   std::string message;
@@ -186,18 +210,45 @@ struct ChildReport {
   int64_t before = 0;   // resident bytes before the query
   int64_t peak = 0;     // peak resident bytes when it ended
   int64_t rawBound = 0;  // the raw-data bound as the query began
+  std::vector<std::string> lines;  // what an import made and logged ("series", "probes", "log" lines)
 };
 
-// Runs in the child: the query named by the environment.
+// The import of the demo range, as the child runs it: what it made and the
+// lines it logged about a failure.
+int64_t ImportIntoReport(ChildReport& report) {
+  auto app = std::make_shared<RecordingApp>();
+  SetApp(app);
+  pHOrvexReader reader;
+  reader.Constructor();
+  auto dataset = fw::New<pHDataset>();
+  auto end = fw::New<fw::Date>(2010, 11, 1);
+  end->SetTotalSeconds(end->TotalSeconds() + 5000);
+  reader.ReadData(dataset, fw::New<fw::Date>(2010, 11, 1), end);
+  for (int32_t i = 0; i < dataset->GetNumRecordAdapters(); ++i) {
+    const auto series = dataset->GetRecordAdapter(i);
+    report.lines.push_back("series " + std::to_string(static_cast<int>(series->GetType())) + " " +
+                           std::to_string(series->GetLength()));
+  }
+  report.lines.push_back("probes " + std::to_string(dataset->GetNumProbes()));
+  for (const std::string& line : app->lines) {
+    if (line.starts_with("Error")) report.lines.push_back("log " + line);
+  }
+  SetApp(nullptr);
+  return dataset->GetNumRecordAdapters();
+}
+
+// Runs in the child: the query named by the environment ("held-raw": the
+// raw-data query with all but kRawRoom of the child's share held).
 TEST(HostileServerChild, DISABLED_RunQuery) {
   const char* query = std::getenv(kChildQuery);
   ASSERT_NE(query, nullptr);
   fw::System::Network::SetIsConnectedOverride(true);
   ChildReport report;
+  const std::string kind = query;
+  if (kind == "held-raw") HoldAllBut(kRawRoom);
   report.before = StatusBytes("VmRSS");
   report.rawBound = ReplyBounds::RawReplyBytes();
   try {
-    const std::string kind = query;
     if (kind == "metadata") {
       MetadataReader reader;
       report.results = reader.FindDataProducersByDeviceId(1642).Count();
@@ -206,6 +257,8 @@ TEST(HostileServerChild, DISABLED_RunQuery) {
       report.results =
           reader.GetMetaData("http://" + reader.Server + "/orvex/veskRawDataStep2.jsp?deviceID=1722", 1722, nullptr)
               ->Count();
+    } else if (kind == "import") {
+      report.results = ImportIntoReport(report);
     } else {
       DataReader reader;
       auto series = reader.GetDataByDeviceId(1642, CtdDescription(), fw::New<fw::Date>(2010, 11, 1),
@@ -220,6 +273,7 @@ TEST(HostileServerChild, DISABLED_RunQuery) {
   std::printf("fault %d\nmessage %s\nresults %lld\nbefore %lld\npeak %lld\nrawBound %lld\n", report.number,
               report.message.c_str(), static_cast<long long>(report.results), static_cast<long long>(report.before),
               static_cast<long long>(report.peak), static_cast<long long>(report.rawBound));
+  for (const std::string& line : report.lines) std::printf("line %s\n", line.c_str());
 }
 
 // Runs the query in a child process against the server at `address`.
@@ -252,6 +306,7 @@ ChildReport RunChild(const std::string& query, const std::string& address) {
     field("before", report.before);
     field("peak", report.peak);
     field("rawBound", report.rawBound);
+    if (text.starts_with("line ")) report.lines.push_back(text.substr(5));
   }
   EXPECT_EQ(pclose(child), 0) << "the child failed";
   return report;
@@ -295,10 +350,9 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
     const char* query;
     ScriptedReply reply;
     bool onceRead;      // the size fault comes from reading, not receiving
-    int64_t received;   // bytes the client takes in before the fault; 0: only headers
+    int64_t received;   // bytes the client takes in before the fault; 0: only headers, -1: the raw bound
     int64_t results;    // for a query that succeeds (no fault expected)
   };
-  const int64_t rawBound = ReplyBounds::RawReplyBytes();
   const Case cases[] = {
       {"metadata, 1 GiB announced", "metadata", ScriptedReply::Flood(letters, int64_t{1} << 30), false, 0, 0},
       {"metadata, 1 GiB unannounced", "metadata", unannounced(ScriptedReply::Flood(letters, int64_t{1} << 30)), false,
@@ -311,8 +365,8 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
        40 * kMiB, 0},
       {"service metadata, 100,000 falling keys", "service", ScriptedReply::Ok(falling), false, 0, 1},
       {"raw data, 1 TiB announced", "raw", ScriptedReply::Flood(kThird, int64_t{1} << 40), false, 0, 0},
-      {"raw data, records unannounced", "raw", unannounced(ScriptedReply::Flood(kThird, int64_t{1} << 40)), false,
-       rawBound, 0},
+      {"raw data, records unannounced", "held-raw",
+       unannounced(ScriptedReply::Flood(kThird, int64_t{1} << 40)), false, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,8 +383,12 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
       EXPECT_EQ(-5, r.number) << r.message;
       const int64_t bound = BoundIn(r.message);
       EXPECT_EQ(c.onceRead, r.message.ends_with("once read.")) << r.message;
-      if (std::string(c.query) == "raw") {
-        // The bound of the query itself, close to the one the child saw first.
+      if (std::string(c.query).ends_with("raw")) {
+        // The bound of the query itself, close to the one the child saw first,
+        // which holding memory brings down to a flood of seconds.
+        if (c.received < 0) {
+          EXPECT_LE(r.rawBound, kRawRoom + 64 * kMiB);
+        }
         EXPECT_GT(bound, r.rawBound / 2);
         EXPECT_LE(bound, r.rawBound);
         EXPECT_LE(bound, (halfOfMemory - r.before) / ReplyBounds::kRawMemoryPerReplyByte + kMiB);
@@ -340,12 +398,104 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
     }
     // Within three times what came, or the metadata bound for a small reply
     // that is dear to read; and never past half of the machine's memory.
-    const int64_t allowed = std::max<int64_t>(3 * c.received, kMetadataBound) + 32 * kMiB;
+    const int64_t received = c.received < 0 ? r.rawBound : c.received;
+    const int64_t allowed = std::max<int64_t>(3 * received, kMetadataBound) + 32 * kMiB;
     EXPECT_LT(growth, allowed) << growth / kMiB << " MiB above the start";
     EXPECT_LT(r.peak, halfOfMemory);
     EXPECT_LT(seconds, 120);
     std::printf("  %-48s %6.2f s  grew %6lld MiB  (received %lld MiB)\n", c.name, seconds,
-                static_cast<long long>(growth / kMiB), static_cast<long long>(c.received / kMiB));
+                static_cast<long long>(growth / kMiB), static_cast<long long>(received / kMiB));
+  }
+}
+
+// A flood of valid records to the import: each raw-data request gets its
+// demo reply repeated. Replies within the raw-data bound are read and the
+// import completes within twice the bytes of all its replies; a reply past
+// the bound ends that instrument's query with the size fault, and nothing of
+// that instrument is stored.
+TEST(HostileServer, AFloodedImportCompletesWithinTwiceItsRepliesOrEndsWithTheSizeFault) {
+  constexpr uint64_t kFlood = 8 << 20;
+  constexpr uint64_t kPastTheBound = 2 * static_cast<uint64_t>(ReplyBounds::kRawContentBytes);
+  const std::string fixtures = std::string(PV_SOURCE_DIR) + "/tools/demodata/fixtures";
+  auto raw = [](int32_t device) {
+    return std::string(orvexserver::SampleServer::kRawDataPrefix) + "deviceID=" + std::to_string(device) + "&";
+  };
+  // The bytes and records of a device's flooded reply.
+  auto flooded = [&](int32_t device) {
+    const std::string reply = importtest::ReadFile(fixtures + "/raw-" + std::to_string(device) + ".txt");
+    const uint64_t repeats = kFlood / reply.size();
+    return std::pair<uint64_t, int64_t>(repeats * reply.size(),
+                                        static_cast<int64_t>(repeats) * std::count(reply.begin(), reply.end(), '\n'));
+  };
+  uint64_t metadataBytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(fixtures)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("raw-") && name != "routes.txt") metadataBytes += entry.file_size();
+  }
+  const int32_t kSensors[] = {1724, 1735, 1722, 1749, 1734, 1751};
+  struct Case {
+    const char* name;
+    std::vector<int32_t> refused;  // devices whose reply is past the bound
+  };
+  const Case cases[] = {{"every flood read", {}}, {"a sensor's and the ADCP's past the bound", {1724, 1645}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrvexTestServer orvex(180s);
+    orvex.server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
+    orvex.server.SetFlood(orvexserver::SampleServer::kRawDataPrefix, kFlood);
+    auto refused = [&](int32_t device) { return std::count(c.refused.begin(), c.refused.end(), device) > 0; };
+    uint64_t replyBytes = metadataBytes;
+    for (int32_t device : {1642, 1733, 1724, 1735, 1722, 1749, 1734, 1751, 1645}) {
+      if (refused(device)) {
+        orvex.server.SetFlood(raw(device), kPastTheBound);
+      } else {
+        replyBytes += flooded(device).first;
+      }
+    }
+    const ChildReport r = RunChild("import", orvex.server.Address());
+    const auto lines = [&](const std::string& prefix) {
+      std::vector<std::string> found;
+      for (const std::string& line : r.lines) {
+        if (line.starts_with(prefix)) found.push_back(line);
+      }
+      return found;
+    };
+    // The CTDs, the sensors but the refused one, the ADCP unless refused.
+    std::vector<std::string> series;
+    auto add = [&series](std::initializer_list<int> types, const std::string& length) {
+      for (int type : types) series.push_back("series " + std::to_string(type) + " " + length);
+    };
+    add({9, 8, 10, 11}, std::to_string(flooded(1642).second));
+    add({9, 8, 10, 11}, std::to_string(flooded(1733).second));
+    std::vector<std::string> logged;
+    int probes = 0;
+    for (int32_t sensor : kSensors) {
+      if (refused(sensor)) {
+        logged.push_back("log Error getting data for Probe " + std::to_string(sensor) + "Servlet reply larger than");
+        continue;
+      }
+      ++probes;
+      const std::vector<std::string> all = lines("series ");
+      ASSERT_GE(all.size(), series.size() + 4);
+      // A sensor's four series are averaged onto the grid: one length, its own.
+      const std::string& first = all[series.size()];
+      add({1, 2, 6, 7}, first.substr(first.rfind(' ') + 1));
+    }
+    if (refused(1645)) {
+      logged.push_back("log Error getting data for Probe 1645Servlet reply larger than");
+    } else {
+      add({12, 13, 14}, std::to_string(flooded(1645).second));
+    }
+    EXPECT_EQ(series, lines("series "));
+    EXPECT_EQ(lines("probes "), std::vector<std::string>{"probes " + std::to_string(probes)});
+    const std::vector<std::string> faults = lines("log ");
+    ASSERT_EQ(logged.size(), faults.size());
+    for (size_t i = 0; i < faults.size(); ++i) EXPECT_TRUE(faults[i].starts_with(logged[i])) << faults[i];
+    const int64_t growth = r.peak - r.before;
+    EXPECT_LT(growth, 2 * static_cast<int64_t>(replyBytes)) << growth / (1 << 20) << " MiB for "
+                                                            << replyBytes / (1 << 20) << " MiB of replies";
+    std::printf("  %-48s grew %6lld MiB  (replies %llu MiB)\n", c.name, static_cast<long long>(growth >> 20),
+                static_cast<unsigned long long>(replyBytes >> 20));
   }
 }
 

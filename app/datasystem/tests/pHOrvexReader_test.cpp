@@ -1,5 +1,7 @@
 #include "app/datasystem/pHOrvexReader.h"
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -379,18 +381,22 @@ TEST(pHOrvexReader, AStopLeftFromAnEarlierImportDoesNotEndTheNext) {
   EXPECT_EQ(out.dataset->GetNumRecordAdapters(), 35);
 }
 
+// The ADCP's raw reply of these records, one a minute from 00:00:00.
+std::string AdcpReply(const std::vector<std::string>& records) {
+  std::string body;
+  for (size_t i = 0; i < records.size(); ++i) {
+    body += "1645|1 Nov 2010 00:0" + std::to_string(i) + ":00 GMT|" + std::to_string(i + 1) + "|" + records[i] + "\n";
+  }
+  return body;
+}
+
 TEST(pHOrvexReader, AdcpEnsemblesDecodeOneByOne) {
   pd0test::Ensemble good;
   pd0test::Ensemble zeroFirmware;
   zeroFirmware.firmware = 0;
-  const std::string records[] = {pd0test::Hex(good.Build()), pd0test::Hex(zeroFirmware.Build()),
-                                 pd0test::Hex(good.Build())};
-  std::string body;
-  for (int i = 0; i < 3; ++i) {
-    body += "1645|1 Nov 2010 00:0" + std::to_string(i) + ":00 GMT|" + std::to_string(i + 1) + "|" + records[i] + "\n";
-  }
   Fixtures fixtures("adcp");
-  fixtures.Write("raw-1645.txt", body);
+  fixtures.Write("raw-1645.txt", AdcpReply({pd0test::Hex(good.Build()), pd0test::Hex(zeroFirmware.Build()),
+                                            pd0test::Hex(good.Build())}));
   fw::MsgBoxRecorder boxes;
   const Outcome out = RunImport(fixtures);
   EXPECT_EQ(boxes.Texts, Strings{"Error: Not a a valid workhorse data ensemble"});
@@ -401,6 +407,34 @@ TEST(pHOrvexReader, AdcpEnsemblesDecodeOneByOne) {
   EXPECT_DOUBLE_EQ(fw::CDbl(y->GetValue(2)), 0.2);
   EXPECT_EQ(y->GetDate(2)->SQLDateTime(), "2010-11-01 00:02:00");
   EXPECT_EQ(out.logMessages.back(), "Getting3 records for ADCP VOR-ID1645");
+}
+
+// A record's text is read as pairs of hexadecimal digits in either case; any
+// other character is passed over, even inside a pair, and an odd last digit
+// is dropped.
+TEST(pHOrvexReader, AdcpRecordsAreReadAsPairsOfHexDigits) {
+  const std::string hex = pd0test::Hex(pd0test::Ensemble().Build());
+  std::string spaced, lower = hex;
+  for (size_t i = 0; i < hex.size(); ++i) {
+    if (i % 7 == 3) spaced += ' ';
+    spaced += hex[i];
+  }
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  Fixtures fixtures("adcphex");
+  fixtures.Write("raw-1645.txt", AdcpReply({hex, spaced, hex.substr(0, 41) + "zz;" + hex.substr(41) + "7", lower + "\r"}));
+  fw::MsgBoxRecorder boxes;
+  const Outcome out = RunImport(fixtures);
+  EXPECT_TRUE(boxes.Texts.empty());
+  // Beams 1 to 3 of cell 0 hold 1, 2 and 3: times 0.1.
+  const std::pair<pHRecordAdapter::Type, const char*> expected[] = {{pHRecordAdapter::Type::AdcpVelocityX, "0.1"},
+                                                                    {pHRecordAdapter::Type::AdcpVelocityY, "0.2"},
+                                                                    {pHRecordAdapter::Type::AdcpVelocityZ, "0.3"}};
+  for (const auto& [type, text] : expected) {
+    const auto series = out.dataset->GetRecordAdapterByType(0, type);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->GetLength(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(series->GetValue(i), text) << i;
+  }
 }
 
 TEST(pHOrvexReader, AnAdcpWithoutContainerIsLogged) {

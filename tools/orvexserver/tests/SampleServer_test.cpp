@@ -100,6 +100,24 @@ TEST_F(SampleServerTest, AnswersFromFixturesAndLogsRawTargets) {
   server.Stop();
 }
 
+// A reply file is kept once read, and read again once it has changed: in
+// size, or in content of the same size written later.
+TEST_F(SampleServerTest, AnEditedFixtureIsServedAsItNowIs) {
+  SampleServer server;
+  server.SetFixtures(FixtureRoutes(folder_));
+  const std::string target = "/servlet/GetOriginalDataServlet?deviceID=1&a";
+  EXPECT_EQ("short\n", Body(Fetch(server.Port(), target)));
+  EXPECT_EQ("short\n", Body(Fetch(server.Port(), target)));
+  Write("short.txt", "longer\n");
+  EXPECT_EQ("longer\n", Body(Fetch(server.Port(), target)));
+  Write("short.txt", "LONGER\n");
+  const auto later = std::filesystem::last_write_time(folder_ / "short.txt") + std::chrono::seconds(1);
+  std::filesystem::last_write_time(folder_ / "short.txt", later);
+  EXPECT_EQ("LONGER\n", Body(Fetch(server.Port(), target)));
+  std::filesystem::remove(folder_ / "short.txt");
+  EXPECT_EQ(0u, Fetch(server.Port(), target).rfind("HTTP/1.1 500", 0));
+}
+
 TEST_F(SampleServerTest, ScriptedRepliesComeFirstInOrder) {
   SampleServer server;
   server.SetFixtures(FixtureRoutes(folder_));
@@ -152,6 +170,41 @@ TEST_F(SampleServerTest, HostileModesSendWhatTheySay) {
   for (std::uint64_t i = size - 10; i < size; ++i) tail += unit[i % unit.size()];
   EXPECT_EQ(tail, body.substr(body.size() - 10));
   EXPECT_EQ(0u, body.rfind(unit + unit, 0));
+}
+
+TEST_F(SampleServerTest, FloodsRepeatWholeFixtureReplies) {
+  Write("routes.txt",
+        "prefix /servlet/GetOriginalDataServlet?deviceID=1& short.txt\n"
+        "prefix /servlet/GetOriginalDataServlet?deviceID=2& short.txt\n"
+        "exact /servlet/GetOriginalDataServlet?deviceID=1&x exact.txt 503\n"
+        "prefix /servlet/MetadataAccessServlet? short.txt\n");
+  SampleServer server;
+  server.SetFixtures(FixtureRoutes(folder_));
+  const std::string raw = "/servlet/GetOriginalDataServlet?deviceID=1&a";
+  struct Case {
+    std::uint64_t flood;
+    std::string target;
+    std::string body;
+  };
+  const Case cases[] = {
+      {20, raw, "short\nshort\nshort\n"},  // whole replies only
+      {3, raw, "short\n"},                   // at least one
+      {20, "/servlet/GetOriginalDataServlet?deviceID=1&x", "exact"},  // not a 200
+      {20, "/servlet/MetadataAccessServlet?a", "short\n"},           // not raw data
+      {0, raw, "short\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target + " " + std::to_string(c.flood));
+    server.SetFlood(SampleServer::kRawDataPrefix, c.flood);
+    const std::string reply = Fetch(server.Port(), c.target);
+    EXPECT_NE(std::string::npos, reply.find("Content-Length: " + std::to_string(c.body.size()) + "\r\n"));
+    EXPECT_EQ(c.body, Body(reply));
+  }
+  // One device's own flood wins over that of all raw data.
+  server.SetFlood(SampleServer::kRawDataPrefix, 12);
+  server.SetFlood("/servlet/GetOriginalDataServlet?deviceID=1&", 18);
+  EXPECT_EQ("short\nshort\nshort\n", Body(Fetch(server.Port(), raw)));
+  EXPECT_EQ("short\nshort\n", Body(Fetch(server.Port(), "/servlet/GetOriginalDataServlet?deviceID=2&")));
 }
 
 TEST_F(SampleServerTest, StopEndsASilentConnection) {
