@@ -1,20 +1,9 @@
 #include "chartlib/charttypes/PolarLineLayerImpl.h"
 
-#include "chartlib/charttypes/PolarChart.h"
 #include "chartlib/charttypes/PolarSpline.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 namespace pv {
-
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-
-// Items more than twice as many as the pixels round the rim: a line
-// through all of them crosses each pixel many times over.
-bool denserThanRim(std::size_t points, int radius) { return static_cast<double>(points) > 4 * kPi * radius; }
-
-}  // namespace
 
 // The points from first on while their items are consecutive, in the layer
 // colour; on a dense layer thinned to the strokes that show. Returns the
@@ -55,7 +44,7 @@ void PolarLineLayerImpl::drawShape()
     const std::vector<PlottedPoint>& p = points();
     const std::vector<int>& items = plottedItems();
     const std::size_t n = p.size();
-    const bool dense = chart() && denserThanRim(n, chart()->getRadius());
+    const bool dense = denserThanRim(n);
     surface->clearLineJoinState();
     for (std::size_t k = 0; k + 1 < n;) {
         if (!items.empty() && items[k + 1] != items[k] + 1) {
