@@ -2,15 +2,18 @@
 
 #include "chartlib/charttypes/PolarOutline.h"
 #include "chartlib/charttypes/PolarSpline.h"
-#include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 
 namespace pv {
 
-// A dense outline is thinned, except for vector output, which keeps every
+// A dense outline is thinned on an anti-aliased surface, where a fill
+// runs from edge to edge. A plain fill stops short of the pixels of its
+// own edges, which a thinned outline would move; vector output keeps every
 // point.
 bool PolarAreaLayerImpl::thinsOutline(std::size_t points) const
 {
-    return denserThanRim(points) && !drawArea()->isVectorOutputEnabled();
+    const auto* surface = dynamic_cast<const DrawAreaImpl*>(drawArea());
+    return surface && surface->antiAlias() && !surface->vectorOutput() && denserThanRim(points);
 }
 
 // Missing items are simply left out of the outline.
