@@ -61,17 +61,26 @@ void PolarLineLayerImpl::drawShape()
     }
 }
 
+// Each section in the gap colour where it bridges missing items. The
+// spline is made a batch at a time and never held whole.
 void PolarSplineLineLayerImpl::drawShape()
 {
-    const std::vector<SplinePoint> spline = polarSplinePoints(points(), plottedItems(), tension_, closeLoop_, true, itemCount() - 1);
-    if (spline.empty()) return;
     DrawArea* surface = drawArea();
-    surface->clearLineJoinState();
-    for (std::size_t k = 0; k + 1 < spline.size(); ++k) {
-        const SplinePoint& a = spline[k];
-        const SplinePoint& b = spline[k + 1];
-        surface->joinedLine(a.x, a.y, b.x, b.y, a.gap ? gapColor_ : color(), a.gap ? gapLineWidth() : lineWidth());
-    }
+    bool started = false;
+    SplinePoint at{};
+    polarSplineBatches(points(), plottedItems(), tension_, closeLoop_, true, itemCount() - 1,
+                       [&](const SplinePoint* batch, std::size_t count) {
+                           for (std::size_t k = 0; k < count; ++k) {
+                               const SplinePoint& p = batch[k];
+                               if (started)
+                                   surface->joinedLine(at.x, at.y, p.x, p.y, at.gap ? gapColor_ : color(),
+                                                       at.gap ? gapLineWidth() : lineWidth());
+                               else
+                                   surface->clearLineJoinState();
+                               at = p;
+                               started = true;
+                           }
+                       });
 }
 
 }  // namespace pv
