@@ -1,17 +1,17 @@
-// The polar area and spline area layers beside the polar line layer on the
-// same series: N points once round a 600 x 600 chart (radius 260), radii
-// wandering about a level as in bench_polar_lines, one layer per chart in a
-// half-transparent colour, rendered to its surface. Every measured draw runs
-// in a fresh process, after a small chart of the same kind has warmed it
-// up: its CPU and wall time, and how far the process's resident size rose
-// above its level with the input loaded. The input is the radii and the
-// angles (16 bytes a point). The three kinds take turns at going first; every
-// round is printed, then the min and median of the rounds' ratios
-// area / line and spline area / line.
+// The polar area, spline area and spline line layers beside the polar line
+// layer on the same series: N points once round a 600 x 600 chart (radius
+// 260), one layer per chart in a half-transparent colour, rendered to its
+// surface. The radii wander about a level as in bench_polar_lines ("walk"),
+// or are white noise over the whole scale ("noise"), each point anywhere
+// from the centre to the rim. Every measured draw runs in a fresh process,
+// after a small chart of the same kind has warmed it up: its CPU and wall
+// time, and how far the process's resident size rose above its level with
+// the input loaded. The input is the radii and the angles (16 bytes a
+// point). The kinds take turns at going first; every round is printed,
+// then the min and median of the rounds' ratios of each kind to the line.
 //
-//   bench_polar_areas [N [rounds]]        (default: 1000000 5; at least 5 rounds)
+//   bench_polar_areas [N [rounds [walk|noise]]]   (default: 1000000 5 walk; at least 5 rounds)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -27,8 +27,8 @@
 
 namespace {
 
-enum Kind { kLine, kArea, kSplineArea, kKinds };
-const char* const kNames[kKinds] = {"line", "area", "spline area"};
+enum Kind { kLine, kArea, kSplineArea, kSplineLine, kKinds };
+const char* const kNames[kKinds] = {"line", "area", "spline area", "spline line"};
 
 struct Measure {
     double cpu = -1;
@@ -48,8 +48,10 @@ bool drawChart(Kind kind, const std::vector<double>& angles, const std::vector<d
         layer = c->addLineLayer(radii.data(), n, colour);
     else if (kind == kArea)
         layer = c->addAreaLayer(radii.data(), n, colour);
-    else
+    else if (kind == kSplineArea)
         layer = c->addSplineAreaLayer(radii.data(), n, colour);
+    else
+        layer = c->addSplineLineLayer(radii.data(), n, colour);
     layer->setAngles(angles.data(), n);
     pv::DrawArea* d = c->makeChart3();
     const bool ok = d != nullptr;
@@ -66,13 +68,11 @@ Measure measureKind(Kind kind, const std::vector<double>& angles, const std::vec
         bench::restartPeakResident();
         const long base = bench::statusKiB("VmRSS");
         Measure m;
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = bench::processCpuSeconds();
-        if (!drawChart(kind, angles, radii)) return Measure{};
-        m.cpu = bench::processCpuSeconds() - cpuStart;
-        m.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bool drawn = false;
+        m.wall = bench::wallSecondsOf(
+            [&] { m.cpu = bench::threadCpuSecondsOf([&] { drawn = drawChart(kind, angles, radii); }); });
         m.peakGrowthKiB = bench::statusKiB("VmHWM") - base;
-        return m;
+        return drawn ? m : Measure{};
     });
 }
 
@@ -82,22 +82,24 @@ int main(int argc, char** argv)
 {
     const long n = argc > 1 ? std::max(3L, std::atol(argv[1])) : 1000000;
     const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
+    const bool noise = argc > 3 && std::string(argv[3]) == "noise";
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
 
     std::vector<double> angles(static_cast<size_t>(n)), radii(static_cast<size_t>(n));
     for (long i = 0; i < n; ++i) angles[static_cast<size_t>(i)] = 360.0 * static_cast<double>(i) / n;
     std::mt19937_64 rng(20101101);
     std::normal_distribution<double> step(0, 0.2);
+    std::uniform_real_distribution<double> anywhere(0, 30);
     const double level = 20;
     double r = level;
-    for (double& v : radii) v = r += 0.002 * (level - r) + step(rng);
+    for (double& v : radii) v = noise ? anywhere(rng) : r += 0.002 * (level - r) + step(rng);
     const double inputMiB = 2.0 * sizeof(double) * static_cast<double>(n) / (1024 * 1024);
 
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = -1;
-    std::printf("%ld points, one layer, 600 x 600, %d rounds, kinds taking turns, input %.1f MiB, "
+    std::printf("%ld points (%s), one layer, 600 x 600, %d rounds, kinds taking turns, input %.1f MiB, "
                 "load average %.2f %.2f %.2f\n",
-                n, rounds, inputMiB, load[0], load[1], load[2]);
+                n, noise ? "noise" : "walk", rounds, inputMiB, load[0], load[1], load[2]);
     std::printf("%-6s %-12s %10s %10s %10s %8s %8s\n", "round", "kind", "cpu s", "wall s", "MiB", "cpu/line",
                 "wall/line");
     std::vector<Measure> runs[kKinds];
@@ -124,7 +126,7 @@ int main(int argc, char** argv)
     auto cpu = [](const Measure& m) { return m.cpu; };
     auto wall = [](const Measure& m) { return m.wall; };
     auto mib = [](const Measure& m) { return m.peakGrowthKiB / 1024.0; };
-    for (int k = kArea; k < kKinds; ++k) {
+    for (int k = kLine + 1; k < kKinds; ++k) {
         const bench::Spread c = bench::spreadOf(bench::ratios(column(k, cpu), column(kLine, cpu)));
         const bench::Spread w = bench::spreadOf(bench::ratios(column(k, wall), column(kLine, wall)));
         std::printf("%s / line: cpu ratio min %.3f median %.3f, wall ratio min %.3f median %.3f\n", kNames[k],
