@@ -191,6 +191,10 @@ class MainWindow : public fw::Window, public MainWindowServices {
   void addNewTabBeforeLast();
   // The probe row's side-panel fields in CTD or thermistor mode.
   void ShowTemperatureRows(int32_t sel);
+  // Checks the fields that thermistor mode computes with as leaving them
+  // does: the first refused one keeps (or takes) the focus, its text
+  // selected, and false is returned.
+  bool ThermistorInputsAccepted();
 
   Row<fw::Label> stSelectedPointCaption_{};
   Row<fw::TextField> txtSelectedPH_{};

@@ -15,6 +15,8 @@ namespace marvist::shell {
 
 void MainWindow::cmdCompute_Action() {
   if (!bRecomputeNeeded) return;
+  // The button takes no focus: a field may still hold text it would refuse.
+  if (bHasTherms && !ThermistorInputsAccepted()) return;
   cmdCompute->SetMouseCursor(fw::MouseCursor::Wait);
   struct PointerBack {
     fw::BevelButton* button;
@@ -64,6 +66,15 @@ void MainWindow::recomputePHUsingTherms() {
     inputs[probe].correction = fw::CDbl(vtxtPHCorr(probe)->Text());
   }
   shell::recomputePHUsingTherms(*ds, inputs, K, KELVIN);
+}
+
+bool MainWindow::ThermistorInputsAccepted() {
+  for (int32_t probe = 0; probe < 2; ++probe) {
+    for (ValidatingTextField* field : {txtTempOffset(probe), vtxtPHSlope(probe), vtxtPHOffset(probe), vtxtPHCorr(probe)}) {
+      if (!field->CheckText()) return false;
+    }
+  }
+  return true;
 }
 
 void MainWindow::setRecomputeNeededState(bool needed) {

@@ -102,6 +102,9 @@ constexpr Members kPHCorr = {{{{692, 596, 57, 21}, 6},
                               {{691, 692, 57, 18}, 23},
                               {{691, 716, 57, 21}, 24}}};
 
+// The stored display format of the temperature and calibration fields.
+constexpr const char* kFourDecimals = "0.0000";
+
 // Members shown at start: the first two probes, the first three temperature rows.
 constexpr int32_t kProbesShown = 2;
 constexpr int32_t kTemperatureRowsShown = 3;
@@ -142,6 +145,7 @@ void MainWindow::CreateSelectedPointGroup() {
     auto* field = Placed(Add<fw::TextField>("txtSelectedPH", i), kSelectedPH[i].box, kSelectedPH[i].tabIndex);
     field->SetParent(*GroupBox1);
     field->SetVisible(i < kProbesShown);
+    field->SetUseFocusRing(i != 2);
     txtSelectedPH_[i] = field;
   }
 }
@@ -152,6 +156,7 @@ void MainWindow::CreateTemperatureGroup() {
   auto raw = [this](int32_t i) {
     auto* field = Placed(Add<fw::TextField>("txtTempRaw", i), kTempRaw[i].box, kTempRaw[i].tabIndex);
     field->SetParent(*gbSelectedTemp);
+    field->SetFormat(kFourDecimals);
     field->SetVisible(i < kTemperatureRowsShown);
     field->TextChange = [this, i] { txtTempRaw_TextChange(i); };
     txtTempRaw_[i] = field;
@@ -159,6 +164,7 @@ void MainWindow::CreateTemperatureGroup() {
   auto corrected = [this](int32_t i) {
     auto* field = Placed(Add<fw::TextField>("txtTempCorrected", i), kTempCorrected[i].box, kTempCorrected[i].tabIndex);
     field->SetParent(*gbSelectedTemp);
+    field->SetFormat(kFourDecimals);
     field->SetEnabled(false);
     field->SetVisible(i < kTemperatureRowsShown);
     txtTempCorrected_[i] = field;
@@ -173,6 +179,7 @@ void MainWindow::CreateTemperatureGroup() {
   auto offset = [this](int32_t i) {
     auto* field = Placed(Add<ValidatingTextField>("txtTempOffset", i), kTempOffset[i].box, kTempOffset[i].tabIndex);
     field->SetParent(*gbSelectedTemp);
+    field->SetFormat(kFourDecimals);
     field->SetText(i == 0 ? "0.0000" : "0.0");
     field->SetVisible(i < kTemperatureRowsShown);
     BindNumericField(*field, i,
@@ -217,6 +224,7 @@ void MainWindow::CreateCalibrationGroup() {
                       const FieldHandlers& handlers, int32_t i) {
     auto* f = Placed(Add<ValidatingTextField>(name, i), members[i].box, members[i].tabIndex);
     f->SetParent(*GroupBox2);
+    f->SetFormat(kFourDecimals);
     f->SetText(text);
     f->SetVisible(i < kProbesShown);
     BindNumericField(*f, i, handlers);

@@ -123,6 +123,8 @@ void MainWindow::ShowTemperatureRows(int32_t sel) {
     for (fw::Control* c : std::initializer_list<fw::Control*>{stTemp(i), txtTempOffset(i), txtTempRaw(i)}) {
       c->SetVisible(sensor != nullptr);
     }
+    txtTempRaw(i)->SetFormat("0.0000");
+    txtTempOffset(i)->SetFormat("0.0000");
     if (sensor != nullptr) txtTempRaw(i)->SetText(sensor->GetValue(sel));
     const fw::Ref<pHRecordAdapter> corrected = ds->GetRecordAdapterByType(i, Type::CorrectedTemperature);
     txtTempCorrected(i)->SetVisible(corrected != nullptr);
@@ -139,7 +141,7 @@ void MainWindow::updateSelectedPoint(int32_t index, fw::TextField& field, const 
     field.SetVisible(false);
     return;
   }
-  field.SetText(fw::Str(values[index]));
+  field.SetText(fw::FieldStr(values[index]));
 }
 
 void MainWindow::updateTemperature(int32_t row, bool arm) {

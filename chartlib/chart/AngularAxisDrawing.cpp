@@ -6,7 +6,6 @@
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/PolarGrid.h"
-#include "chartlib/charttypes/PolarChart.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 

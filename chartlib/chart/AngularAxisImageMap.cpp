@@ -3,7 +3,6 @@
 
 #include "chartlib/chart/AngularAxisImpl.h"
 
-#include "chartlib/charttypes/PolarChart.h"
 #include "chartlib/imagemap/HotSpotOutline.h"
 #include "chartlib/imagemap/ImageMapArea.h"
 #include "chartlib/text/TemplateExpander.h"
@@ -20,15 +19,13 @@ namespace {
 
 constexpr const char* kDefaultQuery = "value={value}&label={label}";
 constexpr double kPi = 3.14159265358979;
-// More segments than this would only repeat the same few pixels.
-constexpr int kMaxSegments = 65536;
 // Rings wider than this cover any image.
 constexpr int kMaxMapWidth = 65536;
 
 // "value", "label", then the chart's extra fields at the value's item.
 class AngularLinkResolver : public TemplateFieldResolver {
 public:
-    AngularLinkResolver(AngularAxisImpl& axis, PolarChart* chart, double value)
+    AngularLinkResolver(AngularAxisImpl& axis, AngularAxisHost* chart, double value)
         : axis_(axis), chart_(chart), value_(value)
     {
     }
@@ -46,12 +43,12 @@ public:
         if (!chart_) return false;
         const double item = std::floor(value_ + 0.5);
         const int itemIndex = item >= INT_MIN && item <= INT_MAX ? static_cast<int>(item) : -1;
-        return chart_->lookupTemplateField(expander, settings, 0, itemIndex, name);
+        return chart_->lookupAxisField(expander, settings, itemIndex, name);
     }
 
 private:
     AngularAxisImpl& axis_;
-    PolarChart* chart_;
+    AngularAxisHost* chart_;
     double value_;
 };
 
@@ -100,7 +97,7 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
                                              const char* queryFormat, const char* extraAttr, int offsetX,
                                              int offsetY)
 {
-    const int n = std::clamp(noOfSegments, 2, kMaxSegments);
+    const int n = std::max(noOfSegments, 2);
     if (chart_) {
         offsetX = clampPixel(0.0 + offsetX + chart_->getCenterX());
         offsetY = clampPixel(0.0 + offsetY + chart_->getCenterY());
@@ -115,6 +112,9 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
     const double span = std::fabs(maxValue_ - minValue_);
     const double nearWhole = span / (n * 10000.0);
     imageMapText_.reset();
+    // Past 360 segments the whole-degree step is 0: every segment is empty
+    // and the map has no area, however many segments are asked for.
+    if (step == 0) return mapText();
     for (int i = 0; i < n; ++i) {
         const double a1 = (i * 360) / n + startAngle_;
         const double a2 = positiveFmod(a1 + step, 360.0);

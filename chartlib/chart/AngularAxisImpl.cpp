@@ -34,7 +34,7 @@ constexpr int kMaxScaleLabels = 20000;
 
 }  // namespace
 
-AngularAxisImpl::AngularAxisImpl(PolarChart* chart, DrawArea* drawArea, FormatSettings* formatSettings)
+AngularAxisImpl::AngularAxisImpl(AngularAxisHost* chart, DrawArea* drawArea, FormatSettings* formatSettings)
     : chart_(chart), drawArea_(drawArea), formatSettings_(formatSettings), labelStyle_(drawArea)
 {
     labelStyle_.setFontStyle("bold");
@@ -42,7 +42,7 @@ AngularAxisImpl::AngularAxisImpl(PolarChart* chart, DrawArea* drawArea, FormatSe
     labelStyle_.setText("{value}");
 }
 
-AngularAxis* createAngularAxis(PolarChart* chart, DrawArea* drawArea, FormatSettings* formatSettings)
+AngularAxis* createAngularAxis(AngularAxisHost* chart, DrawArea* drawArea, FormatSettings* formatSettings)
 {
     return new (std::nothrow) AngularAxisImpl(chart, drawArea, formatSettings);
 }

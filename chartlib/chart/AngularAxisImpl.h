@@ -9,6 +9,7 @@
 // the labels the last drawing painted.
 
 #include "chartlib/chart/AngularAxis.h"
+#include "chartlib/chart/AngularAxisHost.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -23,7 +24,6 @@ namespace pv {
 
 class DrawArea;
 class FormatSettings;
-class PolarChart;
 class TemplateExpander;
 
 class AngularAxisImpl final : public AngularAxis {
@@ -34,7 +34,7 @@ public:
         uint32_t fillColor, edgeColor;
     };
 
-    AngularAxisImpl(PolarChart* chart, DrawArea* drawArea, FormatSettings* formatSettings);
+    AngularAxisImpl(AngularAxisHost* chart, DrawArea* drawArea, FormatSettings* formatSettings);
     AngularAxisImpl(const AngularAxisImpl&) = delete;
     AngularAxisImpl& operator=(const AngularAxisImpl&) = delete;
     void destroy() override { delete this; }
@@ -94,7 +94,7 @@ private:
     bool linkTemplate(const char* url, const char* queryFormat, std::string& link);
     const char* mapText();
 
-    PolarChart* chart_;
+    AngularAxisHost* chart_;
     DrawArea* drawArea_;
     FormatSettings* formatSettings_;
     double minValue_ = 0;
@@ -113,7 +113,7 @@ private:
 
 // The angular axis of a polar chart (scale 0 to 360, start angle 0,
 // clockwise, no labels); owned by the caller, deleted by destroy().
-AngularAxis* createAngularAxis(PolarChart* chart, DrawArea* drawArea, FormatSettings* formatSettings);
+AngularAxis* createAngularAxis(AngularAxisHost* chart, DrawArea* drawArea, FormatSettings* formatSettings);
 
 // Here, so that the polar chart's mapping of every point inlines it.
 inline double AngularAxisImpl::getExactAngle(double value)

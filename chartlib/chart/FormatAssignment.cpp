@@ -92,9 +92,9 @@ std::vector<int> assignFormats(const std::vector<FormatEntry>& entries, const st
         if (!condition) continue;
         active[k] = true;
         if (entry.text.empty()) continue;
-        std::vector<double> selected = applyLabelFilter(entry.filter, values);
-        const bool none = std::all_of(selected.begin(), selected.end(), [](double v) { return v == kNoValue; });
-        if (none) selected = values;
+        // A filter marks the values it leaves out with kNoValue; one that
+        // selects nothing (no year start in the range, say) labels nothing.
+        const std::vector<double> selected = applyLabelFilter(entry.filter, values);
         const std::size_t span = static_cast<std::size_t>(std::max(entry.labelSpan, 1));
         for (std::size_t i = 0; i < n; ++i) {
             if (selected[i] == kNoValue) continue;
@@ -110,7 +110,6 @@ std::vector<int> assignFormats(const std::vector<FormatEntry>& entries, const st
             labelled.insert(i);
             cover.cover(lo, hi);
         }
-        if (none) break;
     }
 
     // The first label of a promoting format may take an earlier format, so

@@ -62,7 +62,7 @@ public:
                                              int directionCount, int lengthScale = 0, uint32_t color = 0xFFFFFFFFu,
                                              const char* name = "") = 0;
 
-    // Used by the layers and the angular axis.
+    // Used by the layers.
     // A template field the layer does not know: the chart's extra fields,
     // with the layer's place as data-set index.
     virtual bool resolveLayerField(TemplateExpander& expander, const FormatSettings* settings, PolarLayer* layer,

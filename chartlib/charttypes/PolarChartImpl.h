@@ -10,6 +10,7 @@
 // lines (when on top), 9. radial marks on top, 10. angular labels, 11. the
 // radial axis.
 
+#include "chartlib/chart/AngularAxisHost.h"
 #include "chartlib/chart/BaseChartImpl.h"
 #include "chartlib/charttypes/PolarChart.h"
 
@@ -21,7 +22,7 @@ namespace pv {
 class AngularAxisImpl;
 class AxisImpl;
 
-class PolarChartImpl final : public virtual PolarChart, public BaseChartImpl {
+class PolarChartImpl final : public virtual PolarChart, public BaseChartImpl, public AngularAxisHost {
 public:
     PolarChartImpl();
     ~PolarChartImpl() override;
@@ -59,6 +60,11 @@ public:
     int getCenterY() override { return centerY_; }
     int getRadius() override { return radius_; }
     bool isPolygonGrid() override { return polygonGrid_; }
+    bool lookupAxisField(TemplateExpander& expander, const FormatSettings* settings, int item,
+                         const char* field) override
+    {
+        return lookupTemplateField(expander, settings, 0, item, field);
+    }
 
     // Chart protocol.
     void addLegendEntries() override;

@@ -1,7 +1,7 @@
 #include "framework/core/Format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace fw {
@@ -75,9 +75,12 @@ std::string GroupThousands(const std::string& digits) {
 
 // The digits of |value| for the section: integer part and decimals.
 void Digits(double magnitude, const Section& s, std::string& integer, std::string& decimals) {
-  std::vector<char> buffer(400);
-  const int n = std::snprintf(buffer.data(), buffer.size(), "%.*f", s.decimalDigits, magnitude);
-  std::string text(buffer.data(), n > 0 ? static_cast<size_t>(n) : 0);
+  // Room for the 309 integer digits of the largest double, whatever the
+  // decimals; written without the process locale's decimal comma.
+  std::vector<char> buffer(330 + static_cast<size_t>(s.decimalDigits));
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, s.decimalDigits);
+  std::string text(buffer.data(), written.ec == std::errc() ? written.ptr : buffer.data());
   const size_t point = text.find('.');
   integer = text.substr(0, point);
   decimals = point == std::string::npos ? std::string() : text.substr(point + 1);
@@ -149,6 +152,14 @@ std::string Format(double value, std::string_view spec) {
   const bool shownNegative = negative && (integer.find_first_not_of("0,") != std::string::npos ||
                                           decimals.find_first_not_of('0') != std::string::npos);
   return Render(value, s, shownNegative, true);
+}
+
+std::string FieldStr(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  return std::string(buffer, written.ptr);
 }
 
 }  // namespace fw

@@ -17,4 +17,11 @@ namespace fw {
 
 std::string Format(double value, std::string_view spec);
 
+// The text a field shows for a number that has no format of its own: at most
+// 7 significant digits, trailing zeros dropped, plain from 1e-5 to below 1e7
+// and in exponent form outside ("1.234568e+07", "2.5e-06"); "NaN", "INF" and
+// "-INF" as Str gives them. Texts written to the log, a query or an export
+// keep Str's full precision.
+std::string FieldStr(double value);
+
 }  // namespace fw

@@ -13,15 +13,21 @@ ComboBox::ComboBox() : Control(detail::MakeControlImpl<QComboBox>()) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(box, &QComboBox::currentIndexChanged, box, [this] {
-    Guarded(Describe("Change"), [this] {
-      if (Change) Change();
-    });
-  });
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [this] { ChosenRowMayHaveChanged(); });
   QObject::connect(box, &QComboBox::editTextChanged, box, [this] {
+    ChosenRowMayHaveChanged();
     Guarded(Describe("TextChange"), [this] {
       if (TextChange) TextChange();
     });
+  });
+}
+
+void ComboBox::ChosenRowMayHaveChanged() {
+  const int32_t row = ListIndex();
+  if (row == reportedRow_) return;
+  reportedRow_ = row;
+  Guarded(Describe("Change"), [this] {
+    if (Change) Change();
   });
 }
 
@@ -34,7 +40,14 @@ std::string ComboBox::List(int32_t row) const {
   return row >= 0 && row < box->count() ? box->itemText(row).toStdString() : "";
 }
 
-int32_t ComboBox::ListIndex() const { return Impl().As<QComboBox>()->currentIndex(); }
+int32_t ComboBox::ListIndex() const {
+  // The toolkit keeps its current row while other text is typed.
+  auto* box = Impl().As<QComboBox>();
+  const QString text = box->currentText();
+  const int current = box->currentIndex();
+  if (current >= 0 && box->itemText(current) == text) return current;
+  return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
 
 void ComboBox::SetListIndex(int32_t row) {
   auto* box = Impl().As<QComboBox>();

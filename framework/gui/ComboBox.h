@@ -1,7 +1,8 @@
 #pragma once
 // A text field with a list of rows to choose from; the typed text need not be
-// a row. Change follows a change of the chosen row, TextChange every change
-// of the text.
+// a row. The chosen row is the row whose text the box shows (typing a row's
+// text chooses it), and none while the text is no row's. Change follows a
+// change of the chosen row, TextChange every change of the text.
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,7 @@ class ComboBox : public Control {
   void DeleteAllRows();
   int32_t ListCount() const;
   std::string List(int32_t row) const;
-  // The chosen row; -1 when the text is not a chosen row.
+  // The chosen row; -1 when the text is no row's.
   int32_t ListIndex() const;
   void SetListIndex(int32_t row);
   std::string Text() const;
@@ -28,6 +29,11 @@ class ComboBox : public Control {
 
   std::function<void()> Change;
   std::function<void()> TextChange;
+
+ private:
+  // Raises Change when the chosen row is not the one last reported.
+  void ChosenRowMayHaveChanged();
+  int32_t reportedRow_ = -1;
 };
 
 }  // namespace fw

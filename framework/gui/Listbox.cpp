@@ -119,6 +119,20 @@ struct Listbox::State {
   ListModel* model = nullptr;
 
   void Publish() const { model->Publish(); }
+  // Each column gets an equal part of the list's width; the last one
+  // stretches over what the others leave, which is less than its part
+  // while a vertical scroll bar takes room.
+  void ShareWidth(int32_t width) const {
+    const int columns = model->columns;
+    if (columns <= 0) return;
+    QHeaderView* header = view->horizontalHeader();
+    const int each = std::max(header->minimumSectionSize(), width / columns);
+    header->setStretchLastSection(false);
+    for (int c = 0; c + 1 < columns; ++c) header->resizeSection(c, each);
+    // The size the last column has when stretching starts is its least.
+    header->resizeSection(columns - 1, header->minimumSectionSize());
+    header->setStretchLastSection(true);
+  }
   size_t Checked(int32_t row, int32_t column) const {
     if (row < 0 || row >= static_cast<int32_t>(model->rows.size()) || column < 0 || column >= model->columns) {
       throw OutOfBoundsException("Cell " + std::to_string(row) + ", " + std::to_string(column));
@@ -165,7 +179,10 @@ void Listbox::SetColumnCount(int32_t count) {
     list_->model->columns = count;
     list_->model->headings.resize(static_cast<size_t>(std::max(1, count)));
   });
+  list_->ShareWidth(Width());
 }
+
+void Listbox::Resized() { list_->ShareWidth(Width()); }
 
 std::string Listbox::Heading(int32_t column) const {
   const auto& headings = list_->model->headings;

@@ -3,7 +3,10 @@
 // are added in bulk without the view catching up on each (it learns of them
 // at the event loop's next turn), and only the visible cells are painted.
 // CellBackgroundPaint lets the owner paint a cell's background; CellClick
-// sees a click on a cell before the list selects its row.
+// sees a click on a cell before the list selects its row. No column widths
+// are given: the columns share the list's width, the last one giving up the
+// room a vertical scroll bar takes, and share it afresh when their count or
+// the list's width changes; the user may resize them.
 
 #include <cstdint>
 #include <functional>
@@ -69,6 +72,7 @@ class Listbox : public Control {
 
  protected:
   bool Event_MouseDown(int32_t x, int32_t y) override;
+  void Resized() override;
 
  private:
   struct State;

@@ -1,6 +1,8 @@
 #include "framework/gui/RadioButton.h"
 
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "framework/gui/UnhandledException.h"
 #include "framework/gui/detail/ControlImpl.h"
@@ -13,6 +15,32 @@ class RadioWidget : public QRadioButton {
  protected:
   void nextCheckState() override {
     if (!isChecked()) setChecked(true);
+  }
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+  void paintEvent(QPaintEvent* event) override {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    if (fontMetrics().horizontalAdvance(text()) <= caption.width()) {
+      QRadioButton::paintEvent(event);
+      return;
+    }
+    // The toolkit's button draws one line only: the indicator as it does,
+    // the caption wrapped beside it, centred in the height.
+    QStylePainter painter(this);
+    QStyleOptionButton indicator = option;
+    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+    const QRect lines(caption.left(), 0, width() - caption.left(), height());
+    painter.drawItemText(lines, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                         QPalette::WindowText);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = painter.fontMetrics().boundingRect(lines, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
   }
 };
 }  // namespace

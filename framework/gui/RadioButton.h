@@ -1,7 +1,9 @@
 #pragma once
 // A radio button. The radio buttons of one parent (the window, a group box or
 // a tab page) form one group: turning one on turns the others off. Action
-// follows a button's turning on, by a click or by code.
+// follows a button's turning on, by a click or by code. A caption too wide
+// for one line wraps at its blanks within the button's height, and a click
+// anywhere on the button counts.
 
 #include <functional>
 #include <string>

@@ -76,27 +76,73 @@ public:
 
 };
 
+// Every value is read into a name before the call that takes it: the order
+// of a call's arguments is the compiler's choice, and a finding must build
+// the same chart in every build that replays it.
 void configure(Reader& in, pv::Axis* a, pv::Axis* other) {
-    switch (in.byte() % 26) {
-    case 0: a->setLinearScale(in.value(), in.value(), in.value(), in.value()); break;
-    case 1: a->setLogScale(in.value(), in.value(), in.value(), in.value()); break;
-    case 2: a->setDateScale(in.value(), in.value(), in.value(), in.value()); break;
-    case 3: a->setAutoScale(in.value(), in.value(), in.value()); break;
-    case 4: a->setRounding(in.byte() & 1, in.byte() & 1); break;
-    case 5: a->setTickDensity(in.small(200), in.small(100)); break;
+    const int what = in.byte() % 26;
+    if (what <= 2) {
+        const double lower = in.value(), upper = in.value(), major = in.value(), minor = in.value();
+        if (what == 0) a->setLinearScale(lower, upper, major, minor);
+        else if (what == 1) a->setLogScale(lower, upper, major, minor);
+        else a->setDateScale(lower, upper, major, minor);
+        return;
+    }
+    switch (what) {
+    case 3: {
+        const double top = in.value(), bottom = in.value(), zeroAffinity = in.value();
+        a->setAutoScale(top, bottom, zeroAffinity);
+        break;
+    }
+    case 4: {
+        const bool roundMin = in.byte() & 1, roundMax = in.byte() & 1;
+        a->setRounding(roundMin, roundMax);
+        break;
+    }
+    case 5: {
+        const int major = in.small(200), minor = in.small(100);
+        a->setTickDensity(major, minor);
+        break;
+    }
     case 6: a->setLabels(in.texts()); break;
-    case 7: a->setLabels2(in.values(), in.text()); break;
-    case 8: a->addLabel(in.value(), in.text()); break;
-    case 9: a->setLabelStep(in.small(6), in.small(4), in.value(), in.small(6)); break;
+    case 7: {
+        const std::vector<double> labels = in.values();
+        const std::string format = in.text();
+        a->setLabels2(labels, format);
+        break;
+    }
+    case 8: {
+        const double pos = in.value();
+        const std::string label = in.text();
+        a->addLabel(pos, label);
+        break;
+    }
+    case 9: {
+        const int major = in.small(6), minor = in.small(4);
+        const double offset = in.value();
+        const int minorOffset = in.small(6);
+        a->setLabelStep(major, minor, offset, minorOffset);
+        break;
+    }
     case 10: a->setLabelFormat(in.text()); break;
-    case 11: a->setMultiFormat2(in.filter(), in.text(), in.small(4), in.byte() & 1); break;
+    case 11: {
+        const int filter = in.filter();
+        const std::string format = in.text();
+        const int span = in.small(4);
+        const bool promoteFirst = in.byte() & 1;
+        a->setMultiFormat2(filter, format, span, promoteFirst);
+        break;
+    }
     case 12: {
         static const char* kConditions[] = {"align", "else", "true", "false", ">", "<", ">=", "<=", "=", "!=", "??"};
-        a->setFormatCondition(kConditions[in.byte() % 11], in.value());
+        const char* condition = kConditions[in.byte() % 11];
+        a->setFormatCondition(condition, in.value());
         break;
     }
     case 13: {
-        pv::Mark* m = a->addMark(in.value(), 0xCC0000, in.text());
+        const double value = in.value();
+        const std::string text = in.text();
+        pv::Mark* m = a->addMark(value, 0xCC0000, text);
         if (m) {
             m->setAlignment(in.small(12));
             m->setLineWidth(in.small(6));
@@ -104,29 +150,45 @@ void configure(Reader& in, pv::Axis* a, pv::Axis* other) {
         }
         break;
     }
-    case 14: a->addZone(in.value(), in.value(), 0x80C0C0FF); break;
-    case 15:
-        a->setTitle(in.text());
-        a->setTitlePos(in.small(16), in.small(10));
+    case 14: {
+        const double start = in.value(), end = in.value();
+        a->addZone(start, end, 0x80C0C0FF);
         break;
+    }
+    case 15: {
+        a->setTitle(in.text());
+        const int alignment = in.small(16), gap = in.small(10);
+        a->setTitlePos(alignment, gap);
+        break;
+    }
     case 16: a->setLabelStyle("", 8, 0xFFFF0002u, in.value()); break;
-    case 17: a->setTickLength2(in.small(20), in.small(20)); break;
+    case 17: {
+        const int major = in.small(20), minor = in.small(20);
+        a->setTickLength2(major, minor);
+        break;
+    }
     case 18: a->setTickOffset(in.value()); break;
     case 19: a->setLabelOffset(in.value()); break;
     case 20: a->setIndent(in.byte() & 1); break;
     case 21: a->setReverse(in.byte() & 1); break;
     case 22: a->makeLabelTable(); break;
     case 23:
-        if (in.byte() & 1) a->syncAxis(other, in.value(), in.value());
-        else a->copyAxis(other);
+        if (in.byte() & 1) {
+            const double slope = in.value(), intercept = in.value();
+            a->syncAxis(other, slope, intercept);
+        } else {
+            a->copyAxis(other);
+        }
         break;
     case 24: a->setMinTickInc(in.value()); break;
-    default:
-        a->setMargin(in.small(80), in.small(80));
+    default: {
+        const int top = in.small(80), bottom = in.small(80);
+        a->setMargin(top, bottom);
         a->setWidth(in.small(8));
         a->setLabelGap(in.small(10));
         a->setLogScaleMode(in.byte() & 1);
         break;
+    }
     }
 }
 
@@ -137,22 +199,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pv::XYChart* c = pv::createXYChart(320, 240, 0xFFFFFF);
     if (!c) return 0;
     // Mostly an ordinary plot area, sometimes a degenerate or inverted one.
-    if (in.byte() < 200) c->setPlotArea(50, 30, 220, 160);
-    else c->setPlotArea(in.small(400), in.small(300), in.small(400), in.small(300));
+    if (in.byte() < 200) {
+        c->setPlotArea(50, 30, 220, 160);
+    } else {
+        const int x = in.small(400), y = in.small(300), width = in.small(400), height = in.small(300);
+        c->setPlotArea(x, y, width, height);
+    }
     const double ys[] = {3, 7, 2, 9, 4};
     c->addLineLayer(ys, 5, 0x3030C0);
     pv::Axis* axes[] = {c->xAxis(), c->yAxis(), c->xAxis2(), c->yAxis2(), c->addAxis(4, 40)};
     for (int i = 0; i < 64 && !in.done(); ++i) {
-        const int k = in.byte() % 5;
-        configure(in, axes[k], axes[in.byte() % 5]);
+        const int k = in.byte() % 5, other = in.byte() % 5;
+        configure(in, axes[k], axes[other]);
     }
     c->makeChart3();
     for (pv::Axis* a : axes) {
         a->getCoor(in.value());
         a->getTicks();
         a->getHTMLImageMap("u", in.text());
-        a->getAxisImageMap(in.small(40), in.small(12), "u");
-        a->getLabelText(in.text(), in.value());
+        const int segments = in.small(40), mapWidth = in.small(12);
+        a->getAxisImageMap(segments, mapWidth, "u");
+        const std::string format = in.text();
+        a->getLabelText(format, in.value());
     }
     c->destroy();
     return 0;

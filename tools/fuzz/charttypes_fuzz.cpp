@@ -44,7 +44,8 @@ public:
                                           -std::numeric_limits<double>::infinity(), 360, 45, 89.999, 1e20};
         const uint8_t kind = byte();
         if (kind >= 200) return kSpecial[kind % (sizeof kSpecial / sizeof kSpecial[0])];
-        return static_cast<int8_t>(byte()) * std::pow(10.0, static_cast<int>(byte() % 8) - 3);
+        const double mantissa = static_cast<int8_t>(byte());
+        return mantissa * std::pow(10.0, static_cast<int>(byte() % 8) - 3);
     }
     std::string text() {
         static const char* kTexts[] = {"", " ", "{skip}", "{none}", "{label}", "{percent}", "{value|2}", "&label&",
@@ -52,7 +53,9 @@ public:
                                        "~x", "\\-5", "<*font=bold*>m\nn", "{disable}", "{sector}"};
         const uint8_t kind = byte();
         if (kind < 220) return kTexts[kind % (sizeof kTexts / sizeof kTexts[0])];
-        const size_t n = std::min<size_t>(byte() % 40, size_ - std::min(pos_, size_));
+        // The length first: it moves the position the rest is measured from.
+        const size_t wanted = byte() % 40;
+        const size_t n = std::min(wanted, size_ - std::min(pos_, size_));
         std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
         pos_ += n;
         return s;
@@ -69,6 +72,10 @@ public:
 
 const char* const kLabels[] = {"a", "", "{label}", "ccc", "<*color=FF0000*>d", "e"};
 
+// Every value below is read into a name before the call that takes it: the
+// order of a call's arguments is the compiler's choice, and a finding must
+// build the same chart in every build that replays it.
+
 // New data with some of the labels.
 template <class Chart>
 void setData(Chart* c, Reader& in) {
@@ -76,35 +83,105 @@ void setData(Chart* c, Reader& in) {
     c->setData(v.data(), static_cast<int>(v.size()), kLabels, in.byte() % 7);
 }
 
+// A centre, radius and height, as the pyramid's size setters take them.
+struct Box {
+    int x, y, r, h;
+};
+Box box(Reader& in) {
+    const int x = in.small(300), y = in.small(300), r = in.small(300), h = in.small(400);
+    return {x, y, r, h};
+}
+
 void drivePie(Reader& in) {
     pv::PieChart* c = pv::createPieChart(300, 220, 0xFFFF0000u, 0xFF000000u, 0);
     for (int steps = 0; !in.done() && steps < 48; ++steps) {
         switch (in.byte() % 16) {
             case 0: setData(c, in); break;
-            case 1: c->setDonutSize(in.small(400), in.small(300), in.small(300), in.small(200)); break;
-            case 2: c->set3D(in.small(60), in.value(), in.byte() & 1); break;
-            case 3: {
-                const auto d = in.values();
-                c->set3D2(d.data(), static_cast<int>(d.size()), in.value(), in.byte() & 1);
+            case 1: {
+                const int x = in.small(400), y = in.small(300), r = in.small(300), r2 = in.small(200);
+                c->setDonutSize(x, y, r, r2);
                 break;
             }
-            case 4: c->setSectorStyle(in.small(12), in.colour(), in.small(8)); break;
-            case 5: c->setStartAngle(in.value(), in.byte() & 1); break;
-            case 6: c->setExplode(in.small(12), in.small(80)); break;
-            case 7: c->setExplodeGroup(in.small(12), in.small(12), in.small(80)); break;
+            case 2: {
+                const int depth = in.small(60);
+                const double angle = in.value();
+                const bool shadow = in.byte() & 1;
+                c->set3D(depth, angle, shadow);
+                break;
+            }
+            case 3: {
+                const auto d = in.values();
+                const double angle = in.value();
+                const bool shadow = in.byte() & 1;
+                c->set3D2(d.data(), static_cast<int>(d.size()), angle, shadow);
+                break;
+            }
+            case 4: {
+                const int shading = in.small(12);
+                const uint32_t edge = in.colour();
+                const int width = in.small(8);
+                c->setSectorStyle(shading, edge, width);
+                break;
+            }
+            case 5: {
+                const double angle = in.value();
+                const bool clockwise = in.byte() & 1;
+                c->setStartAngle(angle, clockwise);
+                break;
+            }
+            case 6: {
+                const int sector = in.small(12), distance = in.small(80);
+                c->setExplode(sector, distance);
+                break;
+            }
+            case 7: {
+                const int first = in.small(12), last = in.small(12), distance = in.small(80);
+                c->setExplodeGroup(first, last, distance);
+                break;
+            }
             case 8: c->setLabelFormat(in.text().c_str()); break;
-            case 9: c->setLabelStyle(in.text().c_str(), in.value(), in.colour()); break;
-            case 10: c->setLabelPos(in.small(0x10000), in.colour()); break;
-            case 11: c->setLabelLayout(in.small(4), in.small(80), in.small(300), in.small(300)); break;
-            case 12: c->setJoinLine(in.colour(), in.small(6)); break;
-            case 13: c->setLineColor(in.colour(), in.colour()); break;
+            case 9: {
+                const std::string font = in.text();
+                const double size = in.value();
+                const uint32_t colour = in.colour();
+                c->setLabelStyle(font.c_str(), size, colour);
+                break;
+            }
+            case 10: {
+                const int pos = in.small(0x10000);
+                const uint32_t joinLine = in.colour();
+                c->setLabelPos(pos, joinLine);
+                break;
+            }
+            case 11: {
+                const int method = in.small(4), pos = in.small(80), top = in.small(300), bottom = in.small(300);
+                c->setLabelLayout(method, pos, top, bottom);
+                break;
+            }
+            case 12: {
+                const uint32_t colour = in.colour();
+                const int width = in.small(6);
+                c->setJoinLine(colour, width);
+                break;
+            }
+            case 13: {
+                const uint32_t edge = in.colour(), joinLine = in.colour();
+                c->setLineColor(edge, joinLine);
+                break;
+            }
             case 14:
                 if (pv::Sector* s = c->sector(in.small(16))) {
                     s->setExplode(in.small(60));
-                    s->setStyle(in.small(12), in.colour(), in.small(6));
-                    s->setLabelPos(in.small(0x10000), in.colour());
+                    const int shading = in.small(12);
+                    const uint32_t edge = in.colour();
+                    const int width = in.small(6);
+                    s->setStyle(shading, edge, width);
+                    const int pos = in.small(0x10000);
+                    const uint32_t joinLine = in.colour();
+                    s->setLabelPos(pos, joinLine);
                     s->setLabelFormat(in.text().c_str());
-                    s->setColor(in.colour(), in.colour(), in.colour());
+                    const uint32_t colour = in.colour(), sectorEdge = in.colour(), sectorJoinLine = in.colour();
+                    s->setColor(colour, sectorEdge, sectorJoinLine);
                 }
                 break;
             case 15: c->enableVectorOutput(); break;
@@ -113,10 +190,13 @@ void drivePie(Reader& in) {
     const unsigned char* bytes = nullptr;
     int length = 0;
     c->makeChart2(in.byte() & 1 ? pv::kSVG : pv::kPNG, bytes, length);
-    c->getHTMLImageMap(in.text().c_str(), in.text().c_str(), in.text().c_str(), in.small(50), in.small(50));
+    const std::string url = in.text(), query = in.text(), extra = in.text();
+    const int dx = in.small(50), dy = in.small(50);
+    c->getHTMLImageMap(url.c_str(), query.c_str(), extra.c_str(), dx, dy);
     for (int i = 0; i < 4; ++i)
         if (pv::Sector* s = c->sector(i)) {
-            s->getImageCoor(in.small(10), in.small(10));
+            const int offsetX = in.small(10), offsetY = in.small(10);
+            s->getImageCoor(offsetX, offsetY);
             s->getLabelCoor();
             s->getPercent();
         }
@@ -129,38 +209,100 @@ void drivePyramid(Reader& in) {
     for (int steps = 0; !in.done() && steps < 48; ++steps) {
         switch (in.byte() % 16) {
             case 0: setData(c, in); break;
-            case 1: c->setPyramidSize(in.small(300), in.small(300), in.small(300), in.small(400)); break;
-            case 2: c->setConeSize(in.small(300), in.small(300), in.small(300), in.small(400)); break;
-            case 3: c->setFunnelSize(in.small(300), in.small(300), in.small(300), in.small(400), in.value(), in.value()); break;
+            case 1: {
+                const Box b = box(in);
+                c->setPyramidSize(b.x, b.y, b.r, b.h);
+                break;
+            }
+            case 2: {
+                const Box b = box(in);
+                c->setConeSize(b.x, b.y, b.r, b.h);
+                break;
+            }
+            case 3: {
+                const Box b = box(in);
+                const double tubeRadius = in.value(), tubeHeight = in.value();
+                c->setFunnelSize(b.x, b.y, b.r, b.h, tubeRadius, tubeHeight);
+                break;
+            }
             case 4: c->setPyramidSides(in.small(64)); break;
-            case 5: c->setViewAngle(in.value(), in.value(), in.value()); break;
-            case 6: c->setCenterLabel(in.text().c_str(), in.text().c_str(), in.value(), in.colour()); break;
-            case 7: c->setLeftLabel(in.text().c_str(), "", in.value(), in.colour()); break;
-            case 8: c->setRightLabel(in.text().c_str(), in.text().c_str(), -1, in.colour()); break;
-            case 9: c->setJoinLineGap(in.small(40), in.small(40), in.small(40)); break;
-            case 10: c->setGradientShading(in.value(), in.value()); break;
-            case 11: c->setLighting(in.value(), in.value(), in.value(), in.value()); break;
+            case 5: {
+                const double elevation = in.value(), rotation = in.value(), twist = in.value();
+                c->setViewAngle(elevation, rotation, twist);
+                break;
+            }
+            case 6: {
+                const std::string text = in.text(), font = in.text();
+                const double size = in.value();
+                const uint32_t colour = in.colour();
+                c->setCenterLabel(text.c_str(), font.c_str(), size, colour);
+                break;
+            }
+            case 7: {
+                const std::string text = in.text();
+                const double size = in.value();
+                const uint32_t colour = in.colour();
+                c->setLeftLabel(text.c_str(), "", size, colour);
+                break;
+            }
+            case 8: {
+                const std::string text = in.text(), font = in.text();
+                const uint32_t colour = in.colour();
+                c->setRightLabel(text.c_str(), font.c_str(), -1, colour);
+                break;
+            }
+            case 9: {
+                const int gap = in.small(40), margin = in.small(40), textGap = in.small(40);
+                c->setJoinLineGap(gap, margin, textGap);
+                break;
+            }
+            case 10: {
+                const double start = in.value(), end = in.value();
+                c->setGradientShading(start, end);
+                break;
+            }
+            case 11: {
+                const double ambient = in.value(), diffuse = in.value(), specular = in.value(),
+                             shininess = in.value();
+                c->setLighting(ambient, diffuse, specular, shininess);
+                break;
+            }
             case 12: c->setLayerGap(in.value()); break;
-            case 13: c->setLayerBorder(in.colour(), in.small(6)); break;
+            case 13: {
+                const uint32_t colour = in.colour();
+                const int width = in.small(6);
+                c->setLayerBorder(colour, width);
+                break;
+            }
             case 14:
                 if (pv::PyramidLayer* l = c->getLayer(in.small(16))) {
                     kept.push_back(l);
                     l->setColor(in.colour());
                     l->setLayerGap(in.value());
-                    l->setJoinLineGap(in.small(40), in.small(40), in.small(40));
-                    l->setCenterLabel(in.text().c_str(), in.text().c_str(), in.value(), in.colour());
+                    const int gap = in.small(40), margin = in.small(40), textGap = in.small(40);
+                    l->setJoinLineGap(gap, margin, textGap);
+                    const std::string text = in.text(), font = in.text();
+                    const double size = in.value();
+                    const uint32_t colour = in.colour();
+                    l->setCenterLabel(text.c_str(), font.c_str(), size, colour);
                 }
                 break;
             case 15:
                 // Layers taken out by a later setData stay usable objects.
-                for (pv::PyramidLayer* l : kept) l->setJoinLine(in.colour(), in.small(4));
+                for (pv::PyramidLayer* l : kept) {
+                    const uint32_t colour = in.colour();
+                    const int width = in.small(4);
+                    l->setJoinLine(colour, width);
+                }
                 break;
         }
     }
     const unsigned char* bytes = nullptr;
     int length = 0;
     c->makeChart2(pv::kPNG, bytes, length);
-    c->getHTMLImageMap(in.text().c_str(), in.text().c_str(), in.text().c_str(), in.small(50), in.small(50));
+    const std::string url = in.text(), query = in.text(), extra = in.text();
+    const int dx = in.small(50), dy = in.small(50);
+    c->getHTMLImageMap(url.c_str(), query.c_str(), extra.c_str(), dx, dy);
     c->destroy();
 }
 
@@ -171,59 +313,128 @@ void driveMeter(Reader& in, bool angular) {
     std::vector<pv::MeterPointer*> pointers;
     for (int steps = 0; !in.done() && steps < 48; ++steps) {
         switch (in.byte() % 14) {
-            case 0: m->setScale(in.value(), in.value(), in.value(), in.value(), in.value()); break;
+            case 0: {
+                const double lower = in.value(), upper = in.value(), major = in.value(), minor = in.value(),
+                             micro = in.value();
+                m->setScale(lower, upper, major, minor, micro);
+                break;
+            }
             case 1: {
                 const auto v = in.values();
-                m->setScale3(in.value(), in.value(), v.data(), static_cast<int>(v.size()), in.text().c_str());
+                const double lower = in.value(), upper = in.value();
+                const std::string format = in.text();
+                m->setScale3(lower, upper, v.data(), static_cast<int>(v.size()), format.c_str());
                 break;
             }
             case 2: {
                 std::vector<std::string> texts(in.byte() % 12);
                 std::vector<const char*> p;
                 for (auto& t : texts) t = in.text(), p.push_back(t.c_str());
-                m->setScale2(in.value(), in.value(), p.data(), static_cast<int>(p.size()));
+                const double lower = in.value(), upper = in.value();
+                m->setScale2(lower, upper, p.data(), static_cast<int>(p.size()));
                 break;
             }
-            case 3: m->addLabel(in.value(), in.text().c_str()); break;
-            case 4: m->setLabelStyle(in.text().c_str(), in.value(), in.colour(), in.value()); break;
-            case 5: m->setLabelPos(in.byte() & 1, in.small(40)); break;
-            case 6: m->setTickLength(in.small(40), in.small(40), in.small(40)); break;
-            case 7: m->setLineWidth(in.small(8), in.small(8), in.small(8), in.small(8)); break;
-            case 8: m->setMeterColors(in.colour(), in.colour(), in.colour()); break;
-            case 9: pointers.push_back(m->addPointer(in.value(), in.colour(), in.colour())); break;
+            case 3: {
+                const double v = in.value();
+                const std::string label = in.text();
+                m->addLabel(v, label.c_str());
+                break;
+            }
+            case 4: {
+                const std::string font = in.text();
+                const double size = in.value();
+                const uint32_t colour = in.colour();
+                const double angle = in.value();
+                m->setLabelStyle(font.c_str(), size, colour, angle);
+                break;
+            }
+            case 5: {
+                const bool inside = in.byte() & 1;
+                const int offset = in.small(40);
+                m->setLabelPos(inside, offset);
+                break;
+            }
+            case 6: {
+                const int major = in.small(40), minor = in.small(40), micro = in.small(40);
+                m->setTickLength(major, minor, micro);
+                break;
+            }
+            case 7: {
+                const int axis = in.small(8), major = in.small(8), minor = in.small(8), micro = in.small(8);
+                m->setLineWidth(axis, major, minor, micro);
+                break;
+            }
+            case 8: {
+                const uint32_t axis = in.colour(), label = in.colour(), tick = in.colour();
+                m->setMeterColors(axis, label, tick);
+                break;
+            }
+            case 9: {
+                const double value = in.value();
+                const uint32_t fill = in.colour(), edge = in.colour();
+                pointers.push_back(m->addPointer(value, fill, edge));
+                break;
+            }
             case 10:
                 if (!pointers.empty()) {
                     pv::MeterPointer* p = pointers[in.byte() % pointers.size()];
                     std::vector<int> shape(in.byte() % 12);
                     for (int& v : shape) v = in.small(2000);
-                    if (in.byte() & 1)
-                        p->setShape2(shape.data(), static_cast<int>(shape.size()), in.value(), in.value());
-                    else
-                        p->setShape(in.small(8), in.value(), in.value());
+                    if (in.byte() & 1) {
+                        const double lengthRatio = in.value(), widthRatio = in.value();
+                        p->setShape2(shape.data(), static_cast<int>(shape.size()), lengthRatio, widthRatio);
+                    } else {
+                        const int type = in.small(8);
+                        const double lengthRatio = in.value(), widthRatio = in.value();
+                        p->setShape(type, lengthRatio, widthRatio);
+                    }
                     p->setPos(in.value());
                 }
                 break;
             case 11:
-                if (dial)
-                    dial->setMeter(in.small(300), in.small(300), in.small(200), in.value(), in.value());
-                else
-                    bar->setMeter(in.small(300), in.small(200), in.small(300), in.small(100), in.small(10), in.byte() & 1);
+                if (dial) {
+                    const int x = in.small(300), y = in.small(300), radius = in.small(200);
+                    const double start = in.value(), end = in.value();
+                    dial->setMeter(x, y, radius, start, end);
+                } else {
+                    const int x = in.small(300), y = in.small(200), width = in.small(300), height = in.small(100),
+                              axisPos = in.small(10);
+                    const bool reversed = in.byte() & 1;
+                    bar->setMeter(x, y, width, height, axisPos, reversed);
+                }
                 break;
             case 12:
                 if (dial) {
-                    dial->addZone(in.value(), in.value(), in.small(200), in.small(200), in.colour(), in.colour());
-                    dial->addZone2(in.value(), in.value(), in.colour());
-                    dial->addRingSector(in.small(200), in.small(200), in.value(), in.value(), in.colour());
+                    const double start = in.value(), end = in.value();
+                    const int startRadius = in.small(200), endRadius = in.small(200);
+                    const uint32_t fill = in.colour(), edge = in.colour();
+                    dial->addZone(start, end, startRadius, endRadius, fill, edge);
+                    const double start2 = in.value(), end2 = in.value();
+                    const uint32_t fill2 = in.colour();
+                    dial->addZone2(start2, end2, fill2);
+                    const int ringStart = in.small(200), ringEnd = in.small(200);
+                    const double a1 = in.value(), a2 = in.value();
+                    const uint32_t ringFill = in.colour();
+                    dial->addRingSector(ringStart, ringEnd, a1, a2, ringFill);
                 } else {
-                    bar->addZone(in.value(), in.value(), in.colour(), in.text().c_str());
+                    const double start = in.value(), end = in.value();
+                    const uint32_t colour = in.colour();
+                    const std::string label = in.text();
+                    bar->addZone(start, end, colour, label.c_str());
                 }
                 break;
             case 13:
                 if (dial) {
-                    dial->addRing(in.small(200), in.small(200), in.colour(), in.colour());
-                    dial->setCap(in.small(60), in.colour(), in.colour());
+                    const int start = in.small(200), end = in.small(200);
+                    const uint32_t fill = in.colour(), edge = in.colour();
+                    dial->addRing(start, end, fill, edge);
+                    const int radius = in.small(60);
+                    const uint32_t capFill = in.colour(), capEdge = in.colour();
+                    dial->setCap(radius, capFill, capEdge);
                 } else {
-                    bar->setRail(in.colour(), in.small(10), in.small(20));
+                    const uint32_t colour = in.colour();
+                    const int width = in.small(10), offset = in.small(20);
+                    bar->setRail(colour, width, offset);
                 }
                 break;
         }

@@ -7,10 +7,14 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return withFuzzFile(data, size, [](std::FILE* file) {
-        int w = 0, h = 0;
-        std::vector<uint32_t> pixels;
-        if (pv::decodeGifFile(file, 1, w, h, pixels) && pixels.size() != size_t(w) * size_t(h))
-            __builtin_trap();
-    });
+    // The first image, as the surface loads it, and the second, reached
+    // by stepping over the first one's data.
+    for (int image : {1, 2})
+        withFuzzFile(data, size, [image](std::FILE* file) {
+            int w = 0, h = 0;
+            std::vector<uint32_t> pixels;
+            if (pv::decodeGifFile(file, image, w, h, pixels) && pixels.size() != size_t(w) * size_t(h))
+                __builtin_trap();
+        });
+    return 0;
 }

@@ -72,14 +72,22 @@ public:
     }
 };
 
+// Every value is read into a name before the call that takes it: the order
+// of a call's arguments is the compiler's choice, and a finding must build
+// the same chart in every build that replays it.
 void configureAxes(Reader& in, pv::PolarChart* c) {
     pv::AngularAxis* a = c->angularAxis();
     pv::Axis* r = c->radialAxis();
     switch (in.byte() % 16) {
-    case 0: a->setLinearScale(in.value(), in.value(), in.value(), in.value()); break;
+    case 0: {
+        const double lower = in.value(), upper = in.value(), major = in.value(), minor = in.value();
+        a->setLinearScale(lower, upper, major, minor);
+        break;
+    }
     case 1: {
         const std::vector<const char*> t = in.texts();
-        a->setLinearScale2(in.value(), in.value(), t.data(), static_cast<int>(t.size()));
+        const double lower = in.value(), upper = in.value();
+        a->setLinearScale2(lower, upper, t.data(), static_cast<int>(t.size()));
         break;
     }
     case 2: {
@@ -89,21 +97,53 @@ void configureAxes(Reader& in, pv::PolarChart* c) {
     }
     case 3: {
         const std::vector<double> v = in.values();
-        a->setLabels2(v.data(), static_cast<int>(v.size()), in.text());
+        const char* format = in.text();
+        a->setLabels2(v.data(), static_cast<int>(v.size()), format);
         break;
     }
-    case 4: a->addLabel(in.value(), in.text()); break;
-    case 5: a->addZone(in.value(), in.value(), in.value(), in.value(), in.colour(), in.colour()); break;
-    case 6: a->addZone2(in.value(), in.value(), in.colour()); break;
-    case 7:
-        a->setLabelStyle(in.text(), in.small(30), in.colour(), in.value());
+    case 4: {
+        const double pos = in.value();
+        const char* label = in.text();
+        a->addLabel(pos, label);
+        break;
+    }
+    case 5: {
+        const double start = in.value(), end = in.value(), startRadius = in.value(), endRadius = in.value();
+        const uint32_t fill = in.colour(), edge = in.colour();
+        a->addZone(start, end, startRadius, endRadius, fill, edge);
+        break;
+    }
+    case 6: {
+        const double start = in.value(), end = in.value();
+        a->addZone2(start, end, in.colour());
+        break;
+    }
+    case 7: {
+        const char* font = in.text();
+        const int fontSize = in.small(30);
+        const uint32_t colour = in.colour();
+        const double angle = in.value();
+        a->setLabelStyle(font, fontSize, colour, angle);
         a->setLabelGap(in.small(40));
         break;
-    case 8: c->setStartAngle(in.value(), in.byte() & 1); break;
-    case 9: r->setLinearScale(in.value(), in.value(), in.value()); break;
+    }
+    case 8: {
+        const double angle = in.value();
+        const bool clockwise = in.byte() & 1;
+        c->setStartAngle(angle, clockwise);
+        break;
+    }
+    case 9: {
+        const double lower = in.value(), upper = in.value(), major = in.value();
+        r->setLinearScale(lower, upper, major);
+        break;
+    }
     case 10: r->setLogScaleMode(in.byte() & 1); break;
     case 11: {
-        pv::Mark* m = r->addMark(in.value(), in.colour(), in.str());
+        const double value = in.value();
+        const uint32_t colour = in.colour();
+        const std::string text = in.str();
+        pv::Mark* m = r->addMark(value, colour, text);
         if (m) {
             m->setLineWidth(in.small(8));
             m->setDrawOnTop(in.byte() & 1);
@@ -111,54 +151,86 @@ void configureAxes(Reader& in, pv::PolarChart* c) {
         }
         break;
     }
-    case 12: r->addZone(in.value(), in.value(), in.colour()); break;
-    case 13: r->setLabelGap(in.small(20)); r->setTickLength2(in.small(20), in.small(20)); break;
-    case 14: c->setGridStyle(in.byte() & 1, in.byte() & 1); break;
-    default:
-        c->setPlotAreaBg(in.colour(), in.colour(), in.byte() & 1);
-        c->setGridColor(in.colour(), in.small(6), in.colour(), in.small(6));
+    case 12: {
+        const double start = in.value(), end = in.value();
+        r->addZone(start, end, in.colour());
         break;
+    }
+    case 13: {
+        r->setLabelGap(in.small(20));
+        const int major = in.small(20), minor = in.small(20);
+        r->setTickLength2(major, minor);
+        break;
+    }
+    case 14: {
+        const bool polygon = in.byte() & 1, onTop = in.byte() & 1;
+        c->setGridStyle(polygon, onTop);
+        break;
+    }
+    default: {
+        const uint32_t bg1 = in.colour(), bg2 = in.colour();
+        const bool altRings = in.byte() & 1;
+        c->setPlotAreaBg(bg1, bg2, altRings);
+        const uint32_t spokes = in.colour();
+        const int spokeWidth = in.small(6);
+        const uint32_t rings = in.colour();
+        const int ringWidth = in.small(6);
+        c->setGridColor(spokes, spokeWidth, rings, ringWidth);
+        break;
+    }
     }
 }
 
 pv::PolarLayer* addLayer(Reader& in, pv::PolarChart* c) {
     const std::vector<double> data = in.values();
     const int n = static_cast<int>(data.size());
-    switch (in.byte() % 5) {
-    case 0: {
-        pv::PolarLineLayer* l = c->addLineLayer(data.data(), n, in.colour(), in.text());
-        l->setCloseLoop(in.byte() & 1);
-        l->setGapColor(in.colour(), in.small(6));
-        return l;
+    const int kind = in.byte() % 5;
+    if (kind < 4) {
+        const uint32_t colour = in.colour();
+        const char* name = in.text();
+        switch (kind) {
+        case 0: {
+            pv::PolarLineLayer* l = c->addLineLayer(data.data(), n, colour, name);
+            l->setCloseLoop(in.byte() & 1);
+            const uint32_t gapColour = in.colour();
+            l->setGapColor(gapColour, in.small(6));
+            return l;
+        }
+        case 1: {
+            pv::PolarSplineLineLayer* l = c->addSplineLineLayer(data.data(), n, colour, name);
+            l->setTension(in.value());
+            const uint32_t gapColour = in.colour();
+            l->setGapColor(gapColour, in.small(6));
+            return l;
+        }
+        case 2: return c->addAreaLayer(data.data(), n, colour, name);
+        default: {
+            pv::PolarSplineAreaLayer* l = c->addSplineAreaLayer(data.data(), n, colour, name);
+            l->setTension(in.value());
+            return l;
+        }
+        }
     }
-    case 1: {
-        pv::PolarSplineLineLayer* l = c->addSplineLineLayer(data.data(), n, in.colour(), in.text());
-        l->setTension(in.value());
-        l->setGapColor(in.colour(), in.small(6));
-        return l;
-    }
-    case 2: return c->addAreaLayer(data.data(), n, in.colour(), in.text());
-    case 3: {
-        pv::PolarSplineAreaLayer* l = c->addSplineAreaLayer(data.data(), n, in.colour(), in.text());
-        l->setTension(in.value());
-        return l;
-    }
-    default: {
-        const std::vector<double> angles = in.values(), lengths = in.values(), directions = in.values();
-        pv::PolarVectorLayer* v =
-            c->addVectorLayer(data.data(), n, angles.data(), static_cast<int>(angles.size()), lengths.data(),
-                              static_cast<int>(lengths.size()), directions.data(),
-                              static_cast<int>(directions.size()), in.small(6), in.colour(), in.text());
-        v->setArrowAlignment(in.small(10));
-        v->setVectorMargin(in.value(), in.byte() & 1 ? in.value() : 1.7e308);
-        v->setArrowHead(in.small(30), in.small(30));
-        const std::vector<int> head = in.polygon();
-        if (in.byte() & 1) v->setArrowHead2(head.data(), static_cast<int>(head.size()));
-        if (in.byte() & 1) v->setArrowStem(head.data(), static_cast<int>(head.size()));
-        v->setIconSize(in.small(40), in.small(40));
-        return v;
-    }
-    }
+    const std::vector<double> angles = in.values(), lengths = in.values(), directions = in.values();
+    const int lengthScale = in.small(6);
+    const uint32_t colour = in.colour();
+    const char* name = in.text();
+    pv::PolarVectorLayer* v =
+        c->addVectorLayer(data.data(), n, angles.data(), static_cast<int>(angles.size()), lengths.data(),
+                          static_cast<int>(lengths.size()), directions.data(), static_cast<int>(directions.size()),
+                          lengthScale, colour, name);
+    v->setArrowAlignment(in.small(10));
+    const double startMargin = in.value();
+    const double endMargin = in.byte() & 1 ? in.value() : 1.7e308;
+    v->setVectorMargin(startMargin, endMargin);
+    const int headWidth = in.small(30), headHeight = in.small(30);
+    v->setArrowHead(headWidth, headHeight);
+    const std::vector<int> head = in.polygon();
+    if (in.byte() & 1) v->setArrowHead2(head.data(), static_cast<int>(head.size()));
+    if (in.byte() & 1) v->setArrowStem(head.data(), static_cast<int>(head.size()));
+    const int iconHeight = in.small(40), iconWidth = in.small(40);
+    v->setIconSize(iconHeight, iconWidth);
+    return v;
 }
 
 void configureLayer(Reader& in, pv::PolarLayer* l) {
@@ -168,10 +240,18 @@ void configureLayer(Reader& in, pv::PolarLayer* l) {
         l->setAngles(angles.data(), static_cast<int>(angles.size()));
         break;
     }
-    case 1: l->setDataSymbol(in.small(20), in.small(40), in.colour(), in.colour(), in.small(6)); break;
+    case 1: {
+        const int symbol = in.small(20), size = in.small(40);
+        const uint32_t fill = in.colour(), edge = in.colour();
+        const int edgeWidth = in.small(6);
+        l->setDataSymbol(symbol, size, fill, edge, edgeWidth);
+        break;
+    }
     case 2: {
         const std::vector<int> p = in.polygon();
-        l->setDataSymbol4(p.data(), static_cast<int>(p.size()), in.small(40), in.colour(), in.colour());
+        const int size = in.small(40);
+        const uint32_t fill = in.colour(), edge = in.colour();
+        l->setDataSymbol4(p.data(), static_cast<int>(p.size()), size, fill, edge);
         break;
     }
     case 3: {
@@ -180,9 +260,30 @@ void configureLayer(Reader& in, pv::PolarLayer* l) {
         break;
     }
     case 4: l->setDataLabelFormat(in.text()); break;
-    case 5: l->setDataLabelStyle(in.text(), in.small(30), in.colour(), in.value()); break;
-    case 6: l->addCustomDataLabel(in.small(20), in.text(), "", in.small(30), in.colour(), in.value()); break;
-    case 7: l->setHTMLImageMap(in.text(), in.text(), in.text()); break;
+    case 5: {
+        const char* font = in.text();
+        const int fontSize = in.small(30);
+        const uint32_t colour = in.colour();
+        const double angle = in.value();
+        l->setDataLabelStyle(font, fontSize, colour, angle);
+        break;
+    }
+    case 6: {
+        const int item = in.small(20);
+        const char* label = in.text();
+        const int fontSize = in.small(30);
+        const uint32_t colour = in.colour();
+        const double angle = in.value();
+        l->addCustomDataLabel(item, label, "", fontSize, colour, angle);
+        break;
+    }
+    case 7: {
+        const char* url = in.text();
+        const char* query = in.text();
+        const char* extra = in.text();
+        l->setHTMLImageMap(url, query, extra);
+        break;
+    }
     default:
         l->setLineWidth(in.small(12));
         l->setBorderColor(in.colour());
@@ -198,8 +299,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pv::PolarChart* c = pv::createPolarChart(320, 320, 0xFFFFFF);
     if (!c) return 0;
     // Mostly an ordinary plot area, sometimes a degenerate or far-off one.
-    if (in.byte() < 200) c->setPlotArea(160, 165, 110, in.colour(), in.colour(), in.small(5));
-    else c->setPlotArea(in.small(2000), in.small(2000), in.small(4000));
+    if (in.byte() < 200) {
+        const uint32_t bg = in.colour(), edge = in.colour();
+        const int edgeWidth = in.small(5);
+        c->setPlotArea(160, 165, 110, bg, edge, edgeWidth);
+    } else {
+        const int x = in.small(2000), y = in.small(2000), r = in.small(4000);
+        c->setPlotArea(x, y, r);
+    }
     if (in.byte() & 1) c->addLegend(5, 5);
     std::vector<pv::PolarLayer*> layers;
     for (int i = 0; i < 48 && !in.done(); ++i) {
@@ -209,12 +316,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else configureAxes(in, c);
     }
     c->makeChart3();
-    c->getHTMLImageMap("u.html", in.text(), in.text());
-    c->getXCoor(in.value(), in.value());
-    c->getYCoor(in.value(), in.value());
+    const char* query = in.text();
+    const char* extra = in.text();
+    c->getHTMLImageMap("u.html", query, extra);
+    const double xr = in.value(), xa = in.value();
+    c->getXCoor(xr, xa);
+    const double yr = in.value(), ya = in.value();
+    c->getYCoor(yr, ya);
     c->angularAxis()->getHTMLImageMap("a.html", in.text());
-    c->angularAxis()->getAxisImageMap(in.small(80), in.small(40), "s.html", in.text());
-    for (pv::PolarLayer* l : layers) l->getImageCoor(in.small(20), in.small(10), in.small(10));
+    const int segments = in.small(80), mapWidth = in.small(40);
+    const char* axisQuery = in.text();
+    c->angularAxis()->getAxisImageMap(segments, mapWidth, "s.html", axisQuery);
+    for (pv::PolarLayer* l : layers) {
+        const int item = in.small(20), dx = in.small(10), dy = in.small(10);
+        l->getImageCoor(item, dx, dy);
+    }
     c->destroy();
     return 0;
 }

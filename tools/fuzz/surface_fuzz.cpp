@@ -85,27 +85,90 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     chart->setData({static_cast<int>(x.size()), x.data()}, {static_cast<int>(y.size()), y.data()},
                    {static_cast<int>(z.size()), z.data()});
 
+    // Every value is read into a name before the call that takes it: the
+    // order of a call's arguments is the compiler's choice, and a finding
+    // must build the same chart in every build that replays it.
     int steps = 0;
     while (!in.done() && ++steps < 40) {
         switch (in.byte() % 22) {
-        case 0: chart->setPlotRegion(in.small(400), in.small(400), in.small(500), in.small(500), in.small(400)); break;
-        case 1: chart->setInterpolation(in.small(160), in.small(160), in.byte() & 1); break;
-        case 2: chart->setViewAngle(in.real() * 40, in.real() * 40, in.real() * 40); break;
+        case 0: {
+            const int left = in.small(400), top = in.small(400), plotWidth = in.small(500),
+                      plotHeight = in.small(500), depth = in.small(400);
+            chart->setPlotRegion(left, top, plotWidth, plotHeight, depth);
+            break;
+        }
+        case 1: {
+            const int xSamples = in.small(160), ySamples = in.small(160);
+            const bool smooth = in.byte() & 1;
+            chart->setInterpolation(xSamples, ySamples, smooth);
+            break;
+        }
+        case 2: {
+            const double elevation = in.real() * 40, rotation = in.real() * 40, twist = in.real() * 40;
+            chart->setViewAngle(elevation, rotation, twist);
+            break;
+        }
         case 3: chart->setPerspective(in.real() * 10); break;
-        case 4: chart->setLighting(in.real(), in.real(), in.real(), in.real()); break;
-        case 5: chart->setShadingMode(in.byte() % 6 - 1, in.small(8)); break;
-        case 6: chart->setSurfaceAxisGrid(in.colour(), in.colour(), in.colour(), in.colour()); break;
-        case 7: chart->setSurfaceDataGrid(in.colour(), in.colour()); break;
-        case 8: chart->setContourColor(in.colour(), in.colour()); break;
+        case 4: {
+            const double ambient = in.real(), diffuse = in.real(), specular = in.real(), shininess = in.real();
+            chart->setLighting(ambient, diffuse, specular, shininess);
+            break;
+        }
+        case 5: {
+            const int mode = in.byte() % 6 - 1, wireWidth = in.small(8);
+            chart->setShadingMode(mode, wireWidth);
+            break;
+        }
+        case 6: {
+            const uint32_t majorX = in.colour(), majorY = in.colour(), minorX = in.colour(), minorY = in.colour();
+            chart->setSurfaceAxisGrid(majorX, majorY, minorX, minorY);
+            break;
+        }
+        case 7: {
+            const uint32_t xGrid = in.colour(), yGrid = in.colour();
+            chart->setSurfaceDataGrid(xGrid, yGrid);
+            break;
+        }
+        case 8: {
+            const uint32_t contour = in.colour(), minor = in.colour();
+            chart->setContourColor(contour, minor);
+            break;
+        }
         case 9: chart->setBackSideBrightness(in.real()); break;
         case 10: chart->setBackSideColor(in.colour()); break;
-        case 11: chart->setBackSideLighting(in.real(), in.real(), in.real(), in.real()); break;
+        case 11: {
+            const double ambient = in.real(), diffuse = in.real(), specular = in.real(), shininess = in.real();
+            chart->setBackSideLighting(ambient, diffuse, specular, shininess);
+            break;
+        }
         case 12: chart->setZAxisPos(in.byte() % 10); break;
-        case 13: chart->setColorAxis(in.small(300), in.small(300), in.byte() % 11, in.small(400), in.byte() % 10); break;
-        case 14: chart->setWallVisibility(in.byte() & 1, in.byte() & 1, in.byte() & 1); break;
-        case 15: chart->setWallColor(in.colour(), in.colour(), in.colour(), in.colour()); break;
-        case 16: chart->setWallThickness(in.small(40), in.small(40), in.small(40)); break;
-        case 17: chart->setWallGrid(in.colour(), in.colour(), in.colour(), in.colour(), in.colour(), in.colour()); break;
+        case 13: {
+            const int axisX = in.small(300), axisY = in.small(300), alignment = in.byte() % 11,
+                      length = in.small(400), orientation = in.byte() % 10;
+            chart->setColorAxis(axisX, axisY, alignment, length, orientation);
+            break;
+        }
+        case 14: {
+            const bool xy = in.byte() & 1, yz = in.byte() & 1, zx = in.byte() & 1;
+            chart->setWallVisibility(xy, yz, zx);
+            break;
+        }
+        case 15: {
+            const uint32_t xy = in.colour(), yz = in.colour(), zx = in.colour(), border = in.colour();
+            chart->setWallColor(xy, yz, zx, border);
+            break;
+        }
+        case 16: {
+            const int xy = in.small(40), yz = in.small(40), zx = in.small(40);
+            chart->setWallThickness(xy, yz, zx);
+            break;
+        }
+        case 17: {
+            const uint32_t majorX = in.colour(), majorY = in.colour(), majorZ = in.colour(), minorX = in.colour(),
+                           minorY = in.colour(), minorZ = in.colour();
+            chart->setWallGrid(majorX, majorY, majorZ, minorX, minorY, minorZ);
+            break;
+        }
         case 18: {
             pv::Axis* axes[] = {chart->xAxis(), chart->yAxis(), chart->zAxis()};
             pv::Axis* a = axes[in.byte() % 3];
@@ -115,18 +178,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         case 19: {
             pv::Axis* axes[] = {chart->xAxis(), chart->yAxis(), chart->zAxis()};
-            pv::Mark* m = axes[in.byte() % 3]->addMark(in.real(), in.colour(), "m");
+            pv::Axis* a = axes[in.byte() % 3];
+            const double value = in.real();
+            const uint32_t colour = in.colour();
+            pv::Mark* m = a->addMark(value, colour, "m");
             m->setDrawOnTop(in.byte() & 1);
             m->setLineWidth(in.small(6));
             break;
         }
-        case 20: (in.byte() % 3 == 0 ? chart->yAxis() : chart->xAxis())->setReverse(in.byte() & 1); break;
-        case 21: chart->colorAxis()->setColorGradient(in.byte() & 1, {}, in.colour(), in.colour()); break;
+        case 20: {
+            pv::Axis* a = in.byte() % 3 == 0 ? chart->yAxis() : chart->xAxis();
+            a->setReverse(in.byte() & 1);
+            break;
+        }
+        case 21: {
+            const bool continuous = in.byte() & 1;
+            const uint32_t overflow = in.colour(), underflow = in.colour();
+            chart->colorAxis()->setColorGradient(continuous, {}, overflow, underflow);
+            break;
+        }
         }
     }
     const unsigned char* bytes = nullptr;
     int length = 0;
-    chart->makeChart2(in.byte() % 2 ? 5 : 0, bytes, length);
+    const int format = in.byte() % 2 ? 5 : 0;
+    chart->makeChart2(format, bytes, length);
     chart->destroy();
     return 0;
 }

@@ -99,7 +99,7 @@ TEST(TextList, RepackingKeepsTextsHeldAsNumbers) {
   }
   for (size_t i = 1; i < 300; i += 2) {
     list.Replace(i, "x");  // 2 MB dead after some sixty of them
-    expected[i] = "x";
+    expected[i].assign(1, 'x');  // not = "x": gcc 12 at -O3 warns of a restrict overlap there
   }
   for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.Text(i), expected[i]) << i;
 }

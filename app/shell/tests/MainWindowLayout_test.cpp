@@ -24,7 +24,8 @@ struct Expected {
   const char* text;  // caption or text; nullptr: not checked
 };
 
-// Single controls, then the ten arrays member by member.
+// Single controls, then the ten arrays member by member. The stored texts
+// "0.0" and "1.0" read as the fields' format "0.0000" shows them.
 const Expected kControls[] = {
     {"TabPanel1", -1, 38, 8, 910, 548, true, nullptr},
     {"GroupBox1", -1, 787, 559, 161, 234, true, "Selected Point pH"},
@@ -73,35 +74,35 @@ const Expected kControls[] = {
     {"stTemp", 4, 160, 687, 22, 17, false, "T5"},
     {"stTemp", 5, 160, 713, 22, 17, false, "T6"},
     {"txtTempOffset", 0, 255, 594, 56, 20, true, "0.0000"},
-    {"txtTempOffset", 1, 255, 617, 56, 20, true, "0.0"},
-    {"txtTempOffset", 2, 255, 641, 56, 20, true, "0.0"},
-    {"txtTempOffset", 3, 255, 663, 56, 20, false, "0.0"},
-    {"txtTempOffset", 4, 255, 687, 56, 20, false, "0.0"},
-    {"txtTempOffset", 5, 255, 712, 56, 20, false, "0.0"},
+    {"txtTempOffset", 1, 255, 617, 56, 20, true, "0.0000"},
+    {"txtTempOffset", 2, 255, 641, 56, 20, true, "0.0000"},
+    {"txtTempOffset", 3, 255, 663, 56, 20, false, "0.0000"},
+    {"txtTempOffset", 4, 255, 687, 56, 20, false, "0.0000"},
+    {"txtTempOffset", 5, 255, 712, 56, 20, false, "0.0000"},
     {"stPHCalibration", 0, 435, 597, 33, 25, true, "pH1"},
     {"stPHCalibration", 1, 434, 621, 33, 25, true, "pH2"},
     {"stPHCalibration", 2, 434, 645, 33, 25, false, "pH3"},
     {"stPHCalibration", 3, 434, 669, 33, 25, false, "pH4"},
     {"stPHCalibration", 4, 434, 693, 33, 25, false, "pH5"},
     {"stPHCalibration", 5, 434, 717, 33, 25, false, "pH6"},
-    {"vtxtPHSlope", 0, 533, 597, 60, 23, true, "1.0"},
-    {"vtxtPHSlope", 1, 532, 620, 60, 20, true, "1.0"},
-    {"vtxtPHSlope", 2, 532, 644, 60, 20, false, "1.0"},
-    {"vtxtPHSlope", 3, 532, 665, 60, 21, false, "1.0"},
-    {"vtxtPHSlope", 4, 532, 689, 60, 21, false, "1.0"},
-    {"vtxtPHSlope", 5, 532, 716, 60, 21, false, "1.0"},
-    {"vtxtPHOffset", 0, 612, 596, 52, 22, true, "0.0"},
-    {"vtxtPHOffset", 1, 612, 619, 52, 22, true, "0.0"},
-    {"vtxtPHOffset", 2, 612, 643, 52, 22, false, "0.0"},
-    {"vtxtPHOffset", 3, 612, 665, 52, 22, false, "0.0"},
-    {"vtxtPHOffset", 4, 612, 689, 52, 22, false, "0.0"},
-    {"vtxtPHOffset", 5, 611, 716, 52, 22, false, "0.0"},
-    {"vtxtPHCorr", 0, 692, 596, 57, 21, true, "0.0"},
-    {"vtxtPHCorr", 1, 692, 620, 57, 20, true, "0.0"},
-    {"vtxtPHCorr", 2, 692, 644, 57, 20, false, "0.0"},
-    {"vtxtPHCorr", 3, 691, 668, 57, 20, false, "0.0"},
-    {"vtxtPHCorr", 4, 691, 692, 57, 18, false, "0.0"},
-    {"vtxtPHCorr", 5, 691, 716, 57, 21, false, "0.0"},
+    {"vtxtPHSlope", 0, 533, 597, 60, 23, true, "1.0000"},
+    {"vtxtPHSlope", 1, 532, 620, 60, 20, true, "1.0000"},
+    {"vtxtPHSlope", 2, 532, 644, 60, 20, false, "1.0000"},
+    {"vtxtPHSlope", 3, 532, 665, 60, 21, false, "1.0000"},
+    {"vtxtPHSlope", 4, 532, 689, 60, 21, false, "1.0000"},
+    {"vtxtPHSlope", 5, 532, 716, 60, 21, false, "1.0000"},
+    {"vtxtPHOffset", 0, 612, 596, 52, 22, true, "0.0000"},
+    {"vtxtPHOffset", 1, 612, 619, 52, 22, true, "0.0000"},
+    {"vtxtPHOffset", 2, 612, 643, 52, 22, false, "0.0000"},
+    {"vtxtPHOffset", 3, 612, 665, 52, 22, false, "0.0000"},
+    {"vtxtPHOffset", 4, 612, 689, 52, 22, false, "0.0000"},
+    {"vtxtPHOffset", 5, 611, 716, 52, 22, false, "0.0000"},
+    {"vtxtPHCorr", 0, 692, 596, 57, 21, true, "0.0000"},
+    {"vtxtPHCorr", 1, 692, 620, 57, 20, true, "0.0000"},
+    {"vtxtPHCorr", 2, 692, 644, 57, 20, false, "0.0000"},
+    {"vtxtPHCorr", 3, 691, 668, 57, 20, false, "0.0000"},
+    {"vtxtPHCorr", 4, 691, 692, 57, 18, false, "0.0000"},
+    {"vtxtPHCorr", 5, 691, 716, 57, 21, false, "0.0000"},
 };
 
 std::string TextOf(fw::Control& c) {
@@ -140,6 +141,18 @@ TEST_F(WindowTest, EveryControlHasItsStoredPlaceTextAndState) {
   EXPECT_EQ(window.vtxtPHCorr(5)->Parent(), window.GroupBox2);
   EXPECT_EQ(window.txtSelectedPH(5)->Parent(), window.GroupBox1);
   EXPECT_EQ(window.TabPanel1->Parent(), nullptr);
+  // The temperature and calibration fields show four decimals; the
+  // selected-point pH has no format, and its member 2 no focus ring.
+  for (int32_t i = 0; i < 6; ++i) {
+    for (fw::TextField* f : std::initializer_list<fw::TextField*>{
+             window.txtTempRaw(i), window.txtTempCorrected(i), window.txtTempOffset(i), window.vtxtPHSlope(i),
+             window.vtxtPHOffset(i), window.vtxtPHCorr(i)}) {
+      EXPECT_EQ(f->Format(), "0.0000") << f->Describe("Format");
+      EXPECT_TRUE(f->UseFocusRing()) << f->Describe("UseFocusRing");
+    }
+    EXPECT_EQ(window.txtSelectedPH(i)->Format(), "") << i;
+    EXPECT_EQ(window.txtSelectedPH(i)->UseFocusRing(), i != 2) << i;
+  }
   // Each numeric field got its validator when it was opened.
   window.vtxtPHSlope(3)->SetText("1..0");
   EXPECT_FALSE(window.vtxtPHSlope(3)->IsValid());

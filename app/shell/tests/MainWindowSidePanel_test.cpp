@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/daterange/ValidatingTextField.h"
+#include "app/shell/pHRecomputation.h"
 #include "app/shell/tests/WindowFixture.h"
+#include "app/ui/daterange/ValidatingTextField.h"
 #include "framework/core/Text.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/TestDriver.h"
@@ -99,7 +100,7 @@ TEST_F(WindowTest, ThermistorModeShowsThreeRowsAndEditableCalibrations) {
     EXPECT_EQ(window.txtTempCorrected(i)->Visible(), i < 3) << i;
     EXPECT_TRUE(window.vtxtPHCorr(i)->Enabled()) << i;
   }
-  EXPECT_EQ(window.txtTempRaw(2)->Text(), "23.5");
+  EXPECT_EQ(window.txtTempRaw(2)->Text(), "23.5000");
   EXPECT_EQ(window.txtSelectedPH(1)->Text(), "7.1");
   EXPECT_EQ(window.txtSelectedPH(1)->TextColor(), fw::RGB(0x00FF00));
   EXPECT_FALSE(window.txtSelectedPH(2)->Visible());
@@ -121,26 +122,26 @@ TEST_F(WindowTest, DataSystemModeShowsStoredCalibrationsPerProbe) {
     EXPECT_EQ(window.txtTempRaw(i)->Visible(), i < 3) << i;
     EXPECT_EQ(window.stPHCalibration(i)->Visible(), i < 3) << i;
   }
-  EXPECT_EQ(window.txtTempRaw(0)->Text(), "12.1");
-  EXPECT_EQ(window.txtTempCorrected(0)->Text(), "12.15");
+  EXPECT_EQ(window.txtTempRaw(0)->Text(), "12.1000");
+  EXPECT_EQ(window.txtTempCorrected(0)->Text(), "12.1500");
 
   // The point at 60 s lies between the calibrations at -3600 s and 90 s: the
   // first one's slope and offset, the spline's correction (negative kept).
   containerPlot& tab = Plot(0);
   tab.SelectedPointIndexX1 = 1;
   window.Refresh(true);
-  EXPECT_EQ(window.vtxtPHSlope(0)->Text(), "1");
-  EXPECT_EQ(window.vtxtPHOffset(0)->Text(), "0");
-  EXPECT_NEAR(fw::CDbl(window.vtxtPHCorr(0)->Text()), -0.1 + 0.3 * 3660.0 / 3690.0, 1e-12);
+  EXPECT_EQ(window.vtxtPHSlope(0)->Text(), "1.0000");
+  EXPECT_EQ(window.vtxtPHOffset(0)->Text(), "0.0000");
+  EXPECT_EQ(window.vtxtPHCorr(0)->Text(), "0.1976");  // -0.1 + 0.3 * 3660 / 3690
   EXPECT_EQ(first->lastSelectedCalibrationKey, kNov1 - 3600);
   tab.SelectedPointIndexX1 = 2;
   window.Refresh(true);
-  EXPECT_EQ(window.vtxtPHSlope(0)->Text(), "0.95");
-  EXPECT_EQ(window.vtxtPHCorr(0)->Text(), "0.2");
+  EXPECT_EQ(window.vtxtPHSlope(0)->Text(), "0.9500");
+  EXPECT_EQ(window.vtxtPHCorr(0)->Text(), "0.2000");
   // One calibration: its own correction. No calibrations: the defaults.
-  EXPECT_EQ(window.vtxtPHCorr(1)->Text(), "0");
-  EXPECT_EQ(window.vtxtPHSlope(2)->Text(), "1");
-  EXPECT_EQ(window.txtTempRaw(1)->Text(), "12.3");
+  EXPECT_EQ(window.vtxtPHCorr(1)->Text(), "0.0000");
+  EXPECT_EQ(window.vtxtPHSlope(2)->Text(), "1.0000");
+  EXPECT_EQ(window.txtTempRaw(1)->Text(), "12.3000");
 }
 
 TEST_F(WindowTest, ComputeActsOnceUntilAFieldChanges) {
@@ -172,6 +173,68 @@ TEST_F(WindowTest, ComputeActsOnceUntilAFieldChanges) {
   EXPECT_EQ(window.cmdCompute->Caption(), "Compute (needed)");
   EXPECT_EQ(window.cmdCompute->Icon()->Pixel(0, 0), fw::RGB(0xFF0000));
   EXPECT_FALSE(window.bIgnoreRecomputeNeededState);
+}
+
+// A number without a format shows seven significant digits at most; the
+// calibration fields show their four decimals.
+TEST_F(WindowTest, ThePanelShowsNumbersAsTheirFieldsCanHoldThem) {
+  fw::Ref<pHDataset> ds = ImportLike(2, 1);
+  ds->GetRecordAdapterByType(0, Type::PH)->SetValue(0, "7.123456789");
+  ds->GetProbe(1)->GetCalibration(0)->Correction = 0.1 + 0.2;  // 0.30000000000000004
+  window.setData(ds);
+  window.addDefaultTabs();
+  EXPECT_EQ(window.txtSelectedPH(0)->Text(), "7.123457");
+  EXPECT_EQ(window.txtSelectedPH(1)->Text(), "7.9");
+  EXPECT_EQ(window.vtxtPHCorr(1)->Text(), "0.3000");
+}
+
+// "1" and 400 zeros is no finite number: refused like any invalid entry when
+// Compute is pressed (the field keeps the focus) or the field is left, and
+// nothing is computed or stored.
+TEST_F(WindowTest, ANumberTooLargeIsRefusedAndNothingIsComputed) {
+  window.setData(LoggerLike());
+  window.addDefaultTabs();
+  ASSERT_TRUE(fw::test::ShowAndActivate(window));
+  const fw::Ref<pHRecordAdapter> pH = window.ds->GetRecordAdapterByType(0, Type::PH);
+  const std::vector<std::string> before = Values(pH);
+  ValidatingTextField* slope = window.vtxtPHSlope(0);
+  fw::test::FocusByClick(*slope);
+  slope->SetSelStart(0);
+  slope->SetSelLength(slope->Length());
+  const std::string huge = "1" + std::string(400, '0');
+  fw::test::TypeText(huge);
+  ASSERT_EQ(slope->Text(), huge);
+  ASSERT_EQ(window.cmdCompute->Caption(), "Compute (needed)");
+  fw::test::Click(*window.cmdCompute);
+  fw::test::ProcessEvents(20);
+  EXPECT_TRUE(slope->HasFocus());
+  EXPECT_EQ(slope->SelText(), huge);
+  EXPECT_EQ(window.cmdCompute->Caption(), "Compute (needed)");
+  EXPECT_EQ(window.ds->GetProbe(0)->GetCalibration(0)->Slope, 1.0);
+  EXPECT_EQ(Values(pH), before);
+  fw::test::KeyClick("\t");
+  fw::test::ProcessEvents(20);
+  EXPECT_TRUE(slope->HasFocus());
+  EXPECT_EQ(slope->SelText(), huge);
+}
+
+// "T9" is no row of a thermistor choice: no thermistor is chosen, and probe
+// 1 computes with the temperature used last, none at the first sample (0
+// degrees) and probe 2's thermistor 1 of the sample before at the others.
+TEST_F(WindowTest, TypedTextThatIsNoRowChoosesNoThermistor) {
+  window.setData(LoggerLike());
+  window.addDefaultTabs();
+  window.cbThermPH1->SetText("T9");
+  EXPECT_EQ(window.cbThermPH1->ListIndex(), -1);
+  window.cmdCompute->Push();
+  ASSERT_EQ(window.cmdCompute->Caption(), "Compute (ok)");
+  const double mV[] = {-10, -11, -12}, celsius[] = {0, 21.5, 21.6};
+  std::vector<std::string> expected;
+  for (size_t i = 0; i < 3; ++i) {
+    expected.push_back(
+        shell::pHText(shell::pHFromVoltage(mV[i], celsius[i], 1, 0, 0, shell::kNernstFactor, shell::kKelvin)));
+  }
+  EXPECT_EQ(Values(window.ds->GetRecordAdapterByType(0, Type::PH)), expected);
 }
 
 TEST_F(WindowTest, AFailedRefillDoesNotLeaveEditsIgnored) {

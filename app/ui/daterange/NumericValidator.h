@@ -1,5 +1,6 @@
 #pragma once
-// Accepts a text that the framework reads as a number (IsNumeric).
+// Accepts a text that the framework reads as a number (IsNumeric) whose value
+// is finite.
 
 #include <string>
 

@@ -42,14 +42,18 @@ void ValidatingTextField::RaiseManualLostFocusEvent() {
   if (ManualLostFocusEvent) ManualLostFocusEvent();
 }
 
-void ValidatingTextField::Event_LostFocus() {
-  if (IsValid()) {
-    if (LostFocus) LostFocus();
-    return;
-  }
+bool ValidatingTextField::CheckText() {
+  if (IsValid()) return true;
   SetSelStart(0);
   SetSelLength(Length());
   SetFocus();
+  return false;
+}
+
+void ValidatingTextField::Event_LostFocus() {
+  if (!CheckText()) return;
+  ApplyFormat();
+  if (LostFocus) LostFocus();
 }
 
 }  // namespace marvist

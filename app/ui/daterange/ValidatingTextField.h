@@ -27,6 +27,9 @@ class ValidatingTextField : public fw::TextField, public ValidatingControl {
   void RemoveValidator(const fw::Ref<TextValidator>& validator) override;
   std::string ValidationErrorMessage() override { return pValidationErrorMessage; }
   void RaiseManualLostFocusEvent();
+  // Checks the text as leaving the field does: a refused text is selected
+  // whole and the field keeps (or takes) the focus. True when accepted.
+  bool CheckText();
 
   // True while the text may have changed since it was last accepted.
   bool needsChecking = false;

@@ -9,6 +9,7 @@
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "app/ui/plot/PlotTime.h"
 #include "app/ui/plot/UpdateListBox.h"
+#include "framework/core/Format.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
 #include "framework/gui/Window.h"
@@ -225,8 +226,8 @@ void containerPlot::updateMinMax() {
     const fw::Ref<DoubleArray> pH0 = phDataSetDouble::ArrayAt(dsdbl->datapHcorrected, 0);
     if (pH0 != nullptr && pH0->Count() > 0) max = min = (*pH0)[0];
   }
-  vtxtYMax->SetText(fw::Str(max));
-  vtxtYMin->SetText(fw::Str(min));
+  vtxtYMax->SetText(fw::FieldStr(max));
+  vtxtYMin->SetText(fw::FieldStr(min));
 
   // 5. The main window brings its side panel up to date for its current tab.
   if (auto* window = dynamic_cast<shell::MainWindow*>(TrueWindow())) window->Refresh(true);

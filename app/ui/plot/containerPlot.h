@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -258,9 +259,11 @@ class containerPlot : public fw::ContainerControl {
   // sample.
   bool SelectX1(int64_t index);
   bool SelectX2(int64_t index);
-  // Moves each half to its index on its own, and shows each move that was
-  // made; an error in one half leaves the other to move.
-  void MoveEachHalf(int64_t indexX1, int64_t indexX2);
+  // Moves each half on its own to the index its target gives, and shows each
+  // move that was made; an error in one half leaves the other to move. Each
+  // target is asked when its half's turn comes: the first half's update may
+  // have moved the second (a date still pending in a field).
+  void MoveEachHalf(const std::function<int64_t()>& targetX1, const std::function<int64_t()>& targetX2);
   // The date fields' shared handlers: the validator given on opening, the
   // tint while the field has the focus, white once its text is accepted.
   void OpenDateField(ValidatingTextField& field);

@@ -9,6 +9,7 @@
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "app/ui/plot/VisibleSamples.h"
 #include "app/ui/plot/containerPlot.h"
+#include "framework/core/Format.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
 
@@ -141,13 +142,13 @@ void containerPlot::Draw(fw::Graphics& g) {
       m.layoutAxes(Chart);
       MinY = m.getMinValue(yAxis);
       MaxY = m.getMaxValue(yAxis);
-      WriteYField(*vtxtYMax, fw::Str(MaxY));
-      WriteYField(*vtxtYMin, fw::Str(MinY));
+      WriteYField(*vtxtYMax, fw::FieldStr(MaxY));
+      WriteYField(*vtxtYMin, fw::FieldStr(MinY));
     } else if (!manual) {
       ScaleMax = autoMax;
       ScaleMin = autoMin;
-      WriteYField(*vtxtYMax, fw::Str(ScaleMax));
-      WriteYField(*vtxtYMin, fw::Str(ScaleMin));
+      WriteYField(*vtxtYMax, fw::FieldStr(ScaleMax));
+      WriteYField(*vtxtYMin, fw::FieldStr(ScaleMin));
       m.setLinearScale(yAxis, ScaleMin, ScaleMax, 0, 0);
       m.setRounding(yAxis, false, false);
     } else {

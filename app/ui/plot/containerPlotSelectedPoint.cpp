@@ -25,14 +25,15 @@ void Phase(F&& phase) {
 
 }  // namespace
 
-void containerPlot::MoveEachHalf(int64_t indexX1, int64_t indexX2) {
+void containerPlot::MoveEachHalf(const std::function<int64_t()>& targetX1,
+                                 const std::function<int64_t()>& targetX2) {
   Phase([&] {
-    if (!SelectX1(indexX1)) return;
+    if (!SelectX1(targetX1())) return;
     updateMinMax();
     redrawPlot();
   });
   Phase([&] {
-    if (!SelectX2(indexX2)) return;
+    if (!SelectX2(targetX2())) return;
     updateMinMax();
     redrawPlot();
   });
@@ -42,11 +43,12 @@ void containerPlot::StepForwardBack(int32_t step) {
   // Backwards a half stops at its first sample; forwards past its last it
   // does not move at all.
   const auto target = [step](int32_t index) { return std::max<int64_t>(0, int64_t{index} + step); };
-  MoveEachHalf(target(SelectedPointIndexX1), target(SelectedPointIndexX2));
+  MoveEachHalf([&] { return target(SelectedPointIndexX1); }, [&] { return target(SelectedPointIndexX2); });
 }
 
 void containerPlot::StepEnd() {
-  MoveEachHalf(std::max<int64_t>(0, PHGrid().Ubound()), std::max<int64_t>(0, ADCPGrid().Ubound()));
+  MoveEachHalf([this] { return std::max<int64_t>(0, PHGrid().Ubound()); },
+               [this] { return std::max<int64_t>(0, ADCPGrid().Ubound()); });
 }
 
 void containerPlot::cmdFullBack_Action() {

@@ -8,6 +8,7 @@
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -185,6 +186,32 @@ TEST_F(AngularAxisTest, LabelsAreAnchoredOutsideTheCircle)
     EXPECT_EQ(axis.getHTMLImageMap("{disable}"), nullptr);
 }
 
+// The box alignment changes at 5, 60, 120, 175, 185, 240, 300 and 355
+// degrees: one label on each side of every edge. Python, as above with
+// radius + gap 103 (no anchor near a whole pixel): the anchor truncated from
+// (150 + 103 sin e, 150 - 103 cos e), the 10 x 9 box placed by alignment 2
+// below 5 degrees, 1 below 60, 4, 7, 8, 9, 6, 3, then 2 again.
+TEST_F(AngularAxisTest, LabelAlignmentChangesAtTheBandEdges)
+{
+    const struct {
+        int angle;
+        const char* box;
+    } cases[] = {
+        {4, "152,39,161,47"},     {5, "158,39,167,47"},     {59, "238,88,247,96"},   {60, "239,94,248,102"},
+        {119, "240,195,249,203"}, {120, "239,201,248,209"}, {174, "160,252,169,260"}, {175, "153,252,162,260"},
+        {184, "137,252,146,260"}, {185, "132,252,141,260"}, {239, "52,203,61,211"},  {240, "51,197,60,205"},
+        {299, "50,96,59,104"},    {300, "51,90,60,98"},     {354, "130,39,139,47"},  {355, "136,39,145,47"},
+    };
+    for (const auto& c : cases) axis.addLabel(c.angle, "N");
+    axis.setLabelStyle();
+    axis.drawAngularLabels(150, 150, 93);
+    const std::string map = axis.getHTMLImageMap("a.html", "{value}");
+    for (const auto& c : cases) {
+        const std::string area = "coords=\"" + std::string(c.box) + "\" href=\"a.html?" + std::to_string(c.angle) + "\"";
+        EXPECT_NE(map.find(area), std::string::npos) << c.angle << " degrees in " << map;
+    }
+}
+
 TEST_F(AngularAxisTest, ZonesAreRingSectorsOrSpiderPolygons)
 {
     axis.setLinearScale(0, 360, 45);
@@ -263,6 +290,36 @@ TEST_F(AngularAxisTest, RimSegmentsCarryTheValueOfTheirMiddle)
     axis.setLabels(names, 4);
     EXPECT_EQ(hrefsOf(axis.getAxisImageMap(2, 10, "s.html", "{label}")),
               (std::vector<std::string>{"s.html?b", "s.html?d"}));
+}
+
+// Segments are counted in whole degrees: past 360 each one is empty, so the
+// map has no area and no link is expanded, however many are asked for.
+TEST_F(AngularAxisTest, RimSegmentsStopAtOneDegree)
+{
+    struct Host : AngularAxisHost {
+        Axis* radialAxis() override { return nullptr; }
+        int getCenterX() override { return 150; }
+        int getCenterY() override { return 150; }
+        int getRadius() override { return 100; }
+        bool lookupAxisField(TemplateExpander&, const FormatSettings*, int, const char*) override
+        {
+            ++lookups;
+            return false;
+        }
+        int lookups = 0;
+    } host;
+    AngularAxisImpl rim(&host, &area, nullptr);
+    const struct {
+        int segments;
+        int areas;
+    } cases[] = {{360, 360}, {361, 0}, {INT_MAX, 0}};
+    for (const auto& c : cases) {
+        host.lookups = 0;
+        const char* map = rim.getAxisImageMap(c.segments, 10, "s.html?{id}");
+        ASSERT_NE(map, nullptr) << c.segments;
+        EXPECT_EQ(static_cast<int>(hrefsOf(map).size()), c.areas) << c.segments;
+        EXPECT_EQ(host.lookups, c.areas) << c.segments;
+    }
 }
 
 }  // namespace

@@ -292,6 +292,49 @@ TEST(AxisLabels, MultiFormatsPromoteTheFirstLabel)
                                                         "Dec", "2008", "Feb"}));
 }
 
+// The format of the larger period selects nothing when the range holds no
+// start of it: the smaller period's labels show, the first one promoted.
+TEST(AxisLabels, MultiFormatsOnRangesWithoutTheLargerPeriodsStart)
+{
+    const double mar5th2007 = kMar15th2007 - 10 * kDay, hour = 3600;
+    const std::vector<double> marchToOctober(kMonths.begin(), kMonths.begin() + 8);
+    std::vector<double> days, hours;
+    for (int i = 0; i < 6; ++i) days.push_back(mar5th2007 + i * kDay);
+    for (int i = 0; i < 5; ++i) hours.push_back(mar5th2007 + (13 + i) * hour);
+    struct Row {
+        const char* name;
+        std::vector<double> values;
+        int largerTag, smallerTag;
+        const char *largerFormat, *smallerFormat;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Row> rows = {
+        {"months without a January", marchToOctober, kStartOfYearFilterTag, kStartOfMonthFilterTag, "{value|yyyy}",
+         "{value|mmm}", {"2007", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct"}},
+        {"days without a first", days, kStartOfMonthFilterTag, kStartOfDayFilterTag, "{value|mmm yy}", "{value|d}",
+         {"Mar 07", "6", "7", "8", "9", "10"}},
+        {"hours without a midnight", hours, kStartOfDayFilterTag, kStartOfHourFilterTag, "{value|d mmm}",
+         "{value|hh:nn}", {"5 Mar", "14:00", "15:00", "16:00", "17:00"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AxisImpl axis;
+        axis.setLabels2(row.values);
+        axis.setMultiFormat(makeLabelFilterCode(row.largerTag, 0, 1), row.largerFormat,
+                            makeLabelFilterCode(row.smallerTag, 0, 1), row.smallerFormat);
+        axis.autoScale(kNoValue, kNoValue);
+        EXPECT_EQ(allTexts(axis), row.texts);
+    }
+
+    // The none-pass filter labels nothing, so the next format takes over.
+    AxisImpl none;
+    none.setLabels2({1, 2, 3});
+    none.setMultiFormat2(makeLabelFilterCode(kNonePassFilterTag, 0, 0), "X", 1, false);
+    none.setMultiFormat2(makeLabelFilterCode(kAllPassFilterTag, 0, 0), "<{value}>", 1, false);
+    none.autoScale(kNoValue, kNoValue);
+    EXPECT_EQ(allTexts(none), (std::vector<std::string>{"<1>", "<2>", "<3>"}));
+}
+
 TEST(AxisLabels, FormatConditions)
 {
     auto label = [](std::vector<double> values) {

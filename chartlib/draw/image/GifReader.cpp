@@ -328,8 +328,9 @@ bool GifDecoderState::decode(int imageNumber, int& width, int& height,
                 return false;
             continue;
         }
-        // Codes are at least 2 bits and expand to at most 4096 pixels each.
-        constexpr int64_t kMaxGifPixelsPerByte = 4 * 4096;
+        // A code of w bits names one of at most 2^w strings, none longer
+        // than that: at best 4096 pixels for 12 bits, about 2731 a byte.
+        constexpr int64_t kMaxGifPixelsPerByte = (8 * 4096 + 11) / 12;
         if (!isLoadableSize(w, h) || !canHoldPixels(file_, int64_t(w) * h, kMaxGifPixelsPerByte))
             return false;
         pixels.assign(size_t(w) * size_t(h), 0xFF000000u);

@@ -22,8 +22,8 @@ bool allFinite(double a, double b, double c, double d)
 
 }  // namespace
 
-AAShape::AAShape(DrawAreaImpl& surface, int capacity, bool noMirror)
-    : surface_(surface), noMirror_(noMirror)
+AAShape::AAShape(DrawAreaImpl& surface, int capacity)
+    : surface_(surface)
 {
     const auto expected = static_cast<std::size_t>(std::clamp(capacity, 0, 1 << 16));
     lines_.reserve(expected);

@@ -12,8 +12,7 @@ namespace pv {
 // the surface's blendPixel; whole interior runs go through hline.
 class AAShape : public EdgeShape {
 public:
-    // noMirror keeps the shape out of a vector twin of the surface.
-    AAShape(DrawAreaImpl& surface, int capacity, bool noMirror);
+    AAShape(DrawAreaImpl& surface, int capacity);
     void addLine(double x1, double y1, double x2, double y2, uint32_t colour,
                  bool continued) override;
     void addEllipseEdge(int cx, int cy, int rx, int ry, double x1, double y1, double x2, double y2,
@@ -46,7 +45,6 @@ private:
     std::vector<AALineEdge> lines_;
     std::vector<AAEllipseEdge> arcs_;
     std::vector<Piece> pieces_;
-    bool noMirror_;
 };
 
 }  // namespace pv

@@ -44,7 +44,7 @@ std::unique_ptr<EdgeShape> createShape(DrawAreaImpl& surface, int capacity, bool
 {
     std::unique_ptr<EdgeShape> shape;
     if (antiAlias)
-        shape = std::make_unique<AAShape>(surface, capacity, noMirror);
+        shape = std::make_unique<AAShape>(surface, capacity);
     else
         shape = std::make_unique<IShape>(surface, capacity);
     if (noMirror || !surface.vectorOutput()) return shape;

@@ -56,25 +56,26 @@ Series triMovingAvg(const Series& data, int period)
 
 Series weightedMovingAvg(const Series& data, int period)
 {
-    // One pass over the valid values with two running sums, whatever the
-    // period: the weighted sum W and the plain sum S of the window. Moving
-    // on by one value x, every weight in the window drops by one and x comes
-    // in with the full weight: W += period × x − S (S before x).
-    const int64_t n = atLeastOne(period);
-    std::vector<double> v = data.toVector();
-    std::vector<double> window; // the valid values, for the one leaving S
-    double weighted = 0, sum = 0;
-    const double divisor = static_cast<double>(n * (n + 1) / 2);
-    for (double& x : v) {
-        if (x == kNoValue) continue;
-        weighted += static_cast<double>(n) * x - sum;
-        sum += x;
-        window.push_back(x);
-        const int64_t seen = static_cast<int64_t>(window.size());
-        if (seen > n) sum -= window[static_cast<size_t>(seen - 1 - n)];
-        x = seen < n ? kNoValue : weighted / divisor;
+    // The weighted sum as the sum of i × movAvg(i) for i = 1 … period: each
+    // plain average keeps its own running sum, so a spike or a long walk
+    // leaves far less residue than one running weighted sum would. A period
+    // below 1 would divide by a weight sum of 0: it counts as 1.
+    const int n = atLeastOne(period);
+    const SeriesView values = data.view();
+    const int valid = static_cast<int>(
+        std::count_if(values.values, values.values + values.count, [](double x) { return x != kNoValue; }));
+    Series sum = data.copy();
+    // An average longer than the valid values is missing everywhere, and so
+    // is the sum from then on: one such average is enough.
+    const int last = static_cast<int>(std::min<int64_t>(n, int64_t{valid} + 1));
+    for (int i = 2; i <= last; ++i) {
+        Series average = data.copy();
+        average.movAvg(i).mul2(i);
+        sum.add(average);
     }
-    return Series(v);
+    const int64_t weights = int64_t{n} * (int64_t{n} + 1) / 2;
+    sum.div2(static_cast<double>(weights));
+    return sum;
 }
 
 Band bollingerBand(const Prices& p, int period, double bandWidth)

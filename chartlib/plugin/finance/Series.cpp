@@ -98,7 +98,7 @@ int atLeastOne(int period) { return period < 1 ? 1 : period; }
 
 Series ema(Series series, int period)
 {
-    series.expAvg(2.0 / (static_cast<double>(atLeastOne(period)) + 1));
+    series.expAvg(period == -1 ? 1.0 : 2.0 / (static_cast<double>(period) + 1));
     return series;
 }
 

@@ -81,8 +81,9 @@ private:
     ArrayMath* array_ = nullptr;
 };
 
-// The exponential and simple averages of the indicator recipes. A period
-// below 1 counts as 1: 2 / (period + 1) divided by zero at -1.
+// The exponential and simple averages of the indicator recipes. The
+// exponential one smooths by 2 / (period + 1), so period 0 takes 2; period
+// -1, which would divide by zero, keeps the series as period 1 does.
 int atLeastOne(int period);
 Series ema(Series series, int period);
 Series sma(Series series, int period);

@@ -214,7 +214,8 @@ TEST_F(PolarClasses, LayerMethodsReachTheEngineAsTheirExportsDo)
     EXPECT_EQ(text(call(key::getMap, line, {"", "", "class=a", 5, 7})),
               std::string(CPolarLayer_getHTMLImageMap(base, "", "", "class=a", 5, 7)));
     const std::optional<std::string> coords = text(call(key::getCoor, line, {3, 1, 2}));
-    EXPECT_EQ(coords, std::string(CPolarLayer_getImageCoor(base, 3, 1, 2)));
+    ASSERT_TRUE(coords.has_value());
+    EXPECT_EQ(*coords, std::string(CPolarLayer_getImageCoor(base, 3, 1, 2)));
     EXPECT_NE(coords->find("coords="), std::string::npos);
     // No hot spot: nil.
     EXPECT_TRUE(call(key::getCoor, line, {9}).Object().IsNil());
@@ -310,7 +311,8 @@ TEST_F(PolarClasses, AngularAxisMethodsReachTheEngineAsTheirExportsDo)
     EXPECT_EQ(text(call(key::labelMap, axis, {"a.html", nullptr, "title='{label}'"})),
               std::string(CAngularAxis_getHTMLImageMap(twin, "a.html", nullptr, "title='{label}'", 0, 0)));
     const std::optional<std::string> rim = text(call(key::axisMap, axis, {3, 8, "r.html", "{label}", "", 3, 4}));
-    EXPECT_EQ(rim, std::string(CAngularAxis_getAxisImageMap(twin, 3, 8, "r.html", "{label}", "", 3, 4)));
+    ASSERT_TRUE(rim.has_value());
+    EXPECT_EQ(*rim, std::string(CAngularAxis_getAxisImageMap(twin, 3, 8, "r.html", "{label}", "", 3, 4)));
     // Three segments: their middles are the labels at 1, 3 and 5.
     EXPECT_NE(rim->find("href=\"r.html?W\""), std::string::npos);
     EXPECT_TRUE(call(key::labelMap, axis, {"{disable}"}).Object().IsNil());
@@ -476,7 +478,7 @@ TEST_F(PolarClasses, ChartMethodsReachTheEngineAsTheirExportsDo)
     const std::optional<std::string> image = text(call(key::makeChart, chart, {0}));
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(*image, png(twin));
-    EXPECT_EQ(text(call(key::metrics, chart, {}))->substr(0, 12), "w=360&h=320&");
+    EXPECT_EQ(text(call(key::metrics, chart, {})).value_or("").substr(0, 12), "w=360&h=320&");
     // The date layers set the radius scale: a radius of one of their times.
     const double radius = times[1];
     for (double angle : {0.0, 100.0, 250.0}) {
@@ -513,7 +515,13 @@ TEST_F(PolarClasses, LayersAndAxesOutliveTheChartsHostReference)
         const std::optional<std::string> map = text(call(key::getMap, layer, {"u.html"}));
         ASSERT_TRUE(map.has_value());
         EXPECT_NE(map->find("u.html?"), std::string::npos);
-        EXPECT_FALSE(text(call(key::labelMap, axis, {"a.html"}))->empty());
+        // The chart was never drawn, so no label was painted and the label
+        // map has no area: an empty text reaches the host as nil.
+        EXPECT_EQ(text(call(key::labelMap, axis, {"a.html"})), std::nullopt);
+        // The rim map needs no drawing: three segments of the labels' scale.
+        const std::optional<std::string> rim = text(call(key::axisMap, axis, {3, 8, "r.html", "{value}"}));
+        ASSERT_TRUE(rim.has_value());
+        EXPECT_NE(rim->find("href=\"r.html?1.5\""), std::string::npos) << *rim;
     }
 }
 

@@ -115,6 +115,34 @@ TEST(Window, RadioButtonsFormOneGroupPerParent) {
   EXPECT_FALSE(p.outer[1]->Value());
 }
 
+// "Point Picker" in 80 by 33 pixels: two lines of caption beside the
+// indicator, none cut at the right edge, and a click on the second line
+// counts. Text rows are found as rows holding dark pixels right of the
+// indicator.
+TEST(Window, ARadioButtonsCaptionWrapsWithinItsHeight) {
+  Panel p;
+  RadioButton& tool = *p.outer[0];
+  tool.SetBounds(10, 120, 80, 33);
+  tool.SetCaption("Point Picker");
+  ASSERT_TRUE(test::ShowAndActivate(p));
+  test::ProcessEvents(20);
+  const Ref<Picture> shot = test::Grab(tool);
+  auto dark = [&](int32_t x, int32_t y) {
+    const Color c = shot->Pixel(x, y);
+    return c.Red + c.Green + c.Blue < 3 * 128;
+  };
+  std::vector<bool> inked(static_cast<size_t>(shot->Height()));
+  for (int32_t y = 0; y < shot->Height(); ++y) {
+    for (int32_t x = 22; x < shot->Width(); ++x) inked[static_cast<size_t>(y)] = inked[static_cast<size_t>(y)] || dark(x, y);
+  }
+  int32_t bands = 0;
+  for (size_t y = 0; y < inked.size(); ++y) bands += inked[y] && (y == 0 || !inked[y - 1]) ? 1 : 0;
+  EXPECT_EQ(bands, 2);
+  for (int32_t y = 0; y < shot->Height(); ++y) EXPECT_FALSE(dark(shot->Width() - 1, y)) << y;
+  test::Click(tool, 60, 27);
+  EXPECT_TRUE(tool.Value());
+}
+
 TEST(Window, DisabledControlsGetNoUserEvents) {
   Panel p;
   ASSERT_TRUE(test::ShowAndActivate(p));
@@ -274,11 +302,23 @@ TEST(Framework, ComboBoxTakesTypedTextAndProgressBarStaysInRange) {
   combo->SetAutoComplete(false);
   EXPECT_EQ(combo->ListIndex(), 0);
   EXPECT_EQ(combo->Text(), "T1");
-  int texts = 0;
+  int texts = 0, changes = 0;
   combo->TextChange = [&] { ++texts; };
+  combo->Change = [&] { ++changes; };
   combo->SetText("T9");
   EXPECT_EQ(combo->Text(), "T9");
   EXPECT_EQ(texts, 1);
+  // Text that is no row leaves no row chosen; a row's text chooses it.
+  EXPECT_EQ(combo->ListIndex(), -1);
+  EXPECT_EQ(changes, 1);
+  combo->SetText("T3");
+  EXPECT_EQ(combo->ListIndex(), 2);
+  combo->SetText("t3");
+  EXPECT_EQ(combo->ListIndex(), -1);
+  EXPECT_EQ(changes, 3);
+  combo->SetListIndex(0);
+  EXPECT_EQ(combo->Text(), "T1");
+  EXPECT_EQ(combo->ListIndex(), 0);
   ProgressBar* bar = p.Add<ProgressBar>("pbTimeSecs", -1);
   EXPECT_EQ(bar->Maximum(), 100);
   bar->SetValue(140);

@@ -1,5 +1,5 @@
 // The list box: rows and cells, headings, selection, positions, clicks on
-// cells and owner-painted cell backgrounds.
+// cells, owner-painted cell backgrounds and the columns' widths.
 
 #include "framework/gui/Listbox.h"
 
@@ -138,6 +138,49 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   l.SetScrollPosition(50);
   test::ProcessEvents(10);
   EXPECT_EQ(l.ScrollPosition(), 50);
+}
+
+// With no widths given the columns share the list's width: 870 pixels over
+// seven columns gives each 124, wide enough for a date. The user still
+// drags a column's edge in the heading to resize it.
+TEST(Listbox, ColumnsShareTheWidthAndStayResizable) {
+  struct Lists : Window {
+    Lists() {
+      SetSize(900, 200);
+      list = Add<Listbox>("lbDataX1", -1);
+      list->SetBounds(10, 10, 870, 114);
+      FinishCreation();
+    }
+    Listbox* list;
+  } w;
+  Listbox& l = *w.list;
+  l.SetColumnCount(7);
+  l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "1", "2", "3", "4", "5", "6"});
+  ASSERT_TRUE(test::ShowAndActivate(w));
+  test::ProcessEvents(20);
+  int32_t y = 0;  // on the row, below the heading
+  while (y < l.Height() && l.RowFromXY(5, y) != 0) ++y;
+  ASSERT_LT(y, l.Height());
+  y += 3;
+  const int32_t frame = 1;
+  for (int32_t c = 0; c < 7; ++c) {
+    EXPECT_EQ(l.ColumnFromXY(frame + 124 * c + 2, y), c);
+    EXPECT_EQ(l.ColumnFromXY(frame + 124 * c + 121, y), c);
+  }
+  // Fewer columns share the same width; rows enough for a vertical scroll
+  // bar take room from the last column alone, so that no horizontal one
+  // shows (a move over its place finds a row).
+  l.SetColumnCount(2);
+  for (int r = 0; r < 50; ++r) l.AddRow("more");
+  test::ProcessEvents(20);
+  EXPECT_GE(l.RowFromXY(5, l.Height() - 6), 0);
+  EXPECT_EQ(l.ColumnFromXY(frame + 433, y), 0);
+  EXPECT_EQ(l.ColumnFromXY(frame + 437, y), 1);
+  // The edge between the first two columns, dragged 40 pixels right.
+  test::Drag(l, frame + 435, 8, frame + 475, 8, 4);
+  test::ProcessEvents(20);
+  EXPECT_EQ(l.ColumnFromXY(frame + 470, y), 0);
+  EXPECT_EQ(l.ColumnFromXY(frame + 480, y), 1);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(ChartTest, TheViewPortChoosesTheRangesOnceTheFirstLayoutIsRecorded) {
   EXPECT_DOUBLE_EQ(fakechart::LastChart().y.lower, 7.69 - 0.75 * range);
   EXPECT_DOUBLE_EQ(fakechart::LastChart().y.upper, 7.69 - 0.25 * range);
   EXPECT_EQ(fakechart::CallsOf("setRounding"), std::vector<std::string>{"setRounding(false,false)"});
-  EXPECT_EQ(tab->vtxtYMax->Text(), fw::Str(7.69 - 0.25 * range));
+  EXPECT_EQ(tab->vtxtYMax->Text(), "7.6425");  // 7.69 - 0.25 * range
   // The draw's own writes to the fields started no further chart.
   EXPECT_EQ(fakechart::Count("XYChart"), 1);
 

@@ -160,7 +160,9 @@ TEST_F(ListsTest, ARowClickSelectsItsPointAndTheSelectedRowTakesTheMarkerColour)
   EXPECT_EQ(tab->SelectedPointX1Value, kNov1ChartTime + 60 * row);
   EXPECT_EQ(list.ListIndex(), row);  // the list went on to select it
   EXPECT_EQ(tab->SelectedPointIndexX2, 0);
-  EXPECT_EQ(fw::test::Grab(*window)->Pixel(list.Left() + 400, list.Top() + y), fw::RGB(255, 0, 0));
+  // A cell of the last column, clear of the one under the pointer.
+  const int32_t x = list.Left() + list.Width() - 60;
+  EXPECT_EQ(fw::test::Grab(*window)->Pixel(x, list.Top() + y), fw::RGB(255, 0, 0));
 
   // Row 0 selected stays white.
   const int32_t first = list.RowFromXY(100, y - 20);
@@ -169,7 +171,7 @@ TEST_F(ListsTest, ARowClickSelectsItsPointAndTheSelectedRowTakesTheMarkerColour)
   fw::test::ProcessEvents(30);
   EXPECT_EQ(tab->SelectedPointIndexX1, 0);
   EXPECT_TRUE(list.Selected(0));
-  EXPECT_EQ(fw::test::Grab(*window)->Pixel(list.Left() + 400, list.Top() + y - 20), fw::RGB(255, 255, 255));
+  EXPECT_EQ(fw::test::Grab(*window)->Pixel(x, list.Top() + y - 20), fw::RGB(255, 255, 255));
 
   // A click on the ADCP list moves X2 alone, in orange.
   tab->TabPanelListBoxes->SetValue(1);

@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "app/ui/plot/tests/PlotTabFixture.h"
+#include "framework/core/Text.h"
 #include "framework/gui/Beep.h"
 
 namespace marvist::plottest {
@@ -192,6 +197,29 @@ TEST_P(Scenario, ManualScalingLeavesOnlyThePickerAndTakesTheTypedLimits) {
   EXPECT_EQ(tab->SelectedPointIndexX1, 16);  // over the fields' range, 00:00 to 01:38
 }
 
+// The significant digits of a number's text: sign, point and exponent
+// aside, from the first digit that is not 0.
+size_t SignificantDigits(const std::string& text) {
+  std::string digits;
+  for (char c : text.substr(0, text.find_first_of("eE"))) {
+    if (c >= '0' && c <= '9' && (c != '0' || !digits.empty())) digits += c;
+  }
+  return digits.size();
+}
+
+// After a zoom the Y limits have many digits (7.857142857142857); their
+// fields show seven at most.
+TEST_P(Scenario, AfterAZoomTheYFieldsShowSevenDigitsAtMost) {
+  Choose(*tab->ToolZoomIn);
+  DragOnCanvas(165, 50, 265, 150, 4);
+  for (const auto& [field, limit] : {std::pair{tab->vtxtYMax, tab->ScaleMax}, std::pair{tab->vtxtYMin, tab->ScaleMin}}) {
+    const std::string text = field->Text();
+    EXPECT_LE(SignificantDigits(text), 7u) << text;
+    EXPECT_GE(SignificantDigits(fw::Str(limit)), 10u) << limit;  // the case the fields must cut
+    EXPECT_NEAR(fw::CDbl(text), limit, 1e-6 * std::fabs(limit)) << text;
+  }
+}
+
 TEST_P(Scenario, ATypedDateSelectsItsSampleAndRefusedTextKeepsTheFocus) {
   ValidatingTextField& field = *tab->vtxtSelectedDateStringX1;
   Type(field, "2010-11-01 00:10:30", true);
@@ -224,6 +252,35 @@ TEST_P(Scenario, StepButtonsStopAtTheEndsOfTheGrid) {
   fw::test::Click(*tab->cmdFullBack);
   EXPECT_EQ(tab->SelectedPointIndexX1, 0);
   EXPECT_EQ(tab->SelectedPointIndexX2, 0);
+}
+
+// A date typed into the pH/CTD field and not left yet is taken up by the
+// step's first update: both halves go to it, and the ADCP half then steps on
+// from there (ADCP samples are two minutes apart: 00:30:00 is sample 15).
+TEST_P(Scenario, AStepTakesUpADatePendingInTheFieldBeforeTheADCPHalfMoves) {
+  struct Case {
+    fw::BevelButton* containerPlot::*button;
+    int32_t x2;
+    const char* x2Date;
+  };
+  const Case cases[] = {
+      {&containerPlot::cmdSmallStepFwd, 16, "2010-11-01 00:32:00"},
+      {&containerPlot::cmdSmallStepBack, 14, "2010-11-01 00:28:00"},
+      {&containerPlot::cmdBigStepFwd, 25, "2010-11-01 00:50:00"},
+      {&containerPlot::cmdBigStepBack, 5, "2010-11-01 00:10:00"},
+  };
+  for (const Case& c : cases) {
+    Open(ScenarioData());
+    Type(*tab->vtxtSelectedDateStringX1, "2010-11-01 00:30:00", false);
+    ASSERT_TRUE(tab->vtxtSelectedDateStringX1->HasFocus());
+    fw::test::Click(*(tab.get()->*c.button));
+    fw::test::ProcessEvents(10);
+    const std::string caption = (tab.get()->*c.button)->Caption();
+    EXPECT_EQ(tab->SelectedPointIndexX1, 30) << caption;
+    EXPECT_EQ(tab->vtxtSelectedDateStringX1->Text(), "2010-11-01 00:30:00") << caption;
+    EXPECT_EQ(tab->SelectedPointIndexX2, c.x2) << caption;
+    EXPECT_EQ(tab->vtxtSelectedDateStringX2->Text(), c.x2Date) << caption;
+  }
 }
 
 TEST_P(Scenario, ThePlotAreaShowsItsGradientAndTheCanvasItsErasedRightEdge) {

@@ -1,10 +1,13 @@
 // Broken PNG, JPEG, GIF and WBMP files: every load fails and leaves the
 // surface as it was.
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
+#include "chartlib/engine/tests/ProcessStatus.h"
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
+
+#include <fstream>
 
 namespace pv {
 namespace {
@@ -151,6 +154,42 @@ TEST(LoaderBadInput, JpegWorkIsBounded) {
     for (int i = 0; i < 600; ++i)
         many.push_back(p.scans.back());
     expectLoadFails(".jpg", p.file(many), "600 scans");
+}
+
+// A GIF of width x height pixels in two colours whose data is dataBytes
+// zero bytes: codes of the first colour until the data runs out.
+std::vector<uint8_t> gifClaiming(int width, int height, size_t dataBytes) {
+    std::vector<uint8_t> b = {'G', 'I', 'F', '8', '9', 'a'};
+    auto le16 = [&b](int v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+    le16(width);
+    le16(height);
+    b.insert(b.end(), {0x80, 0, 0, 0, 0, 0, 255, 255, 255, ','});
+    le16(0);
+    le16(0);
+    le16(width);
+    le16(height);
+    b.insert(b.end(), {0, 2});
+    for (size_t left = dataBytes; left > 0;) {
+        const size_t n = std::min<size_t>(left, 255);
+        b.push_back(uint8_t(n));
+        b.insert(b.end(), n, 0);
+        left -= n;
+    }
+    b.insert(b.end(), {0, ';'});
+    return b;
+}
+
+TEST(LoaderBadInput, GifWorkIsBounded) {
+    // 16000 x 4096 pixels from 4 KB: a 12-bit code names at most 4096
+    // pixels, so the file cannot hold a sixth of them, and the load is
+    // refused before the 262 MB of cells are taken.
+    const std::vector<uint8_t> claim = gifClaiming(16000, 4096, 4096);
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    const long before = test::statusKiB("VmRSS");
+    expectLoadFails(".gif", claim, "16000 x 4096 in 4 KB");
+    const long rise = test::statusKiB("VmHWM") - before;
+    ASSERT_GE(before, 0);
+    EXPECT_LT(rise, 64 * 1024) << "KiB";
 }
 
 }  // namespace

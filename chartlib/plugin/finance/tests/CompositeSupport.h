@@ -5,8 +5,10 @@
 // and where the multi chart placed each chart).
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartlib/engine/ChartTime.h"
@@ -38,19 +40,22 @@ inline std::unique_ptr<FinanceChart> composite(int width = 640)
 
 inline SeriesView view(const std::vector<double>& v) { return {v.data(), static_cast<int>(v.size())}; }
 
-inline std::vector<double> dailyStamps(int n, double step = kDay)
+inline const double kNewYear2024 = pv::chartTime(2024, 1, 1, 0, 0, 0);
+
+inline std::vector<double> dailyStamps(int n, double step = kDay, double first = kNewYear2024)
 {
     std::vector<double> t(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) t[static_cast<size_t>(i)] = pv::chartTime(2024, 1, 1, 0, 0, 0) + i * step;
+    for (int i = 0; i < n; ++i) t[static_cast<size_t>(i)] = first + i * step;
     return t;
 }
 
-// n trading days from Monday 1 January 2024, weekends skipped.
-inline std::vector<double> tradingDays(int n)
+// n trading days from the first (Monday 1 January 2024 unless given),
+// weekends skipped: chart time 0 is a Monday.
+inline std::vector<double> tradingDays(int n, double first = kNewYear2024)
 {
     std::vector<double> t;
-    for (int day = 0; static_cast<int>(t.size()) < n; ++day)
-        if (day % 7 < 5) t.push_back(pv::chartTime(2024, 1, 1, 0, 0, 0) + day * kDay);
+    for (double day = first; static_cast<int>(t.size()) < n; day += kDay)
+        if (static_cast<int64_t>(day / kDay) % 7 < 5) t.push_back(day);
     return t;
 }
 
@@ -58,12 +63,12 @@ struct Bars {
     std::vector<double> t, high, low, open, close, volume;
 };
 
-// n bars around 100 that rise and fall, one every `step` seconds or, for
-// no step, one every trading day.
-inline Bars sampleBars(int n, double step = 0)
+// Bars around 100 that rise and fall, one at each time stamp.
+inline Bars barsAt(std::vector<double> stamps)
 {
     Bars b;
-    b.t = step > 0 ? dailyStamps(n, step) : tradingDays(n);
+    b.t = std::move(stamps);
+    const int n = static_cast<int>(b.t.size());
     for (int i = 0; i < n; ++i) {
         const double c = 100 + 10 * std::sin(i / 7.0) + i * 0.1;
         b.close.push_back(c);
@@ -74,6 +79,9 @@ inline Bars sampleBars(int n, double step = 0)
     }
     return b;
 }
+
+// n such bars, one every `step` seconds or, for no step, one every trading day.
+inline Bars sampleBars(int n, double step = 0) { return barsAt(step > 0 ? dailyStamps(n, step) : tradingDays(n)); }
 
 inline void setBars(FinanceChart& fc, const Bars& b, int extraPoints = 0)
 {

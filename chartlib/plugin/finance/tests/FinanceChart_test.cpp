@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chartlib/chart/AxisImpl.h"
 #include "chartlib/plugin/finance/DateLabels.h"
 #include "chartlib/plugin/finance/tests/CompositeSupport.h"
 
@@ -338,6 +339,41 @@ TEST(FinanceChart, LogScaleAndStyleApplyToChartsMadeLater)
     fc->setLogScale(false); // the main chart follows at once
     ASSERT_TRUE(render(*fc));
     EXPECT_FALSE(y->isLogScale());
+}
+
+// The texts the x axis shows: a larger period's format labels only the starts
+// of that period the range holds; without any, the first label of the
+// smaller period takes it.
+TEST(FinanceChart, DateLabelTextsMarkTheStartsTheRangeHolds)
+{
+    const double mar4th2024 = pv::chartTime(2024, 3, 4, 0, 0, 0), mar5th2024 = mar4th2024 + kDay;
+    struct Case {
+        const char* what;
+        std::vector<double> stamps;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"160 trading days from 4 March: months, no year start", tradingDays(160, mar4th2024),
+         {"<*font=bold*>Apr 24", "May", "Jun", "Jul", "Aug", "Sep", "Oct"}},
+        {"100 trading days from 1 January: months from a year start", tradingDays(100),
+         {"<*font=bold*>Jan 24", "Feb", "Mar", "Apr", "May"}},
+        {"10 trading days from 5 March: days, no month start", tradingDays(10, mar5th2024),
+         {"<*font=bold*>5 Mar", "6", "7", "8", "11", "12", "13", "14", "15", "18"}},
+        {"quarter hours from 13:00 to 23:45: hours, no day start", dailyStamps(44, 900, mar5th2024 + 13 * 3600),
+         {"<*font=bold*>5 Mar\n1:00pm", "2:00pm", "3:00pm", "4:00pm", "5:00pm", "6:00pm", "7:00pm", "8:00pm",
+          "9:00pm", "10:00pm", "11:00pm"}},
+    };
+    for (const Case& c : cases) {
+        auto fc = composite();
+        setBars(*fc, barsAt(c.stamps));
+        XYChartBinding* main = fc->addMainChart(100);
+        ASSERT_TRUE(render(*fc)) << c.what;
+        std::vector<std::string> shown;
+        auto* x = dynamic_cast<pv::AxisImpl*>(CXYChart_xAxis(main->xyChart));
+        for (const auto& [position, entry] : x->labelMap())
+            if (!(entry.flags & pv::kLabelNoText) && !entry.text.empty()) shown.push_back(entry.text);
+        EXPECT_EQ(shown, c.texts) << c.what;
+    }
 }
 
 TEST(FinanceChart, OnlyTheLowestChartShowsTheDates)

@@ -3,6 +3,7 @@
 // the random data of the golden test meets only by chance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -113,7 +114,8 @@ TEST(IndicatorCases, MovingAveragesOfTheClose)
     expectCases({
         {"SMA(5) over a gap", [&] { return sma(tenWithGap.copy(), 5); }, {M, M, M, M, 3, 4, M, 5.2, 6.4, 7.6}},
         {"EMA(9) from the first close", [&] { return ema(upTo4.copy(), 9); }, {1, 1.2, 1.56, 2.048}},
-        {"EMA(0) keeps the closes", [&] { return ema(upTo4.copy(), 0); }, {1, 2, 3, 4}},
+        {"EMA(0) smooths by 2", [&] { return ema(upTo4.copy(), 0); }, {1, 3, 3, 5}},
+        {"EMA(-3) smooths by -1", [&] { return ema(upTo4.copy(), -3); }, {1, 0, -3, -10}},
         {"EMA(-1) keeps the closes", [&] { return ema(upTo4.copy(), -1); }, {1, 2, 3, 4}},
         {"WMA(3) over 1..4", [&] { return weightedMovingAvg(upTo4, 3); }, {M, M, 14.0 / 6, 20.0 / 6}},
         {"WMA(0) and WMA(-1) keep the closes", [&] { return weightedMovingAvg(upTo4, -1); }, {1, 2, 3, 4}},
@@ -122,6 +124,44 @@ TEST(IndicatorCases, MovingAveragesOfTheClose)
         {"TMA(4): two 3-point averages", [&] { return triMovingAvg(tenWithGap, 4); },
          {M, M, M, M, 3, 4, M, 46.0 / 9, 19.0 / 3, 23.0 / 3}},
     });
+}
+
+// The weighted average as the sum of i × movAvg(i), each plain average with
+// its own running sum: after a spike has left the window, and along a long
+// walk, it stays at the windows' weighted sums taken directly, where one
+// running weighted sum keeps the spike's residue and drifts.
+TEST(IndicatorCases, WeightedAverageLeavesNoResidue)
+{
+    constexpr int period = 10;
+    std::vector<double> spike, walk;
+    for (int i = 0; i < 400; ++i) spike.push_back(100 + 10 * std::sin(i / 7.0));
+    spike[100] = 1e15;
+    double level = 1e4;
+    for (int i = 0; i < 200000; ++i) walk.push_back(level += std::sin(i * 0.7) * std::cos(i * 0.013));
+    struct Case {
+        const char* what;
+        const std::vector<double>& data;
+        size_t from;
+        double tolerance; // of the difference, relative to the value for the walk
+        bool relative;
+    };
+    const Case cases[] = {
+        {"after a 1e15 spike", spike, 100 + period, 0.05, false},
+        {"along a 200,000-point walk about 1e4", walk, period - 1, 1e-12, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> got = weightedMovingAvg(Series(c.data), period).toVector();
+        ASSERT_EQ(got.size(), c.data.size()) << c.what;
+        double worst = 0;
+        for (size_t i = c.from; i < c.data.size(); ++i) {
+            double weighted = 0;
+            for (int j = 0; j < period; ++j) weighted += (period - j) * c.data[i - static_cast<size_t>(j)];
+            const double expected = weighted / (period * (period + 1) / 2);
+            const double error = std::fabs(got[i] - expected);
+            worst = std::max(worst, c.relative ? error / std::fabs(expected) : error);
+        }
+        EXPECT_LT(worst, c.tolerance) << c.what;
+    }
 }
 
 TEST(IndicatorCases, OscillatorsHoldTheirZeroByZeroValues)
@@ -201,6 +241,12 @@ TEST(IndicatorCases, TrendAndVolatility)
              return v;
          }()},
         {"ATR starts at high - low", [&] { return averageTrueRange(nothingMoves.prices(), 3); }, {2, 2, 2, 2}},
+        // Period 0 smooths by 2 / (0 + 1) = 2 wherever the exponential average serves.
+        {"ATR(0) of true ranges 2, 4, 3", [] { return averageTrueRange(closes({10, 13, 11}).prices(), 0); }, {2, 6, 0}},
+        {"TRIX(0) of 1..4", [] { return trix(closes({1, 2, 3, 4}).prices(), 0); }, {M, 800, -1600.0 / 9, -3200.0 / 7}},
+        {"Chaikin volatility(0, 1) of ranges 2, 5, 1",
+         [] { return chaikinVolatility(Data{{12, 15, 13}, {10, 10, 12}, {11, 12, 12}, {1, 1, 1}}.prices(), 0, 1); },
+         {M, 300, -175}},
     });
     // DPO(20) leaves 0..29 missing: 19 for the average, 11 for the shift.
     std::vector<double> c;

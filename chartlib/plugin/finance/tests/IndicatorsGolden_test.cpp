@@ -143,8 +143,9 @@ TEST(IndicatorsGolden, OverlaysOfTheMainChart)
         {"envelopeLower:20:0.1", [](const Prices& p) { return envelope(p, 20, 0.1).lower.copy(); }},
         {"sar:0.02:0.02:0.2", [](const Prices& p) { return parabolicSAR(p, 0.02, 0.02, 0.2); }},
     };
-    // Periods of 1 and 0 included: the averages keep the closes, and the
-    // exponential and weighted ones no longer divide by zero.
+    // Periods of 1 and 0 included: at 1 the averages keep the closes; at 0
+    // the exponential one smooths by 2, and the weighted one, whose weights
+    // would sum to 0, takes it as 1.
     for (int period : {20, 5, 1, 0}) {
         const std::string k = columnSuffix(period);
         cases.push_back({"sma" + k, [period](const Prices& p) { return sma(Series(p.close), period); }});

@@ -10,7 +10,9 @@ departs from the textbook form, the rule is the one written here:
 - A window of 1 or less leaves its series as it is, even the deviation.
 - The exponential average starts at the first valid value
   (ewm(span=p, adjust=False) on the valid values), not at a simple average;
-  a period below 1 counts as 1.
+  its factor is 2 / (p + 1) for every period, so 2 at period 0 (beyond
+  what ewm takes: the recurrence is written out there); period -1, which
+  would divide by zero, keeps the series.
 - Wilder's smoothing (RSI) starts at the mean of the first p valid values.
 - Divisions go through fdiv: a / b, the stated value where both are 0,
   missing where only b is; rate gives 1 for 0 / 0 and missing for x / 0.
@@ -77,7 +79,19 @@ def exp_avg(x, f):
 
 
 def ema(x, p):
-    return on_valid(x, lambda v: v.ewm(span=at_least_one(p), adjust=False).mean())
+    if p >= 1:
+        return on_valid(x, lambda v: v.ewm(span=p, adjust=False).mean())
+    if p == -1:
+        return x.copy()
+    k = 2 / (p + 1)
+
+    def run(v):
+        out = v.to_numpy().copy()
+        for i in range(1, len(out)):
+            out[i] = out[i - 1] * (1 - k) + out[i] * k
+        return out
+
+    return on_valid(x, run)
 
 
 def delta(x, k):
