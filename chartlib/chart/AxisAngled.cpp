@@ -30,18 +30,18 @@ AxisPainter::AngledFrame AxisPainter::angledFrame() const
     f.s = std::sin(angle * kPi / 180);
     f.c = std::cos(angle * kPi / 180);
     // A gap of 0 puts the labels on the axis line, whatever the tick length.
-    const bool together = (labelGap > 0 && majorTickLength >= 0) || (labelGap < 0 && majorTickLength < 0);
-    f.distance = together ? labelGap + majorTickLength : labelGap;
+    const bool together = (gap() > 0 && majorTick() >= 0) || (gap() < 0 && majorTick() < 0);
+    f.distance = together ? gap() + majorTick() : gap();
     const bool down = angle >= 135 && angle <= 225;
     const bool left = angle > 225 && angle < 315;
     f.vertical = angle >= 315 || angle <= 45 || down;
-    f.positive = (labelGap > 0) != (f.vertical ? down : left);
+    f.positive = (gap() > 0) != (f.vertical ? down : left);
     return f;
 }
 
 void AxisPainter::placeAngledLabel(const AngledFrame& f, TextBoxImpl2& box, int x, int y)
 {
-    if (labelGap != 0) {
+    if (gap() != 0) {
         placeLabelOnSide(box, f.vertical, f.positive, x, y);
         return;
     }
@@ -51,7 +51,7 @@ void AxisPainter::placeAngledLabel(const AngledFrame& f, TextBoxImpl2& box, int 
 
 LabelSpan AxisPainter::angledLabelSpan(const AngledFrame& f, TextBoxImpl2& box)
 {
-    if (labelGap != 0) return labelSpanOnSide(box, f.vertical, f.positive);
+    if (gap() != 0) return labelSpanOnSide(box, f.vertical, f.positive);
     // Centred on the line: the whole box along the chosen orientation.
     const int low = f.vertical ? box.getTopY() : box.getLeftX();
     const int size = f.vertical ? box.getHeight() : box.getWidth();
@@ -61,7 +61,7 @@ LabelSpan AxisPainter::angledLabelSpan(const AngledFrame& f, TextBoxImpl2& box)
 int AxisPainter::angledDefaultAlignment(const AngledFrame& f, TextBoxImpl2& box)
 {
     if (labelStyle.hasAlignment()) return labelStyle.getAlignment();
-    if (labelGap == 0) return 5;
+    if (gap() == 0) return 5;
     return anchorFor(box.getFontAngle(), f.vertical, f.positive);
 }
 
@@ -126,7 +126,7 @@ AxisBox AxisPainter::paintAngled(DrawArea* surface)
                 const bool minor = (e->flags & kLabelMinorTick) != 0;
                 const uint32_t minorColor = minorTickColor == 0xFFFFFFFFu ? majorTickColor : minorTickColor;
                 const int minorWidth = minorTickWidth == -1 ? majorTickWidth : minorTickWidth;
-                drawAngledTick(surface, f, p, minor ? minorTickLength : majorTickLength,
+                drawAngledTick(surface, f, p, minor ? minorTick() : majorTick(),
                                minor ? minorColor : majorTickColor, minor ? minorWidth : majorTickWidth);
             }
             if ((e->flags & kLabelNoText) || e->text.empty() || farOff(surface, f, p)) continue;
@@ -146,7 +146,7 @@ AxisBox AxisPainter::paintAngled(DrawArea* surface)
 
     for (auto& mk : marks_) {
         if (!mk->markInRange()) continue;
-        drawAngledTick(surface, f, axis_.getExactCoor(mk->getValue()), majorTickLength, mk->tickColor(),
+        drawAngledTick(surface, f, axis_.getExactCoor(mk->getValue()), majorTick(), mk->tickColor(),
                        mk->getLineWidth());
         if (!angledMarkLabelShown(*mk)) continue;
         mk->paintAligned(surface, mk->hasDefaultAlignment() ? angledDefaultAlignment(f, *mk) : mk->getAlignment());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace pv {
 
@@ -57,7 +58,7 @@ AxisImpl::AxisImpl(BaseChartImpl* chart, DrawArea* surface, FormatSettings* sett
 }
 
 AxisImpl::AxisImpl(BaseChartImpl* chart, DrawArea* surface, FormatSettings* settings, bool colorAxis)
-    : labels_(settings), chart_(chart), surface_(surface), painter_(*this, surface, colorAxis)
+    : ownMapping_(colorAxis), labels_(settings), chart_(chart), surface_(surface), painter_(*this, surface, colorAxis)
 {
 }
 
@@ -77,8 +78,10 @@ void AxisImpl::setTickLength2(int majorTickLen, int minorTickLen)
 void AxisImpl::setTickLength(int majorTickLen)
 {
     painter_.majorTickLength = majorTickLen;
-    // Integer division truncates toward zero, so the half rounds away from it.
-    painter_.minorTickLength = majorTickLen >= 0 ? (majorTickLen + 1) / 2 : (majorTickLen - 1) / 2;
+    // Integer division truncates toward zero, so the half rounds away from
+    // it; in 64 bits, as the length may be either end of the int range.
+    const int64_t major = majorTickLen;
+    painter_.minorTickLength = static_cast<int>(major >= 0 ? (major + 1) / 2 : (major - 1) / 2);
 }
 
 void AxisImpl::setAngle(double angle)
@@ -475,25 +478,36 @@ double AxisImpl::fractionToValue(double fraction)
 
 double AxisImpl::getExactCoor(double value)
 {
-    if (isSynced()) {
+    if (isSynced() && !ownMapping_) {
         if (busy_) return 0;
         BusyGuard guard(busy_);
         return master_->getExactCoor((value - syncIntercept_) / syncSlope_);
+    }
+    if (isSynced()) {
+        // The master's values, laid along this axis's own length.
+        ExactCoorMap map;
+        ownGeometry(map);
+        return map.place(valueToFraction(value));
     }
     ExactCoorMap map;
     exactCoorMap(map);
     return map.at(value);
 }
 
-bool AxisImpl::exactCoorMap(ExactCoorMap& map)
+void AxisImpl::ownGeometry(ExactCoorMap& map)
 {
-    if (isSynced()) return false;
-    map.mapping = mapping_;
     map.reversed = reversed_;
     map.indented = indent_ == 1;
     map.span = map.indented ? std::fabs(getMaxValue() - getMinValue()) : 0;
     map.length = usableLength();
     map.margin = bottomMargin_;
+}
+
+bool AxisImpl::exactCoorMap(ExactCoorMap& map)
+{
+    if (isSynced()) return false;
+    map.mapping = mapping_;
+    ownGeometry(map);
     return true;
 }
 
@@ -501,7 +515,7 @@ int AxisImpl::getCoor(double value) { return roundToInt(getExactCoor(value)); }
 
 double AxisImpl::getValueAtCoor(double position)
 {
-    if (isSynced()) {
+    if (isSynced() && !ownMapping_) {
         if (busy_) return 0;
         BusyGuard guard(busy_);
         return master_->getValueAtCoor(position) * syncSlope_ + syncIntercept_;
@@ -514,7 +528,7 @@ double AxisImpl::getValueAtCoor(double position)
         if (s > 0) f = ((s + 1) * f - 0.5) / s;
     }
     if (reversed_) f = 1 - f;
-    return mapping_.fromFraction(f);
+    return ownMapping_ ? fractionToValue(f) : mapping_.fromFraction(f);
 }
 
 double AxisImpl::getMinValue()

@@ -212,6 +212,8 @@ private:
     bool isSynced() const { return master_ != nullptr; }
     // Held inside the int range whatever margins were set.
     int usableLength() const;
+    // Reversal, indent, length and margin of this axis itself.
+    void ownGeometry(ExactCoorMap& map);
     void autoScaleRange(double minValue, double maxValue);
     void autoScaleSyncedRange();
     void intervalCounts(int& n, int& m);
@@ -222,6 +224,9 @@ private:
     double effectiveOffset(double stored, double (Axis::*fromMaster)());
 
     int scaleState_ = kScaleStateNone;
+    // Fractions come from valueToFraction (through the master when synced)
+    // and are laid along this axis's own length: set for a colour axis.
+    bool ownMapping_ = false;
     ValueMapping mapping_;
     ScaleRecord scale_;
     double upperLimit_ = kNoValue;

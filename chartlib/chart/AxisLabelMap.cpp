@@ -186,6 +186,17 @@ std::string AxisLabelMap::formatLabel(double value, const std::string& format, d
     return text;
 }
 
+std::string AxisLabelMap::formatLabel(double value, const std::string& format, double tickStep, std::size_t& budget)
+{
+    if (format.size() > budget) {
+        budget = 0;
+        return formatLabel(value, std::string(), tickStep);
+    }
+    std::string text = formatLabel(value, format, tickStep);
+    budget -= std::min(budget, format.size() + text.size());
+    return text;
+}
+
 void AxisLabelMap::generate(const LabelScale& scale)
 {
     std::vector<LabelEntry*> shown;
@@ -206,10 +217,11 @@ void AxisLabelMap::generate(const LabelScale& scale)
     // Conditions alone choose among no formats: the labels keep the default.
     const bool anyFormat =
         std::any_of(formats_.begin(), formats_.end(), [](const FormatEntry& f) { return !f.isCondition(); });
+    std::size_t budget = kLabelTextBudget;
     if (!anyFormat) {
         const std::string format = dates ? chooseDateLabelFormat(values, scale.twoLineDates) : "@";
         for (std::size_t i = 0; i < shown.size(); ++i)
-            setText(*shown[i], formatLabel(values[i], format, scale.tickStep));
+            setText(*shown[i], formatLabel(values[i], format, scale.tickStep, budget));
         return;
     }
     const std::vector<int> assigned = assignFormats(formats_, values);
@@ -217,7 +229,9 @@ void AxisLabelMap::generate(const LabelScale& scale)
         const int k = assigned[i];
         if (k == kFormatNone) setText(*shown[i], "~~");
         else if (k == kFormatBlocked) setText(*shown[i], "-");
-        else setText(*shown[i], formatLabel(values[i], formats_[static_cast<std::size_t>(k)].text, scale.tickStep));
+        else
+            setText(*shown[i],
+                    formatLabel(values[i], formats_[static_cast<std::size_t>(k)].text, scale.tickStep, budget));
     }
 }
 

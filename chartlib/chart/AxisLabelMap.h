@@ -9,6 +9,7 @@
 #include "chartlib/chart/LabelEntry.h"
 #include "chartlib/text/FormatSettings.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,12 @@ public:
     // ---- texts
     // The text of value in format ("" and "{value}": the plain number).
     std::string formatLabel(double value, const std::string& format, double tickStep);
+    // The labels one call makes from formats share a budget of bytes read
+    // from formats and made into texts: a long format over many labels
+    // would otherwise hold and cost labels times format. A label the budget
+    // no longer covers gets the plain number.
+    static constexpr std::size_t kLabelTextBudget = std::size_t{16} << 20;
+    std::string formatLabel(double value, const std::string& format, double tickStep, std::size_t& budget);
     // Fills in the texts of the entries the scale made.
     void generate(const LabelScale& scale);
     // The entry's text at value, or its value in format; null: no entry.

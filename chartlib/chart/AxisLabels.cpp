@@ -96,10 +96,11 @@ TextBox* AxisImpl::setLabels2(const std::vector<double>& labels, const std::stri
     const auto [first, count] = trimWindow(labels.size(), false);
     if (count == 0) return &painter_.labelStyle;
     setFixedScale(0, static_cast<double>(count - 1));
+    std::size_t budget = AxisLabelMap::kLabelTextBudget;
     for (std::size_t i = 0; i < count; ++i) {
         LabelEntry* entry = labels_.addValue(static_cast<double>(i), labels[first + i], 0);
         if (entry && !formatString.empty())
-            labels_.setText(*entry, labels_.formatLabel(entry->value, formatString, tickStep()));
+            labels_.setText(*entry, labels_.formatLabel(entry->value, formatString, tickStep(), budget));
     }
     return &painter_.labelStyle;
 }

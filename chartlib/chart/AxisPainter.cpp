@@ -125,11 +125,11 @@ MarkImpl* AxisPainter::mark(int index)
 
 int AxisPainter::labelDistance() const
 {
-    const bool sameSign = (labelGap >= 0) == (majorTickLength >= 0);
-    return sameSign ? labelGap + majorTickLength : labelGap;
+    const bool sameSign = (gap() >= 0) == (majorTick() >= 0);
+    return sameSign ? gap() + majorTick() : gap();
 }
 
-bool AxisPainter::labelsOnPositiveSide() const { return outward() * (2 * labelGap + 1) > 0; }
+bool AxisPainter::labelsOnPositiveSide() const { return outward() * (2 * gap() + 1) > 0; }
 
 int AxisPainter::anchorFor(double fontAngle, bool vertical, bool positive)
 {
@@ -259,7 +259,7 @@ void AxisPainter::paintTickLabels(DrawArea* surface, bool vertical, AxisBox& box
     const int m = outward();
     const double tickOffset = axis_.getTickOffsetValue();
     const double labelOffset = axis_.getLabelOffsetValue();
-    const int distance = m * (labelOffset == tickOffset || noAxisLine ? labelDistance() : labelGap);
+    const int distance = m * (labelOffset == tickOffset || noAxisLine ? labelDistance() : gap());
     const double extra = axis_.getExtraTickValue();
     const int length = axis_.getLength();
     const int alignment =
@@ -270,13 +270,13 @@ void AxisPainter::paintTickLabels(DrawArea* surface, bool vertical, AxisBox& box
         LabelEntry* e = axis_.findLabel(v);
         if (!e) continue;
         if (surface && !(e->flags & kLabelNoTick)) {
-            if (v == extra) drawTick(surface, vertical, axis_.getCoor(v - tickOffset), majorTickLength, majorTickColor,
+            if (v == extra) drawTick(surface, vertical, axis_.getCoor(v - tickOffset), majorTick(), majorTickColor,
                                      majorTickWidth);
             if (axis_.isInRange(v + tickOffset)) {
                 const bool minor = (e->flags & kLabelMinorTick) != 0;
                 const uint32_t minorColor = minorTickColor == 0xFFFFFFFFu ? majorTickColor : minorTickColor;
                 const int minorWidth = minorTickWidth == -1 ? majorTickWidth : minorTickWidth;
-                drawTick(surface, vertical, axis_.getCoor(v + tickOffset), minor ? minorTickLength : majorTickLength,
+                drawTick(surface, vertical, axis_.getCoor(v + tickOffset), minor ? minorTick() : majorTick(),
                          minor ? minorColor : majorTickColor, minor ? minorWidth : majorTickWidth);
             }
         }
@@ -312,7 +312,7 @@ void AxisPainter::paintAxisMarks(DrawArea* surface, bool vertical)
 {
     for (auto& mk : marks_) {
         if (!markShownAtAxis(*mk)) continue;
-        drawTick(surface, vertical, axis_.getCoor(mk->getValue()), majorTickLength, mk->tickColor(),
+        drawTick(surface, vertical, axis_.getCoor(mk->getValue()), majorTick(), mk->tickColor(),
                  mk->getLineWidth());
         if (mk->hasDefaultAlignment()) mk->paintAligned(surface, defaultLabelAlignment(mk->getFontAngle()));
         else mk->paint(surface);
@@ -333,8 +333,8 @@ AxisBox AxisPainter::paint(DrawArea* surface, bool vertical)
     if (surface && !noAxisLine) drawAxisLine(surface, vertical);
 
     const int m = outward();
-    if (vertical) box.grow(m * majorTickLength, 0, m * minorTickLength, 0);
-    else box.grow(0, m * majorTickLength, 0, m * minorTickLength);
+    if (vertical) box.grow(m * majorTick(), 0, m * minorTick(), 0);
+    else box.grow(0, m * majorTick(), 0, m * minorTick());
 
     std::vector<LabelSpan> markSpans;
     placeMarkLabels(vertical, box, markSpans);

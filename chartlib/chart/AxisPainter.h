@@ -22,6 +22,7 @@
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/text/TTFText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -116,6 +117,13 @@ public:
     int titleGap = 3;
 
 private:
+    // The gap and tick lengths as drawn: held within kFarPixels of 0, so
+    // that the sums the drawing makes of a few of them fit an int whatever
+    // was set (the settings keep what was given).
+    static constexpr int kFarPixels = 1 << 27;
+    int gap() const { return std::clamp(labelGap, -kFarPixels, kFarPixels); }
+    int majorTick() const { return std::clamp(majorTickLength, -kFarPixels, kFarPixels); }
+    int minorTick() const { return std::clamp(minorTickLength, -kFarPixels, kFarPixels); }
     int labelDistance() const;
     bool labelsOnPositiveSide() const;
     int defaultLabelAlignment(double fontAngle) const;

@@ -99,12 +99,12 @@ int AxisPainter::placeProjectedLabel(const ProjectedFrame& f, TextBoxImpl2& box,
     int anchor;
     double x, y;
     if (f.magnitude == 2 || f.magnitude == 3) {
-        const ScenePoint q = along(f.at(p), f.tick, 0.0 + f.extra + majorTickLength + labelGap);
+        const ScenePoint q = along(f.at(p), f.tick, 0.0 + f.extra + majorTick() + gap());
         x = f.pixelX(q);
         y = f.pixelY(q);
         anchor = rotatedTick.x >= 0 ? 4 : 6;
     } else {
-        const ScenePoint q = along(f.at(p), f.tick, 0.0 + f.extra + majorTickLength);
+        const ScenePoint q = along(f.at(p), f.tick, 0.0 + f.extra + majorTick());
         x = f.pixelX(q);
         y = f.pixelY(q);
         const double share = std::clamp(std::fabs(f.view->rotate(f.direction).x), 0.0, 1.0);
@@ -113,18 +113,18 @@ int AxisPainter::placeProjectedLabel(const ProjectedFrame& f, TextBoxImpl2& box,
         if (share >= kSin80) {
             // Nearly horizontal: the label below (or above) the tick.
             anchor = up ? 2 : 8;
-            y += up ? -labelGap : labelGap;
+            y += up ? -gap() : gap();
         } else if (share <= kCos80) {
             // Nearly vertical: beside the tick, on the side code's side.
             anchor = f.sign > 0 ? 1 : 3;
             if (up) anchor = mirrorRows(anchor);
-            x += f.sign * labelGap;
+            x += f.sign * gap();
         } else {
             anchor = f.sign > 0 ? 7 : 9;
             if (up) anchor = mirrorRows(anchor);
-            const double z = roundHalfUp(1.35 * box.getFontHeight() * (1 - share) - share * labelGap);
+            const double z = roundHalfUp(1.35 * box.getFontHeight() * (1 - share) - share * gap());
             y += up ? z : -z;
-            x += f.sign * roundHalfUp(v * (6 * share + labelGap));
+            x += f.sign * roundHalfUp(v * (6 * share + gap()));
         }
     }
     box.setPos(roundPixel(x), roundPixel(y));
@@ -135,7 +135,7 @@ int AxisPainter::placeProjectedLabel(const ProjectedFrame& f, TextBoxImpl2& box,
 void AxisPainter::placeProjectedTitle(const ProjectedFrame& f, const std::vector<TextBoxImpl2*>& labels)
 {
     const double mx = f.pixelX(f.at(f.length / 2)), my = f.pixelY(f.at(f.length / 2));
-    const ScenePoint tickEnd = along(f.at(f.length / 2), f.tick, 0.0 + f.extra + majorTickLength);
+    const ScenePoint tickEnd = along(f.at(f.length / 2), f.tick, 0.0 + f.extra + majorTick());
     const double tx = f.pixelX(tickEnd) - mx, ty = f.pixelY(tickEnd) - my;
     // The unit normal of the axis in the image on its tick side; the
     // title clears the farthest label along it.
@@ -209,8 +209,8 @@ void AxisPainter::drawAxis3D(DrawArea* surface, const AxisProjection& view, int 
 
     const double tickOffset = axis_.getTickOffsetValue(), labelOffset = axis_.getLabelOffsetValue();
     const double extraTick = axis_.getExtraTickValue();
-    const double majorLength = 0.0 + f.extra + majorTickLength;
-    const double minorLength = f.extra / 2 + 0.0 + minorTickLength;
+    const double majorLength = 0.0 + f.extra + majorTick();
+    const double minorLength = f.extra / 2 + 0.0 + minorTick();
     const bool labelsShown = labelStyle.getFontColor() != kTransparent;
     std::shared_ptr<TextBoxImpl2> label;
     for (double v : ticks) {
@@ -220,9 +220,9 @@ void AxisPainter::drawAxis3D(DrawArea* surface, const AxisProjection& view, int 
             const bool minor = (e->flags & kLabelMinorTick) != 0;
             const uint32_t color = minor && minorTickColor != 0xFFFFFFFFu ? minorTickColor : majorTickColor;
             const int width = minor && minorTickWidth != -1 ? minorTickWidth : majorTickWidth;
-            const int length = minor ? minorTickLength : majorTickLength;
+            const int length = minor ? minorTick() : majorTick();
             const bool visible = color != kTransparent && length != 0 && width != 0;
-            if (visible && v == extraTick && majorTickLength != 0)
+            if (visible && v == extraTick && majorTick() != 0)
                 drawProjectedTick(surface, f, axis_.getExactCoor(v - tickOffset), majorLength, majorTickColor,
                                   majorTickWidth);
             if (visible && axis_.isInRange(v + tickOffset))
@@ -246,7 +246,7 @@ void AxisPainter::drawAxis3D(DrawArea* surface, const AxisProjection& view, int 
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         MarkImpl& mk = *marks_[i];
         if (!mk.markInRange()) continue;
-        if (mk.tickColor() != kTransparent && majorTickLength != 0 && mk.getLineWidth() != 0)
+        if (mk.tickColor() != kTransparent && majorTick() != 0 && mk.getLineWidth() != 0)
             drawProjectedTick(surface, f, axis_.getExactCoor(mk.getValue()), majorLength, mk.tickColor(),
                               mk.getLineWidth());
         if (angledMarkLabelShown(mk)) mk.paintAligned(surface, markAlignments[i]);

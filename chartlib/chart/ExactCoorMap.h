@@ -16,9 +16,10 @@ struct ExactCoorMap {
     double length = 0;  // the usable length
     double margin = 0;  // the bottom margin
 
-    double at(double value) const
+    double at(double value) const { return place(mapping.toFraction(value)); }
+    // The coordinate of a fraction of the value range.
+    double place(double f) const
     {
-        double f = mapping.toFraction(value);
         if (reversed) f = 1 - f;
         if (indented) f = (span * f + 0.5) / (span + 1);
         return f * length + margin;

@@ -6,7 +6,7 @@
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/AreaLayer.h"
-#include "chartlib/layers/BarLayer.h"
+#include "chartlib/layers/BarLayerImpl.h"
 #include "chartlib/layers/BoxWhiskerLayer.h"
 #include "chartlib/layers/CandleStickLayer.h"
 #include "chartlib/layers/ContourLayer.h"
@@ -274,17 +274,8 @@ BarLayer* XYChartImpl::addBarLayer3(const double* data, int dataCount, const uin
                                     const char* const* names, int namesCount, int depth)
 {
     BarLayer* layer = addBarLayer2(kOverlay, depth);
-    if (!layer || !data || dataCount <= 0) return layer;
-    // One data set per item, holding only that item: one coloured bar per x
-    // position.
-    std::vector<double> single(static_cast<size_t>(dataCount), kNoValue);
-    for (int i = 0; i < dataCount; ++i) {
-        single[static_cast<size_t>(i)] = data[i];
-        uint32_t colour = colors && i < colorsCount ? colors[i] : kAutoColor;
-        const char* name = names && i < namesCount ? names[i] : nullptr;
-        layer->addDataSet(single.data(), dataCount, colour, name);
-        single[static_cast<size_t>(i)] = kNoValue;
-    }
+    if (auto* bars = dynamic_cast<BarLayerImpl*>(layer))
+        bars->addItemDataSets(data, dataCount, colors, colorsCount, names, namesCount);
     return layer;
 }
 

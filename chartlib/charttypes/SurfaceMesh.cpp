@@ -33,9 +33,11 @@ struct EdgeBits {
     }
 };
 
+// A cell to paint: its distance key and its grid indices, compared as the
+// pair (i, j) so that any grid the surface accepts has distinct ids.
 struct Cell {
     int32_t key;
-    int64_t id;
+    int32_t i, j;
 };
 
 }  // namespace
@@ -172,10 +174,13 @@ void SurfaceChartImpl::drawMesh(bool surfaceLines)
             if (!exists(i, j)) continue;
             const double dz = bz - yCoors[j + wy], dx = bx - xCoors[i + wx];
             const double key = std::floor(dz * dz + dx * dx + 0.5);
-            cells.push_back({clampPixel(std::min(key, 2147483647.0)), int64_t(i) * 65536 + j});
+            cells.push_back({clampPixel(std::min(key, 2147483647.0)), i, j});
         }
-    std::sort(cells.begin(), cells.end(),
-              [](const Cell& a, const Cell& b) { return a.key != b.key ? a.key > b.key : a.id > b.id; });
+    // Far first; of two equally far, the larger x index, then y index.
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+        if (a.key != b.key) return a.key > b.key;
+        return a.i != b.i ? a.i > b.i : a.j > b.j;
+    });
 
     const int width = drawArea->getWidth(), height = drawArea->getHeight();
     if (surfaceLines) {
@@ -222,7 +227,7 @@ void SurfaceChartImpl::drawMesh(bool surfaceLines)
 
     const bool frame = shadingMode == kTriangularFrame || shadingMode == kRectangularFrame;
     for (size_t k = 0; k < cells.size(); ++k) {
-        const int i = static_cast<int>(cells[k].id / 65536), j = static_cast<int>(cells[k].id % 65536);
+        const int i = cells[k].i, j = cells[k].j;
         const Point3D* P00 = point(i, j);
         const Point3D* P01 = point(i, j + 1);
         const Point3D* P11 = point(i + 1, j + 1);

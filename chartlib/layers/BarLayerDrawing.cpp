@@ -164,13 +164,13 @@ void BarLayerImpl::drawStackedGroup(int first, int end, int item, int left, int 
 {
     double positive = 0, negative = 0;
     std::vector<Segment> segments;
-    for (int i = first; i < end; ++i) {
+    forEachHolder(first, end, item, [&](int i) {
         const double v = getValue(i, item);
-        if (v == kNoValue) continue;
+        if (v == kNoValue) return;
         double& sum = v < 0 ? negative : positive;
         sum += v;
         segments.push_back({v, getExactYCoor(sum, axisOf(i)), i});
-    }
+    });
     if (segments.empty()) return;
     Bar* bar = buildBar(first, item, left, width, segments);
     if (bar == nullptr) return;
@@ -187,9 +187,9 @@ void BarLayerImpl::drawPercentageGroup(int first, int end, int item, int left, i
     int k = 0;
     Axis* axis = axisOf(first);
     std::vector<Segment> segments;
-    for (int i = first; i < end; ++i) {
+    forEachHolder(first, end, item, [&](int i) {
         const double v = getValue(i, item);
-        if (v == kNoValue) continue;
+        if (v == kNoValue) return;
         double p = 100;
         if (total < 0) {
             p = ++k * 100 / -total;  // all zero: equal shares
@@ -198,7 +198,7 @@ void BarLayerImpl::drawPercentageGroup(int first, int end, int item, int left, i
             p = acc / total * 100;
         }
         segments.push_back({v, getExactYCoor(p, axis), i});
-    }
+    });
     if (segments.empty()) return;
     if (Bar* bar = buildBar(first, item, left, width, segments))
         drawAggregateLabel(bar, first, item, getExactYCoor(100, axis), acc);
@@ -209,9 +209,9 @@ void BarLayerImpl::drawOverlaidGroup(int first, int end, int item, int left, int
     double maxValue = 0, minValue = 0;
     int maxSet = -1, minSet = -1;
     std::vector<Segment> segments;
-    for (int i = first; i < end; ++i) {
+    forEachHolder(first, end, item, [&](int i) {
         const double v = getValue(i, item);
-        if (v == kNoValue) continue;
+        if (v == kNoValue) return;
         if (v >= maxValue) {
             maxValue = v;
             maxSet = i;
@@ -220,7 +220,7 @@ void BarLayerImpl::drawOverlaidGroup(int first, int end, int item, int left, int
             minSet = i;
         }
         segments.push_back({v, getExactYCoor(v, axisOf(i)), i});
-    }
+    });
     if (segments.empty()) return;
     // Shortest first: each longer value adds only the part beyond the others.
     std::stable_sort(segments.begin(), segments.end(),

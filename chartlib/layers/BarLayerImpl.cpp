@@ -13,6 +13,7 @@
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/BarIcons.h"
+#include "chartlib/layers/LayerChart.h"
 #include "chartlib/layers/LayerIcon.h"
 #include "chartlib/layers/LayerLegend.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -127,6 +128,25 @@ DataSet* BarLayerImpl::addDataSet(const double* data, int count, uint32_t colorv
     return ds;
 }
 
+void BarLayerImpl::addItemDataSets(const double* data, int count, const uint32_t* colors, int colorsCount,
+                                   const char* const* names, int namesCount)
+{
+    if (!data || count <= 0) return;
+    // Each data set would be the whole array trimmed, with one item left:
+    // the window is found once, and each data set stores its one value.
+    const auto [kept, n] = layerchart::trimNumbers(chart_, data, count);
+    const long long offset = kept && n > 0 ? kept - data : 0;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t colour = colors && i < colorsCount ? colors[i] : kAutoColor;
+        const char* name = names && i < namesCount ? names[i] : nullptr;
+        addDataSet(nullptr, 0, colour, name);
+        const long long item = i - offset;
+        dataSetAt(dataSetCount() - 1)->setSingleValue(item >= 0 && item < n ? static_cast<int>(item) : -1, data[i], n);
+    }
+    itemCount_ = std::max(itemCount_, n);
+    dataSetsChanged();
+}
+
 void BarLayerImpl::prepareDataSets()
 {
     // Plain bars take the line colour as their edge; shaped bars a darker
@@ -194,9 +214,9 @@ AreaOutline BarLayerImpl::getItemOutline(int dataSet, int item)
     // The whole x position: the box around every data set's outline.
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     bool found = false;
-    for (int i = 0; i < static_cast<int>(recordedCounts_.size()); ++i) {
+    forEachHolder(0, static_cast<int>(recordedCounts_.size()), item, [&](int i) {
         const BarItemRecord* r = itemRecord(i, item);
-        if (r == nullptr || r->bar == nullptr) continue;
+        if (r == nullptr || r->bar == nullptr) return;
         const BarOutline o = r->bar->outline(r->low, r->high, r->segment);
         for (int k = 0; k + 1 < o.count; k += 2) {
             minX = std::min(minX, o.points[k]);
@@ -205,7 +225,7 @@ AreaOutline BarLayerImpl::getItemOutline(int dataSet, int item)
             maxY = std::max(maxY, o.points[k + 1]);
             found = true;
         }
-    }
+    });
     if (!found) return {};
     int* out = paint_.pointBuffer(4);
     out[0] = minX;
@@ -246,7 +266,8 @@ Shape* BarLayerImpl::makeBarIcon(int dataSet)
     DataSetImpl* ds = dataSetAt(dataSet);
     if (ds == nullptr || drawArea_ == nullptr) return nullptr;
     setMainColor(ds->dataColor);
-    int item = 0;
+    // Items before the stored values have none.
+    int item = ds->firstItem();
     while (item < ds->count() - 1 && ds->getValue(item) == kNoValue) ++item;
     const auto [count, shape] = lookupBarShape(dataSet, item);
     const bool flat = depthX_ == 0 && depthY_ == 0;

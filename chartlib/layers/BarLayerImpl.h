@@ -40,6 +40,12 @@ public:
                         const char* name = nullptr) override;
     int getAlignOffset(int dataSet) override;
     void prepareDataSets() override;
+    // One data set per item of data, holding only that item's value, in
+    // the colour and with the name of the item: one coloured bar per x
+    // position, each with its own legend entry and hot spot. Each data set
+    // has the array's length but stores one value.
+    void addItemDataSets(const double* data, int count, const uint32_t* colors, int colorsCount,
+                         const char* const* names, int namesCount);
     void drawLayer() override { drawBars(); }
 
     // ---- LayerProtocol ----

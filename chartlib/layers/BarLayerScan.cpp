@@ -70,19 +70,28 @@ void BarLayerImpl::slotItems(DenseSlot& slot, bool reversed, const std::function
                 everyX = everyX && xs[k] != kNoValue;
             }
         }
-        // The first data set starts the reaches where every data set has
-        // all the block's values; items past a data set's end have none.
-        bool whole = dataSetCount() > 0;
-        for (int i = 0; i < dataSetCount(); ++i)
-            whole = whole && static_cast<int>(dataSetAt(i)->values().size()) - r0 >= m;
-        if (!whole) {
+        // Each data set folds the block's items it stores, in data-set
+        // order; the first starts the reaches when it stores them all, else
+        // they start at 0. Items a data set does not store have no value.
+        bool started = false;
+        itemHolders().forEachIn(0, dataSetCount(), r0, r0 + m, [&](int i) {
+            const DataSetImpl& ds = *dataSetAt(i);
+            const long long first = ds.firstItem();
+            const long long from = std::max<long long>(first, r0);
+            const long long to = std::min(first + static_cast<long long>(ds.values().size()), 0LL + r0 + m);
+            if (from >= to) return;
+            const bool whole = from == r0 && to == r0 + m;
+            if (!started && !whole) {
+                std::fill_n(highs, m, 0.0);
+                std::fill_n(lows, m, 0.0);
+            }
+            foldReach(ds.values().data() + (from - first), static_cast<int>(to - from), sums, !started && whole,
+                      highs + (from - r0), lows + (from - r0));
+            started = true;
+        });
+        if (!started) {
             std::fill_n(highs, m, 0.0);
             std::fill_n(lows, m, 0.0);
-        }
-        for (int i = 0; i < dataSetCount(); ++i) {
-            const std::vector<double>& values = dataSetAt(i)->values();
-            const int end = std::min(m, static_cast<int>(values.size()) - r0);
-            if (end > 0) foldReach(values.data() + r0, end, sums, whole && i == 0, highs, lows);
         }
         xMap.atMany(xs, pxs, m);
         if (reversed) {

@@ -1,6 +1,8 @@
 #include "chartlib/layers/DataSetImpl.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/layers/LayerChart.h"
@@ -46,7 +48,25 @@ void DataSetImpl::setData(const double* data, int count)
         layer_->setValues(values_, data, count, &folds_[0], &folds_[1], blocks);
         foldsKnown_ = 3;
     }
+    firstItem_ = 0;
+    count_ = static_cast<int>(values_.size());
     stamp_ = newStamp();
+    layer_->dataSetsChanged();
+}
+
+void DataSetImpl::setSingleValue(int item, double value, int count)
+{
+    count_ = std::max(count, 0);
+    values_.clear();
+    firstItem_ = 0;
+    if (item >= 0 && item < count_) {
+        values_.assign(1, std::isfinite(value) ? value : kNoValue);
+        firstItem_ = item;
+    }
+    blocksKept_ = false;
+    foldsKnown_ = 0;
+    stamp_ = newStamp();
+    layer_->dataSetsChanged();
 }
 
 void DataSetImpl::setDataColor(uint32_t dataColor, uint32_t edgeColor, uint32_t shadowColor,

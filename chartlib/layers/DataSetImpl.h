@@ -28,6 +28,11 @@ public:
     DataSetImpl& operator=(const DataSetImpl&) = delete;
 
     void setData(const double* data, int count) override;
+    // count items of which only item `item` holds a value (kNoValue there
+    // when value is no finite number, and nowhere when item is outside
+    // 0 .. count - 1); the chart's trimming is not applied again. One value
+    // is stored, whatever the count.
+    void setSingleValue(int item, double value, int count);
     void setDataArray(const double* data, int count) override { setData(data, count); }
     void setDataName(const char* name) override { name_ = name ? name : ""; }
     void setDataColor(uint32_t dataColor, uint32_t edgeColor = 0xFFFFFFFFu, uint32_t shadowColor = 0xFFFFFFFFu,
@@ -45,13 +50,20 @@ public:
     void setUseYAxis2(bool b = true) override;
     void setUseYAxis(Axis* axis) override { yAxis_ = axis; }
 
-    // Values: kNoValue past the end or for a negative item.
+    // Values: kNoValue outside the stored run (past the end, for a
+    // negative item).
     double getValue(int item) const
     {
-        return item >= 0 && item < static_cast<int>(values_.size()) ? values_[item] : kNoValue;
+        const long long k = static_cast<long long>(item) - firstItem_;
+        return k >= 0 && k < static_cast<long long>(values_.size()) ? values_[static_cast<std::size_t>(k)]
+                                                                     : kNoValue;
     }
-    int count() const { return static_cast<int>(values_.size()); }
+    // The number of items, stored or not.
+    int count() const { return count_; }
+    // The stored values: those of items firstItem() onward; every other
+    // item has none. firstItem() is 0 unless setSingleValue made the data.
     const std::vector<double>& values() const { return values_; }
+    int firstItem() const { return firstItem_; }
     // How high and low each block of the values reaches, where the layer
     // keeps that; null otherwise.
     const BlockReach* blockReach() const { return blocksKept_ ? &blocks_ : nullptr; }
@@ -95,12 +107,14 @@ private:
     int group_;
     std::string name_;
     std::vector<double> values_;
+    int firstItem_ = 0;
+    int count_ = 0;
     BlockReach blocks_;
     bool blocksKept_ = false;
     std::uint64_t stamp_;
     mutable double folds_[4] = {};
-    mutable unsigned foldsKnown_ = 0;  // bit f: folds_[f] is made; bit 4: firstMissAfterValue_
-    mutable std::size_t firstMissAfterValue_ = 0;
+    mutable unsigned foldsKnown_ = 0;  // bit f: folds_[f] is made; bit 4: missesAfterValue_
+    mutable bool missesAfterValue_ = false;
     Axis* yAxis_ = nullptr;
     std::unique_ptr<TextBoxImpl2> labelStyle_;
     int lineWidth_ = -1;

@@ -94,11 +94,18 @@ const char* LayerImpl::getHTMLImageMap(const char* url, const char* queryFormat,
     Axis* x = layerchart::xAxis(chart_);
     const bool reversed = x && x->isReversedRange();
     const bool reverseSets = reverseHotSpotOrder();
+    // Per data set, only those that may hold a value at the item: one
+    // without a value there has no hot spot.
+    std::vector<int> sets;
     for (int k = 0; k < n; ++k) {
         const int item = reversed ? k : n - 1 - k;
-        const int sets = perDataSet ? dataSetCount() : 1;
-        for (int s = 0; s < sets; ++s) {
-            const int d = !perDataSet ? -1 : (reverseSets ? sets - 1 - s : s);
+        sets.assign(1, -1);
+        if (perDataSet) {
+            sets.clear();
+            forEachHolder(0, dataSetCount(), item, [&](int d) { sets.push_back(d); });
+            if (reverseSets) std::reverse(sets.begin(), sets.end());
+        }
+        for (const int d : sets) {
             const AreaOutline outline = getHotSpotOutline(d, item);
             if (outline.count <= 0) continue;
             const double v = getValue(d, item);

@@ -178,6 +178,7 @@ DataSet* LayerImpl::addDataSet(const double* data, int count, uint32_t colorvalu
     ds->setDataColor(colorvalue, kAutoColor, kAutoColor, kAutoColor);
     ds->setDataName(name);
     itemCount_ = std::max(itemCount_, ds->count());
+    dataSetsChanged();
     return ds;
 }
 
@@ -413,26 +414,33 @@ int LayerImpl::endOfGroup(int g) const
     return dataSetCount();
 }
 
+const ItemHolders& LayerImpl::itemHolders() const
+{
+    if (!holdersKnown_) {
+        holders_.build(dataSets_, itemCount_);
+        holdersKnown_ = true;
+    }
+    return holders_;
+}
+
 double LayerImpl::sumValues(int from, int to, int item) const
 {
     double sum = 0;
-    for (int i = std::max(from, 0); i < to && i < dataSetCount(); ++i) {
+    forEachHolder(from, to, item, [&](int i) {
         const double v = dataSets_[static_cast<std::size_t>(i)]->getValue(item);
-        if (v == kNoValue) continue;
-        sum += dataCombineMethod_ == kPercentage ? std::fabs(v) : v;
-    }
+        if (v != kNoValue) sum += dataCombineMethod_ == kPercentage ? std::fabs(v) : v;
+    });
     return sum;
 }
 
 int LayerImpl::countZeroValues(int from, int to, int item) const
 {
     int zeros = 0;
-    for (int i = std::max(from, 0); i < to && i < dataSetCount(); ++i) {
+    forEachHolder(from, to, item, [&](int i) {
         const double v = dataSets_[static_cast<std::size_t>(i)]->getValue(item);
-        if (v == kNoValue) continue;
-        if (v != 0) return -1;
-        ++zeros;
-    }
+        if (v == kNoValue || zeros < 0) return;
+        zeros = v != 0 ? -1 : zeros + 1;
+    });
     return zeros;
 }
 

@@ -27,6 +27,7 @@
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/layers/DataSetImpl.h"
+#include "chartlib/layers/ItemHolders.h"
 #include "chartlib/layers/Layer.h"
 #include "chartlib/layers/LayerCodes.h"
 #include "chartlib/layers/LayerProtocol.h"
@@ -189,6 +190,16 @@ public:
     int endOfGroup(int g) const;
     double sumValues(int from, int to, int item) const;
     int countZeroValues(int from, int to, int item) const;
+    // Calls f(i) for the data sets i in [from, to) that may hold a value at
+    // item, ascending; the others hold none there.
+    template <class F>
+    void forEachHolder(int from, int to, int item, F f) const
+    {
+        itemHolders().forEach(std::max(from, 0), std::min(to, dataSetCount()), item, f);
+    }
+    const ItemHolders& itemHolders() const;
+    // A data set's values changed, or a data set was added.
+    void dataSetsChanged() { holdersKnown_ = false; }
     // The chart's trim window, then NaN and infinities -> kNoValue; the
     // lowest and highest value when asked (foldMinMax over the result), and
     // the reach of each block of the result when asked.
@@ -290,6 +301,9 @@ protected:
 
 private:
     bool groupCountsForAxis(int g, Axis* axis) const;
+
+    mutable ItemHolders holders_;
+    mutable bool holdersKnown_ = false;
 
     // The stacked range of one axis, each pair of folds found in one pass
     // over the values, kept while the groups and their values stay.

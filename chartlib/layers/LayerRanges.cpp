@@ -255,7 +255,7 @@ void widenStackEnds(const double* const* columns, const std::size_t* groupEnds, 
 // the block in plain loops over the values, then taken in item by item,
 // group by group, as the stacking rule needs.
 template <ValueFold A, ValueFold B>
-std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>& dataSets,
+std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>& dataSets, const ItemHolders& holders,
                                  const std::vector<std::pair<int, int>>& groups, int itemCount, bool inOrder = false)
 {
     constexpr std::size_t kBlock = 256;
@@ -275,9 +275,10 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
     int held = itemCount;
     for (const auto& [from, to] : groups) {
         for (int d = from; d < to; ++d) {
-            const std::vector<double>& values = dataSets[static_cast<std::size_t>(d)]->values();
-            columns.push_back(values.data());
-            held = std::min(held, static_cast<int>(values.size()));
+            const DataSetImpl& ds = *dataSets[static_cast<std::size_t>(d)];
+            columns.push_back(ds.values().data());
+            // Values stored from a later item leave the first items without.
+            held = std::min(held, ds.firstItem() == 0 ? static_cast<int>(ds.values().size()) : 0);
         }
         groupEnds.push_back(columns.size());
     }
@@ -302,15 +303,21 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
             std::fill_n(foldB, m, neutralB);
             std::fill_n(pos, m, 0.0);
             std::fill_n(neg, m, 0.0);
-            for (int d = groups[g].first; d < groups[g].second; ++d) {
-                const std::vector<double>& values = dataSets[static_cast<std::size_t>(d)]->values();
-                const int end = std::clamp(static_cast<int>(values.size()) - start, 0, m);
-                const double* v = values.data() + (end > 0 ? start : 0);
+            // Each data set adds the block's items it stores.
+            holders.forEachIn(groups[g].first, groups[g].second, start, start + m, [&](int d) {
+                const DataSetImpl& ds = *dataSets[static_cast<std::size_t>(d)];
+                const int first = ds.firstItem();
+                const int from = std::max(first, start);
+                const int to = static_cast<int>(
+                    std::min(first + static_cast<long long>(ds.values().size()), 0LL + start + m));
+                if (from >= to) return;
+                const double* v = ds.values().data() + (from - first);
+                const int k = from - start;
                 if constexpr (A == ValueFold::Min && B == ValueFold::Max)
-                    addEnds(v, end, foldA, foldB, pos, neg);
+                    addEnds(v, to - from, foldA + k, foldB + k, pos + k, neg + k);
                 else
-                    addValues<A, B>(v, end, foldA, foldB, pos, neg);
-            }
+                    addValues<A, B>(v, to - from, foldA + k, foldB + k, pos + k, neg + k);
+            });
         }
         if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
             if (!inOrder && a != neutralA && b != neutralB) {
@@ -344,7 +351,7 @@ std::array<double, 2> foldStacks(const std::vector<std::unique_ptr<DataSetImpl>>
     }
     if constexpr (A == ValueFold::Min && B == ValueFold::Max) {
         // An end of 0 takes the sign of the first zero met in order.
-        if (!inOrder && (a == 0 || b == 0)) return foldStacks<A, B>(dataSets, groups, itemCount, true);
+        if (!inOrder && (a == 0 || b == 0)) return foldStacks<A, B>(dataSets, holders, groups, itemCount, true);
     }
     return {a, b};
 }
@@ -388,11 +395,13 @@ bool DataSetImpl::missesAfterFirstValue() const
         const std::size_t n = values_.size();
         std::size_t i = 0;
         while (i < n && values_[i] == kNoValue) ++i;
+        const bool anyValue = i < n;
         while (i < n && values_[i] != kNoValue) ++i;
-        firstMissAfterValue_ = i;
+        // Items past the stored values have none.
+        missesAfterValue_ = i < n || (anyValue && firstItem_ + static_cast<long long>(n) < count_);
         foldsKnown_ |= 1u << 4;
     }
-    return firstMissAfterValue_ < values_.size();
+    return missesAfterValue_;
 }
 
 bool LayerImpl::groupCountsForAxis(int g, Axis* axis) const
@@ -424,8 +433,9 @@ double LayerImpl::reduceYValues(Axis* axis, ValueFold f)
         if (!kept.known[slot]) {
             const bool ends = f == ValueFold::Min || f == ValueFold::Max;
             const std::array<double, 2> pair =
-                ends ? foldStacks<ValueFold::Min, ValueFold::Max>(dataSets_, kept.groups, itemCount_)
-                     : foldStacks<ValueFold::MinPositive, ValueFold::MaxNegative>(dataSets_, kept.groups, itemCount_);
+                ends ? foldStacks<ValueFold::Min, ValueFold::Max>(dataSets_, itemHolders(), kept.groups, itemCount_)
+                     : foldStacks<ValueFold::MinPositive, ValueFold::MaxNegative>(dataSets_, itemHolders(), kept.groups,
+                                                                                  itemCount_);
             const std::size_t first = ends ? 0 : 2;
             kept.folds[first] = pair[0];
             kept.folds[first + 1] = pair[1];

@@ -125,6 +125,38 @@ TEST_F(ColorAxisTest, NegativeLengthLeavesTheLengthAsItWas)
     EXPECT_EQ(axis.getLength(), 0);
 }
 
+// A colour axis following another axis takes that axis's values but lays
+// them along its own length: a bar 100 pixels long beside a z axis of 300
+// puts the top value at 100, not at 300. With a slope of 2 the axis's
+// value 2 is the master's 1.
+TEST_F(ColorAxisTest, FollowingAnAxisItKeepsItsOwnLength)
+{
+    const struct {
+        double masterTop, slope;
+        int length;
+        bool reversed;
+        double value, coor;
+    } cases[] = {
+        {18, 1, 100, false, 18, 100}, {18, 1, 100, false, 9, 50}, {18, 1, 100, false, 0, 0},
+        {18, 1, 300, false, 18, 300}, {18, 1, 40, true, 18, 0},   {18, 1, 40, true, 4.5, 30},
+        {10, 2, 50, false, 2, 5},     {10, 2, 50, false, 10, 25},
+    };
+    for (const auto& c : cases) {
+        AxisImpl z;
+        z.setLength(300);
+        z.setLinearScale(0, c.masterTop);
+        z.autoScale(0, c.masterTop);
+        ColorAxisImpl axis(nullptr, &area, nullptr);
+        axis.syncAxis(&z, c.slope, 0);
+        axis.setSide(6);
+        axis.setLength(c.length);
+        axis.setReverse(c.reversed);
+        axis.autoScale(0, c.masterTop * c.slope);
+        EXPECT_DOUBLE_EQ(axis.getExactCoor(c.value), c.coor) << c.length << " " << c.value;
+        EXPECT_DOUBLE_EQ(axis.getValueAtCoor(c.coor), c.value) << c.length << " " << c.value;
+    }
+}
+
 TEST_F(ColorAxisTest, BoxGeometry)
 {
     ColorAxisImpl axis(nullptr, &area, nullptr);

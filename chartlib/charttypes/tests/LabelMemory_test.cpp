@@ -4,13 +4,7 @@
 // its resident peak stays within a budget per value, well below what they
 // took when every label kept its glyphs laid out (some 10 and 13 KB per
 // value in a sanitizer build, 7 and 6 KB without).
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +14,7 @@
 #include "chartlib/charttypes/PieChartImpl.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
 #include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
-#include "chartlib/engine/tests/ProcessStatus.h"
+#include "chartlib/engine/tests/ChildPeak.h"
 
 // A sanitizer build holds freed memory in quarantine; kept small here, so
 // that glyphs given back count as given back.
@@ -30,33 +24,14 @@ namespace pv {
 namespace {
 
 using test::kFontPathSet;
-using test::statusKiB;
 
 constexpr int kValues = 20000;
 
 // The rise of the resident peak while work runs in a child process, in
 // bytes per value; -1 when the child could not report it.
 long peakBytesPerValue(const std::function<void()>& work) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-        const long before = statusKiB("VmRSS");
-        work();
-        const long rise = (statusKiB("VmHWM") - before) * 1024 / kValues;
-        const ssize_t written = write(fds[1], &rise, sizeof rise);
-        std::_Exit(written == sizeof rise ? 0 : 1);
-    }
-    close(fds[1]);
-    long rise = -1;
-    if (read(fds[0], &rise, sizeof rise) != sizeof rise) rise = -1;
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? rise : -1;
+    const long rise = test::childPeakRise(work);
+    return rise < 0 ? -1 : rise / kValues;
 }
 
 struct Values {

@@ -214,6 +214,40 @@ TEST(PieChart, RepeatedExplodesAddUpInOneEntry) {
     EXPECT_EQ(many->sectors[0]->centerY, 100 - 7000);
 }
 
+// A distance of -1 explodes by a quarter of the radius: 25 pixels on a pie
+// of radius 100. Sector 0 of four equal sectors has its middle at 45
+// degrees (clockwise from 12 o'clock), so it moves by round(sin 45 * 25) =
+// 18 right and up; explodes of the chart and of the sector itself add up.
+TEST(PieChart, DefaultExplodeIsAQuarterOfTheRadius) {
+    const struct {
+        const char* name;
+        void (*explode)(PieChartImpl&);
+        int dx, dy;    // of sector 0
+        int dx2, dy2;  // of sector 2, its middle at 225 degrees
+    } cases[] = {
+        {"one sector", [](PieChartImpl& c) { c.setExplode(0, -1); }, 18, -18, 0, 0},
+        {"a group of two", [](PieChartImpl& c) { c.setExplodeGroup(0, 1, -1); }, 25, 0, 0, 0},
+        {"every sector", [](PieChartImpl& c) { c.setExplode(-1, -1); }, 18, -18, -18, 18},
+        {"the sector's own", [](PieChartImpl& c) { c.sector(0)->setExplode(-1); }, 18, -18, 0, 0},
+        {"own and the chart's", [](PieChartImpl& c) {
+             c.sector(0)->setExplode(-1);
+             c.setExplode(0, -1);
+         }, 36, -36, 0, 0},
+    };
+    for (const auto& k : cases) {
+        auto c = pie(300, 300);
+        c->setPieSize(150, 150, 100);
+        const double data[] = {1, 1, 1, 1};
+        c->setData(data, 4);
+        k.explode(*c);
+        c->layout();
+        EXPECT_EQ(c->sectors[0]->centerX, 150 + k.dx) << k.name;
+        EXPECT_EQ(c->sectors[0]->centerY, 150 + k.dy) << k.name;
+        EXPECT_EQ(c->sectors[2]->centerX, 150 + k.dx2) << k.name;
+        EXPECT_EQ(c->sectors[2]->centerY, 150 + k.dy2) << k.name;
+    }
+}
+
 TEST(PieChart, HostileInputDrawsWithoutFailing) {
     ASSERT_TRUE(kFontPathSet);
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");

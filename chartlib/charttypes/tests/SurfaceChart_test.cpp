@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -244,6 +246,71 @@ TEST(SurfaceChart, ViewMatchesNumpy)
     }
     EXPECT_EQ(views, 6);
     EXPECT_EQ(samples, 10);
+}
+
+// Where the grid's corners land on the picture over several views, twist
+// and perspective included, against numpy (golden/surface_view_golden.py:
+// the box, rotation, perspective and pixel mapping from their definitions).
+TEST(SurfaceChart, GridCornersLandWhereNumpyPutsThem)
+{
+    std::ifstream in(std::string(PV_SOURCE_DIR) + "/chartlib/charttypes/tests/golden/surface_view_golden.txt");
+    ASSERT_TRUE(in);
+    std::unique_ptr<Chart> c;
+    int corners = 0;
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream line(text);
+        std::string tag;
+        line >> tag;
+        if (tag == "V") {
+            double e, r, t, persp;
+            int cx, cy, w, d, h;
+            line >> e >> r >> t >> persp >> cx >> cy >> w >> d >> h;
+            c = std::make_unique<Chart>();
+            (*c)->setPlotRegion(cx, cy, w, d, h);
+            (*c)->setViewAngle(e, r, t);
+            (*c)->setPerspective(persp);
+            for (Axis* axis : {(*c)->xAxis(), (*c)->yAxis(), (*c)->zAxis()}) axis->setLinearScale(0, 10);
+            c->data({0, 10}, {0, 10}, {2, 5, 7, 10});
+            (*c)->layout();
+            (*c)->setupView();
+        } else if (tag == "P") {
+            ASSERT_TRUE(c) << text;
+            double x, y, px, py;
+            line >> x >> y >> px >> py;
+            const SurfaceChartImpl& s = *c->c;
+            const auto i = std::find(s.xData.begin(), s.xData.end(), x) - s.xData.begin();
+            const auto j = std::find(s.yData.begin(), s.yData.end(), y) - s.yData.begin();
+            ASSERT_LT(i, s.gridNx) << text;
+            ASSERT_LT(j, s.gridNy) << text;
+            const Point3D* p = s.point(static_cast<int>(i), static_cast<int>(j));
+            ASSERT_NE(p, nullptr) << text;
+            EXPECT_NEAR(s.projection->toPixelX(p->x), px, 1e-6) << text;
+            EXPECT_NEAR(s.projection->toPixelY(p->y), py, 1e-6) << text;
+            ++corners;
+        }
+    }
+    EXPECT_EQ(corners, 24);
+}
+
+// The colour axis follows the z axis's values; its bar is the box height
+// unless a length was given, and its labels stand along the bar.
+TEST(SurfaceChart, TheColourAxisLaysTheZValuesAlongItsOwnBar)
+{
+    const struct {
+        int length;  // -1: not given
+        int top;     // coordinate of z = 18
+    } cases[] = {{-1, 300}, {100, 100}, {450, 450}};
+    for (const auto& k : cases) {
+        Chart c(600, 500);
+        c->setPlotRegion(200, 250, 300, 300, 300);
+        c->zAxis()->setLinearScale(0, 18);
+        c->setColorAxis(440, 250, 4, k.length, 6);
+        c.data(ramp(4), ramp(4), ramp(16));
+        c->layout();
+        EXPECT_EQ(c->colorAxis()->getCoor(18), k.top) << k.length;
+        EXPECT_EQ(c->colorAxis()->getCoor(9), k.top / 2) << k.length;
+        EXPECT_EQ(c->zAxis()->getCoor(18), 300) << k.length;
+    }
 }
 
 TEST(SurfaceChart, ViewersAreKeptOutsideTheBox)

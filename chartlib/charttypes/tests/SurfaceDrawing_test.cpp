@@ -12,6 +12,7 @@
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/charttypes/SurfaceChartImpl.h"
+#include "chartlib/charttypes/SurfaceColor.h"
 #include "chartlib/charttypes/tests/SurfaceTestChart.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
@@ -165,6 +166,87 @@ TEST(SurfaceDrawing, HostileGridsDrawWithoutFault)
             EXPECT_NE(c.image(), nullptr) << k.name;
         }
     }
+}
+
+// A grid of more rows than 16 bits count (cells were once keyed by
+// i * 65536 + j, so that row 65536 named another cell and the drawing read
+// past the grid): the chart draws, and every cell is painted once, so that
+// each has a face id of its own.
+TEST(SurfaceDrawing, GridsOfManyRowsPaintEveryCellOnce)
+{
+    const std::vector<double> y = steps(65538);
+    std::vector<double> z;
+    for (double v : y) z.insert(z.end(), {v, v + 1});  // x index fastest
+    Chart c;
+    c.data({0, 1}, y, z);
+    ASSERT_NE(c.image(), nullptr);
+    // The mesh again, keeping the face ids the lines on the surface use.
+    c->layout();
+    c->setupView();
+    c->drawMesh(true);
+    std::vector<int32_t> ids = c->cellIds;
+    ASSERT_EQ(ids.size(), 65537u);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_GE(ids.front(), 1);
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+// The brush's plane is held to the triangle's z range at both ends: below
+// it the lowest colour, above it the highest.
+TEST(SurfaceDrawing, ThePlaneColourIsHeldToTheTrianglesRange)
+{
+    Chart c;
+    c->zAxis()->setLinearScale(0, 10);
+    c.data(steps(3), steps(3), {0, 5, 10, 0, 5, 10, 0, 5, 10});
+    c->layout();
+    ColorAxis* axis = c->colorAxis();
+    ASSERT_NE(axis->getColor(2), axis->getColor(8));
+    SurfaceColor brush(axis);
+    brush.setPlane(1, 0, 0, 2, 8, 1);  // z = x, held to 2 .. 8
+    const struct {
+        int x;
+        double z;
+    } cases[] = {{-5, 2}, {0, 2}, {2, 2}, {5, 5}, {8, 8}, {20, 8}};
+    for (const auto& k : cases) EXPECT_EQ(brush.getColor(k.x, 7), axis->getColor(k.z)) << k.x;
+}
+
+// A round peak seen from low in front (rotation 0: the rows of small y are
+// the near ones) hides its back slope behind its front slope. Drawn whole,
+// the front slope looks as the near half alone draws it: far cells are
+// painted first, near ones over them. Only along the cut do the pictures
+// differ, where the cells beside it are shaded with other normals; painted
+// near-first, the hidden back would cover half the front.
+TEST(SurfaceDrawing, APeakHidesItsBackBehindItsFront)
+{
+    auto draw = [](bool nearHalf) {
+        Chart c(320, 260);
+        c->setPlotRegion(160, 140, 200, 200, 120);
+        c->setViewAngle(10, 0);
+        c->setPerspective(0);
+        c->setWallVisibility(false, false, false);
+        c->zAxis()->setLinearScale(0, 10);
+        std::vector<double> z;
+        for (int j = 0; j <= 40; ++j)
+            for (int i = 0; i <= 40; ++i)
+                z.push_back(nearHalf && j > 20 ? std::nan("")
+                                               : 10 * std::exp(-((i - 20) * (i - 20) + (j - 20) * (j - 20)) / 50.0));
+        c.data(steps(41), steps(41), z);
+        DrawArea* d = c.image();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < d->getHeight(); ++y)
+            for (int x = 0; x < d->getWidth(); ++x) pixels.push_back(d->getPixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> whole = draw(false), front = draw(true);
+    const uint32_t background = front[0];
+    int slope = 0, same = 0;
+    for (std::size_t k = 0; k < front.size(); ++k) {
+        if (front[k] == background) continue;
+        ++slope;
+        same += whole[k] == front[k];
+    }
+    EXPECT_GT(slope, 5000);
+    EXPECT_GT(same, slope * 9 / 10) << same << " of " << slope;
 }
 
 TEST(SurfaceDrawing, DescendingPositionsKeepTheirGridLines)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -32,9 +33,13 @@ bool isWhole(double v) {
 // whatever its size, so shifts are held inside int.
 int wholeShift(double v) { return static_cast<int>(std::clamp(v, -2e9, 2e9)); }
 
+// A position computed in 64 bits, held inside int: placed that far off,
+// a picture covers no pixel of any surface either way.
+int heldInInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 // Point of a picture of size w x h that an alignment code (keypad layout)
-// puts at the given position.
-void alignmentOffset(int align, int w, int h, int& ox, int& oy) {
+// puts at the given position; in 64 bits, as a size may be any int.
+void alignmentOffset(int align, int64_t w, int64_t h, int64_t& ox, int64_t& oy) {
     ox = 0;
     oy = 0;
     switch (align) {
@@ -98,8 +103,11 @@ void DrawAreaImpl::resampleImage(DrawArea* target, int x, int y, int w, int h, i
         w = width_;
     if (h < 0)
         h = height_;
-    int firstColumn = std::max(-x, 0), endColumn = std::min(w, target->getWidth() - x);
-    int firstRow = std::max(-y, 0), endRow = std::min(h, target->getHeight() - y);
+    // In 64 bits: the picture may start anywhere in the int range.
+    const int firstColumn = static_cast<int>(std::clamp<int64_t>(-int64_t{x}, 0, w));
+    const int endColumn = static_cast<int>(std::clamp<int64_t>(int64_t{target->getWidth()} - x, 0, w));
+    const int firstRow = static_cast<int>(std::clamp<int64_t>(-int64_t{y}, 0, h));
+    const int endRow = static_cast<int>(std::clamp<int64_t>(int64_t{target->getHeight()} - y, 0, h));
     if (firstColumn >= endColumn || firstRow >= endRow)
         return;
     if (w == width_ && h == height_) {
@@ -196,26 +204,24 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int align, int width, i
         width = width_;
     if (height == -1)
         height = height_;
-    int ox, oy;
+    int64_t ox, oy;
     alignmentOffset(align, width, height, ox, oy);
-    if (DrawSVG* twin = vectorTwinOf(target)) twin->merge(svg_.get(), x - ox, y - oy, width, height, 0);
-    resampleImage(target, x - ox, y - oy, width, height, filter, blur);
+    const int left = heldInInt(x - ox), top = heldInInt(y - oy);
+    if (DrawSVG* twin = vectorTwinOf(target)) twin->merge(svg_.get(), left, top, width, height, 0);
+    resampleImage(target, left, top, width, height, filter, blur);
 }
 
 void DrawAreaImpl::merge(DrawArea* source, int x, int y, int align, int transparency) {
     if (!source || transparency > 254)
         return;
     int sw = source->getWidth(), sh = source->getHeight();
-    int ox, oy;
+    int64_t ox, oy;
     alignmentOffset(align, sw, sh, ox, oy);
     // Placed far off the surface, the corner may not fit an int: the
     // clipping below is done in 64 bits and finds nothing to copy.
-    const int64_t left = int64_t{x} - ox, top = int64_t{y} - oy;
-    const auto clampInt = [](int64_t v) {
-        return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-    };
-    x = clampInt(left);
-    y = clampInt(top);
+    const int64_t left = x - ox, top = y - oy;
+    x = heldInInt(left);
+    y = heldInInt(top);
     if (svg_) svg_->merge(vectorTwinOf(source), x, y, sw, sh, transparency);
     const int firstColumn = static_cast<int>(std::clamp<int64_t>(clipLeft_ - left, 0, sw));
     const int endColumn = static_cast<int>(std::clamp<int64_t>(clipRight_ - left + 1, 0, sw));

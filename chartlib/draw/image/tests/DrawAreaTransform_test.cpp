@@ -160,6 +160,93 @@ TEST(DrawAreaTransform, CloneMergeAndTilePlacement) {
     EXPECT_EQ(merged->getPixel(0, 0), 0u);
 }
 
+// Every transform that takes a position, size, period or transparency, with
+// a real source and target, at the ends of the int range: a picture placed
+// that far off lands nowhere; sizes that far out are refused, held or
+// treated as the picture's own; warps keep the canvas.
+TEST(DrawAreaTransform, TheIntRangesEndsEverywhere) {
+    enum Expect { kAllBackground, kSourceAtCorner, kOnePixel, kSameSize };
+    struct Case {
+        const char* name;
+        void (*apply)(DrawAreaImpl& target, DrawAreaImpl& source, int v);
+        Expect (*expect)(int v);
+    };
+    const auto untouched = [](int) { return kAllBackground; };
+    const auto covered = [](int) { return kSourceAtCorner; };
+    const auto sameSize = [](int) { return kSameSize; };
+    const Case cases[] = {
+        {"clone at x", [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { s.clone(&t, v, 0, 7, -1, -1, kBoxFilter, 1); },
+         untouched},
+        {"clone at y", [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { s.clone(&t, 0, v, 7, -1, -1, kBoxFilter, 1); },
+         untouched},
+        {"clone at x, right-aligned",
+         [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { s.clone(&t, v, 0, 9, -1, -1, kBoxFilter, 1); }, untouched},
+        {"clone at y, bottom-aligned",
+         [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { s.clone(&t, 0, v, 1, -1, -1, kBoxFilter, 1); }, untouched},
+        {"clone stretched that far, centred at x",
+         [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { s.clone(&t, v, 0, 5, INT_MAX, 4, kBoxFilter, 1); },
+         untouched},
+        // Negative sizes are the picture's own; huge ones stretch it.
+        {"clone of that size at 0",
+         [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { s.clone(&t, 0, 0, 7, v, v, kBoxFilter, 1); }, covered},
+        {"merge at x", [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { t.merge(&s, v, 0, 9, 0); }, untouched},
+        {"merge at y", [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { t.merge(&s, 0, v, 1, 0); }, untouched},
+        // Above 254 nothing shows; below 0 the tiles are opaque.
+        {"tile with that transparency", [](DrawAreaImpl& t, DrawAreaImpl& s, int v) { t.tile(&s, v); },
+         [](int v) { return v > 254 ? kAllBackground : kSourceAtCorner; }},
+        // Larger than any canvas: refused; below 1: one pixel.
+        {"resize", [](DrawAreaImpl& t, DrawAreaImpl&, int v) { t.resize(v, v, kBoxFilter, 1); },
+         [](int v) { return v > 0 ? kAllBackground : kOnePixel; }},
+        {"sphere", [](DrawAreaImpl& t, DrawAreaImpl&, int v) { t.sphereTransform(v, v, kBg, kBoxFilter, 1); },
+         sameSize},
+        {"cylinders",
+         [](DrawAreaImpl& t, DrawAreaImpl&, int v) {
+             t.hCylinderTransform(v, kBg, kBoxFilter, 1);
+             t.vCylinderTransform(v, kBg, kBoxFilter, 1);
+         },
+         sameSize},
+        {"triangles",
+         [](DrawAreaImpl& t, DrawAreaImpl&, int v) {
+             t.vTriangleTransform(v, kBg, kBoxFilter, 1);
+             t.hTriangleTransform(v, kBg, kBoxFilter, 1);
+         },
+         sameSize},
+        {"wave period",
+         [](DrawAreaImpl& t, DrawAreaImpl&, int v) {
+             t.waveTransform(v, 2, 30, 0, false, kBg, kBoxFilter, 1);
+             t.waveTransform(v, 2, 30, 0, true, kBg, kBoxFilter, 1);
+         },
+         sameSize},
+        {"filter code",
+         [](DrawAreaImpl& t, DrawAreaImpl& s, int v) {
+             s.clone(&t, 0, 0, 7, 12, 9, v, 1);
+             t.move(0.5, 0.5, kBg, v, 1);
+             t.rotate(30, kBg, -1, -1, v, 1);
+         },
+         sameSize},
+    };
+    constexpr uint32_t kSource = 0x00336699;
+    for (const Case& c : cases)
+        for (int v : {INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX}) {
+            SurfacePtr target = newSurface(12, 9, kBg);
+            SurfacePtr source = newSurface(5, 4, kSource);
+            c.apply(*target, *source, v);
+            const Expect e = c.expect(v);
+            if (e == kOnePixel) {
+                EXPECT_EQ(target->getWidth() * target->getHeight(), 1) << c.name << " " << v;
+                continue;
+            }
+            ASSERT_EQ(target->getWidth(), 12) << c.name << " " << v;
+            ASSERT_EQ(target->getHeight(), 9) << c.name << " " << v;
+            const std::vector<uint32_t> cells = cellsOf(*target);
+            if (e == kAllBackground) {
+                EXPECT_EQ(cells, std::vector<uint32_t>(cells.size(), kBg)) << c.name << " " << v;
+            } else if (e == kSourceAtCorner) {
+                EXPECT_EQ(cells[0], kSource) << c.name << " " << v;
+            }
+        }
+}
+
 TEST(DrawAreaTransform, WarpsLeaveBackgroundWhereNothingMaps) {
     SurfacePtr cylinder = newSurface(20, 40, 0x00FF0000);
     cylinder->hCylinderTransform(20, kBg, kLinearFilter, 1);
