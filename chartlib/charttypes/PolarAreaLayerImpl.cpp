@@ -1,40 +1,39 @@
 #include "chartlib/charttypes/PolarAreaLayerImpl.h"
 
-#include <cstdint>
-#include <vector>
-
+#include "chartlib/charttypes/PolarOutline.h"
 #include "chartlib/charttypes/PolarSpline.h"
-#include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 
 namespace pv {
 
-namespace {
-
-// Fills the closed outline through the points, edged in the border colour.
-template <typename Points>
-void fillOutline(DrawArea* area, const Points& points, uint32_t border, uint32_t fill)
+// A dense outline is thinned on an anti-aliased surface, where a fill
+// runs from edge to edge. A plain fill stops short of the pixels of its
+// own edges, which a thinned outline would move; vector output keeps every
+// point.
+bool PolarAreaLayerImpl::thinsOutline(std::size_t points) const
 {
-    if (points.empty()) return;
-    std::vector<double> x, y;
-    x.reserve(points.size());
-    y.reserve(points.size());
-    for (const auto& p : points) {
-        x.push_back(p.x);
-        y.push_back(p.y);
-    }
-    area->polygon(static_cast<int>(x.size()), x.data(), static_cast<int>(y.size()), y.data(), border, fill);
+    const auto* surface = dynamic_cast<const DrawAreaImpl*>(drawArea());
+    return surface && surface->antiAlias() && !surface->vectorOutput() && denserThanRim(points);
 }
 
-}  // namespace
-
 // Missing items are simply left out of the outline.
-void PolarAreaLayerImpl::drawShape() { fillOutline(drawArea(), points(), borderColor(), color()); }
+void PolarAreaLayerImpl::drawShape()
+{
+    const std::vector<PlottedPoint>& p = points();
+    drawPolarOutline(
+        drawArea(), thinsOutline(p.size()), [&](auto take) { take(p.data(), p.size()); }, borderColor(), color());
+}
 
+// The spline is made through every point, once for each walk of the outline.
 void PolarSplineAreaLayerImpl::drawShape()
 {
-    fillOutline(drawArea(),
-                polarSplinePoints(points(), plottedItems(), tension_, true, false, itemCount() - 1),
-                borderColor(), color());
+    drawPolarOutline(
+        drawArea(), thinsOutline(points().size()),
+        [&](auto take) {
+            polarSplineBatches(points(), plottedItems(), tension_, true, false, itemCount() - 1,
+                               [&](const SplinePoint* batch, std::size_t count) { take(batch, count); });
+        },
+        borderColor(), color());
 }
 
 }  // namespace pv

@@ -1,15 +1,23 @@
 #pragma once
 // The polar area layers: one filled polygon through the plotted points, or
 // a filled closed cardinal spline through them, edged in the border colour.
+// An outline of more points than twice the pixels round the rim is thinned
+// to what the pixels show (PolarOutline) before it is drawn.
 
 #include "chartlib/charttypes/PolarAreaLayer.h"
 #include "chartlib/charttypes/PolarLayerImpl.h"
+
+#include <cstddef>
 
 namespace pv {
 
 class PolarAreaLayerImpl : public virtual PolarAreaLayer, public PolarLayerImpl {
 public:
     void drawShape() override;
+
+protected:
+    // Whether an outline through that many plotted points is thinned.
+    bool thinsOutline(std::size_t points) const;
 };
 
 class PolarSplineAreaLayerImpl : public virtual PolarSplineAreaLayer, public PolarAreaLayerImpl {

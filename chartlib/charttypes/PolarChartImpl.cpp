@@ -105,23 +105,44 @@ double PolarChartImpl::polarToY(double r, double a)
     return centerY_ - std::cos(theta) * d;
 }
 
-const std::vector<PolarChartImpl::Direction>& PolarChartImpl::directionsOf(const std::vector<double>& angles,
+PolarChartImpl::Direction PolarChartImpl::directionOf(double angle) const
+{
+    const double theta = (angularAxis_ ? angularAxis_->getExactAngle(angle) : 0) * kPi / 180;
+    return {std::sin(theta), std::cos(theta)};
+}
+
+namespace {
+
+// The first count angle values of a layer: its own, or 0, 1, 2 ... (null).
+bool sameAngles(const double* a, const double* b, std::size_t count)
+{
+    return (a == nullptr) == (b == nullptr) && (!a || std::memcmp(a, b, count * sizeof(double)) == 0);
+}
+
+}  // namespace
+
+const std::vector<PolarChartImpl::Direction>* PolarChartImpl::directionsOf(const std::vector<double>& angles,
                                                                            std::size_t count)
 {
+    if (!sharingDirections_) return nullptr;
     const double* key = angles.empty() ? nullptr : angles.data();
-    if (sharingDirections_ && count == directionCount_ && (key == nullptr) == (directionKey_ == nullptr) &&
-        (!key || std::memcmp(key, directionKey_, count * sizeof(double)) == 0))
-        return directions_;
+    // The table of the layer before, made for the same angles.
+    if (directionsMade_ && directions_.size() == count && sameAngles(key, directionKey_, count)) return &directions_;
+    directionsMade_ = false;
+    std::vector<Direction>().swap(directions_);
+    // A table pays only when the next layer reads it too.
+    const auto* next = dynamic_cast<const PolarLayerImpl*>(nextLayer_);
+    if (!next || static_cast<std::size_t>(next->plottableCount()) != count ||
+        !sameAngles(key, next->angles().empty() ? nullptr : next->angles().data(), count))
+        return nullptr;
     directions_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const double a = key ? key[i] : static_cast<double>(i);
-        if (a == kNoValue) continue;
-        const double theta = (angularAxis_ ? angularAxis_->getExactAngle(a) : 0) * kPi / 180;
-        directions_[i] = {std::sin(theta), std::cos(theta)};
+        if (a != kNoValue) directions_[i] = directionOf(a);
     }
-    directionKey_ = sharingDirections_ ? key : nullptr;
-    directionCount_ = sharingDirections_ ? count : 0;
-    return directions_;
+    directionKey_ = key;
+    directionsMade_ = true;
+    return &directions_;
 }
 
 int PolarChartImpl::getXCoor(double r, double a) { return roundPixel(polarToX(r, a)); }
@@ -204,10 +225,14 @@ void PolarChartImpl::layoutChart()
         if (lowest <= highest) radialAxis_->autoScale(lowest, highest);
     }
     sharingDirections_ = true;
-    for (PolarLayer* layer : layers_) layer->computeCoordinates();
+    for (std::size_t k = 0; k < layers_.size(); ++k) {
+        nextLayer_ = k + 1 < layers_.size() ? layers_[k + 1] : nullptr;
+        layers_[k]->computeCoordinates();
+    }
+    nextLayer_ = nullptr;
     sharingDirections_ = false;
     directionKey_ = nullptr;
-    directionCount_ = 0;
+    directionsMade_ = false;
     std::vector<Direction>().swap(directions_);
 }
 

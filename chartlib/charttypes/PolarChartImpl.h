@@ -80,11 +80,16 @@ public:
     struct Direction {
         double sine, cosine;
     };
+    // The screen direction of one angle value.
+    Direction directionOf(double angle) const;
     // The directions of a layer's angle values (none: item i at the value
     // i), count of them; a missing angle gets any direction. While the
     // layout places the layers, layers with the same angles share one
     // table: turning angles is most of the cost of placing many points.
-    const std::vector<Direction>& directionsOf(const std::vector<double>& angles, std::size_t count);
+    // Null when no other layer next to this one shares them: the layer
+    // turns each angle as it places its point (directionOf), and the
+    // layout never holds a table as large as the points beside them.
+    const std::vector<Direction>* directionsOf(const std::vector<double>& angles, std::size_t count);
 
 private:
     // Appends a layer made by the kind's add operation.
@@ -122,8 +127,10 @@ private:
     // layer's own, alive while the layout runs; null for 0, 1, 2 ...).
     std::vector<Direction> directions_;
     const double* directionKey_ = nullptr;
-    std::size_t directionCount_ = 0;
+    bool directionsMade_ = false;
     bool sharingDirections_ = false;
+    // The layer placed after the one being placed (null: none).
+    PolarLayer* nextLayer_ = nullptr;
 };
 
 }  // namespace pv

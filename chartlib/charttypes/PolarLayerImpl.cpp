@@ -225,10 +225,10 @@ void PolarLayerImpl::computeCoordinates()
         return;
     }
     // The engine's own chart gives the directions of all angles at once
-    // (shared with the layers before of the same angles); each point is
-    // then its distance along its direction, as polarToX and polarToY
-    // place it.
-    const std::vector<PolarChartImpl::Direction>& directions =
+    // when layers next to each other share them, or each one as it comes;
+    // each point is then its distance along its direction, as polarToX and
+    // polarToY place it.
+    const std::vector<PolarChartImpl::Direction>* directions =
         own->directionsOf(angles_, static_cast<std::size_t>(n));
     Axis* radial = own->radialAxis();
     const double cx = own->getCenterX(), cy = own->getCenterY();
@@ -236,13 +236,20 @@ void PolarLayerImpl::computeCoordinates()
         const double r = radii[i];
         if (r == kNoValue || (angles && angles[i] == kNoValue)) continue;
         const double d = radial ? radial->getExactCoor(r) : 0;
-        const PolarChartImpl::Direction& u = directions[static_cast<std::size_t>(i)];
+        const PolarChartImpl::Direction u =
+            directions ? (*directions)[static_cast<std::size_t>(i)] : own->directionOf(angles ? angles[i] : i);
         if (!items_.empty() || static_cast<std::size_t>(i) != points_.size()) noteItem(points_.size(), i);
         points_.push_back({cx + u.sine * d, cy - u.cosine * d});
     }
 }
 
 // ---- painting ------------------------------------------------------------------
+
+bool PolarLayerImpl::denserThanRim(std::size_t points) const
+{
+    constexpr double kPi = 3.14159265358979;
+    return chart_ && static_cast<double>(points) > 4 * kPi * chart_->getRadius();
+}
 
 void PolarLayerImpl::symbolSize(int item, int& w, int& h)
 {

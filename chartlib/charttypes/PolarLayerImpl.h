@@ -87,6 +87,9 @@ public:
     DrawArea* drawArea() const { return drawArea_; }
     FormatSettings* formatSettings() const { return formatSettings_; }
     DataSymbol& symbol() { return symbol_; }
+    // More points than twice the pixels round the rim: a line through all
+    // of them crosses each pixel many times over.
+    bool denserThanRim(std::size_t points) const;
     // The text of a template for an item (-1: the layer) in an escape mode.
     std::string expandTemplate(const std::string& tmpl, int item, int escapeMode);
 

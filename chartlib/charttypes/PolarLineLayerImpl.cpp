@@ -1,20 +1,9 @@
 #include "chartlib/charttypes/PolarLineLayerImpl.h"
 
-#include "chartlib/charttypes/PolarChart.h"
 #include "chartlib/charttypes/PolarSpline.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 namespace pv {
-
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-
-// Items more than twice as many as the pixels round the rim: a line
-// through all of them crosses each pixel many times over.
-bool denserThanRim(std::size_t points, int radius) { return static_cast<double>(points) > 4 * kPi * radius; }
-
-}  // namespace
 
 // The points from first on while their items are consecutive, in the layer
 // colour; on a dense layer thinned to the strokes that show. Returns the
@@ -55,7 +44,7 @@ void PolarLineLayerImpl::drawShape()
     const std::vector<PlottedPoint>& p = points();
     const std::vector<int>& items = plottedItems();
     const std::size_t n = p.size();
-    const bool dense = chart() && denserThanRim(n, chart()->getRadius());
+    const bool dense = denserThanRim(n);
     surface->clearLineJoinState();
     for (std::size_t k = 0; k + 1 < n;) {
         if (!items.empty() && items[k + 1] != items[k] + 1) {
@@ -72,17 +61,26 @@ void PolarLineLayerImpl::drawShape()
     }
 }
 
+// Each section in the gap colour where it bridges missing items. The
+// spline is made a batch at a time and never held whole.
 void PolarSplineLineLayerImpl::drawShape()
 {
-    const std::vector<SplinePoint> spline = polarSplinePoints(points(), plottedItems(), tension_, closeLoop_, true, itemCount() - 1);
-    if (spline.empty()) return;
     DrawArea* surface = drawArea();
-    surface->clearLineJoinState();
-    for (std::size_t k = 0; k + 1 < spline.size(); ++k) {
-        const SplinePoint& a = spline[k];
-        const SplinePoint& b = spline[k + 1];
-        surface->joinedLine(a.x, a.y, b.x, b.y, a.gap ? gapColor_ : color(), a.gap ? gapLineWidth() : lineWidth());
-    }
+    bool started = false;
+    SplinePoint at{};
+    polarSplineBatches(points(), plottedItems(), tension_, closeLoop_, true, itemCount() - 1,
+                       [&](const SplinePoint* batch, std::size_t count) {
+                           for (std::size_t k = 0; k < count; ++k) {
+                               const SplinePoint& p = batch[k];
+                               if (started)
+                                   surface->joinedLine(at.x, at.y, p.x, p.y, at.gap ? gapColor_ : color(),
+                                                       at.gap ? gapLineWidth() : lineWidth());
+                               else
+                                   surface->clearLineJoinState();
+                               at = p;
+                               started = true;
+                           }
+                       });
 }
 
 }  // namespace pv

@@ -31,8 +31,34 @@ struct Cubic {
     double at(double u) const { return ((c1 * u + c2) * u + c3) * u + c4; }
 };
 
-void appendSection(std::vector<SplinePoint>& out, double s, const Point& a, const Point& b, const Point& c,
-                   const Point& d, bool gap, double budget)
+// Spline points are handed on this many at a time.
+constexpr std::size_t kBatch = 1024;
+
+// Gathers spline points into batches for the sink; flush() hands on the
+// last one.
+class Batcher {
+public:
+    explicit Batcher(const SplineBatchSink& take) : take_(take) {}
+
+    void push_back(const SplinePoint& p)
+    {
+        batch_[count_++] = p;
+        if (count_ == kBatch) flush();
+    }
+    void flush()
+    {
+        if (count_ > 0) take_(batch_, count_);
+        count_ = 0;
+    }
+
+private:
+    const SplineBatchSink& take_;
+    SplinePoint batch_[kBatch];
+    std::size_t count_ = 0;
+};
+
+void appendSection(Batcher& out, double s, const Point& a, const Point& b, const Point& c, const Point& d, bool gap,
+                   double budget)
 {
     out.push_back({b.x, b.y, gap});
     // One step per two pixels of the larger extent; one step is straight.
@@ -48,12 +74,12 @@ void appendSection(std::vector<SplinePoint>& out, double s, const Point& a, cons
 
 }  // namespace
 
-std::vector<SplinePoint> polarSplinePoints(const std::vector<Point>& p, const std::vector<int>& items,
-                                           double tension, bool closeLoop, bool withEndPoint, int lastItem)
+void polarSplineBatches(const std::vector<Point>& p, const std::vector<int>& items, double tension, bool closeLoop,
+                        bool withEndPoint, int lastItem, const SplineBatchSink& take)
 {
-    std::vector<SplinePoint> out;
     const std::size_t n = p.size();
-    if (n < 3) return out;
+    if (n < 3) return;
+    Batcher out(take);
     const auto item = [&](std::size_t k) { return items.empty() ? static_cast<int>(k) : items[k]; };
     // Point k is followed by its next item.
     const auto consecutive = [&](std::size_t k) { return item(k + 1) == item(k) + 1; };
@@ -70,6 +96,15 @@ std::vector<SplinePoint> polarSplinePoints(const std::vector<Point>& p, const st
     } else if (withEndPoint) {
         out.push_back({p[n - 1].x, p[n - 1].y, false});
     }
+    out.flush();
+}
+
+std::vector<SplinePoint> polarSplinePoints(const std::vector<Point>& points, const std::vector<int>& items,
+                                           double tension, bool closeLoop, bool withEndPoint, int lastItem)
+{
+    std::vector<SplinePoint> out;
+    polarSplineBatches(points, items, tension, closeLoop, withEndPoint, lastItem,
+                       [&](const SplinePoint* batch, std::size_t count) { out.insert(out.end(), batch, batch + count); });
     return out;
 }
 

@@ -6,6 +6,8 @@
 
 #include "chartlib/charttypes/PolarLayerImpl.h"
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace pv {
@@ -15,12 +17,20 @@ struct SplinePoint {
     bool gap;
 };
 
+// Takes the next batch of spline points, in order.
+using SplineBatchSink = std::function<void(const SplinePoint* points, std::size_t count)>;
+
 // The spline points of n >= 3 plotted points (fewer give none) of the
-// items given (none: 0, 1, 2 ...). With closeLoop the closing section from
-// the last point to the first follows; withEndPoint then appends the final
-// point (the first when closed, else the last). lastItem is the layer's
-// last data item: the closing section bridges a gap unless it joins item
-// 0 and that item.
+// items given (none: 0, 1, 2 ...), handed to take a batch at a time, so
+// that a spline of millions of points is never held whole. With closeLoop
+// the closing section from the last point to the first follows;
+// withEndPoint then appends the final point (the first when closed, else
+// the last). lastItem is the layer's last data item: the closing section
+// bridges a gap unless it joins item 0 and that item.
+void polarSplineBatches(const std::vector<PolarLayerImpl::PlottedPoint>& points, const std::vector<int>& items,
+                        double tension, bool closeLoop, bool withEndPoint, int lastItem, const SplineBatchSink& take);
+
+// The same points gathered in one array.
 std::vector<SplinePoint> polarSplinePoints(const std::vector<PolarLayerImpl::PlottedPoint>& points,
                                            const std::vector<int>& items, double tension, bool closeLoop,
                                            bool withEndPoint, int lastItem);

@@ -1,6 +1,6 @@
 // Polar charts given what a careless caller gives: no data, one point,
-// missing and negative radii, an angular scale of no span, a plot area far
-// off the image, a million points. Each renders, maps and ends.
+// missing, negative and extreme radii, an angular scale of no span, a plot
+// area far off the image, a million points. Each renders, maps and ends.
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/AngularAxis.h"
@@ -159,8 +159,26 @@ TEST(PolarBadInput, SymbolsOfAnySizeAnywhere)
     }
 }
 
-// A million points in a line layer of a small chart: radii swinging
-// between 4 and 6 a hundred times a turn, so the line covers that band.
+// Outlines denser than the pixels, with radii at the ends of the doubles,
+// not numbers or infinite among them: each kind draws what it can place.
+TEST(PolarBadInput, DenseDataWithExtremes)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<double>> extremes = {{1e300, -1e300, 1e-300}, {nan, kNoValue, 0}, {inf, -inf, 7}};
+    for (const auto& odd : extremes) {
+        std::vector<double> data(3000);
+        for (std::size_t i = 0; i < data.size(); ++i)
+            data[i] = i % 97 == 0 ? odd[i / 97 % odd.size()] : 5 + std::sin(0.05 * static_cast<double>(i));
+        SCOPED_TRACE(odd[0]);
+        ChartPtr c = newChart();
+        addEveryKind(c.get(), data);
+        render(c.get(), false);
+    }
+}
+
+// A million points in a line layer of a small chart, and in each area
+// kind: radii swinging between 4 and 6 a hundred times a turn, so the line
+// covers that band.
 TEST(PolarBadInput, AMillionPoints)
 {
     std::vector<double> data(1000000), angles(1000000);
@@ -168,14 +186,30 @@ TEST(PolarBadInput, AMillionPoints)
         data[i] = 5 + std::sin(0.01 * static_cast<double>(i)) + 0.001 * static_cast<double>(i % 97);
         angles[i] = 360.0 * static_cast<double>(i) / static_cast<double>(data.size());
     }
+    const int n = static_cast<int>(data.size());
     ChartPtr c = newChart();
-    PolarLineLayer* line = c->addLineLayer(data.data(), static_cast<int>(data.size()), 0xFF0000);
-    line->setAngles(angles.data(), static_cast<int>(angles.size()));
+    PolarLineLayer* line = c->addLineLayer(data.data(), n, 0xFF0000);
+    line->setAngles(angles.data(), n);
     render(c.get(), false);
     // The radial scale is 0 to 8 over 80 pixels: radius 5 at 3 o'clock.
     DrawArea* d = c->makeChart3();
     EXPECT_EQ(d->getPixel(150, 100) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(d->getPixel(175, 100) & 0xFFFFFF, 0xFFFFFFu);
+
+    // The area kinds fill the same band's inside, edged in half the fill's
+    // brightness, and leave the outside alone.
+    for (bool spline : {false, true}) {
+        SCOPED_TRACE(spline);
+        ChartPtr a = newChart();
+        PolarLayer* area = spline ? static_cast<PolarLayer*>(a->addSplineAreaLayer(data.data(), n, 0x00C000))
+                                  : static_cast<PolarLayer*>(a->addAreaLayer(data.data(), n, 0x00C000));
+        area->setAngles(angles.data(), n);
+        render(a.get(), false);
+        DrawArea* s = a->makeChart3();
+        EXPECT_EQ(s->getPixel(135, 100) & 0xFFFFFF, 0x00C000u);
+        EXPECT_EQ(s->getPixel(150, 100) & 0xFFFFFF, 0x006000u);
+        EXPECT_EQ(s->getPixel(175, 100) & 0xFFFFFF, 0xFFFFFFu);
+    }
 }
 
 }  // namespace

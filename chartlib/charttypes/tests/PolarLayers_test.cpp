@@ -386,6 +386,32 @@ TEST_F(PolarLayerTest, SplineLayersDrawFromThreePoints)
     EXPECT_GT(area.polygons[0].x.size(), 3u);
 }
 
+// A spline line of thousands of sections (its spline made a batch at a
+// time) draws each of them in order, in the gap colour across the missing
+// item, as one pass over the whole spline does.
+TEST_F(PolarLayerTest, SplineLinesDrawEverySectionInOrder)
+{
+    std::vector<double> data(5000);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = 25 + 20 * std::sin(0.37 * static_cast<double>(i));
+    data[2500] = kNoValue;
+    PolarSplineLineLayerImpl line;
+    layOut(attach(line, data, 0x0000FF));
+    line.setGapColor(0xFF0000, 2);
+    line.drawShape();
+    const std::vector<SplinePoint> spline = polarSplinePoints(line.points(), line.plottedItems(), 0, true, true, 4999);
+    ASSERT_GT(spline.size(), 10000u);
+    ASSERT_EQ(area.segments.size(), spline.size() - 1);
+    int gaps = 0;
+    for (std::size_t k = 0; k + 1 < spline.size(); ++k) {
+        const Segment& s = area.segments[k];
+        const SplinePoint &a = spline[k], &b = spline[k + 1];
+        ASSERT_TRUE(s.x1 == a.x && s.y1 == a.y && s.x2 == b.x && s.y2 == b.y) << k;
+        ASSERT_EQ(s.color, a.gap ? 0xFF0000u : 0x0000FFu) << k;
+        gaps += a.gap;
+    }
+    EXPECT_GT(gaps, 0);
+}
+
 // Python for the end points: (10, 0) on the two-pixel scale is (200, 180),
 // (10, 90) is (220, 200), (10, 180) is (200, 220), (10, 270) is (180, 200).
 TEST_F(PolarLayerTest, VectorArrowsByLengthDirectionAlignmentAndMargins)
