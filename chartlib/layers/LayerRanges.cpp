@@ -151,10 +151,10 @@ template <ValueFold A, ValueFold B, class T>
     decltype(x < x) pickA, pickB;
     picks<A>(foldA, x, pickA);
     picks<B>(foldB, x, pickB);
-    foldA = there & pickA ? x : foldA;
-    foldB = there & pickB ? x : foldB;
-    positive += there & up ? x : T{};
-    negative += there & down ? x : T{};
+    foldA = (there & pickA) ? x : foldA;
+    foldB = (there & pickB) ? x : foldB;
+    positive += (there & up) ? x : T{};
+    negative += (there & down) ? x : T{};
 }
 
 // Takes a data set's values of a block into each item's two folds and its
@@ -196,10 +196,10 @@ template <class T>
     T l = lowest;
     l = low < l ? low : l;
     l = positive < l ? positive : l;
-    lowest = (negative < 0) & (negative < l) ? negative : l;
+    lowest = ((negative < 0) & (negative < l)) ? negative : l;
     T h = highest;
     h = high > h ? high : h;
-    h = (positive > 0) & (positive != kNoValue) & (positive > h) ? positive : h;
+    h = ((positive > 0) & (positive != kNoValue) & (positive > h)) ? positive : h;
     highest = negative > h ? negative : h;
 }
 
