@@ -33,8 +33,11 @@ TEST(SystemMemory, PhysicalAndResidentAgreeWithTheKernel) {
   const int64_t before = ResidentMemoryBytes();
   EXPECT_NEAR(static_cast<double>(before), static_cast<double>(ProcBytes("/proc/self/status", "VmRSS")), 4 << 20);
   std::vector<char> touched(64 << 20, 1);  // made resident page by page
+  // Held where the compiler cannot see who reads it: clang otherwise drops
+  // the whole allocation, whose only reader it can work out.
+  char* volatile pages = touched.data();
   EXPECT_GE(ResidentMemoryBytes() - before, 60 << 20);
-  EXPECT_EQ(touched[touched.size() / 2], 1);
+  EXPECT_EQ(pages[touched.size() / 2], 1);
 }
 
 }  // namespace

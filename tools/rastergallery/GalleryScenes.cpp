@@ -18,7 +18,7 @@ using pv::DrawAreaImpl;
 using pv::kTransparent;
 constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kNavy = 0x00203060, kTeal = 0x00208080, kOrange = 0x00E08020;
-constexpr uint32_t kGrey = 0x00808080, kBlack = 0x00000000, kWhite = 0x00FFFFFF;
+constexpr uint32_t kBlack = 0x00000000, kWhite = 0x00FFFFFF;
 
 // Stars of lines of widths 1-10, 24 angles each.
 void drawLineStars(DrawAreaImpl& s)

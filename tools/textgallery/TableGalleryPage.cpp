@@ -50,7 +50,7 @@ void summaryTable(pv::DrawAreaImpl& s) {
     title->setFontColor(kWhite);
     title->setAlignment(kCentre);
 
-    const char* head[] = {"Probe", "pH", "T (\xC2\xB0" "C)", "Drift"};
+    const char* head[] = {"Probe", "pH", "T (\302\260C)", "Drift"};
     for (int c = 0; c < 4; ++c) t->setText(c, 1, head[c]);
     t->setCell(0, 2, 1, 2, "Glass<*br*><*size=9,color=606060*>two rows");
     t->setText(1, 2, "8.071");
