@@ -32,6 +32,12 @@ class Bytes(list):
         v &= 0xFFFFFFFF
         return self.extend([v >> 24, (v >> 16) & 255, (v >> 8) & 255, v & 255]) or self
 
+    def values(self, vs):
+        self.byte(len(vs))
+        for v in vs:
+            self.value(v)
+        return self
+
 
 # surface: small = kind (<248), byte % limit - limit / 8; real = kind (<200),
 # (byte - 128) / 8; colour = kind (>=128) and four bytes.
@@ -162,20 +168,28 @@ def surface_seeds():
 
 # polar: small = byte % limit - limit / 8; value = kind (<200), signed
 # mantissa, exponent small(12); colour and text index tables.
-class Polar(Bytes):
-    TEXTS = {"": 0, "^": 1, "-": 2, "~": 3, "~~N": 4, "-\\~x": 5, "\\-5": 6, "E": 7, None: 8, "{value}": 9,
-             "{label}": 10, "{dir|0}": 11, "{={value}*2}": 12, "{z}": 13, "{field0}": 14, "{disable}": 15,
-             "{default}&v={value}": 16, "{none}": 17}
+class TableBytes(Bytes):
+    """The polar and axis harnesses' reading: small = byte % limit - limit / 8;
+    value = kind 0, mantissa, exponent; special = an entry of their table."""
+    EXPONENTS = SPECIALS = 1
 
     def small(self, v, limit):
         return self.byte((v + limit // 8) % limit)
 
     def value(self, mantissa, exponent=0):
-        return self.byte(0).byte(mantissa & 255).small(exponent, 12)
+        return self.byte(0).byte(mantissa & 255).small(exponent, self.EXPONENTS)
 
     def special(self, index):
-        """Entry index of the table of codes and extremes."""
-        return self.byte(200 + (index - 200) % 16)
+        return self.byte(200 + (index - 200) % self.SPECIALS)
+
+
+
+class Polar(TableBytes):
+    TEXTS = {"": 0, "^": 1, "-": 2, "~": 3, "~~N": 4, "-\\~x": 5, "\\-5": 6, "E": 7, None: 8, "{value}": 9,
+             "{label}": 10, "{dir|0}": 11, "{={value}*2}": 12, "{z}": 13, "{field0}": 14, "{disable}": 15,
+             "{default}&v={value}": 16, "{none}": 17}
+
+    EXPONENTS, SPECIALS = 12, 16  # the table holds codes and extremes
 
     def colour(self, i):
         return self.byte(i)
@@ -183,11 +197,6 @@ class Polar(Bytes):
     def text(self, t):
         return self.byte(self.TEXTS[t])
 
-    def values(self, vs):
-        self.byte(len(vs))
-        for v in vs:
-            self.value(v)
-        return self
 
     def texts(self, ts):
         self.byte(len(ts))
@@ -304,11 +313,6 @@ class Types(Bytes):
         raw = t.encode()
         return self.byte(220).byte(len(raw)).extend(raw) or self
 
-    def values(self, vs):
-        self.byte(len(vs))
-        for v in vs:
-            self.value(v)
-        return self
 
 
 def pie_seeds():
@@ -402,21 +406,13 @@ def meter_seeds():
 # axis: small = byte % limit - limit / 8; value = kind (<200), signed
 # mantissa, exponent small(16), or an entry of the table of codes; text
 # an index of the table.
-class AxisBytes(Bytes):
+class AxisBytes(TableBytes):
     TEXTS = ["", "-", "~", "-~a", "~~b", "-\\~c", "\\-5", "x", "{value}", "{value|yyyy}", "@",
              "{value|mm/dd\nhh:nn}", "{tickInc}", "{label}", "{={value}*2}", "{field0}", "<*font=bold*>m",
              "{value|2}", "-{value}"]
     START, DAY45, MONTH, YEAR, DAY, HOUR = 17, 18, 19, 20, 21, 22
 
-    def small(self, v, limit):
-        return self.byte((v + limit // 8) % limit)
-
-    def value(self, mantissa, exponent=0):
-        return self.byte(0).byte(mantissa & 255).small(exponent, 16)
-
-    def special(self, index):
-        """Entry index of the table of codes, extremes and dates."""
-        return self.byte(200 + (index - 200) % 23)
+    EXPONENTS, SPECIALS = 16, 23  # the table holds codes, extremes and dates
 
     def text(self, t):
         return self.byte(self.TEXTS.index(t))
@@ -427,11 +423,6 @@ class AxisBytes(Bytes):
             self.text(t)
         return self
 
-    def values(self, vs):
-        self.byte(len(vs))
-        for v in vs:
-            self.value(v)
-        return self
 
     def filter(self, tag, margin, step):
         return self.byte(tag).byte(margin).byte(step)
