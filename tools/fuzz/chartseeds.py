@@ -166,8 +166,6 @@ def surface_seeds():
     save("surface", "descending-holes-reversed", s)
 
 
-# polar: small = byte % limit - limit / 8; value = kind (<200), signed
-# mantissa, exponent small(12); colour and text index tables.
 class TableBytes(Bytes):
     """The polar and axis harnesses' reading: small = byte % limit - limit / 8;
     value = kind 0, mantissa, exponent; special = an entry of their table."""
@@ -183,7 +181,8 @@ class TableBytes(Bytes):
         return self.byte(200 + (index - 200) % self.SPECIALS)
 
 
-
+# polar: small = byte % limit - limit / 8; value = kind (<200), signed
+# mantissa, exponent small(12); colour and text index tables.
 class Polar(TableBytes):
     TEXTS = {"": 0, "^": 1, "-": 2, "~": 3, "~~N": 4, "-\\~x": 5, "\\-5": 6, "E": 7, None: 8, "{value}": 9,
              "{label}": 10, "{dir|0}": 11, "{={value}*2}": 12, "{z}": 13, "{field0}": 14, "{disable}": 15,
