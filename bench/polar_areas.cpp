@@ -3,12 +3,13 @@
 // 260), one layer per chart in a half-transparent colour, rendered to its
 // surface. The radii wander about a level as in bench_polar_lines ("walk"),
 // or are white noise over the whole scale ("noise"), each point anywhere
-// from the centre to the rim. Every measured draw runs in a fresh process,
-// after a small chart of the same kind has warmed it up: its CPU and wall
-// time, and how far the process's resident size rose above its level with
-// the input loaded. The input is the radii and the angles (16 bytes a
-// point). Given "plain", the charts draw without anti-aliasing. The kinds take turns at going first; every round is printed,
-// then the min and median of the rounds' ratios of each kind to the line.
+// from the centre to the rim. Every measured draw is the first chart of a
+// fresh process: its CPU and wall time, and how far the process's resident
+// size rose above its level with the input loaded. The input is the radii
+// and the angles (16 bytes a point). Given "plain", the charts draw without
+// anti-aliasing. The kinds take turns at going first; every round is
+// printed, then the min and median of the rounds' ratios of each kind to the
+// line.
 //
 //   bench_polar_areas [N [rounds [walk|noise [plain]]]]   (default: 1000000 5 walk; at least 5 rounds)
 #include <algorithm>
@@ -64,8 +65,6 @@ bool drawChart(Kind kind, const std::vector<double>& angles, const std::vector<d
 Measure measureKind(Kind kind, const std::vector<double>& angles, const std::vector<double>& radii, bool plain)
 {
     return bench::inChildProcess<Measure>([&] {
-        const std::vector<double> fewAngles = {0, 90, 180, 270}, fewRadii = {1, 2, 3, 2};
-        if (!drawChart(kind, fewAngles, fewRadii, plain)) return Measure{};
         bench::restartPeakResident();
         const long base = bench::statusKiB("VmRSS");
         Measure m;
