@@ -7,6 +7,37 @@
 
 set(PV_TEST_LIBS GTest::gtest GTest::gtest_main GTest::gmock)
 
+# A test's own code is checks: compiled unoptimised it builds in a third of
+# the time, while the code under test keeps its optimisation. Under the
+# sanitizers the checks of every pointer use for null and alignment doubled
+# the compile time of that code; the code under test keeps them.
+set(PV_TEST_COMPILE_OPTIONS -O0)
+if(PV_SANITIZE)
+  list(APPEND PV_TEST_COMPILE_OPTIONS -fno-sanitize=null,alignment)
+endif()
+
+# The headers every test program starts with (GoogleTest above all), parsed
+# once per build into a precompiled header that the test programs share:
+# parsing them was most of each test's compile time. A compiler takes a
+# precompiled header only when built with the same options, so this target
+# is given the test programs' own.
+function(pv_add_test_headers)
+  if(NOT BUILD_TESTING OR TARGET pv_test_headers)
+    return()
+  endif()
+  add_library(pv_test_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.cpp)
+  target_link_libraries(pv_test_headers PRIVATE ${PV_TEST_LIBS})
+  # Test programs are executables: position-independent as executables are.
+  set_target_properties(pv_test_headers PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(pv_test_headers PRIVATE ${PV_TEST_COMPILE_OPTIONS} -fPIE)
+  target_compile_definitions(pv_test_headers PRIVATE
+    PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  target_precompile_headers(pv_test_headers PRIVATE
+    <gtest/gtest.h> <algorithm> <climits> <cmath> <cstdint> <cstdio> <cstdlib>
+    <cstring> <fstream> <functional> <limits> <memory> <string> <vector>)
+endfunction()
+
 # pv_collect_sources(<out> <dir>...): the non-test sources of the folders.
 function(pv_collect_sources out)
   set(result)
@@ -18,13 +49,16 @@ function(pv_collect_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# pv_add_tests(<prefix> DIRS <dir>... LIBS <lib>...): one test program per
-# *_test.cpp in the folders and their tests/ subfolders.
+# pv_add_tests(<prefix> [OWN_HEADERS] DIRS <dir>... LIBS <lib>...): one test
+# program per *_test.cpp in the folders and their tests/ subfolders.
+# OWN_HEADERS: the libraries bring compile options of their own (the toolkit's),
+# which the shared precompiled header was not built with.
 function(pv_add_tests prefix)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_HEADERS" "" "DIRS;LIBS" ${ARGN})
   if(NOT BUILD_TESTING)
     return()
   endif()
+  pv_add_test_headers()
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/tests/*_test.cpp)
     foreach(test_src IN LISTS tests)
@@ -32,15 +66,13 @@ function(pv_add_tests prefix)
       set(target ${prefix}_${test_name})
       add_executable(${target} ${test_src})
       target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${PV_TEST_LIBS})
-      # A test's own code is checks: compiled unoptimised it builds in a third
-      # of the time, while the code under test keeps its optimisation.
-      if(PV_SANITIZE)
-        target_compile_options(${target} PRIVATE -O0)
+      target_compile_options(${target} PRIVATE ${PV_TEST_COMPILE_OPTIONS})
+      if(NOT ARG_OWN_HEADERS)
+        target_precompile_headers(${target} REUSE_FROM pv_test_headers)
       endif()
       target_compile_definitions(${target} PRIVATE
         PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        PV_BINARY_DIR="${PROJECT_BINARY_DIR}"
-        PV_TEST_DIR="${dir}")
+        PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
       add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
       set_tests_properties(${target} PROPERTIES
         TIMEOUT 600

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The whole test run: Debian packages, a sanitizer build (benchmarks
-# included, so that they keep compiling), every test.
+# The whole test run: Debian packages, then every test twice: in a sanitizer
+# build (AddressSanitizer + UBSan) and in a plain optimised build, which also
+# compiles the benchmarks so that they keep building.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-cmake --preset ci
-cmake --build --preset ci -j "$(nproc)"
-ctest --preset ci -j "$(nproc)"
+for preset in ci ci-release; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$(nproc)"
+  ctest --preset "$preset" -j "$(nproc)"
+done
