@@ -49,6 +49,16 @@ function(pv_collect_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# pv_precompile_standard_headers(<target>): the standard headers most of the
+# libraries' C++ sources include, parsed once per target: their parsing was
+# about a quarter of those sources' compile time.
+function(pv_precompile_standard_headers target)
+  foreach(header algorithm climits cmath cstdint cstdio cstdlib cstring
+          functional limits map memory new string string_view utility vector)
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
+  endforeach()
+endfunction()
+
 # pv_add_tests(<prefix> [OWN_HEADERS] DIRS <dir>... LIBS <lib>...): one test
 # program per *_test.cpp in the folders and their tests/ subfolders.
 # OWN_HEADERS: the libraries bring compile options of their own (the toolkit's),
@@ -88,6 +98,7 @@ function(pv_add_library name kind)
   pv_collect_sources(sources ${ARG_DIRS})
   if(sources)
     add_library(${name} ${kind} ${sources})
+    pv_precompile_standard_headers(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   else()
