@@ -231,6 +231,14 @@ std::string TextList::Text(size_t index) const {
   return std::string(At(PlaceOf(index)), Length(index));
 }
 
+std::string_view TextList::TextView(size_t index, std::string& scratch) const {
+  if (lengths_[index] == kNumberText) {
+    scratch = numberText_(numbers_[index]);
+    return scratch;
+  }
+  return {At(PlaceOf(index)), Length(index)};
+}
+
 void TextList::ReadNumbers() const {
   // Texts held as numbers all lie below numbers_.size(): only stored ones are left.
   EachPlace(numbers_.size(), [this](size_t i, uint32_t place) {

@@ -63,6 +63,9 @@ class TextList {
   void SetSource(std::shared_ptr<const std::string> source);
   // Unchecked: the caller keeps index below size().
   std::string Text(size_t index) const;
+  // The same without a copy: a view of the stored text, or of `scratch`
+  // for a text written from its number. Valid until the list changes.
+  std::string_view TextView(size_t index, std::string& scratch) const;
   // What fw::CDbl reads from the text. Unchecked as Text.
   double Number(size_t index) const {
     if (index >= numbers_.size()) ReadNumbers();
