@@ -8,15 +8,16 @@
 namespace pv {
 
 // A dense outline is thinned on an anti-aliased surface, where a fill
-// runs from edge to edge. A plain fill stops short of the pixels of its
-// own edges, which a thinned outline would move: it keeps the corners that
-// change a pixel, which it can tell only under opaque edges. Vector output
-// keeps every point.
+// runs from edge to edge, also in vector output, as the line layer's line
+// is. A plain fill stops short of the pixels of its own edges, which a
+// thinned outline would move: it keeps the corners that change a pixel,
+// which it can tell only under opaque edges and only on the raster.
 OutlineMode PolarAreaLayerImpl::outlineMode(std::size_t points) const
 {
     auto* surface = dynamic_cast<DrawAreaImpl*>(drawArea());
-    if (!surface || surface->vectorOutput() || !denserThanRim(points)) return OutlineMode::kEveryPoint;
+    if (!surface || !denserThanRim(points)) return OutlineMode::kEveryPoint;
     if (surface->antiAlias()) return OutlineMode::kThinned;
+    if (surface->vectorOutput()) return OutlineMode::kEveryPoint;
     return isOpaque(surface->getARGBColor(borderColor())) ? OutlineMode::kPixelCorners : OutlineMode::kEveryPoint;
 }
 

@@ -39,10 +39,12 @@ void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& out
 void edgeThinned(DrawArea* surface, const DensePolyline& outline, DensePolyline::Point first,
                  DensePolyline::Point last, uint32_t border)
 {
-    for (const DensePolyline::Stroke& s : outline.strokes()) surface->line(s.from.x, s.from.y, s.to.x, s.to.y, border, 1);
+    surface->clearLineJoinState();
+    for (const DensePolyline::Stroke& s : outline.strokes())
+        surface->joinedLine(s.from.x, s.from.y, s.to.x, s.to.y, border, 1);
     // The polygon leaves out an edge it cannot place.
     if (std::isfinite(first.x) && std::isfinite(first.y) && std::isfinite(last.x) && std::isfinite(last.y))
-        surface->line(last.x, last.y, first.x, first.y, border, 1);
+        surface->joinedLine(last.x, last.y, first.x, first.y, border, 1);
 }
 
 void drawWhole(DrawArea* surface, const std::vector<double>& x, const std::vector<double>& y, uint32_t border,

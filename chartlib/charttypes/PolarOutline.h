@@ -6,12 +6,15 @@
 // An outline far denser than the pixels of an anti-aliased surface is
 // thinned in one pass (DensePolyline): each run of points that stays within
 // a ninth of a pixel of one line keeps only its extremes along it and where
-// it ends. The fill takes that outline, which lies within the band the runs
-// span, so it differs only there, under the edge; the edge is the polar
-// line layer's dense line in the border colour: one stroke per run over the
-// extent of its points, then the closing edge. Neither the outline nor its
-// edges are ever held whole. A plain surface with an opaque edge colour
-// gets the corners that change its pixels (PolarOutlinePixels).
+// it ends. The edge is the polar line layer's dense line in the border
+// colour: one stroke per run over the extent of its points, then the
+// closing edge, in vector output too. The fill takes the same thinning at
+// four times the tolerance, whose outline stays within a pixel of the
+// points, so it differs only under the edge: a white-noise outline round
+// the plot has far fewer corners to sort on every row. Neither the
+// outline nor its edges are ever held whole. A plain surface with an
+// opaque edge colour gets the corners that change its pixels
+// (PolarOutlinePixels).
 //
 // drawPolarOutline(surface, mode, walk, border, fill): walk(take) hands
 // every point of the outline to take(points, count) in order, a batch at a

@@ -12,9 +12,11 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace pv {
@@ -153,6 +155,24 @@ protected:
         return off;
     }
 
+    static std::string svgText(DrawAreaImpl& surface)
+    {
+        const MemBlock block = surface.outSVGMem();
+        return std::string(reinterpret_cast<const char*>(block.data), static_cast<std::size_t>(block.length));
+    }
+    // The document with the numbers of its element ids left out: they count
+    // every id the process has given.
+    static std::string withoutIds(const std::string& svg)
+    {
+        std::string out;
+        for (std::size_t k = 0; k < svg.size(); ++k) {
+            out += svg[k];
+            if (out.ends_with("id='b") || out.ends_with("#b"))
+                while (k + 1 < svg.size() && std::isdigit(static_cast<unsigned char>(svg[k + 1]))) ++k;
+        }
+        return out;
+    }
+
     struct Difference {
         int pixels = 0;
         int largest = 0;  // on any channel
@@ -227,8 +247,8 @@ TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
 }
 
 // A dense outline's edge is the polar line layer's line through the same
-// points in the border colour, to the byte: where the radii jump across
-// the plot a million edges cost what the line costs.
+// points in the border colour, to the byte, in vector output too: where the
+// radii jump across the plot a million edges cost what the line costs.
 TEST_F(PolarAreaOutlineTest, ADenseEdgeIsThePolarLineLayersLine)
 {
     for (const Shape shape : {Shape::kWalk, Shape::kSpikes, Shape::kNoise})
@@ -242,16 +262,29 @@ TEST_F(PolarAreaOutlineTest, ADenseEdgeIsThePolarLineLayersLine)
             DrawAreaImpl lined;
             PolarLineLayerImpl line;
             paint(line, r, border, lined);
-            const Difference d = compare(edged, lined);
-            EXPECT_EQ(d.pixels, 0);
+            EXPECT_EQ(compare(edged, lined).pixels, 0);
         }
+    const std::vector<double> r = radii(Shape::kWalk, 20000);
+    DrawAreaImpl edged, lined;
+    for (DrawAreaImpl* surface : {&edged, &lined}) {
+        surface->enableVectorOutput();
+        if (surface == &edged) {
+            PolarAreaLayerImpl area;
+            area.setBorderColor(0x203060);
+            paint(area, r, 0xFF000000u, *surface);
+        } else {
+            PolarLineLayerImpl line;
+            paint(line, r, 0x203060, *surface);
+        }
+    }
+    EXPECT_TRUE(withoutIds(svgText(edged)) == withoutIds(svgText(lined)));
 }
 
 // A plain surface fills up to the pixels of the edges themselves: under an
 // opaque edge it keeps only the corners that change a pixel, and comes out
 // the same to the byte; under a translucent one, whose pixels darken each
 // time an edge crosses them, and in vector output it keeps every point.
-TEST_F(PolarAreaOutlineTest, PlainSurfacesAndVectorOutputKeepTheirPixels)
+TEST_F(PolarAreaOutlineTest, PlainSurfacesKeepTheirPixels)
 {
     struct Case {
         Kind kind;
@@ -290,12 +323,12 @@ TEST_F(PolarAreaOutlineTest, PlainSurfacesAndVectorOutputKeepTheirPixels)
         EXPECT_EQ(compare(plain, whole).pixels, 0);
     }
 
-    const std::vector<double> r = radii(Shape::kWalk, 20000);
     Recorder vector;
+    vector.setAntiAlias(false, 0);
     vector.enableVectorOutput();
-    draw(Kind::kSplineArea, r, 0x6666FF, vector);
+    draw(Kind::kSplineArea, radii(Shape::kWalk, 20000), 0x6666FF, vector);
     ASSERT_EQ(vector.corners.size(), 1u);
-    EXPECT_GT(vector.corners[0], 19999);
+    EXPECT_EQ(vector.corners[0], 20000);
 }
 
 }  // namespace
