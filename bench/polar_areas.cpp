@@ -7,11 +7,11 @@
 // fresh process: its CPU and wall time, and how far the process's resident
 // size rose above its level with the input loaded. The input is the radii
 // and the angles (16 bytes a point). Given "plain", the charts draw without
-// anti-aliasing. The kinds take turns at going first; every round is
+// anti-aliasing; given "opaque" as well, in an opaque colour. The kinds take turns at going first; every round is
 // printed, then the min and median of the rounds' ratios of each kind to the
 // line.
 //
-//   bench_polar_areas [N [rounds [walk|noise [plain]]]]   (default: 1000000 5 walk; at least 5 rounds)
+//   bench_polar_areas [N [rounds [walk|noise [plain [opaque]]]]]   (default: 1000000 5 walk; at least 5 rounds)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,14 +37,19 @@ struct Measure {
     long peakGrowthKiB = -1;
 };
 
-bool drawChart(Kind kind, const std::vector<double>& angles, const std::vector<double>& radii, bool plain)
+struct Style {
+    bool plain = false;
+    bool opaque = false;
+};
+
+bool drawChart(Kind kind, const std::vector<double>& angles, const std::vector<double>& radii, Style style)
 {
     const int n = static_cast<int>(std::min(angles.size(), radii.size()));
     pv::PolarChart* c = pv::createPolarChart(600, 600, 0xFFFFFF);
     c->setPlotArea(300, 300, 260);
-    if (plain) c->setAntiAlias(false, 2);
+    if (style.plain) c->setAntiAlias(false, 2);
     c->angularAxis()->setLinearScale(0, 360, 30);
-    const uint32_t colour = 0x806666FF;
+    const uint32_t colour = style.opaque ? 0x6666FF : 0x806666FF;
     pv::PolarLayer* layer = nullptr;
     if (kind == kLine)
         layer = c->addLineLayer(radii.data(), n, colour);
@@ -62,7 +67,7 @@ bool drawChart(Kind kind, const std::vector<double>& angles, const std::vector<d
     return ok;
 }
 
-Measure measureKind(Kind kind, const std::vector<double>& angles, const std::vector<double>& radii, bool plain)
+Measure measureKind(Kind kind, const std::vector<double>& angles, const std::vector<double>& radii, Style style)
 {
     return bench::inChildProcess<Measure>([&] {
         bench::restartPeakResident();
@@ -70,7 +75,7 @@ Measure measureKind(Kind kind, const std::vector<double>& angles, const std::vec
         Measure m;
         bool drawn = false;
         m.wall = bench::wallSecondsOf(
-            [&] { m.cpu = bench::threadCpuSecondsOf([&] { drawn = drawChart(kind, angles, radii, plain); }); });
+            [&] { m.cpu = bench::threadCpuSecondsOf([&] { drawn = drawChart(kind, angles, radii, style); }); });
         m.peakGrowthKiB = bench::statusKiB("VmHWM") - base;
         return drawn ? m : Measure{};
     });
@@ -83,7 +88,9 @@ int main(int argc, char** argv)
     const long n = argc > 1 ? std::max(3L, std::atol(argv[1])) : 1000000;
     const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
     const bool noise = argc > 3 && std::string(argv[3]) == "noise";
-    const bool plain = argc > 4 && std::string(argv[4]) == "plain";
+    Style style;
+    style.plain = argc > 4 && std::string(argv[4]) == "plain";
+    style.opaque = argc > 5 && std::string(argv[5]) == "opaque";
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
 
     std::vector<double> angles(static_cast<size_t>(n)), radii(static_cast<size_t>(n));
@@ -98,9 +105,9 @@ int main(int argc, char** argv)
 
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = -1;
-    std::printf("%ld points (%s%s), one layer, 600 x 600, %d rounds, kinds taking turns, input %.1f MiB, "
+    std::printf("%ld points (%s%s%s), one layer, 600 x 600, %d rounds, kinds taking turns, input %.1f MiB, "
                 "load average %.2f %.2f %.2f\n",
-                n, noise ? "noise" : "walk", plain ? ", no anti-aliasing" : "", rounds, inputMiB, load[0], load[1], load[2]);
+                n, noise ? "noise" : "walk", style.plain ? ", no anti-aliasing" : "", style.opaque ? ", opaque" : "", rounds, inputMiB, load[0], load[1], load[2]);
     std::printf("%-6s %-12s %10s %10s %10s %8s %8s\n", "round", "kind", "cpu s", "wall s", "MiB", "cpu/line",
                 "wall/line");
     std::vector<Measure> runs[kKinds];
@@ -108,7 +115,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         for (int k = 0; k < kKinds; ++k) {
             const Kind kind = static_cast<Kind>((k + round) % kKinds);
-            runs[kind].push_back(measureKind(kind, angles, radii, plain));
+            runs[kind].push_back(measureKind(kind, angles, radii, style));
         }
         const Measure& line = runs[kLine].back();
         for (int k = 0; k < kKinds; ++k) {

@@ -59,7 +59,7 @@ void TextList::push_back_piece(size_t offset, size_t length) {
     lengths_.push_back(static_cast<uint8_t>(length));
   } else {
     lengths_.push_back(kLongText);
-    longLengths_[lengths_.size() - 1] = static_cast<uint32_t>(length);
+    longLengths_.Set(lengths_.size() - 1, static_cast<uint32_t>(length));
   }
   liveBytes_ += length;
   if (length > 0) piecesEnd_ = std::max(piecesEnd_, offset + length);
@@ -119,9 +119,9 @@ void TextList::SetLength(size_t index, size_t length) {
   if (lengths_[index] == kNumberText) --numberTexts_;
   if (length >= kNumberText) {
     lengths_[index] = kLongText;
-    longLengths_[index] = static_cast<uint32_t>(length);
+    longLengths_.Set(index, static_cast<uint32_t>(length));
   } else {
-    if (lengths_[index] == kLongText) longLengths_.erase(index);
+    if (lengths_[index] == kLongText) longLengths_.Erase(index);
     lengths_[index] = static_cast<uint8_t>(length);
   }
 }
@@ -168,7 +168,7 @@ void TextList::push_back(std::string_view text) {
     lengths_.push_back(static_cast<uint8_t>(text.size()));
   } else {
     lengths_.push_back(kLongText);
-    longLengths_[lengths_.size() - 1] = static_cast<uint32_t>(text.size());
+    longLengths_.Set(lengths_.size() - 1, static_cast<uint32_t>(text.size()));
   }
   liveBytes_ += text.size();
 }
@@ -229,6 +229,14 @@ void TextList::PlaceEach() {
 std::string TextList::Text(size_t index) const {
   if (lengths_[index] == kNumberText) return numberText_(numbers_[index]);
   return std::string(At(PlaceOf(index)), Length(index));
+}
+
+std::string_view TextList::TextView(size_t index, std::string& scratch) const {
+  if (lengths_[index] == kNumberText) {
+    scratch = numberText_(numbers_[index]);
+    return scratch;
+  }
+  return {At(PlaceOf(index)), Length(index)};
 }
 
 void TextList::ReadNumbers() const {
@@ -297,7 +305,7 @@ void TextList::ReplaceByNumbers(size_t first, size_t count, const double* number
     uint8_t& length = lengths_[index];
     if (length != kNumberText) {
       const size_t old = Length(index);
-      if (length == kLongText) longLengths_.erase(index);
+      if (length == kLongText) longLengths_.Erase(index);
       length = kNumberText;
       ++numberTexts_;
       liveBytes_ -= old;

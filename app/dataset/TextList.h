@@ -41,6 +41,7 @@
 
 #include "app/dataset/BlockList.h"
 #include "app/dataset/LargeBlock.h"
+#include "app/dataset/LongLengths.h"
 
 namespace marvist {
 
@@ -63,6 +64,9 @@ class TextList {
   void SetSource(std::shared_ptr<const std::string> source);
   // Unchecked: the caller keeps index below size().
   std::string Text(size_t index) const;
+  // The same without a copy: a view of the stored text, or of `scratch`
+  // for a text written from its number. Valid until the list changes.
+  std::string_view TextView(size_t index, std::string& scratch) const;
   // What fw::CDbl reads from the text. Unchecked as Text.
   double Number(size_t index) const {
     if (index >= numbers_.size()) ReadNumbers();
@@ -86,7 +90,7 @@ class TextList {
   size_t Length(size_t index) const {
     const uint8_t length = lengths_[index];
     if (length == kNumberText) return 0;  // nothing stored
-    return length == kLongText ? longLengths_.at(index) : length;
+    return length == kLongText ? longLengths_.At(index) : length;
   }
   void SetLength(size_t index, size_t length);
   // The place of a copy of the text in the blocks. The `keep` bytes stored
@@ -132,7 +136,7 @@ class TextList {
   uint32_t groupPlace_ = 0;  // the open group's place
   size_t groupBytes_ = 0;    // and the bytes of its texts in the shared blocks
   BlockList<uint8_t> lengths_;
-  std::unordered_map<size_t, uint32_t> longLengths_;
+  LongLengths longLengths_;
   size_t liveBytes_ = 0;
   size_t deadBytes_ = 0;
   // The numbers of the first numbers_.size() texts.

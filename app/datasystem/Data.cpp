@@ -59,6 +59,11 @@ std::string Data::GetValue(int32_t index) const {
   return Values.Text(static_cast<size_t>(index));
 }
 
+std::string_view Data::GetValueView(int32_t index, std::string& scratch) const {
+  if (index < 0 || index >= GetNumSamples()) return {};
+  return Values.TextView(static_cast<size_t>(index), scratch);
+}
+
 void Data::SetValue(int32_t index, const std::string& value) { Values.Replace(Checked(index), value); }
 
 double Data::GetNumber(int32_t index) const {

@@ -33,6 +33,9 @@ class Data {
   virtual fw::Ref<RecordVariable> GetRecordVariable() const { return rv; }
   // The empty text outside the series.
   virtual std::string GetValue(int32_t index) const;
+  // The same as a view, for a reader that looks at millions of long values
+  // in turn: valid until the series changes or `scratch` is used again.
+  std::string_view GetValueView(int32_t index, std::string& scratch) const;
   // fw::OutOfBoundsException outside the series; the date stays.
   virtual void SetValue(int32_t index, const std::string& value);
 

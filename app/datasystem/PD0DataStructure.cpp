@@ -63,32 +63,56 @@ int PD0DataStructure::getShort(int offset) const {
   return byteAt(offset) + 256 * byteAt(offset + 1);
 }
 
-std::vector<std::int32_t> PD0DataStructure::getVelocity(int beam) const {
+void PD0DataStructure::checkBeam(int beam) {
   if (beam < 1 || beam > 4) {
     throw fw::RuntimeException(
         -1, "Beam number must be between 1 and 4. You specified " + std::to_string(beam));
   }
-  std::vector<std::int32_t> result;
+}
+
+int PD0DataStructure::getVelocityOffset() const {
   const int count = getNumberOfDataTypes();
   for (int n = kFirstDataTypeAfterLeaders; n <= count; ++n) {
     const int offset = getOffsetForDataType(n);
     fw::YieldToNextThread();
-    if (getShort(offset) != kVelocityId || offset <= 0) continue;
-    const int beams = getNumberOfBeams();
-    const int cells = getNumberOfCells();
-    int position = offset + 2 * beam;
-    result.reserve(static_cast<std::size_t>(cells));
-    for (int cell = 0; cell < cells; ++cell) {
-      // toShort(getBytes(position, 2), true), read in place: the low byte first.
-      const int low = byteAt(position);
-      const int high = byteAt(position + 1);
-      result.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(256 * high + low)));
-      position += 2 * beams;
-      fw::YieldToNextThread();
-    }
-    return result;
+    if (getShort(offset) == kVelocityId && offset > 0) return offset;
+  }
+  return 0;
+}
+
+std::vector<std::int32_t> PD0DataStructure::getVelocity(int beam) const {
+  checkBeam(beam);
+  std::vector<std::int32_t> result;
+  const int offset = getVelocityOffset();
+  if (offset == 0) return result;
+  const int beams = getNumberOfBeams();
+  const int cells = getNumberOfCells();
+  int position = offset + 2 * beam;
+  result.reserve(static_cast<std::size_t>(cells));
+  for (int cell = 0; cell < cells; ++cell) {
+    // toShort(getBytes(position, 2), true), read in place: the low byte first.
+    const int low = byteAt(position);
+    const int high = byteAt(position + 1);
+    result.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(256 * high + low)));
+    position += 2 * beams;
+    fw::YieldToNextThread();
   }
   return result;
+}
+
+bool PD0DataStructure::getFirstVelocity(int beam, std::int32_t& velocity) const {
+  checkBeam(beam);
+  const int offset = getVelocityOffset();
+  if (offset == 0) return false;
+  const int beams = getNumberOfBeams();
+  const int cells = getNumberOfCells();
+  if (cells == 0) return false;
+  const int first = offset + 2 * beam;
+  // The cells lie beams * 2 bytes apart: the last cell's high byte is the
+  // one read last and furthest, and raises as reading it would.
+  byteAt(first + 2 * beams * (cells - 1) + 1);
+  velocity = static_cast<std::int16_t>(static_cast<std::uint16_t>(256 * byteAt(first + 1) + byteAt(first)));
+  return true;
 }
 
 PD0DataStructure::Bytes PD0DataStructure::reverseOrder(const Bytes& bytes, int count) {

@@ -35,6 +35,9 @@ class PD0DataStructure {
   int getShort(int offset) const;
   // Raw velocities of a beam (1 ... 4), cell 0 first; empty without a velocity block.
   std::vector<std::int32_t> getVelocity(int beam) const;
+  // getVelocity(beam).front() without the list: false where that list is
+  // empty, and the faults of reading every cell of the beam.
+  bool getFirstVelocity(int beam, std::int32_t& velocity) const;
   static Bytes reverseOrder(const Bytes& bytes, int count);
   // Checks and stores an ensemble that starts 0x7F 0x7F; other bytes leave the
   // current ensemble in place.
@@ -44,6 +47,9 @@ class PD0DataStructure {
   static std::int32_t toUnsignedInt(std::uint8_t b);
 
  private:
+  static void checkBeam(int beam);
+  // The offset of the velocity block (data type 3 on), 0 for none.
+  int getVelocityOffset() const;
   int byteAt(int index) const;
 };
 

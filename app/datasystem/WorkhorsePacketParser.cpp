@@ -12,9 +12,10 @@ constexpr double kVelocityScale = 0.1;
 
 // The first depth cell's value; an empty velocity list (no velocity block) is
 // an index past the end.
-double firstCell(const std::vector<std::int32_t>& velocities) {
-  if (velocities.empty()) throw fw::OutOfBoundsException();
-  return velocities.front() * kVelocityScale;
+double firstCell(const PD0DataStructure& pd0, int beam) {
+  std::int32_t velocity = 0;
+  if (!pd0.getFirstVelocity(beam, velocity)) throw fw::OutOfBoundsException();
+  return velocity * kVelocityScale;
 }
 
 }  // namespace
@@ -29,9 +30,9 @@ Data WorkhorsePacketParser::parseFields(const PD0DataStructure::Bytes& bytes) {
   }
   try {
     pd0Struct->setData(bytes);
-    d.x = firstCell(pd0Struct->getVelocity(1));
-    const double y = firstCell(pd0Struct->getVelocity(2));
-    const double z = firstCell(pd0Struct->getVelocity(3));
+    d.x = firstCell(*pd0Struct, 1);
+    const double y = firstCell(*pd0Struct, 2);
+    const double z = firstCell(*pd0Struct, 3);
     d.y = y;
     d.z = z;
   } catch (const fw::RuntimeException& e) {

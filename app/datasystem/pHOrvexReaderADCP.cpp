@@ -2,6 +2,8 @@
 // ensemble, decoded into the first depth cell's velocities of beams 1 to 3.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "app/datasystem/DecimalText.h"
 #include "app/datasystem/WorkhorsePacketParser.h"
@@ -29,10 +31,11 @@ constexpr auto kHexDigits = [] {
 
 int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
-// Pairs of hexadecimal digits to bytes. Other characters (the line feed that
-// ends every stored record) are passed over; an odd last digit is dropped.
-ADCP::PD0DataStructure::Bytes DecodeHex(const std::string& text) {
-  ADCP::PD0DataStructure::Bytes bytes(text.size() / 2);
+// Pairs of hexadecimal digits to bytes, into `bytes` (its room is kept from
+// record to record). Other characters (the line feed that ends every stored
+// record) are passed over; an odd last digit is dropped.
+void DecodeHex(std::string_view text, ADCP::PD0DataStructure::Bytes& bytes) {
+  bytes.resize(text.size() / 2);
   size_t count = 0, i = 0;
   // A record is pairs of digits up to its line feed: two at a time while so.
   for (; i + 1 < text.size(); i += 2) {
@@ -52,7 +55,6 @@ ADCP::PD0DataStructure::Bytes DecodeHex(const std::string& text) {
     }
   }
   bytes.resize(count);
-  return bytes;
 }
 
 // A series of velocities dated as the records are: it shares their dates,
@@ -93,9 +95,12 @@ void pHOrvexReader::AddADCP(fw::Ref<pHDataset>& dataset, int32_t deviceId,
     App().WriteLog("Getting" + count + " records" + " for ADCP VOR-ID" + id);
     MainWindow().SetProgressMessage("Getting" + count + " records for ADCP  VOR-ID" + id);
     TestAbort();
+    std::string scratch;
+    ADCP::PD0DataStructure::Bytes bytes;
     for (int32_t i = 0; i < records->GetNumSamples(); ++i) {
       TestAbort();
-      const ADCP::Data sample = parser.parseFields(DecodeHex(records->GetValue(i)));
+      DecodeHex(records->GetValueView(i, scratch), bytes);
+      const ADCP::Data sample = parser.parseFields(bytes);
       series[0]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.x));
       series[1]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.y));
       series[2]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.z));

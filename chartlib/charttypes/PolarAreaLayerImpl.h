@@ -6,6 +6,7 @@
 
 #include "chartlib/charttypes/PolarAreaLayer.h"
 #include "chartlib/charttypes/PolarLayerImpl.h"
+#include "chartlib/charttypes/PolarOutline.h"
 
 #include <cstddef>
 
@@ -16,8 +17,8 @@ public:
     void drawShape() override;
 
 protected:
-    // Whether an outline through that many plotted points is thinned.
-    bool thinsOutline(std::size_t points) const;
+    // How an outline through that many plotted points is drawn.
+    OutlineMode outlineMode(std::size_t points) const;
 };
 
 class PolarSplineAreaLayerImpl : public virtual PolarSplineAreaLayer, public PolarAreaLayerImpl {

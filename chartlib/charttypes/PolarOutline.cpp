@@ -1,6 +1,7 @@
 #include "chartlib/charttypes/PolarOutline.h"
 
 #include <climits>
+#include <cmath>
 
 namespace pv::polaroutline {
 
@@ -12,6 +13,14 @@ bool countable(std::size_t corners) { return corners <= static_cast<std::size_t>
 constexpr uint32_t kNoEdge = 0xFF000000u;
 
 }  // namespace
+
+std::vector<DensePolyline::Point> CoarseOutline::finish()
+{
+    thin_.finish();
+    std::vector<DensePolyline::Point> out = thin_.points();
+    for (DensePolyline::Point& p : out) p = {p.x / kScale, p.y / kScale};
+    return out;
+}
 
 void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& outline, uint32_t fill)
 {
@@ -25,6 +34,17 @@ void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& out
     }
     const int n = static_cast<int>(x.size());
     surface->polygon(n, x.data(), n, y.data(), kNoEdge, fill);
+}
+
+void edgeThinned(DrawArea* surface, const DensePolyline& outline, DensePolyline::Point first,
+                 DensePolyline::Point last, uint32_t border)
+{
+    surface->clearLineJoinState();
+    for (const DensePolyline::Stroke& s : outline.strokes())
+        surface->joinedLine(s.from.x, s.from.y, s.to.x, s.to.y, border, 1);
+    // The polygon leaves out an edge it cannot place.
+    if (std::isfinite(first.x) && std::isfinite(first.y) && std::isfinite(last.x) && std::isfinite(last.y))
+        surface->joinedLine(last.x, last.y, first.x, first.y, border, 1);
 }
 
 void drawWhole(DrawArea* surface, const std::vector<double>& x, const std::vector<double>& y, uint32_t border,

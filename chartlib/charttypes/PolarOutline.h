@@ -1,71 +1,96 @@
 #pragma once
 // PolarOutline: draws the closed outline of a polar area layer as the
 // surface's polygon draws it (the inside filled in the layer colour, then
-// every edge, the closing one first, in the border colour), from points
-// handed over in drawing order.
+// its edges in the border colour), from points handed over in drawing order.
 //
-// An outline far denser than the pixels is thinned for the fill
-// (DensePolyline): each run of points that stays within a ninth of a pixel
-// of one line keeps only its extremes along it and where it ends. That
-// outline lies within the band the runs span, so the fill differs only
-// there, under the edge, which is then drawn through every point as
-// before: a crowded edge mostly crosses its own colour and costs little.
-// Neither the outline nor its edges are ever held whole.
+// An outline far denser than the pixels of an anti-aliased surface is
+// thinned in one pass (DensePolyline): each run of points that stays within
+// a ninth of a pixel of one line keeps only its extremes along it and where
+// it ends. The edge is the polar line layer's dense line in the border
+// colour: one stroke per run over the extent of its points, then the
+// closing edge, in vector output too. The fill takes the same thinning at
+// four times the tolerance, whose outline stays within a pixel of the
+// points, so it differs only under the edge: a white-noise outline round
+// the plot has far fewer corners to sort on every row. Neither the
+// outline nor its edges are ever held whole. A plain surface with an
+// opaque edge colour gets the corners that change its pixels
+// (PolarOutlinePixels).
 //
-// drawPolarOutline(surface, thin, walk, border, fill): walk(take) hands
+// drawPolarOutline(surface, mode, walk, border, fill): walk(take) hands
 // every point of the outline to take(points, count) in order, a batch at a
-// time (points: anything with x and y); a thinned outline is walked twice.
+// time (points: anything with x and y); it may be walked twice.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "chartlib/charttypes/DensePolyline.h"
+#include "chartlib/charttypes/PolarOutlinePixels.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 namespace pv {
 
+// How an outline is drawn: through every point, thinned for an
+// anti-aliased surface, or through the corners a plain one needs.
+enum class OutlineMode { kEveryPoint, kThinned, kPixelCorners };
+
 namespace polaroutline {
+
+// An outline thinned to four times the line's tolerance, for the fill: the
+// points are handed to DensePolyline at a quarter of their scale, which
+// keeps them exact, and the ones kept are scaled back.
+class CoarseOutline {
+public:
+    template <typename P>
+    void addEach(const P* points, std::size_t count)
+    {
+        for (std::size_t from = 0; from < count; from += kBatch) {
+            const std::size_t n = std::min(kBatch, count - from);
+            for (std::size_t k = 0; k < n; ++k)
+                batch_[k] = {points[from + k].x * kScale, points[from + k].y * kScale};
+            thin_.addEach(batch_, n);
+        }
+    }
+    // The thinned outline at its own scale.
+    std::vector<DensePolyline::Point> finish();
+
+private:
+    static constexpr std::size_t kBatch = 1024;
+    static constexpr double kScale = 0.25;
+    DensePolyline::Point batch_[kBatch];
+    DensePolyline thin_;
+};
 
 // Fills the thinned outline, without its edges.
 void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& outline, uint32_t fill);
+// Edges a thinned outline as the dense line layer draws its line.
+void edgeThinned(DrawArea* surface, const DensePolyline& outline, DensePolyline::Point first,
+                 DensePolyline::Point last, uint32_t border);
 // The surface's polygon through the points, edges and all.
 void drawWhole(DrawArea* surface, const std::vector<double>& x, const std::vector<double>& y, uint32_t border,
                uint32_t fill);
 
-// Draws each edge of the outline from the last point given to the next,
-// in the border colour; the polygon leaves out edges it cannot place.
-class Edges {
-public:
-    Edges(DrawArea* surface, uint32_t border, DensePolyline::Point from) : surface_(surface), border_(border), at_(from)
-    {
-    }
-    template <typename P>
-    void add(const P* points, std::size_t count)
-    {
-        for (std::size_t k = 0; k < count; ++k) to(points[k].x, points[k].y);
-    }
-    void to(double x, double y)
-    {
-        if (std::isfinite(at_.x) && std::isfinite(at_.y) && std::isfinite(x) && std::isfinite(y))
-            surface_->line(at_.x, at_.y, x, y, border_, 1);
-        at_ = {x, y};
-    }
-
-private:
-    DrawArea* surface_;
-    uint32_t border_;
-    DensePolyline::Point at_;
-};
-
 }  // namespace polaroutline
 
 template <typename Walk>
-void drawPolarOutline(DrawArea* surface, bool thin, Walk&& walk, uint32_t border, uint32_t fill)
+void drawPolarOutline(DrawArea* surface, OutlineMode mode, Walk&& walk, uint32_t border, uint32_t fill)
 {
     if (!surface) return;
-    if (!thin) {
+    if (mode == OutlineMode::kPixelCorners) {
+        PolarOutlinePixels corners;
+        walk([&](const auto* points, std::size_t count) {
+            for (std::size_t k = 0; k < count; ++k) corners.add(points[k].x, points[k].y);
+        });
+        // Too few corners left to make a polygon of all of them.
+        if (corners.exact() && corners.x().size() >= 3) {
+            polaroutline::drawWhole(surface, corners.x(), corners.y(), border, fill);
+            return;
+        }
+        mode = OutlineMode::kEveryPoint;
+    }
+    if (mode == OutlineMode::kEveryPoint) {
         std::vector<double> x, y;
         walk([&](const auto* points, std::size_t count) {
             for (std::size_t k = 0; k < count; ++k) {
@@ -77,6 +102,7 @@ void drawPolarOutline(DrawArea* surface, bool thin, Walk&& walk, uint32_t border
         return;
     }
     DensePolyline dense;
+    polaroutline::CoarseOutline coarse;
     std::size_t count = 0;
     DensePolyline::Point first{}, last{};
     walk([&](const auto* points, std::size_t n) {
@@ -85,20 +111,13 @@ void drawPolarOutline(DrawArea* surface, bool thin, Walk&& walk, uint32_t border
         last = {points[n - 1].x, points[n - 1].y};
         count += n;
         dense.addEach(points, n);
+        coarse.addEach(points, n);
     });
     // The polygon draws nothing of fewer corners.
     if (count < 3) return;
     dense.finish();
-    polaroutline::fillThinned(surface, dense.points(), fill);
-    polaroutline::Edges edges(surface, border, last);
-    edges.to(first.x, first.y);
-    bool skipFirst = true;
-    walk([&](const auto* points, std::size_t n) {
-        // The first point starts the edges: it was reached by the closing one.
-        const std::size_t from = skipFirst && n > 0 ? 1 : 0;
-        if (n > 0) skipFirst = false;
-        edges.add(points + from, n - from);
-    });
+    polaroutline::fillThinned(surface, coarse.finish(), fill);
+    polaroutline::edgeThinned(surface, dense, first, last, border);
 }
 
 }  // namespace pv

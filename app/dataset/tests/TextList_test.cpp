@@ -57,7 +57,11 @@ TEST(TextList, FindsEveryTextFromItsGroupAndAfterTheFirstChange) {
     };
     auto check = [&](const char* when) {
       ASSERT_EQ(list.size(), expected.size()) << when;
-      for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.Text(i), expected[i]) << when << " " << i;
+      std::string scratch;
+      for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(list.Text(i), expected[i]) << when << " " << i;
+        ASSERT_EQ(list.TextView(i, scratch), expected[i]) << when << " " << i;
+      }
     };
     auto replace = [&] {
       list.Replace(20, "replaced");
@@ -101,7 +105,11 @@ TEST(TextList, RepackingKeepsTextsHeldAsNumbers) {
     list.Replace(i, "x");  // 2 MB dead after some sixty of them
     expected[i].assign(1, 'x');  // not = "x": gcc 12 at -O3 warns of a restrict overlap there
   }
-  for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.Text(i), expected[i]) << i;
+  std::string scratch;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(list.Text(i), expected[i]) << i;
+    ASSERT_EQ(list.TextView(i, scratch), expected[i]) << i;
+  }
 }
 
 // Every length around the short way's copies of 1 to 16 bytes, in a block

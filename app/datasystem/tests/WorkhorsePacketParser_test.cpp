@@ -66,6 +66,55 @@ TEST(PD0DataStructure, VelocityListWalksEveryCellWithTheBeamStride) {
   }
 }
 
+// The first cell alone reads as the whole beam does: its value, no value
+// without a velocity block or cells, and the same fault where any cell of
+// the beam lies past the end, for an ensemble cut at every length.
+TEST(PD0DataStructure, FirstVelocityFailsWhereTheWholeBeamFails) {
+  auto outcome = [](auto read) -> std::string {
+    try {
+      return read();
+    } catch (const fw::RuntimeException& e) {
+      return "fault " + std::to_string(e.ErrorNumber) + " " + e.Message;
+    }
+  };
+  Ensemble noCells;
+  noCells.cells = 0;
+  Ensemble threeBeams;
+  threeBeams.beams = 3;
+  threeBeams.cells = 2;
+  Ensemble typeTwo;
+  typeTwo.velocityType = 2;
+  int compared = 0, faults = 0;
+  for (const Bytes& whole : {Ensemble().Build(), noCells.Build(), threeBeams.Build(), typeTwo.Build()}) {
+    for (size_t length = 0; length <= whole.size(); ++length) {
+      ADCP::PD0DataStructure pd0;
+      pd0.data.assign(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+      for (int beam = 1; beam <= 3; ++beam) {
+        const std::string all = outcome([&] {
+          const std::vector<std::int32_t> v = pd0.getVelocity(beam);
+          return v.empty() ? std::string("none") : std::to_string(v.front());
+        });
+        const std::string first = outcome([&] {
+          std::int32_t velocity = 0;
+          return pd0.getFirstVelocity(beam, velocity) ? std::to_string(velocity) : std::string("none");
+        });
+        ASSERT_EQ(first, all) << "length " << length << " beam " << beam;
+        ++compared;
+        faults += all.rfind("fault", 0) == 0 ? 1 : 0;
+      }
+    }
+  }
+  // Both kinds of outcome were met.
+  EXPECT_GT(faults, 100);
+  EXPECT_GT(compared - faults, 3);
+  ADCP::PD0DataStructure pd0;
+  pd0.data = Ensemble().Build();
+  std::int32_t velocity = 0;
+  ASSERT_TRUE(pd0.getFirstVelocity(2, velocity));
+  EXPECT_EQ(velocity, 2);  // cell 0, beam 2 of the default ensemble
+  EXPECT_THROW(pd0.getFirstVelocity(5, velocity), fw::RuntimeException);
+}
+
 TEST(PD0DataStructure, VelocityBlockIsSearchedFromDataTypeThreeOn) {
   struct Case {
     int velocityType;

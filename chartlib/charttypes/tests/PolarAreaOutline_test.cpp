@@ -1,19 +1,22 @@
 // The outline of polar area and spline area layers: drawn as the surface's
 // polygon through every point draws it, exactly while the data fit the
 // pixels, and to within a few levels under the edge once they are far
-// denser, with every edge still drawn in the polygon's order.
+// denser, edged there as the polar line layer draws the same points.
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/charttypes/PolarAreaLayerImpl.h"
 #include "chartlib/charttypes/PolarChart.h"
+#include "chartlib/charttypes/PolarLineLayerImpl.h"
 #include "chartlib/charttypes/PolarSpline.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace pv {
@@ -21,8 +24,7 @@ namespace {
 
 constexpr int kSide = 240;
 
-// Counts the corners of each polygon and records the lines drawn, then
-// draws them.
+// Counts the corners of each polygon, then draws it.
 class Recorder : public DrawAreaImpl {
 public:
     void polygon(int n, const double x[], int m, const double y[], uint32_t edge, uint32_t fill) override
@@ -30,17 +32,7 @@ public:
         corners.push_back(n);
         DrawAreaImpl::polygon(n, x, m, y, edge, fill);
     }
-    void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override
-    {
-        lines.push_back({x1, y1, x2, y2});
-        DrawAreaImpl::line(x1, y1, x2, y2, colour, width);
-    }
-    struct Line {
-        double x1, y1, x2, y2;
-        bool operator==(const Line&) const = default;
-    };
     std::vector<int> corners;
-    std::vector<Line> lines;
 };
 
 struct ChartDeleter {
@@ -50,8 +42,10 @@ struct ChartDeleter {
 enum class Kind { kArea, kSplineArea };
 
 // Radii once round the circle: a smooth five-lobed star, a random walk
-// (noisy readings) or spikes from 10 to 30 at every few points.
-enum class Shape { kSmooth, kWalk, kSpikes };
+// (noisy readings), spikes from 10 to 30 at every few points, white noise
+// anywhere from the centre to 35, or readings that flicker between
+// neighbouring steps of a coarse sensor.
+enum class Shape { kSmooth, kWalk, kSpikes, kNoise, kStairs };
 
 std::vector<double> radii(Shape shape, int n)
 {
@@ -65,6 +59,8 @@ std::vector<double> radii(Shape shape, int n)
             case Shape::kSmooth: r[static_cast<std::size_t>(i)] = 20 + 3 * std::sin(5 * a); break;
             case Shape::kWalk: r[static_cast<std::size_t>(i)] = walk += 0.002 * (20 - walk) + 0.6 * noise; break;
             case Shape::kSpikes: r[static_cast<std::size_t>(i)] = 20 + 10 * std::sin(i * 0.37); break;
+            case Shape::kNoise: r[static_cast<std::size_t>(i)] = 35 * (noise + 0.5); break;
+            case Shape::kStairs: r[static_cast<std::size_t>(i)] = 20 + 0.2 * std::round(5 * std::sin(3 * a) + 2 * noise); break;
         }
     }
     return r;
@@ -86,21 +82,27 @@ protected:
     // The layer drawn on its own recording surface.
     PolarAreaLayerImpl& draw(Kind kind, const std::vector<double>& r, uint32_t colour, Recorder& surface)
     {
-        surface.setSize(kSide, kSide, 0xFFFFFF);
         if (kind == Kind::kArea)
             layer = std::make_unique<PolarAreaLayerImpl>();
         else
             layer = std::make_unique<PolarSplineAreaLayerImpl>();
+        paint(*layer, r, colour, surface);
+        return *layer;
+    }
+
+    // Any layer's shape through the radii at even angles, on a fresh surface.
+    void paint(PolarLayerImpl& l, const std::vector<double>& r, uint32_t colour, DrawAreaImpl& surface)
+    {
+        surface.setSize(kSide, kSide, 0xFFFFFF);
         const int n = static_cast<int>(r.size());
         std::vector<double> angles(r.size());
         for (int i = 0; i < n; ++i) angles[static_cast<std::size_t>(i)] = 360.0 * i / n;
-        layer->setData(r.data(), n, colour);
-        layer->setAngles(angles.data(), n);
-        layer->attachToChart(0, chart.get(), &surface, chart->getFormatSettings());
-        layer->addLegendEntry();
-        layer->computeCoordinates();
-        layer->drawShape();
-        return *layer;
+        l.setData(r.data(), n, colour);
+        l.setAngles(angles.data(), n);
+        l.attachToChart(0, chart.get(), &surface, chart->getFormatSettings());
+        l.addLegendEntry();
+        l.computeCoordinates();
+        l.drawShape();
     }
 
     // Every point of the layer's outline: its plotted points, or the spline
@@ -128,6 +130,49 @@ protected:
         surface.polygon(n, x.data(), n, y.data(), edge, fill);
     }
 
+    // Every edge of the outline seven pixels wide, in black on white.
+    static void drawBand(DrawAreaImpl& band, const std::vector<PolarLayerImpl::PlottedPoint>& points)
+    {
+        band.setSize(kSide, kSide, 0xFFFFFF);
+        band.setAntiAlias(false, 0);
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const auto& from = points[k];
+            const auto& to = points[(k + 1) % points.size()];
+            band.line(from.x, from.y, to.x, to.y, 0x000000, 7);
+        }
+    }
+
+    // The pixels where a and b differ off the black of the band.
+    static int offBand(DrawAreaImpl& a, DrawAreaImpl& b, DrawAreaImpl& band)
+    {
+        a.resolvePixels();
+        b.resolvePixels();
+        band.resolvePixels();
+        int off = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (a.getPixel(x, y) != b.getPixel(x, y) && band.getPixel(x, y) != 0x000000) ++off;
+        return off;
+    }
+
+    static std::string svgText(DrawAreaImpl& surface)
+    {
+        const MemBlock block = surface.outSVGMem();
+        return std::string(reinterpret_cast<const char*>(block.data), static_cast<std::size_t>(block.length));
+    }
+    // The document with the numbers of its element ids left out: they count
+    // every id the process has given.
+    static std::string withoutIds(const std::string& svg)
+    {
+        std::string out;
+        for (std::size_t k = 0; k < svg.size(); ++k) {
+            out += svg[k];
+            if (out.ends_with("id='b") || out.ends_with("#b"))
+                while (k + 1 < svg.size() && std::isdigit(static_cast<unsigned char>(svg[k + 1]))) ++k;
+        }
+        return out;
+    }
+
     struct Difference {
         int pixels = 0;
         int largest = 0;  // on any channel
@@ -153,9 +198,10 @@ protected:
 };
 
 // Data that fit the pixels draw exactly the polygon through every point;
-// far denser data fill an outline of far fewer corners and differ at most
-// a few levels, in few pixels (all under the edge). A smooth outline, whose
-// edge covers the whole band it thins, comes out the same to the byte.
+// far denser data fill an outline of far fewer corners and are edged by
+// strokes over the runs of points, as the dense line layer draws them: the
+// pictures differ only under the edge, within three pixels of it (where
+// the unthinned edges overdraw one another, partly covered pixels darken).
 TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
 {
     struct Case {
@@ -164,19 +210,20 @@ TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
         int points;
         uint32_t colour;
         bool thinned;
-        int maxPixels, maxLevels;
     };
     const Case cases[] = {
-        {Kind::kArea, Shape::kWalk, 300, 0x806666FF, false, 0, 0},
-        {Kind::kSplineArea, Shape::kSpikes, 300, 0x806666FF, false, 0, 0},
-        {Kind::kArea, Shape::kSpikes, 1256, 0x6666FF, false, 0, 0},
-        {Kind::kSplineArea, Shape::kWalk, 1256, 0x6666FF, false, 0, 0},
-        {Kind::kArea, Shape::kSmooth, 40000, 0x806666FF, true, 0, 0},
-        {Kind::kSplineArea, Shape::kSmooth, 40000, 0x6666FF, true, 0, 0},
-        {Kind::kArea, Shape::kWalk, 40000, 0x806666FF, true, 50, 16},
-        {Kind::kSplineArea, Shape::kWalk, 40000, 0x6666FF, true, 50, 16},
-        {Kind::kArea, Shape::kSpikes, 40000, 0x806666FF, true, 10, 4},
-        {Kind::kSplineArea, Shape::kSpikes, 40000, 0x6666FF, true, 10, 4},
+        {Kind::kArea, Shape::kWalk, 300, 0x806666FF, false},
+        {Kind::kSplineArea, Shape::kSpikes, 300, 0x806666FF, false},
+        {Kind::kArea, Shape::kSpikes, 1256, 0x6666FF, false},
+        {Kind::kSplineArea, Shape::kWalk, 1256, 0x6666FF, false},
+        {Kind::kArea, Shape::kSmooth, 40000, 0x806666FF, true},
+        {Kind::kSplineArea, Shape::kSmooth, 40000, 0x6666FF, true},
+        {Kind::kArea, Shape::kWalk, 40000, 0x806666FF, true},
+        {Kind::kSplineArea, Shape::kWalk, 40000, 0x6666FF, true},
+        {Kind::kArea, Shape::kSpikes, 40000, 0x806666FF, true},
+        {Kind::kSplineArea, Shape::kSpikes, 40000, 0x6666FF, true},
+        {Kind::kArea, Shape::kNoise, 40000, 0x806666FF, true},
+        {Kind::kSplineArea, Shape::kNoise, 40000, 0x6666FF, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.kind == Kind::kArea ? "area " : "spline area ") << c.points
@@ -185,58 +232,103 @@ TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
         const PolarAreaLayerImpl& l = draw(c.kind, radii(c.shape, c.points), c.colour, drawn);
         const std::vector<PolarLayerImpl::PlottedPoint> all = outline(c.kind, l);
         ASSERT_EQ(drawn.corners.size(), 1u);
-        if (c.thinned)
-            EXPECT_LT(drawn.corners[0], static_cast<int>(all.size()) / 4);
-        else
-            EXPECT_EQ(drawn.corners[0], static_cast<int>(all.size()));
         DrawAreaImpl whole;
         drawWhole(whole, all, l.borderColor(), l.color());
-        const Difference d = compare(drawn, whole);
-        EXPECT_LE(d.pixels, c.maxPixels);
-        EXPECT_LE(d.largest, c.maxLevels);
+        if (!c.thinned) {
+            EXPECT_EQ(drawn.corners[0], static_cast<int>(all.size()));
+            EXPECT_EQ(compare(drawn, whole).pixels, 0);
+            continue;
+        }
+        EXPECT_LT(drawn.corners[0], static_cast<int>(all.size()) / 3);
+        DrawAreaImpl band;
+        drawBand(band, all);
+        EXPECT_EQ(offBand(drawn, whole, band), 0);
     }
 }
 
-// A thinned outline is still edged through every point: the closing edge
-// first, then each one in order, also where the spline's points come in
-// more than one batch.
-TEST_F(PolarAreaOutlineTest, EveryEdgeIsDrawnInThePolygonsOrder)
+// A dense outline's edge is the polar line layer's line through the same
+// points in the border colour, to the byte, in vector output too: where the
+// radii jump across the plot a million edges cost what the line costs.
+TEST_F(PolarAreaOutlineTest, ADenseEdgeIsThePolarLineLayersLine)
 {
-    for (const Kind kind : {Kind::kArea, Kind::kSplineArea}) {
-        SCOPED_TRACE(kind == Kind::kArea ? "area" : "spline area");
-        Recorder drawn;
-        const PolarAreaLayerImpl& l = draw(kind, radii(Shape::kSpikes, 5000), 0x6666FF, drawn);
-        const std::vector<PolarLayerImpl::PlottedPoint> all = outline(kind, l);
-        ASSERT_GT(all.size(), 3000u);
-        std::vector<Recorder::Line> expected = {{all.back().x, all.back().y, all.front().x, all.front().y}};
-        for (std::size_t k = 0; k + 1 < all.size(); ++k)
-            expected.push_back({all[k].x, all[k].y, all[k + 1].x, all[k + 1].y});
-        EXPECT_TRUE(drawn.lines == expected) << drawn.lines.size() << " lines for " << expected.size();
-    }
-}
-
-// A plain surface fills up to the pixels of the edges themselves, and
-// vector output keeps every point: both draw the polygon through every
-// point, however dense.
-TEST_F(PolarAreaOutlineTest, PlainSurfacesAndVectorOutputKeepEveryPoint)
-{
+    for (const Shape shape : {Shape::kWalk, Shape::kSpikes, Shape::kNoise})
+        for (const uint32_t border : {0x203060u, 0x60203060u}) {
+            SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << ", border " << std::hex << border);
+            const std::vector<double> r = radii(shape, 40000);
+            DrawAreaImpl edged;
+            PolarAreaLayerImpl area;
+            area.setBorderColor(border);
+            paint(area, r, 0xFF000000u, edged);
+            DrawAreaImpl lined;
+            PolarLineLayerImpl line;
+            paint(line, r, border, lined);
+            EXPECT_EQ(compare(edged, lined).pixels, 0);
+        }
     const std::vector<double> r = radii(Shape::kWalk, 20000);
-    Recorder plain;
-    plain.setAntiAlias(false, 0);
-    const PolarAreaLayerImpl& l = draw(Kind::kArea, r, 0x6666FF, plain);
-    ASSERT_EQ(plain.corners.size(), 1u);
-    EXPECT_EQ(plain.corners[0], 20000);
-    DrawAreaImpl whole;
-    whole.setAntiAlias(false, 0);
-    drawWhole(whole, l.points(), l.borderColor(), l.color());
-    const Difference d = compare(plain, whole);
-    EXPECT_EQ(d.pixels, 0);
+    DrawAreaImpl edged, lined;
+    for (DrawAreaImpl* surface : {&edged, &lined}) {
+        surface->enableVectorOutput();
+        if (surface == &edged) {
+            PolarAreaLayerImpl area;
+            area.setBorderColor(0x203060);
+            paint(area, r, 0xFF000000u, *surface);
+        } else {
+            PolarLineLayerImpl line;
+            paint(line, r, 0x203060, *surface);
+        }
+    }
+    EXPECT_TRUE(withoutIds(svgText(edged)) == withoutIds(svgText(lined)));
+}
+
+// A plain surface fills up to the pixels of the edges themselves: under an
+// opaque edge it keeps only the corners that change a pixel, and comes out
+// the same to the byte; under a translucent one, whose pixels darken each
+// time an edge crosses them, and in vector output it keeps every point.
+TEST_F(PolarAreaOutlineTest, PlainSurfacesKeepTheirPixels)
+{
+    struct Case {
+        Kind kind;
+        Shape shape;
+        uint32_t colour, border;
+        int percent;  // of the corners kept at most; 0: every point, exactly
+    };
+    const Case cases[] = {
+        {Kind::kArea, Shape::kWalk, 0x6666FF, 0xFFFFFFFFu, 30},
+        {Kind::kSplineArea, Shape::kWalk, 0x806666FF, 0x203060, 30},
+        {Kind::kArea, Shape::kSmooth, 0x806666FF, 0x203060, 5},
+        {Kind::kArea, Shape::kSpikes, 0x6666FF, 0x203060, 100},
+        {Kind::kArea, Shape::kNoise, 0x806666FF, 0x203060, 100},
+        {Kind::kArea, Shape::kStairs, 0x806666FF, 0x203060, 20},
+        {Kind::kSplineArea, Shape::kStairs, 0x6666FF, 0xFFFFFFFFu, 20},
+        {Kind::kArea, Shape::kWalk, 0x806666FF, 0xFFFFFFFFu, 0},
+        {Kind::kArea, Shape::kStairs, 0x6666FF, 0x80203060, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.kind == Kind::kArea ? "area" : "spline area") << ", shape "
+                                        << static_cast<int>(c.shape) << ", border " << std::hex << c.border);
+        Recorder plain;
+        plain.setAntiAlias(false, 0);
+        layer.reset(c.kind == Kind::kArea ? new PolarAreaLayerImpl : new PolarSplineAreaLayerImpl);
+        layer->setBorderColor(c.border);
+        paint(*layer, radii(c.shape, 20000), c.colour, plain);
+        const std::vector<PolarLayerImpl::PlottedPoint> all = outline(c.kind, *layer);
+        ASSERT_EQ(plain.corners.size(), 1u);
+        if (c.percent > 0)
+            EXPECT_LE(plain.corners[0], static_cast<int>(all.size()) * c.percent / 100);
+        else
+            EXPECT_EQ(plain.corners[0], static_cast<int>(all.size()));
+        DrawAreaImpl whole;
+        whole.setAntiAlias(false, 0);
+        drawWhole(whole, all, layer->borderColor(), layer->color());
+        EXPECT_EQ(compare(plain, whole).pixels, 0);
+    }
 
     Recorder vector;
+    vector.setAntiAlias(false, 0);
     vector.enableVectorOutput();
-    draw(Kind::kSplineArea, r, 0x6666FF, vector);
+    draw(Kind::kSplineArea, radii(Shape::kWalk, 20000), 0x6666FF, vector);
     ASSERT_EQ(vector.corners.size(), 1u);
-    EXPECT_GT(vector.corners[0], 19999);
+    EXPECT_EQ(vector.corners[0], 20000);
 }
 
 }  // namespace
