@@ -1,9 +1,9 @@
 #pragma once
 // The lengths of a text list's long texts (see TextList), by the text's
 // index. A reply of hexadecimal records makes every text long, hundreds of
-// thousands of them, appended in order: those go to a sorted array, eight
-// bytes beside each and no allocation per text. A length set out of order
-// (a replacement) goes to a table beside it.
+// thousands of them, appended in order: those go to a sorted array, one
+// entry (index and length) each and no allocation per text. A length set
+// out of order (a replacement) goes to a table beside it.
 
 #include <algorithm>
 #include <cstddef>
