@@ -7,9 +7,9 @@
 // fresh process: its CPU and wall time, and how far the process's resident
 // size rose above its level with the input loaded. The input is the radii
 // and the angles (16 bytes a point). Given "plain", the charts draw without
-// anti-aliasing; given "opaque" as well, in an opaque colour. The kinds take turns at going first; every round is
-// printed, then the min and median of the rounds' ratios of each kind to the
-// line.
+// anti-aliasing; given "opaque" as well, in an opaque colour. The kinds take
+// turns at going first; every round is printed, then the min and median of
+// the rounds' ratios of each kind to the line.
 //
 //   bench_polar_areas [N [rounds [walk|noise [plain [opaque]]]]]   (default: 1000000 5 walk; at least 5 rounds)
 #include <algorithm>
@@ -107,7 +107,8 @@ int main(int argc, char** argv)
     if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = -1;
     std::printf("%ld points (%s%s%s), one layer, 600 x 600, %d rounds, kinds taking turns, input %.1f MiB, "
                 "load average %.2f %.2f %.2f\n",
-                n, noise ? "noise" : "walk", style.plain ? ", no anti-aliasing" : "", style.opaque ? ", opaque" : "", rounds, inputMiB, load[0], load[1], load[2]);
+                n, noise ? "noise" : "walk", style.plain ? ", no anti-aliasing" : "", style.opaque ? ", opaque" : "",
+                rounds, inputMiB, load[0], load[1], load[2]);
     std::printf("%-6s %-12s %10s %10s %10s %8s %8s\n", "round", "kind", "cpu s", "wall s", "MiB", "cpu/line",
                 "wall/line");
     std::vector<Measure> runs[kKinds];

@@ -32,8 +32,7 @@ void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& out
         x.push_back(p.x);
         y.push_back(p.y);
     }
-    const int n = static_cast<int>(x.size());
-    surface->polygon(n, x.data(), n, y.data(), kNoEdge, fill);
+    drawWhole(surface, x, y, kNoEdge, fill);
 }
 
 void edgeThinned(DrawArea* surface, const DensePolyline& outline, DensePolyline::Point first,
