@@ -150,12 +150,11 @@ PluginHost::~PluginHost() {
 
 std::vector<std::string> PluginHost::LibraryCandidates() {
   const std::string folder = ProgramFolder();
-  std::vector<std::string> paths = {folder + "/" + kLibraryName,
-                                    folder + "/../" PV_INSTALL_LIBDIR "/" + kLibraryName};
+  return {folder + "/" + kLibraryName, folder + "/../" PV_INSTALL_LIBDIR "/" + kLibraryName,
 #ifdef PV_BUILD_PLUGIN_LIBRARY
-  paths.push_back(PV_BUILD_PLUGIN_LIBRARY);
+          PV_BUILD_PLUGIN_LIBRARY,
 #endif
-  return paths;
+  };
 }
 
 std::unique_ptr<PluginHost> PluginHost::Load(Options options) {
