@@ -81,6 +81,57 @@ TEST(VisibleSamples, APixelColumnKeepsItsEndsAndEveryNewHeightOfEachSeries) {
   EXPECT_EQ(VisibleSamples(x, {&stepped}, noY).Count(), 10u);
 }
 
+// The rule spelt out sample by sample: the samples of the window that end
+// or begin a pixel column, and those that put a series at a half-pixel
+// height it has not had in the column yet (a value that is no number
+// always counts as new).
+std::vector<double> ChosenByTheRule(const std::vector<double>& x, const std::vector<std::vector<double>>& ys,
+                                    const PlotScales& s) {
+  const auto column = [&](double v) { return std::floor((v - s.xLower) * s.width / (s.xUpper - s.xLower)); };
+  const auto level = [&](double v) {
+    return std::isfinite(v) && v != kNoValue ? std::floor((v - *s.yLower) * 2 * s.height / (*s.yUpper - *s.yLower))
+                                             : v;
+  };
+  int64_t first = 0, last = static_cast<int64_t>(x.size()) - 1;
+  while (first + 1 < static_cast<int64_t>(x.size()) && x[first + 1] <= s.xLower) ++first;
+  while (last > 0 && x[last - 1] > s.xUpper) --last;
+  std::vector<double> chosen;
+  for (int64_t k = first; k <= last; ++k) {
+    const double c = column(x[k]);
+    bool keep = k == first || k == last || column(x[k - 1]) != c || column(x[k + 1]) != c;
+    for (const std::vector<double>& y : ys) {
+      const double h = level(k < static_cast<int64_t>(y.size()) ? y[k] : kNoValue);
+      bool had = false;
+      for (int64_t j = k - 1; j >= first && column(x[j]) == c; --j)
+        had = had || level(j < static_cast<int64_t>(y.size()) ? y[j] : kNoValue) == h;
+      keep = keep || !had;
+    }
+    if (keep) chosen.push_back(static_cast<double>(k));
+  }
+  return chosen;
+}
+
+TEST(VisibleSamples, HeightsInsideAndOutsideThePlotAreaAreChosenByTheRule) {
+  // Samples crowded 25 to a pixel column on a plot area 20 pixels tall,
+  // with values inside the y range, on its edges, beyond it on both sides,
+  // gaps and a series that ends early.
+  std::mt19937_64 rng(11);
+  std::uniform_int_distribution<int> pick(0, 9);
+  std::uniform_real_distribution<double> inside(0.0, 1.0), beyond(-3.0, 4.0);
+  constexpr int32_t n = 2000;
+  std::vector<double> x, a, b;
+  for (int32_t i = 0; i < n; ++i) {
+    x.push_back(i);
+    const int kind = pick(rng);
+    a.push_back(kind < 5 ? inside(rng) : kind < 7 ? beyond(rng) : kind == 7 ? 1.0 : kind == 8 ? 0.0 : std::nan(""));
+    if (i < n * 2 / 3) b.push_back(std::round(inside(rng) * 8) / 8);
+  }
+  const fw::Array<double> xs(x), as(a), bs(b);
+  for (const PlotScales& scales : {PlotScales{100.5, 1900.5, 72, 0.0, 1.0, 20}, PlotScales{-5, 3000, 40, 0.25, 0.75, 7}}) {
+    EXPECT_EQ(Indexes(VisibleSamples(xs, {&as, &bs}, scales), n), ChosenByTheRule(x, {a, b}, scales));
+  }
+}
+
 // A 700 x 325 chart of the series on the plot tab's plot area, with its
 // line width and symbols, at fixed scales; its pixels.
 std::vector<uint32_t> ChartPixels(const std::vector<double>& x, const std::vector<std::vector<double>>& ys,
