@@ -19,6 +19,8 @@ public:
 protected:
     // How an outline through that many plotted points is drawn.
     OutlineMode outlineMode(std::size_t points) const;
+    // Whether the layer draws on a surface without anti-aliasing.
+    bool plainSurface() const;
 };
 
 class PolarSplineAreaLayerImpl : public virtual PolarSplineAreaLayer, public PolarAreaLayerImpl {

@@ -22,7 +22,7 @@ std::vector<DensePolyline::Point> CoarseOutline::finish()
     return out;
 }
 
-void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& outline, uint32_t fill)
+void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& outline, bool plain, uint32_t fill)
 {
     if (!countable(outline.size())) return;
     std::vector<double> x, y;
@@ -32,7 +32,7 @@ void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& out
         x.push_back(p.x);
         y.push_back(p.y);
     }
-    drawWhole(surface, x, y, kNoEdge, fill);
+    drawWhole(surface, x, y, plain ? fill : kNoEdge, fill);
 }
 
 void edgeThinned(DrawArea* surface, const DensePolyline& outline, DensePolyline::Point first,

@@ -3,22 +3,22 @@
 // surface's polygon draws it (the inside filled in the layer colour, then
 // its edges in the border colour), from points handed over in drawing order.
 //
-// An outline far denser than the pixels of an anti-aliased surface is
-// thinned in one pass (DensePolyline): each run of points that stays within
-// a ninth of a pixel of one line keeps only its extremes along it and where
-// it ends. The edge is the polar line layer's dense line in the border
-// colour: one stroke per run over the extent of its points, then the
-// closing edge, in vector output too. The fill takes the same thinning at
-// four times the tolerance, whose outline stays within a pixel of the
-// points, so it differs only under the edge: a white-noise outline round
-// the plot has far fewer corners to sort on every row. Neither the
-// outline nor its edges are ever held whole. A plain surface with an
-// opaque edge colour gets the corners that change its pixels
-// (PolarOutlinePixels).
+// An outline far denser than the pixels is thinned in one pass
+// (DensePolyline): each run of points that stays within a ninth of a pixel
+// of one line keeps only its extremes along it and where it ends. The edge
+// is the polar line layer's dense line in the border colour: one stroke per
+// run over the extent of its points, then the closing edge, in vector
+// output too. The fill takes the same thinning at four times the
+// tolerance, whose outline stays within a pixel of the points, so it
+// differs only under the edge: a white-noise outline round the plot has far
+// fewer corners to sort on every row. On a plain surface, whose fill stops
+// short of the pixels of its own edges, the thinned fill is edged in its
+// own colour, so that it reaches the line. Neither the outline nor its
+// edges are ever held whole.
 //
-// drawPolarOutline(surface, mode, walk, border, fill): walk(take) hands
-// every point of the outline to take(points, count) in order, a batch at a
-// time (points: anything with x and y); it may be walked twice.
+// drawPolarOutline(surface, mode, plain, walk, border, fill): walk(take)
+// hands every point of the outline to take(points, count) in order, a batch
+// at a time (points: anything with x and y); it may be walked twice.
 
 #include <algorithm>
 #include <cmath>
@@ -27,14 +27,12 @@
 #include <vector>
 
 #include "chartlib/charttypes/DensePolyline.h"
-#include "chartlib/charttypes/PolarOutlinePixels.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 namespace pv {
 
-// How an outline is drawn: through every point, thinned for an
-// anti-aliased surface, or through the corners a plain one needs.
-enum class OutlineMode { kEveryPoint, kThinned, kPixelCorners };
+// How an outline is drawn: through every point, or thinned.
+enum class OutlineMode { kEveryPoint, kThinned };
 
 namespace polaroutline {
 
@@ -63,8 +61,9 @@ private:
     DensePolyline thin_;
 };
 
-// Fills the thinned outline, without its edges.
-void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& outline, uint32_t fill);
+// Fills the thinned outline: without its edges, or on a plain surface with
+// them in the fill colour.
+void fillThinned(DrawArea* surface, const std::vector<DensePolyline::Point>& outline, bool plain, uint32_t fill);
 // Edges a thinned outline as the dense line layer draws its line.
 void edgeThinned(DrawArea* surface, const DensePolyline& outline, DensePolyline::Point first,
                  DensePolyline::Point last, uint32_t border);
@@ -75,21 +74,9 @@ void drawWhole(DrawArea* surface, const std::vector<double>& x, const std::vecto
 }  // namespace polaroutline
 
 template <typename Walk>
-void drawPolarOutline(DrawArea* surface, OutlineMode mode, Walk&& walk, uint32_t border, uint32_t fill)
+void drawPolarOutline(DrawArea* surface, OutlineMode mode, bool plain, Walk&& walk, uint32_t border, uint32_t fill)
 {
     if (!surface) return;
-    if (mode == OutlineMode::kPixelCorners) {
-        PolarOutlinePixels corners;
-        walk([&](const auto* points, std::size_t count) {
-            for (std::size_t k = 0; k < count; ++k) corners.add(points[k].x, points[k].y);
-        });
-        // Too few corners left to make a polygon of all of them.
-        if (corners.exact() && corners.x().size() >= 3) {
-            polaroutline::drawWhole(surface, corners.x(), corners.y(), border, fill);
-            return;
-        }
-        mode = OutlineMode::kEveryPoint;
-    }
     if (mode == OutlineMode::kEveryPoint) {
         std::vector<double> x, y;
         walk([&](const auto* points, std::size_t count) {
@@ -116,7 +103,7 @@ void drawPolarOutline(DrawArea* surface, OutlineMode mode, Walk&& walk, uint32_t
     // The polygon draws nothing of fewer corners.
     if (count < 3) return;
     dense.finish();
-    polaroutline::fillThinned(surface, coarse.finish(), fill);
+    polaroutline::fillThinned(surface, coarse.finish(), plain, fill);
     polaroutline::edgeThinned(surface, dense, first, last, border);
 }
 

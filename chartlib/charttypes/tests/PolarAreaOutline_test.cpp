@@ -1,7 +1,8 @@
 // The outline of polar area and spline area layers: drawn as the surface's
 // polygon through every point draws it, exactly while the data fit the
-// pixels, and to within a few levels under the edge once they are far
-// denser, edged there as the polar line layer draws the same points.
+// pixels, and to within a few pixels of the edge once they are far denser,
+// edged there as the polar line layer draws the same points, with or
+// without anti-aliasing.
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/Axis.h"
@@ -201,7 +202,8 @@ protected:
 // far denser data fill an outline of far fewer corners and are edged by
 // strokes over the runs of points, as the dense line layer draws them: the
 // pictures differ only under the edge, within three pixels of it (where
-// the unthinned edges overdraw one another, partly covered pixels darken).
+// the unthinned edges overdraw one another, partly covered pixels darken),
+// with or without anti-aliasing.
 TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
 {
     struct Case {
@@ -210,12 +212,14 @@ TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
         int points;
         uint32_t colour;
         bool thinned;
+        bool plain = false;
     };
     const Case cases[] = {
         {Kind::kArea, Shape::kWalk, 300, 0x806666FF, false},
         {Kind::kSplineArea, Shape::kSpikes, 300, 0x806666FF, false},
         {Kind::kArea, Shape::kSpikes, 1256, 0x6666FF, false},
         {Kind::kSplineArea, Shape::kWalk, 1256, 0x6666FF, false},
+        {Kind::kArea, Shape::kStairs, 1256, 0x806666FF, false, true},
         {Kind::kArea, Shape::kSmooth, 40000, 0x806666FF, true},
         {Kind::kSplineArea, Shape::kSmooth, 40000, 0x6666FF, true},
         {Kind::kArea, Shape::kWalk, 40000, 0x806666FF, true},
@@ -224,15 +228,22 @@ TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
         {Kind::kSplineArea, Shape::kSpikes, 40000, 0x6666FF, true},
         {Kind::kArea, Shape::kNoise, 40000, 0x806666FF, true},
         {Kind::kSplineArea, Shape::kNoise, 40000, 0x6666FF, true},
+        {Kind::kArea, Shape::kWalk, 40000, 0x6666FF, true, true},
+        {Kind::kSplineArea, Shape::kSpikes, 40000, 0x806666FF, true, true},
+        {Kind::kArea, Shape::kStairs, 40000, 0x806666FF, true, true},
+        {Kind::kArea, Shape::kNoise, 40000, 0x6666FF, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.kind == Kind::kArea ? "area " : "spline area ") << c.points
-                                        << " points, shape " << static_cast<int>(c.shape));
+                                        << " points, shape " << static_cast<int>(c.shape)
+                                        << (c.plain ? ", plain" : ""));
         Recorder drawn;
+        drawn.setAntiAlias(!c.plain, 0);
         const PolarAreaLayerImpl& l = draw(c.kind, radii(c.shape, c.points), c.colour, drawn);
         const std::vector<PolarLayerImpl::PlottedPoint> all = outline(c.kind, l);
         ASSERT_EQ(drawn.corners.size(), 1u);
         DrawAreaImpl whole;
+        whole.setAntiAlias(!c.plain, 0);
         drawWhole(whole, all, l.borderColor(), l.color());
         if (!c.thinned) {
             EXPECT_EQ(drawn.corners[0], static_cast<int>(all.size()));
@@ -251,19 +262,22 @@ TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
 // radii jump across the plot a million edges cost what the line costs.
 TEST_F(PolarAreaOutlineTest, ADenseEdgeIsThePolarLineLayersLine)
 {
-    for (const Shape shape : {Shape::kWalk, Shape::kSpikes, Shape::kNoise})
-        for (const uint32_t border : {0x203060u, 0x60203060u}) {
-            SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << ", border " << std::hex << border);
-            const std::vector<double> r = radii(shape, 40000);
-            DrawAreaImpl edged;
-            PolarAreaLayerImpl area;
-            area.setBorderColor(border);
-            paint(area, r, 0xFF000000u, edged);
-            DrawAreaImpl lined;
-            PolarLineLayerImpl line;
-            paint(line, r, border, lined);
-            EXPECT_EQ(compare(edged, lined).pixels, 0);
-        }
+    for (const bool plain : {false, true})
+        for (const Shape shape : {Shape::kWalk, Shape::kSpikes, Shape::kNoise})
+            for (const uint32_t border : {0x203060u, 0x60203060u}) {
+                SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << ", border " << std::hex
+                                                << border << (plain ? ", plain" : ""));
+                const std::vector<double> r = radii(shape, 40000);
+                DrawAreaImpl edged, lined;
+                edged.setAntiAlias(!plain, 0);
+                lined.setAntiAlias(!plain, 0);
+                PolarAreaLayerImpl area;
+                area.setBorderColor(border);
+                paint(area, r, 0xFF000000u, edged);
+                PolarLineLayerImpl line;
+                paint(line, r, border, lined);
+                EXPECT_EQ(compare(edged, lined).pixels, 0);
+            }
     const std::vector<double> r = radii(Shape::kWalk, 20000);
     DrawAreaImpl edged, lined;
     for (DrawAreaImpl* surface : {&edged, &lined}) {
@@ -278,57 +292,6 @@ TEST_F(PolarAreaOutlineTest, ADenseEdgeIsThePolarLineLayersLine)
         }
     }
     EXPECT_TRUE(withoutIds(svgText(edged)) == withoutIds(svgText(lined)));
-}
-
-// A plain surface fills up to the pixels of the edges themselves: under an
-// opaque edge it keeps only the corners that change a pixel, and comes out
-// the same to the byte; under a translucent one, whose pixels darken each
-// time an edge crosses them, and in vector output it keeps every point.
-TEST_F(PolarAreaOutlineTest, PlainSurfacesKeepTheirPixels)
-{
-    struct Case {
-        Kind kind;
-        Shape shape;
-        uint32_t colour, border;
-        int percent;  // of the corners kept at most; 0: every point, exactly
-    };
-    const Case cases[] = {
-        {Kind::kArea, Shape::kWalk, 0x6666FF, 0xFFFFFFFFu, 30},
-        {Kind::kSplineArea, Shape::kWalk, 0x806666FF, 0x203060, 30},
-        {Kind::kArea, Shape::kSmooth, 0x806666FF, 0x203060, 5},
-        {Kind::kArea, Shape::kSpikes, 0x6666FF, 0x203060, 100},
-        {Kind::kArea, Shape::kNoise, 0x806666FF, 0x203060, 100},
-        {Kind::kArea, Shape::kStairs, 0x806666FF, 0x203060, 20},
-        {Kind::kSplineArea, Shape::kStairs, 0x6666FF, 0xFFFFFFFFu, 20},
-        {Kind::kArea, Shape::kWalk, 0x806666FF, 0xFFFFFFFFu, 0},
-        {Kind::kArea, Shape::kStairs, 0x6666FF, 0x80203060, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.kind == Kind::kArea ? "area" : "spline area") << ", shape "
-                                        << static_cast<int>(c.shape) << ", border " << std::hex << c.border);
-        Recorder plain;
-        plain.setAntiAlias(false, 0);
-        layer.reset(c.kind == Kind::kArea ? new PolarAreaLayerImpl : new PolarSplineAreaLayerImpl);
-        layer->setBorderColor(c.border);
-        paint(*layer, radii(c.shape, 20000), c.colour, plain);
-        const std::vector<PolarLayerImpl::PlottedPoint> all = outline(c.kind, *layer);
-        ASSERT_EQ(plain.corners.size(), 1u);
-        if (c.percent > 0)
-            EXPECT_LE(plain.corners[0], static_cast<int>(all.size()) * c.percent / 100);
-        else
-            EXPECT_EQ(plain.corners[0], static_cast<int>(all.size()));
-        DrawAreaImpl whole;
-        whole.setAntiAlias(false, 0);
-        drawWhole(whole, all, layer->borderColor(), layer->color());
-        EXPECT_EQ(compare(plain, whole).pixels, 0);
-    }
-
-    Recorder vector;
-    vector.setAntiAlias(false, 0);
-    vector.enableVectorOutput();
-    draw(Kind::kSplineArea, radii(Shape::kWalk, 20000), 0x6666FF, vector);
-    ASSERT_EQ(vector.corners.size(), 1u);
-    EXPECT_EQ(vector.corners[0], 20000);
 }
 
 }  // namespace
