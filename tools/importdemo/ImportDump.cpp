@@ -18,7 +18,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -84,9 +86,7 @@ void DumpLog(const fs::path& log) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Dump(int argc, char** argv) {
   const bool importOnly = argc > 1 && std::string(argv[1]) == "--import-only";
   if (importOnly) {
     --argc;
@@ -114,9 +114,15 @@ int main(int argc, char** argv) {
   marvist::App().logFile = log.string();
   marvist::SetMainWindowFactory([] { return std::make_shared<marvist::HeadlessMainWindow>(); });
 
+  char* rest = nullptr;
+  const double span = std::strtod(argv[2], &rest);
+  if (rest == argv[2] || *rest != '\0' || !std::isfinite(span)) {
+    std::fprintf(stderr, "marvist_import_dump: SECONDS is not a number: %s\n", argv[2]);
+    return 2;
+  }
   const auto start = marvist::Utility::CreateDateFromSQLDateTime(argc == 4 ? argv[3] : "2010-11-01 00:00:00");
   auto end = fw::New<fw::Date>(*start);
-  end->SetTotalSeconds(start->TotalSeconds() + std::stod(argv[2]));
+  end->SetTotalSeconds(start->TotalSeconds() + span);
   auto dataset = fw::New<marvist::pHDataset>();
   marvist::pHOrvexReader reader;
   reader.Constructor();
@@ -146,4 +152,16 @@ int main(int argc, char** argv) {
   DumpLog(log);
   fs::remove(log);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A fixture folder without its routes, say, ends the run with its message.
+  try {
+    return Dump(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "marvist_import_dump: %s\n", e.what());
+  }
+  return 2;
 }
