@@ -1,5 +1,6 @@
 // orvexserver: serves a fixture folder as the Orvex data system on 127.0.0.1
 // until SIGINT or SIGTERM (see README.md).
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,12 +19,17 @@ int Usage() {
   return 2;
 }
 
-// A whole number of at most a day's milliseconds, digits only.
-bool ParseCount(const std::string& text, unsigned long& value) {
-  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  value = std::stoul(text);
-  return value <= 86400000UL;
+// A whole number of at most `limit`, digits only: no sign, no blanks, and
+// nothing that overflows.
+template <class Number>
+bool ParseCount(const std::string& text, Number limit, Number& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && value <= limit;
 }
+
+// Delays, trickle steps and their sizes: at most a day's milliseconds.
+constexpr unsigned long kLargestPace = 86400000UL;
 
 }  // namespace
 
@@ -39,30 +45,26 @@ int main(int argc, char** argv) {
     if (arg == "--fixtures") {
       fixtures = value;
     } else if (arg == "--port") {
-      char* end = nullptr;
-      port = std::strtoul(value.c_str(), &end, 10);
-      if (*end != '\0' || port > 65535) return Usage();
+      if (!ParseCount(value, 65535UL, port)) return Usage();
     } else if (arg == "--port-file") {
       portFile = value;
     } else if (arg == "--log") {
       logFile = value;
     } else if (arg == "--delay") {
       unsigned long ms = 0;
-      if (!ParseCount(value, ms)) return Usage();
+      if (!ParseCount(value, kLargestPace, ms)) return Usage();
       pace.delay = std::chrono::milliseconds(ms);
     } else if (arg == "--trickle") {
       const std::size_t comma = value.find(',');
       unsigned long bytes = 0, ms = 0;
-      if (comma == std::string::npos || !ParseCount(value.substr(0, comma), bytes) || bytes == 0 ||
-          !ParseCount(value.substr(comma + 1), ms)) {
+      if (comma == std::string::npos || !ParseCount(value.substr(0, comma), kLargestPace, bytes) || bytes == 0 ||
+          !ParseCount(value.substr(comma + 1), kLargestPace, ms)) {
         return Usage();
       }
       pace.trickleBytes = bytes;
       pace.trickleInterval = std::chrono::milliseconds(ms);
     } else if (arg == "--flood") {
-      char* end = nullptr;
-      flood = std::strtoull(value.c_str(), &end, 10);
-      if (*end != '\0' || value.empty() || value[0] == '-') return Usage();
+      if (!ParseCount(value, ~0ULL, flood)) return Usage();
     } else {
       return Usage();
     }
