@@ -156,6 +156,40 @@ protected:
         return off;
     }
 
+    // The pixels of white background that no path of white pixels joins to
+    // the border of the picture: holes inside what is drawn.
+    static int enclosedBackground(DrawAreaImpl& surface)
+    {
+        surface.resolvePixels();
+        std::vector<char> reached(kSide * kSide, 0);
+        std::vector<int> open;
+        const auto visit = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= kSide || y >= kSide || reached[y * kSide + x]) return;
+            if (surface.getPixel(x, y) != 0xFFFFFF) return;
+            reached[y * kSide + x] = 1;
+            open.push_back(y * kSide + x);
+        };
+        for (int k = 0; k < kSide; ++k) {
+            visit(k, 0);
+            visit(k, kSide - 1);
+            visit(0, k);
+            visit(kSide - 1, k);
+        }
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            visit(at % kSide - 1, at / kSide);
+            visit(at % kSide + 1, at / kSide);
+            visit(at % kSide, at / kSide - 1);
+            visit(at % kSide, at / kSide + 1);
+        }
+        int enclosed = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (!reached[y * kSide + x] && surface.getPixel(x, y) == 0xFFFFFF) ++enclosed;
+        return enclosed;
+    }
+
     static std::string svgText(DrawAreaImpl& surface)
     {
         const MemBlock block = surface.outSVGMem();
@@ -254,6 +288,12 @@ TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
         DrawAreaImpl band;
         drawBand(band, all);
         EXPECT_EQ(offBand(drawn, whole, band), 0);
+        // A plain fill reaches the edge: it leaves enclosed only the
+        // background the polygon through every point leaves, and a few
+        // pinholes where strokes a fraction of a pixel apart part.
+        if (c.plain) {
+            EXPECT_LE(enclosedBackground(drawn), enclosedBackground(whole) + 40);
+        }
     }
 }
 
