@@ -126,7 +126,19 @@ void TextList::SetLength(size_t index, size_t length) {
   }
 }
 
+void TextList::AppendUnstored(uint8_t length) {
+  // With no place of its own, it adds nothing to those after it in its group.
+  const size_t index = size();
+  if (placeEach_ || index % kGroup == 0) places_.push_back(0);
+  if (!placeEach_ && index % kGroup == 0) {
+    groupPlace_ = 0;
+    groupBytes_ = 0;
+  }
+  lengths_.push_back(length);
+}
+
 void TextList::push_back(std::string_view text) {
+  if (text.empty()) return AppendUnstored(0);
   // The usual text, a short value with room in the open block, takes the
   // short way: a logger file appends tens of millions of them, and the
   // general Store and a library copy of a few bytes cost a fifth of its
@@ -171,6 +183,18 @@ void TextList::push_back(std::string_view text) {
     longLengths_.Set(lengths_.size() - 1, static_cast<uint32_t>(text.size()));
   }
   liveBytes_ += text.size();
+}
+
+void TextList::push_back_number(double number, NumberText text) {
+  if (text != numberText_) {
+    WriteOutNumberTexts();
+    numberText_ = text;
+  }
+  // Texts held as numbers lie below numbers_.size(), among texts read.
+  if (numbers_.size() < size()) ReadNumbers();
+  AppendUnstored(kNumberText);
+  numbers_.push_back(number);
+  ++numberTexts_;
 }
 
 uint32_t TextList::OpenBlockPlace(size_t offset) const {

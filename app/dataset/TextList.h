@@ -52,6 +52,10 @@ class TextList {
 
   size_t size() const { return lengths_.size(); }
   void push_back(std::string_view text);
+  // Appends text(number), written only when it is read; number must be what
+  // fw::CDbl reads from it. The rule is the list's one rule (see
+  // ReplaceByNumber).
+  void push_back_number(double number, NumberText text);
   // The longest source a list takes its pieces from.
   static constexpr size_t kMaxSourceBytes = size_t{1} << 30;
   // Appends the text that stands at [offset, offset + length) of the source
@@ -93,6 +97,8 @@ class TextList {
     return length == kLongText ? longLengths_.At(index) : length;
   }
   void SetLength(size_t index, size_t length);
+  // Appends a text stored nowhere: empty, or (kNumberText) held as a number.
+  void AppendUnstored(uint8_t length);
   // The place of a copy of the text in the blocks. The `keep` bytes stored
   // last (an open group's texts) go along into a new block, so that the
   // text follows them in the same block.

@@ -31,9 +31,18 @@ void Data::ShareDates(const Data& other) {
   if (GetNumSamples() == 0) Dates = other.Dates;
 }
 
-void Data::AddAtSharedDate(std::string_view value) {
+void Data::CheckSharedDate() const {
   if (Dates->size() <= Values.size()) throw fw::OutOfBoundsException("No shared date for sample " + std::to_string(Values.size()));
+}
+
+void Data::AddAtSharedDate(std::string_view value) {
+  CheckSharedDate();
   Values.push_back(value);
+}
+
+void Data::AddNumberAtSharedDate(double number, TextList::NumberText text) {
+  CheckSharedDate();
+  Values.push_back_number(number, text);
 }
 
 size_t Data::Checked(int32_t index) const {

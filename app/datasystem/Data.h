@@ -77,8 +77,13 @@ class Data {
   // then needs no date objects made. Past the shared dates,
   // fw::OutOfBoundsException.
   void AddAtSharedDate(std::string_view value);
+  // The same for the value text(number), written when it is read
+  // (TextList::push_back_number).
+  void AddNumberAtSharedDate(double number, TextList::NumberText text);
 
  private:
+  // Raises fw::OutOfBoundsException unless a shared date awaits the next sample.
+  void CheckSharedDate() const;
   // Raises fw::OutOfBoundsException unless index names a sample.
   size_t Checked(int32_t index) const;
   // Before the date of the next sample goes in: when another series that

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "framework/core/Format.h"
 
@@ -15,33 +16,38 @@ constexpr int kDecimals = 4;
 constexpr uint64_t kScale = 10000;
 // Magnitudes below this keep their scaled value within 63 bits.
 constexpr double kLargest = 9.0e14;
+// Below this a double lies within far less than half a ten-thousandth of
+// the four-decimal number it stands for, so that it writes that number back.
+constexpr double kLargestNumber = 1.0e9;
 
 // |value| times 10^4, rounded to a whole number from the exact value, ties
 // to even; false for what does not fit.
 bool Scaled(double value, uint64_t& scaled) {
-  const double magnitude = std::fabs(value);
-  if (!(magnitude < kLargest)) return false;
-  if (magnitude == 0) {
-    scaled = 0;
+  if (!(std::fabs(value) < kLargest)) return false;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  if (biased == 0) {
+    scaled = 0;  // zero, or far below half a unit of the last decimal
     return true;
   }
-  int exponent = 0;
-  // magnitude = mantissa * 2^(exponent - 53), mantissa a 53-bit whole number.
-  const auto mantissa = static_cast<uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
-  const int shift = 53 - exponent;
-  const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kScale;
+  // |value| * 10^4 = mantissa * 625 * 2^-shift, mantissa a 53-bit whole
+  // number: the product stays below 2^63.
+  const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const uint64_t product = mantissa * (kScale / 16);
+  const int shift = 1075 - 4 - biased;
   if (shift <= 0) {
-    scaled = static_cast<uint64_t>(product << -shift);
+    scaled = product << -shift;  // below kLargest * 10^4: no bit lost
     return true;
   }
-  if (shift >= 120) {
-    scaled = 0;  // far below half a unit of the last decimal
+  if (shift >= 64) {
+    scaled = 0;  // below half a unit
     return true;
   }
-  const unsigned __int128 whole = product >> shift;
-  const unsigned __int128 rest = product - (whole << shift);
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-  scaled = static_cast<uint64_t>(whole) + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+  const uint64_t whole = product >> shift;
+  const uint64_t rest = product - (whole << shift);
+  const uint64_t half = uint64_t{1} << (shift - 1);
+  scaled = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
   return true;
 }
 
@@ -76,6 +82,15 @@ std::string UpToFourDecimals(double value) {
   int decimals = kDecimals;
   for (uint64_t rest = scaled % kScale; decimals > 1 && rest % 10 == 0; rest /= 10) --decimals;
   return Text(scaled, value < 0 && scaled != 0, true, decimals);
+}
+
+double FourDecimalsNumber(double value) {
+  uint64_t scaled = 0;
+  if (!(std::fabs(value) < kLargestNumber) || !Scaled(value, scaled)) return std::numeric_limits<double>::quiet_NaN();
+  if (scaled == 0) return 0;  // no minus sign is written
+  // scaled is below 2^53: one correctly rounded division reads the text.
+  const double magnitude = static_cast<double>(scaled) / kScale;
+  return value < 0 ? -magnitude : magnitude;
 }
 
 }  // namespace marvist::DecimalText

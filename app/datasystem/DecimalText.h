@@ -18,4 +18,11 @@ std::string FourDecimals(double value);
 // at most four decimals ("-12.3", "0.0").
 std::string UpToFourDecimals(double value);
 
+// What fw::CDbl reads from either text of the value: the value rounded to
+// four decimals, for a series that keeps it as a number and writes its text
+// only when it is read (TextList); both texts of the number are those of the
+// value. NaN for a magnitude of 10^9 or more, infinities and NaN, whose
+// texts are kept as texts.
+double FourDecimalsNumber(double value);
+
 }  // namespace marvist::DecimalText

@@ -52,11 +52,12 @@ struct Plan {
 Plan PlanOntoGrid(const double* gridSeconds, size_t gridCount, const double* sampleSeconds, size_t sampleCount,
                   const std::function<void()>& step);
 
-// Calls text(std::string_view) once per grid time of the plan, in grid
-// order, for the values of the samples the plan was made for; offset is
-// subtracted from every value taken into a mean.
-template <class Text>
-void Means(const Plan& plan, const double* values, double offset, Text text);
+// Calls mean(double sum, int32_t count) once per grid time of the plan, in
+// grid order, with the sum and count of the values of the samples it takes
+// (of those the plan was made for); offset is subtracted from every value
+// taken into a sum. MeanText writes the mean.
+template <class Mean>
+void Means(const Plan& plan, const double* values, double offset, Mean mean);
 
 // Both in one: one text per grid time reached.
 std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
@@ -66,14 +67,14 @@ std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
 // The mean of count values, as it is written.
 std::string MeanText(double sum, int32_t count);
 
-template <class Text>
-void Means(const Plan& plan, const double* values, double offset, Text text) {
+template <class Mean>
+void Means(const Plan& plan, const double* values, double offset, Mean mean) {
   // Each grid time's values are added in sample order, as the pass takes them.
   Array<double> sums(plan.counts.size(), 0.0);
   for (size_t k = 0; k < plan.gridOf.size(); ++k) {
     if (plan.gridOf[k] != Plan::kNone) sums[static_cast<size_t>(plan.gridOf[k])] += values[k] - offset;
   }
-  for (size_t j = 0; j < sums.size(); ++j) text(std::string_view(MeanText(sums[j], plan.counts[j])));
+  for (size_t j = 0; j < sums.size(); ++j) mean(sums[j], plan.counts[j]);
 }
 
 }  // namespace SensorResampling

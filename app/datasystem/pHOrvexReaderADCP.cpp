@@ -2,6 +2,7 @@
 // ensemble, decoded into the first depth cell's velocities of beams 1 to 3.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,30 @@ int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 void DecodeHex(std::string_view text, ADCP::PD0DataStructure::Bytes& bytes) {
   bytes.resize(text.size() / 2);
   size_t count = 0, i = 0;
-  // A record is pairs of digits up to its line feed: two at a time while so.
+  // A record is pairs of digits up to its line feed: 32 digits at a time,
+  // checked and converted without a branch per digit, so that the compiler
+  // can take them in vector registers.
+  const auto* digits = reinterpret_cast<const unsigned char*>(text.data());
+  for (constexpr size_t kRun = 32; i + kRun <= text.size(); i += kRun, count += kRun / 2) {
+    unsigned char others = 0;
+    for (size_t k = 0; k < kRun; ++k) {
+      const unsigned char c = digits[i + k];
+      const unsigned char noDigit = static_cast<unsigned char>(c - '0') > 9;
+      const unsigned char noLetter = static_cast<unsigned char>((c | 0x20) - 'a') > 5;
+      others |= noDigit & noLetter;
+    }
+    if (others) break;
+    // Into a run of its own first: bytes written straight to `bytes` might
+    // overlap the text for all the compiler knows.
+    std::uint8_t run[kRun / 2];
+    for (size_t k = 0; k < kRun / 2; ++k) {
+      // A digit's low four bits, plus 9 for a letter (bit 6).
+      const unsigned char high = digits[i + 2 * k], low = digits[i + 2 * k + 1];
+      run[k] = static_cast<std::uint8_t>((((high & 0xf) + 9 * (high >> 6)) << 4) + (low & 0xf) + 9 * (low >> 6));
+    }
+    std::memcpy(bytes.data() + count, run, sizeof run);
+  }
+  // Then two at a time while so.
   for (; i + 1 < text.size(); i += 2) {
     const int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
     if ((high | low) < 0) break;

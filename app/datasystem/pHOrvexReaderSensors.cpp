@@ -2,7 +2,9 @@
 // CTD's temperature times, and a probe with the calibrations of the sensor's
 // service metadata.
 #include <algorithm>
+#include <cmath>
 
+#include "app/datasystem/DecimalText.h"
 #include "app/datasystem/SensorResampling.h"
 #include "app/datasystem/pHOrvexReader.h"
 #include "app/services/AppServices.h"
@@ -32,21 +34,31 @@ void SecondsOf(const Data& series, Numbers& seconds) {
 }
 
 // The series over the variable that holds the means of the values at the
-// grid's times.
+// grid's times. With `asNumbers`, a series the recomputation never rewrites
+// keeps its means as numbers and writes their texts only when they are read:
+// a day at 1 Hz has millions of them, and most are only ever drawn.
 fw::Ref<Data> MeansOnGrid(const fw::Ref<RecordVariable>& variable, const SensorResampling::Plan& plan,
-                          const Numbers& values, double offset, pHRecordAdapter& grid) {
+                          const Numbers& values, double offset, bool asNumbers, pHRecordAdapter& grid) {
   fw::Ref<Data> averaged = fw::New<Data>(variable);
   // On a grid of the data system's own series, the averaged series shares
   // its dates, as it would share its date objects.
   const auto* gridSeries = dynamic_cast<const DataSeriesOf<Data>*>(grid.d.get());
   if (grid.f == nullptr && gridSeries != nullptr) {
     averaged->ShareDates(*gridSeries->Series());
-    SensorResampling::Means(plan, values.data(), offset, [&](std::string_view text) { averaged->AddAtSharedDate(text); });
+    SensorResampling::Means(plan, values.data(), offset, [&](double sum, int32_t count) {
+      const double number = asNumbers && count > 0 ? DecimalText::FourDecimalsNumber(sum / count) : NAN;
+      if (number == number) {
+        averaged->AddNumberAtSharedDate(number, DecimalText::FourDecimals);
+      } else {
+        averaged->AddAtSharedDate(SensorResampling::MeanText(sum, count));
+      }
+    });
     return averaged;
   }
   int32_t j = 0;
-  SensorResampling::Means(plan, values.data(), offset,
-                          [&](std::string_view text) { averaged->Add(std::string(text), grid.GetDate(j++)); });
+  SensorResampling::Means(plan, values.data(), offset, [&](double sum, int32_t count) {
+    averaged->Add(SensorResampling::MeanText(sum, count), grid.GetDate(j++));
+  });
   return averaged;
 }
 
@@ -119,7 +131,8 @@ void pHOrvexReader::AddProbe(fw::Ref<pHDataset>& dataset, int32_t deviceId,
       values.resize(static_cast<size_t>(series.GetNumSamples()));
       series.GetNumbers(0, series.GetNumSamples(), values.data());
       const double offset = i == kTemperatureSeries ? KELVIN : 0;
-      averaged[i] = MeansOnGrid(series.GetRecordVariable(), *used, values, offset, *grid);
+      averaged[i] = MeansOnGrid(series.GetRecordVariable(), *used, values, offset, kTypes[i] != pHRecordAdapter::Type::PH,
+                                *grid);
     }
     for (int i = 0; i < kSensorSeries; ++i) {
       dataset->AddRecordAdapter(fw::New<pHRecordAdapter>(averaged[i], kTypes[i]));

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <system_error>
@@ -239,8 +240,39 @@ int32_t StrComp(std::string_view a, std::string_view b, int32_t mode) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+namespace {
+
+// The usual reading, a few digits with or without a point and no exponent
+// ("-12.345"), read in one pass: up to 2^53 the digits are a double as they
+// stand, and one division by an exact power of ten rounds correctly, as the
+// full reading does. False, with nothing read, for anything else.
+bool ReadShortDecimal(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  constexpr size_t kMostDigits = 18;  // their number stays below 10^18
+  size_t i = 0;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  uint64_t digits = 0;
+  size_t count = 0, decimals = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++count) digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++count, ++decimals) {
+      digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+    }
+  }
+  if (count == 0 || count > kMostDigits || digits > (uint64_t{1} << 53)) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return false;
+  const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
   const std::string_view body = SkipBlanks(text);
+  if (double value = 0; ReadShortDecimal(body, value)) return value;
   if (const size_t hex = HexLength(body)) return HexValue(body.substr(2, hex - 2));
   const size_t length = DecimalLength(body);
   return length == 0 ? 0.0 : DecimalValue(body.substr(0, length));

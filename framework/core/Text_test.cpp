@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 
 #include "framework/core/Format.h"
 
@@ -47,6 +49,33 @@ TEST(Text, ValReadsTheNumberAtTheStart) {
     EXPECT_EQ(Val(c.text), c.val) << c.text;
     EXPECT_EQ(CDbl(c.text), c.val) << c.text;
     EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+  }
+}
+
+// Short decimals take a quicker reading; it must round as the C library
+// does, to the last bit, including the digits where one division could go
+// wrong (more than 2^53, seventeen and more digits, many decimals).
+TEST(Text, ValRoundsEveryDecimalAsTheCLibraryDoes) {
+  const char* const fixed[] = {
+      "0.1",  "-0",   "-0.0", "+.5",  "9007199254740993", "9007199254740992", "0.30000000000000004",
+      "1.7976931348623157", "123456789012345678", "1234567890123456789", "0.000000000000000001",
+      "4.35",  "-424.501", "33.4191", "5.", "000000000000000000012.5", "2.2250738585072014",
+  };
+  for (const char* text : fixed) {
+    const double expected = std::strtod(text, nullptr);
+    EXPECT_EQ(std::signbit(Val(text)), std::signbit(expected)) << text;
+    EXPECT_EQ(Val(text), expected) << text;
+  }
+  std::mt19937_64 random(20261214);
+  for (int n = 0; n < 200000; ++n) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(random() % 20);
+    const int point = static_cast<int>(random() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    ASSERT_EQ(Val(text), std::strtod(text.c_str(), nullptr)) << text;
   }
 }
 

@@ -112,6 +112,48 @@ TEST(TextList, RepackingKeepsTextsHeldAsNumbers) {
   }
 }
 
+std::string Quarters(double number) { return std::to_string(number * 4) + "/4"; }
+std::string Halves(double number) { return std::to_string(number * 2) + "/2"; }
+
+// Numbers appended among texts stand in their groups as empty texts do: the
+// texts around them keep their places across the blocks, and every number
+// writes its text when read, also after another rule replaces some of them
+// and after a replacement of one by a text.
+TEST(TextList, AppendedNumbersKeepTheirTextsAndThoseAroundThem) {
+  TextList list;
+  std::vector<std::string> expected;
+  auto isNumber = [](size_t i) { return i % 5 == 1 || i % 11 == 0; };
+  for (size_t i = 0; i < 300000; ++i) {
+    if (isNumber(i)) {
+      list.push_back_number(static_cast<double>(i) / 4, Quarters);
+      expected.push_back(Quarters(static_cast<double>(i) / 4));
+    } else {
+      // Letters before the digits but for every 23rd text.
+      expected.push_back(std::string(i % 23, static_cast<char>('a' + i % 26)) + std::to_string(i));
+      list.push_back(expected.back());
+    }
+  }
+  auto check = [&](const char* when) {
+    ASSERT_EQ(list.size(), expected.size()) << when;
+    std::string scratch;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(list.Text(i), expected[i]) << when << " " << i;
+      ASSERT_EQ(list.TextView(i, scratch), expected[i]) << when << " " << i;
+    }
+  };
+  check("appended");
+  for (size_t i = 0; i < expected.size(); i += 101) {
+    const double number = isNumber(i) ? static_cast<double>(i) / 4 : (i % 23 == 0 ? static_cast<double>(i) : 0);
+    EXPECT_EQ(list.Number(i), number) << i;
+  }
+  const double half = 0.5;
+  list.ReplaceByNumbers(7, 1, &half, Halves);  // the quarters are written out first
+  expected[7] = Halves(half);
+  list.Replace(11, "eleven");
+  expected[11] = "eleven";
+  check("changed");
+}
+
 // Every length around the short way's copies of 1 to 16 bytes, in a block
 // that fills up in between: each text distinct in every byte, so that a byte
 // copied from the wrong place or left out shows.

@@ -6,12 +6,15 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "framework/core/Format.h"
+#include "framework/core/Text.h"
 
 namespace {
 
 using marvist::DecimalText::FourDecimals;
+using marvist::DecimalText::FourDecimalsNumber;
 using marvist::DecimalText::UpToFourDecimals;
 
 TEST(DecimalText, WritesWhatFormatWrites) {
@@ -45,6 +48,33 @@ TEST(DecimalText, AgreesWithFormatOnSensorAndVelocityValues) {
       ASSERT_EQ(fw::Format(value, "#.0000"), FourDecimals(value)) << value;
       ASSERT_EQ(fw::Format(value, "-0.0###"), UpToFourDecimals(value)) << value;
     }
+  }
+}
+
+// A series keeps the number and writes its text when read: the number must
+// be the text's, to the bit, and write that same text back.
+TEST(DecimalText, ANumberIsWhatItsTextReadsAndWritesItBack) {
+  std::mt19937_64 random(20261214);
+  std::uniform_real_distribution<double> sensor(-2000, 2000);
+  std::uniform_int_distribution<int> exponent(-30, 29);
+  std::vector<double> values = {0, -0.0, 0.5, -0.00004, -0.00005, 0.00005, 0.03125, 9.99995, 999999999.99994,
+                                -999999999.99996, 1e-300};
+  for (int i = 0; i < 100000; ++i) {
+    values.push_back((sensor(random) + sensor(random) + sensor(random)) / 3);
+    values.push_back(std::ldexp(sensor(random) / 2000, exponent(random)));
+  }
+  for (const double value : values) {
+    const double number = FourDecimalsNumber(value);
+    ASSERT_FALSE(std::isnan(number)) << value;
+    const double read = fw::CDbl(FourDecimals(value));
+    ASSERT_EQ(number, read) << value;
+    ASSERT_EQ(std::signbit(number), std::signbit(read)) << value;
+    ASSERT_EQ(FourDecimals(number), FourDecimals(value)) << value;
+    ASSERT_EQ(UpToFourDecimals(number), UpToFourDecimals(value)) << value;
+  }
+  // Too large to keep its decimals, or no number at all: kept as text.
+  for (const double value : {1e9, -1e9, 1e20, std::numeric_limits<double>::infinity(), std::nan("")}) {
+    EXPECT_TRUE(std::isnan(FourDecimalsNumber(value))) << value;
   }
 }
 
