@@ -265,8 +265,20 @@ std::string_view TextList::TextView(size_t index, std::string& scratch) const {
 
 void TextList::ReadNumbers() const {
   // Texts held as numbers all lie below numbers_.size(): only stored ones are left.
-  EachPlace(numbers_.size(), [this](size_t i, uint32_t place) {
-    numbers_.push_back(fw::CDbl(std::string_view(At(place), Length(i))));
+  const size_t from = numbers_.size();
+  if (!placeEach_) {
+    EachPlace(from, [this](size_t i, uint32_t place) { numbers_.push_back(fw::CDbl(std::string_view(At(place), Length(i)))); });
+    return;
+  }
+  // A reader's pieces: their places and lengths a block at a time, not looked up one by one.
+  size_t i = from;
+  places_.ForEachSpan(from, size() - from, [&](const uint32_t* places, size_t n) {
+    lengths_.ForEachSpan(i, n, [&](const uint8_t* lengths, size_t m) {
+      for (size_t k = 0; k < m; ++k, ++i) {
+        const size_t length = lengths[k] == kLongText ? longLengths_.At(i) : lengths[k];
+        numbers_.push_back(fw::CDbl(std::string_view(At(*places++), length)));
+      }
+    });
   });
 }
 

@@ -48,7 +48,8 @@ std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
   }
   const Plan plan = PlanOntoGrid(gridSeconds.data(), gridSeconds.size(), seconds.data(), seconds.size(), step);
   std::vector<std::string> texts;
-  Means(plan, values.data(), offset, [&texts](double sum, int32_t count) { texts.push_back(MeanText(sum, count)); });
+  Array<double> sums;
+  Means(plan, values.data(), offset, sums, [&texts](double sum, int32_t count) { texts.push_back(MeanText(sum, count)); });
   return texts;
 }
 

@@ -55,9 +55,10 @@ Plan PlanOntoGrid(const double* gridSeconds, size_t gridCount, const double* sam
 // Calls mean(double sum, int32_t count) once per grid time of the plan, in
 // grid order, with the sum and count of the values of the samples it takes
 // (of those the plan was made for); offset is subtracted from every value
-// taken into a sum. MeanText writes the mean.
+// taken into a sum. MeanText writes the mean. `sums` is room for the sums,
+// which a sensor's series pass on to each other.
 template <class Mean>
-void Means(const Plan& plan, const double* values, double offset, Mean mean);
+void Means(const Plan& plan, const double* values, double offset, Array<double>& sums, Mean mean);
 
 // Both in one: one text per grid time reached.
 std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
@@ -68,9 +69,9 @@ std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
 std::string MeanText(double sum, int32_t count);
 
 template <class Mean>
-void Means(const Plan& plan, const double* values, double offset, Mean mean) {
+void Means(const Plan& plan, const double* values, double offset, Array<double>& sums, Mean mean) {
   // Each grid time's values are added in sample order, as the pass takes them.
-  Array<double> sums(plan.counts.size(), 0.0);
+  sums.assign(plan.counts.size(), 0.0);
   for (size_t k = 0; k < plan.gridOf.size(); ++k) {
     if (plan.gridOf[k] != Plan::kNone) sums[static_cast<size_t>(plan.gridOf[k])] += values[k] - offset;
   }

@@ -36,16 +36,18 @@ void SecondsOf(const Data& series, Numbers& seconds) {
 // The series over the variable that holds the means of the values at the
 // grid's times. With `asNumbers`, a series the recomputation never rewrites
 // keeps its means as numbers and writes their texts only when they are read:
-// a day at 1 Hz has millions of them, and most are only ever drawn.
+// a day at 1 Hz has millions of them, and most are only ever drawn. `sums`
+// is room for the sums, passed from series to series.
 fw::Ref<Data> MeansOnGrid(const fw::Ref<RecordVariable>& variable, const SensorResampling::Plan& plan,
-                          const Numbers& values, double offset, bool asNumbers, pHRecordAdapter& grid) {
+                          const Numbers& values, double offset, bool asNumbers, pHRecordAdapter& grid,
+                          Numbers& sums) {
   fw::Ref<Data> averaged = fw::New<Data>(variable);
   // On a grid of the data system's own series, the averaged series shares
   // its dates, as it would share its date objects.
   const auto* gridSeries = dynamic_cast<const DataSeriesOf<Data>*>(grid.d.get());
   if (grid.f == nullptr && gridSeries != nullptr) {
     averaged->ShareDates(*gridSeries->Series());
-    SensorResampling::Means(plan, values.data(), offset, [&](double sum, int32_t count) {
+    SensorResampling::Means(plan, values.data(), offset, sums, [&](double sum, int32_t count) {
       const double number = asNumbers && count > 0 ? DecimalText::FourDecimalsNumber(sum / count) : NAN;
       if (number == number) {
         averaged->AddNumberAtSharedDate(number, DecimalText::FourDecimals);
@@ -56,7 +58,7 @@ fw::Ref<Data> MeansOnGrid(const fw::Ref<RecordVariable>& variable, const SensorR
     return averaged;
   }
   int32_t j = 0;
-  SensorResampling::Means(plan, values.data(), offset, [&](double sum, int32_t count) {
+  SensorResampling::Means(plan, values.data(), offset, sums, [&](double sum, int32_t count) {
     averaged->Add(SensorResampling::MeanText(sum, count), grid.GetDate(j++));
   });
   return averaged;
@@ -111,7 +113,7 @@ void pHOrvexReader::AddProbe(fw::Ref<pHDataset>& dataset, int32_t deviceId,
     grid->GetTotalSeconds(0, static_cast<int32_t>(gridSeconds.size()), gridSeconds.data());
     // The four series of a record share its time: one plan serves them all,
     // unless a series has times of its own.
-    Numbers times, seconds, values;
+    Numbers times, seconds, values, sums;
     SecondsOf(*device.data[0], times);
     const SensorResampling::Plan plan =
         SensorResampling::PlanOntoGrid(gridSeconds.data(), gridSeconds.size(), times.data(), times.size(), step);
@@ -132,7 +134,7 @@ void pHOrvexReader::AddProbe(fw::Ref<pHDataset>& dataset, int32_t deviceId,
       series.GetNumbers(0, series.GetNumSamples(), values.data());
       const double offset = i == kTemperatureSeries ? KELVIN : 0;
       averaged[i] = MeansOnGrid(series.GetRecordVariable(), *used, values, offset, kTypes[i] != pHRecordAdapter::Type::PH,
-                                *grid);
+                                *grid, sums);
     }
     for (int i = 0; i < kSensorSeries; ++i) {
       dataset->AddRecordAdapter(fw::New<pHRecordAdapter>(averaged[i], kTypes[i]));

@@ -152,6 +152,11 @@ TEST(TextList, AppendedNumbersKeepTheirTextsAndThoseAroundThem) {
   list.Replace(11, "eleven");
   expected[11] = "eleven";
   check("changed");
+  // Every text has its own place now; texts appended after it read as numbers,
+  // a long one (its length in the side table) among them.
+  const size_t first = list.size();
+  for (size_t k = 0; k < 40; ++k) list.push_back(k == 7 ? std::string(290, '0') + "12.5" : std::to_string(k) + ".25");
+  for (size_t k = 0; k < 40; ++k) EXPECT_EQ(list.Number(first + k), k == 7 ? 12.5 : static_cast<double>(k) + 0.25) << k;
 }
 
 // Every length around the short way's copies of 1 to 16 bytes, in a block
