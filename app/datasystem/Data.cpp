@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/datasystem/DecimalText.h"
 #include "framework/core/RuntimeException.h"
 
 namespace marvist {
@@ -43,6 +44,15 @@ void Data::AddAtSharedDate(std::string_view value) {
 void Data::AddNumberAtSharedDate(double number, TextList::NumberText text) {
   CheckSharedDate();
   Values.push_back_number(number, text);
+}
+
+void Data::AddDecimalsAtSharedDate(double value, TextList::NumberText text) {
+  const double number = DecimalText::FourDecimalsNumber(value);
+  if (number == number) {
+    AddNumberAtSharedDate(number, text);
+  } else {
+    AddAtSharedDate(text(value));
+  }
 }
 
 size_t Data::Checked(int32_t index) const {

@@ -80,6 +80,9 @@ class Data {
   // The same for the value text(number), written when it is read
   // (TextList::push_back_number).
   void AddNumberAtSharedDate(double number, TextList::NumberText text);
+  // AddAtSharedDate(text(value)) for a rule of DecimalText: the value is
+  // kept as its number wherever that writes the same text back.
+  void AddDecimalsAtSharedDate(double value, TextList::NumberText text);
 
  private:
   // Raises fw::OutOfBoundsException unless a shared date awaits the next sample.

@@ -125,9 +125,10 @@ void pHOrvexReader::AddADCP(fw::Ref<pHDataset>& dataset, int32_t deviceId,
       TestAbort();
       DecodeHex(records->GetValueView(i, scratch), bytes);
       const ADCP::Data sample = parser.parseFields(bytes);
-      series[0]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.x));
-      series[1]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.y));
-      series[2]->AddAtSharedDate(DecimalText::UpToFourDecimals(sample.z));
+      // "-0.0###", kept as numbers: most of a day's velocities are only ever drawn.
+      series[0]->AddDecimalsAtSharedDate(sample.x, DecimalText::UpToFourDecimals);
+      series[1]->AddDecimalsAtSharedDate(sample.y, DecimalText::UpToFourDecimals);
+      series[2]->AddDecimalsAtSharedDate(sample.z, DecimalText::UpToFourDecimals);
       fw::YieldToNextThread();
     }
     // Added only once every record is decoded: a failure part-way adds nothing.

@@ -2,7 +2,6 @@
 // CTD's temperature times, and a probe with the calibrations of the sensor's
 // service metadata.
 #include <algorithm>
-#include <cmath>
 
 #include "app/datasystem/DecimalText.h"
 #include "app/datasystem/SensorResampling.h"
@@ -48,9 +47,8 @@ fw::Ref<Data> MeansOnGrid(const fw::Ref<RecordVariable>& variable, const SensorR
   if (grid.f == nullptr && gridSeries != nullptr) {
     averaged->ShareDates(*gridSeries->Series());
     SensorResampling::Means(plan, values.data(), offset, sums, [&](double sum, int32_t count) {
-      const double number = asNumbers && count > 0 ? DecimalText::FourDecimalsNumber(sum / count) : NAN;
-      if (number == number) {
-        averaged->AddNumberAtSharedDate(number, DecimalText::FourDecimals);
+      if (asNumbers && count > 0) {
+        averaged->AddDecimalsAtSharedDate(sum / count, DecimalText::FourDecimals);
       } else {
         averaged->AddAtSharedDate(SensorResampling::MeanText(sum, count));
       }

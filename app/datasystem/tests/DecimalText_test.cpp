@@ -69,6 +69,7 @@ TEST(DecimalText, ANumberIsWhatItsTextReadsAndWritesItBack) {
     const double read = fw::CDbl(FourDecimals(value));
     ASSERT_EQ(number, read) << value;
     ASSERT_EQ(std::signbit(number), std::signbit(read)) << value;
+    ASSERT_EQ(number, fw::CDbl(UpToFourDecimals(value))) << value;
     ASSERT_EQ(FourDecimals(number), FourDecimals(value)) << value;
     ASSERT_EQ(UpToFourDecimals(number), UpToFourDecimals(value)) << value;
   }
