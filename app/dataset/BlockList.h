@@ -66,7 +66,7 @@ class BlockList {
 
   // Makes the next slots ready: a new block when the open one is full, and
   // past the small first block, which comes from the heap, the next
-  // kPopulateBytes of a fresh block made resident (blocks are aligned to
+  // PopulateStep of a fresh block made resident (blocks are aligned to
   // kPopulateBytes; a kept block is resident already).
   void NextSlots() {
     if (next_ == end_) {
@@ -78,8 +78,9 @@ class BlockList {
       populated_ = blocks_.size() == 1 || !fresh ? end_ : next_;
     }
     if (next_ == populated_) {
-      PopulateAhead(next_);
-      populated_ = std::min(end_, next_ + std::max<size_t>(kPopulateBytes / sizeof(T), 1));
+      const size_t bytes = std::min(PopulateStep(size_ * sizeof(T)), static_cast<size_t>(end_ - next_) * sizeof(T));
+      PopulateAhead(next_, bytes);
+      populated_ = next_ + bytes / sizeof(T);
     }
   }
 

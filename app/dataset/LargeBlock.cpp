@@ -147,7 +147,7 @@ void* AllocatePlainBlock(size_t bytes, bool* fresh) {
   return block;
 }
 
-void PopulateAhead(void* at) { madvise(at, kPopulateBytes, MADV_POPULATE_WRITE); }
+void PopulateAhead(void* at, size_t bytes) { madvise(at, bytes, MADV_POPULATE_WRITE); }
 
 void* AllocateLargeBlock(size_t bytes, bool* fresh) {
   if (bytes < kLargeBlockBytes) return AllocatePlainBlock(bytes, fresh);

@@ -22,6 +22,7 @@
 // query in memory used before, and the larger the query the more of its
 // memory was fresh. A kept block still holds what its last owner wrote.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
@@ -61,10 +62,20 @@ size_t KeptLargeBlockBytes();
 // use, so that from now on only what is used again is kept.
 void ReleaseKeptLargeBlocks();
 
-// Makes [at, at + kPopulateBytes) resident and writable, at being a
-// kPopulateBytes boundary inside a block of MakeLargeBlock. Only advice: a
-// kernel without it leaves the pages to fault in one by one.
-void PopulateAhead(void* at);
+constexpr size_t kPageBytes = 4096;
+
+// How far a list makes its block resident ahead of its writes once it holds
+// `held` bytes: as far again, from a page up to kPopulateBytes. A short list
+// then keeps little room resident that it never writes (a small import
+// fills dozens of them), and a long one still takes few calls.
+constexpr size_t PopulateStep(size_t held) {
+  return std::clamp((held + kPageBytes - 1) / kPageBytes * kPageBytes, kPageBytes, kPopulateBytes);
+}
+
+// Makes [at, at + bytes) resident and writable: whole pages, from a page
+// boundary, inside a block of MakeLargeBlock. Only advice: a kernel without
+// it leaves the pages to fault in one by one.
+void PopulateAhead(void* at, size_t bytes);
 
 template <class T>
 LargeBlockPtr<T> MakeLargeBlock(size_t count, bool* fresh = nullptr) {

@@ -75,8 +75,9 @@ void TextList::SetSource(std::shared_ptr<const std::string> source) {
 
 void TextList::MakeResident(size_t end) {
   while (blockPopulated_ < end) {
-    PopulateAhead(blocks_.back().get() + blockPopulated_);
-    blockPopulated_ += kPopulateBytes;
+    const size_t bytes = std::min(PopulateStep(liveBytes_), blockBytes_ - blockPopulated_);
+    PopulateAhead(blocks_.back().get() + blockPopulated_, bytes);
+    blockPopulated_ += bytes;
   }
 }
 
