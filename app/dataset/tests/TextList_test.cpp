@@ -8,6 +8,16 @@
 namespace marvist {
 namespace {
 
+// Every text of the list, read both ways, is the expected one.
+void ExpectTexts(const TextList& list, const std::vector<std::string>& expected, const char* when) {
+  ASSERT_EQ(list.size(), expected.size()) << when;
+  std::string scratch;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(list.Text(i), expected[i]) << when << " " << i;
+    ASSERT_EQ(list.TextView(i, scratch), expected[i]) << when << " " << i;
+  }
+}
+
 TEST(TextList, KeepsTextsThroughAppendsAndReplacements) {
   TextList list;
   std::vector<std::string> expected;
@@ -55,14 +65,7 @@ TEST(TextList, FindsEveryTextFromItsGroupAndAfterTheFirstChange) {
         list.push_back(expected.back());
       }
     };
-    auto check = [&](const char* when) {
-      ASSERT_EQ(list.size(), expected.size()) << when;
-      std::string scratch;
-      for (size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_EQ(list.Text(i), expected[i]) << when << " " << i;
-        ASSERT_EQ(list.TextView(i, scratch), expected[i]) << when << " " << i;
-      }
-    };
+    auto check = [&](const char* when) { ExpectTexts(list, expected, when); };
     auto replace = [&] {
       list.Replace(20, "replaced");
       expected[20] = "replaced";
@@ -133,14 +136,7 @@ TEST(TextList, AppendedNumbersKeepTheirTextsAndThoseAroundThem) {
       list.push_back(expected.back());
     }
   }
-  auto check = [&](const char* when) {
-    ASSERT_EQ(list.size(), expected.size()) << when;
-    std::string scratch;
-    for (size_t i = 0; i < expected.size(); ++i) {
-      ASSERT_EQ(list.Text(i), expected[i]) << when << " " << i;
-      ASSERT_EQ(list.TextView(i, scratch), expected[i]) << when << " " << i;
-    }
-  };
+  auto check = [&](const char* when) { ExpectTexts(list, expected, when); };
   check("appended");
   for (size_t i = 0; i < expected.size(); i += 101) {
     const double number = isNumber(i) ? static_cast<double>(i) / 4 : (i % 23 == 0 ? static_cast<double>(i) : 0);
