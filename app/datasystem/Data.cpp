@@ -41,18 +41,11 @@ void Data::AddAtSharedDate(std::string_view value) {
   Values.push_back(value);
 }
 
-void Data::AddNumberAtSharedDate(double number, TextList::NumberText text) {
-  CheckSharedDate();
-  Values.push_back_number(number, text);
-}
-
 void Data::AddDecimalsAtSharedDate(double value, TextList::NumberText text) {
   const double number = DecimalText::FourDecimalsNumber(value);
-  if (number == number) {
-    AddNumberAtSharedDate(number, text);
-  } else {
-    AddAtSharedDate(text(value));
-  }
+  if (number != number) return AddAtSharedDate(text(value));
+  CheckSharedDate();
+  Values.push_back_number(number, text);
 }
 
 size_t Data::Checked(int32_t index) const {

@@ -77,11 +77,10 @@ class Data {
   // then needs no date objects made. Past the shared dates,
   // fw::OutOfBoundsException.
   void AddAtSharedDate(std::string_view value);
-  // The same for the value text(number), written when it is read
-  // (TextList::push_back_number).
-  void AddNumberAtSharedDate(double number, TextList::NumberText text);
   // AddAtSharedDate(text(value)) for a rule of DecimalText: the value is
-  // kept as its number wherever that writes the same text back.
+  // kept as its number, the text written when it is read
+  // (TextList::push_back_number), wherever that number writes the same
+  // text back.
   void AddDecimalsAtSharedDate(double value, TextList::NumberText text);
 
  private:
