@@ -55,45 +55,76 @@ std::string ReplaceOccurrences(std::string_view text, std::string_view find,
   return result;
 }
 
-// Length of the decimal number at the start of text (sign, digits, point,
-// digits, exponent); 0 when it holds no digit.
-size_t DecimalLength(std::string_view text) {
+// The decimal number at the start of a text (sign, digits, point, digits,
+// exponent) and, for its value, its digits read as one whole number.
+struct DecimalScan {
+  size_t length = 0;  // 0 when it holds no digit
+  bool negative = false;
+  bool exponent = false;
+  size_t digits = 0;    // before and after the point
+  size_t decimals = 0;  // after the point
+  uint64_t whole = 0;   // the digits as a number; wraps past 19 of them
+};
+
+// Inlined, so that its fields stay in registers: Val reads millions of numbers.
+[[gnu::always_inline]] inline DecimalScan ScanDecimal(std::string_view text) {
+  DecimalScan scan;
   size_t i = 0;
+  scan.negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++scan.digits) {
+    scan.whole = scan.whole * 10 + static_cast<uint64_t>(text[i] - '0');
   }
-  if (digits == 0) return 0;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++scan.digits, ++scan.decimals) {
+      scan.whole = scan.whole * 10 + static_cast<uint64_t>(text[i] - '0');
+    }
+  }
+  if (scan.digits == 0) return scan;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     if (j < text.size() && IsDigit(text[j])) {
       while (j < text.size() && IsDigit(text[j])) ++j;
       i = j;
+      scan.exponent = true;
     }
   }
-  return i;
+  scan.length = i;
+  return scan;
 }
 
-// The value of a decimal number of the given text, which DecimalLength accepted.
-double DecimalValue(std::string_view number) {
-  std::string_view body = number;
-  if (!body.empty() && body.front() == '+') body.remove_prefix(1);  // from_chars takes no '+'
+// The value of a decimal number with an exponent or many digits, as the C
+// library reads it.
+double FullDecimalValue(std::string_view number, bool negative) {
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);  // from_chars takes no '+'
   double value = 0;
-  const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)end;
   if (error == std::errc::result_out_of_range) {
     // Too large saturates to infinity, too small underflows to zero.
-    const size_t e = body.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < body.size() && body[e + 1] == '-';
-    const bool negative = !body.empty() && body.front() == '-';
+    const size_t e = number.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
     if (tiny) return negative ? -0.0 : 0.0;
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   }
   return value;
+}
+
+// The value of the decimal number `scan` found at the start of text. The
+// usual number, a few digits with or without a point and no exponent
+// ("-12.345"), takes one step: up to 2^53 its digits are a double as they
+// stand, and one division by an exact power of ten rounds correctly, as the
+// full reading does.
+double DecimalValue(std::string_view text, const DecimalScan& scan) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  constexpr size_t kMostDigits = 18;  // their number stays below 10^18
+  if (scan.exponent || scan.digits > kMostDigits || scan.whole > (uint64_t{1} << 53)) {
+    return FullDecimalValue(text.substr(0, scan.length), scan.negative);
+  }
+  const double magnitude = static_cast<double>(scan.whole) / kPowersOfTen[scan.decimals];
+  return scan.negative ? -magnitude : magnitude;
 }
 
 // Length of "&h" and hex digits at the start of text, or 0.
@@ -240,42 +271,12 @@ int32_t StrComp(std::string_view a, std::string_view b, int32_t mode) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-namespace {
-
-// The usual reading, a few digits with or without a point and no exponent
-// ("-12.345"), read in one pass: up to 2^53 the digits are a double as they
-// stand, and one division by an exact power of ten rounds correctly, as the
-// full reading does. False, with nothing read, for anything else.
-bool ReadShortDecimal(std::string_view text, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
-                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-  constexpr size_t kMostDigits = 18;  // their number stays below 10^18
-  size_t i = 0;
-  const bool negative = i < text.size() && text[i] == '-';
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  uint64_t digits = 0;
-  size_t count = 0, decimals = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i, ++count) digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
-  if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++count, ++decimals) {
-      digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
-    }
-  }
-  if (count == 0 || count > kMostDigits || digits > (uint64_t{1} << 53)) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return false;
-  const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
-}  // namespace
-
 double Val(std::string_view text) {
   const std::string_view body = SkipBlanks(text);
-  if (double value = 0; ReadShortDecimal(body, value)) return value;
-  if (const size_t hex = HexLength(body)) return HexValue(body.substr(2, hex - 2));
-  const size_t length = DecimalLength(body);
-  return length == 0 ? 0.0 : DecimalValue(body.substr(0, length));
+  // A hex number starts with '&', where a decimal one cannot.
+  if (const DecimalScan scan = ScanDecimal(body); scan.length > 0) return DecimalValue(body, scan);
+  const size_t hex = HexLength(body);
+  return hex == 0 ? 0.0 : HexValue(body.substr(2, hex - 2));
 }
 
 double CDbl(std::string_view text) { return Val(text); }
@@ -283,7 +284,7 @@ double CDbl(std::string_view text) { return Val(text); }
 bool IsNumeric(std::string_view text) {
   const std::string_view body = SkipBlanks(text);
   size_t length = HexLength(body);
-  if (length == 0) length = DecimalLength(body);
+  if (length == 0) length = ScanDecimal(body).length;
   if (length == 0) return false;
   return SkipBlanks(body.substr(length)).empty();
 }
