@@ -1,6 +1,7 @@
 #include "app/datasystem/Data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/datasystem/DecimalText.h"
 #include "framework/core/RuntimeException.h"
@@ -43,7 +44,7 @@ void Data::AddAtSharedDate(std::string_view value) {
 
 void Data::AddDecimalsAtSharedDate(double value, TextList::NumberText text) {
   const double number = DecimalText::FourDecimalsNumber(value);
-  if (number != number) return AddAtSharedDate(text(value));
+  if (std::isnan(number)) return AddAtSharedDate(text(value));  // kept as its text
   CheckSharedDate();
   Values.push_back_number(number, text);
 }
