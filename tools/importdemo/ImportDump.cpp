@@ -35,6 +35,7 @@
 #include "framework/core/Array.h"
 #include "framework/core/Date.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/core/Text.h"
 #include "framework/net/Network.h"
 #include "tools/orvexserver/SampleServer.h"
 
@@ -114,9 +115,8 @@ int Dump(int argc, char** argv) {
   marvist::App().logFile = log.string();
   marvist::SetMainWindowFactory([] { return std::make_shared<marvist::HeadlessMainWindow>(); });
 
-  char* rest = nullptr;
-  const double span = std::strtod(argv[2], &rest);
-  if (rest == argv[2] || *rest != '\0' || !std::isfinite(span)) {
+  const double span = fw::IsNumeric(argv[2]) ? fw::Val(argv[2]) : std::nan("");
+  if (!std::isfinite(span)) {
     std::fprintf(stderr, "marvist_import_dump: SECONDS is not a number: %s\n", argv[2]);
     return 2;
   }
