@@ -34,7 +34,8 @@ struct Built {
 
 // The chart with the bars added by the factory, or by hand as full-length
 // data sets that hold one item each.
-Built build(bool byFactory, int method, bool trimmed, bool swapped)
+Built build(bool byFactory, int method, bool trimmed, bool swapped, const std::vector<double>& data = kData,
+            const std::vector<uint32_t>& colours = kColours)
 {
     Built b{test::newChart(320, 240, 0xFFFFFF), nullptr};
     XYChart* c = b.chart.get();
@@ -42,16 +43,16 @@ Built build(bool byFactory, int method, bool trimmed, bool swapped)
     c->addLegend(300, 10);
     c->swapXY(swapped);
     if (trimmed) c->setTrimData(2, 5);
-    const int n = static_cast<int>(kData.size());
+    const int n = static_cast<int>(data.size());
     BarLayer* layer;
     if (byFactory) {
-        layer = c->addBarLayer3(kData.data(), n, kColours.data(), static_cast<int>(kColours.size()), kNames, 6);
+        layer = c->addBarLayer3(data.data(), n, colours.data(), static_cast<int>(colours.size()), kNames, 6);
     } else {
         layer = c->addBarLayer2(kOverlay, 0);
         for (int i = 0; i < n; ++i) {
-            std::vector<double> one(kData.size(), kNoValue);
-            one[static_cast<size_t>(i)] = kData[static_cast<size_t>(i)];
-            layer->addDataSet(one.data(), n, i < static_cast<int>(kColours.size()) ? kColours[i] : 0xFFFFFFFFu,
+            std::vector<double> one(data.size(), kNoValue);
+            one[static_cast<size_t>(i)] = data[static_cast<size_t>(i)];
+            layer->addDataSet(one.data(), n, i < static_cast<int>(colours.size()) ? colours[i] : 0xFFFFFFFFu,
                               i < 6 ? kNames[i] : nullptr);
         }
     }
@@ -103,6 +104,27 @@ TEST(BarItemDataSets, DrawMapAndRangeAsTheFullDataSetsWould)
                     EXPECT_EQ(text(made.layer->getImageCoor(-1, item)), text(full.layer->getImageCoor(-1, item)))
                         << item;
             }
+}
+
+TEST(BarItemDataSets, CrowdedBarsPastTheFirstBlockOfItemsDrawAsTheFullDataSetsWould)
+{
+    // Over 1300 items the 260 pixels of the plot take five each, so only the
+    // bars reaching highest and lowest of a pixel are drawn; the items are
+    // scanned 512 at a time. The first 512 reach far up and down, the rest a
+    // little, so a reach left over from an earlier block picks other bars.
+    std::vector<double> data(1300);
+    std::vector<uint32_t> colours(data.size());
+    for (size_t i = 0; i < data.size(); ++i) {
+        const double far = 100.0 - static_cast<double>(i % 50);
+        data[i] = i < 512 ? (i % 2 ? far : -far) : static_cast<double>(i * 37 % 23) - 11;
+        colours[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    }
+    for (const int method : {kOverlay, kStack}) {
+        SCOPED_TRACE(method == kOverlay ? "overlay" : "stack");
+        Built made = build(true, method, false, false, data, colours);
+        Built full = build(false, method, false, false, data, colours);
+        EXPECT_EQ(pixels(made.chart.get()), pixels(full.chart.get()));
+    }
 }
 
 TEST(BarItemDataSets, ManyBarsTakeMemoryInProportionToTheirCount)

@@ -90,6 +90,16 @@ TEST_F(HostStringEncodings, BytesThatAreNoTextGiveNoString) {
       {"UTF-8 encoded U+DFFF", 0, "\xED\xBF\xBF"s},
       {"UTF-8 past U+10FFFF", 0, "\xF4\x90\x80\x80"s},
       {"UTF-8 five-byte form", 0, "\xF8\x88\x80\x80\x80"s},
+      // F8 to FF lead no form; read as four-byte leads they would spell
+      // U+10000, U+40000, U+80000, U+C0000 and U+100000.
+      {"UTF-8 lead F8", 0, "\xF8\x90\x80\x80"s},
+      {"UTF-8 lead F9", 0, "\xF9\x80\x80\x80"s},
+      {"UTF-8 lead FA", 0, "\xFA\x80\x80\x80"s},
+      {"UTF-8 lead FB", 0, "\xFB\x80\x80\x80"s},
+      {"UTF-8 lead FC", 0, "\xFC\x80\x80\x80"s},
+      {"UTF-8 lead FD", 0, "\xFD\x80\x80\x80"s},
+      {"UTF-8 lead FE", 0, "\xFE\x80\x80\x80"s},
+      {"UTF-8 lead FF", 0, "\xFF\x80\x80\x80"s},
       {"UTF-8 overlong NUL", 0, "\xC0\x80"s},
       {"UTF-8 overlong slash", 0, "\xE0\x80\xAF"s},
       {"UTF-8 overlong U+FFFF", 0, "\xF0\x8F\xBF\xBF"s},
