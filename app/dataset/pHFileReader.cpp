@@ -90,7 +90,8 @@ struct pHFileReader::Import {
   fw::Ref<fw::TextInputStream> stream;
   fw::Array<std::string> fields{"", ""};
   int64_t lineNumber = 0;  // 64 bits: a file of more than 2^31 lines does not wrap
-  int64_t headerFields = 0;  // of the first header line
+  int64_t headerColumns = 0;  // named columns of the first header line, the time's included
+  bool lineEnded = true;  // the line came with its line end
   bool sawHeader = false;
   // The date of the data lines and that of the line before, whole seconds.
   int64_t running = WholeSeconds(fw::Date());
@@ -108,14 +109,14 @@ struct pHFileReader::Import {
   // taken without the line tests and the field array: a logger file is
   // millions of them. False for any other line.
   bool PlainDataLine();
-  // Stores the cells of a data line that holds no NUL (a line holding one
+  // Stores the values of a data line that holds no NUL (a line holding one
   // is reported before it gets here).
   void DataLine();
   void StartDateLine();
   void Vsn1CalibrationDate();
   void ProbeCalibrationDate(pHProbe& probe);
-  // False (and reported) when the data line cannot be taken whole.
-  bool DataLineIsWhole();
+  // False (and reported) when the data line's values cannot be taken whole.
+  bool DataLineIsWhole(int64_t values, bool closingComma);
   void Stop(const std::string& message);
   // Reports the line as skipped.
   void Skip(const std::string& kind, const std::string& message);
@@ -149,6 +150,7 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
   while (!work.stream->IsEOF()) {
     ++work.lineNumber;
     work.stream->ReadLine(Data);
+    work.lineEnded = work.stream->LineEnded();
     if (work.PlainDataLine()) {
       fw::YieldToNextThread();
       continue;
@@ -216,10 +218,13 @@ bool pHFileReader::Import::Dispatch(LineKind kind) {
 }
 
 bool pHFileReader::Import::Header() {
-  const int64_t n = fields.Ubound();
+  // A header that ends with a comma, as the logger's data lines do, names no
+  // column after it.
+  int64_t n = fields.Ubound();
+  if (n >= 1 && fields[n].empty()) --n;
   sawHeader = true;
   if (!ds.HeaderInitialized) {
-    headerFields = fields.Count();
+    headerColumns = n + 1;
     // The columns keep the data lines' times once between them.
     const auto times = std::make_shared<SecondsList>();
     for (int64_t k = 0; k <= n; ++k) {
@@ -257,29 +262,32 @@ void pHFileReader::Import::Skip(const std::string& kind, const std::string& mess
   messages.Report(kind, message + fw::Str(lineNumber) + fw::EndOfLine() + "Ignore");
 }
 
-// A line of a time and at most one value stores nothing and always passes. A
-// line that stores values must fit the header: at most one field more than it
-// (the logger ends its lines with a comma), and a value for every series
-// besides its last field, which is never stored. A line without the closing
-// comma cannot be told from one cut inside its last value (a file read while
-// the logger writes it), so it is damaged too: storing all but its last field
-// would leave the last series a sample short of the others.
-bool pHFileReader::Import::DataLineIsWhole() {
-  const auto count = static_cast<int64_t>(cells.size());
-  if (count < 3) return true;
+// A line that came with its line end is whole, with or without the closing
+// comma the logger writes (a spreadsheet saves the lines without it). Only
+// the file's last line, without its line end and without that comma, may be
+// cut inside its last value (a file read while the logger writes it): it is
+// damaged. A line of a time alone stores nothing and passes. A line that
+// stores values must fit the header: a value for every series, and no more
+// values than the header has columns.
+bool pHFileReader::Import::DataLineIsWhole(int64_t values, bool closingComma) {
+  if (!lineEnded && !closingComma) {
+    Skip("incomplete data line", "pHReader: incomplete data line at line:");
+    return false;
+  }
+  if (values == 0) return true;
   if (!ds.HeaderInitialized) {
     Skip("data line before the header", "pHReader: data line before the header line at line:");
     return false;
   }
   const int64_t series = ds.GetNumRecordAdapters();
   // A dataset whose series came from elsewhere: its series stand for the columns.
-  const int64_t columns = headerFields > 0 ? headerFields : series + 1;
-  if (count > columns + 1) {
+  const int64_t columns = headerColumns > 0 ? headerColumns - 1 : series;
+  if (values > columns) {
     Skip("data line with more values than the header",
          "pHReader: data line with more values than the header has columns at line:");
     return false;
   }
-  if (count < series + 2) {
+  if (values < series) {
     Skip("incomplete data line", "pHReader: incomplete data line at line:");
     return false;
   }
@@ -296,7 +304,10 @@ bool pHFileReader::Import::PlainDataLine() {
 }
 
 void pHFileReader::Import::DataLine() {
-  if (!DataLineIsWhole()) return;
+  // The values are the cells after the time, less the empty one a closing comma leaves.
+  const bool closingComma = cells.size() > 1 && cells.back().empty();
+  const auto values = static_cast<int64_t>(cells.size()) - (closingComma ? 2 : 1);
+  if (!DataLineIsWhole(values, closingComma)) return;
   // The cell begins with the clock time (the line test saw its digits); an
   // hour up to 29 carries into the next day.
   const std::string_view time = cells[0];
@@ -305,7 +316,7 @@ void pHFileReader::Import::DataLine() {
   if (running < previous) running += kDay;
   previous = running;
   // Columns past the tenth have no series.
-  const int64_t last = std::min<int64_t>(static_cast<int64_t>(cells.size()) - 2, ds.GetNumRecordAdapters());
+  const int64_t last = std::min<int64_t>(values, ds.GetNumRecordAdapters());
   if (static_cast<int64_t>(columns.size()) != ds.GetNumRecordAdapters()) {
     // The series' columns, found once: a series without one takes no value.
     columns.clear();

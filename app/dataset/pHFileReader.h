@@ -7,13 +7,15 @@
 // and calibration lines of the two probes (per-probe "Probe 1 Slope:" lines
 // and version-1 lines without a probe number). The import makes one typed
 // series per header column 1 to 10 and adds the probes "pH1" and "pH2" at the
-// end of the file. Repeated header lines and damaged lines (data lines that
-// do not fit the header or leave a series without its value, short version-1
-// calibration lines) are reported and skipped, so every sound line of a
-// damaged file still comes in, with a value for every series; the first
-// message of each kind is shown, all of them go to the application's log
-// (see ImportMessages). A file without a header line holds no logger data,
-// which the user is told.
+// end of the file. A data line stores its values in column order, whether or
+// not it (or the header) ends with the logger's closing comma. Repeated
+// header lines and damaged lines (data lines that do not fit the header or
+// leave a series without its value, a last line cut before its line end,
+// short version-1 calibration lines) are reported and skipped, so every
+// sound line of a damaged file still comes in, with a value for every
+// series; the first message of each kind is shown, all of them go to the
+// application's log (see ImportMessages). A file without a header line holds
+// no logger data, which the user is told.
 
 #include <cstdint>
 #include <string>

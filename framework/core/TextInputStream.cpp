@@ -130,6 +130,7 @@ std::string TextInputStream::ReadLine() {
 
 void TextInputStream::ReadLine(std::string& line) {
   line.clear();
+  lineEnded_ = false;
   while (Fill()) {
     const char* start = buffer_.data() + position_;
     const size_t available = buffer_.size() - position_;
@@ -143,6 +144,7 @@ void TextInputStream::ReadLine(std::string& line) {
     if (end == available) continue;  // no line end yet: read on
     const char ending = buffer_[position_++];
     if (ending == '\r' && Fill() && buffer_[position_] == '\n') ++position_;
+    lineEnded_ = true;
     return;
   }
 }

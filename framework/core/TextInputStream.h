@@ -25,6 +25,10 @@ class TextInputStream {
   // The same into `line`, whose room is used again: a file of millions of
   // lines then allocates nothing per line.
   void ReadLine(std::string& line);
+  // Whether the line read last came with its line end: false only for a
+  // last line that runs to the end of the file, which a writer may not have
+  // finished.
+  bool LineEnded() const { return lineEnded_; }
   // Everything not read yet.
   std::string ReadAll();
   // The framework's EOF: true when nothing is left to read (also after
@@ -51,6 +55,7 @@ class TextInputStream {
   size_t position_ = 0;
   bool atEnd_ = false;
   bool started_ = false;
+  bool lineEnded_ = false;
   Encoding encoding_ = Encoding::Bytes;
   std::string pendingByte_;     // the odd byte of a UTF-16 unit cut by the chunk
   uint32_t highSurrogate_ = 0;  // the first half of a pair cut by the chunk

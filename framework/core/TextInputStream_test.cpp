@@ -14,34 +14,42 @@ std::string TempPath(const std::string& name) {
   return std::string(PV_BINARY_DIR) + "/fw_textstream_" + name;
 }
 
-std::vector<std::string> ReadLines(const std::string& content, bool& endedClean) {
+// The lines of the content; `ended` gets for each whether it came with its line end.
+std::vector<std::string> ReadLines(const std::string& content, bool& endedClean, std::vector<bool>* ended = nullptr) {
   const std::string path = TempPath("lines.txt");
   std::ofstream(path, std::ios::binary) << content;
   Ref<TextInputStream> stream = FolderItem(path).OpenAsTextFile();
   std::vector<std::string> lines;
-  while (!stream->IsEOF()) lines.push_back(stream->ReadLine());
-  endedClean = stream->ReadLine().empty();
+  while (!stream->IsEOF()) {
+    lines.push_back(stream->ReadLine());
+    if (ended != nullptr) ended->push_back(stream->LineEnded());
+  }
+  endedClean = stream->ReadLine().empty() && !stream->LineEnded();
   stream->Close();
   return lines;
 }
 
 TEST(TextInputStream, ReadLineEndsAtLfCrLfAndCr) {
   using V = std::vector<std::string>;
-  struct Case { std::string content; V lines; };
+  using E = std::vector<bool>;
+  struct Case { std::string content; V lines; E ended; };
   const Case cases[] = {
-      {"", {}},
-      {"a", {"a"}},
-      {"a\nb\n", {"a", "b"}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\rb\r", {"a", "b"}},
-      {"a\n\nb", {"a", "", "b"}},
-      {"a\r\r\nb", {"a", "", "b"}},
-      {"\n", {""}},
-      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+      {"", {}, {}},
+      {"a", {"a"}, {false}},
+      {"a\nb\n", {"a", "b"}, {true, true}},
+      {"a\r\nb\r\n", {"a", "b"}, {true, true}},
+      {"a\rb\r", {"a", "b"}, {true, true}},
+      {"a\n\nb", {"a", "", "b"}, {true, true, false}},
+      {"a\r\r\nb", {"a", "", "b"}, {true, true, false}},
+      {"a\r\nb\r", {"a", "b"}, {true, true}},
+      {"\n", {""}, {true}},
+      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}, {true}},
   };
   for (const Case& c : cases) {
     bool clean = false;
-    EXPECT_EQ(ReadLines(c.content, clean), c.lines) << c.content;
+    E ended;
+    EXPECT_EQ(ReadLines(c.content, clean, &ended), c.lines) << c.content;
+    EXPECT_EQ(ended, c.ended) << c.content;
     EXPECT_TRUE(clean);
   }
 }

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Yield.h"
@@ -74,6 +76,52 @@ size_t PopulateAhead(std::string& text, size_t populated, size_t end) {
   return to;
 }
 
+// A piece of a body whose length was not announced, in memory of its own
+// from the system, which it hands back as soon as the piece has been joined
+// into the whole body: freed heap memory would stay with the process, and
+// the pieces and the whole body would then take twice the reply.
+class Piece {
+ public:
+  Piece() = default;
+  // Room of kPieceBytes from the system; none (Made() is false) when the
+  // system has no room left.
+  static Piece Make() {
+    Piece piece;
+    void* room = mmap(nullptr, kPieceBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room != MAP_FAILED) piece.data_ = static_cast<char*>(room);
+    return piece;
+  }
+  Piece(Piece&& other) noexcept : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+  Piece& operator=(Piece&& other) noexcept {
+    if (this != &other) {
+      Release();
+      data_ = std::exchange(other.data_, nullptr);
+      size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+  }
+  ~Piece() { Release(); }
+
+  bool Made() const { return data_ != nullptr; }
+  // Takes as many of the bytes as fit; returns how many.
+  size_t Append(const char* bytes, size_t count) {
+    const size_t taken = std::min(count, kPieceBytes - size_);
+    std::memcpy(data_ + size_, bytes, taken);
+    size_ += taken;
+    return taken;
+  }
+  std::string_view Text() const { return {data_, size_}; }
+  void Release() {
+    if (data_ != nullptr) munmap(data_, kPieceBytes);
+    data_ = nullptr;
+    size_ = 0;
+  }
+
+ private:
+  char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 // The body handed back last (HTTPSocket::Recycle), waiting for a Get it fits.
 class SpareBody {
  public:
@@ -96,6 +144,14 @@ class SpareBody {
       taken.swap(text_);
       taken.clear();
     }
+    return taken;
+  }
+  // The kept body, emptied, whatever its size; else an empty text.
+  std::string TakeAny() {
+    std::string taken;
+    std::lock_guard<std::mutex> lock(mutex_);
+    taken.swap(text_);
+    taken.clear();
     return taken;
   }
 
@@ -202,11 +258,11 @@ struct HTTPSocket::Transfer {
   }
 
   // Hands the body so far to the socket's WhileReceiving when more of it has
-  // come: only while it is one piece, the whole announced reply's room.
+  // come: only for a reply that announced its length, received into one room.
   void ShowArrived() {
-    if (!socket->WhileReceiving || tooLarge || received == shown || pieces.size() != 1 || announced == 0) return;
+    if (!socket->WhileReceiving || tooLarge || received == shown || announced == 0) return;
     shown = received;
-    socket->WhileReceiving(pieces.front(), announced);
+    socket->WhileReceiving(whole, announced);
   }
 
   // The time a reply flowing at the socket's minimum rate needs for what has
@@ -217,16 +273,29 @@ struct HTTPSocket::Transfer {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   }
 
-  // The body as one text; the pieces are released while they are joined.
+  // The body as one text. Pieces are joined into room made resident only
+  // a little ahead of them, and each is handed back once it is in: the
+  // reply is held about once, not twice.
   std::string TakeBody() {
     if (tooLarge) return {};
-    if (pieces.size() == 1) return std::move(pieces.front());
+    if (announced != 0) return std::move(whole);
+    if (pieces.empty()) {
+      if (whole.size() >= whole.capacity() / 2) return std::move(whole);
+      // A small reply in the large room of a body handed back: the room
+      // waits for a reply it fits.
+      std::string body(whole);
+      Spare().Keep(std::move(whole));
+      return body;
+    }
     std::string body;
     ReserveFresh(body, received);
-    PopulateAhead(body, 0, received);
-    for (std::string& piece : pieces) {
-      body += piece;
-      std::string().swap(piece);
+    size_t ready = PopulateAhead(body, 0, whole.size());
+    body += whole;
+    std::string().swap(whole);
+    for (Piece& piece : pieces) {
+      ready = PopulateAhead(body, ready, body.size() + piece.Text().size());
+      body += piece.Text();
+      piece.Release();
     }
     return body;
   }
@@ -237,30 +306,50 @@ struct HTTPSocket::Transfer {
     return static_cast<int32_t>(status);
   }
 
-  // Room for the next bytes: the whole announced body at once when its
-  // Content-Length can be trusted, else a piece of kPieceBytes.
-  std::string& PieceFor(size_t bytes) {
-    if (pieces.empty()) {
-      curl_off_t length = -1;
-      pieces.emplace_back();
-      if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
-          length <= kMaxReserve) {
-        announced = static_cast<size_t>(length);
-        pieces.back() = Spare().TakeFor(announced);
-        // A body handed back is resident already.
-        populated = pieces.back().capacity();
-        if (pieces.back().capacity() < announced) {
-          ReserveFresh(pieces.back(), announced);
-          populated = 0;
-        }
-        return pieces.back();
-      }
-      pieces.back().reserve(kPieceBytes);
+  // At the first bytes of the body: the whole announced body's room at once
+  // when its Content-Length can be trusted. Else the room of a body handed
+  // back, which would otherwise lie idle beside the new reply, and pieces
+  // beyond it.
+  void StartBody() {
+    started = true;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length <= 0 ||
+        length > kMaxReserve) {
+      whole = Spare().TakeAny();
+      return;
     }
-    std::string& last = pieces.back();
-    if (last.capacity() - last.size() >= bytes) return last;
-    pieces.emplace_back().reserve(std::max(kPieceBytes, bytes));
-    return pieces.back();
+    announced = static_cast<size_t>(length);
+    whole = Spare().TakeFor(announced);
+    // A body handed back is resident already.
+    populated = whole.capacity();
+    if (whole.capacity() < announced) {
+      ReserveFresh(whole, announced);
+      populated = 0;
+    }
+  }
+
+  // Adds the bytes to the body; false when the system has no room left for them.
+  bool Take(const char* data, size_t bytes) {
+    if (!started) StartBody();
+    if (announced != 0) {
+      populated = PopulateAhead(whole, populated, whole.size() + bytes);
+      whole.append(data, bytes);
+      return true;
+    }
+    if (pieces.empty() && whole.capacity() - whole.size() >= bytes) {
+      whole.append(data, bytes);
+      return true;
+    }
+    while (bytes > 0) {
+      if (pieces.empty() || pieces.back().Text().size() == kPieceBytes) {
+        pieces.push_back(Piece::Make());
+        if (!pieces.back().Made()) return false;
+      }
+      const size_t taken = pieces.back().Append(data, bytes);
+      data += taken;
+      bytes -= taken;
+    }
+    return true;
   }
 
   // False when the reply, announced or received, outgrows the socket's bound.
@@ -277,14 +366,12 @@ struct HTTPSocket::Transfer {
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<Transfer*>(self);
     const size_t bytes = size * count;
-    if (!t->WithinBound(bytes)) {
+    if (!t->WithinBound(bytes) || !t->Take(data, bytes)) {
       t->tooLarge = true;
       t->pieces.clear();
+      std::string().swap(t->whole);
       return CURL_WRITEFUNC_ERROR;
     }
-    std::string& piece = t->PieceFor(bytes);
-    if (t->announced != 0 && t->pieces.size() == 1) t->populated = PopulateAhead(piece, t->populated, piece.size() + bytes);
-    piece.append(data, bytes);
     t->received += bytes;
     t->lastActivity = Clock::now();
     return bytes;
@@ -312,7 +399,9 @@ struct HTTPSocket::Transfer {
   HTTPSocket* socket;
   CURL* easy;
   CURLM* multi;
-  std::vector<std::string> pieces;
+  std::string whole;          // the body, or its beginning when pieces follow
+  std::vector<Piece> pieces;  // the rest of a body whose length was not announced
+  bool started = false;       // the first bytes of the body have come
   uint64_t received = 0;
   uint64_t shown = 0;    // bytes handed to WhileReceiving so far
   size_t announced = 0;  // the trusted Content-Length, 0 without one

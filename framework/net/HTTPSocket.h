@@ -24,7 +24,7 @@ class HTTPSocket {
   static constexpr int32_t kInvalidURL = 103;
   static constexpr int32_t kTimedOut = 104;
   static constexpr int32_t kClosed = 105;  // ended by Abort, Disconnect, Close or the program's quitting
-  static constexpr int32_t kReplyTooLarge = 106;  // more than MaxReplyBytes
+  static constexpr int32_t kReplyTooLarge = 106;  // more than MaxReplyBytes, or than the system has room for
 
   HTTPSocket();
   ~HTTPSocket();

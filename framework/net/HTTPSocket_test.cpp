@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string_view>
@@ -292,6 +293,21 @@ TEST(HTTPSocket, RepliesBeyondTheBoundEndEmptyAndCutHeadersAreALostConnection) {
     EXPECT_EQ(c.body, socket.Get("http://" + server.Address() + "/x", 5));
     EXPECT_EQ(c.error, socket.LastErrorCode());
   }
+}
+
+// A reply without its length comes in pieces of the system's memory, joined
+// at the end: every byte in its place, across the pieces' bounds too.
+TEST(HTTPSocket, AnUnannouncedReplyOfSeveralPiecesComesWhole) {
+  TestDeadline deadline(15s, "HTTPSocket.AnUnannouncedReplyOfSeveralPiecesComesWhole");
+  std::string body((9 << 20) + 12345, '\0');
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + (i * 7 + i / 4099) % 26);
+  SampleServer server;
+  server.Enqueue(ScriptedReply::Unframed(body));
+  HTTPSocket socket;
+  const std::string got = socket.Get("http://" + server.Address() + "/x", 5);
+  EXPECT_EQ(HTTPSocket::kNoError, socket.LastErrorCode());
+  ASSERT_EQ(body.size(), got.size());
+  EXPECT_TRUE(got == body) << "first difference at " << std::mismatch(got.begin(), got.end(), body.begin()).first - got.begin();
 }
 
 // A body handed back receives the next reply whose announced length fits in

@@ -100,25 +100,25 @@ void SampleServer::SetRequestObserver(std::function<void(const std::string&)> ob
   observer_ = std::move(observer);
 }
 
-void SampleServer::SetFlood(const std::string& prefix, std::uint64_t bytes) {
+void SampleServer::SetFlood(const std::string& prefix, std::uint64_t bytes, bool announced) {
   std::lock_guard lock(mutex_);
   if (bytes == 0) {
     floods_.erase(prefix);
   } else {
-    floods_[prefix] = bytes;
+    floods_[prefix] = {bytes, announced};
   }
 }
 
-std::uint64_t SampleServer::FloodFor(const std::string& target) const {
-  std::uint64_t bytes = 0;
+SampleServer::Flood SampleServer::FloodFor(const std::string& target) const {
+  Flood found;
   std::size_t longest = 0;
-  for (const auto& [prefix, size] : floods_) {
-    if (target.starts_with(prefix) && (bytes == 0 || prefix.size() > longest)) {
-      bytes = size;
+  for (const auto& [prefix, flood] : floods_) {
+    if (target.starts_with(prefix) && (found.bytes == 0 || prefix.size() > longest)) {
+      found = flood;
       longest = prefix.size();
     }
   }
-  return bytes;
+  return found;
 }
 
 void SampleServer::Stop() {
@@ -183,9 +183,11 @@ ScriptedReply SampleServer::NextReply(const std::string& target) {
       queue_.pop_front();
     } else {
       FixtureRoutes::Answer answer = routes_.AnswerFor(target);
-      const std::uint64_t size = answer.body->size(), flood = FloodFor(target);
-      if (flood > 0 && answer.status == 200 && size > 0) {
-        reply = ScriptedReply::Flood(*answer.body, std::max<std::uint64_t>(flood / size, 1) * size);
+      const std::uint64_t size = answer.body->size();
+      const Flood flood = FloodFor(target);
+      if (flood.bytes > 0 && answer.status == 200 && size > 0) {
+        reply = ScriptedReply::Flood(*answer.body, std::max<std::uint64_t>(flood.bytes / size, 1) * size);
+        reply.contentLength = flood.announced;
       } else {
         reply = ScriptedReply::Status(answer.status);
         reply.sharedBody = std::move(answer.body);

@@ -55,8 +55,9 @@ class SampleServer {
   // fixture answers with 200 gets that reply repeated to `bytes` (whole
   // replies, at least one), made while sending: a flood of valid records
   // when the prefix is kRawDataPrefix. The longest prefix set wins; 0 bytes
-  // ends its flood.
-  void SetFlood(const std::string& prefix, std::uint64_t bytes);
+  // ends its flood. Unannounced, the flood goes out without Content-Length
+  // and ends where the connection closes.
+  void SetFlood(const std::string& prefix, std::uint64_t bytes, bool announced = true);
   static constexpr const char* kRawDataPrefix = "/servlet/GetOriginalDataServlet?";
 
   void Stop();
@@ -67,8 +68,12 @@ class SampleServer {
   void AcceptLoop();
   void Serve(Connection& connection);
   ScriptedReply NextReply(const std::string& target);
-  // The flood of the longest prefix of the target; 0 for none. Under mutex_.
-  std::uint64_t FloodFor(const std::string& target) const;
+  struct Flood {
+    std::uint64_t bytes = 0;  // 0: none
+    bool announced = true;
+  };
+  // The flood of the longest prefix of the target. Under mutex_.
+  Flood FloodFor(const std::string& target) const;
   bool SendAll(int fd, const char* data, std::size_t size);
   bool SendFlood(int fd, const std::string& unit, std::uint64_t bytes);
   bool Pause(std::chrono::milliseconds duration);
@@ -85,7 +90,7 @@ class SampleServer {
   Pace pace_;
   std::vector<std::string> targets_;
   std::function<void(const std::string&)> observer_;
-  std::map<std::string, std::uint64_t> floods_;  // by target prefix
+  std::map<std::string, Flood> floods_;  // by target prefix
   std::vector<std::unique_ptr<Connection>> connections_;
 };
 

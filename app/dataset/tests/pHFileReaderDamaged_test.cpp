@@ -84,29 +84,43 @@ TEST_F(DamagedLoggerFile, EachFixtureKeepsEverySoundLine) {
 }
 
 // A file cut anywhere, as one read while the logger writes it: the lines
-// that came in whole up to their closing comma are stored in every series,
-// nothing of the cut line is, and the series keep equal lengths.
+// that came in whole, up to their closing comma or, without it, their line
+// end, are stored in every series, nothing of the cut line is, and the series
+// keep equal lengths. The same in each layout a file may have.
 TEST_F(DamagedLoggerFile, AFileCutAnywhereKeepsEachWholeLineInEverySeries) {
-  const std::string header = "Time,T1,T2,T3,mV1,mV2,pH1,pH2,C8,C9,C10\n";
   const std::vector<Texts> rows = {
       {"10:00:00", "10.1", "10.2", "10.3", "-50.1", "-51.2", "7.91", "7.92", "81", "91", "101"},
       {"10:00:01", "10.4", "10.5", "10.6", "-50.2", "-51.3", "7.93", "7.94", "82", "92", "102"},
       {"10:00:02", "10.7", "10.8", "10.9", "-50.3", "-51.4", "7.95", "7.96", "83", "93", "103"},
   };
-  std::string file = header;
-  std::vector<size_t> ends;  // where each row's closing comma ends
-  for (const Texts& row : rows) {
-    for (const std::string& cell : row) file += cell + ",";
-    ends.push_back(file.size());
-    file += "\n";
-  }
-  for (size_t cut = header.size(); cut <= file.size(); ++cut) {
-    const fw::Ref<pHDataset> ds = ImportText(file.substr(0, cut));
-    const auto whole = static_cast<size_t>(std::count_if(ends.begin(), ends.end(), [cut](size_t end) { return end <= cut; }));
-    ASSERT_EQ(Lengths(*ds), std::vector<int32_t>(10, static_cast<int32_t>(whole))) << "cut at " << cut;
-    for (size_t s = 0; s < 10; ++s) {
-      for (size_t r = 0; r < whole; ++r) {
-        EXPECT_EQ(ds->GetRecordAdapter(static_cast<int32_t>(s))->GetValue(static_cast<int32_t>(r)), rows[r][s + 1]) << cut;
+  struct Layout { const char* name; bool headerComma, lineComma; const char* lineEnd; };
+  const Layout layouts[] = {
+      {"the logger's own", false, true, "\n"},
+      {"no closing commas", false, false, "\n"},
+      {"closing commas throughout", true, true, "\n"},
+      {"no closing commas, CR LF", false, false, "\r\n"},
+  };
+  for (const Layout& layout : layouts) {
+    std::string file = std::string("Time,T1,T2,T3,mV1,mV2,pH1,pH2,C8,C9,C10") + (layout.headerComma ? "," : "") +
+                       layout.lineEnd;
+    const size_t header = file.size();
+    std::vector<size_t> wholeAt;  // the length from which each row is whole
+    for (const Texts& row : rows) {
+      for (size_t k = 0; k < row.size(); ++k) file += (k > 0 ? "," : "") + row[k];
+      if (layout.lineComma) file += ",";
+      wholeAt.push_back(file.size() + (layout.lineComma ? 0 : 1));
+      file += layout.lineEnd;
+    }
+    for (size_t cut = header; cut <= file.size(); ++cut) {
+      const fw::Ref<pHDataset> ds = ImportText(file.substr(0, cut));
+      const auto whole =
+          static_cast<size_t>(std::count_if(wholeAt.begin(), wholeAt.end(), [cut](size_t at) { return at <= cut; }));
+      ASSERT_EQ(Lengths(*ds), std::vector<int32_t>(10, static_cast<int32_t>(whole))) << layout.name << ", cut at " << cut;
+      for (size_t s = 0; s < 10; ++s) {
+        for (size_t r = 0; r < whole; ++r) {
+          EXPECT_EQ(ds->GetRecordAdapter(static_cast<int32_t>(s))->GetValue(static_cast<int32_t>(r)), rows[r][s + 1])
+              << layout.name << ", cut at " << cut;
+        }
       }
     }
   }

@@ -143,48 +143,62 @@ TEST_F(LoggerImport, SampleTimesBefore1904KeepTheirDay) {
 }
 
 TEST_F(LoggerImport, LinesBeforeTheStartDateAreDatedOnTheImportDay) {
-  fw::Ref<pHDataset> ds = Import("Time,a\n10:00:00,1,\n#2010-11-01#\n09:00:00,2,\n08:00:00,3\n07:00:00,4,\n");
+  fw::Ref<pHDataset> ds = Import("Time,a\n10:00:00,1,\n#2010-11-01#\n09:00:00,2,\n08:00:00\n07:00:00,4\n");
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
             (Texts{"2011-01-01 10:00:00", "2010-11-01 09:00:00", "2010-11-03 07:00:00"}));  // 08:00 moved it once already
 }
 
-TEST_F(LoggerImport, DataLinesStoreAllButTheirLastField) {
-  fw::Ref<pHDataset> ds = Import("Time,a,b,c\n10:00:00,1,2,3,x\n10:00:01\n10:00:02,9\n");
-  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), Texts{"1"});
-  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
-  EXPECT_EQ(Values(ds->GetRecordAdapter(2)), Texts{"3"});
-  EXPECT_EQ(ds->GetNumProbes(), 2);
-  EXPECT_TRUE(boxes_.Texts.empty());
-}
-
-// A line that would leave a series without its value is reported and
-// skipped whole: no series takes a value or a time from it, so the series
-// keep their samples side by side. Without its closing comma a line holds
-// one value less than it seems to: its last field is never stored.
-TEST_F(LoggerImport, ALineThatLeavesASeriesOutIsSkippedWhole) {
-  struct Case { const char* name; int32_t series; std::string line; };
+// A line that came with its line end stores its values in column order,
+// whether it (or the header) ends with the logger's closing comma or not.
+// Only the file's last line without its line end and without that comma may
+// be cut inside its last value: it alone is reported and skipped. A line with
+// a value short or a value too many is reported and skipped whole, so the
+// series keep their samples side by side.
+TEST_F(LoggerImport, DataLinesStoreTheirValuesWithOrWithoutTheClosingComma) {
+  struct Row { const char* time; Texts values; };
+  struct Case { const char* name; std::string text; std::vector<Row> rows; Texts boxes; };
+  const std::vector<Row> both{{"10:00:00", {"1", "2", "3"}}, {"10:00:01", {"4", "5", "6"}}};
+  const std::vector<Row> first{{"10:00:00", {"1", "2", "3"}}};
   const Case cases[] = {
-      {"no closing comma", 2, "10:00:01,3,4"},
-      {"quoted, no closing comma", 2, "\"10:00:01\",\"3\",\"4\""},
-      {"a value short", 2, "10:00:01,3,"},
-      {"ten values, no closing comma", 10, "10:00:01,1,2,3,4,5,6,7,8,9,10"},
-      {"nine values", 10, "10:00:01,1,2,3,4,5,6,7,8,9,"},
+      {"the logger's own: header without, lines with", "Time,a,b,c\n10:00:00,1,2,3,\n10:00:01,4,5,6,\n", both, {}},
+      {"lines without", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,6\n", both, {}},
+      {"header and lines with", "Time,a,b,c,\n10:00:00,1,2,3,\n10:00:01,4,5,6,\n", both, {}},
+      {"header with, lines without", "Time,a,b,c,\n10:00:00,1,2,3\n10:00:01,4,5,6\n", both, {}},
+      {"lines with and without", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,6,\n", both, {}},
+      {"quoted, without", "Time,a,b,c\n\"10:00:00\",\"1\",\"2\",\"3\"\n10:00:01,4,5,6\n", both, {}},
+      {"CR LF, without", "Time,a,b,c\r\n10:00:00,1,2,3\r\n10:00:01,4,5,6\r\n", both, {}},
+      {"CR LF, header and lines with", "Time,a,b,c,\r\n10:00:00,1,2,3,\r\n10:00:01,4,5,6,\r\n", both, {}},
+      {"last line without its line end, with", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,6,", both, {}},
+      {"last line without its line end, ended by CR", "Time,a,b,c\r\n10:00:00,1,2,3\r\n10:00:01,4,5,6\r", both, {}},
+      {"last line without its line end or the comma", "Time,a,b,c\n10:00:00,1,2,3,\n10:00:01,4,5,6", first,
+       {"pHReader: incomplete data line at line:4\nIgnore"}},
+      {"last line a time alone, without its line end", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01", first,
+       {"pHReader: incomplete data line at line:4\nIgnore"}},
+      {"an empty last value before the comma", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,,\n",
+       {{"10:00:00", {"1", "2", "3"}}, {"10:00:01", {"4", "5", ""}}}, {}},
+      {"times alone store nothing", "Time,a,b,c\n09:00:00\n09:00:01,\n10:00:00,1,2,3\n", first, {}},
+      {"a value short, with and without", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,\n10:00:02,4,5\n", first,
+       {"pHReader: incomplete data line at line:4\nIgnore",
+        "pHReader: more lines of these kinds, written to the log only:\nincomplete data line: 1"}},
+      {"a value too many, with and without", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,6,7,\n10:00:02,4,5,6,7\n",
+       first,
+       {"pHReader: data line with more values than the header has columns at line:4\nIgnore",
+        "pHReader: more lines of these kinds, written to the log only:\ndata line with more values than the header: 1"}},
   };
   for (const Case& c : cases) {
-    std::string header = "Time", first = "10:00:00", last = "10:00:02";
-    for (int32_t s = 0; s < c.series; ++s) {
-      header += ",s" + std::to_string(s);
-      first += ",a" + std::to_string(s);
-      last += ",c" + std::to_string(s);
-    }
     boxes_.Texts.clear();
-    fw::Ref<pHDataset> ds = Import("#2010-11-01#\n" + header + "\n" + first + ",\n" + c.line + "\n" + last + ",\n");
-    EXPECT_EQ(boxes_.Texts, Texts{"pHReader: incomplete data line at line:4\nIgnore"}) << c.name;
-    ASSERT_EQ(ds->GetNumRecordAdapters(), c.series) << c.name;
-    for (int32_t s = 0; s < c.series; ++s) {
+    fw::Ref<pHDataset> ds = Import("#2010-11-01#\n" + c.text);
+    EXPECT_EQ(boxes_.Texts, c.boxes) << c.name;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 3) << c.name;
+    Texts dates;
+    for (const Row& row : c.rows) dates.push_back(std::string("2010-11-01 ") + row.time);
+    for (int32_t s = 0; s < 3; ++s) {
       const fw::Ref<pHRecordAdapter> series = ds->GetRecordAdapter(s);
-      EXPECT_EQ(Values(series), (Texts{"a" + std::to_string(s), "c" + std::to_string(s)})) << c.name << " " << s;
-      EXPECT_EQ(Dates(series), (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:02"})) << c.name << " " << s;
+      EXPECT_EQ(series->GetLongName(), Texts({"a", "b", "c"})[static_cast<size_t>(s)]) << c.name;
+      Texts values;
+      for (const Row& row : c.rows) values.push_back(row.values[static_cast<size_t>(s)]);
+      EXPECT_EQ(Values(series), values) << c.name << " " << s;
+      EXPECT_EQ(Dates(series), dates) << c.name << " " << s;
     }
   }
 }
@@ -222,7 +236,7 @@ TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {
 }
 
 TEST_F(LoggerImport, LinesThatStoreNothingPassBeforeTheHeader) {
-  fw::Ref<pHDataset> ds = Import("10:00:00\n10:00:01,1\nTime,a\n10:00:02,2,\n");
+  fw::Ref<pHDataset> ds = Import("10:00:00\n10:00:01,\nTime,a\n10:00:02,2,\n");
   EXPECT_EQ(ds->GetNumProbes(), 2);
   EXPECT_EQ(Values(ds->GetRecordAdapter(0)), Texts{"2"});
   EXPECT_TRUE(boxes_.Texts.empty());
@@ -233,7 +247,8 @@ TEST_F(LoggerImport, RepeatedHeadersAreIgnoredOrStopTheImport) {
   const Case cases[] = {
       {"same columns", "Time , a , b \n", "pHReader:duplicate header encountered at line:4\nIgnore", 2, 2},
       {"one more column", "Time,a,b,c\n", "pHReader: multiple headers of different lengths encountered at line:4\nAbort", 0, 1},
-      {"trailing comma", "Time,a,b,\n", "pHReader: multiple headers of different lengths encountered at line:4\nAbort", 0, 1},
+      {"closing comma", "Time,a,b,\n", "pHReader:duplicate header encountered at line:4\nIgnore", 2, 2},
+      {"empty column", "Time,a,b,,\n", "pHReader: multiple headers of different lengths encountered at line:4\nAbort", 0, 1},
       {"other name", "Time,a,B\n", "pHReader: multiple headers of different texts encountered at line:4\nAbort", 0, 1},
   };
   for (const Case& c : cases) {

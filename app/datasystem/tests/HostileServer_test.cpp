@@ -410,9 +410,10 @@ TEST(HostileServer, FloodsEndWithTheSizeFaultInBoundedMemory) {
 
 // A flood of valid records to the import: each raw-data request gets its
 // demo reply repeated. Replies within the raw-data bound are read and the
-// import completes within twice the bytes of all its replies; a reply past
-// the bound ends that instrument's query with the size fault, and nothing of
-// that instrument is stored.
+// import completes within twice the bytes of all its replies; replies that
+// do not announce their length cost no more than the same replies that do,
+// give or take one flood. A reply past the bound ends that instrument's query
+// with the size fault, and nothing of that instrument is stored.
 TEST(HostileServer, AFloodedImportCompletesWithinTwiceItsRepliesOrEndsWithTheSizeFault) {
   constexpr uint64_t kFlood = 8 << 20;
   constexpr uint64_t kPastTheBound = 2 * static_cast<uint64_t>(ReplyBounds::kRawContentBytes);
@@ -436,13 +437,17 @@ TEST(HostileServer, AFloodedImportCompletesWithinTwiceItsRepliesOrEndsWithTheSiz
   struct Case {
     const char* name;
     std::vector<int32_t> refused;  // devices whose reply is past the bound
+    bool announced;                // the floods come with their Content-Length
   };
-  const Case cases[] = {{"every flood read", {}}, {"a sensor's and the ADCP's past the bound", {1724, 1645}}};
+  int64_t announcedGrowth = -1;  // of every flood read, each announced
+  const Case cases[] = {{"every flood read", {}, true},
+                        {"every flood read, none announced", {}, false},
+                        {"a sensor's and the ADCP's past the bound", {1724, 1645}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OrvexTestServer orvex(180s);
     orvex.server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
-    orvex.server.SetFlood(orvexserver::SampleServer::kRawDataPrefix, kFlood);
+    orvex.server.SetFlood(orvexserver::SampleServer::kRawDataPrefix, kFlood, c.announced);
     auto refused = [&](int32_t device) { return std::count(c.refused.begin(), c.refused.end(), device) > 0; };
     uint64_t replyBytes = metadataBytes;
     for (int32_t device : {1642, 1733, 1724, 1735, 1722, 1749, 1734, 1751, 1645}) {
@@ -494,6 +499,12 @@ TEST(HostileServer, AFloodedImportCompletesWithinTwiceItsRepliesOrEndsWithTheSiz
     const int64_t growth = r.peak - r.before;
     EXPECT_LT(growth, 2 * static_cast<int64_t>(replyBytes)) << growth / (1 << 20) << " MiB for "
                                                             << replyBytes / (1 << 20) << " MiB of replies";
+    if (c.refused.empty() && c.announced) announcedGrowth = growth;
+    if (!c.announced) {
+      ASSERT_GE(announcedGrowth, 0);
+      EXPECT_LT(growth, announcedGrowth + static_cast<int64_t>(kFlood))
+          << growth / (1 << 20) << " MiB, announced " << announcedGrowth / (1 << 20) << " MiB";
+    }
     std::printf("  %-48s grew %6lld MiB  (replies %llu MiB)\n", c.name, static_cast<long long>(growth >> 20),
                 static_cast<unsigned long long>(replyBytes >> 20));
   }

@@ -127,6 +127,35 @@ TEST(pHOrvexReader, ImportsTheDemoDataOfAllNineInstruments) {
   EXPECT_EQ(out.logMessages, log);
 }
 
+// A grid time with no sensor sample strictly within 30 s of it gets "0" in
+// each of the sensor's series, in those kept as numbers too; its neighbours
+// keep their means.
+TEST(pHOrvexReader, AGridTimeWithoutASensorSampleGetsZeroInEverySeries) {
+  Fixtures fixtures("gap");
+  std::string body;
+  for (const std::string& line : Lines(fixtures.Read("raw-1724.txt"))) {
+    bool gap = false;
+    for (const char* time : {"00:09:40", "00:09:50", "00:10:00", "00:10:10", "00:10:20"}) {
+      gap = gap || line.find(std::string(time) + " GMT") != std::string::npos;
+    }
+    if (!gap) body += line + "\n";
+  }
+  fixtures.Write("raw-1724.txt", body);
+  const Outcome out = RunImport(fixtures);
+  ASSERT_TRUE(out.result) << out.errorMessage;
+  const pHDataset& ds = *out.dataset;
+  EXPECT_EQ(ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::CtdTemperature)->GetDate(20)->SQLDateTime(),
+            "2010-11-01 00:10:00");
+  for (const auto type : {pHRecordAdapter::Type::SensorVoltage, pHRecordAdapter::Type::PH,
+                          pHRecordAdapter::Type::SensorTemperature, pHRecordAdapter::Type::CorrectedTemperature}) {
+    const auto series = ds.GetRecordAdapterByType(0, type);
+    ASSERT_EQ(series->GetLength(), 167) << static_cast<int>(type);
+    EXPECT_EQ(series->GetValue(20), "0") << static_cast<int>(type);
+    EXPECT_NE(series->GetValue(19), "0") << static_cast<int>(type);
+    EXPECT_NE(series->GetValue(21), "0") << static_cast<int>(type);
+  }
+}
+
 TEST(pHOrvexReader, ShowsEveryStepInTheMainWindow) {
   Fixtures fixtures("progress");
   const Outcome out = RunImport(fixtures);
@@ -421,7 +450,10 @@ TEST(pHOrvexReader, AdcpRecordsAreReadAsPairsOfHexDigits) {
   }
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   Fixtures fixtures("adcphex");
-  fixtures.Write("raw-1645.txt", AdcpReply({hex, spaced, hex.substr(0, 41) + "zz;" + hex.substr(41) + "7", lower + "\r"}));
+  // A "g" or "G" is no digit either, inside a run of digits too.
+  fixtures.Write("raw-1645.txt", AdcpReply({hex, spaced, hex.substr(0, 41) + "zz;" + hex.substr(41) + "7", lower + "\r",
+                                            hex.substr(0, 41) + "g" + hex.substr(41),
+                                            hex.substr(0, 7) + "G" + hex.substr(7)}));
   fw::MsgBoxRecorder boxes;
   const Outcome out = RunImport(fixtures);
   EXPECT_TRUE(boxes.Texts.empty());
@@ -432,8 +464,8 @@ TEST(pHOrvexReader, AdcpRecordsAreReadAsPairsOfHexDigits) {
   for (const auto& [type, text] : expected) {
     const auto series = out.dataset->GetRecordAdapterByType(0, type);
     ASSERT_NE(series, nullptr);
-    ASSERT_EQ(series->GetLength(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(series->GetValue(i), text) << i;
+    ASSERT_EQ(series->GetLength(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(series->GetValue(i), text) << i;
   }
 }
 

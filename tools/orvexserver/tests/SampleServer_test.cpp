@@ -205,6 +205,11 @@ TEST_F(SampleServerTest, FloodsRepeatWholeFixtureReplies) {
   server.SetFlood("/servlet/GetOriginalDataServlet?deviceID=1&", 18);
   EXPECT_EQ("short\nshort\nshort\n", Body(Fetch(server.Port(), raw)));
   EXPECT_EQ("short\nshort\n", Body(Fetch(server.Port(), "/servlet/GetOriginalDataServlet?deviceID=2&")));
+  // Unannounced, the same flood without its length: it ends with the connection.
+  server.SetFlood(SampleServer::kRawDataPrefix, 12, false);
+  const std::string unannounced = Fetch(server.Port(), "/servlet/GetOriginalDataServlet?deviceID=2&");
+  EXPECT_EQ(std::string::npos, unannounced.find("Content-Length"));
+  EXPECT_EQ("short\nshort\n", Body(unannounced));
 }
 
 TEST_F(SampleServerTest, StopEndsASilentConnection) {
