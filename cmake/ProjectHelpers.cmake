@@ -1,10 +1,13 @@
 # Build conventions shared by every area, so that adding a file needs no
 # CMake edit:
 #  - a library is made of the non-test .cpp/.c files of the folders it names;
-#  - every foo_test.cpp (beside the code or in a tests/ folder) is one GoogleTest
-#    program and one CTest test, linked with the libraries its area names;
+#  - every foo_test.cpp (beside the code or in a tests/ folder) is one CTest
+#    test; the test sources of an area make one GoogleTest program, linked
+#    with the libraries the area names;
 #  - a subfolder with a CMakeLists.txt of its own is added as it is.
 
+# What the single-program tests in tools/ link; the tests of the libraries
+# have a main of their own (pv_add_test_program).
 set(PV_TEST_LIBS GTest::gtest GTest::gtest_main GTest::gmock)
 
 # A test's own code is checks: compiled unoptimised it builds in a third of
@@ -12,6 +15,7 @@ set(PV_TEST_LIBS GTest::gtest GTest::gtest_main GTest::gmock)
 # sanitizers the checks of every pointer use for null and alignment doubled
 # the compile time of that code; the code under test keeps them.
 set(PV_TEST_COMPILE_OPTIONS -O0)
+set(PV_TEST_BATCH_SIZE 16 CACHE STRING "Test sources compiled together in one translation unit")
 if(PV_SANITIZE)
   list(APPEND PV_TEST_COMPILE_OPTIONS -fno-sanitize=null,alignment)
 endif()
@@ -59,36 +63,95 @@ function(pv_precompile_standard_headers target)
   endforeach()
 endfunction()
 
-# pv_add_tests(<prefix> [OWN_HEADERS] DIRS <dir>... LIBS <lib>...): one test
-# program per *_test.cpp in the folders and their tests/ subfolders.
+# pv_add_test_program(<target> [OWN_HEADERS] SOURCES <src>... LIBS <lib>...):
+# a GoogleTest program with the tests' compile options and the shared main
+# (cmake/TestMain.cpp), which runs all its tests or those of one source.
 # OWN_HEADERS: the libraries bring compile options of their own (the toolkit's),
 # which the shared precompiled header was not built with.
+function(pv_add_test_program target)
+  cmake_parse_arguments(ARG "OWN_HEADERS" "" "SOURCES;LIBS" ${ARGN})
+  pv_add_test_headers()
+  add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  # Test sources compile in batches, each batch one translation unit: the
+  # templates that every test instantiates (GoogleTest's assertions, the
+  # containers) are then compiled once a batch rather than once a source,
+  # which was most of a test's compile time. So a test source keeps its own
+  # names distinct from those of the other tests of its program, and
+  # includes what it uses.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PV_TEST_BATCH_SIZE})
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_compile_options(${target} PRIVATE ${PV_TEST_COMPILE_OPTIONS})
+  if(NOT ARG_OWN_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM pv_test_headers)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+endfunction()
+
+# pv_add_file_test(<name> <program> <source>): the CTest test <name> that runs
+# the tests <program> holds from <source>, in a process of their own. The
+# command is kept in the global property PV_TEST_COMMAND_<name> for tests that
+# run it once more in another setting (pv_add_xcb_test).
+function(pv_add_file_test name program source)
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+  set(command $<TARGET_FILE:${program}> --pv_test_file=${relative})
+  set_property(GLOBAL PROPERTY PV_TEST_COMMAND_${name} "${command}")
+  add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT 600
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+# pv_add_tests(<prefix> [OWN_HEADERS] DIRS <dir>... LIBS <lib>...
+#              [EXCLUDE <name>...] [PROGRAMS <out>]):
+# every *_test.cpp in the folders and their tests/ subfolders, linked into one
+# program <prefix>_tests (a link per library rather than one per source was
+# most of the suite's build time); each source stays a CTest test of its own,
+# <prefix>_<source name>. A source that sets the sanitizer's options for its
+# process (__asan_default_options) gets a program of its own, <prefix>_<name>.
+# The sources named after EXCLUDE (without extension) are left to the caller;
+# PROGRAMS names a variable that receives the programs made.
 function(pv_add_tests prefix)
-  cmake_parse_arguments(ARG "OWN_HEADERS" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_HEADERS" "PROGRAMS" "DIRS;LIBS;EXCLUDE" ${ARGN})
   if(NOT BUILD_TESTING)
     return()
   endif()
-  pv_add_test_headers()
+  set(own_headers)
+  if(ARG_OWN_HEADERS)
+    set(own_headers OWN_HEADERS)
+  endif()
+  set(shared)
+  set(programs)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/tests/*_test.cpp)
     foreach(test_src IN LISTS tests)
       get_filename_component(test_name ${test_src} NAME_WE)
-      set(target ${prefix}_${test_name})
-      add_executable(${target} ${test_src})
-      target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${PV_TEST_LIBS})
-      target_compile_options(${target} PRIVATE ${PV_TEST_COMPILE_OPTIONS})
-      if(NOT ARG_OWN_HEADERS)
-        target_precompile_headers(${target} REUSE_FROM pv_test_headers)
+      if(test_name IN_LIST ARG_EXCLUDE)
+        continue()
       endif()
-      target_compile_definitions(${target} PRIVATE
-        PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
-      add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-      set_tests_properties(${target} PROPERTIES
-        TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1;UBSAN_OPTIONS=print_stacktrace=1")
+      file(STRINGS ${test_src} own_options REGEX "__asan_default_options")
+      if(own_options)
+        pv_add_test_program(${prefix}_${test_name} ${own_headers} SOURCES ${test_src} LIBS ${ARG_LIBS})
+        pv_add_file_test(${prefix}_${test_name} ${prefix}_${test_name} ${test_src})
+        list(APPEND programs ${prefix}_${test_name})
+      else()
+        list(APPEND shared ${test_src})
+      endif()
     endforeach()
   endforeach()
+  if(shared)
+    pv_add_test_program(${prefix}_tests ${own_headers} SOURCES ${shared} LIBS ${ARG_LIBS})
+    list(APPEND programs ${prefix}_tests)
+    foreach(test_src IN LISTS shared)
+      get_filename_component(test_name ${test_src} NAME_WE)
+      pv_add_file_test(${prefix}_${test_name} ${prefix}_tests ${test_src})
+    endforeach()
+  endif()
+  if(ARG_PROGRAMS)
+    set(${ARG_PROGRAMS} ${programs} PARENT_SCOPE)
+  endif()
 endfunction()
 
 # pv_add_library(<name> <STATIC|OBJECT|SHARED> DIRS <dir>... LINK <lib>...)

@@ -2,7 +2,9 @@
 // engine array's own items (no copy on the plug-in's side) and the array
 // object is not kept. Seen by recording doubles of the three exports that
 // take such items: this program defines and exports them, so the library
-// loaded through the host calls these instead of its own.
+// loaded through the host calls these instead of its own. The program holds
+// no engine code: the engine's own exports are reached in the loaded library.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,9 +60,14 @@ TEST(ArrayHandOver, LayersReadTheArraysOwnItemsAndKeepNothing)
     // Where the engine array keeps its items: the cell in the object's data.
     const uintptr_t offset = host->FindClass("VxArrayQb")->Definition()->dataOffset;
     auto* cell = *reinterpret_cast<pv::plugin::ArrayMathBinding**>(reinterpret_cast<char*>(array.Raw()) + offset);
+    void* library = dlopen(plugintest::kLoadedLibrary, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto* arrayMathResult = reinterpret_cast<decltype(&CArrayMath_result)>(dlsym(library, "CArrayMath_result"));
+    dlclose(library);
+    ASSERT_NE(arrayMathResult, nullptr);
     const double* items = nullptr;
     int count = 0;
-    CArrayMath_result(cell->arrayMath, &items, &count);
+    arrayMathResult(cell->arrayMath, &items, &count);
     ASSERT_EQ(count, 3);
 
     const std::string addLineLayer = "VxXYChartQb.addLineLayer(data as VxArrayQb, colorvalue as integer=-1, name as "
