@@ -4,6 +4,7 @@
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/Mark.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,9 @@
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using capitest::kNaN;
+using capitest::kInf;
+
 // 2010-11-01 00:00:00 as chart time, from Python:
 // (datetime(2010, 11, 1) - datetime(1, 1, 1)).total_seconds()
 constexpr double kNov1st2010 = 63424166400;

@@ -7,6 +7,7 @@
 #include "chartlib/layers/BarLayerImpl.h"
 #include "chartlib/layers/BoxWhiskerLayer.h"
 #include "chartlib/layers/LayerCodes.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using capitest::kNaN;
+using capitest::kInf;
 
 class PlacedBarLayer : public pv::BarLayerImpl {
 public:

@@ -3,6 +3,7 @@
 // objects placed and painted as their arguments say, palette and formats,
 // and bad input that does nothing harmful.
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,35 +17,27 @@
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using capitest::kFont;
+using capitest::kWhite;
+using capitest::kRed;
+using capitest::kBlue;
+using capitest::kGreen;
+using capitest::kTransparent;
+using capitest::kNaN;
+using capitest::kInf;
+using capitest::BaseChartPtr;
+using capitest::pixelsOf;
 
-struct ChartDeleter {
-    void operator()(BaseChart* c) const { CBaseChart_destroy(c); }
-};
-using Chart = std::unique_ptr<BaseChart, ChartDeleter>;
-
-Chart makeChart(int width, int height)
+BaseChartPtr makeChartFrame(int width, int height)
 {
     MultiChart* m = CMultiChart_create(width, height, kWhite, kTransparent, 0);
-    return Chart(MultiChart2BaseChart(m));
-}
-
-int pixelsOf(DrawArea* d, int colour, int x1, int y1, int x2, int y2)
-{
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += (CDrawArea_getPixel(d, x, y) & 0xFFFFFF) == colour;
-    return n;
+    return BaseChartPtr(MultiChart2BaseChart(m));
 }
 
 TEST(BaseChartExports, SizeAndCast)
 {
     EXPECT_EQ(MultiChart2BaseChart(nullptr), nullptr);
-    Chart c = makeChart(200, 100);
+    BaseChartPtr c = makeChartFrame(200, 100);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(CBaseChart_getWidth(c.get()), 200);
     EXPECT_EQ(CBaseChart_getHeight(c.get()), 100);
@@ -69,7 +62,7 @@ TEST(BaseChartExports, OutputFormatCodes)
         {6, "\x1f\x8b", 2},          {99, "\x89PNG", 4},
     };
     for (const Case& k : cases) {
-        Chart c = makeChart(40, 30);
+        BaseChartPtr c = makeChartFrame(40, 30);
         const char* data = nullptr;
         int length = 0;
         ASSERT_TRUE(CBaseChart_makeChart2(c.get(), k.format, &data, &length)) << k.format;
@@ -80,7 +73,7 @@ TEST(BaseChartExports, OutputFormatCodes)
 
 TEST(BaseChartExports, FileOutputAndNullPath)
 {
-    Chart c = makeChart(40, 30);
+    BaseChartPtr c = makeChartFrame(40, 30);
     EXPECT_TRUE(CBaseChart_makeChart(c.get(), nullptr));
     EXPECT_TRUE(CBaseChart_makeChart(c.get(), ""));
     char path[] = "/tmp/capi-basechart-XXXXXX.png";
@@ -98,7 +91,7 @@ TEST(BaseChartExports, FileOutputAndNullPath)
 
 TEST(BaseChartExports, ChartLevelObjectsPaintWhereTheirArgumentsSay)
 {
-    Chart c = makeChart(200, 100);
+    BaseChartPtr c = makeChartFrame(200, 100);
     TextBox* title = CBaseChart_addTitle(c.get(), "Title", kFont, 14, kBlue, kRed, kRed);
     ASSERT_NE(title, nullptr);
     Line* line = CBaseChart_addLine(c.get(), 10, 80, 190, 80, kGreen, 3);  // x1, y1, x2, y2
@@ -127,7 +120,7 @@ TEST(BaseChartExports, ChartLevelObjectsPaintWhereTheirArgumentsSay)
 
 TEST(BaseChartExports, PaletteAndColours)
 {
-    Chart c = makeChart(40, 30);
+    BaseChartPtr c = makeChartFrame(40, 30);
     const int palette[] = {0x123456, 0x654321};
     CBaseChart_setColors(c.get(), 8, palette, 2);  // entry, then the colours
     EXPECT_EQ(CBaseChart_getColor(c.get(), static_cast<int>(0xFFFF0008u)), 0x123456);
@@ -149,7 +142,7 @@ TEST(BaseChartExports, PaletteAndColours)
 
 TEST(BaseChartExports, FormatsFollowTheChartsSettings)
 {
-    Chart c = makeChart(40, 30);
+    BaseChartPtr c = makeChartFrame(40, 30);
     EXPECT_STREQ(CBaseChart_formatValue(c.get(), 1234.5, "{value|2}"), "1234.50");
     CBaseChart_setNumberFormat(c.get(), ',', '.', '-');
     EXPECT_STREQ(CBaseChart_formatValue(c.get(), -1234.5, "{value|2}"), "-1,234.50");
@@ -238,7 +231,7 @@ TEST(BaseChartExports, BadArraysAndWildValues)
 {
     for (int v : {INT_MIN, -1, 0, INT_MAX}) {
         for (double f : {kNaN, kInf, -kInf}) {
-            Chart c = makeChart(60, 40);
+            BaseChartPtr c = makeChartFrame(60, 40);
             BaseChart* b = c.get();
             CBaseChart_setColors(b, v, nullptr, 4);
             CBaseChart_setColors(b, 8, reinterpret_cast<const int*>(&v), v < 0 ? v : 1);
@@ -272,11 +265,11 @@ TEST(BaseChartExports, BadArraysAndWildValues)
         }
     }
     // A chart too large for memory fails its output instead of crashing.
-    Chart huge = makeChart(INT_MAX, INT_MAX);
+    BaseChartPtr huge = makeChartFrame(INT_MAX, INT_MAX);
     const char* data = nullptr;
     int length = 0;
     EXPECT_FALSE(CBaseChart_makeChart2(huge.get(), 0, &data, &length));
-    Chart negative = makeChart(-5, INT_MIN);
+    BaseChartPtr negative = makeChartFrame(-5, INT_MIN);
     CBaseChart_makeChart2(negative.get(), 0, &data, &length);
 }
 

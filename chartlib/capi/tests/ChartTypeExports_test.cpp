@@ -21,8 +21,12 @@
 #include "chartlib/charttypes/LinearMeterImpl.h"
 #include "chartlib/charttypes/PieChartImpl.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 namespace {
+
+using capitest::kWhite;
+using capitest::kTransparent;
 
 // ---- recording doubles ------------------------------------------------------
 
@@ -483,8 +487,6 @@ TEST(ChartTypeExports, EveryExportReachesItsOperationInOrder)
 }
 
 const bool kFontPathSet = (setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1), true);
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
 constexpr int kUnset = static_cast<int>(0x80000001u);
 
 int pixel(BaseChart* c, int x, int y) { return CDrawArea_getPixel(CBaseChart_makeChart3(c), x, y) & 0xFFFFFF; }

@@ -6,6 +6,7 @@
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/layers/AreaLayer.h"
 #include "chartlib/layers/ContourLayer.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,13 @@
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-constexpr int kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00, kGrey = 0x808080;
+using capitest::kRed;
+using capitest::kBlue;
+using capitest::kGreen;
+using capitest::kNaN;
+using capitest::kInf;
+
+constexpr int kGrey = 0x808080;
 
 struct AxisDeleter {
     void operator()(pv::ColorAxis* a) const { static_cast<pv::Axis*>(a)->destroy(); }

@@ -3,6 +3,7 @@
 // PNG checker, and the exports whose arguments do not follow the plain
 // order.
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +14,15 @@
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000;
+using capitest::kFont;
+using capitest::kWhite;
+using capitest::kRed;
+using capitest::kBlue;
+using capitest::Surface;
+using capitest::makeSurface;
+using capitest::inkIn;
 
-struct SurfaceDeleter {
-    void operator()(DrawArea* d) const { CDrawArea_destroy(d); }
-};
-using Surface = std::unique_ptr<DrawArea, SurfaceDeleter>;
-
-Surface makeSurface(int width, int height)
-{
-    Surface s(CDrawArea_create());
-    CDrawArea_setSize(s.get(), width, height, kWhite);
-    return s;
-}
-
-// Non-white pixels in a rectangle (inclusive corners).
-int inkIn(DrawArea* d, int x1, int y1, int x2, int y2)
-{
-    int ink = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) ink += (CDrawArea_getPixel(d, x, y) & 0xFFFFFF) != kWhite;
-    return ink;
-}
+constexpr int kBlack = 0x000000;
 
 // What pngcheck says about the bytes, or "" when it cannot run.
 std::string pngcheck(const char* data, int length)

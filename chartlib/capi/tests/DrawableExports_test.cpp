@@ -10,6 +10,7 @@
 #include "chartlib/text/TextBoxImpl2.h"
 #include "chartlib/text/VxMLTableImpl.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +22,16 @@
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-struct SurfaceDeleter {
-    void operator()(DrawArea* d) const { CDrawArea_destroy(d); }
-};
-using Surface = std::unique_ptr<DrawArea, SurfaceDeleter>;
-
-Surface makeSurface(int width, int height)
-{
-    Surface s(CDrawArea_create());
-    CDrawArea_setSize(s.get(), width, height, kWhite);
-    return s;
-}
+using capitest::kFont;
+using capitest::kWhite;
+using capitest::kRed;
+using capitest::kBlue;
+using capitest::kNaN;
+using capitest::kInf;
+using capitest::Surface;
+using capitest::makeSurface;
+using capitest::pixelsOf;
+using capitest::inkIn;
 
 template <typename T>
 struct Destroyer {
@@ -44,20 +39,6 @@ struct Destroyer {
 };
 template <typename T>
 using Owned = std::unique_ptr<T, Destroyer<T>>;
-
-// Pixels of exactly one colour in a rectangle (inclusive corners).
-int pixelsOf(DrawArea* d, int colour, int x1, int y1, int x2, int y2)
-{
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += (CDrawArea_getPixel(d, x, y) & 0xFFFFFF) == colour;
-    return n;
-}
-
-int inkIn(DrawArea* d, int x1, int y1, int x2, int y2)
-{
-    return (x2 - x1 + 1) * (y2 - y1 + 1) - pixelsOf(d, kWhite, x1, y1, x2, y2);
-}
 
 TEST(DrawableExports, CastsKeepTheAddressAndMapNullToNull)
 {

@@ -3,6 +3,7 @@
 // runs under the address and undefined-behaviour sanitizers), and the
 // results are the neutral ones.
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNoValue = 1.7e308;
+using capitest::kNaN;
+using capitest::kInf;
+using capitest::kNoValue;
 
 TEST(ExportBadInput, NullObjectsGiveNeutralResults)
 {

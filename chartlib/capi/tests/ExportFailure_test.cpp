@@ -5,6 +5,7 @@
 // failed operation left behind).
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/capi/tests/FailingAllocator.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+using capitest::kFont;
 
 // Every kind of work a workbench chart asks for: layers, labels with
 // templates and mark-up, a legend, a trend, raster and vector output, the

@@ -2,6 +2,7 @@
 // drawn through the C exports as PNG and SVG: the sanitizers see no
 // overflow and the outputs still come out.
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,9 @@
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
-
-struct ChartDeleter {
-    void operator()(XYChart* c) const { CBaseChart_destroy(XYChart2BaseChart(c)); }
-};
-using Chart = std::unique_ptr<XYChart, ChartDeleter>;
+using capitest::kWhite;
+using capitest::kTransparent;
+using capitest::XYChartPtr;
 
 const double kData[] = {1, 3, 2, 4, 3};
 const double kHigh[] = {5, 6, 5, 7, 6};
@@ -103,9 +100,9 @@ const std::vector<Kind>& kinds()
     return all;
 }
 
-Chart chartWith(const Kind& kind, int depth, int gap, bool swapXY)
+XYChartPtr chartWith(const Kind& kind, int depth, int gap, bool swapXY)
 {
-    Chart c(CXYChart_create(200, 150, kWhite, kTransparent, 0));
+    XYChartPtr c(CXYChart_create(200, 150, kWhite, kTransparent, 0));
     CXYChart_setPlotArea(c.get(), 30, 10, 150, 110, kWhite, -1, 0x808080, kTransparent, kTransparent);
     CXYChart_swapXY(c.get(), swapXY);
     Layer* layer = kind.add(c.get());
@@ -134,7 +131,7 @@ TEST(LayerDepth, DepthsAtTheEndsOfTheIntRangeDrawEveryKind)
             for (bool swapXY : {false, true}) {
                 SCOPED_TRACE(std::string(kind.name) + " depth " + std::to_string(s.depth) + " gap " +
                              std::to_string(s.gap) + (swapXY ? " swapped" : ""));
-                Chart c = chartWith(kind, s.depth, s.gap, swapXY);
+                XYChartPtr c = chartWith(kind, s.depth, s.gap, swapXY);
                 EXPECT_TRUE(rendersAs(c.get(), 0)) << "PNG";  // kPNG
                 EXPECT_TRUE(rendersAs(c.get(), 5)) << "SVG";  // kSVG
             }

@@ -9,6 +9,7 @@
 #include "chartlib/layers/SplineLayer.h"
 #include "chartlib/layers/StepLineLayer.h"
 #include "chartlib/text/TextBox.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,28 +21,28 @@
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNoValue = 1.7e308;
+using capitest::kNaN;
+using capitest::kInf;
+using capitest::kNoValue;
 
 template <typename T>
-struct Destroyer {
+struct LayerDestroyer {
     void operator()(T* p) const
     {
         if (p) static_cast<pv::Layer*>(p)->destroy();
     }
 };
 template <typename T>
-using Owned = std::unique_ptr<T, Destroyer<T>>;
+using OwnedLayer = std::unique_ptr<T, LayerDestroyer<T>>;
 
 const pv::DataSetImpl& impl(DataSet* d) { return *dynamic_cast<pv::DataSetImpl*>(d); }
 
 TEST(LayerExports, CastsReachTheBases)
 {
-    Owned<LineLayer> line(pv::createLineLayer());
-    Owned<SplineLayer> spline(pv::createSplineLayer());
-    Owned<StepLineLayer> step(pv::createStepLineLayer());
-    Owned<InterLineLayer> inter(pv::createInterLineLayer(nullptr, nullptr, 0xFF0000, 0x0000FF));
+    OwnedLayer<LineLayer> line(pv::createLineLayer());
+    OwnedLayer<SplineLayer> spline(pv::createSplineLayer());
+    OwnedLayer<StepLineLayer> step(pv::createStepLineLayer());
+    OwnedLayer<InterLineLayer> inter(pv::createInterLineLayer(nullptr, nullptr, 0xFF0000, 0x0000FF));
     EXPECT_EQ(LineLayer2Layer(line.get()), static_cast<pv::Layer*>(line.get()));
     EXPECT_EQ(SplineLayer2LineLayer(spline.get()), static_cast<pv::LineLayer*>(spline.get()));
     EXPECT_EQ(StepLineLayer2LineLayer(step.get()), static_cast<pv::LineLayer*>(step.get()));
@@ -59,7 +60,7 @@ TEST(LayerExports, CastsReachTheBases)
 
 TEST(LayerExports, DataSetsHoldCopiesOfTheirValues)
 {
-    Owned<LineLayer> line(pv::createLineLayer());
+    OwnedLayer<LineLayer> line(pv::createLineLayer());
     Layer* l = LineLayer2Layer(line.get());
     double values[] = {3, kNaN, 5};
     DataSet* d = CLayer_addDataSet(l, values, 3, 0x112233, "pH 1");
@@ -104,7 +105,7 @@ TEST(LayerExports, DataSetsHoldCopiesOfTheirValues)
 
 TEST(LayerExports, XDataGivesTheXRange)
 {
-    Owned<LineLayer> line(pv::createLineLayer());
+    OwnedLayer<LineLayer> line(pv::createLineLayer());
     Layer* l = LineLayer2Layer(line.get());
     const double y[] = {1, 2, 3};
     CLayer_addDataSet(l, y, 3, -1, nullptr);
@@ -119,7 +120,7 @@ TEST(LayerExports, XDataGivesTheXRange)
 
 TEST(LayerExports, LabelsAndLinesBelongToTheLayer)
 {
-    Owned<LineLayer> line(pv::createLineLayer());
+    OwnedLayer<LineLayer> line(pv::createLineLayer());
     Layer* l = LineLayer2Layer(line.get());
     const double y[] = {1, 2, 3};
     CLayer_addDataSet(l, y, 3, -1, "a");
@@ -214,7 +215,7 @@ TEST(LayerExports, BadArraysAndWildValues)
 {
     for (int n : {INT_MIN, -1, 0, INT_MAX}) {
         for (double f : {kNaN, kInf, -kInf}) {
-            Owned<SplineLayer> spline(pv::createSplineLayer());
+            OwnedLayer<SplineLayer> spline(pv::createSplineLayer());
             LineLayer* line = SplineLayer2LineLayer(spline.get());
             Layer* l = LineLayer2Layer(line);
             EXPECT_EQ(CLayer_addDataSet(l, nullptr, 3, 0, nullptr), nullptr);

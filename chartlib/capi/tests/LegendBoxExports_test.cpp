@@ -6,6 +6,7 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+using capitest::kWhite;
+using capitest::kRed;
+using capitest::kBlue;
 
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;

@@ -12,23 +12,22 @@
 #include <string>
 
 #include "chartlib/capi/tests/ArrowPixelCases.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
-
-struct ChartDeleter {
-    void operator()(PolarChart* c) const { CBaseChart_destroy(PolarChart2BaseChart(c)); }
-};
-using Chart = std::unique_ptr<PolarChart, ChartDeleter>;
+using capitest::kWhite;
+using capitest::kRed;
+using capitest::kBlue;
+using capitest::kTransparent;
+using capitest::PolarChartPtr;
 
 // 300 x 300, centre (150, 150), radius 100, radius scale 0 to 10 (ten
 // pixels a unit), no grid.
-Chart makeChart()
+PolarChartPtr makePolarChart()
 {
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
-    Chart c(CPolarChart_create(300, 300, kWhite, kTransparent, 0));
+    PolarChartPtr c(CPolarChart_create(300, 300, kWhite, kTransparent, 0));
     CPolarChart_setPlotArea(c.get(), 150, 150, 100, kWhite, kTransparent, 1);
     CPolarChart_setGridColor(c.get(), kTransparent, 1, kTransparent, 1);
     Axis* radial = CPolarChart_radialAxis(c.get());
@@ -44,7 +43,7 @@ int pixel(PolarChart* c, int x, int y)
 
 TEST(PolarExports, ChartSettingsAndCoordinates)
 {
-    Chart c = makeChart();
+    PolarChartPtr c = makePolarChart();
     const double data[] = {5, 5, 5, 5};
     PolarLineLayer* line = CPolarChart_addLineLayer(c.get(), data, 4, kRed, "ring");
     ASSERT_NE(line, nullptr);
@@ -72,7 +71,7 @@ TEST(PolarExports, ChartSettingsAndCoordinates)
 
 TEST(PolarExports, LayerKindsAndTheirCasts)
 {
-    Chart c = makeChart();
+    PolarChartPtr c = makePolarChart();
     const double data[] = {4, 6, 8}, angles[] = {0, 120, 240};
     PolarLineLayer* line = CPolarChart_addLineLayer(c.get(), data, 3, kRed, "line");
     PolarAreaLayer* area = CPolarChart_addAreaLayer(c.get(), data, 3, -1, "area");
@@ -121,7 +120,7 @@ TEST(PolarExports, LayerKindsAndTheirCasts)
 // that order, and the icon size's reversed pair.
 TEST(PolarExports, VectorLayerArguments)
 {
-    Chart c = makeChart();
+    PolarChartPtr c = makePolarChart();
     const double r[] = {5}, a[] = {90}, len[] = {30}, dir[] = {0};
     PolarVectorLayer* v = CPolarChart_addVectorLayer(c.get(), r, 1, a, 1, len, 1, dir, 1, 0, kRed, "wind");
     ASSERT_NE(v, nullptr);
@@ -140,9 +139,9 @@ TEST(PolarExports, ArrowStyleShapesTheDrawnArrow)
     const arrowcases::ArrowExports<PolarVectorLayer> exports{
         CPolarVectorLayer_setArrowHead, CPolarVectorLayer_setArrowHead2, CPolarVectorLayer_setArrowStem,
         CPolarVectorLayer_setArrowAlignment, CPolarVectorLayer_setVectorMargin};
-    Chart c;
+    PolarChartPtr c;
     arrowcases::expectArrowPixels(200, 150, kRed, kWhite, [&](arrowcases::Style style) {
-        c = makeChart();
+        c = makePolarChart();
         const double r[] = {5}, a[] = {90}, len[] = {arrowcases::kArrowLength}, dir[] = {0};
         PolarVectorLayer* v = CPolarChart_addVectorLayer(c.get(), r, 1, a, 1, len, 1, dir, 1, 0, kRed, "wind");
         arrowcases::applyStyle(exports, v, style);
@@ -152,7 +151,7 @@ TEST(PolarExports, ArrowStyleShapesTheDrawnArrow)
 
 TEST(PolarExports, AngularAxisLabelsZonesAndMaps)
 {
-    Chart c = makeChart();
+    PolarChartPtr c = makePolarChart();
     AngularAxis* axis = CPolarChart_angularAxis(c.get());
     ASSERT_NE(axis, nullptr);
     const char* names[] = {"N", "E", "S", "W"};
@@ -199,7 +198,7 @@ TEST(PolarExports, NullObjectsAndBadArraysDoNothing)
     EXPECT_EQ(CAngularAxis_setLabels(nullptr, nullptr, 0), nullptr);
     EXPECT_EQ(CAngularAxis_getAxisImageMap(nullptr, 4, 10, "", "", "", 0, 0), nullptr);
 
-    Chart c = makeChart();
+    PolarChartPtr c = makePolarChart();
     EXPECT_EQ(CPolarChart_addLineLayer(c.get(), nullptr, 3, kRed, "bad"), nullptr);
     EXPECT_EQ(CPolarChart_addVectorLayer(c.get(), nullptr, 0, nullptr, 2, nullptr, 0, nullptr, 0, 0, kRed, ""),
               nullptr);

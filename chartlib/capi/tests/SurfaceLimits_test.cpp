@@ -5,6 +5,7 @@
 // or its plain average).
 #include "chartlib/capi/PlotvaneApi.h"
 #include "chartlib/draw/image/ImageLimits.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,14 @@
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
-const double kInf = std::numeric_limits<double>::infinity();
-constexpr int kLinearFilter = 1, kSincFilter = 7;
+using capitest::kWhite;
+using capitest::kRed;
+using capitest::kBlue;
+using capitest::kTransparent;
+using capitest::kInf;
+using capitest::Surface;
 
-struct SurfaceDeleter {
-    void operator()(DrawArea* d) const { CDrawArea_destroy(d); }
-};
-using Surface = std::unique_ptr<DrawArea, SurfaceDeleter>;
+constexpr int kLinearFilter = 1, kSincFilter = 7;
 
 // Red on the left half, blue on the right.
 Surface twoColours(int width, int height)

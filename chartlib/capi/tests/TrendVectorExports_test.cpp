@@ -9,21 +9,20 @@
 #include <memory>
 
 #include "chartlib/capi/tests/ArrowPixelCases.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
-
-struct ChartDeleter {
-    void operator()(XYChart* c) const { CBaseChart_destroy(XYChart2BaseChart(c)); }
-};
-using Chart = std::unique_ptr<XYChart, ChartDeleter>;
+using capitest::kWhite;
+using capitest::kRed;
+using capitest::kBlue;
+using capitest::kTransparent;
+using capitest::XYChartPtr;
 
 // 400 x 300, plot area 300 x 200 at (50, 20), x 0..4 and y 0..12.
-Chart makeChart()
+XYChartPtr makeTrendChart()
 {
-    Chart c(CXYChart_create(400, 300, kWhite, kTransparent, 0));
+    XYChartPtr c(CXYChart_create(400, 300, kWhite, kTransparent, 0));
     CXYChart_setPlotArea(c.get(), 50, 20, 300, 200, kWhite, -1, -1, kTransparent, kTransparent);
     CAxis_setLinearScale(CXYChart_xAxis(c.get()), 0, 4, 1, 0);
     CAxis_setLinearScale(CXYChart_yAxis(c.get()), 0, 12, 2, 0);
@@ -32,7 +31,7 @@ Chart makeChart()
 
 TEST(TrendExports, FactoryAndStatistics)
 {
-    Chart c = makeChart();
+    XYChartPtr c = makeTrendChart();
     const double x[] = {1, 2, 3, 4, 5}, y[] = {2.0, 4.1, 5.9, 8.2, 9.9};
     TrendLayer* t = CXYChart_addTrendLayer2(c.get(), x, 5, y, 5, kRed, "fit", 0);
     ASSERT_NE(t, nullptr);
@@ -55,7 +54,7 @@ TEST(TrendExports, FactoryAndStatistics)
 
 TEST(VectorExports, LengthsThenDirectionsAndPixels)
 {
-    Chart c = makeChart();
+    XYChartPtr c = makeTrendChart();
     const double x[] = {2}, y[] = {6}, lengths[] = {40}, directions[] = {0};
     VectorLayer* v = CXYChart_addVectorLayer(c.get(), x, 1, y, 1, lengths, 1, directions, 1, 0, kRed, "v");
     ASSERT_NE(v, nullptr);
@@ -75,9 +74,9 @@ TEST(VectorExports, ArrowStyleShapesTheDrawnArrow)
     const arrowcases::ArrowExports<VectorLayer> exports{CVectorLayer_setArrowHead, CVectorLayer_setArrowHead2,
                                                         CVectorLayer_setArrowStem, CVectorLayer_setArrowAlignment,
                                                         CVectorLayer_setVectorMargin};
-    Chart c;
+    XYChartPtr c;
     arrowcases::expectArrowPixels(200, 120, kRed, kWhite, [&](arrowcases::Style style) {
-        c = makeChart();
+        c = makeTrendChart();
         const double x[] = {2}, y[] = {6}, lengths[] = {arrowcases::kArrowLength}, directions[] = {0};
         VectorLayer* v = CXYChart_addVectorLayer(c.get(), x, 1, y, 1, lengths, 1, directions, 1, 0, kRed, "v");
         arrowcases::applyStyle(exports, v, style);
@@ -88,7 +87,7 @@ TEST(VectorExports, ArrowStyleShapesTheDrawnArrow)
 
 TEST(BoxAndContourFactories, MakeTheirLayers)
 {
-    Chart c = makeChart();
+    XYChartPtr c = makeTrendChart();
     const double high[] = {10, 11}, low[] = {5, 6}, open[] = {6, 7}, close[] = {9, 8};
     HLOCLayer* h = CXYChart_addHLOCLayer3(c.get(), high, 2, low, 2, open, 2, close, 2, kRed, kBlue, 0, 0);
     ASSERT_NE(h, nullptr);
@@ -124,7 +123,7 @@ TEST(TrendVectorExports, NullObjectsGiveNeutralValues)
     CVectorLayer_setVector(nullptr, nullptr, 3, nullptr, 3, 0);
     CVectorLayer_setIconSize(nullptr, 1, 2);
     CHLOCLayer_setColorMethod(nullptr, 0, 0, 0, 0);
-    Chart c = makeChart();
+    XYChartPtr c = makeTrendChart();
     const double x[] = {1}, y[] = {1};
     VectorLayer* v = CXYChart_addVectorLayer(c.get(), x, 1, y, 1, nullptr, 0, nullptr, 0, 0, kRed, "v");
     ASSERT_NE(v, nullptr);

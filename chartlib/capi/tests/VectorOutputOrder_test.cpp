@@ -2,6 +2,7 @@
 // handed out: either way the SVG, rendered by an independent renderer
 // (rsvg-convert), shows what the PNG shows, at the chart's size.
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,19 +14,15 @@
 
 namespace {
 
-constexpr int kWidth = 300, kHeight = 200;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
+using capitest::kTransparent;
+using capitest::XYChartPtr;
+using capitest::Surface;
 
-struct ChartDeleter {
-    void operator()(XYChart* c) const { CBaseChart_destroy(XYChart2BaseChart(c)); }
-};
-struct SurfaceDeleter {
-    void operator()(DrawArea* d) const { CDrawArea_destroy(d); }
-};
+constexpr int kChartWidth = 300, kChartHeight = 200;
 
-std::unique_ptr<XYChart, ChartDeleter> barChart()
+XYChartPtr barChart()
 {
-    std::unique_ptr<XYChart, ChartDeleter> c(CXYChart_create(kWidth, kHeight, 0xFFFFE0, 0x000000, 0));
+    XYChartPtr c(CXYChart_create(kChartWidth, kChartHeight, 0xFFFFE0, 0x000000, 0));
     CXYChart_setPlotArea(c.get(), 40, 30, 240, 140, 0xE0E8FF, -1, 0x808080, 0xC0C0C0, kTransparent);
     CBaseChart_addTitle(XYChart2BaseChart(c.get()), "Bars", "arialbd.ttf", 12, 0x000000, -1, -1);
     const double values[] = {1, 4, 2, 5, 3};
@@ -49,16 +46,16 @@ int pixelsApart(BaseChart* chart, const std::string& name)
     std::fwrite(svg, 1, static_cast<size_t>(length), out);
     std::fclose(out);
     const int rendered = std::system(("rsvg-convert -o '" + pngPath + "' '" + svgPath + "' 2>/dev/null").c_str());
-    std::unique_ptr<DrawArea, SurfaceDeleter> picture(CDrawArea_create());
+    Surface picture(CDrawArea_create());
     const bool loaded = rendered == 0 && CDrawArea_load(picture.get(), pngPath.c_str());
     std::remove(svgPath.c_str());
     std::remove(pngPath.c_str());
-    if (!loaded || CDrawArea_getWidth(picture.get()) != kWidth || CDrawArea_getHeight(picture.get()) != kHeight)
+    if (!loaded || CDrawArea_getWidth(picture.get()) != kChartWidth || CDrawArea_getHeight(picture.get()) != kChartHeight)
         return -1;
     DrawArea* raster = CBaseChart_makeChart3(chart);
     int apart = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kChartHeight; ++y)
+        for (int x = 0; x < kChartWidth; ++x) {
             const int a = CDrawArea_getPixel(raster, x, y), b = CDrawArea_getPixel(picture.get(), x, y);
             for (int shift : {0, 8, 16}) {
                 if (std::abs((a >> shift & 0xFF) - (b >> shift & 0xFF)) > 64) {
@@ -84,14 +81,14 @@ TEST(VectorOutputOrder, TheSvgShowsThePictureWhetherItIsAskedForBeforeOrAfterThe
         EXPECT_GE(apart, 0);
         // Anti-aliased edges and glyphs differ between the renderers; a
         // squeezed or missing picture differs almost everywhere.
-        EXPECT_LT(apart, kWidth * kHeight / 50);
+        EXPECT_LT(apart, kChartWidth * kChartHeight / 50);
     }
 }
 
 // The same on a bare surface sized before vector output is enabled.
 TEST(VectorOutputOrder, ASurfaceSizedFirstGivesItsSizeToTheSvg)
 {
-    std::unique_ptr<DrawArea, SurfaceDeleter> d(CDrawArea_create());
+    Surface d(CDrawArea_create());
     CDrawArea_setSize(d.get(), 240, 60, 0xFFFFFF);
     CDrawArea_enableVectorOutput(d.get());
     CDrawArea_rect(d.get(), 10, 10, 229, 49, 0x0000FF, 0x0000FF, 0);

@@ -3,6 +3,7 @@
 // computation gives, layers, legend and date axis come out in the picture,
 // and bad input does nothing harmful.
 #include "chartlib/capi/PlotvaneApi.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,16 @@
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+using capitest::kFont;
+using capitest::kWhite;
+using capitest::kRed;
+using capitest::kBlue;
+using capitest::kTransparent;
+using capitest::kNaN;
+using capitest::XYChartPtr;
+using capitest::pixelsOf;
 
-struct ChartDeleter {
-    void operator()(XYChart* c) const { CBaseChart_destroy(XYChart2BaseChart(c)); }
-};
-using Chart = std::unique_ptr<XYChart, ChartDeleter>;
-
-Chart makeChart(int width, int height) { return Chart(CXYChart_create(width, height, kWhite, kTransparent, 0)); }
-
-int pixelsOf(DrawArea* d, int colour, int x1, int y1, int x2, int y2)
-{
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += (CDrawArea_getPixel(d, x, y) & 0xFFFFFF) == colour;
-    return n;
-}
+XYChartPtr makeXYChart(int width, int height) { return XYChartPtr(CXYChart_create(width, height, kWhite, kTransparent, 0)); }
 
 // A 400 x 300 chart whose plot area is 300 x 200 at (50, 20), y scaled 0 to
 // 10 and x 0 to 4.
@@ -43,7 +35,7 @@ struct Fixture : ::testing::Test {
         CAxis_setLinearScale(CXYChart_yAxis(c.get()), 0, 10, 2, 0);
         CAxis_setLinearScale(CXYChart_xAxis(c.get()), 0, 4, 1, 0);
     }
-    Chart c = makeChart(400, 300);
+    XYChartPtr c = makeXYChart(400, 300);
     PlotArea* plot = nullptr;
 };
 
@@ -151,7 +143,7 @@ TEST_F(XYChartExports, AFillUpToTheLineOfAChartThatDiedDrawsNothing)
 {
     const double low[] = {1, 1, 1, 1}, high[] = {8, 8, 8, 8};
     for (bool otherDiesFirst : {false, true}) {
-        Chart other = makeChart(400, 300), c2 = makeChart(400, 300);
+        XYChartPtr other = makeXYChart(400, 300), c2 = makeXYChart(400, 300);
         for (XYChart* chart : {other.get(), c2.get()}) {
             CXYChart_setPlotArea(chart, 50, 20, 300, 200, kWhite, -1, -1, kTransparent, kTransparent);
             CAxis_setLinearScale(CXYChart_yAxis(chart), 0, 10, 2, 0);
@@ -258,7 +250,7 @@ TEST(XYChartExportsBadInput, NullChartAndBadArrays)
     EXPECT_EQ(CPlotArea_getWidth(p), 0);
     EXPECT_EQ(CPlotArea_getHeight(p), 0);
 
-    Chart c = makeChart(200, 150);
+    XYChartPtr c = makeXYChart(200, 150);
     EXPECT_EQ(CXYChart_addLineLayer(c.get(), nullptr, 4, 0, nullptr, 0), nullptr);
     EXPECT_EQ(CXYChart_addScatterLayer(c.get(), nullptr, 4, nullptr, 0, nullptr, 1, 5, 0, 0), nullptr);
     EXPECT_EQ(CXYChart_addSplineLayer(c.get(), nullptr, 4, 0, nullptr), nullptr);
@@ -276,7 +268,7 @@ TEST(XYChartExportsBadInput, WildValuesRenderWithoutHarm)
         // arithmetic unchecked; NaN data (a missing value) and large finite
         // values must already pass.
         for (double f : {kNaN, -1e9}) {
-            Chart c = makeChart(120, 90);
+            XYChartPtr c = makeXYChart(120, 90);
             XYChart* x = c.get();
             CXYChart_setPlotArea(x, g, g, g == 0 ? 100 : g, g == 0 ? 70 : g, kWhite, -1, -1, 0, 0);
             const double data[] = {f, 1, -f, kNaN, 3};
