@@ -16,11 +16,19 @@ namespace {
 
 using fw::plugin::HostObject;
 using fw::plugin::PluginHost;
-using namespace pv::plugin;
+using pv::plugin::convertDateArray;
+using pv::plugin::DoubleArrayCopy;
+using pv::plugin::convertDoubleArray;
+using pv::plugin::convertFolderItemArray;
+using pv::plugin::convertIntegerArray;
+using pv::plugin::convertStringArray;
+using pv::plugin::folderItemPath;
+using pv::plugin::toUtf8Text;
+using pv::plugin::toUtf8TextOrNull;
 
 int getterLookups = 0;
 
-std::unique_ptr<PluginHost> startHost(std::vector<std::string> hidden = {})
+std::unique_ptr<PluginHost> startCountingHost(std::vector<std::string> hidden = {})
 {
     getterLookups = 0;
     PluginHost::Options options;
@@ -41,7 +49,7 @@ std::vector<double> values(const DoubleArrayCopy& copy)
 
 TEST(ArgumentConversions, TextsGiveTheEmptyTextOrNull)
 {
-    auto host = startHost();
+    auto host = startCountingHost();
     EXPECT_STREQ(toUtf8Text(nullptr).text(), "");
     EXPECT_EQ(toUtf8TextOrNull(nullptr).text(), nullptr);
     HostObject empty = fw::plugin::MakeString("");
@@ -55,7 +63,7 @@ TEST(ArgumentConversions, TextsGiveTheEmptyTextOrNull)
 
 TEST(ArgumentConversions, EmptyArraysReachTheEngineAsNoData)
 {
-    auto host = startHost();
+    auto host = startCountingHost();
     HostObject doubles = fw::plugin::MakeDoubleArray({});
     HostObject integers = fw::plugin::MakeIntegerArray({});
     HostObject strings = fw::plugin::MakeStringArray({});
@@ -78,7 +86,7 @@ TEST(ArgumentConversions, ArraysAreCopiedWithOrWithoutTheTypedGetter)
     const std::vector<int32_t> integers = {7, -1, INT32_MIN};
     const std::vector<std::optional<std::string>> texts = {"a", std::nullopt, "\xC3\xBC"};
     for (bool typed : {true, false}) {
-        auto host = typed ? startHost() : startHost({"RuntimeArrayDirectGetGetProc"});
+        auto host = typed ? startCountingHost() : startCountingHost({"RuntimeArrayDirectGetGetProc"});
         HostObject d = fw::plugin::MakeDoubleArray(numbers);
         HostObject i = fw::plugin::MakeIntegerArray(integers);
         HostObject s = fw::plugin::MakeStringArray(texts);
@@ -98,7 +106,7 @@ TEST(ArgumentConversions, ArraysAreCopiedWithOrWithoutTheTypedGetter)
         EXPECT_GE(getterLookups, 3);
     }
     // Without any way to read integers the copy stays zero-filled.
-    auto host = startHost({"RuntimeArrayDirectGetGetProc", "RuntimeDirectReadIntArray"});
+    auto host = startCountingHost({"RuntimeArrayDirectGetGetProc", "RuntimeDirectReadIntArray"});
     HostObject i = fw::plugin::MakeIntegerArray(integers);
     auto copy = convertIntegerArray(i.Raw());
     ASSERT_EQ(copy.count(), 3);
@@ -107,7 +115,7 @@ TEST(ArgumentConversions, ArraysAreCopiedWithOrWithoutTheTypedGetter)
 
 TEST(ArgumentConversions, DatesBecomeChartTimesAndNilKeepsItsPlace)
 {
-    auto host = startHost();
+    auto host = startCountingHost();
     HostObject dates = fw::plugin::MakeObjectArray(std::vector<HostObject>{fw::plugin::MakeDate(1904, 1, 1), nullptr,
         fw::plugin::MakeString("no date"), fw::plugin::MakeDate(2010, 11, 1, 0, 0, 1)});
     EXPECT_EQ(
@@ -116,7 +124,7 @@ TEST(ArgumentConversions, DatesBecomeChartTimesAndNilKeepsItsPlace)
 
 TEST(ArgumentConversions, FolderItemsBecomePathsAndEmptyPathsNull)
 {
-    auto host = startHost();
+    auto host = startCountingHost();
     HostObject item = fw::plugin::MakeFolderItem("/tmp/a b/c.png");
     HostObject empty = fw::plugin::MakeFolderItem("");
     EXPECT_STREQ(folderItemPath(item.Raw()).path(), "/tmp/a b/c.png");

@@ -18,7 +18,7 @@ using fw::plugin::HostObject;
 using fw::plugin::Value;
 using plugintest::Bytes;
 
-constexpr int32_t kWidth = 120, kHeight = 80;
+constexpr int32_t kSurfaceWidth = 120, kSurfaceHeight = 80;
 
 class DrawingSurface : public plugintest::HostFixture {
 protected:
@@ -33,7 +33,7 @@ protected:
     // Three flat shapes without anti-aliasing: few colours, so that GIF is lossless too.
     HostObject drawnSurface()
     {
-        HostObject surface = newSurface(kWidth, kHeight);
+        HostObject surface = newSurface(kSurfaceWidth, kSurfaceHeight);
         call("VxDrawAreaQb.setAntiAlias(shapeAntiAlias as boolean=true, textAntiAlias as integer=2)", surface, {false});
         call("VxDrawAreaQb.rect(x1 as integer, y1 as integer, x2 as integer, y2 as integer, edgeColor as integer, "
              "fillColor as integer, raisedEffect as integer=0)",
@@ -69,7 +69,7 @@ Bytes fileBytes(const std::string& path)
 // The R, G, B bytes of one pixel of a picture.
 Bytes rgbAt(const Bytes& rgb, int32_t x, int32_t y)
 {
-    auto at = rgb.begin() + 3 * (static_cast<long>(y) * kWidth + x);
+    auto at = rgb.begin() + 3 * (static_cast<long>(y) * kSurfaceWidth + x);
     return Bytes(at, at + 3);
 }
 
@@ -77,7 +77,7 @@ TEST_F(DrawingSurface, EveryOutputFormatDecodesInAnIndependentDecoder)
 {
     HostObject surface = drawnSurface();
     const Bytes rgb = picture(surface);
-    ASSERT_EQ(rgb.size(), 3u * kWidth * kHeight);
+    ASSERT_EQ(rgb.size(), 3u * kSurfaceWidth * kSurfaceHeight);
     EXPECT_EQ(rgbAt(rgb, 30, 25), (Bytes{0xFF, 0, 0}));
     EXPECT_EQ(rgbAt(rgb, 85, 40), (Bytes{0, 0, 0xFF}));
     EXPECT_EQ(rgbAt(rgb, 60, 70), (Bytes{0, 0x80, 0}));
@@ -142,7 +142,7 @@ TEST_F(DrawingSurface, FilesHoldWhatTheStringsHold)
     ASSERT_TRUE(call(formats[0].fileKey, surface, {fw::plugin::MakeFolderItem(path)}).Boolean());
     HostObject loaded = newSurface(1, 1);
     EXPECT_TRUE(call("VxDrawAreaQb.load(path as string) as boolean", loaded, {path}).Boolean());
-    EXPECT_EQ(integer("VxDrawAreaQb.getWidth as integer", loaded), kWidth);
+    EXPECT_EQ(integer("VxDrawAreaQb.getWidth as integer", loaded), kSurfaceWidth);
     EXPECT_EQ(picture(loaded), picture(surface));
     EXPECT_FALSE(call("VxDrawAreaQb.loadPNG(path as string) as boolean", loaded, {dir + "/missing.png"}).Boolean());
     unlink(path.c_str());
@@ -179,7 +179,7 @@ TEST_F(DrawingSurface, AChartsSurfaceOutlivesItsObjectAndKeepsTheChart)
 
 TEST_F(DrawingSurface, LaidOutTextsAreMeasuredAndDrawnWhereTheirAlignmentPutsThem)
 {
-    HostObject surface = newSurface(kWidth, kHeight);
+    HostObject surface = newSurface(kSurfaceWidth, kSurfaceHeight);
     const char* layOut = "VxDrawAreaQb.text(str as string, font as string, fontsize as double) as VxTTFTextQb";
     HostObject shortText = object(layOut, surface, {"pH", "", 14.0});
     HostObject longText = object(layOut, surface, {"pH 7.5 at 10 degrees", "", 14.0});
@@ -205,8 +205,8 @@ TEST_F(DrawingSurface, LaidOutTextsAreMeasuredAndDrawnWhereTheirAlignmentPutsThe
         call(draw, shortText, {p.x, p.y, 0, p.alignment});
         const Bytes rgb = picture(surface);
         int inside = 0, outside = 0;
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < kWidth; ++x) {
+        for (int32_t y = 0; y < kSurfaceHeight; ++y)
+            for (int32_t x = 0; x < kSurfaceWidth; ++x) {
                 if (rgbAt(rgb, x, y) == Bytes{0xFF, 0xFF, 0xFF}) continue;
                 const bool in = x >= p.left && x < p.left + width && y >= p.top && y < p.top + height;
                 (in ? inside : outside) += 1;

@@ -14,7 +14,7 @@ namespace {
 using fw::plugin::HostObject;
 using fw::plugin::Value;
 
-const char* const kSetData = "VxFinanceChartQb.setData(timeStamps() as double, highData() as double, lowData() as "
+const char* const kSetFinanceData = "VxFinanceChartQb.setData(timeStamps() as double, highData() as double, lowData() as "
                              "double, openData() as double, closeData() as double, volData() as double, extraPoints "
                              "as integer)";
 const char* const kAddMainChart = "VxFinanceChartQb.addMainChart(height as integer) as VxXYChartQb";
@@ -49,7 +49,7 @@ protected:
             volume.push_back(2.5e6);
             ++i;
         }
-        host->Call(kSetData, fc, {t, high, low, open, close, volume, 0});
+        host->Call(kSetFinanceData, fc, {t, high, low, open, close, volume, 0});
     }
     HostObject object(const std::string& key, const HostObject& self, std::initializer_list<Value> arguments)
     {

@@ -14,7 +14,12 @@ namespace {
 
 using fw::plugin::HostObject;
 using fw::plugin::PluginHost;
-using namespace pv::plugin;
+using pv::plugin::cStringToHostString;
+using pv::plugin::makeHostString;
+using pv::plugin::makeMemoryBlock;
+using pv::plugin::raiseHostException;
+using pv::plugin::raiseNilObjectException;
+using pv::plugin::raiseNotInitialized;
 
 std::vector<std::string> asked;
 std::vector<uint32_t> unlockedEncodings;
@@ -26,7 +31,7 @@ void recordUnlock(PluginString string)
     servedUnlock(string);
 }
 
-std::unique_ptr<PluginHost> startHost(std::vector<std::string> hidden = {})
+std::unique_ptr<PluginHost> startRecordingHost(std::vector<std::string> hidden = {})
 {
     asked.clear();
     unlockedEncodings.clear();
@@ -55,7 +60,7 @@ bool wasAsked(const char* name)
 
 TEST(HostStrings, TextKeepsItsBytesAndEncoding)
 {
-    auto host = startHost();
+    auto host = startRecordingHost();
     HostObject utf8 = HostObject::Adopt(makeHostString("h\xC3\xA9ll", 5, kPluginEncodingUTF8));
     EXPECT_EQ(fw::plugin::StringBytes(utf8), "h\xC3\xA9ll");
     EXPECT_EQ(fw::plugin::StringEncoding(utf8), 0x08000100u);
@@ -68,7 +73,7 @@ TEST(HostStrings, TextKeepsItsBytesAndEncoding)
 
 TEST(HostStrings, WideTextComesBackAsUtf8AndTheWideStringIsReleased)
 {
-    auto host = startHost();
+    auto host = startRecordingHost();
     HostObject fromUtf16 = HostObject::Adopt(makeHostString("a\0b\0", 4, kPluginEncodingUTF16));
     EXPECT_EQ(fw::plugin::StringBytes(fromUtf16), "ab");
     EXPECT_EQ(fw::plugin::StringEncoding(fromUtf16), 0x08000100u);
@@ -81,7 +86,7 @@ TEST(HostStrings, WideTextComesBackAsUtf8AndTheWideStringIsReleased)
 
 TEST(HostStrings, NoBytesGiveNilWithoutAskingTheHost)
 {
-    auto host = startHost();
+    auto host = startRecordingHost();
     asked.clear();
     EXPECT_EQ(makeHostString("abc", 0, kPluginEncodingUTF8), nullptr);
     EXPECT_EQ(makeHostString(nullptr, 3, kPluginEncodingUTF8), nullptr);
@@ -93,19 +98,19 @@ TEST(HostStrings, NoBytesGiveNilWithoutAskingTheHost)
 
 TEST(HostStrings, MemoryBlocksHoldACopy)
 {
-    auto host = startHost();
+    auto host = startRecordingHost();
     unsigned char bytes[16];
     for (int i = 0; i < 16; ++i) bytes[i] = static_cast<unsigned char>(i * 17);
     HostObject block = HostObject::Adopt(makeMemoryBlock(bytes, 16));
     EXPECT_EQ(fw::plugin::MemoryBlockBytes(block), std::vector<unsigned char>(bytes, bytes + 16));
     host.reset();
-    auto withoutData = startHost({"memoryBlockGetPtr"});
+    auto withoutData = startRecordingHost({"memoryBlockGetPtr"});
     EXPECT_EQ(makeMemoryBlock(bytes, 16), nullptr);
 }
 
 TEST(HostStrings, RaisedExceptionsCarryTheirMessage)
 {
-    auto host = startHost();
+    auto host = startRecordingHost();
     raiseNilObjectException("The chart parameter is nil.");
     try {
         PluginHost::ThrowPending();

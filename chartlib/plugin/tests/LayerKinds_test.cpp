@@ -15,10 +15,10 @@ using fw::plugin::HostObject;
 using fw::plugin::Value;
 using plugintest::Bytes;
 
-constexpr int32_t kWidth = 200, kHeight = 150;
-
 class LayerKinds : public plugintest::HostFixture {
 protected:
+    static constexpr int32_t kWidth = 200, kHeight = 150;
+
     void SetUp() override
     {
         chart = host->New("VxXYChartQb");

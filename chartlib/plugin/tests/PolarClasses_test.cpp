@@ -16,6 +16,7 @@
 #include "chartlib/plugin/ClassRegistry.h"
 #include "chartlib/plugin/Factories.h"
 #include "framework/plugin/PluginHost.h"
+#include "chartlib/capi/tests/CapiTestSupport.h"
 
 namespace {
 
@@ -23,10 +24,17 @@ using fw::plugin::HostObject;
 using fw::plugin::PluginException;
 using fw::plugin::PluginHost;
 using fw::plugin::Value;
-using namespace pv::plugin;
-
-constexpr int kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
-constexpr int kTransparent = static_cast<int>(0xFF000000u);
+using pv::plugin::PolarChartBinding;
+using pv::plugin::wrapPolarAreaLayer;
+using pv::plugin::wrapPolarLineLayer;
+using pv::plugin::wrapPolarSplineAreaLayer;
+using pv::plugin::wrapPolarSplineLineLayer;
+using pv::plugin::wrapPolarVectorLayer;
+using pv::plugin::wrapAngularAxis;
+using capitest::kBlue;
+using capitest::kRed;
+using capitest::kTransparent;
+using capitest::kWhite;
 
 // Declaration keys of the methods the tests call.
 namespace key {

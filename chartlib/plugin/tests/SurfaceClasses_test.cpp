@@ -22,7 +22,7 @@ using plugintest::Bytes;
 const std::string kConstructor =
     "VxSurfaceChartQb.Constructor(width as integer=640, height as integer=480, bgColor as integer=&hffff0000, "
     "edgeColor as integer=&hff000000, raisedEffect as integer=0)";
-const std::string kSetData = "VxSurfaceChartQb.setData(xData() as double, yData() as double, zData() as double)";
+const std::string kSetSurfaceData = "VxSurfaceChartQb.setData(xData() as double, yData() as double, zData() as double)";
 const std::string kSetColorAxis = "VxSurfaceChartQb.setColorAxis(x as integer, y as integer, alignment as integer, "
                                   "length as integer, orientation as integer) as VxColorAxisQb";
 
@@ -56,7 +56,7 @@ TEST_F(SurfaceClasses, AGridDrawsAsThroughTheCInterface)
     call("VxSurfaceChartQb.setPlotRegion(cx as integer, cy as integer, xWidth as integer, yDepth as integer, "
          "zHeight as integer)",
         chart, {190, 160, 220, 200, 130});
-    call(kSetData, chart, {g.x, g.y, g.z});
+    call(kSetSurfaceData, chart, {g.x, g.y, g.z});
     call("VxSurfaceChartQb.setViewAngle(elevation as double, rotation as double=0, twist as double=0)", chart,
         {40.0, 30.0, 5.0});
     call("VxSurfaceChartQb.setContourColor(contourColor as integer, minorContourColor as integer=-1)", chart,
@@ -97,7 +97,7 @@ TEST_F(SurfaceClasses, AxesAndColourAxisAreViewsOfTheChartsOwn)
     call("VxAxisQb.setLinearScale(lowerLimit as double, upperLimit as double, majorTickInc as double=0, minorTickInc "
          "as double=0)",
         z1, {0.0, 8.0, 2.0});
-    call(kSetData, chart, {std::vector<double>{0, 1, 2}, std::vector<double>{0, 1, 2}, std::vector<double>(9, 4.0)});
+    call(kSetSurfaceData, chart, {std::vector<double>{0, 1, 2}, std::vector<double>{0, 1, 2}, std::vector<double>(9, 4.0)});
     png(chart);
     EXPECT_EQ(call("VxAxisQb.getMaxValue as double", z2, {}).Double(), 8.0);
 
@@ -129,7 +129,7 @@ TEST_F(SurfaceClasses, UnboundObjectsRaiseAndNilArgumentsDoNothing)
 
     // Nil arrays are empty ones: the chart keeps nothing and draws its box.
     HostObject chart = newChart(200, 160);
-    call(kSetData, chart, {nullptr, nullptr, nullptr});
+    call(kSetSurfaceData, chart, {nullptr, nullptr, nullptr});
     EXPECT_GT(png(chart).size(), 100u);
     HostObject colours = call("VxSurfaceChartQb.colorAxis as VxColorAxisQb", chart, {}).Object();
     call("VxColorAxisQb.setColorGradient(isContinuous as boolean, Colors() as integer, overflowColor as integer=-1, "
@@ -144,7 +144,7 @@ TEST_F(SurfaceClasses, CreateCallDropCyclesLeaveNothingBehind)
         HostObject chart = newChart(120, 100);
         HostObject x = call("VxSurfaceChartQb.xAxis as VxAxisQb", chart, {}).Object();
         HostObject colours = call(kSetColorAxis, chart, {100, 50, 5, 60, 6}).Object();
-        call(kSetData, chart, {std::vector<double>{0, 1, 2}, std::vector<double>{0, 1}, std::vector<double>{1, 2, 3, 4, 5, 6}});
+        call(kSetSurfaceData, chart, {std::vector<double>{0, 1, 2}, std::vector<double>{0, 1}, std::vector<double>{1, 2, 3, 4, 5, 6}});
         // Dropped in either order: a view keeps its chart alive.
         if (round % 2) chart = nullptr;
         call("VxColorAxisQb.setLevels(maxLevels as integer)", colours, {round});

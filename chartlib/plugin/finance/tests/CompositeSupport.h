@@ -144,4 +144,12 @@ inline std::vector<int> chartTops(FinanceChart& fc)
 
 inline int heightOf(pv::BaseChart* chart) { return CDrawArea_getHeight(CBaseChart_getDrawArea(chart)); }
 
+// Lays the charts out (and draws them); false when no image is made.
+inline bool render(FinanceChart& fc)
+{
+    const char* data = nullptr;
+    int length = 0;
+    return CBaseChart_makeChart2(fc.baseChart, 4, &data, &length) && length > 0;
+}
+
 } // namespace finance_test

@@ -14,7 +14,7 @@
 
 #include "chartlib/plugin/finance/tests/CompositeSupport.h"
 
-using namespace finance_test;
+namespace finance_test {
 
 namespace {
 
@@ -239,3 +239,5 @@ TEST(FinanceChartBadInput, LongNamesAndFormatsGrowTheirTexts)
     EXPECT_EQ(fc->hlocToolTip().size(), std::string("title=' Op:{open|}, Hi:{high|}, Lo:{low|}, Cl:{close|}'").size() +
                                              longText.size() + 4 * (longText.size() + 9));
 }
+
+} // namespace finance_test

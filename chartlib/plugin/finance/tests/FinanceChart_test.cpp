@@ -10,7 +10,7 @@
 #include "chartlib/plugin/finance/DateLabels.h"
 #include "chartlib/plugin/finance/tests/CompositeSupport.h"
 
-using namespace finance_test;
+namespace finance_test {
 using pv::plugin::finance::DateLabelKind;
 using pv::plugin::finance::DateLabelPlan;
 
@@ -195,14 +195,6 @@ TEST(FinanceChart, OverlayNamesAndBandsListTheLowerBoundFirst)
 }
 
 namespace {
-
-// Lays the charts out (and draws them); false when no image is made.
-bool render(FinanceChart& fc)
-{
-    const char* data = nullptr;
-    int length = 0;
-    return CBaseChart_makeChart2(fc.baseChart, 4, &data, &length) && length > 0;
-}
 
 struct Scale {
     double min, max;
@@ -393,3 +385,5 @@ TEST(FinanceChart, OnlyTheLowestChartShowsTheDates)
     for (size_t at = svg.find(">Feb<"); at != std::string::npos; at = svg.find(">Feb<", at + 1)) ++labels;
     EXPECT_EQ(labels, 1u);
 }
+
+} // namespace finance_test

@@ -16,7 +16,7 @@
 #include "chartlib/plugin/finance/VolatilityIndicators.h"
 #include "chartlib/plugin/finance/VolumeIndicators.h"
 
-using namespace pv::plugin::finance;
+namespace pv::plugin::finance {
 
 namespace {
 
@@ -64,15 +64,15 @@ void expectValues(const Series& got, const std::vector<double>& expected, const 
     }
 }
 
-struct Case {
+struct WorkedCase {
     std::string what;
     std::function<Series()> compute;
     std::vector<double> expected;
 };
 
-void expectCases(const std::vector<Case>& cases)
+void expectWorkedCases(const std::vector<WorkedCase>& cases)
 {
-    for (const Case& c : cases) expectValues(c.compute(), c.expected, c.what);
+    for (const WorkedCase& c : cases) expectValues(c.compute(), c.expected, c.what);
 }
 
 } // namespace
@@ -81,7 +81,7 @@ TEST(IndicatorCases, BuildingBlocks)
 {
     const Data rising = closes({1, 2, 3, 4, 5, 6}), falling = closes({6, 5, 4, 3, 2, 1}), same = closes({1, 1, 1, 1, 1, 1});
     const Data range = {{11, 10}, {9, 8}, {12, 9}, {1, 1}};
-    expectCases({
+    expectWorkedCases({
         {"MMA(3) over 1..4", [] { return modifiedMovingAvg(Series(std::vector<double>{1, 2, 3, 4}), 3); },
          {M, M, 2, 8.0 / 3}},
         {"MMA skips a gap", [] { return modifiedMovingAvg(Series(std::vector<double>{1, M, 2, 3}), 2); },
@@ -111,7 +111,7 @@ TEST(IndicatorCases, MovingAveragesOfTheClose)
 {
     const Series upTo4(std::vector<double>{1, 2, 3, 4});
     const Series tenWithGap(std::vector<double>{1, 2, 3, 4, 5, 6, M, 8, 9, 10});
-    expectCases({
+    expectWorkedCases({
         {"SMA(5) over a gap", [&] { return sma(tenWithGap.copy(), 5); }, {M, M, M, M, 3, 4, M, 5.2, 6.4, 7.6}},
         {"EMA(9) from the first close", [&] { return ema(upTo4.copy(), 9); }, {1, 1.2, 1.56, 2.048}},
         {"EMA(0) smooths by 2", [&] { return ema(upTo4.copy(), 0); }, {1, 3, 3, 5}},
@@ -138,18 +138,18 @@ TEST(IndicatorCases, WeightedAverageLeavesNoResidue)
     spike[100] = 1e15;
     double level = 1e4;
     for (int i = 0; i < 200000; ++i) walk.push_back(level += std::sin(i * 0.7) * std::cos(i * 0.013));
-    struct Case {
+    struct WorkedCase {
         const char* what;
         const std::vector<double>& data;
         size_t from;
         double tolerance; // of the difference, relative to the value for the walk
         bool relative;
     };
-    const Case cases[] = {
+    const WorkedCase cases[] = {
         {"after a 1e15 spike", spike, 100 + period, 0.05, false},
         {"along a 200,000-point walk about 1e4", walk, period - 1, 1e-12, true},
     };
-    for (const Case& c : cases) {
+    for (const WorkedCase& c : cases) {
         const std::vector<double> got = weightedMovingAvg(Series(c.data), period).toVector();
         ASSERT_EQ(got.size(), c.data.size()) << c.what;
         double worst = 0;
@@ -174,7 +174,7 @@ TEST(IndicatorCases, OscillatorsHoldTheirZeroByZeroValues)
     std::fill(williams.begin(), williams.begin() + 4, M);
     std::vector<double> cci(20, 0);
     std::fill(cci.begin(), cci.begin() + 4, M);
-    expectCases({
+    expectWorkedCases({
         {"stochastic %K on a flat market", [&] { return std::move(fastStochastic(p, 5, 1).k); }, fromFour},
         {"Williams %R on a flat market", [&] { return williamR(p, 5); }, williams},
         {"CCI on a flat market", [&] { return commodityChannelIndex(p, 5); }, cci},
@@ -222,7 +222,7 @@ TEST(IndicatorCases, TrendAndVolatility)
     const Data level = flat(6, 10);
     const Data nothingMoves = {{11, 11, 11, 11}, {9, 9, 9, 9}, {10, 10, 10, 10}, {1, 1, 1, 1}};
     const Data zeros = closes({0, 0, 5, 0, 0, 7});
-    expectCases({
+    expectWorkedCases({
         {"+DI at 25 where nothing moves and the range is 0", [&] { return std::move(directionalMovement(level.prices(), 3).plusDI); },
          {M, 25, 25, 25, 25, 25}},
         {"ADX at 0 there", [&] { return std::move(directionalMovement(level.prices(), 3).adx); }, {M, 0, 0, 0, 0, 0}},
@@ -261,7 +261,7 @@ TEST(IndicatorCases, VolumeIndicators)
     const Data nvi = closes({10, 11, 12}, {100, 80, 90});
     const Data obv = closes({10, 11, 11, 10}, {5, 6, 7, 8});
     Data atHigh = {{12, 12, 12}, {8, 10, 12}, {12, 11, 13}, {3, 4, 5}};
-    expectCases({
+    expectWorkedCases({
         {"NVI follows the close where the volume fell", [&] { return negativeVolumeIndex(nvi.prices()); },
          {100, 110, 110}},
         {"PVI follows it where the volume rose", [&] { return positiveVolumeIndex(nvi.prices()); },
@@ -288,3 +288,5 @@ TEST(IndicatorCases, VolumeIndicators)
          {M, 0, 0}},
     });
 }
+
+} // namespace pv::plugin::finance

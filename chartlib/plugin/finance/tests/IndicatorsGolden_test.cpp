@@ -22,7 +22,7 @@
 #include "chartlib/plugin/finance/VolatilityIndicators.h"
 #include "chartlib/plugin/finance/VolumeIndicators.h"
 
-using namespace pv::plugin::finance;
+namespace pv::plugin::finance {
 
 namespace {
 
@@ -101,22 +101,22 @@ std::string columnSuffix(int period)
     return suffix;
 }
 
-struct Case {
+struct GoldenSeries {
     std::string name;
     std::function<Series(const Prices&)> compute;
 };
 
-void expectCases(const std::vector<Case>& cases)
+void expectGoldenSeries(const std::vector<GoldenSeries>& cases)
 {
     const Prices p = goldenPrices();
-    for (const Case& c : cases) expectSeries(c.compute(p), c.name);
+    for (const GoldenSeries& c : cases) expectSeries(c.compute(p), c.name);
 }
 
 } // namespace
 
 TEST(IndicatorsGolden, BuildingBlocks)
 {
-    expectCases({
+    expectGoldenSeries({
         {"mma:14", [](const Prices& p) { return modifiedMovingAvg(Series(p.close).delta(1).abs(), 14); }},
         {"rsi:14", [](const Prices& p) { return computeRSI(p, 14); }},
         {"rsi:5", [](const Prices& p) { return computeRSI(p, 5); }},
@@ -131,7 +131,7 @@ TEST(IndicatorsGolden, BuildingBlocks)
 
 TEST(IndicatorsGolden, OverlaysOfTheMainChart)
 {
-    std::vector<Case> cases = {
+    std::vector<GoldenSeries> cases = {
         {"weightedClose", weightedClose},
         {"typicalPrice", typicalPrice},
         {"medianPrice", medianPrice},
@@ -154,12 +154,12 @@ TEST(IndicatorsGolden, OverlaysOfTheMainChart)
         cases.push_back(
             {"wma" + k, [period](const Prices& p) { return weightedMovingAvg(Series(p.close), period); }});
     }
-    expectCases(cases);
+    expectGoldenSeries(cases);
 }
 
 TEST(IndicatorsGolden, Oscillators)
 {
-    std::vector<Case> cases = {
+    std::vector<GoldenSeries> cases = {
         {"stochRSI:14", [](const Prices& p) { return stochRSI(p, 14); }},
         {"ultimate:7:14:28", [](const Prices& p) { return ultimateOscillator(p, 7, 14, 28); }},
         {"fastK:14:3", [](const Prices& p) { return std::move(fastStochastic(p, 14, 3).k); }},
@@ -177,7 +177,7 @@ TEST(IndicatorsGolden, Oscillators)
     for (int period : {20, 5, 1, 100})
         cases.push_back({"cci" + columnSuffix(period),
                          [period](const Prices& p) { return commodityChannelIndex(p, period); }});
-    expectCases(cases);
+    expectGoldenSeries(cases);
 }
 
 TEST(IndicatorsGolden, TrendAndMomentum)
@@ -192,7 +192,7 @@ TEST(IndicatorsGolden, TrendAndMomentum)
     auto adxPart = [](Series DirectionalMovement::*member) {
         return [member](const Prices& p) { return std::move(directionalMovement(p, 14).*member); };
     };
-    expectCases({
+    expectGoldenSeries({
         {"macd:26:12:9", part(macd26, &SignalLine::line)},
         {"macdSignal:26:12:9", part(macd26, &SignalLine::signal)},
         {"macdDivergence:26:12:9", part(macd26, &SignalLine::divergence)},
@@ -214,7 +214,7 @@ TEST(IndicatorsGolden, TrendAndMomentum)
 
 TEST(IndicatorsGolden, Volatility)
 {
-    expectCases({
+    expectGoldenSeries({
         {"atr:14", [](const Prices& p) { return averageTrueRange(p, 14); }},
         {"stdDev:20", [](const Prices& p) { return movingStdDev(p, 20); }},
         {"bollingerWidth:20:2.5", [](const Prices& p) { return bollingerWidth(p, 20, 2.5); }},
@@ -232,7 +232,7 @@ TEST(IndicatorsGolden, Volume)
     auto part = [pvo26](Series SignalLine::*member) {
         return [pvo26, member](const Prices& p) { return std::move(pvo26(p).*member); };
     };
-    expectCases({
+    expectGoldenSeries({
         {"clv", closeLocationValue},
         {"accDist", accumulationDistribution},
         {"chaikinMoneyFlow:20", [](const Prices& p) { return chaikinMoneyFlow(p, 20); }},
@@ -247,3 +247,5 @@ TEST(IndicatorsGolden, Volume)
         {"pvoDivergence:26:12:9", part(&SignalLine::divergence)},
     });
 }
+
+} // namespace pv::plugin::finance

@@ -8,7 +8,7 @@
 #include "chartlib/layers/BaseBoxLayerImpl.h"
 #include "chartlib/plugin/finance/tests/CompositeSupport.h"
 
-using namespace finance_test;
+namespace finance_test {
 
 namespace {
 
@@ -22,13 +22,6 @@ Bars lastBar(double open, double high, double low, double close, double previous
     b.low[3] = low;
     b.close[3] = close;
     return b;
-}
-
-bool render(FinanceChart& fc)
-{
-    const char* data = nullptr;
-    int length = 0;
-    return CBaseChart_makeChart2(fc.baseChart, 4, &data, &length) && length > 0;
 }
 
 } // namespace
@@ -178,3 +171,5 @@ TEST(PriceLayers, VolumeBarsSplitByTheChangeOfTheClose)
     for (pv::DataSetImpl* set : none) EXPECT_EQ(set->values(), b.volume);
     EXPECT_EQ(none[2]->name(), "Vol");
 }
+
+} // namespace finance_test
