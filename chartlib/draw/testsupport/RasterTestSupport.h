@@ -12,6 +12,12 @@ inline constexpr uint32_t kWhite = 0x00FFFFFF;
 inline constexpr uint32_t kBlack = 0x00000000;
 inline constexpr uint32_t kRed = 0x00FF0000;
 inline constexpr uint32_t kBlue = 0x000000FF;
+inline constexpr uint32_t kGreen = 0x0000FF00;
+inline constexpr uint32_t kGrey = 0x00808080;
+// Shades the tests fill with, apart from the pure colours.
+inline constexpr uint32_t kDarkRed = 0x00C00000;
+inline constexpr uint32_t kDarkGreen = 0x0000A000;
+inline constexpr uint32_t kDarkBlue = 0x000000C0;
 
 // A surface of the given size filled with bg, anti-aliasing on or off.
 struct Canvas {

@@ -17,7 +17,7 @@ constexpr int kGap = -1;  // a column standing for a gap
 // position p holds item 100 + p. The positions are handed over in blocks
 // ending at the positions in cuts (and at the last). out: the items kept,
 // "|" where a gap was told.
-struct Case {
+struct ThinnerCase {
     std::string name;
     int fewPoints;
     std::vector<int> xs;
@@ -26,7 +26,7 @@ struct Case {
     std::string out;
 };
 
-std::string thin(const Case& c)
+std::string thinArea(const ThinnerCase& c)
 {
     const int n = static_cast<int>(c.xs.size());
     const auto bands = c.rows.size();
@@ -57,7 +57,7 @@ std::string thin(const Case& c)
 
 TEST(AreaColumnThinner, KeepsWhatShapesEachCrowdedColumn)
 {
-    const std::vector<Case> cases = {
+    const std::vector<ThinnerCase> cases = {
         {"a short run stays whole", 3, {4, 4, 4}, {{9, 1, 5}}, {}, "100 101 102 "},
         {"short runs on neighbouring columns stay whole", 3, {4, 4, 5, 5, 5}, {{1, 2, 3, 4, 5}}, {},
          "100 101 102 103 104 "},
@@ -79,7 +79,7 @@ TEST(AreaColumnThinner, KeepsWhatShapesEachCrowdedColumn)
         {"a column changes at a block's edge", 3, {7, 7, 7, 7, 7, 8, 8}, {{5, 2, 7, 3, 4, 1, 1}}, {5},
          "100 101 102 104 105 106 "},
     };
-    for (const Case& c : cases) EXPECT_EQ(thin(c), c.out) << c.name;
+    for (const ThinnerCase& c : cases) EXPECT_EQ(thinArea(c), c.out) << c.name;
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 namespace pv {
 namespace {
 
+using testing::kBlack;
+using testing::kDarkGreen;
+using testing::kDarkBlue;
+
 using testing::Canvas;
 using testing::kWhite;
 
@@ -51,14 +55,12 @@ struct AreaFixture {
     }
 };
 
-constexpr uint32_t kGreen = 0x0000A000, kBlue = 0x000000C0, kEdge = 0x00000000;
-
 TEST(AreaLayer, FillsBetweenTheLineAndTheBaseWithHalfItemHotSpots)
 {
     AreaFixture f;
-    f.add({5, 5}, kGreen);
+    f.add({5, 5}, kDarkGreen);
     f.draw();
-    EXPECT_EQ(f.at(40, 125), kGreen);
+    EXPECT_EQ(f.at(40, 125), kDarkGreen);
     EXPECT_EQ(f.at(40, 95), kWhite);
     EXPECT_EQ(f.at(80, 125), kWhite);
     EXPECT_EQ(f.outline(0, 0), (std::vector<int>{20, 100, 20, 150, 40, 150, 40, 100}));
@@ -68,7 +70,7 @@ TEST(AreaLayer, FillsBetweenTheLineAndTheBaseWithHalfItemHotSpots)
 TEST(AreaLayer, OnePointAloneIsNeitherFilledNorAHotSpot)
 {
     AreaFixture f;
-    f.add({5}, kGreen);
+    f.add({5}, kDarkGreen);
     f.draw();
     EXPECT_EQ(f.canvas.countNot(kWhite), 0);
     EXPECT_TRUE(f.outline(0, 0).empty());
@@ -79,14 +81,14 @@ TEST(AreaLayer, MissingValuesAreBridgedUnlessTheGapColourIsTransparent)
     for (const bool breaks : {false, true}) {
         AreaFixture f;
         if (breaks) f.layer.setGapColor(kTransparent);
-        f.add({5, 5, kNoValue, 5, 5}, kGreen);
-        f.layer.getDataSet(0)->setDataColor(kGreen, kEdge);
+        f.add({5, 5, kNoValue, 5, 5}, kDarkGreen);
+        f.layer.getDataSet(0)->setDataColor(kDarkGreen, kBlack);
         f.draw();
-        EXPECT_EQ(f.at(100, 125), breaks ? kWhite : kGreen) << breaks;
-        EXPECT_EQ(f.at(40, 125), kGreen);
+        EXPECT_EQ(f.at(100, 125), breaks ? kWhite : kDarkGreen) << breaks;
+        EXPECT_EQ(f.at(40, 125), kDarkGreen);
         // A broken area starts its second run with a left edge.
-        EXPECT_EQ(f.at(140, 125), breaks ? kEdge : kGreen) << breaks;
-        EXPECT_EQ(f.at(100, 100), breaks ? kWhite : kEdge) << breaks;  // the edge line across the gap
+        EXPECT_EQ(f.at(140, 125), breaks ? kBlack : kDarkGreen) << breaks;
+        EXPECT_EQ(f.at(100, 100), breaks ? kWhite : kBlack) << breaks;  // the edge line across the gap
     }
 }
 
@@ -94,11 +96,11 @@ TEST(AreaLayer, StackedBandsSitOnTheDataSetBelow)
 {
     AreaFixture f;
     f.layer.setDataCombineMethod(kStack);
-    f.add({2, 2}, kGreen);
-    f.add({3, 3}, kBlue);
+    f.add({2, 2}, kDarkGreen);
+    f.add({3, 3}, kDarkBlue);
     f.draw();
-    EXPECT_EQ(f.at(40, 140), kGreen);
-    EXPECT_EQ(f.at(40, 115), kBlue);
+    EXPECT_EQ(f.at(40, 140), kDarkGreen);
+    EXPECT_EQ(f.at(40, 115), kDarkBlue);
     EXPECT_EQ(f.at(40, 95), kWhite);
     // The union of both bands at item 0.
     EXPECT_EQ(f.outline(-1, 0), (std::vector<int>{20, 100, 20, 150, 40, 150, 40, 100}));
@@ -109,8 +111,8 @@ TEST(AreaLayer, AllZeroPercentagesShareOneHundredEqually)
     AreaFixture f;
     f.layer.unit = 1;
     f.layer.setDataCombineMethod(kPercentage);
-    f.add({0, 0}, kGreen);
-    f.add({0, 0}, kBlue);
+    f.add({0, 0}, kDarkGreen);
+    f.add({0, 0}, kDarkBlue);
     f.add({0, 0}, 0x00C00000);
     f.draw();
     // Bands end at 33.3, 66.7 and 100 percent: rows 117, 83 and 50.
@@ -124,8 +126,8 @@ TEST(AreaLayer, SeparateDataSetsShareTheDepth)
     AreaFixture f;
     f.layer.set3D(12);
     f.layer.setPlotRegion(0, 0, 400, 300, false);
-    f.add({5, 5}, kGreen);
-    f.add({5, 5}, kBlue);
+    f.add({5, 5}, kDarkGreen);
+    f.add({5, 5}, kDarkBlue);
     f.add({5, 5}, 0x00C00000);
     f.draw();
     // Each data set 4 deep; the second is shifted 4 right and 4 up.
@@ -134,7 +136,7 @@ TEST(AreaLayer, SeparateDataSetsShareTheDepth)
     EXPECT_EQ(second[0], 24);
     EXPECT_EQ(second[1], 96);
     EXPECT_EQ(second[3], 146);
-    EXPECT_EQ(f.at(40, 125), kGreen);  // the first data set is in front
+    EXPECT_EQ(f.at(40, 125), kDarkGreen);  // the first data set is in front
 }
 
 TEST(AreaLayer, RoofsAndBaseFacesStandBehindTheAreaWhetherOrNotTheAxesAreSwapped)
@@ -165,10 +167,10 @@ TEST(AreaLayer, RoofsAndBaseFacesStandBehindTheAreaWhetherOrNotTheAxesAreSwapped
             f.layer.setDataCombineMethod(method);
             f.layer.set3D(12);
             f.layer.setPlotRegion(0, 0, 400, 300, c.swapped);
-            f.add({c.value, c.value}, kGreen);
+            f.add({c.value, c.value}, kDarkGreen);
             f.draw();
-            EXPECT_EQ(f.at(c.frontX, c.frontY), kGreen);
-            EXPECT_EQ(f.at(c.faceX, c.faceY), kGreen);
+            EXPECT_EQ(f.at(c.frontX, c.frontY), kDarkGreen);
+            EXPECT_EQ(f.at(c.faceX, c.faceY), kDarkGreen);
         }
     }
 }
@@ -186,9 +188,9 @@ TEST(AreaLayer, AStackedBandWithoutValuesPaintsNoRoofOverTheBandBelow)
         uint32_t roof;
     };
     const Case cases[] = {
-        {"no values", {none, none}, kGreen},
-        {"zeros", {0, 0}, kBlue},
-        {"one end", {none, 0}, kBlue},
+        {"no values", {none, none}, kDarkGreen},
+        {"zeros", {0, 0}, kDarkBlue},
+        {"one end", {none, 0}, kDarkBlue},
     };
     for (const Case& c : cases) {
         for (const bool swapped : {false, true}) {
@@ -198,11 +200,11 @@ TEST(AreaLayer, AStackedBandWithoutValuesPaintsNoRoofOverTheBandBelow)
             f.layer.setDataCombineMethod(kStack);
             f.layer.set3D(12);
             f.layer.setPlotRegion(0, 0, 400, 300, swapped);
-            f.add({5, 5}, kGreen);
-            f.add(c.top, kBlue);
+            f.add({5, 5}, kDarkGreen);
+            f.add(c.top, kDarkBlue);
             f.draw();
             EXPECT_EQ(swapped ? f.at(206, 30) : f.at(36, 94), c.roof);
-            EXPECT_EQ(swapped ? f.at(175, 30) : f.at(30, 125), kGreen);
+            EXPECT_EQ(swapped ? f.at(175, 30) : f.at(30, 125), kDarkGreen);
         }
     }
 }
@@ -218,7 +220,7 @@ TEST(AreaLayer, ACrowdOnOneColumnKeepsTheColumnsExtentAndRecordsOnlyWhatItDraws)
         if (solid) f.layer.set3D(6);
         std::vector<double> v(2000);
         for (std::size_t i = 0; i < v.size(); ++i) v[i] = i % 10 == 3 ? 9 : i % 10 == 6 ? 1 : 4;
-        f.add(v, kGreen);
+        f.add(v, kDarkGreen);
         f.draw();
         // Each column inks what the fill through every item inks: flat, the
         // segments between columns (value 4, row 110) down to the base; in
@@ -257,27 +259,27 @@ TEST(AreaLayer, StackedBandsDrawEveryPointThatFitsAndEachCrowdedColumnsEnvelope)
         for (std::size_t i = 0; i < a.size(); ++i) a[i] = band0(i), b[i] = band1(i);
         if (method == kPercentage) b[8] = 6;  // percentages of absolute values: 4 | 6 at item 8
         sparse.layer.unit = method == kPercentage ? 1 : 10;
-        sparse.add(a, kGreen);
-        sparse.add(b, kBlue);
+        sparse.add(a, kDarkGreen);
+        sparse.add(b, kDarkBlue);
         sparse.draw();
         if (method == kStack) {
             // Item 3 (column 140): band 0 up to 9 (row 60), band 1 to 11 (row 40).
             EXPECT_EQ(sparse.at(140, 39), kWhite);
-            EXPECT_EQ(sparse.at(140, 50), kBlue);
-            EXPECT_EQ(sparse.at(140, 100), kGreen);
+            EXPECT_EQ(sparse.at(140, 50), kDarkBlue);
+            EXPECT_EQ(sparse.at(140, 100), kDarkGreen);
             // Item 8 (column 340): the stack's top 12, row 30. At item 9
             // band 1 reaches down from band 0's 4 (row 110) to 1.
             EXPECT_EQ(sparse.at(340, 29), kWhite);
-            EXPECT_EQ(sparse.at(340, 31), kBlue);
+            EXPECT_EQ(sparse.at(340, 31), kDarkBlue);
             EXPECT_EQ(sparse.at(380, 105), kWhite);
         } else {
             // Item 8: band 0 is 40 % of the stack (row 110), band 1 the rest
             // up to 100 % (row 50); item 3: 9 / 11 = 82 % (row 68).
             EXPECT_EQ(sparse.at(340, 49), kWhite);
-            EXPECT_EQ(sparse.at(340, 80), kBlue);
-            EXPECT_EQ(sparse.at(340, 120), kGreen);
-            EXPECT_EQ(sparse.at(140, 75), kGreen);
-            EXPECT_EQ(sparse.at(140, 60), kBlue);
+            EXPECT_EQ(sparse.at(340, 80), kDarkBlue);
+            EXPECT_EQ(sparse.at(340, 120), kDarkGreen);
+            EXPECT_EQ(sparse.at(140, 75), kDarkGreen);
+            EXPECT_EQ(sparse.at(140, 60), kDarkBlue);
         }
         for (int item = 0; item < 10; ++item) EXPECT_FALSE(sparse.outline(1, item).empty()) << method << item;
     }
@@ -291,10 +293,10 @@ TEST(AreaLayer, StackedBandsDrawEveryPointThatFitsAndEachCrowdedColumnsEnvelope)
     f.layer.xUnit = 0.1;
     std::vector<double> a(2000), b(2000);
     for (std::size_t i = 0; i < a.size(); ++i) a[i] = band0(i), b[i] = band1(i);
-    f.add(a, kGreen);
-    f.add(b, kBlue);
-    f.layer.getDataSet(0)->setDataColor(kGreen, kEdge);
-    f.layer.getDataSet(1)->setDataColor(kBlue, kEdge);
+    f.add(a, kDarkGreen);
+    f.add(b, kDarkBlue);
+    f.layer.getDataSet(0)->setDataColor(kDarkGreen, kBlack);
+    f.layer.getDataSet(1)->setDataColor(kDarkBlue, kBlack);
     f.draw();
     for (int item : {5, 6, 8, 9, 13, 14})
         for (int band : {0, 1}) EXPECT_FALSE(f.outline(band, item).empty()) << band << " " << item;
@@ -304,7 +306,7 @@ TEST(AreaLayer, StackedBandsDrawEveryPointThatFitsAndEachCrowdedColumnsEnvelope)
     // from the stack's top 12 (row 30) down to the base (row 150).
     for (int x = 25; x < 215; x += 7) {
         EXPECT_EQ(f.at(x, 29), kWhite) << x;
-        EXPECT_EQ(f.at(x, 30), kEdge) << x;
+        EXPECT_EQ(f.at(x, 30), kBlack) << x;
         EXPECT_NE(f.at(x, 150), kWhite) << x;
         EXPECT_EQ(f.at(x, 151), kWhite) << x;
     }
@@ -322,8 +324,8 @@ TEST(AreaLayer, HostileDataDoesNotCrash)
                 if (solid) f.layer.set3D(10);
                 f.layer.setPlotRegion(0, 0, 400, 300, false);
                 f.layer.setGapColor(solid ? kTransparent : kSameAsMainColor);
-                f.add(v, kGreen);
-                f.add(v, kBlue);
+                f.add(v, kDarkGreen);
+                f.add(v, kDarkBlue);
                 f.draw();
                 for (int item = -1; item < 4; ++item) {
                     f.layer.getItemOutline(-1, item);

@@ -16,12 +16,15 @@
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/layers/AreaLayerImpl.h"
 #include "chartlib/layers/LayerCodes.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF, kEdge = 0x000000;
-constexpr int kLeft = 20, kTop = 20, kWidth = 200, kHeight = 150, kPerColumn = 40, kCrowdPerColumn = 1500;
+using testing::kWhite;
+using testing::kBlack;
+
+constexpr int kStackLeft = 20, kStackTop = 20, kStackWidth = 200, kStackHeight = 150, kPerColumn = 40, kCrowdPerColumn = 1500;
 
 // Band 0 between 10 and 30, band 1 between 40 and 60 on top of it (so the
 // stack's top between 50 and 90), perColumn items on each pixel column, x
@@ -30,7 +33,7 @@ constexpr int kLeft = 20, kTop = 20, kWidth = 200, kHeight = 150, kPerColumn = 4
 // the lines joining columns stay inside the spans.
 void expectEdgesSpanEachColumnsRows(int perColumn, bool falling)
 {
-    const int columns = kWidth - 1, n = columns * perColumn;
+    const int columns = kStackWidth - 1, n = columns * perColumn;
     std::mt19937 rng(5);
     std::vector<double> x(static_cast<std::size_t>(n)), a(x.size()), b(x.size());
     for (int i = 0; i < n; ++i) {
@@ -41,14 +44,14 @@ void expectEdgesSpanEachColumnsRows(int perColumn, bool falling)
         a[k] = middle ? 20 : 10 + static_cast<double>(rng() % 2001) / 100;
         b[k] = middle ? 50 : 40 + static_cast<double>(rng() % 2001) / 100;
     }
-    XYChart* c = createXYChart(kLeft + kWidth + 20, kTop + kHeight + 20, kWhite);
-    c->setPlotArea(kLeft, kTop, kWidth, kHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+    XYChart* c = createXYChart(kStackLeft + kStackWidth + 20, kStackTop + kStackHeight + 20, kWhite);
+    c->setPlotArea(kStackLeft, kStackTop, kStackWidth, kStackHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
     c->yAxis()->setLinearScale(0, 100);
-    c->xAxis()->setLinearScale(0, kWidth - 1);
+    c->xAxis()->setLinearScale(0, kStackWidth - 1);
     c->xAxis()->setIndent(false);
     AreaLayer* layer = c->addAreaLayer2(kStack);
-    layer->addDataSet(a.data(), n)->setDataColor(kTransparent, kEdge);
-    layer->addDataSet(b.data(), n)->setDataColor(kTransparent, kEdge);
+    layer->addDataSet(a.data(), n)->setDataColor(kTransparent, kBlack);
+    layer->addDataSet(b.data(), n)->setDataColor(kTransparent, kBlack);
     layer->setXData(x.data(), n);
     DrawArea* s = c->makeChart3();
     s->resolvePixels();

@@ -18,16 +18,17 @@
 namespace pv {
 namespace {
 
+using testing::kBlack;
+
 using testing::Canvas;
 using testing::kWhite;
 
-const std::vector<int> kSquare{-500, 0, 500, 0, 500, 1000, -500, 1000};
+const std::vector<int> kSquareShape{-500, 0, 500, 0, 500, 1000, -500, 1000};
 const std::vector<int> kLitCylinder{0, 0, 0, 1000};
 const std::vector<int> kFlatCylinder{-500, 500, 500, 500};
 constexpr uint32_t kFill = 0x00804020;  // halves exactly to 0x00402010
 constexpr uint32_t kRedFill = 0x00C00000;
 constexpr uint32_t kBlueFill = 0x000000C0;
-constexpr uint32_t kEdge = 0x00000000;
 
 struct BarFixture {
     Canvas canvas;
@@ -48,9 +49,9 @@ struct BarFixture {
 TEST(BarShapes, StackedSegmentsBecomeBandsFromTheBaseUp)
 {
     BarFixture f;
-    VBar bar(&f.context, 8, kSquare.data(), 40, 60, 200, false);
-    const BarItemRecord a = bar.addSegment(170, kRedFill, kEdge);
-    const BarItemRecord b = bar.addSegment(130, kBlueFill, kEdge);
+    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    const BarItemRecord a = bar.addSegment(170, kRedFill, kBlack);
+    const BarItemRecord b = bar.addSegment(130, kBlueFill, kBlack);
     EXPECT_EQ(a.low, 170);
     EXPECT_EQ(a.high, 200);
     EXPECT_EQ(a.segment, 1);
@@ -63,7 +64,7 @@ TEST(BarShapes, StackedSegmentsBecomeBandsFromTheBaseUp)
     EXPECT_EQ(bar.bands()[0].fill, kRedFill);  // the bottom band is drawn first
     EXPECT_EQ(f.at(50, 185), kRedFill);
     EXPECT_EQ(f.at(50, 150), kBlueFill);
-    EXPECT_EQ(f.at(40, 150), kEdge);
+    EXPECT_EQ(f.at(40, 150), kBlack);
     EXPECT_EQ(f.at(50, 125), kWhite);  // 2-D: no cap above the bar
     EXPECT_EQ(f.at(65, 150), kWhite);
 }
@@ -71,8 +72,8 @@ TEST(BarShapes, StackedSegmentsBecomeBandsFromTheBaseUp)
 TEST(BarShapes, ZeroLengthSegmentAddsNoBandButKeepsItsRecord)
 {
     BarFixture f;
-    VBar bar(&f.context, 8, kSquare.data(), 40, 60, 200, false);
-    const BarItemRecord r = bar.addSegment(200.2, kFill, kEdge);
+    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    const BarItemRecord r = bar.addSegment(200.2, kFill, kBlack);
     EXPECT_EQ(r.bar, &bar);
     EXPECT_EQ(r.low, 200);
     EXPECT_EQ(r.high, 200);
@@ -82,7 +83,7 @@ TEST(BarShapes, ZeroLengthSegmentAddsNoBandButKeepsItsRecord)
 TEST(BarShapes, ThreeDSquareShadesFrontSideAndTop)
 {
     BarFixture f(10);
-    VBar bar(&f.context, 8, kSquare.data(), 40, 60, 200, false);
+    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
     bar.addSegment(150, kFill, kNoEdgeColor);
     bar.draw(false);
     EXPECT_EQ(f.at(50, 175), kFill);              // front face, brightness 1
@@ -95,7 +96,7 @@ TEST(BarShapes, ThreeDSquareShadesFrontSideAndTop)
 TEST(BarShapes, HorizontalThreeDSquareShadesFrontAndTop)
 {
     BarFixture f(10);
-    HBar bar(&f.context, 8, kSquare.data(), 40, 60, 20, true);
+    HBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 20, true);
     bar.addSegment(80, kFill, kNoEdgeColor);
     bar.draw(false);
     EXPECT_EQ(f.at(50, 50), kFill);                                      // front face
@@ -108,7 +109,7 @@ TEST(BarShapes, TransparentSegmentShowsTheCapOfTheOneBelow)
 {
     for (const bool transparentMiddle : {true, false}) {
         BarFixture f(10);
-        VBar bar(&f.context, 8, kSquare.data(), 40, 60, 200, false);
+        VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
         bar.addSegment(170, kRedFill, kNoEdgeColor);
         bar.addSegment(150, transparentMiddle ? kTransparent : kBlueFill, kNoEdgeColor);
         bar.addSegment(130, kBlueFill, kNoEdgeColor);
@@ -181,7 +182,7 @@ TEST(BarShapes, BarLightingBrightensTheFarEndAndDarkensTheBase)
 {
     BarFixture f;
     f.context.raisedEffect = static_cast<int>(barLighting(0.75, 1.5));
-    VBar bar(&f.context, 8, kSquare.data(), 40, 60, 200, false);
+    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
     bar.addSegment(100, kFill, kNoEdgeColor);
     bar.draw(false);
     const auto red = [](uint32_t c) { return (c >> 16) & 0xFF; };
@@ -224,10 +225,10 @@ TEST(BarShapes, ShortOuterSegmentGetsAnEnlargedHotSpot)
         BarFixture f;
         std::unique_ptr<Bar> bar;
         if (c.horizontal)
-            bar = std::make_unique<HBar>(&f.context, 8, kSquare.data(), 40, 60, c.base, c.growsToHigher);
+            bar = std::make_unique<HBar>(&f.context, 8, kSquareShape.data(), 40, 60, c.base, c.growsToHigher);
         else
-            bar = std::make_unique<VBar>(&f.context, 8, kSquare.data(), 40, 60, c.base, c.growsToHigher);
-        const BarItemRecord r = bar->addSegment(c.end, kFill, kEdge);
+            bar = std::make_unique<VBar>(&f.context, 8, kSquareShape.data(), 40, 60, c.base, c.growsToHigher);
+        const BarItemRecord r = bar->addSegment(c.end, kFill, kBlack);
         const BarOutline o = bar->outline(r.low, r.high, r.segment);
         ASSERT_EQ(o.count, 4) << c.name;
         EXPECT_EQ(std::vector<int>(o.points, o.points + 4), c.expected) << c.name;
@@ -237,9 +238,9 @@ TEST(BarShapes, ShortOuterSegmentGetsAnEnlargedHotSpot)
 TEST(BarShapes, InnerAndLongSegmentsKeepTheirHotSpot)
 {
     BarFixture f;
-    VBar bar(&f.context, 8, kSquare.data(), 40, 60, 200, false);
-    const BarItemRecord a = bar.addSegment(198, kFill, kEdge);
-    const BarItemRecord b = bar.addSegment(150, kFill, kEdge);
+    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    const BarItemRecord a = bar.addSegment(198, kFill, kBlack);
+    const BarItemRecord b = bar.addSegment(150, kFill, kBlack);
     const BarOutline inner = bar.outline(a.low, a.high, a.segment);
     EXPECT_EQ(std::vector<int>(inner.points, inner.points + 4), (std::vector<int>{40, 198, 60, 200}));
     const BarOutline outer = bar.outline(b.low, b.high, b.segment);
@@ -249,9 +250,9 @@ TEST(BarShapes, InnerAndLongSegmentsKeepTheirHotSpot)
 TEST(BarShapes, ThreeDOuterHotSpotIncludesTheTopFace)
 {
     BarFixture f(10);
-    VBar bar(&f.context, 8, kSquare.data(), 40, 60, 200, false);
-    const BarItemRecord a = bar.addSegment(170, kFill, kEdge);
-    const BarItemRecord b = bar.addSegment(150, kFill, kEdge);
+    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    const BarItemRecord a = bar.addSegment(170, kFill, kBlack);
+    const BarItemRecord b = bar.addSegment(150, kFill, kBlack);
     const BarOutline inner = bar.outline(a.low, a.high, a.segment);
     // Front chain (40,200) (60,200) (70,190), then at 170 reversed.
     EXPECT_EQ(std::vector<int>(inner.points, inner.points + inner.count),
@@ -264,7 +265,7 @@ TEST(BarShapes, ThreeDOuterHotSpotIncludesTheTopFace)
 TEST(BarShapes, LabelAnchorsSitInsideTheSegmentsFarEnd)
 {
     BarFixture f;
-    VBar up(&f.context, 8, kSquare.data(), 40, 60, 200, false);
+    VBar up(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
     const BarLabelAnchor a = up.labelPosition(-1, 200, 150);
     EXPECT_EQ(a.alignment, 8);
     EXPECT_EQ(a.x, 50);
@@ -272,7 +273,7 @@ TEST(BarShapes, LabelAnchorsSitInsideTheSegmentsFarEnd)
     const BarLabelAnchor b = up.labelPosition(-1, 200, 250);  // a negative value
     EXPECT_EQ(b.alignment, 2);
     EXPECT_EQ(b.y, 250);
-    HBar right(&f.context, 8, kSquare.data(), 40, 60, 100, true);
+    HBar right(&f.context, 8, kSquareShape.data(), 40, 60, 100, true);
     const BarLabelAnchor c = right.labelPosition(-1, 100, 150);
     EXPECT_EQ(c.alignment, 6);
     EXPECT_EQ(c.x, 150);
@@ -287,14 +288,14 @@ TEST(BarShapes, AggregateAnchorsAboveUpwardAndBelowDownwardEnds)
     BarFixture f;
     f.context.depthX = 4;
     f.context.depthY = 6;
-    VBar up(&f.context, 8, kSquare.data(), 40, 60, 200, false);
-    up.addSegment(150, kFill, kEdge);
+    VBar up(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    up.addSegment(150, kFill, kBlack);
     const BarLabelAnchor top = up.aggregatePosition(150);
     EXPECT_EQ(top.x, 54);
     EXPECT_EQ(top.y, 144);
     EXPECT_EQ(top.alignment, 2);
-    VBar down(&f.context, 8, kSquare.data(), 40, 60, 200, false);
-    down.addSegment(250, kFill, kEdge);
+    VBar down(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    down.addSegment(250, kFill, kBlack);
     const BarLabelAnchor bottom = down.aggregatePosition(250);
     EXPECT_EQ(bottom.x, 50);
     EXPECT_EQ(bottom.y, 250);
@@ -305,7 +306,7 @@ TEST(BarShapes, WildCoordinatesStayOnTheSurface)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const int depth : {0, 10}) {
-        for (const auto& shape : {kSquare, kLitCylinder, std::vector<int>{0, 0, 0, 0, 0, 0}, std::vector<int>{}}) {
+        for (const auto& shape : {kSquareShape, kLitCylinder, std::vector<int>{0, 0, 0, 0, 0, 0}, std::vector<int>{}}) {
             BarFixture f(depth);
             VBar v(&f.context, static_cast<int>(shape.size()), shape.data(), 40, 40, 200, false);
             HBar h(&f.context, static_cast<int>(shape.size()), shape.data(), 60, 50, 20, true);

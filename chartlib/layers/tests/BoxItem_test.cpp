@@ -12,9 +12,15 @@
 #include "chartlib/layers/BoxWhiskerItemPainter.h"
 #include "chartlib/layers/CandleStickItemPainter.h"
 #include "chartlib/layers/HLOCItemPainter.h"
+#include "chartlib/layers/tests/LayerTestSupport.h"
 
 namespace pv {
 namespace {
+
+using testing::kRise;
+using testing::kFall;
+using testing::kGrey;
+using testing::kDarkBlue;
 
 using testing::Canvas;
 using testing::kWhite;
@@ -99,8 +105,6 @@ struct ItemFixture {
     }
 };
 
-constexpr uint32_t kRise = 0x0000A000, kFall = 0x00C00000, kGrey = 0x00808080, kBlue = 0x000000C0;
-
 TEST(BoxItems, HLOCColourMethods)
 {
     struct Case {
@@ -108,7 +112,7 @@ TEST(BoxItems, HLOCColourMethods)
         double open, close, reference, lead;
         uint32_t expected;
     } cases[] = {
-        {kHLOCDefault, 5, 3, kNoValue, -kNoValue, kBlue},
+        {kHLOCDefault, 5, 3, kNoValue, -kNoValue, kDarkBlue},
         {kHLOCOpenClose, 5, 3, kNoValue, -kNoValue, kFall},
         {kHLOCOpenClose, 3, 5, kNoValue, -kNoValue, kRise},
         {kHLOCOpenClose, kNoValue, 3, kNoValue, -kNoValue, kRise},
@@ -119,7 +123,7 @@ TEST(BoxItems, HLOCColourMethods)
         {kHLOCUpDown, 5, kNoValue, 20, -kNoValue, kRise},
     };
     for (const auto& c : cases) {
-        ItemFixture f({8, 1, c.open, c.close}, {kBlue, kBlue, kBlue, kBlue}, {0, 0, 0, 0});
+        ItemFixture f({8, 1, c.open, c.close}, {kDarkBlue, kDarkBlue, kDarkBlue, kDarkBlue}, {0, 0, 0, 0});
         HLOCItemPainter painter{c.method, kRise, kFall, c.lead};
         EXPECT_EQ(painter.itemColor(f.item, c.reference), c.expected) << c.method << " " << c.open << " " << c.close;
     }
@@ -128,11 +132,11 @@ TEST(BoxItems, HLOCColourMethods)
 TEST(BoxItems, HLOCTicksPointOpenLeftAndCloseRight)
 {
     for (const bool openToLower : {true, false}) {
-        ItemFixture f({80, 20, 60, 30}, {kBlue, kBlue, kRise, kFall}, {0, 0, 0, 0});
+        ItemFixture f({80, 20, 60, 30}, {kDarkBlue, kDarkBlue, kRise, kFall}, {0, 0, 0, 0});
         HLOCItemPainter painter;
         painter.openTickToLower = openToLower;
         painter.paint(f.item, kNoValue);
-        EXPECT_EQ(f.at(50, 50), kBlue);  // high-low line
+        EXPECT_EQ(f.at(50, 50), kDarkBlue);  // high-low line
         EXPECT_EQ(f.at(openToLower ? 48 : 52, 40), kRise) << openToLower;
         EXPECT_EQ(f.at(openToLower ? 52 : 48, 40), kWhite) << openToLower;
         EXPECT_EQ(f.at(openToLower ? 52 : 48, 70), kFall) << openToLower;
@@ -155,10 +159,10 @@ TEST(BoxItems, CandleBodyRisesOrFallsAndThinCandlesHaveNoEdge)
         {kNoValue, 60, 3, kRise, kGrey},
     };
     for (const auto& c : cases) {
-        ItemFixture f({90, 10, c.open, c.close}, {kRise, kFall, kBlue, kBlue}, {kGrey, kBlue, 0, 0});
+        ItemFixture f({90, 10, c.open, c.close}, {kRise, kFall, kDarkBlue, kDarkBlue}, {kGrey, kDarkBlue, 0, 0});
         f.item.halves = {c.half, c.half};
         paintCandleStickItem(f.item);
-        EXPECT_EQ(f.at(50, 95 - 80), kBlue);  // the wick in the fall set's edge colour
+        EXPECT_EQ(f.at(50, 95 - 80), kDarkBlue);  // the wick in the fall set's edge colour
         const double body = c.open == kNoValue ? c.close : (c.open + c.close) / 2;
         if (c.open != kNoValue) {
             EXPECT_EQ(f.at(49, static_cast<int>(100 - body)), c.fill);
@@ -166,7 +170,7 @@ TEST(BoxItems, CandleBodyRisesOrFallsAndThinCandlesHaveNoEdge)
         EXPECT_EQ(f.at(47, static_cast<int>(100 - body)), c.edgeAt47);
     }
     // One pixel wide: the body outline is drawn in the body colour.
-    ItemFixture thin({90, 10, 30, 60}, {kRise, kFall, kBlue, kBlue}, {kGrey, kBlue, 0, 0});
+    ItemFixture thin({90, 10, 30, 60}, {kRise, kFall, kDarkBlue, kDarkBlue}, {kGrey, kDarkBlue, 0, 0});
     thin.item.halves = {0, 0};
     paintCandleStickItem(thin.item);
     EXPECT_EQ(thin.at(50, 55), kRise);
@@ -176,10 +180,10 @@ TEST(BoxItems, CandleBodyRisesOrFallsAndThinCandlesHaveNoEdge)
 TEST(BoxItems, BoxWhiskerDrawsBoxWhiskerAndLines)
 {
     // top 70, bottom 40, max 90, min 10, median 55 (whisker-coloured line).
-    ItemFixture f({70, 40, 90, 10, 55}, {kBlue, kGrey, kFall, kRise, kWhiskerColorMarker}, {0x00000000, 0, 0, 0, 0});
-    paintBoxWhiskerItem(f.item, kBlue, kGrey);
+    ItemFixture f({70, 40, 90, 10, 55}, {kDarkBlue, kGrey, kFall, kRise, kWhiskerColorMarker}, {0x00000000, 0, 0, 0, 0});
+    paintBoxWhiskerItem(f.item, kDarkBlue, kGrey);
     EXPECT_EQ(f.at(50, 20), kGrey);   // whisker above the box
-    EXPECT_EQ(f.at(49, 50), kBlue);   // box fill
+    EXPECT_EQ(f.at(49, 50), kDarkBlue);   // box fill
     EXPECT_EQ(f.at(47, 50), 0x00000000u);  // box edge
     EXPECT_EQ(f.at(48, 10), kFall);   // maximum line
     EXPECT_EQ(f.at(48, 90), kRise);   // minimum line
@@ -187,8 +191,8 @@ TEST(BoxItems, BoxWhiskerDrawsBoxWhiskerAndLines)
     EXPECT_EQ(f.at(45, 45), kWhite);
 
     // No maximum: no whisker, but the minimum line stays.
-    ItemFixture g({70, 40, kNoValue, 10, kNoValue}, {kBlue, kGrey, kFall, kRise, kBlue}, {0, 0, 0, 0, 0});
-    paintBoxWhiskerItem(g.item, kBlue, kGrey);
+    ItemFixture g({70, 40, kNoValue, 10, kNoValue}, {kDarkBlue, kGrey, kFall, kRise, kDarkBlue}, {0, 0, 0, 0, 0});
+    paintBoxWhiskerItem(g.item, kDarkBlue, kGrey);
     EXPECT_EQ(g.at(50, 20), kWhite);
     EXPECT_EQ(g.at(48, 90), kRise);
 }
@@ -198,12 +202,12 @@ TEST(BoxItems, BoundsOfSwappedItemsAreInScreenCoordinates)
     Canvas canvas(100, 100, false);
     BoxItemBounds bounds(&canvas.s, true);
     EXPECT_TRUE(bounds.isEmpty());
-    bounds.line(50, 10, 50, 90, kBlue, 1);
+    bounds.line(50, 10, 50, 90, kDarkBlue, 1);
     EXPECT_EQ(bounds.minX, 10);
     EXPECT_EQ(bounds.maxX, 90);
     EXPECT_EQ(bounds.minY, 50);
     canvas.s.resolvePixels();
-    EXPECT_EQ(canvas.at(30, 50), kBlue);
+    EXPECT_EQ(canvas.at(30, 50), kDarkBlue);
     bounds.reset();
     EXPECT_TRUE(bounds.isEmpty());
 }

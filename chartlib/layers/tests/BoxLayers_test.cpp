@@ -13,9 +13,15 @@
 #include "chartlib/layers/BoxWhiskerLayerImpl.h"
 #include "chartlib/layers/CandleStickLayerImpl.h"
 #include "chartlib/layers/HLOCLayerImpl.h"
+#include "chartlib/layers/tests/LayerTestSupport.h"
 
 namespace pv {
 namespace {
+
+using testing::kRise;
+using testing::kFall;
+using testing::kGrey;
+using testing::kDarkBlue;
 
 using testing::Canvas;
 using testing::kWhite;
@@ -50,12 +56,10 @@ struct BoxFixture {
     uint32_t colourOf(int dataSet) { return static_cast<DataSetImpl*>(layer.getDataSet(dataSet))->dataColor; }
 };
 
-constexpr uint32_t kRise = 0x0000A000, kFall = 0x00C00000, kBlue = 0x000000C0, kGrey = 0x00808080;
-
 TEST(BoxLayers, OneDataSetDrawsNothing)
 {
     BoxFixture<HLOCLayerImpl> f;
-    f.add({8, 9}, kBlue);
+    f.add({8, 9}, kDarkBlue);
     f.draw();
     EXPECT_EQ(f.canvas.countNot(kWhite), 0);
 }
@@ -63,17 +67,17 @@ TEST(BoxLayers, OneDataSetDrawsNothing)
 TEST(BoxLayers, HLOCSharesOneColourAndHonoursAFixedWidth)
 {
     BoxFixture<HLOCLayerImpl> f;
-    f.add({8, 9}, kBlue);
+    f.add({8, 9}, kDarkBlue);
     f.add({2, 3});
     f.add({6, 4});
     f.add({4, 8});
     f.layer.setDataWidth(5);
     f.draw();
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(f.colourOf(i), kBlue);
-    EXPECT_EQ(f.at(20, 100), kBlue);  // high-low line of item 0
-    EXPECT_EQ(f.at(18, 90), kBlue);   // open tick 2 pixels left
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(f.colourOf(i), kDarkBlue);
+    EXPECT_EQ(f.at(20, 100), kDarkBlue);  // high-low line of item 0
+    EXPECT_EQ(f.at(18, 90), kDarkBlue);   // open tick 2 pixels left
     EXPECT_EQ(f.at(17, 90), kWhite);
-    EXPECT_EQ(f.at(22, 110), kBlue);  // close tick 2 pixels right
+    EXPECT_EQ(f.at(22, 110), kDarkBlue);  // close tick 2 pixels right
     EXPECT_EQ(f.at(23, 110), kWhite);
 }
 
@@ -131,19 +135,19 @@ TEST(BoxLayers, CandlesTakeRiseAndFallFromTheFirstTwoDataSets)
     f.add({3, 9});
     f.add({9, 3});
     f.layer.getDataSet(0)->setDataColor(kRise, kGrey);
-    f.layer.getDataSet(1)->setDataColor(kFall, kBlue);
+    f.layer.getDataSet(1)->setDataColor(kFall, kDarkBlue);
     f.layer.setDataWidth(9);
     f.draw();
     EXPECT_EQ(f.at(20, 90), kRise);   // item 0 rises from 3 to 9
     EXPECT_EQ(f.at(16, 90), kGrey);   // edged in data set 0's edge colour
     EXPECT_EQ(f.at(60, 90), kFall);   // item 1 falls
-    EXPECT_EQ(f.at(20, 135), kBlue);  // wick in data set 1's edge colour
+    EXPECT_EQ(f.at(20, 135), kDarkBlue);  // wick in data set 1's edge colour
 }
 
 TEST(BoxLayers, BoxColourOfOneItemLeavesTheRestPerDataSet)
 {
     BoxFixture<BoxWhiskerLayerImpl> f;
-    f.add({7, 7}, kBlue);
+    f.add({7, 7}, kDarkBlue);
     f.add({4, 4}, kGrey);
     f.add({9, 9});
     f.add({1, 1});
@@ -152,7 +156,7 @@ TEST(BoxLayers, BoxColourOfOneItemLeavesTheRestPerDataSet)
     f.layer.setBoxColor(-1, kFall);  // no such item: ignored
     f.layer.setBoxColor(2, kFall);   // past the items: ignored
     f.draw();
-    EXPECT_EQ(f.at(20, 100), kBlue);
+    EXPECT_EQ(f.at(20, 100), kDarkBlue);
     EXPECT_EQ(f.at(59, 100), kRise);
     EXPECT_EQ(f.at(60, 130), kGrey);   // whisker still data set 1's colour
     EXPECT_EQ(f.colourOf(2), kGrey);   // max line takes data set 1's colour
@@ -166,7 +170,7 @@ TEST(BoxLayers, BoxColoursGiveWhiskersTheirShade)
     f.add({4, 4, 4});
     f.add({9, 9, 9});
     f.add({1, 1, 1});
-    const uint32_t colours[] = {kRise, kBlue};
+    const uint32_t colours[] = {kRise, kDarkBlue};
     const char* const names[] = {"A", ""};
     f.layer.setBoxColors(colours, 2, names, 2);
     f.draw();
@@ -183,7 +187,7 @@ TEST(BoxLayers, BoxColoursGiveOneIconPerItem)
     BoxFixture<BoxWhiskerLayerImpl> f;
     f.add({7, 7, 7});
     f.add({4, 4, 4});
-    const uint32_t colours[] = {kRise, kBlue};
+    const uint32_t colours[] = {kRise, kDarkBlue};
     f.layer.setBoxColors(colours, 2, nullptr, 0);
     const char* first = f.layer.getLegendIcon(0);
     ASSERT_NE(first, nullptr);
@@ -198,14 +202,14 @@ TEST(BoxLayers, BoxColoursGiveOneIconPerItem)
 TEST(BoxLayers, BoxLayerWithoutWhiskerData)
 {
     BoxFixture<BoxWhiskerLayerImpl> f;
-    f.add({7}, kBlue);
-    f.add({4}, kBlue);
+    f.add({7}, kDarkBlue);
+    f.add({4}, kDarkBlue);
     f.add({});
     f.add({});
     f.add({});
     f.layer.setDataWidth(9);
     f.draw();
-    EXPECT_EQ(f.at(20, 100), kBlue);
+    EXPECT_EQ(f.at(20, 100), kDarkBlue);
     EXPECT_EQ(f.at(20, 75), kWhite);
     EXPECT_EQ(f.at(20, 125), kWhite);
 }

@@ -16,21 +16,23 @@
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/ContourLayerImpl.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int kLeft = 40, kTop = 20, kWidth = 180, kHeight = 80;
+using testing::kWhite;
+
+constexpr int kContourLeft = 40, kContourTop = 20, kContourWidth = 180, kContourHeight = 80;
 
 // A chart whose plot runs x 0..9 and y 0..4.
-struct Chart {
+struct ContourChart {
     XYChart* c;
     ContourLayerImpl* layer;
-    Chart(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z)
+    ContourChart(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z)
     {
         c = createXYChart(300, 140, kWhite);
-        c->setPlotArea(kLeft, kTop, kWidth, kHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+        c->setPlotArea(kContourLeft, kContourTop, kContourWidth, kContourHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
         c->xAxis()->setLinearScale(0, 9, 1);
         c->yAxis()->setLinearScale(0, 4, 1);
         layer = static_cast<ContourLayerImpl*>(createContourLayer());
@@ -41,7 +43,7 @@ struct Chart {
         if (!x.empty()) layer->setXData(x.data(), static_cast<int>(x.size()));
         layer->setZData(z.data(), static_cast<int>(z.size()));
     }
-    ~Chart() { c->destroy(); }
+    ~ContourChart() { c->destroy(); }
     DrawArea* render()
     {
         DrawArea* s = c->makeChart3();
@@ -51,8 +53,8 @@ struct Chart {
     // The raster cell at a value pair.
     double rasterAt(double x, double y)
     {
-        const int cx = c->getXCoor(x) - kLeft, cy = c->getYCoor(y) - kTop;
-        return layer->raster()[static_cast<std::size_t>(cy * (kWidth + 1) + cx)];
+        const int cx = c->getXCoor(x) - kContourLeft, cy = c->getYCoor(y) - kContourTop;
+        return layer->raster()[static_cast<std::size_t>(cy * (kContourWidth + 1) + cx)];
     }
 };
 
@@ -79,7 +81,7 @@ TEST(ContourLayer, ChartFactoryFillsThePlotWithTheData)
     // only round out to their ticks (x 0..9 to 0..10, y stays 0..4), where
     // a line chart's y axis would grow by a tenth first.
     XYChart* c = createXYChart(300, 140, kWhite);
-    c->setPlotArea(kLeft, kTop, kWidth, kHeight);
+    c->setPlotArea(kContourLeft, kContourTop, kContourWidth, kContourHeight);
     std::vector<double> x, y;
     for (int j = 0; j < 5; ++j)
         for (int i = 0; i < 10; ++i) x.push_back(i), y.push_back(j);
@@ -96,7 +98,7 @@ TEST(ContourLayer, ChartFactoryFillsThePlotWithTheData)
 
 TEST(ContourLayer, GridIsInterpolatedOverThePlot)
 {
-    Chart chart(range(10), range(5), plane(50));
+    ContourChart chart(range(10), range(5), plane(50));
     chart.layer->setSmoothInterpolation(false);
     chart.render();
     EXPECT_NEAR(chart.rasterAt(0, 0), 0, 1e-9);
@@ -116,16 +118,16 @@ TEST(ContourLayer, TooFewZValuesMakeScatteredPoints)
     // 49 z values: not a grid; only the first five triples remain, which
     // lie on the diagonal (i, i, 10 i): the raster is filled along a line at
     // most.
-    Chart chart(range(10), range(5), plane(49));
+    ContourChart chart(range(10), range(5), plane(49));
     chart.render();
     int filled = 0;
     for (double v : chart.layer->raster()) filled += v != kNoValue;
-    EXPECT_LT(filled, (kWidth + 1) * (kHeight + 1) / 10);
+    EXPECT_LT(filled, (kContourWidth + 1) * (kContourHeight + 1) / 10);
 }
 
 TEST(ContourLayer, WithoutXDataColumnsAreIndexes)
 {
-    Chart chart({}, range(5), plane(50));
+    ContourChart chart({}, range(5), plane(50));
     chart.layer->setSmoothInterpolation(false);
     chart.render();
     EXPECT_NEAR(chart.rasterAt(9, 0), 90, 1e-9);
@@ -141,7 +143,7 @@ TEST(ContourLayer, ScatteredPointsOnAFullGridAreAGrid)
             y.push_back(j);
             z.push_back(10 * i + j);
         }
-    Chart chart(x, y, z);
+    ContourChart chart(x, y, z);
     chart.layer->setSmoothInterpolation(false);
     chart.render();
     // A triangulation leaves the corners of the hull alone; a grid fills
@@ -156,8 +158,8 @@ TEST(ContourLayer, ScatteredPointsOnAFullGridAreAGrid)
 int countColor(DrawArea* s, uint32_t c)
 {
     int n = 0;
-    for (int y = kTop; y <= kTop + kHeight; ++y)
-        for (int x = kLeft; x <= kLeft + kWidth; ++x) {
+    for (int y = kContourTop; y <= kContourTop + kContourHeight; ++y)
+        for (int x = kContourLeft; x <= kContourLeft + kContourWidth; ++x) {
             const uint32_t p = s->getPixel(x, y);
             bool near = true;
             for (int shift : {0, 8, 16})
@@ -172,29 +174,29 @@ TEST(ContourLayer, LinesAtTicksAndMarks)
     constexpr uint32_t kLine = 0x123456, kMarkLine = 0x654321;
     {
         // Transparent contours and no marks: filled zones only.
-        Chart chart(range(10), range(5), plane(50));
+        ContourChart chart(range(10), range(5), plane(50));
         chart.layer->setContourColor(kTransparent);
         chart.layer->colorAxis()->setColorGradient(false, {0xE0E0E0, 0xC0C0C0});
         DrawArea* s = chart.render();
         EXPECT_EQ(countColor(s, kLine), 0);
     }
     {
-        Chart chart(range(10), range(5), plane(50));
+        ContourChart chart(range(10), range(5), plane(50));
         chart.layer->setContourColor(kLine);
         chart.layer->colorAxis()->setColorGradient(false, {0xE0E0E0, 0xC0C0C0});
         DrawArea* s = chart.render();
-        EXPECT_GT(countColor(s, kLine), kHeight);
+        EXPECT_GT(countColor(s, kLine), kContourHeight);
     }
     {
         // A mark inside the z range is drawn in its own colour even with
         // transparent contours; one outside draws nothing.
-        Chart chart(range(10), range(5), plane(50));
+        ContourChart chart(range(10), range(5), plane(50));
         chart.layer->setContourColor(kTransparent);
         chart.layer->colorAxis()->setColorGradient(false, {0xE0E0E0, 0xC0C0C0});
         chart.layer->colorAxis()->addMark(45, kMarkLine)->setLineWidth(1);
         chart.layer->colorAxis()->addMark(500, 0x00FF00);
         DrawArea* s = chart.render();
-        EXPECT_GE(countColor(s, kMarkLine), kHeight / 2);
+        EXPECT_GE(countColor(s, kMarkLine), kContourHeight / 2);
         EXPECT_EQ(countColor(s, 0x00FF00), 0);
     }
 }
@@ -205,7 +207,7 @@ TEST(ContourLayer, EachPixelTakesTheColourOfItsValueInBothOrientations)
     // pixel at (x, y) shows the colour axis's colour of that z, also when
     // the axes are swapped (x running up the screen, y across).
     for (const bool swapped : {false, true}) {
-        Chart chart(range(10), range(5), plane(50));
+        ContourChart chart(range(10), range(5), plane(50));
         if (swapped) chart.c->swapXY();
         chart.layer->setSmoothInterpolation(false);
         chart.layer->setContourColor(kTransparent);
@@ -231,7 +233,7 @@ TEST(ContourLayer, EachPixelTakesTheColourOfItsValueInBothOrientations)
 
 TEST(ContourLayer, ColourAxisIsPlacedAndDrawn)
 {
-    Chart chart(range(10), range(5), plane(50));
+    ContourChart chart(range(10), range(5), plane(50));
     ContourLayer* contour = chart.layer;
     ColorAxis* axis = contour->setColorAxis(240, 20, 7, 80, 6);
     ASSERT_EQ(axis, contour->colorAxis());
@@ -259,15 +261,15 @@ TEST(ContourLayer, BadDataDrawsNothingOrWhatIsThere)
 {
     const double nan = std::nan("");
     {
-        Chart chart(range(10), range(5), {});
+        ContourChart chart(range(10), range(5), {});
         DrawArea* s = chart.render();
-        EXPECT_EQ(s->getPixel(kLeft + 10, kTop + 10) & 0xFFFFFF, kWhite);
+        EXPECT_EQ(s->getPixel(kContourLeft + 10, kContourTop + 10) & 0xFFFFFF, kWhite);
     }
     {
         std::vector<double> z = plane(50);
         z[7] = nan;
         z[13] = kNoValue;
-        Chart chart(range(10), range(5), z);
+        ContourChart chart(range(10), range(5), z);
         chart.render();  // an incomplete grid: its full cells as scattered points
         EXPECT_NEAR(chart.rasterAt(9, 4), 94, 1e-6);
     }
@@ -276,7 +278,7 @@ TEST(ContourLayer, BadDataDrawsNothingOrWhatIsThere)
         std::vector<double> many(70000);
         for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<double>(i % 10);
         std::vector<double> ys(70000, 2);
-        Chart chart(many, ys, plane(50));
+        ContourChart chart(many, ys, plane(50));
         chart.render();
     }
 }

@@ -15,7 +15,7 @@ namespace {
 // Bands of ys on the given columns (one x per position, the position being
 // the item), a gap after the positions listed; out: the ys left in each
 // band.
-struct Case {
+struct CrowdCase {
     std::string name;
     std::vector<int> xs;
     std::vector<std::vector<int>> ys;
@@ -23,7 +23,7 @@ struct Case {
     std::vector<std::vector<int>> out;
 };
 
-std::vector<std::vector<int>> thin(const Case& c)
+std::vector<std::vector<int>> thinCrowd(const CrowdCase& c)
 {
     const std::size_t bands = c.ys.size();
     std::vector<std::vector<int>> out(bands);
@@ -44,7 +44,7 @@ std::vector<std::vector<int>> thin(const Case& c)
 TEST(CrowdedColumns, KeepsEachListsExtremesInAllLists)
 {
     const std::vector<int> seven(7, 3), eight(8, 3);
-    const std::vector<Case> cases = {
+    const std::vector<CrowdCase> cases = {
         {"six on a column stay whole", {3, 3, 3, 3, 3, 3, 4}, {{5, 1, 9, 2, 7, 3, 4}}, {},
          {{5, 1, 9, 2, 7, 3, 4}}},
         {"seven keep first, lowest, highest, last", seven, {{5, 7, 1, 9, 3, 8, 6}}, {}, {{5, 1, 9, 6}}},
@@ -67,7 +67,7 @@ TEST(CrowdedColumns, KeepsEachListsExtremesInAllLists)
          {},
          {{5, 1, 9, 6, 4, 4, 4}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(thin(c), c.out) << c.name;
+    for (const CrowdCase& c : cases) EXPECT_EQ(thinCrowd(c), c.out) << c.name;
 }
 
 TEST(CrowdedColumns, ItemsStayInDrawingOrderOnAReversedWalk)

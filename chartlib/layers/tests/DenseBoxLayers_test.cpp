@@ -18,13 +18,16 @@
 #include "chartlib/layers/BoxWhiskerLayer.h"
 #include "chartlib/layers/CandleStickLayer.h"
 #include "chartlib/layers/HLOCLayer.h"
+#include "chartlib/layers/tests/LayerTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int kItems = 60'000;
-constexpr int kLeft = 20, kTop = 20, kWidth = 12, kHeight = 100;
+using testing::kWhite;
+using testing::count;
+
+constexpr int kBoxItems = 60'000;
+constexpr int kBoxesLeft = 20, kBoxesTop = 20, kBoxesWidth = 12, kBoxesHeight = 100;
 
 // Whole values 0-20 so that columns hold ties, each data set missing at
 // other items; the third ends early.
@@ -33,7 +36,7 @@ std::vector<std::vector<double>> columns(int sets)
     std::mt19937 rng(5);
     std::vector<std::vector<double>> v(static_cast<std::size_t>(sets));
     for (int s = 0; s < sets; ++s) {
-        const int n = s == 2 ? kItems - 7'000 : kItems;
+        const int n = s == 2 ? kBoxItems - 7'000 : kBoxItems;
         for (int i = 0; i < n; ++i)
             v[static_cast<std::size_t>(s)].push_back(rng() % (9 + s) == 0 ? kNoValue : static_cast<double>(rng() % 21));
     }
@@ -42,28 +45,26 @@ std::vector<std::vector<double>> columns(int sets)
 
 using AddLayer = std::function<Layer*(XYChart*, const std::vector<std::vector<double>>&)>;
 
-int count(const std::vector<double>& v) { return static_cast<int>(v.size()); }
-
-std::vector<uint32_t> render(const AddLayer& add, int sets, bool indicesAsX, bool reversed, bool swapped)
+std::vector<uint32_t> renderBoxes(const AddLayer& add, int sets, bool indicesAsX, bool reversed, bool swapped)
 {
     // A narrow plot: more than 4,000 items share a column.
-    XYChart* c = createXYChart(kLeft + kWidth + 20, kTop + kHeight + 20, kWhite);
-    c->setPlotArea(kLeft, kTop, kWidth, kHeight);
+    XYChart* c = createXYChart(kBoxesLeft + kBoxesWidth + 20, kBoxesTop + kBoxesHeight + 20, kWhite);
+    c->setPlotArea(kBoxesLeft, kBoxesTop, kBoxesWidth, kBoxesHeight);
     c->yAxis()->setLinearScale(0, 20);
     // The same x scale for both: x data would otherwise scale the axis anew.
-    c->xAxis()->setLinearScale(-0.5, kItems - 0.5);
+    c->xAxis()->setLinearScale(-0.5, kBoxItems - 0.5);
     if (reversed) c->xAxis()->setReverse();
     if (swapped) c->swapXY();
     const std::vector<std::vector<double>> v = columns(sets);
     Layer* layer = add(c, v);
     std::vector<double> x;
-    for (int i = 0; i < kItems; ++i) x.push_back(i);
-    if (indicesAsX) layer->setXData(x.data(), kItems);
+    for (int i = 0; i < kBoxItems; ++i) x.push_back(i);
+    if (indicesAsX) layer->setXData(x.data(), kBoxItems);
     DrawArea* s = c->makeChart3();
     s->resolvePixels();
     std::vector<uint32_t> pixels;  // the plot area's
-    for (int y = kTop; y < kTop + kHeight; ++y)
-        for (int px = kLeft; px < kLeft + kWidth; ++px) pixels.push_back(s->getPixel(px, y));
+    for (int y = kBoxesTop; y < kBoxesTop + kBoxesHeight; ++y)
+        for (int px = kBoxesLeft; px < kBoxesLeft + kBoxesWidth; ++px) pixels.push_back(s->getPixel(px, y));
     c->destroy();
     return pixels;
 }
@@ -93,11 +94,11 @@ TEST(DenseBoxLayers, ItemsAtTheirIndexDrawAsWithIndicesForX)
     for (const auto& [name, kind] : kinds)
         for (bool reversed : {false, true})
             for (bool swapped : {false, true}) {
-                const std::vector<uint32_t> walked = render(kind.second, kind.first, false, reversed, swapped);
-                EXPECT_EQ(walked, render(kind.second, kind.first, true, reversed, swapped))
+                const std::vector<uint32_t> walked = renderBoxes(kind.second, kind.first, false, reversed, swapped);
+                EXPECT_EQ(walked, renderBoxes(kind.second, kind.first, true, reversed, swapped))
                     << name << (reversed ? ", reversed" : "") << (swapped ? ", swapped" : "");
                 const auto inked = std::count_if(walked.begin(), walked.end(), [](uint32_t p) { return (p & kWhite) != kWhite; });
-                EXPECT_GT(inked, kWidth * kHeight / 4) << name;
+                EXPECT_GT(inked, kBoxesWidth * kBoxesHeight / 4) << name;
             }
 }
 

@@ -72,7 +72,7 @@ std::vector<Expected> reduce(const std::vector<XY>& in, int maxRun, int block = 
 }
 
 // Points in, with a threshold of six, and the path that comes out.
-struct Case {
+struct ReducerCase {
     std::string name;
     std::vector<XY> in;
     std::vector<Expected> out;
@@ -80,7 +80,7 @@ struct Case {
 
 TEST(DenseColumnReducer, RunsInOneColumn)
 {
-    const std::vector<Case> cases = {
+    const std::vector<ReducerCase> cases = {
         {"a run of six stays whole",
          column(0, {5, 1, 9, 2, 7, 3}) + std::vector<XY>{{1.5, 3}},
          {{0, 5, false}, {0.03125, 1, false}, {0.0625, 9, false}, {0.09375, 2, false}, {0.125, 7, false},
@@ -121,7 +121,7 @@ TEST(DenseColumnReducer, RunsInOneColumn)
          column(0, {5, 5, 5, 5, 5, 5, 5, -kNoValue, 5, 5}),
          {{0, 5, false}, {0.21875, -kNoValue, false}, {0.28125, 5, false}}},
     };
-    for (const Case& c : cases)
+    for (const ReducerCase& c : cases)
         for (int block : {0, 1, 3, 8, 64})
             EXPECT_EQ(reduce(c.in, 6, block), c.out) << c.name << ", blocks of " << block;
 }
@@ -129,7 +129,7 @@ TEST(DenseColumnReducer, RunsInOneColumn)
 TEST(DenseColumnReducer, WhatEndsARun)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<Case> cases = {
+    const std::vector<ReducerCase> cases = {
         // Seven points, a missing value, three points, all on column 0.
         {"a missing value splits the column and marks the gap",
          column(0, {5, 9, 1, 6, 7, 5, 4}) + std::vector<XY>{{0.21875, kNoValue}} + column(0.25, {3, 0, 3}),
@@ -150,7 +150,7 @@ TEST(DenseColumnReducer, WhatEndsARun)
          column(0, {5, 9, 1, 6, 7, 5, 4, 8, 2}) + std::vector<XY>{{0.28125, kNoValue}, {0.3125, 3}},
          {{0, 5, false}, {0.03125, 9, false}, {0.0625, 1, false}, {0.25, 2, true}, {0.3125, 3, false}}},
     };
-    for (const Case& c : cases)
+    for (const ReducerCase& c : cases)
         for (int block : {0, 1, 3, 8, 64})
             EXPECT_EQ(reduce(c.in, 6, block), c.out) << c.name << ", blocks of " << block;
 }

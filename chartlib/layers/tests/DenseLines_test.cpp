@@ -21,12 +21,16 @@
 #include "chartlib/layers/LinePath.h"
 #include "chartlib/layers/SplineLayer.h"
 #include "chartlib/layers/StepLineLayer.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF, kGreen = 0x00FF00;
-constexpr int kLeft = 20, kTop = 20, kWidth = 200, kHeight = 150;
+using testing::kRed;
+using testing::kWhite;
+using testing::kGreen;
+
+constexpr int kLinesLeft = 20, kLinesTop = 20, kLinesWidth = 200, kLinesHeight = 150;
 
 // A random walk between 10 and 90, with an optional run of missing values.
 std::vector<double> walk(int n, int gapFrom = -1, int gapTo = -1)
@@ -51,11 +55,11 @@ struct Picture {
 
 // Renders a white 240 x 190 chart, y 0..100, with one layer made by addLayer
 // and configured by setUp; denseColumnRun 0 draws through every point.
-Picture render(const std::function<LineLayer*(XYChart*)>& addLayer, int denseColumnRun,
+Picture renderLines(const std::function<LineLayer*(XYChart*)>& addLayer, int denseColumnRun,
                const std::function<void(XYChart*, LineLayerImpl*)>& setUp = {})
 {
-    XYChart* c = createXYChart(kLeft + kWidth + 20, kTop + kHeight + 20, kWhite);
-    c->setPlotArea(kLeft, kTop, kWidth, kHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+    XYChart* c = createXYChart(kLinesLeft + kLinesWidth + 20, kLinesTop + kLinesHeight + 20, kWhite);
+    c->setPlotArea(kLinesLeft, kLinesTop, kLinesWidth, kLinesHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
     c->yAxis()->setLinearScale(0, 100);
     auto* layer = dynamic_cast<LineLayerImpl*>(addLayer(c));
     EXPECT_NE(layer, nullptr);
@@ -76,13 +80,13 @@ Picture render(const std::function<LineLayer*(XYChart*)>& addLayer, int denseCol
 
 // The pixel lines across the x axis (columns, or rows with swapped axes)
 // inside the plot area, and where a pixel of one of them is.
-struct Lines {
+struct LineRows {
     bool swapped;
-    int count() const { return swapped ? kHeight : kWidth; }
-    int across() const { return swapped ? kWidth : kHeight; }
+    int count() const { return swapped ? kLinesHeight : kLinesWidth; }
+    int across() const { return swapped ? kLinesWidth : kLinesHeight; }
     uint32_t at(const Picture& p, int line, int a) const
     {
-        return swapped ? p.at(kLeft + a, kTop + line) : p.at(kLeft + line, kTop + a);
+        return swapped ? p.at(kLinesLeft + a, kLinesTop + line) : p.at(kLinesLeft + line, kLinesTop + a);
     }
 };
 
@@ -92,7 +96,7 @@ struct Extent {
     int first = -1, last = -1;
 };
 
-Extent inked(const Picture& p, const Lines& lines, int line, uint32_t limit)
+Extent inkedExtent(const Picture& p, const LineRows& lines, int line, uint32_t limit)
 {
     Extent e;
     for (int a = 0; a < lines.across(); ++a) {
@@ -106,10 +110,10 @@ Extent inked(const Picture& p, const Lines& lines, int line, uint32_t limit)
 
 // The data's own extent across each pixel line, from the chart's own axes:
 // the first and last pixel of the points that fall on it.
-std::vector<Extent> dataExtents(LineLayerImpl* layer, const std::vector<double>& y, const Lines& lines)
+std::vector<Extent> dataExtents(LineLayerImpl* layer, const std::vector<double>& y, const LineRows& lines)
 {
     std::vector<Extent> data(static_cast<std::size_t>(lines.count()));
-    const int origin = lines.swapped ? kTop : kLeft, acrossOrigin = lines.swapped ? kLeft : kTop;
+    const int origin = lines.swapped ? kLinesTop : kLinesLeft, acrossOrigin = lines.swapped ? kLinesLeft : kLinesTop;
     for (std::size_t i = 0; i < y.size(); ++i) {
         if (y[i] == kNoValue) continue;
         const int line = pixelOf(layer->getExactXCoor(static_cast<double>(i))) - origin;
@@ -131,20 +135,20 @@ TEST(DenseLines, ReducedPathDrawsEachColumnsRangeAndNothingBeyond)
     const int n = 200'000, gapFrom = 120'000, gapTo = 125'000;
     const std::vector<double> y = walk(n, gapFrom, gapTo);
     for (bool swapped : {false, true}) {
-        const Lines lines{swapped};
+        const LineRows lines{swapped};
         // Where the data are in each pixel line, from the chart's own axes.
         std::vector<Extent> data(static_cast<std::size_t>(lines.count()));
         std::vector<bool> joinsGap(data.size());
         Picture pictures[2];
         for (int run : {kDefaultDenseColumnRun, 0}) {
-            pictures[run == 0] = render(
+            pictures[run == 0] = renderLines(
                 [&y](XYChart* c) { return c->addLineLayer(y.data(), static_cast<int>(y.size()), kRed); }, run,
                 [&](XYChart* c, LineLayerImpl* layer) {
                     c->swapXY(swapped);
                     layer->setGapColor(kGreen, 1);
                     c->layoutAxes();
                     data = dataExtents(layer, y, lines);
-                    const int origin = swapped ? kTop : kLeft;
+                    const int origin = swapped ? kLinesTop : kLinesLeft;
                     for (int i : {gapFrom - 1, gapTo}) {
                         const int line = pixelOf(layer->getExactXCoor(i)) - origin;
                         joinsGap[static_cast<std::size_t>(line)] = true;
@@ -153,7 +157,7 @@ TEST(DenseLines, ReducedPathDrawsEachColumnsRangeAndNothingBeyond)
         }
         const Picture& reduced = pictures[0];
         EXPECT_EQ(pictures[1].pathPoints, y.size() - (gapTo - gapFrom));
-        EXPECT_LE(reduced.pathPoints, 6u * (kWidth + 1) + 2);
+        EXPECT_LE(reduced.pathPoints, 6u * (kLinesWidth + 1) + 2);
         for (const Picture& p : pictures) {
             for (int line = 2; line < lines.count() - 2; ++line) {
                 const std::size_t k = static_cast<std::size_t>(line);
@@ -162,12 +166,12 @@ TEST(DenseLines, ReducedPathDrawsEachColumnsRangeAndNothingBeyond)
                 if (data[k].first < 0 || joinsGap[k]) continue;
                 // The highest and lowest point of the line are drawn at least
                 // half covered ...
-                const Extent strong = inked(p, lines, line, 0x80);
+                const Extent strong = inkedExtent(p, lines, line, 0x80);
                 EXPECT_LE(strong.first, data[k].first + 1) << swapped << " line " << line;
                 EXPECT_GE(strong.last, data[k].last - 1) << swapped << " line " << line;
                 // ... and no ink reaches beyond the points of this line and
                 // its neighbours (a stroke spreads half a pixel each side).
-                const Extent any = inked(p, lines, line, 0xFF);
+                const Extent any = inkedExtent(p, lines, line, 0xFF);
                 int lo = data[k].first, hi = data[k].last;
                 for (std::size_t m : {k - 1, k + 1}) {
                     if (data[m].first < 0) continue;
@@ -195,10 +199,10 @@ TEST(DenseLines, OrdinaryDensitiesDrawThroughEveryPoint)
 {
     // Up to 7 points per column: below the threshold, so the picture is the
     // one drawn without any reduction, pixel for pixel.
-    const std::vector<double> y = walk(6 * kWidth);
+    const std::vector<double> y = walk(6 * kLinesWidth);
     const auto addLayer = [&y](XYChart* c) { return c->addLineLayer(y.data(), static_cast<int>(y.size()), kRed); };
-    const Picture reduced = render(addLayer, kDefaultDenseColumnRun);
-    const Picture every = render(addLayer, 0);
+    const Picture reduced = renderLines(addLayer, kDefaultDenseColumnRun);
+    const Picture every = renderLines(addLayer, 0);
     EXPECT_EQ(reduced.pathPoints, y.size());
     EXPECT_TRUE(reduced.pixels == every.pixels);
 }
@@ -223,14 +227,14 @@ TEST(DenseLines, SplinesStepsAndRibbonsAreReducedAlike)
              return c->addLineLayer(y.data(), static_cast<int>(y.size()), kRed, nullptr, 6);
          }},
     };
-    const std::vector<double> ordinary = walk(6 * kWidth), dense = walk(100 * kWidth);
-    const Lines lines{false};
+    const std::vector<double> ordinary = walk(6 * kLinesWidth), dense = walk(100 * kLinesWidth);
+    const LineRows lines{false};
     for (const Case& c : cases) {
         // Up to 7 points per column: pixel for pixel the picture through
         // every point.
         const auto addOrdinary = [&](XYChart* chart) { return c.addLayer(chart, ordinary); };
-        const Picture reduced = render(addOrdinary, kDefaultDenseColumnRun);
-        const Picture every = render(addOrdinary, 0);
+        const Picture reduced = renderLines(addOrdinary, kDefaultDenseColumnRun);
+        const Picture every = renderLines(addOrdinary, 0);
         EXPECT_EQ(reduced.pathPoints, every.pathPoints) << c.name;
         EXPECT_TRUE(reduced.pixels == every.pixels) << c.name;
 
@@ -240,15 +244,15 @@ TEST(DenseLines, SplinesStepsAndRibbonsAreReducedAlike)
         // point are drawn at least half covered.
         std::vector<Extent> data;
         const auto addDense = [&](XYChart* chart) { return c.addLayer(chart, dense); };
-        const Picture dense100 = render(addDense, kDefaultDenseColumnRun, [&](XYChart* chart, LineLayerImpl* layer) {
+        const Picture dense100 = renderLines(addDense, kDefaultDenseColumnRun, [&](XYChart* chart, LineLayerImpl* layer) {
             chart->layoutAxes();
             data = dataExtents(layer, dense, lines);
         });
-        EXPECT_LE(dense100.pathPoints * 4, render(addDense, 0).pathPoints) << c.name;
+        EXPECT_LE(dense100.pathPoints * 4, renderLines(addDense, 0).pathPoints) << c.name;
         for (int line = 2; line < lines.count() - 2; ++line) {
             const Extent& e = data[static_cast<std::size_t>(line)];
             if (e.first < 0) continue;
-            const Extent strong = inked(dense100, lines, line, 0x80);
+            const Extent strong = inkedExtent(dense100, lines, line, 0x80);
             EXPECT_LE(strong.first, e.first + 1) << c.name << " line " << line;
             EXPECT_GE(strong.last, e.last - 1) << c.name << " line " << line;
         }
@@ -285,8 +289,8 @@ TEST(DenseLines, PathsReadTheSameAtEveryColumn)
         std::vector<double> values[2];
         std::vector<bool> gaps[2];
         for (int run : {kDefaultDenseColumnRun, 0}) {
-            XYChart* chart = createXYChart(kLeft + kWidth + 20, kTop + kHeight + 20, kWhite);
-            chart->setPlotArea(kLeft, kTop, kWidth, kHeight);
+            XYChart* chart = createXYChart(kLinesLeft + kLinesWidth + 20, kLinesTop + kLinesHeight + 20, kWhite);
+            chart->setPlotArea(kLinesLeft, kLinesTop, kLinesWidth, kLinesHeight);
             if (c.logScale) chart->yAxis()->setLogScale(1, 100);
             if (c.reversed) chart->xAxis()->setReverse();
             auto* layer = dynamic_cast<LineLayerImpl*>(chart->addLineLayer(y.data(), n, kRed));
@@ -298,7 +302,7 @@ TEST(DenseLines, PathsReadTheSameAtEveryColumn)
             const int k = run == 0;
             for (int d : {0, 1}) {
                 LineObj* line = layer->getLine(d);
-                for (int px = -1; px <= kWidth + 1; ++px) {
+                for (int px = -1; px <= kLinesWidth + 1; ++px) {
                     values[k].push_back(line->value(px));
                     gaps[k].push_back(line->inGap());
                 }

@@ -11,24 +11,26 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/layers/DenseSlotRuns.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 namespace pv {
 namespace {
 
-struct Item {
+using pv::testing::kNaN;
+
+struct RunItem {
     double exact, high, low;
 };
 
 using Drawn = std::vector<std::pair<int, int>>;  // (item, pixel)
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kFarPixel = 1 << 28;
 
 // The items handed over in blocks ending before each index in cut.
-Drawn drawnFrom(const std::vector<Item>& items, const std::vector<int>& cut)
+Drawn drawnFromBlocks(const std::vector<RunItem>& items, const std::vector<int>& cut)
 {
     std::vector<double> exact, highs, lows;
-    for (const Item& i : items) {
+    for (const RunItem& i : items) {
         exact.push_back(i.exact);
         highs.push_back(i.high);
         lows.push_back(i.low);
@@ -47,30 +49,30 @@ Drawn drawnFrom(const std::vector<Item>& items, const std::vector<int>& cut)
 
 // A run of count items on pixel 5 reaching 1 and 0, but for the given
 // (index, high, low) items.
-std::vector<Item> longRun(int count, const std::vector<std::pair<int, Item>>& special)
+std::vector<RunItem> longRun(int count, const std::vector<std::pair<int, RunItem>>& special)
 {
-    std::vector<Item> items(static_cast<size_t>(count), Item{5.1, 1, 0});
+    std::vector<RunItem> items(static_cast<size_t>(count), RunItem{5.1, 1, 0});
     for (int k = 0; k < count; ++k) items[static_cast<size_t>(k)].exact = 4.5 + k * (0.99 / count);
     for (const auto& [k, item] : special) items[static_cast<size_t>(k)] = item;
     return items;
 }
 
-struct Case {
+struct SlotRunCase {
     std::string name;
-    std::vector<Item> items;
+    std::vector<RunItem> items;
     std::vector<std::vector<int>> cuts;
     Drawn expected;
 };
 
 TEST(DenseSlotRuns, RunsEndWherePositionsRoundToAnotherPixel)
 {
-    std::vector<Item> crowd = longRun(40, {{20, {5.0, 7, 0}},
+    std::vector<RunItem> crowd = longRun(40, {{20, {5.0, 7, 0}},
                                            {30, {5.2, 7, 0}},
                                            {35, {5.3, 1, -4}},
                                            {37, {std::nextafter(5.5, 0.0), 1, 0}},
                                            {38, {5.5, 1, 0}},
                                            {39, {6.2, 1, 0}}});
-    const std::vector<Case> cases = {
+    const std::vector<SlotRunCase> cases = {
         {"half a pixel rounds up; first of tied reaches; a NaN stands far off alone",
          {{1.6, 1, 0},
           {2.0, 5, 0},
@@ -91,9 +93,9 @@ TEST(DenseSlotRuns, RunsEndWherePositionsRoundToAnotherPixel)
          {{6}, {4, 6}},
          {{0, -2}, {1, -3}, {2, -2}, {3, -2}, {4, -1}, {5, -2}}},
     };
-    for (const Case& c : cases)
+    for (const SlotRunCase& c : cases)
         for (const std::vector<int>& cut : c.cuts)
-            EXPECT_EQ(drawnFrom(c.items, cut), c.expected) << c.name << ", in " << cut.size() << " blocks";
+            EXPECT_EQ(drawnFromBlocks(c.items, cut), c.expected) << c.name << ", in " << cut.size() << " blocks";
 }
 
 TEST(DenseSlotRuns, PixelSpansAreExact)

@@ -12,7 +12,7 @@
 namespace pv {
 namespace {
 
-struct Item {
+struct SlotItem {
     int position;
     double high, low;
 };
@@ -22,7 +22,7 @@ using Drawn = std::vector<std::pair<int, int>>;  // (item, position)
 // The items in drawing order, handed over one by one (cut empty) or as
 // stretches ending before each index in cut: a stretch gives its first
 // item reaching highest and lowest as found here, item by item.
-Drawn drawnFrom(const std::vector<Item>& items, const std::vector<int>& cut)
+Drawn drawnFrom(const std::vector<SlotItem>& items, const std::vector<int>& cut)
 {
     Drawn drawn;
     auto draw = [&](int item, int position) { drawn.emplace_back(item, position); };
@@ -47,16 +47,16 @@ Drawn drawnFrom(const std::vector<Item>& items, const std::vector<int>& cut)
     return drawn;
 }
 
-struct Case {
+struct SlotCase {
     std::string name;
-    std::vector<Item> items;
+    std::vector<SlotItem> items;
     std::vector<std::vector<int>> cuts;  // stretches that share a position
     Drawn expected;
 };
 
 TEST(DenseSlot, StretchesOnOnePositionDrawWhatSingleItemsDraw)
 {
-    const std::vector<Case> cases = {
+    const std::vector<SlotCase> cases = {
         {"a crowd keeps its first highest and lowest and its last",
          {{5, 1, 0}, {5, 4, -1}, {5, 4, 0}, {5, 2, -1}, {5, 3, 0}},
          {{5}, {2, 5}, {1, 3, 5}},
@@ -74,7 +74,7 @@ TEST(DenseSlot, StretchesOnOnePositionDrawWhatSingleItemsDraw)
          {{5, 7}, {2, 5, 6, 7}},
          {{1, 0}, {3, 0}, {4, 0}, {5, 3}, {6, 3}}},
     };
-    for (const Case& c : cases) {
+    for (const SlotCase& c : cases) {
         EXPECT_EQ(drawnFrom(c.items, {}), c.expected) << c.name << ", one by one";
         for (const std::vector<int>& cut : c.cuts)
             EXPECT_EQ(drawnFrom(c.items, cut), c.expected) << c.name << ", in " << cut.size() << " stretches";

@@ -26,13 +26,18 @@
 #include "chartlib/layers/StepLineLayer.h"
 #include "chartlib/layers/TrendLayer.h"
 #include "chartlib/layers/VectorLayer.h"
+#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/layers/tests/LayerTestSupport.h"
 
 namespace pv {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-constexpr double kMissing = 1.7e308;
+using testing::count;
+
+using pv::testing::kNaN;
+using pv::testing::kInf;
+using pv::testing::NV;
+
 constexpr int kHuge = 2000000000;
 
 struct DataCase {
@@ -40,17 +45,17 @@ struct DataCase {
     std::vector<double> values;
 };
 
-const DataCase kData[] = {
+const DataCase kHostileData[] = {
     {"empty", {}},
     {"one point", {3}},
     {"all NaN", {kNaN, kNaN, kNaN, kNaN, kNaN}},
     {"infinities", {kInf, -kInf, kInf, 1, -kInf}},
     {"extremes", {1e308, -1e308, 1e308, -1e308, 0}},
-    {"no value", {kMissing, kMissing, kMissing, kMissing, kMissing}},
+    {"no value", {NV, NV, NV, NV, NV}},
     {"equal", {5, 5, 5, 5, 5}},
     {"tiny", {1e-300, 2e-300, 1e-300, 3e-300, 2e-300}},
     {"negative lengths", {-1e9, -5, -1, -1e300, -3}},
-    {"mixed", {kNaN, 1e308, kMissing, -kInf, 0}},
+    {"mixed", {kNaN, 1e308, NV, -kInf, 0}},
 };
 
 // Builds the set-up and gives its main layer.
@@ -61,7 +66,6 @@ struct LayerCase {
     Setup setup;
 };
 
-int count(const std::vector<double>& v) { return static_cast<int>(v.size()); }
 
 // A second series of the same length, so that stacks, boxes and lines have
 // partners whatever the first one holds.
@@ -190,11 +194,11 @@ const LayerCase kLayers[] = {
     {"line on a date axis", [](XYChart* c, const std::vector<double>& v) -> Layer* {
          LineLayer* l = c->addLineLayer(partner(v).data(), count(v), 0xFF0000);
          l->setXData(v.data(), count(v));
-         c->xAxis()->setDateScale(kMissing, kMissing);
+         c->xAxis()->setDateScale(NV, NV);
          return l;
      }},
     {"line on a log axis", [](XYChart* c, const std::vector<double>& v) -> Layer* {
-         c->yAxis()->setLogScale(kMissing, kMissing);
+         c->yAxis()->setLogScale(NV, NV);
          return c->addLineLayer(v.data(), count(v), 0xFF0000);
 }},
     {"swapped bars with labels", [](XYChart* c, const std::vector<double>& v) -> Layer* {
@@ -210,7 +214,7 @@ TEST(HostileLayerData, EveryLayerKindDrawsEveryDataCaseInPngAndSvg)
 {
     ASSERT_EQ(std::size(kLayers), 24u);
     for (const LayerCase& layer : kLayers) {
-        for (const DataCase& data : kData) {
+        for (const DataCase& data : kHostileData) {
             SCOPED_TRACE(std::string(layer.name) + ", " + data.name);
             test::ChartPtr c = test::newChart(160, 120, 0xFFFFFF);
             c->setPlotArea(30, 10, 110, 80, 0xF8F8F8, 0xFFFFFFFFu, 0x000000, 0xC0C0C0, 0xC0C0C0);

@@ -15,13 +15,13 @@ namespace {
 
 using Runs = std::vector<std::pair<int, int>>;  // (first item, position)
 
-struct Scale {
+struct IndexScale {
     double lower, upper, length, offset = 0, sign = 1;
     bool reversed = false;
     int indentSpan = 0;  // 0: not indented
 };
 
-LayerImpl::AxisMapping mappingOf(const Scale& s)
+LayerImpl::AxisMapping mappingOf(const IndexScale& s)
 {
     LayerImpl::AxisMapping m{nullptr, s.offset, s.sign};
     m.map.mapping.setLinear(s.lower, s.upper);
@@ -61,7 +61,7 @@ TEST(IndexRuns, StretchesOfOnePosition)
 {
     struct Case {
         std::string name;
-        Scale scale;
+        IndexScale scale;
         int count;
         Runs expected;
     };
@@ -78,7 +78,7 @@ TEST(IndexRuns, StretchesOfOnePosition)
 
 TEST(IndexRuns, AgreeWithEveryItemsPosition)
 {
-    const std::vector<std::pair<Scale, int>> cases = {
+    const std::vector<std::pair<IndexScale, int>> cases = {
         {{0, 9, 10, 0, 1, false, 9}, 10},           // indented: items on .5 boundaries
         {{-0.5, 9.5, 10, 0.5, 1}, 10},              // .5 boundaries from an offset
         {{-3.3, 1.1e6, 620, 55, 1}, 1'000'000},     // a wide plot

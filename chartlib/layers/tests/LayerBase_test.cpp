@@ -16,7 +16,7 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-DataSet* add(LayerImpl& layer, std::vector<double> v) { return layer.addDataSet(v.data(), static_cast<int>(v.size())); }
+DataSet* addValues(LayerImpl& layer, std::vector<double> v) { return layer.addDataSet(v.data(), static_cast<int>(v.size())); }
 
 TEST(LayerRanges, EmptyLayerGivesNeutralValues)
 {
@@ -36,8 +36,8 @@ TEST(LayerRanges, EmptyLayerGivesNeutralValues)
 TEST(LayerRanges, StackFoldsSingleValuesAndStackHeights)
 {
     LayerImpl layer;  // kStack by default
-    add(layer, {3, 5});
-    add(layer, {-2, 4});
+    addValues(layer, {3, 5});
+    addValues(layer, {-2, 4});
     EXPECT_EQ(layer.getMaxY(nullptr), 9);   // 5 + 4
     EXPECT_EQ(layer.getMinY(nullptr), -2);  // the single negative value
     EXPECT_EQ(layer.getMinPositiveY(nullptr), 3);
@@ -48,11 +48,11 @@ TEST(LayerRanges, EachGroupStacksOnItsOwn)
 {
     LayerImpl layer;
     layer.addDataGroup("a");
-    add(layer, {1, 2});
-    add(layer, {3, 4});
+    addValues(layer, {1, 2});
+    addValues(layer, {3, 4});
     layer.addDataGroup("b");
-    add(layer, {10, 1});
-    add(layer, {20, 1});
+    addValues(layer, {10, 1});
+    addValues(layer, {20, 1});
     EXPECT_EQ(layer.getMaxY(nullptr), 30);  // group b at item 0, not 1 + 3 + 10 + 20
     EXPECT_EQ(layer.firstDataSetOfGroup(1), 2);
     EXPECT_EQ(layer.endOfGroup(0), 2);
@@ -68,10 +68,10 @@ TEST(LayerRanges, GroupOnAnotherAxisIsIgnored)
     Axis* a = reinterpret_cast<Axis*>(axisA);
     Axis* b = reinterpret_cast<Axis*>(axisB);
     layer.addDataGroup("on a");
-    add(layer, {1})->setUseYAxis(a);
+    addValues(layer, {1})->setUseYAxis(a);
     layer.addDataGroup("on b");
-    add(layer, {50})->setUseYAxis(b);
-    add(layer, {7})->setUseYAxis(a);  // later data set names a, but the group's first decides
+    addValues(layer, {50})->setUseYAxis(b);
+    addValues(layer, {7})->setUseYAxis(a);  // later data set names a, but the group's first decides
     EXPECT_EQ(layer.getMaxY(a), 1);
     EXPECT_EQ(layer.getMaxY(b), 57);
 }
@@ -80,8 +80,8 @@ TEST(LayerRanges, PercentageAxisSpansZeroToHundred)
 {
     LayerImpl layer;
     layer.setDataCombineMethod(kPercentage);
-    add(layer, {3, -5});
-    add(layer, {1, 2});
+    addValues(layer, {3, -5});
+    addValues(layer, {1, 2});
     EXPECT_TRUE(layer.isPercentageAxis(nullptr));
     EXPECT_EQ(layer.getMinY(nullptr), 0);
     EXPECT_EQ(layer.getMaxY(nullptr), 100);
@@ -93,8 +93,8 @@ TEST(LayerRanges, OverlayFoldsEveryValueAndSkipsMissingOnes)
 {
     LayerImpl layer;
     layer.setDataCombineMethod(kOverlay);
-    add(layer, {4, NaN, -3, 0.5});
-    add(layer, {kNoValue, 12, INFINITY, -INFINITY});
+    addValues(layer, {4, NaN, -3, 0.5});
+    addValues(layer, {kNoValue, 12, INFINITY, -INFINITY});
     EXPECT_EQ(layer.getValue(0, 1), kNoValue);  // NaN is stored as a missing value
     EXPECT_EQ(layer.getValue(1, 2), kNoValue);  // and so are infinities
     EXPECT_EQ(layer.getValue(1, 3), kNoValue);
@@ -108,18 +108,18 @@ TEST(LayerRanges, AllMissingSeriesIsNeutral)
 {
     LayerImpl layer;
     layer.setDataCombineMethod(kOverlay);
-    add(layer, {NaN, NaN, kNoValue});
+    addValues(layer, {NaN, NaN, kNoValue});
     EXPECT_EQ(layer.getMinY(nullptr), kNoValue);
     EXPECT_EQ(layer.getMaxY(nullptr), -kNoValue);
     LayerImpl stacked;
-    add(stacked, {NaN, NaN});
+    addValues(stacked, {NaN, NaN});
     EXPECT_EQ(stacked.getMaxY(nullptr), -kNoValue);
 }
 
 TEST(LayerXValues, IndexRangeExplicitDataAndRange)
 {
     LayerImpl layer;
-    add(layer, {1, 2, 3});
+    addValues(layer, {1, 2, 3});
     EXPECT_EQ(layer.getMinX(), 0);
     EXPECT_EQ(layer.getMaxX(), 2);
     EXPECT_EQ(layer.getXValue(2), 2);
@@ -158,7 +158,7 @@ TEST(LayerRanges, RangesFollowLongSeriesAndReplacedValues)
 
     LayerImpl layer;
     layer.setDataCombineMethod(kOverlay);  // each series' own range
-    DataSet* ds = add(layer, y);
+    DataSet* ds = addValues(layer, y);
     layer.setXData(x.data(), static_cast<int>(x.size()));
     EXPECT_EQ(layer.getMinY(nullptr), -25);
     EXPECT_EQ(layer.getMaxY(nullptr), 40);
@@ -256,8 +256,8 @@ TEST(LayerRanges, LongStacksFoldHeightsInEveryBlock)
     }
     for (const Case& c : cases) {
         LayerImpl layer;  // kStack by default
-        add(layer, c.a);
-        add(layer, c.b);
+        addValues(layer, c.a);
+        addValues(layer, c.b);
         EXPECT_EQ(layer.getMinY(nullptr), c.low) << c.name;
         EXPECT_EQ(layer.getMaxY(nullptr), c.high) << c.name;
     }
@@ -266,7 +266,7 @@ TEST(LayerRanges, LongStacksFoldHeightsInEveryBlock)
 TEST(LayerXValues, SingleItemOnARangeSitsAtItsLowerEnd)
 {
     LayerImpl layer;
-    add(layer, {5});
+    addValues(layer, {5});
     layer.setXData2(10, 20);
     EXPECT_EQ(layer.getXValue(0), 10);
 }
@@ -274,7 +274,7 @@ TEST(LayerXValues, SingleItemOnARangeSitsAtItsLowerEnd)
 TEST(LayerXValues, NonPositiveRangesBecomeNeutral)
 {
     LayerImpl layer;
-    add(layer, {1, 2});  // x 0 and 1
+    addValues(layer, {1, 2});  // x 0 and 1
     EXPECT_EQ(layer.getMinPositiveX(), 1);
     EXPECT_EQ(layer.getMaxNegativeX(), -kNoValue);
 }
@@ -282,7 +282,7 @@ TEST(LayerXValues, NonPositiveRangesBecomeNeutral)
 TEST(LayerData, ItemCountGrowsOnlyWhenDataSetsAreAdded)
 {
     LayerImpl layer;
-    DataSet* ds = add(layer, {1, 2});
+    DataSet* ds = addValues(layer, {1, 2});
     const double more[] = {1, 2, 3, 4, 5};
     ds->setData(more, 5);
     EXPECT_EQ(layer.itemCount(), 2);
@@ -307,9 +307,9 @@ TEST(LayerData, NullAndEmptyArraysGiveEmptyDataSets)
 TEST(LayerData, SumsAndZeroCountsSkipMissingValues)
 {
     LayerImpl layer;
-    add(layer, {0, 5});
-    add(layer, {kNoValue, -5});
-    add(layer, {0, 1});
+    addValues(layer, {0, 5});
+    addValues(layer, {kNoValue, -5});
+    addValues(layer, {0, 1});
     EXPECT_EQ(layer.sumValues(0, 3, 1), 1);
     EXPECT_EQ(layer.countZeroValues(0, 3, 0), 2);
     EXPECT_EQ(layer.countZeroValues(0, 3, 1), -1);
@@ -357,8 +357,8 @@ TEST(LayerLegend, OrderKeys)
     first.attachToChart(0, nullptr, nullptr, nullptr);
     second.attachToChart(1, nullptr, nullptr, nullptr);
     for (LayerImpl* l : {&first, &second}) {
-        add(*l, {1});
-        add(*l, {2});
+        addValues(*l, {1});
+        addValues(*l, {2});
     }
     EXPECT_EQ(first.getLegendOrder(0), 10010);
     EXPECT_EQ(first.getLegendOrder(1), 10020);
@@ -366,7 +366,7 @@ TEST(LayerLegend, OrderKeys)
     EXPECT_EQ(second.getLegendOrder(1), 20020);
 
     LayerImpl three;
-    for (double v : {1.0, 2.0, 3.0}) add(three, {v});
+    for (double v : {1.0, 2.0, 3.0}) addValues(three, {v});
     three.setLegendOrder(kReverseLegend, 5);
     EXPECT_EQ(three.getLegendOrder(0), 35);
     EXPECT_EQ(three.getLegendOrder(1), 25);

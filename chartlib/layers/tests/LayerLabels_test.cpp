@@ -12,12 +12,12 @@
 namespace pv {
 namespace {
 
-DataSet* add(LayerImpl& layer, std::vector<double> v, const char* name = nullptr)
+DataSet* addNamed(LayerImpl& layer, std::vector<double> v, const char* name = nullptr)
 {
     return layer.addDataSet(v.data(), static_cast<int>(v.size()), 0xFFFFFFFFu, name);
 }
 
-std::string expand(LayerImpl& layer, const std::string& t, int dataSet, int item)
+std::string expandLabel(LayerImpl& layer, const std::string& t, int dataSet, int item)
 {
     return layer.expandItemTemplate(t, dataSet, item, layer.getValue(dataSet, item), 0);
 }
@@ -25,9 +25,9 @@ std::string expand(LayerImpl& layer, const std::string& t, int dataSet, int item
 TEST(LayerFields, StackShares)
 {
     LayerImpl layer;
-    add(layer, {10, 0, 5});
-    add(layer, {30, 0, -5});
-    add(layer, {60});
+    addNamed(layer, {10, 0, 5});
+    addNamed(layer, {30, 0, -5});
+    addNamed(layer, {60});
     struct Case {
         const char* tmpl;
         int dataSet, item;
@@ -49,7 +49,7 @@ TEST(LayerFields, StackShares)
         {"{layerId}", 0, 0, "0"},
         {"{dataGroup}", 1, 0, "0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(expand(layer, c.tmpl, c.dataSet, c.item), c.expected) << c.tmpl;
+    for (const Case& c : cases) EXPECT_EQ(expandLabel(layer, c.tmpl, c.dataSet, c.item), c.expected) << c.tmpl;
     // The aggregate of a zero stack is the whole: 100 percent.
     EXPECT_EQ(layer.expandItemTemplate("{percent}", -1, 1, 0, 0), "100.00");
 }
@@ -58,33 +58,33 @@ TEST(LayerFields, NamesGroupsAndFallThrough)
 {
     LayerImpl layer;
     layer.addDataGroup("first");
-    add(layer, {1});
+    addNamed(layer, {1});
     layer.addDataGroup("second");
-    add(layer, {2}, "beta");
-    EXPECT_EQ(expand(layer, "{dataSetName}", 1, 0), "beta");
+    addNamed(layer, {2}, "beta");
+    EXPECT_EQ(expandLabel(layer, "{dataSetName}", 1, 0), "beta");
     // Outside a data set: the first name there is.
     EXPECT_EQ(layer.expandItemTemplate("{dataSetName}", -1, 0, 0, 0), "beta");
     // Group labels address their group as data set -2 - g.
     EXPECT_EQ(layer.expandItemTemplate("{dataGroupName}:{dataGroup}", -3, 0, 0, 0), "second:1");
-    EXPECT_EQ(expand(layer, "{dataGroupName}", 0, 0), "first");
+    EXPECT_EQ(expandLabel(layer, "{dataGroupName}", 0, 0), "first");
     // Fields nobody knows stay as they are; fields of items need an item.
-    EXPECT_EQ(expand(layer, "{nothing}", 0, 0), "{nothing}");
+    EXPECT_EQ(expandLabel(layer, "{nothing}", 0, 0), "{nothing}");
     EXPECT_EQ(layer.expandItemTemplate("{x}", 0, -1, 0, 0), "{x}");
 }
 
 TEST(LayerFields, ExtraFieldsByItemAndDataSet)
 {
     LayerImpl layer;
-    add(layer, {1, 2});
-    add(layer, {3, 4});
+    addNamed(layer, {1, 2});
+    addNamed(layer, {3, 4});
     const char* texts[] = {"a", "b"};
     layer.addExtraField(texts, 2);
     const double numbers[] = {1.5, 2.5};
     layer.addExtraField2(numbers, 2);
-    EXPECT_EQ(expand(layer, "{field0}{diField0}", 0, 1), "bb");
-    EXPECT_EQ(expand(layer, "{dsField1}", 1, 0), "2.5");
-    EXPECT_EQ(expand(layer, "{dsdiField0}", 1, 0), "1.5");  // column 1 at item 0
-    EXPECT_EQ(expand(layer, "[{field0}]", 0, 7), "[]");     // past the column: nothing
+    EXPECT_EQ(expandLabel(layer, "{field0}{diField0}", 0, 1), "bb");
+    EXPECT_EQ(expandLabel(layer, "{dsField1}", 1, 0), "2.5");
+    EXPECT_EQ(expandLabel(layer, "{dsdiField0}", 1, 0), "1.5");  // column 1 at item 0
+    EXPECT_EQ(expandLabel(layer, "[{field0}]", 0, 7), "[]");     // past the column: nothing
 }
 
 TEST(LayerFields, DefaultTemplatesFollowTheCombineMethod)
@@ -96,9 +96,9 @@ TEST(LayerFields, DefaultTemplatesFollowTheCombineMethod)
               "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}");
     layer.setDataCombineMethod(kPercentage);
     EXPECT_EQ(layer.getDefaultLabelTemplate(), "{percent}%");
-    add(layer, {1});
-    add(layer, {3});
-    EXPECT_EQ(expand(layer, layer.getDefaultLabelTemplate(), 1, 0), "75.00%");
+    addNamed(layer, {1});
+    addNamed(layer, {3});
+    EXPECT_EQ(expandLabel(layer, layer.getDefaultLabelTemplate(), 1, 0), "75.00%");
     EXPECT_EQ(layer.getDefaultImageMapTemplate(),
               "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}&percent={percent}");
 }
@@ -106,7 +106,7 @@ TEST(LayerFields, DefaultTemplatesFollowTheCombineMethod)
 TEST(LayerLabelBoxes, OffUntilAFormatSwitchesThemOn)
 {
     LayerImpl layer;
-    add(layer, {1, 2});
+    addNamed(layer, {1, 2});
     EXPECT_EQ(layer.getDataLabelBox(0, 0), nullptr);
     layer.setDataLabelFormat("{value|1}");
     TextBoxImpl2* box = layer.getDataLabelBox(0, 0);
@@ -119,7 +119,7 @@ TEST(LayerLabelBoxes, OffUntilAFormatSwitchesThemOn)
 TEST(LayerLabelBoxes, DataSetStyleTakesTheLayerFormat)
 {
     LayerImpl layer;
-    DataSet* ds = add(layer, {1});
+    DataSet* ds = addNamed(layer, {1});
     layer.setDataLabelFormat("{value}!");
     ds->setDataLabelStyle("", 10, 0x00FF0000);
     TextBoxImpl2* box = layer.getDataLabelBox(0, 0);
@@ -129,7 +129,7 @@ TEST(LayerLabelBoxes, DataSetStyleTakesTheLayerFormat)
     EXPECT_EQ(box->getFontColor(), 0x00FF0000u);
 
     LayerImpl other;
-    DataSet* own = add(other, {1});
+    DataSet* own = addNamed(other, {1});
     own->setDataLabelFormat("{value}");  // switches this data set's labels on only
     EXPECT_NE(other.getDataLabelBox(0, 0), nullptr);
     EXPECT_EQ(other.getDataLabelBox(-1, 0), nullptr);
@@ -139,9 +139,9 @@ TEST(LayerLabelBoxes, CustomGroupAndAggregateLabels)
 {
     LayerImpl layer;
     layer.addDataGroup("g0");
-    add(layer, {1, 1, 1, 1});
+    addNamed(layer, {1, 1, 1, 1});
     layer.addDataGroup("g1");
-    add(layer, {1, 1, 1, 1});
+    addNamed(layer, {1, 1, 1, 1});
     TextBox* group1 = layer.addCustomGroupLabel(1, 3, "group one");
     EXPECT_EQ(layer.getDataLabelBox(-3, 3), group1);
     // Group 0 has no label of its own at item 3: the aggregate style (off).
@@ -157,8 +157,8 @@ TEST(LayerLabelBoxes, CustomGroupAndAggregateLabels)
 TEST(LayerLabelBoxes, CustomLabelsOfFarItemsAndDataSetsStayApart)
 {
     LayerImpl layer;
-    add(layer, {1, 1});
-    add(layer, {1, 1});
+    addNamed(layer, {1, 1});
+    addNamed(layer, {1, 1});
     // Item 1,048,576 of data set 0 and item 0 of data set 1 once shared a key.
     TextBox* far = layer.addCustomDataLabel(0, 1 << 20, "far");
     TextBox* near = layer.addCustomDataLabel(1, 0, "near");

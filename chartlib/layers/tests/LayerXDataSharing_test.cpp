@@ -15,12 +15,14 @@
 #include "chartlib/engine/tests/ProcessStatus.h"
 #include "chartlib/layers/LayerImpl.h"
 #include "chartlib/layers/LineLayer.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 namespace pv {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using pv::testing::kNaN;
+using pv::testing::kInf;
+
 constexpr int kCount = 10000;  // longer than one compared chunk
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }

@@ -23,24 +23,28 @@
 #include "chartlib/layers/LineObj.h"
 #include "chartlib/layers/SplineLayer.h"
 #include "chartlib/layers/StepLineLayer.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF, kGreen = 0x00FF00;
-constexpr int kLeft = 50, kTop = 30, kWidth = 300, kHeight = 200;
+using testing::kRed;
+using testing::kWhite;
+using testing::kGreen;
+
+constexpr int kLineChartLeft = 50, kLineChartTop = 30, kLineChartWidth = 300, kLineChartHeight = 200;
 
 // A chart whose plot runs x 0..10 and y 0..100 over a white plot area.
-struct Chart {
+struct LineChart {
     XYChart* c;
-    Chart()
+    LineChart()
     {
         c = createXYChart(400, 260, kWhite);
-        c->setPlotArea(kLeft, kTop, kWidth, kHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+        c->setPlotArea(kLineChartLeft, kLineChartTop, kLineChartWidth, kLineChartHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
         c->xAxis()->setLinearScale(0, 10);
         c->yAxis()->setLinearScale(0, 100);
     }
-    ~Chart() { c->destroy(); }
+    ~LineChart() { c->destroy(); }
     DrawArea* render()
     {
         DrawArea* s = c->makeChart3();
@@ -52,7 +56,7 @@ struct Chart {
 TEST(LineLayerInChart, CoordinatesAgreeWithTheChart)
 {
     for (bool swapped : {false, true}) {
-        Chart chart;
+        LineChart chart;
         chart.c->swapXY(swapped);
         const double y[] = {10, 20};
         LineLayer* layer = chart.c->addLineLayer(y, 2);
@@ -64,7 +68,7 @@ TEST(LineLayerInChart, CoordinatesAgreeWithTheChart)
 
 TEST(LineLayerInChart, UncolouredDataSetsTakeSuccessiveColours)
 {
-    Chart chart;
+    LineChart chart;
     const double y[] = {1, 2};
     LineLayer* first = chart.c->addLineLayer2();
     DataSet* a = first->addDataSet(y, 2);
@@ -79,7 +83,7 @@ TEST(LineLayerInChart, UncolouredDataSetsTakeSuccessiveColours)
 
 TEST(LineLayerInChart, PathsTakenBeforeDrawingAreFilledThen)
 {
-    Chart chart;
+    LineChart chart;
     const double y[] = {0, 100, 50};
     const double x[] = {0, 5, 10};
     LineLayer* layer = chart.c->addLineLayer(y, 3);
@@ -89,42 +93,42 @@ TEST(LineLayerInChart, PathsTakenBeforeDrawingAreFilledThen)
     EXPECT_EQ(layer->getLine(1), nullptr);
     EXPECT_EQ(line->value(10), kNoValue);
     chart.render();
-    const int x5 = chart.c->getXCoor(5) - kLeft;
-    EXPECT_NEAR(line->value(x5), chart.c->getYCoor(100) - kTop, 0.51);
-    EXPECT_NEAR(line->value(0), chart.c->getYCoor(0) - kTop, 0.51);
+    const int x5 = chart.c->getXCoor(5) - kLineChartLeft;
+    EXPECT_NEAR(line->value(x5), chart.c->getYCoor(100) - kLineChartTop, 0.51);
+    EXPECT_NEAR(line->value(0), chart.c->getYCoor(0) - kLineChartTop, 0.51);
     EXPECT_EQ(line->value(-1), kNoValue);
 }
 
 TEST(LineLayerInChart, AnUnstrokedLineTakenAfterLayoutHoldsItsPoints)
 {
     // A scatter layer builds no path it does not stroke, until asked for it.
-    Chart chart;
+    LineChart chart;
     const double y[] = {0, 100, 50};
     const double x[] = {0, 5, 10};
     LineLayer* dots = chart.c->addScatterLayer(x, 3, y, 3);
     chart.c->layout();
     LineObj* line = dots->getLine(0);
     ASSERT_NE(line, nullptr);
-    const int x5 = chart.c->getXCoor(5) - kLeft;
-    EXPECT_NEAR(line->value(x5), chart.c->getYCoor(100) - kTop, 0.51);
-    EXPECT_NEAR(line->value(0), chart.c->getYCoor(0) - kTop, 0.51);
+    const int x5 = chart.c->getXCoor(5) - kLineChartLeft;
+    EXPECT_NEAR(line->value(x5), chart.c->getYCoor(100) - kLineChartTop, 0.51);
+    EXPECT_NEAR(line->value(0), chart.c->getYCoor(0) - kLineChartTop, 0.51);
 }
 
 TEST(LineLayerInChart, ReversedAxisStillBuildsLeftToRight)
 {
-    Chart chart;
+    LineChart chart;
     chart.c->xAxis()->setReverse();
     const double y[] = {0, 100, 50};
     LineLayer* layer = chart.c->addLineLayer(y, 3);
     chart.render();
     // Item 0 is on the right now; the path reads like any path.
-    const int right = chart.c->getXCoor(0) - kLeft;
-    EXPECT_NEAR(layer->getLine(0)->value(right), chart.c->getYCoor(0) - kTop, 0.51);
+    const int right = chart.c->getXCoor(0) - kLineChartLeft;
+    EXPECT_NEAR(layer->getLine(0)->value(right), chart.c->getYCoor(0) - kLineChartTop, 0.51);
 }
 
 TEST(LineLayerInChart, StackRequestsStillDrawUnstacked)
 {
-    Chart chart;
+    LineChart chart;
     LineLayer* layer = chart.c->addLineLayer2(kStack);
     const double a[] = {10, 10}, b[] = {20, 20};
     layer->addDataSet(a, 2);
@@ -132,7 +136,7 @@ TEST(LineLayerInChart, StackRequestsStillDrawUnstacked)
     EXPECT_EQ(layer->getMaxY(nullptr), 20);
 }
 
-uint32_t pixelBetween(Chart& chart, DrawArea* s, double x, double y)
+uint32_t pixelBetween(LineChart& chart, DrawArea* s, double x, double y)
 {
     return s->getPixel(chart.c->getXCoor(x), chart.c->getYCoor(y)) & 0xFFFFFF;
 }
@@ -146,7 +150,7 @@ TEST(LineLayerInChart, GapsOpenOrJoined)
     };
     const Case cases[] = {{kTransparent, kWhite}, {kGreen, kGreen}, {kSameAsMainColor, kRed}};
     for (const Case& c : cases) {
-        Chart chart;
+        LineChart chart;
         const double x[] = {0, 5, 10};
         LineLayer* layer = chart.c->addLineLayer(y, 3, kRed);
         layer->setXData(x, 3);
@@ -178,7 +182,7 @@ std::vector<std::vector<int>> areas(const char* map)
 
 TEST(LineLayerInChart, HotSpots)
 {
-    Chart chart;
+    LineChart chart;
     const double y[] = {50, 50, 50};
     const double x[] = {0, 5, 10};
     LineLayer* layer = chart.c->addLineLayer(y, 3, kRed);
@@ -216,7 +220,7 @@ TEST(LineLayerInChart, SymbolsOnOnePixelAreDrawnOncePerRun)
     }
     for (int i : {1000, 2047, 2048, 2951, 2952, 4999}) y[static_cast<std::size_t>(i)] = kNoValue;
     for (bool reversed : {false, true}) {
-        Chart chart;
+        LineChart chart;
         chart.c->xAxis()->setReverse(reversed);
         // x data ending early leave the last points without a position.
         chart.c->addScatterLayer(x.data(), n - 10, y.data(), n, "runs", kSquareSymbol, 7, kHalfRed, kTransparent);
@@ -231,7 +235,7 @@ TEST(LineLayerInChart, SymbolsOnOnePixelAreDrawnOncePerRun)
 
 TEST(LineLayerInChart, SymbolScales)
 {
-    Chart chart;
+    LineChart chart;
     const double y[] = {50, 50, 50, 50};
     auto* layer = dynamic_cast<LineLayerImpl*>(chart.c->addLineLayer(y, 4));
     ASSERT_NE(layer, nullptr);
@@ -261,7 +265,7 @@ TEST(LineLayerInChart, SymbolScales)
 
 TEST(LineLayerInChart, InterLineFillsOnlyWhereTheFirstLineIsAbove)
 {
-    Chart chart;
+    LineChart chart;
     const double x[] = {0, 10};
     const double rising[] = {0, 100}, flat[] = {50, 50};
     LineLayer* a = chart.c->addLineLayer(rising, 2, kTransparent);
@@ -294,7 +298,7 @@ TEST(LineLayerInChart, UnstrokedLinesStillShowGapsAndFeedInterLines)
         {3, kRed, 0, kWhite, kRed},
     };
     for (const Case& c : cases) {
-        Chart chart;
+        LineChart chart;
         LineLayer* layer = chart.c->addLineLayer(y, 4, c.lineColour);
         layer->setXData(x, 4);
         layer->setLineWidth(c.lineWidth);
@@ -304,7 +308,7 @@ TEST(LineLayerInChart, UnstrokedLinesStillShowGapsAndFeedInterLines)
         EXPECT_EQ(pixelBetween(chart, s, 8, 50), c.beyondGap) << c.lineWidth << " " << c.gapWidth;
     }
     for (bool sorted : {true, false}) {
-        Chart chart;
+        LineChart chart;
         const double sx[] = {0, 10}, rx[] = {10, 0}, rising[] = {0, 100}, falling[] = {100, 0}, flat[] = {50, 50};
         LineLayer* dots = chart.c->addScatterLayer(sorted ? sx : rx, 2, sorted ? rising : falling, 2);
         LineLayer* level = chart.c->addLineLayer(flat, 2, kTransparent);

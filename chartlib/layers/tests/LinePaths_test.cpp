@@ -18,7 +18,7 @@
 namespace pv {
 namespace {
 
-using Points = std::vector<LinePath::Point>;
+using PathPoints = std::vector<LinePath::Point>;
 
 void fill(LinePath& path, const std::vector<std::pair<double, double>>& xy)
 {
@@ -29,7 +29,7 @@ TEST(LinePathPoints, MissingValuesMarkTheGapBeforeThem)
 {
     LinePath path;
     fill(path, {{kNoValue, 1}, {0, 5}, {10, kNoValue}, {20, kNoValue}, {30, 7}, {40, 8}, {50, kNoValue}});
-    const Points& p = path.points();
+    const PathPoints& p = path.points();
     ASSERT_EQ(p.size(), 3u);  // leading missing values leave no trace
     EXPECT_TRUE(p[0].gapAfter);  // one mark for the run of two
     EXPECT_FALSE(p[1].gapAfter);
@@ -67,7 +67,7 @@ TEST(LinePathValue, DescendingPathsAndGapFlags)
     EXPECT_EQ(empty.value(0), kNoValue);
 }
 
-Points splineOf(const std::vector<std::pair<double, double>>& xy, double tension, int monotonicity)
+PathPoints splineOf(const std::vector<std::pair<double, double>>& xy, double tension, int monotonicity)
 {
     CardinalSpline s;
     fill(s, xy);
@@ -79,13 +79,13 @@ Points splineOf(const std::vector<std::pair<double, double>>& xy, double tension
 
 TEST(Spline, TwoPointsStayStraight)
 {
-    const Points p = splineOf({{0, 0}, {100, 40}}, 0, kMonotonicNone);
+    const PathPoints p = splineOf({{0, 0}, {100, 40}}, 0, kMonotonicNone);
     ASSERT_EQ(p.size(), 2u);
 }
 
 TEST(Spline, ThreePointsPassThroughTheDataWithFlatEnds)
 {
-    const Points p = splineOf({{0, 0}, {20, 20}, {40, 0}}, 0, kMonotonicNone);
+    const PathPoints p = splineOf({{0, 0}, {20, 20}, {40, 0}}, 0, kMonotonicNone);
     ASSERT_GT(p.size(), 10u);
     EXPECT_EQ(p.front().x, 0);
     EXPECT_EQ(p.back().x, 40);
@@ -106,7 +106,7 @@ TEST(Spline, ThreePointsPassThroughTheDataWithFlatEnds)
 
 TEST(Spline, TensionOneMakesStraightPiecesBetweenInnerPoints)
 {
-    const Points p = splineOf({{0, 0}, {10, 10}, {20, 0}, {30, 10}}, 1, kMonotonicNone);
+    const PathPoints p = splineOf({{0, 0}, {10, 10}, {20, 0}, {30, 10}}, 1, kMonotonicNone);
     for (const auto& q : p)
         if (q.x > 10 && q.x < 20) {  // on the chord
             EXPECT_NEAR(q.y, 10 - (q.x - 10), 1e-9);
@@ -115,7 +115,7 @@ TEST(Spline, TensionOneMakesStraightPiecesBetweenInnerPoints)
 
 TEST(Spline, MonotonicYNeverOvershootsAFlatStretch)
 {
-    const Points p = splineOf({{0, 0}, {10, 10}, {20, 10}, {30, 20}}, 0, kMonotonicY);
+    const PathPoints p = splineOf({{0, 0}, {10, 10}, {20, 10}, {30, 20}}, 0, kMonotonicY);
     for (const auto& q : p) {
         if (q.x < 10) {
             EXPECT_LE(q.y, 10);
@@ -136,7 +136,7 @@ TEST(Spline, MonotonicYNeverOvershootsAFlatStretch)
 
 TEST(Spline, ShortSegmentsGetNoInnerPoints)
 {
-    const Points p = splineOf({{0, 0}, {2, 1}, {4, 0}}, 0, kMonotonicNone);
+    const PathPoints p = splineOf({{0, 0}, {2, 1}, {4, 0}}, 0, kMonotonicNone);
     EXPECT_EQ(p.size(), 3u);
 }
 
@@ -157,9 +157,9 @@ TEST(Spline, PiecesOverAGapCarryTheGap)
 
 TEST(Spline, HugeAndNonFiniteSpansStayBounded)
 {
-    const Points p = splineOf({{0, 0}, {1e300, 1e300}, {2e300, 0}}, 0, kMonotonicNone);
+    const PathPoints p = splineOf({{0, 0}, {1e300, 1e300}, {2e300, 0}}, 0, kMonotonicNone);
     EXPECT_LT(p.size(), 5'000'000u);
-    const Points q = splineOf({{0, 0}, {INFINITY, 5}, {10, 0}}, 0, kMonotonicXY);
+    const PathPoints q = splineOf({{0, 0}, {INFINITY, 5}, {10, 0}}, 0, kMonotonicXY);
     EXPECT_LT(q.size(), 5'000'000u);
 }
 
@@ -199,7 +199,7 @@ TEST(SplineLayer, FirstLongDataSetDecidesTheAutomaticConstraint)
     EXPECT_EQ(layer.gapColor(), 0xFFFF0007u);  // gaps joined in the data colour
 }
 
-Points stepsOf(int alignment)
+PathPoints stepsOf(int alignment)
 {
     StepLine s;
     s.alignment = alignment;
@@ -220,7 +220,7 @@ TEST(StepLines, Alignments)
         {5, {{0, 1}, {5, 1}, {5, 3}, {15, 3}, {15, 2}, {20, 2}}},
     };
     for (const Case& c : cases) {
-        const Points p = stepsOf(c.alignment);
+        const PathPoints p = stepsOf(c.alignment);
         ASSERT_EQ(p.size(), c.expected.size()) << c.alignment;
         for (std::size_t i = 0; i < p.size(); ++i) {
             EXPECT_EQ(p[i].x, c.expected[i].first) << c.alignment << " point " << i;
@@ -238,7 +238,7 @@ TEST(StepLines, CentreKeepsEqualValuesInOnePiece)
     // Collinear points stay (no notch), but no riser appears before 25.
     const std::vector<std::pair<double, double>> expected = {{0, 1},  {5, 1},  {5, 1},  {15, 1},
                                                              {15, 1}, {25, 1}, {25, 4}, {30, 4}};
-    const Points& p = s.points();
+    const PathPoints& p = s.points();
     ASSERT_EQ(p.size(), expected.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
         EXPECT_EQ(p[i].x, expected[i].first);

@@ -11,15 +11,16 @@
 
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/RunReach.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 namespace pv {
 namespace {
 
-constexpr double N = kNoValue;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using pv::testing::kNaN;
+using pv::testing::kInf;
+using pv::testing::NV;
 
-struct Case {
+struct ReachCase {
     std::string name;
     std::vector<std::vector<double>> sets;
     int first, end;
@@ -33,7 +34,7 @@ struct Case {
 const std::vector<std::vector<double>> kThree = {
     {1, 2, 3, 4, 5, 6, 7, 8, 2, 3, 4, 5, 6, 9, 1, 0, 5, 5, 5, 5},
     {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 9, 3},
-    {N, 4, N, 0, 4, 4, 4, 4, 4, 4, N, N, 4, 4, 4, 4, kNaN, 4, N, 0},
+    {NV, 4, NV, 0, 4, 4, 4, 4, 4, 4, NV, NV, 4, 4, 4, 4, kNaN, 4, NV, 0},
 };
 
 // 40 items cycling 0-6, with 7 at items 33 and 37, -1 at item 5 and
@@ -44,29 +45,29 @@ std::vector<double> cycling()
     for (int i = 0; i < 40; ++i) v.push_back(i % 7);
     v[33] = v[37] = 7;
     v[5] = -1;
-    v[20] = v[38] = N;
+    v[20] = v[38] = NV;
     return v;
 }
 
 TEST(RunReach, FindsTheFirstItemReachingHighestAndLowest)
 {
-    const std::vector<Case> cases = {
+    const std::vector<ReachCase> cases = {
         {"a tie goes to the earlier item, whichever data set holds it", kThree, 0, 20, 10, 9, 3, 0},
         {"a stretch starting inside the arrays", kThree, 11, 20, 13, 9, 15, 0},
         {"past a data set's end and over NaN", kThree, 16, 20, 16, 5, 19, 0},
         {"missing values count for nothing", kThree, 10, 12, 10, 9, 11, 3},
         {"a single item", kThree, 3, 4, 3, 4, 3, 0},
-        {"nothing but missing values: the first item", {{N, N, N}, {N, N}}, 1, 3, 1, -N, 1, N},
+        {"nothing but missing values: the first item", {{NV, NV, NV}, {NV, NV}}, 1, 3, 1, -NV, 1, NV},
         {"values beyond the missing-value mark still count",
-         {{N, 1, kInf, N, 2}, {N, N, N, N, N, N, N, N, N, N}},
+         {{NV, 1, kInf, NV, 2}, {NV, NV, NV, NV, NV, NV, NV, NV, NV, NV}},
          0, 10, 2, kInf, 1, 1},
-        {"below a missing value", {{N, 1, N, 2, N}, {-kInf, 5}}, 0, 5, 1, 5, 0, -kInf},
-        {"below a missing value, one data set", {{N, 1, N, 2, N}}, 0, 5, 3, 2, 1, 1},
-        {"the highest first, a missing value after it", {{7, N, 3}}, 0, 3, 0, 7, 2, 3},
+        {"below a missing value", {{NV, 1, NV, 2, NV}, {-kInf, 5}}, 0, 5, 1, 5, 0, -kInf},
+        {"below a missing value, one data set", {{NV, 1, NV, 2, NV}}, 0, 5, 3, 2, 1, 1},
+        {"the highest first, a missing value after it", {{7, NV, 3}}, 0, 3, 0, 7, 2, 3},
         {"a long stretch", {cycling()}, 0, 40, 33, 7, 5, -1},
-        {"a long stretch from the middle", {cycling(), {N, N, N, N, N, N, N, N, N, N, N, N, N, -2}}, 6, 39, 33, 7, 13, -2},
+        {"a long stretch from the middle", {cycling(), {NV, NV, NV, NV, NV, NV, NV, NV, NV, NV, NV, NV, NV, -2}}, 6, 39, 33, 7, 13, -2},
     };
-    for (const Case& c : cases) {
+    for (const ReachCase& c : cases) {
         std::vector<const double*> values;
         std::vector<int> lengths;
         for (const std::vector<double>& set : c.sets) {
@@ -88,7 +89,7 @@ TEST(RunReach, AnExtremeCountsWhereverItStands)
     // stretch of items 3-39 in turn and a -9 eighteen places further round.
     for (int at = 3; at < 40; ++at) {
         std::vector<double> v;
-        for (int i = 0; i < 40; ++i) v.push_back(i % 5 == 0 ? N : 1 + i % 2);
+        for (int i = 0; i < 40; ++i) v.push_back(i % 5 == 0 ? NV : 1 + i % 2);
         const int low = 3 + (at - 3 + 18) % 37;
         v[static_cast<std::size_t>(at)] = 9;
         v[static_cast<std::size_t>(low)] = -9;
@@ -100,7 +101,6 @@ TEST(RunReach, AnExtremeCountsWhereverItStands)
         EXPECT_EQ(reach.low, -9);
     }
 }
-
 
 // Three data sets alternating 1 and 2 (or all missing), with values put in
 // places, and what a stretch of them reaches.
@@ -120,7 +120,7 @@ std::vector<std::vector<double>> placedSets(const PlacedCase& c, int items)
 {
     std::vector<std::vector<double>> sets(3);
     for (int i = 0; i < 3; ++i)
-        for (int k = 0; k < items; ++k) sets[static_cast<std::size_t>(i)].push_back(c.missing ? N : 1 + (k + i) % 2);
+        for (int k = 0; k < items; ++k) sets[static_cast<std::size_t>(i)].push_back(c.missing ? NV : 1 + (k + i) % 2);
     for (const auto& p : c.placed) sets[static_cast<std::size_t>(p[0])][static_cast<std::size_t>(p[1])] = p[2];
     return sets;
 }
@@ -146,9 +146,9 @@ TEST(RunReach, PiecesAndFirstItemsOverEveryDataSet)
          100, 300, 227, 5, 299, -1, {{5, 0}, {5, -1}}},
         {"pieces of nothing but missing values", true,
          {{0, 130, 3}, {1, 129, 3}, {2, 200, -2}},
-         0, 300, 129, 3, 200, -2, {{-N, N}, {3, -2}, {-N, N}}},
+         0, 300, 129, 3, 200, -2, {{-NV, NV}, {3, -2}, {-NV, NV}}},
         {"values beyond the missing-value mark count, a missing value does not", false,
-         {{1, 40, N}, {2, 41, N}, {0, 140, 1.75e308}, {2, 50, 1.5}},
+         {{1, 40, NV}, {2, 41, NV}, {0, 140, 1.75e308}, {2, 50, 1.5}},
          0, 200, 140, 1.75e308, 0, 1, {{2, 1}, {1.75e308, 1}}},
     };
     for (const PlacedCase& c : cases) {
@@ -178,7 +178,7 @@ TEST(RunReach, BlocksStandInForTheItemsTheyHold)
         {"the first block reaching as far holds the first item", false,
          {{2, 1030, 6}, {0, 3000, 6}, {1, 2047, -1}, {2, 2048, -1}}, 0, 3300, 1030, 6, 2047, -1, {}},
         {"missing values count for nothing, values beyond the mark do", false,
-         {{0, 2200, N}, {1, 2200, N}, {2, 2200, N}, {1, 2300, 1.75e308}}, 0, 3300, 2300, 1.75e308, 0, 1, {}},
+         {{0, 2200, NV}, {1, 2200, NV}, {2, 2200, NV}, {1, 2300, 1.75e308}}, 0, 3300, 2300, 1.75e308, 0, 1, {}},
         {"blocks of nothing but missing values", true, {{2, 3000, 4}, {0, 1024, 4}}, 0, 3300, 1024, 4, 1024, 4, {}},
     };
     for (const PlacedCase& c : cases) {
@@ -186,9 +186,9 @@ TEST(RunReach, BlocksStandInForTheItemsTheyHold)
         std::vector<BlockReach> blocks(3);
         for (std::size_t i = 0; i < 3; ++i)
             for (std::size_t k = 0; k < 3300; k += BlockReach::kItems) {
-                double high = -N, low = N;
+                double high = -NV, low = NV;
                 for (std::size_t j = k; j < std::min<std::size_t>(3300, k + BlockReach::kItems); ++j)
-                    if (sets[i][j] != N) high = std::max(high, sets[i][j]), low = std::min(low, sets[i][j]);
+                    if (sets[i][j] != NV) high = std::max(high, sets[i][j]), low = std::min(low, sets[i][j]);
                 blocks[i].highs.push_back(high);
                 blocks[i].lows.push_back(low);
             }

@@ -17,16 +17,16 @@ namespace pv {
 namespace {
 
 constexpr int kCentre = 5;
-constexpr int kW = 12, kH = 10;
+constexpr int kStampWidth = 12, kStampHeight = 10;
 
 // A 12 x 10 target with opaque, translucent and clear cells, a coverage
 // cell, and the clip rectangle given.
 DrawAreaImpl* target(const ClipRect& clip)
 {
     auto* s = new DrawAreaImpl();
-    s->setSize(kW, kH, 0x00FFFFFF);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    s->setSize(kStampWidth, kStampHeight, 0x00FFFFFF);
+    for (int y = 0; y < kStampHeight; ++y)
+        for (int x = 0; x < kStampWidth; ++x) {
             if ((x + y) % 3 == 0) s->row(y)[x] = 0x4000C0FF;
             if ((x * y) % 5 == 4) s->row(y)[x] = kTransparent;
         }
@@ -46,11 +46,11 @@ DrawAreaImpl* image(int w, int h)
     return s;
 }
 
-std::vector<uint32_t> cellsOf(DrawAreaImpl* s)
+std::vector<uint32_t> stampCells(DrawAreaImpl* s)
 {
     s->resolvePixels();
     std::vector<uint32_t> cells;
-    for (int y = 0; y < kH; ++y) cells.insert(cells.end(), s->row(y), s->row(y) + kW);
+    for (int y = 0; y < kStampHeight; ++y) cells.insert(cells.end(), s->row(y), s->row(y) + kStampWidth);
     return cells;
 }
 
@@ -59,7 +59,7 @@ TEST(SymbolStamp, PaintsWhatCloneAtTheImageSizePaints)
     const struct {
         int w, h;
     } sizes[] = {{5, 5}, {4, 6}, {1, 1}, {7, 3}};
-    const ClipRect clips[] = {{0, 0, kW - 1, kH - 1}, {2, 1, 9, 7}, {5, 5, 4, 4}};
+    const ClipRect clips[] = {{0, 0, kStampWidth - 1, kStampHeight - 1}, {2, 1, 9, 7}, {5, 5, 4, 4}};
     const struct {
         int x, y;
     } points[] = {{6, 4}, {0, 0}, {-2, 5}, {11, 9}, {13, -1}, {6, 11}, {1 << 28, 3}, {-(1 << 28), -(1 << 28)}};
@@ -72,7 +72,7 @@ TEST(SymbolStamp, PaintsWhatCloneAtTheImageSizePaints)
                 DrawAreaImpl* cloned = target(clip);
                 EXPECT_TRUE(stamp.put(stamped, p.x, p.y));
                 symbol->clone(cloned, p.x, p.y, kCentre, -1, -1, kLinearFilter, 1);
-                EXPECT_EQ(cellsOf(stamped), cellsOf(cloned))
+                EXPECT_EQ(stampCells(stamped), stampCells(cloned))
                     << size.w << "x" << size.h << " at " << p.x << "," << p.y << " clip " << clip.left;
                 stamped->destroy();
                 cloned->destroy();
@@ -86,16 +86,16 @@ TEST(SymbolStamp, LeavesToCloneWhatOnlyCloneCanPaint)
 {
     DrawAreaImpl* symbol = image(3, 3);
     const SymbolStamp stamp(symbol), none(nullptr);
-    DrawAreaImpl* recorded = target({0, 0, kW - 1, kH - 1});
+    DrawAreaImpl* recorded = target({0, 0, kStampWidth - 1, kStampHeight - 1});
     recorded->enableVectorOutput();
-    DrawArea* turned = recorded->createSubArea(kW, kH);
-    DrawAreaImpl* plain = target({0, 0, kW - 1, kH - 1});
-    const std::vector<uint32_t> before = cellsOf(plain);
+    DrawArea* turned = recorded->createSubArea(kStampWidth, kStampHeight);
+    DrawAreaImpl* plain = target({0, 0, kStampWidth - 1, kStampHeight - 1});
+    const std::vector<uint32_t> before = stampCells(plain);
     EXPECT_FALSE(stamp.put(recorded, 5, 5));
     EXPECT_FALSE(stamp.put(turned, 5, 5));
     EXPECT_FALSE(stamp.put(nullptr, 5, 5));
     EXPECT_FALSE(none.put(plain, 5, 5));
-    EXPECT_EQ(cellsOf(plain), before);
+    EXPECT_EQ(stampCells(plain), before);
     turned->destroy();
     recorded->destroy();
     plain->destroy();

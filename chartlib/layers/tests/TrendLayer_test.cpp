@@ -12,19 +12,21 @@
 
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/TrendLayerImpl.h"
+#include "chartlib/layers/tests/LayerTestSupport.h"
 
 namespace pv {
 namespace {
 
-const std::vector<double> kX = {1, 2, 3, 4, 5};
-const std::vector<double> kY = {2.0, 4.1, 5.9, 8.2, 9.9};
+using testing::kTrendX;
+using testing::kTrendY;
+
 
 // Reference values computed by hand (least squares on the five points).
 TEST(TrendLayerStatistics, LinearAndOriginFitsOfTheReferenceData)
 {
     TrendLayerImpl layer;
-    layer.addDataSet(kY.data(), 5);
-    layer.setXData(kX.data(), 5);
+    layer.addDataSet(kTrendY.data(), 5);
+    layer.setXData(kTrendX.data(), 5);
     EXPECT_NEAR(layer.getSlope(), 1.99, 1e-12);
     EXPECT_NEAR(layer.getIntercept(), 0.05, 1e-12);
     EXPECT_NEAR(layer.getCorrelation(), 0.999155, 5e-7);
@@ -46,10 +48,10 @@ TEST(TrendLayerStatistics, FollowTheDataAddedAfterAnEarlierQuery)
     TrendLayerImpl layer;
     EXPECT_EQ(layer.getSlope(), kNoValue);
     EXPECT_EQ(layer.getIntercept(), kNoValue);  // no points: no line, not 0/0
-    layer.addDataSet(kY.data(), 5);
+    layer.addDataSet(kTrendY.data(), 5);
     EXPECT_NEAR(layer.getSlope(), 1.99, 1e-12);  // x values 0..4 by index
     EXPECT_NEAR(layer.getIntercept(), 2.04, 1e-12);
-    layer.setXData(kX.data(), 5);
+    layer.setXData(kTrendX.data(), 5);
     EXPECT_NEAR(layer.getIntercept(), 0.05, 1e-12);
 }
 
@@ -138,8 +140,8 @@ TEST(TrendLayerStatistics, ChartTimeSeriesMatchAnExactFit)
 TEST(TrendLayerFields, StatisticsFieldsUseTheFieldFormat)
 {
     TrendLayerImpl layer;
-    layer.addDataSet(kY.data(), 5);
-    layer.setXData(kX.data(), 5);
+    layer.addDataSet(kTrendY.data(), 5);
+    layer.setXData(kTrendX.data(), 5);
     EXPECT_EQ(layer.expandItemTemplate("{slope|3} {intercept|2} {coeff1|1}", 0, 0, 0, 0), "1.990 0.05 2.0");
     layer.setRegressionType(2);
     // numpy.polyfit gives -0.0214286 for the square term.
@@ -150,7 +152,7 @@ TEST(TrendLayerFields, StatisticsFieldsUseTheFieldFormat)
 TEST(TrendLayerHotSpot, OnlyTheWholeLayerAndOnlyWithAWidth)
 {
     TrendLayerImpl layer;
-    layer.addDataSet(kY.data(), 5);
+    layer.addDataSet(kTrendY.data(), 5);
     EXPECT_EQ(layer.getItemOutline(0, 0).count, 0);   // per data set: none
     EXPECT_EQ(layer.getItemOutline(-1, 1).count, 0);  // only item 0
     layer.setImageMapWidth(0);

@@ -11,13 +11,19 @@
 #include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/layers/TrendLayerImpl.h"
 #include "chartlib/layers/VectorLayerImpl.h"
+#include "chartlib/layers/tests/LayerTestSupport.h"
 
 namespace pv {
 namespace {
 
-using test::pixel;
+using testing::kRed;
+using testing::kWhite;
+using testing::kTrendX;
+using testing::kTrendY;
 
-constexpr uint32_t kRed = 0xFF0000, kBand = 0x80C0FF, kWhite = 0xFFFFFF;
+using test::pixel;
+constexpr uint32_t kBand = 0x80C0FF;
+
 
 // A 300x200 chart, plot area 50,20 200x150 without grid, x 0..6, y 0..12:
 // 1 x unit = 200/6 px, 1 y unit = 12.5 px.
@@ -30,15 +36,13 @@ test::ChartPtr chartWithScales()
     return c;
 }
 
-const std::vector<double> kX = {1, 2, 3, 4, 5};
-const std::vector<double> kY = {2.0, 4.1, 5.9, 8.2, 9.9};
 
 TrendLayer* addTrend(XYChart* c)
 {
     TrendLayer* t = createTrendLayer();
     c->addLayer(t);
-    t->addDataSet(kY.data(), 5, kRed, "fit")->setLineWidth(3);
-    t->setXData(kX.data(), 5);
+    t->addDataSet(kTrendY.data(), 5, kRed, "fit")->setLineWidth(3);
+    t->setXData(kTrendX.data(), 5);
     return t;
 }
 
@@ -213,7 +217,7 @@ TEST(VectorLayerChart, EndPointArrowsRunToTheNextItem)
     c->addLayer(v);
     const std::vector<double> y = {2, 2, 8};
     v->addDataSet(y.data(), 3, kRed);
-    v->setXData(kX.data(), 3);
+    v->setXData(kTrendX.data(), 3);
     v->setVector(nullptr, 0, nullptr, 0, kEndPoints);
     c->makeChart3();
     VectorLayerImpl::Arrow a{};

@@ -71,7 +71,7 @@ Difference compare(const Canvas& a, const Canvas& b)
     return d;
 }
 
-struct Drawn {
+struct PaintedArrows {
     Canvas reference, painted;
     long skipped = 0;
     bool saturated = false;
@@ -87,7 +87,7 @@ void useCustomShapes(ArrowStyle& style)
     style.setStemPolygon(8, stem);
 }
 
-void draw(const Style& s, const std::vector<Arrow>& arrows, Drawn& out)
+void draw(const Style& s, const std::vector<Arrow>& arrows, PaintedArrows& out)
 {
     ArrowStyle style;
     if (s.customShapes) useCustomShapes(style);
@@ -115,7 +115,7 @@ TEST(VectorPainter, CrowdedArrowsLeftOutStayWithinALevelOfDrawingEveryArrow)
     const std::vector<Arrow> arrows = crowd(120, 80, 6000);
     for (const Style& s : styles) {
         SCOPED_TRACE(s.name);
-        Drawn d{Canvas(120, 80, s.antiAlias), Canvas(120, 80, s.antiAlias)};
+        PaintedArrows d{Canvas(120, 80, s.antiAlias), Canvas(120, 80, s.antiAlias)};
         draw(s, arrows, d);
         const Difference diff = compare(d.reference, d.painted);
         EXPECT_LE(diff.largest, 1) << diff.cells << " cells differ";
@@ -132,7 +132,7 @@ TEST(VectorPainter, ASaturatedClipTakesNoMoreArrows)
     std::vector<Arrow> arrows;
     for (int i = 0; i < 4000; ++i) arrows.push_back({i % 40, (i * 7) % 30, double(i % 360), 80});
     const Style s{"", 1, true, 0x00102030, false, false};
-    Drawn d{Canvas(40, 30), Canvas(40, 30)};
+    PaintedArrows d{Canvas(40, 30), Canvas(40, 30)};
     draw(s, arrows, d);
     EXPECT_TRUE(d.saturated);
     EXPECT_EQ(d.reference.countNot(0x00102030), 0);
@@ -250,7 +250,7 @@ TEST(VectorPainter, CrowdedPicturesStayAsTheyWere)
 }
 
 // The raw cells, coverage records' handles as they are.
-std::vector<uint32_t> cellsOf(Canvas& c)
+std::vector<uint32_t> canvasCells(Canvas& c)
 {
     std::vector<uint32_t> cells;
     for (int y = 0; y < c.s.getHeight(); ++y) cells.insert(cells.end(), c.s.row(y), c.s.row(y) + c.s.getWidth());
@@ -297,7 +297,7 @@ TEST(VectorPainter, ASpreadSampleCoversTheClipOrLeavesNoTrace)
         for (const Arrow& a : c.arrows)
             style.drawArrow(&reference.s, a.x, a.y, a.direction, a.length, 1, kColour, kColour, kColour, kColour);
         const auto count = static_cast<long>(c.arrows.size());
-        const std::vector<uint32_t> before = cellsOf(sampled);
+        const std::vector<uint32_t> before = canvasCells(sampled);
         VectorPainter painter(&sampled.s, style, 1, kColour, kColour, kColour, kColour, count);
         long asked = 0;
         const bool covered = painter.saturateFromSample(count, [&](long item, VectorPainter::Arrow& a) {
@@ -313,13 +313,13 @@ TEST(VectorPainter, ASpreadSampleCoversTheClipOrLeavesNoTrace)
             EXPECT_LE(compare(reference, sampled).largest, 1);
             continue;
         }
-        EXPECT_TRUE(cellsOf(sampled) == before);
+        EXPECT_TRUE(canvasCells(sampled) == before);
         VectorPainter plain(&inOrder.s, style, 1, kColour, kColour, kColour, kColour, count);
         for (const Arrow& a : c.arrows) {
             painter.draw(a.x, a.y, a.direction, a.length);
             plain.draw(a.x, a.y, a.direction, a.length);
         }
-        EXPECT_TRUE(cellsOf(sampled) == cellsOf(inOrder));
+        EXPECT_TRUE(canvasCells(sampled) == canvasCells(inOrder));
         EXPECT_EQ(painter.skipped(), plain.skipped());
     }
 }

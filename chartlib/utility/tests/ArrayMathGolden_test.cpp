@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using namespace pv;
+namespace pv {
 
 namespace {
 
@@ -154,3 +154,5 @@ TEST(ArrayMathGolden, LowessAgainstStatsmodels)
 }
 
 }  // namespace
+
+}  // namespace pv

@@ -6,6 +6,7 @@
 #include "chartlib/utility/ArrayMath.h"
 #include "chartlib/utility/ItemLoops.h"
 #include "chartlib/utility/tests/RunArrayMath.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,14 @@
 #include <string>
 #include <vector>
 
-using namespace pv;
+namespace pv {
 
 namespace {
 
-constexpr double NV = kNoValue;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using pv::testing::kNaN;
+using pv::testing::kInf;
+using pv::testing::NV;
+
 constexpr loops::InstructionSet kSets[] = {loops::InstructionSet::Base, loops::InstructionSet::Avx2,
                                            loops::InstructionSet::Avx512};
 
@@ -336,3 +338,5 @@ TEST(ArrayMathLongArrays, MovingExtremesOverGaps)
 }
 
 }  // namespace
+
+}  // namespace pv

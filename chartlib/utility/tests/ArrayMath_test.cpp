@@ -5,6 +5,7 @@
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/utility/ArrayMath.h"
 #include "chartlib/utility/tests/RunArrayMath.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,15 @@
 #include <string>
 #include <vector>
 
-using namespace pv;
+namespace pv {
 
 namespace {
 
-constexpr double NV = kNoValue;
+using pv::testing::kNaN;
+using pv::testing::kInf;
+using pv::testing::NV;
+
 constexpr double MINOR = kMinorTickOnly;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 
 using tests::run;
 
@@ -206,3 +208,5 @@ TEST(ArrayMath, AggregateDailySumsAndTail)
 }
 
 }  // namespace
+
+}  // namespace pv

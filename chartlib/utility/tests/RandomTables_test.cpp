@@ -13,7 +13,7 @@
 
 #include "golden/isaac_words.inc"
 
-using namespace pv;
+namespace pv {
 
 namespace {
 
@@ -147,3 +147,5 @@ TEST(FinanceSimulator, DailyStampsAndSeeds)
 }
 
 }  // namespace
+
+}  // namespace pv

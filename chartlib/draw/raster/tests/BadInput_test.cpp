@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 namespace pv {
 namespace {
+
+using pv::testing::kNaN;
+using pv::testing::kInf;
 
 using testing::Canvas;
 using testing::kBlack;
 using testing::kRed;
 using testing::kWhite;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Runs draw on a surface clipped to its middle, with and without
 // anti-aliasing; nothing may appear outside the clip rectangle.
