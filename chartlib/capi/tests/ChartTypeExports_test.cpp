@@ -22,6 +22,7 @@
 #include "chartlib/charttypes/PieChartImpl.h"
 #include "chartlib/charttypes/PyramidChartImpl.h"
 #include "chartlib/capi/tests/CapiTestSupport.h"
+#include "chartlib/text/testsupport/BuildFonts.h"
 
 namespace {
 
@@ -486,7 +487,7 @@ TEST(ChartTypeExports, EveryExportReachesItsOperationInOrder)
     EXPECT_EQ(names.size(), 77u);
 }
 
-const bool kFontPathSet = (setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1), true);
+using pv::testing::kFontPathSet;
 constexpr int kUnset = static_cast<int>(0x80000001u);
 
 int pixel(BaseChart* c, int x, int y) { return CDrawArea_getPixel(CBaseChart_makeChart3(c), x, y) & 0xFFFFFF; }

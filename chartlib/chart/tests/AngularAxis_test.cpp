@@ -22,7 +22,7 @@ struct SectorCall {
 };
 
 // Records ring sectors and polygons, and draws them.
-class Recorder : public DrawAreaImpl {
+class SectorRecorder : public DrawAreaImpl {
 public:
     void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, uint32_t edge,
                     uint32_t fill) override
@@ -46,7 +46,7 @@ protected:
     void SetUp() override { area.setSize(300, 300, 0xFFFFFF); }
     testing::FakeFontDriver driver;
     ScopedFontDriver scoped{&driver};
-    Recorder area;
+    SectorRecorder area;
     AngularAxisImpl axis{nullptr, &area, nullptr};
 };
 

@@ -17,13 +17,13 @@
 namespace pv {
 namespace {
 
-struct Segment {
+struct AngledSegment {
     double x1, y1, x2, y2;
     uint32_t color;
     int width;
 };
 
-class Recorder : public DrawAreaImpl {
+class AngledAxisRecorder : public DrawAreaImpl {
 public:
     void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override
     {
@@ -33,21 +33,21 @@ public:
     // The recorded line from (x1, y1) to (x2, y2), within a hundredth.
     bool has(double x1, double y1, double x2, double y2) const
     {
-        for (const Segment& s : lines)
+        for (const AngledSegment& s : lines)
             if (std::fabs(s.x1 - x1) < 0.01 && std::fabs(s.y1 - y1) < 0.01 && std::fabs(s.x2 - x2) < 0.01 &&
                 std::fabs(s.y2 - y2) < 0.01)
                 return true;
         return false;
     }
-    std::vector<Segment> lines;
+    std::vector<AngledSegment> lines;
 };
 
 // The point of a placed box named by a keypad code.
-struct Point {
+struct AnchorPoint {
     int x, y;
-    bool operator==(const Point&) const = default;
+    bool operator==(const AnchorPoint&) const = default;
 };
-Point anchorOf(TextBoxImpl2& box, int code)
+AnchorPoint anchorOf(TextBoxImpl2& box, int code)
 {
     const int w = box.getWidth(), h = box.getHeight();
     const int col = (code - 1) % 3, row = (code - 1) / 3;  // row 0 bottom, 2 top
@@ -78,7 +78,7 @@ protected:
 
     testing::FakeFontDriver driver;
     ScopedFontDriver scoped{&driver};
-    Recorder area;
+    AngledAxisRecorder area;
 };
 
 // With a gap of 5 and ticks of 4 the labels stand 9 pixels from the line,
@@ -93,7 +93,7 @@ TEST_F(AngledAxisTest, LabelsSitOnTheClockwiseSideOfEachDirection)
         double endX, endY;   // the far end of the line
         double tickX, tickY; // the far end of the tick at 50
         int anchor;
-        Point at;            // the anchor point of the label at 50
+        AnchorPoint at;            // the anchor point of the label at 50
     };
     const Case cases[] = {
         {0, 200, 100, 204, 150, 4, {209, 150}},   // up, labels right
@@ -124,7 +124,7 @@ TEST_F(AngledAxisTest, GapOfZeroCentresLabelsOnTheLine)
     axis.drawAxis();
     TextBoxImpl2* label = labelAt(axis, 50);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(anchorOf(*label, 5), (Point{200, 150}));
+    EXPECT_EQ(anchorOf(*label, 5), (AnchorPoint{200, 150}));
 }
 
 TEST_F(AngledAxisTest, MarkLabelWinsOverTickLabelButTickLabelsNeverDropEachOther)
@@ -205,7 +205,7 @@ TEST_F(ProjectedAxisTest, LevelAxisTicksAwayFromTheBoxAndLabelsBelowOrAbove)
     EXPECT_TRUE(area.has(250, 200, 250, 210));  // 6 + 4 pixels down
     TextBoxImpl2* label = labelAt(floor, 50);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(anchorOf(*label, 8), (Point{250, 213}));
+    EXPECT_EQ(anchorOf(*label, 8), (AnchorPoint{250, 213}));
 
     AxisImpl top(nullptr, &area);
     projected(top, 1, 0, 50, 0);
@@ -213,7 +213,7 @@ TEST_F(ProjectedAxisTest, LevelAxisTicksAwayFromTheBoxAndLabelsBelowOrAbove)
     EXPECT_TRUE(area.has(250, 150, 250, 146));
     label = labelAt(top, 50);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(anchorOf(*label, 2), (Point{250, 143}));
+    EXPECT_EQ(anchorOf(*label, 2), (AnchorPoint{250, 143}));
 }
 
 // Upright axes (sides 2 and 3) tick across and label beside the tick end,
@@ -227,7 +227,7 @@ TEST_F(ProjectedAxisTest, UprightAxisLabelsBesideTheTicks)
     EXPECT_TRUE(area.has(200, 150, 196, 150));
     TextBoxImpl2* label = labelAt(left, 50);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(anchorOf(*label, 6), (Point{193, 150}));
+    EXPECT_EQ(anchorOf(*label, 6), (AnchorPoint{193, 150}));
 
     AxisImpl right(nullptr, &area);
     projected(right, -2, 0, 0, 0);
@@ -235,7 +235,7 @@ TEST_F(ProjectedAxisTest, UprightAxisLabelsBesideTheTicks)
     EXPECT_TRUE(area.has(200, 150, 204, 150));
     label = labelAt(right, 50);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(anchorOf(*label, 4), (Point{207, 150}));
+    EXPECT_EQ(anchorOf(*label, 4), (AnchorPoint{207, 150}));
 }
 
 // A view turned 45 degrees in the image plane: the x axis runs up to the
@@ -254,7 +254,7 @@ TEST_F(ProjectedAxisTest, SlopedAxisLabelsHangFromACorner)
     EXPECT_TRUE(area.has(200 + 50 * c, 200 - 50 * c, 200 + 54 * c, 200 - 46 * c));
     TextBoxImpl2* label = labelAt(axis, 50);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(anchorOf(*label, 7), (Point{243, 166}));  // round(238.18 + 5), round(167.46 - 1)
+    EXPECT_EQ(anchorOf(*label, 7), (AnchorPoint{243, 166}));  // round(238.18 + 5), round(167.46 - 1)
 }
 
 TEST_F(ProjectedAxisTest, MarkLabelDropsTheTickLabelItCovers)

@@ -24,19 +24,19 @@
 namespace pv {
 namespace {
 
-struct Line {
+struct DrawnLine {
     int x1, y1, x2, y2;
     uint32_t color;
     int width;
 };
 
-struct Rect {
+struct DrawnRect {
     int x1, y1, x2, y2;
     uint32_t fill;
 };
 
 // A raster surface that records its lines and rectangles.
-class Recorder : public DrawAreaImpl {
+class AxisDrawingRecorder : public DrawAreaImpl {
 public:
     void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override
     {
@@ -49,8 +49,8 @@ public:
         rects.push_back({x1, y1, x2, y2, fill});
         DrawAreaImpl::rect(x1, y1, x2, y2, edge, fill, raised);
     }
-    std::vector<Line> lines;
-    std::vector<Rect> rects;
+    std::vector<DrawnLine> lines;
+    std::vector<DrawnRect> rects;
 };
 
 class AxisDrawingTest : public ::testing::Test {
@@ -103,17 +103,17 @@ protected:
         for (std::size_t p = text.find("<area"); p != std::string_view::npos; p = text.find("<area", p + 1)) ++count;
         return count;
     }
-    std::vector<Line> ticksAt(int fromY, int toY)
+    std::vector<DrawnLine> ticksAt(int fromY, int toY)
     {
-        std::vector<Line> found;
-        for (const Line& l : area.lines)
+        std::vector<DrawnLine> found;
+        for (const DrawnLine& l : area.lines)
             if (l.x1 == l.x2 && std::min(l.y1, l.y2) == fromY && std::max(l.y1, l.y2) == toY) found.push_back(l);
         return found;
     }
 
     testing::FakeFontDriver driver;
     ScopedFontDriver scoped{&driver};
-    Recorder area;
+    AxisDrawingRecorder area;
 };
 
 TEST_F(AxisDrawingTest, EmptyAxisNeedsNoRoomOnAnySide)
@@ -245,7 +245,7 @@ TEST_F(AxisDrawingTest, MarkLabelAtTheAxisWinsOverTickLabels)
     EXPECT_NEAR(box->getLeftX() + box->getWidth() / 2, 50 + axis.getCoor(41), 1);
     // Its tick at the axis, in the mark's colour.
     bool tick = false;
-    for (const Line& l : area.lines) tick = tick || (l.color == 0xFF0000 && l.x1 == 50 + axis.getCoor(41) && l.y1 == 251);
+    for (const DrawnLine& l : area.lines) tick = tick || (l.color == 0xFF0000 && l.x1 == 50 + axis.getCoor(41) && l.y1 == 251);
     EXPECT_TRUE(tick);
 }
 
@@ -440,7 +440,7 @@ TEST_F(AxisDrawingTest, IndentedCategoriesShowOneTickMoreThanLabels)
     EXPECT_EQ(ticksAt(251, 254).size(), 5u);
     // Ticks on the slot borders, at 0, 50, 100, 150 and 200.
     std::vector<int> xs;
-    for (const Line& l : ticksAt(251, 254)) xs.push_back(l.x1 - 50);
+    for (const DrawnLine& l : ticksAt(251, 254)) xs.push_back(l.x1 - 50);
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs, (std::vector<int>{0, 50, 100, 150, 200}));
     EXPECT_EQ(axis.getGridTicks(false), (std::vector<int>{0, 50, 100, 150, 200}));

@@ -35,7 +35,7 @@ TEST(AxisScaleProperties, RandomLinearRanges)
         a.setLength(100 + static_cast<int>(unit(rng) * 900));
         if (unit(rng) < 0.5) a.setAutoScaleDefaults(0.1, 0.1, 0.8);
         a.autoScale(lo, hi);
-        SCOPED_TRACE(testing::Message() << lo << " .. " << hi);
+        SCOPED_TRACE(::testing::Message() << lo << " .. " << hi);
 
         const std::vector<double>& ticks = a.scaleRecord().majorTicks;
         ASSERT_GE(ticks.size(), 2u);

@@ -1,20 +1,22 @@
 #include "chartlib/chart/CalendarStep.h"
 #include "chartlib/chart/NiceStep.h"
+#include "chartlib/chart/tests/XYChartTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace pv {
 namespace {
 
+using test::kNov1st2010;
+using test::kDay;
+
 // Chart times from Python's datetime: (datetime(...) - datetime(1, 1, 1)).total_seconds().
 constexpr double kJan1st2009 = 63366364800;
 constexpr double kJan1st2010 = 63397900800;
 constexpr double kFeb1st2010 = 63400579200;
-constexpr double kNov1st2010 = 63424166400;
 constexpr double kNov17th2010 = 63425548800;
 constexpr double kNov17th2010At1347 = 63425598432;  // 13:47:12
 constexpr double kNov17th2010At1300 = 63425595600;
-constexpr double kDay = 86400;
 
 TEST(CalendarStep, NiceStepRoundsUpToOneTwoOrFive)
 {

@@ -13,14 +13,12 @@
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBox.h"
 #include "chartlib/text/VxMLTable.h"
+#include "chartlib/text/testsupport/BuildFonts.h"
 
 namespace pv::test {
 namespace {
 
-const std::string kFonts = std::string(PV_BINARY_DIR) + "/chartlib/fonts";
-const bool kFontPathSet = (setenv("FONTPATH", kFonts.c_str(), 1), true);
-
-ChartPtr<ProbeChart> newProbe() { return ChartPtr<ProbeChart>(new ProbeChart()); }
+using pv::testing::kFontPathSet;
 
 std::vector<uint8_t> bmp(BaseChart& chart) {
     const unsigned char* data = nullptr;

@@ -21,8 +21,6 @@
 namespace pv::test {
 namespace {
 
-ChartPtr<ProbeChart> newProbe() { return ChartPtr<ProbeChart>(new ProbeChart()); }
-
 std::vector<uint8_t> output(BaseChart& chart, int format, bool* ok = nullptr) {
     const unsigned char* data = nullptr;
     int length = 0;
@@ -96,7 +94,7 @@ TEST(ChartOutput, DefaultChartIsA480By360WhitePictureInEveryRasterFormat) {
 
 // A small chart of flat colours: a blue background with a red border and a
 // yellow box with a green edge drawn by the caller on the chart's surface.
-ChartPtr<ProbeChart> flatColourChart() {
+OwnedChart<ProbeChart> flatColourChart() {
     auto chart = newProbe();
     chart->setSize(64, 48);
     chart->setBackground(0x336699, 0xFF0000);
@@ -403,7 +401,7 @@ TEST(ChartBadInput, RoundedFrameWithATransparentExteriorOnAnySize) {
     } sizes[] = {{0, 0}, {-100, -100}, {200, 150}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
-        ChartPtr<MultiChart> multi{createMultiChart(200, 150, 0xFFFF0000u, 0xFF000000u, 0)};
+        OwnedChart<MultiChart> multi{createMultiChart(200, 150, 0xFFFF0000u, 0xFF000000u, 0)};
         multi->setRoundedFrame(0xFFB52F5Au, 122, 122, -3, 122);
         multi->setSize(size.w, size.h);
         bool ok = false;

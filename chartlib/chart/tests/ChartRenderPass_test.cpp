@@ -18,8 +18,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-ChartPtr<ProbeChart> newProbe() { return ChartPtr<ProbeChart>(new ProbeChart()); }
-
 TEST(ChartPalette, DefaultPaletteHasFortyEntriesAndWrapsOverTheDataColours) {
     auto chart = newProbe();
     const struct {

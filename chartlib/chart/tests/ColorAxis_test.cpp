@@ -13,7 +13,7 @@
 namespace pv {
 namespace {
 
-constexpr uint32_t A = 0xFF0000, B = 0x0000FF, C = 0x00FF00;
+constexpr uint32_t kFirst = 0xFF0000, kSecond = 0x0000FF, kThird = 0x00FF00;
 
 class ColorAxisTest : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
         axis.setSide(6);
         axis.setLength(300);
         axis.setLinearScale(0, 30, 10);
-        axis.setColorGradient(continuous, {A, B, C}, over, under);
+        axis.setColorGradient(continuous, {kFirst, kSecond, kThird}, over, under);
         axis.autoScale(0, 30);
     }
     testing::FakeFontDriver driver;
@@ -43,15 +43,15 @@ TEST_F(ColorAxisTest, DiscreteScaleColoursEachIntervalAndBothEnds)
     const struct {
         double z;
         uint32_t color;
-    } cases[] = {{-1, A}, {0, A}, {9.99, A}, {10, B}, {19.99, B}, {20, C}, {30, C}, {31, C}};
+    } cases[] = {{-1, kFirst}, {0, kFirst}, {9.99, kFirst}, {10, kSecond}, {19.99, kSecond}, {20, kThird}, {30, kThird}, {31, kThird}};
     for (const auto& c : cases) EXPECT_EQ(axis.getColor(c.z), c.color) << c.z;
 
     // The low end takes the colour named overflow, the high end underflow.
     ColorAxisImpl ends(nullptr, &area, nullptr);
     levels0to30(ends, false, 0x111111, 0x222222);
     EXPECT_EQ(ends.getColor(-1), 0x111111u);
-    EXPECT_EQ(ends.getColor(0), A);
-    EXPECT_EQ(ends.getColor(30), C);
+    EXPECT_EQ(ends.getColor(0), kFirst);
+    EXPECT_EQ(ends.getColor(30), kThird);
     EXPECT_EQ(ends.getColor(30.001), 0x222222u);
 }
 
@@ -63,10 +63,10 @@ TEST_F(ColorAxisTest, ContinuousScaleBlendsWithinIntervals)
     // 342 steps per interval: 3 x 342 + 1 thresholds.
     EXPECT_EQ(axis.colorScale()->thresholds().size(), 1027u);
     // z = 5 is entry 172 of 1026 intervals: index 171 x 2 / 1025 of the way
-    // from A to B (python: round((1 - f) * 255), round(f * 255)).
+    // from kFirst to kSecond (python: round((1 - f) * 255), round(f * 255)).
     EXPECT_EQ(axis.getColor(5), 0xAA0055u);
-    EXPECT_EQ(axis.getColor(0), A);
-    EXPECT_EQ(axis.getColor(30), C);
+    EXPECT_EQ(axis.getColor(0), kFirst);
+    EXPECT_EQ(axis.getColor(30), kThird);
 }
 
 TEST_F(ColorAxisTest, FadeIntoTransparencyKeepsTheColour)
@@ -74,8 +74,8 @@ TEST_F(ColorAxisTest, FadeIntoTransparencyKeepsTheColour)
     EXPECT_EQ(interpolateColor({kTransparent, 0xFF0000}, 0.5), 0x80FF0000u);
     EXPECT_EQ(interpolateColor({0x00FF00, kTransparent}, 0.25), 0x4000FF00u);
     EXPECT_EQ(interpolateColor({0x000000, 0x0000FF}, 0.5), 0x000080u);
-    EXPECT_EQ(interpolateColor({A, B}, -3), A);
-    EXPECT_EQ(interpolateColor({A, B}, 7), B);
+    EXPECT_EQ(interpolateColor({kFirst, kSecond}, -3), kFirst);
+    EXPECT_EQ(interpolateColor({kFirst, kSecond}, 7), kSecond);
 
     ColorAxisImpl axis(nullptr, &area, nullptr);
     axis.setSide(6);
@@ -187,11 +187,11 @@ TEST_F(ColorAxisTest, MapColorsSkipsMissingValuesAndTransposes)
     const double z[6] = {5, 15, kNoValue, 25, 5, 15};
     std::vector<uint32_t> out(6, 7);
     axis.mapColors(out.data(), 6, z, 3, false);
-    EXPECT_EQ(out, (std::vector<uint32_t>{A, B, 7, C, A, B}));
+    EXPECT_EQ(out, (std::vector<uint32_t>{kFirst, kSecond, 7, kThird, kFirst, kSecond}));
     // Two rows of three, written column by column.
     std::vector<uint32_t> columns(6, 7);
     axis.mapColors(columns.data(), 6, z, 3, true);
-    EXPECT_EQ(columns, (std::vector<uint32_t>{A, C, B, A, 7, B}));
+    EXPECT_EQ(columns, (std::vector<uint32_t>{kFirst, kThird, kSecond, kFirst, 7, kSecond}));
     axis.mapColors(nullptr, 6, z, 3, true);
     axis.mapColors(columns.data(), -1, z, 0, true);
 }
@@ -204,11 +204,11 @@ TEST_F(ColorAxisTest, DrawsTheBarInItsScaleOnlyOncePositioned)
     EXPECT_EQ(area.getPixel(100, 100), 0xFFFFFFu);
     axis.setAxisPos(100, 0, 7);
     axis.drawAxis();
-    // The bar starts right of the origin; bottom band A, middle B, top C.
+    // The bar starts right of the origin; bottom band kFirst, middle kSecond, top kThird.
     const int x = 100 + 5;
-    EXPECT_EQ(area.getPixel(x, 290), A);
-    EXPECT_EQ(area.getPixel(x, 150), B);
-    EXPECT_EQ(area.getPixel(x, 10), C);
+    EXPECT_EQ(area.getPixel(x, 290), kFirst);
+    EXPECT_EQ(area.getPixel(x, 150), kSecond);
+    EXPECT_EQ(area.getPixel(x, 10), kThird);
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0x000000;
+using testing::kRed;
+using testing::kWhite;
+using testing::kBlack;
 
 class LegendInChartTest : public ::testing::Test {
 protected:

@@ -15,7 +15,7 @@
 namespace pv {
 namespace {
 
-const double kData[] = {1, 3, 2, 4};
+const double kLegendData[] = {1, 3, 2, 4};
 
 class LegendXYChartTest : public ::testing::Test {
 protected:
@@ -27,10 +27,10 @@ protected:
         LegendBox* legend = chart->addLegend(10, 10);
         legend->setReverse(reverse);
         legend->addKey("user", 0xFF0000);
-        LineLayer* a = chart->addLineLayer(kData, 4, 0x00FF00, "a1");
-        a->addDataSet(kData, 4, 0x0000FF, "a2");
-        a->addDataSet(kData, 4, 0x0000FF, "");  // unnamed: no entry
-        chart->addLineLayer(kData, 4, 0x808080, "b1");
+        LineLayer* a = chart->addLineLayer(kLegendData, 4, 0x00FF00, "a1");
+        a->addDataSet(kLegendData, 4, 0x0000FF, "a2");
+        a->addDataSet(kLegendData, 4, 0x0000FF, "");  // unnamed: no entry
+        chart->addLineLayer(kLegendData, 4, 0x808080, "b1");
         legend->addKey2(15000, "mid", 0xFF00FF);
         chart->makeChart3();
         const char* map = legend->getHTMLImageMap("", "", "title='{dataSetName}'");

@@ -11,17 +11,17 @@
 namespace pv::test {
 namespace {
 
-ChartPtr<ProbeChart> probe(int w, int h, uint32_t bg) {
-    ChartPtr<ProbeChart> chart(new ProbeChart());
+OwnedChart<ProbeChart> probe(int w, int h, uint32_t bg) {
+    OwnedChart<ProbeChart> chart(new ProbeChart());
     chart->setSize(w, h);
     chart->setBackground(bg);
     return chart;
 }
 
 struct Composite {
-    ChartPtr<ProbeChart> upper = probe(300, 200, 0xFF0000);
-    ChartPtr<ProbeChart> lower = probe(300, 200, 0x0000FF);
-    ChartPtr<MultiChart> multi{createMultiChart(300, 400, 0xFFFF0000u, 0xFF000000u, 0)};
+    OwnedChart<ProbeChart> upper = probe(300, 200, 0xFF0000);
+    OwnedChart<ProbeChart> lower = probe(300, 200, 0x0000FF);
+    OwnedChart<MultiChart> multi{createMultiChart(300, 400, 0xFFFF0000u, 0xFF000000u, 0)};
     Composite() {
         multi->addChart(0, 0, upper.get());
         multi->addChart(0, 200, lower.get());
@@ -49,7 +49,7 @@ TEST(MultiChart, SubChartsPartlyOutsideAreClippedAndFarOnesLeftOut) {
     auto red = probe(100, 100, 0xFF0000);
     auto blue = probe(100, 100, 0x0000FF);
     auto green = probe(100, 100, 0x00FF00);
-    ChartPtr<MultiChart> multi{createMultiChart(200, 200, 0xFFFF0000u, 0xFF000000u, 0)};
+    OwnedChart<MultiChart> multi{createMultiChart(200, 200, 0xFFFF0000u, 0xFF000000u, 0)};
     multi->addChart(-60, -70, red.get());
     multi->addChart(150, 180, blue.get());
     multi->addChart(200, 0, green.get());  // starts one past the right edge
@@ -90,7 +90,7 @@ TEST(MultiChart, MetricsReportTheMainChartsPlotAreaInTheComposite) {
     EXPECT_EQ(c.multi->getFrameMetric(0x107), 0);  // not an edge code: the multi chart's own
 
     // Far positions stay within the int range that boxes read the edges in.
-    ChartPtr<MultiChart> far{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
+    OwnedChart<MultiChart> far{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
     far->addChart(INT_MAX, INT_MIN, c.lower.get());
     far->setMainChart(c.lower.get());
     const unsigned char* data = nullptr;
@@ -108,7 +108,7 @@ TEST(MultiChart, MetricsReportTheMainChartsPlotAreaInTheComposite) {
 TEST(MultiChart, DestroyingItLeavesTheSubChartsUsable) {
     auto upper = probe(100, 50, 0x00FF00);
     {
-        ChartPtr<MultiChart> multi{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
+        OwnedChart<MultiChart> multi{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
         multi->addChart(0, 0, upper.get());
         multi->makeChart3();
     }
@@ -119,7 +119,7 @@ TEST(MultiChart, DestroyingItLeavesTheSubChartsUsable) {
 }
 
 TEST(MultiChart, AChartInsideItselfNeitherLoopsNorCrashes) {
-    ChartPtr<MultiChart> multi{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
+    OwnedChart<MultiChart> multi{createMultiChart(100, 100, 0xFFFF0000u, 0xFF000000u, 0)};
     multi->addChart(0, 0, multi.get());
     multi->addChart(10, 10, multi.get());
     const unsigned char* data = nullptr;

@@ -11,6 +11,7 @@
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/layers/DataSet.h"
 #include "chartlib/layers/LineLayer.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,16 @@
 namespace pv {
 namespace {
 
+using pv::testing::kRed;
+using pv::testing::kGreen;
+using pv::testing::kBlue;
+
 using test::ChartPtr;
 using test::newChart;
 using test::pixel;
 
 constexpr uint32_t kNone = 0xFF000000u;
-constexpr uint32_t kRed = 0xFF0000u, kGreen = 0x00FF00u, kBlue = 0x0000FFu, kYellow = 0xFFFF00u;
+constexpr uint32_t kYellow = 0xFFFF00u;
 
 // A 200 x 200 chart, plot area 20..180 both ways, scales -- unless given --
 // 0..100 with ticks every 25 (offsets 0, 40, 80, 120, 160 pixels).

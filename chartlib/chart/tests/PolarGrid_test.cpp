@@ -19,7 +19,7 @@ namespace {
 
 // Records every call as a short text (not the calls a primitive makes of
 // the others).
-class Recorder : public DrawAreaImpl {
+class PolarGridRecorder : public DrawAreaImpl {
 public:
     struct Depth {
         explicit Depth(int& d) : d_(d) { ++d_; }
@@ -63,7 +63,7 @@ public:
 class PolarGridTest : public ::testing::Test {
 protected:
     void SetUp() override { area.setSize(300, 300, 0xFFFFFF); }
-    Recorder area;
+    PolarGridRecorder area;
     const double square[4] = {0, 90, 180, 270};
 };
 

@@ -66,6 +66,8 @@ struct ChartReleaser {
     void operator()(BaseChart* c) const { c->destroy(); }
 };
 template <class Chart>
-using ChartPtr = std::unique_ptr<Chart, ChartReleaser>;
+using OwnedChart = std::unique_ptr<Chart, ChartReleaser>;
+
+inline OwnedChart<ProbeChart> newProbe() { return OwnedChart<ProbeChart>(new ProbeChart()); }
 
 }  // namespace pv::test

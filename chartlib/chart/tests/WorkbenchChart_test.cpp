@@ -16,7 +16,7 @@
 namespace pv {
 namespace {
 
-uint32_t le32(const unsigned char* p)
+uint32_t littleEndian32(const unsigned char* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -26,8 +26,8 @@ test::DecodedImage readBmp(const unsigned char* data, int length)
 {
     test::DecodedImage image;
     if (length < 54 || data[0] != 'B' || data[1] != 'M') return image;
-    uint32_t offset = le32(data + 10);
-    int w = int(le32(data + 18)), h = int(int32_t(le32(data + 22)));
+    uint32_t offset = littleEndian32(data + 10);
+    int w = int(littleEndian32(data + 18)), h = int(int32_t(littleEndian32(data + 22)));
     int bpp = data[28] | data[29] << 8;
     if (bpp != 24 && bpp != 32) return image;
     bool bottomUp = h > 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the XY chart tests: a chart that destroys itself, the
-// axis painter's placement, and pixels of the rendered surface.
+// axis painter's placement, pixels of the rendered surface, the sides of
+// an axis and the dates the axis tests scale to.
 
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisPainter.h"
@@ -12,6 +13,15 @@
 #include <string>
 
 namespace pv::test {
+
+// Axis sides as the engine numbers them.
+inline constexpr int kBottom = 2, kLeft = 4;
+
+// Chart times, seconds from 0001-01-01, from Python:
+// (datetime(2010, 11, 1) - datetime(1, 1, 1)).total_seconds()
+inline constexpr double kMinute = 60, kDay = 86400;
+inline constexpr double kMar15th2007 = 63309513600;
+inline constexpr double kNov1st2010 = 63424166400;
 
 struct ChartDeleter {
     void operator()(XYChart* c) const { c->destroy(); }

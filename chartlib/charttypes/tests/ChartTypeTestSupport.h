@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "chartlib/text/testsupport/BuildFonts.h"
+
 namespace pv::test {
 
-inline const bool kFontPathSet = (setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 1), true);
+using pv::testing::kFontPathSet;
 
 struct ChartDestroyer {
     template <class Chart>

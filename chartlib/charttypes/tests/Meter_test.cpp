@@ -23,12 +23,12 @@ namespace {
 using test::kFontPathSet;
 
 using Dial = test::Owned<AngularMeterImpl>;
-using Bar = test::Owned<LinearMeterImpl>;
+using OwnedLinearMeter = test::Owned<LinearMeterImpl>;
 
 Dial dial(int w = 300, int h = 300) {
     return Dial(static_cast<AngularMeterImpl*>(createAngularMeter(w, h, 0xFFFFFF)));
 }
-Bar bar(int w = 300, int h = 300) { return Bar(static_cast<LinearMeterImpl*>(createLinearMeter(w, h, 0xFFFFFF))); }
+OwnedLinearMeter bar(int w = 300, int h = 300) { return OwnedLinearMeter(static_cast<LinearMeterImpl*>(createLinearMeter(w, h, 0xFFFFFF))); }
 
 std::map<double, std::string> table(BaseMeterImpl& m) { return m.labels; }
 

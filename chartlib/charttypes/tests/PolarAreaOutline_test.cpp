@@ -11,6 +11,7 @@
 #include "chartlib/charttypes/PolarLineLayerImpl.h"
 #include "chartlib/charttypes/PolarSpline.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,7 +27,7 @@ namespace {
 constexpr int kSide = 240;
 
 // Counts the corners of each polygon, then draws it.
-class Recorder : public DrawAreaImpl {
+class CornerRecorder : public DrawAreaImpl {
 public:
     void polygon(int n, const double x[], int m, const double y[], uint32_t edge, uint32_t fill) override
     {
@@ -36,19 +37,15 @@ public:
     std::vector<int> corners;
 };
 
-struct ChartDeleter {
-    void operator()(PolarChart* c) const { c->destroy(); }
-};
-
-enum class Kind { kArea, kSplineArea };
+enum class OutlineKind { kArea, kSplineArea };
 
 // Radii once round the circle: a smooth five-lobed star, a random walk
 // (noisy readings), spikes from 10 to 30 at every few points, white noise
 // anywhere from the centre to 35, or readings that flicker between
 // neighbouring steps of a coarse sensor.
-enum class Shape { kSmooth, kWalk, kSpikes, kNoise, kStairs };
+enum class RadiusShape { kSmooth, kWalk, kSpikes, kNoise, kStairs };
 
-std::vector<double> radii(Shape shape, int n)
+std::vector<double> radii(RadiusShape shape, int n)
 {
     std::vector<double> r(static_cast<std::size_t>(n));
     double walk = 20;
@@ -57,11 +54,11 @@ std::vector<double> radii(Shape shape, int n)
         // A fixed sequence in [-0.5, 0.5): the same on every library.
         const double noise = static_cast<double>((static_cast<unsigned>(i) * 2654435761u) % 1000u) / 1000 - 0.5;
         switch (shape) {
-            case Shape::kSmooth: r[static_cast<std::size_t>(i)] = 20 + 3 * std::sin(5 * a); break;
-            case Shape::kWalk: r[static_cast<std::size_t>(i)] = walk += 0.002 * (20 - walk) + 0.6 * noise; break;
-            case Shape::kSpikes: r[static_cast<std::size_t>(i)] = 20 + 10 * std::sin(i * 0.37); break;
-            case Shape::kNoise: r[static_cast<std::size_t>(i)] = 35 * (noise + 0.5); break;
-            case Shape::kStairs: r[static_cast<std::size_t>(i)] = 20 + 0.2 * std::round(5 * std::sin(3 * a) + 2 * noise); break;
+            case RadiusShape::kSmooth: r[static_cast<std::size_t>(i)] = 20 + 3 * std::sin(5 * a); break;
+            case RadiusShape::kWalk: r[static_cast<std::size_t>(i)] = walk += 0.002 * (20 - walk) + 0.6 * noise; break;
+            case RadiusShape::kSpikes: r[static_cast<std::size_t>(i)] = 20 + 10 * std::sin(i * 0.37); break;
+            case RadiusShape::kNoise: r[static_cast<std::size_t>(i)] = 35 * (noise + 0.5); break;
+            case RadiusShape::kStairs: r[static_cast<std::size_t>(i)] = 20 + 0.2 * std::round(5 * std::sin(3 * a) + 2 * noise); break;
         }
     }
     return r;
@@ -81,9 +78,9 @@ protected:
     }
 
     // The layer drawn on its own recording surface.
-    PolarAreaLayerImpl& draw(Kind kind, const std::vector<double>& r, uint32_t colour, Recorder& surface)
+    PolarAreaLayerImpl& draw(OutlineKind kind, const std::vector<double>& r, uint32_t colour, CornerRecorder& surface)
     {
-        if (kind == Kind::kArea)
+        if (kind == OutlineKind::kArea)
             layer = std::make_unique<PolarAreaLayerImpl>();
         else
             layer = std::make_unique<PolarSplineAreaLayerImpl>();
@@ -108,9 +105,9 @@ protected:
 
     // Every point of the layer's outline: its plotted points, or the spline
     // through them.
-    static std::vector<PolarLayerImpl::PlottedPoint> outline(Kind kind, const PolarAreaLayerImpl& l)
+    static std::vector<PolarLayerImpl::PlottedPoint> outline(OutlineKind kind, const PolarAreaLayerImpl& l)
     {
-        if (kind == Kind::kArea) return l.points();
+        if (kind == OutlineKind::kArea) return l.points();
         std::vector<PolarLayerImpl::PlottedPoint> out;
         for (const SplinePoint& p : polarSplinePoints(l.points(), l.plottedItems(), 0, true, false, l.itemCount() - 1))
             out.push_back({p.x, p.y});
@@ -228,7 +225,7 @@ protected:
         return d;
     }
 
-    std::unique_ptr<PolarChart, ChartDeleter> chart;
+    test::Owned<PolarChart> chart;
     std::unique_ptr<PolarAreaLayerImpl> layer;
 };
 
@@ -241,37 +238,37 @@ protected:
 TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
 {
     struct Case {
-        Kind kind;
-        Shape shape;
+        OutlineKind kind;
+        RadiusShape shape;
         int points;
         uint32_t colour;
         bool thinned;
         bool plain = false;
     };
     const Case cases[] = {
-        {Kind::kArea, Shape::kWalk, 300, 0x806666FF, false},
-        {Kind::kSplineArea, Shape::kSpikes, 300, 0x806666FF, false},
-        {Kind::kArea, Shape::kSpikes, 1256, 0x6666FF, false},
-        {Kind::kSplineArea, Shape::kWalk, 1256, 0x6666FF, false},
-        {Kind::kArea, Shape::kStairs, 1256, 0x806666FF, false, true},
-        {Kind::kArea, Shape::kSmooth, 40000, 0x806666FF, true},
-        {Kind::kSplineArea, Shape::kSmooth, 40000, 0x6666FF, true},
-        {Kind::kArea, Shape::kWalk, 40000, 0x806666FF, true},
-        {Kind::kSplineArea, Shape::kWalk, 40000, 0x6666FF, true},
-        {Kind::kArea, Shape::kSpikes, 40000, 0x806666FF, true},
-        {Kind::kSplineArea, Shape::kSpikes, 40000, 0x6666FF, true},
-        {Kind::kArea, Shape::kNoise, 40000, 0x806666FF, true},
-        {Kind::kSplineArea, Shape::kNoise, 40000, 0x6666FF, true},
-        {Kind::kArea, Shape::kWalk, 40000, 0x6666FF, true, true},
-        {Kind::kSplineArea, Shape::kSpikes, 40000, 0x806666FF, true, true},
-        {Kind::kArea, Shape::kStairs, 40000, 0x806666FF, true, true},
-        {Kind::kArea, Shape::kNoise, 40000, 0x6666FF, true, true},
+        {OutlineKind::kArea, RadiusShape::kWalk, 300, 0x806666FF, false},
+        {OutlineKind::kSplineArea, RadiusShape::kSpikes, 300, 0x806666FF, false},
+        {OutlineKind::kArea, RadiusShape::kSpikes, 1256, 0x6666FF, false},
+        {OutlineKind::kSplineArea, RadiusShape::kWalk, 1256, 0x6666FF, false},
+        {OutlineKind::kArea, RadiusShape::kStairs, 1256, 0x806666FF, false, true},
+        {OutlineKind::kArea, RadiusShape::kSmooth, 40000, 0x806666FF, true},
+        {OutlineKind::kSplineArea, RadiusShape::kSmooth, 40000, 0x6666FF, true},
+        {OutlineKind::kArea, RadiusShape::kWalk, 40000, 0x806666FF, true},
+        {OutlineKind::kSplineArea, RadiusShape::kWalk, 40000, 0x6666FF, true},
+        {OutlineKind::kArea, RadiusShape::kSpikes, 40000, 0x806666FF, true},
+        {OutlineKind::kSplineArea, RadiusShape::kSpikes, 40000, 0x6666FF, true},
+        {OutlineKind::kArea, RadiusShape::kNoise, 40000, 0x806666FF, true},
+        {OutlineKind::kSplineArea, RadiusShape::kNoise, 40000, 0x6666FF, true},
+        {OutlineKind::kArea, RadiusShape::kWalk, 40000, 0x6666FF, true, true},
+        {OutlineKind::kSplineArea, RadiusShape::kSpikes, 40000, 0x806666FF, true, true},
+        {OutlineKind::kArea, RadiusShape::kStairs, 40000, 0x806666FF, true, true},
+        {OutlineKind::kArea, RadiusShape::kNoise, 40000, 0x6666FF, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.kind == Kind::kArea ? "area " : "spline area ") << c.points
+        SCOPED_TRACE(::testing::Message() << (c.kind == OutlineKind::kArea ? "area " : "spline area ") << c.points
                                         << " points, shape " << static_cast<int>(c.shape)
                                         << (c.plain ? ", plain" : ""));
-        Recorder drawn;
+        CornerRecorder drawn;
         drawn.setAntiAlias(!c.plain, 0);
         const PolarAreaLayerImpl& l = draw(c.kind, radii(c.shape, c.points), c.colour, drawn);
         const std::vector<PolarLayerImpl::PlottedPoint> all = outline(c.kind, l);
@@ -303,9 +300,9 @@ TEST_F(PolarAreaOutlineTest, DenseOutlinesDrawAsEveryPointDoes)
 TEST_F(PolarAreaOutlineTest, ADenseEdgeIsThePolarLineLayersLine)
 {
     for (const bool plain : {false, true})
-        for (const Shape shape : {Shape::kWalk, Shape::kSpikes, Shape::kNoise})
+        for (const RadiusShape shape : {RadiusShape::kWalk, RadiusShape::kSpikes, RadiusShape::kNoise})
             for (const uint32_t border : {0x203060u, 0x60203060u}) {
-                SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << ", border " << std::hex
+                SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(shape) << ", border " << std::hex
                                                 << border << (plain ? ", plain" : ""));
                 const std::vector<double> r = radii(shape, 40000);
                 DrawAreaImpl edged, lined;
@@ -318,7 +315,7 @@ TEST_F(PolarAreaOutlineTest, ADenseEdgeIsThePolarLineLayersLine)
                 paint(line, r, border, lined);
                 EXPECT_EQ(compare(edged, lined).pixels, 0);
             }
-    const std::vector<double> r = radii(Shape::kWalk, 20000);
+    const std::vector<double> r = radii(RadiusShape::kWalk, 20000);
     DrawAreaImpl edged, lined;
     for (DrawAreaImpl* surface : {&edged, &lined}) {
         surface->enableVectorOutput();

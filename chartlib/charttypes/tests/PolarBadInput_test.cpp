@@ -11,6 +11,7 @@
 #include "chartlib/charttypes/PolarVectorLayer.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/text/TextBox.h"
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,15 +23,10 @@
 namespace pv {
 namespace {
 
-struct ChartDeleter {
-    void operator()(PolarChart* c) const { c->destroy(); }
-};
-using ChartPtr = std::unique_ptr<PolarChart, ChartDeleter>;
-
-ChartPtr newChart()
+test::Owned<PolarChart> smallPolarChart()
 {
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
-    ChartPtr c(createPolarChart(200, 200, 0xFFFFFF));
+    test::Owned<PolarChart> c(createPolarChart(200, 200, 0xFFFFFF));
     c->setPlotArea(100, 100, 80);
     return c;
 }
@@ -48,7 +44,7 @@ void addEveryKind(PolarChart* c, const std::vector<double>& data)
 }
 
 // Renders the chart and makes its image map.
-void render(PolarChart* c, bool imageMap = true)
+void renderPolar(PolarChart* c, bool imageMap = true)
 {
     DrawArea* d = c->makeChart3();
     ASSERT_NE(d, nullptr);
@@ -72,10 +68,10 @@ TEST(PolarBadInput, EmptyOneOrMissingData)
     };
     for (const auto& data : cases) {
         SCOPED_TRACE(data.size());
-        ChartPtr c = newChart();
+        test::Owned<PolarChart> c = smallPolarChart();
         c->addLegend(5, 5);
         addEveryKind(c.get(), data);
-        render(c.get());
+        renderPolar(c.get());
         // Coordinates of the extremes are pixels held in range.
         c->getXCoor(1e308, 1e308);
         c->getYCoor(-1e308, std::numeric_limits<double>::quiet_NaN());
@@ -88,7 +84,7 @@ TEST(PolarBadInput, ArrowsWithoutADirectionAreNotDrawn)
 {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
     for (double direction : {inf, -inf, nan}) {
-        ChartPtr c = newChart();
+        test::Owned<PolarChart> c = smallPolarChart();
         c->setPlotAreaBg(0xFFFFFF, 0xFFFFFF, 0);
         const double radii[] = {5, 5}, angles[] = {30, 200}, lengths[] = {40, 40};
         const double directions[] = {direction, direction};
@@ -106,12 +102,12 @@ TEST(PolarBadInput, ArrowsWithoutADirectionAreNotDrawn)
 TEST(PolarBadInput, AngularScalesOfNoSpan)
 {
     for (auto [lo, hi] : {std::pair{5.0, 5.0}, std::pair{0.0, -0.0}, std::pair{1e308, -1e308}}) {
-        ChartPtr c = newChart();
+        test::Owned<PolarChart> c = smallPolarChart();
         c->angularAxis()->setLinearScale(lo, hi, 1, 0.5);
         c->angularAxis()->addZone2(0, 3, 0x80FF0000);
         const double data[] = {1, 2, 3};
         c->addLineLayer(data, 3, 0xFF0000);
-        render(c.get());
+        renderPolar(c.get());
         EXPECT_EQ(c->angularAxis()->getAngle(3), c->angularAxis()->getAngle(-3));
         EXPECT_NE(c->angularAxis()->getAxisImageMap(5, 10, "a.html"), nullptr);
     }
@@ -127,7 +123,7 @@ TEST(PolarBadInput, PlotAreasFarOffOrFarLarger)
     } areas[] = {{100, 100, 2000000000, false}, {-1999999900, 100, 2000000000, false},
                  {100, 100, 2000000000, true},  {2000000000, -2000000000, 5, false}, {100, 100, -50, true}};
     for (const auto& a : areas) {
-        ChartPtr c = newChart();
+        test::Owned<PolarChart> c = smallPolarChart();
         c->setPlotArea(a.x, a.y, a.r, 0xE0E0FF, 0x000000, 3);
         c->setPlotAreaBg(0xE0E0FF, 0xFFE0E0, true);
         c->setGridStyle(a.polygon);
@@ -136,7 +132,7 @@ TEST(PolarBadInput, PlotAreasFarOffOrFarLarger)
         c->angularAxis()->addZone(30, 90, 1, 3, 0x80FF0000, 0x000000);
         const double data[] = {1, 2, 3, 4, 5, 6};
         c->addAreaLayer(data, 6, 0x800000FF);
-        render(c.get());
+        renderPolar(c.get());
     }
 }
 
@@ -145,7 +141,7 @@ TEST(PolarBadInput, PlotAreasFarOffOrFarLarger)
 TEST(PolarBadInput, SymbolsOfAnySizeAnywhere)
 {
     for (int x : {100, -1999999900, 2000000000}) {
-        ChartPtr c = newChart();
+        test::Owned<PolarChart> c = smallPolarChart();
         c->setPlotArea(x, 100, 80);
         const double data[] = {1, 2, 3, 4};
         PolarLayer* layer = c->addLineLayer(data, 4, 0xFF0000);
@@ -155,7 +151,7 @@ TEST(PolarBadInput, SymbolsOfAnySizeAnywhere)
         layer->setDataLabelFormat("{value}");
         layer->addCustomDataLabel(1, "low", "", 8, 0xFF0000)->setAlignment(8);
         layer->addCustomDataLabel(2, "left", "", 8, 0xFF0000)->setAlignment(4);
-        render(c.get());
+        renderPolar(c.get());
     }
 }
 
@@ -170,9 +166,9 @@ TEST(PolarBadInput, DenseDataWithExtremes)
         for (std::size_t i = 0; i < data.size(); ++i)
             data[i] = i % 97 == 0 ? odd[i / 97 % odd.size()] : 5 + std::sin(0.05 * static_cast<double>(i));
         SCOPED_TRACE(odd[0]);
-        ChartPtr c = newChart();
+        test::Owned<PolarChart> c = smallPolarChart();
         addEveryKind(c.get(), data);
-        render(c.get(), false);
+        renderPolar(c.get(), false);
     }
 }
 
@@ -187,10 +183,10 @@ TEST(PolarBadInput, AMillionPoints)
         angles[i] = 360.0 * static_cast<double>(i) / static_cast<double>(data.size());
     }
     const int n = static_cast<int>(data.size());
-    ChartPtr c = newChart();
+    test::Owned<PolarChart> c = smallPolarChart();
     PolarLineLayer* line = c->addLineLayer(data.data(), n, 0xFF0000);
     line->setAngles(angles.data(), n);
-    render(c.get(), false);
+    renderPolar(c.get(), false);
     // The radial scale is 0 to 8 over 80 pixels: radius 5 at 3 o'clock.
     DrawArea* d = c->makeChart3();
     EXPECT_EQ(d->getPixel(150, 100) & 0xFFFFFF, 0xFF0000u);
@@ -200,11 +196,11 @@ TEST(PolarBadInput, AMillionPoints)
     // brightness, and leave the outside alone.
     for (bool spline : {false, true}) {
         SCOPED_TRACE(spline);
-        ChartPtr a = newChart();
+        test::Owned<PolarChart> a = smallPolarChart();
         PolarLayer* area = spline ? static_cast<PolarLayer*>(a->addSplineAreaLayer(data.data(), n, 0x00C000))
                                   : static_cast<PolarLayer*>(a->addAreaLayer(data.data(), n, 0x00C000));
         area->setAngles(angles.data(), n);
-        render(a.get(), false);
+        renderPolar(a.get(), false);
         DrawArea* s = a->makeChart3();
         EXPECT_EQ(s->getPixel(135, 100) & 0xFFFFFF, 0x00C000u);
         EXPECT_EQ(s->getPixel(150, 100) & 0xFFFFFF, 0x006000u);

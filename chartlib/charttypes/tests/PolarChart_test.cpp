@@ -10,6 +10,7 @@
 #include "chartlib/charttypes/PolarLayerImpl.h"
 #include "chartlib/charttypes/PolarLineLayer.h"
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,15 +22,10 @@
 namespace pv {
 namespace {
 
-struct ChartDeleter {
-    void operator()(PolarChart* c) const { c->destroy(); }
-};
-using ChartPtr = std::unique_ptr<PolarChart, ChartDeleter>;
-
-ChartPtr newChart(int w = 400, int h = 400)
+test::Owned<PolarChart> newPolarChart(int w = 400, int h = 400)
 {
     setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
-    return ChartPtr(createPolarChart(w, h, 0xFFFFFF));
+    return test::Owned<PolarChart>(createPolarChart(w, h, 0xFFFFFF));
 }
 
 uint32_t pixelAt(PolarChart* chart, int x, int y)
@@ -44,9 +40,9 @@ bool dark(uint32_t pixel) { return (pixel & 0xFF) < 0x80; }
 
 // A chart centred at (200, 200), radius 100, radial scale 0 to 50 (2 pixels
 // a unit).
-ChartPtr mappedChart()
+test::Owned<PolarChart> mappedChart()
 {
-    ChartPtr c = newChart();
+    test::Owned<PolarChart> c = newPolarChart();
     c->setPlotArea(200, 200, 100);
     c->radialAxis()->setLinearScale(0, 50, 10);
     const double data[] = {10};
@@ -72,7 +68,7 @@ TEST(PolarChart, AngleAndRadiusMapToPixels)
         {0, 123, 200, 200, 200, 200},                  // the radial minimum is the centre
         {37.5, 359, 198.6910695172032, 125.01142286327067, 199, 125},
     };
-    ChartPtr c = mappedChart();
+    test::Owned<PolarChart> c = mappedChart();
     for (const Case& k : clockwise) {
         SCOPED_TRACE(k.a);
         EXPECT_NEAR(c->polarToX(k.r, k.a), k.x, 1e-9);
@@ -101,7 +97,7 @@ TEST(PolarChart, AngleAndRadiusMapToPixels)
 // whatever the angles of the layers before.
 TEST(PolarChart, EveryLayerIsPlacedByItsOwnAngles)
 {
-    ChartPtr c = newChart();
+    test::Owned<PolarChart> c = newPolarChart();
     c->setPlotArea(200, 200, 100);
     c->setStartAngle(30, false);
     const double r[] = {10, 20, 30};
@@ -141,7 +137,7 @@ TEST(PolarChart, RadialScaleCoversTheLargestAbsoluteValue)
         {{}, {0.25, -0.5}, 0.5},
     };
     for (const Case& k : cases) {
-        ChartPtr c = newChart();
+        test::Owned<PolarChart> c = newPolarChart();
         c->addLineLayer(k.first.data(), static_cast<int>(k.first.size()));
         c->addAreaLayer(k.second.data(), static_cast<int>(k.second.size()));
         c->layout();
@@ -150,7 +146,7 @@ TEST(PolarChart, RadialScaleCoversTheLargestAbsoluteValue)
         EXPECT_LT(c->radialAxis()->getMaxValue(), 2 * k.atLeast);
     }
     // A logarithmic radius axis spans the smallest to the largest value.
-    ChartPtr log = newChart();
+    test::Owned<PolarChart> log = newPolarChart();
     log->radialAxis()->setLogScaleMode(true);
     const double data[] = {0.5, 50, -500};
     log->addLineLayer(data, 3);
@@ -161,14 +157,14 @@ TEST(PolarChart, RadialScaleCoversTheLargestAbsoluteValue)
     const double d3 = log->radialAxis()->getExactCoor(500);
     EXPECT_NEAR(d2 - d1, d3 - d2, 1e-9);
     // Without any data the axis is not scaled and nothing breaks.
-    ChartPtr empty = newChart();
+    test::Owned<PolarChart> empty = newPolarChart();
     empty->addLineLayer(nullptr, 0);
     EXPECT_TRUE(empty->makeChart3() != nullptr);
 }
 
 TEST(PolarChart, LayersWithoutColourTakeTheNextDataColours)
 {
-    ChartPtr c = newChart();
+    test::Owned<PolarChart> c = newPolarChart();
     const double data[] = {1, 2, 3};
     auto colourOf = [](PolarLayer* l) { return dynamic_cast<PolarLayerImpl*>(l)->color(); };
     EXPECT_EQ(colourOf(c->addLineLayer(data, 3)), 0xFFFF0008u);
@@ -182,7 +178,7 @@ TEST(PolarChart, LayersWithoutColourTakeTheNextDataColours)
 TEST(PolarChart, BackgroundRingsAndWedges)
 {
     const uint32_t c1 = 0xFFE0E0, c2 = 0xE0E0FF;
-    ChartPtr rings = newChart();
+    test::Owned<PolarChart> rings = newPolarChart();
     rings->setPlotArea(200, 200, 90);
     rings->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
     rings->setPlotAreaBg(c1, c2);
@@ -192,7 +188,7 @@ TEST(PolarChart, BackgroundRingsAndWedges)
     EXPECT_EQ(pixelAt(rings.get(), 245, 200), c2);  // radius 45: 20-40
     EXPECT_EQ(pixelAt(rings.get(), 275, 200), c1);  // radius 75: 40-60
 
-    ChartPtr wedges = newChart();
+    test::Owned<PolarChart> wedges = newPolarChart();
     wedges->setPlotArea(200, 200, 90);
     wedges->setGridStyle(false);
     wedges->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
@@ -205,7 +201,7 @@ TEST(PolarChart, BackgroundRingsAndWedges)
     EXPECT_EQ(pixelAt(wedges.get(), 200 + 30, 200 - 60), c1);  // angle 27
 
     for (uint32_t second : {c1, 0xFFFFFFFFu}) {
-        ChartPtr whole = newChart();
+        test::Owned<PolarChart> whole = newPolarChart();
         whole->setPlotArea(200, 200, 90);
         whole->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
         whole->setPlotAreaBg(c1, second);
@@ -221,7 +217,7 @@ TEST(PolarChart, BackgroundRingsAndWedges)
 // labels give twelve spokes and a twelve-sided ring.
 TEST(PolarChart, DefaultGridAndSpiderGrid)
 {
-    ChartPtr c = newChart();
+    test::Owned<PolarChart> c = newPolarChart();
     c->setPlotArea(200, 200, 100);
     const double data[] = {50};
     c->addLineLayer(data, 1, 0xFF000000u);
@@ -230,7 +226,7 @@ TEST(PolarChart, DefaultGridAndSpiderGrid)
     EXPECT_EQ(pixelAt(c.get(), 253, 147), 0xFFFFFFu);  // radius 75 at 45 degrees: between the rings
     EXPECT_EQ(pixelAt(c.get(), 300, 200), 0x808080u);  // the ring at 50 on the rim, no edge over it
 
-    ChartPtr spider = newChart();
+    test::Owned<PolarChart> spider = newPolarChart();
     spider->setPlotArea(200, 200, 100);
     spider->addLineLayer(data, 1, 0xFF000000u);
     spider->radialAxis()->setLinearScale(0, 50, 50);
@@ -259,7 +255,7 @@ TEST(PolarChart, AZoneOfAWholeTurnGoesRound)
     };
     for (bool spider : {false, true}) {
         SCOPED_TRACE(spider);
-        ChartPtr c = newChart();
+        test::Owned<PolarChart> c = newPolarChart();
         c->setPlotArea(200, 200, 100);
         c->setGridStyle(spider);
         c->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
@@ -275,7 +271,7 @@ TEST(PolarChart, AZoneOfAWholeTurnGoesRound)
             at(20, a, x, y);  // radius 10: inside it
             EXPECT_EQ(pixelAt(c.get(), x, y), 0xFFFFFFu) << a;
         }
-        ChartPtr whole = newChart();
+        test::Owned<PolarChart> whole = newPolarChart();
         whole->setPlotArea(200, 200, 100);
         whole->setGridStyle(spider);
         whole->setGridColor(0xFF000000u, 1, 0xFF000000u, 1);
@@ -300,11 +296,11 @@ std::string areaCount(const char* map)
 
 TEST(PolarChart, ImageMapJoinsTheLayersMaps)
 {
-    ChartPtr none = newChart();
+    test::Owned<PolarChart> none = newPolarChart();
     none->layout();
     EXPECT_EQ(areaCount(none->getHTMLImageMap("a.html")), "null");
 
-    ChartPtr one = newChart();
+    test::Owned<PolarChart> one = newPolarChart();
     const double data[] = {1, 2, 3};
     PolarLayer* layer = one->addLineLayer(data, 3);
     one->layout();
@@ -312,7 +308,7 @@ TEST(PolarChart, ImageMapJoinsTheLayersMaps)
     EXPECT_EQ(one->getHTMLImageMap("a.html"), own);
     EXPECT_EQ(areaCount(own.c_str()), "3");
 
-    ChartPtr two = newChart();
+    test::Owned<PolarChart> two = newPolarChart();
     two->addLineLayer(data, 3);
     two->addLineLayer(data, 2)->setHTMLImageMap("{disable}");
     two->addAreaLayer(data, 1);

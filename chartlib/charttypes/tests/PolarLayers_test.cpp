@@ -14,6 +14,7 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TextBoxImpl2.h"
+#include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -25,14 +26,14 @@
 namespace pv {
 namespace {
 
-struct Segment {
+struct PolarSegment {
     double x1, y1, x2, y2;
     uint32_t color;
     int width;
 };
 
 // Records joined lines and polygons, and draws them.
-class Recorder : public DrawAreaImpl {
+class PolarLayerRecorder : public DrawAreaImpl {
 public:
     void joinedLine(double x1, double y1, double x2, double y2, uint32_t c, int w) override
     {
@@ -48,12 +49,8 @@ public:
         std::vector<double> x, y;
         uint32_t edge, fill;
     };
-    std::vector<Segment> segments;
+    std::vector<PolarSegment> segments;
     std::vector<Polygon> polygons;
-};
-
-struct ChartDeleter {
-    void operator()(PolarChart* c) const { c->destroy(); }
 };
 
 // A chart centred at (200, 200), radius 100, radial scale 0 to 50 (two
@@ -89,8 +86,8 @@ protected:
         return out;
     }
 
-    std::unique_ptr<PolarChart, ChartDeleter> chart;
-    Recorder area;
+    test::Owned<PolarChart> chart;
+    PolarLayerRecorder area;
 };
 
 TEST_F(PolarLayerTest, OnlyItemsWithDataAndAngleArePlotted)
@@ -250,7 +247,7 @@ TEST_F(PolarLayerTest, LegendEntriesForNamedLayersAndDerivedBorders)
     EXPECT_EQ(arrows.borderColor(), 0x123456u);
 
     // Only named layers have legend entries.
-    std::unique_ptr<PolarChart, ChartDeleter> c(createPolarChart(300, 300, 0xFFFFFF));
+    test::Owned<PolarChart> c(createPolarChart(300, 300, 0xFFFFFF));
     LegendBox* legend = c->addLegend(10, 10);
     const double data[] = {1, 2, 3};
     c->addLineLayer(data, 3, 0xFF0000, "named");
@@ -307,11 +304,11 @@ TEST_F(PolarLayerTest, LineSegmentsBridgeGapsOnlyInTheGapColour)
     EXPECT_EQ(area.segments.size(), 2u);
 }
 
-using Points = std::vector<PolarLayerImpl::PlottedPoint>;
+using PlottedPoints = std::vector<PolarLayerImpl::PlottedPoint>;
 
-Points regularPolygon(int n, double r)
+PlottedPoints regularPolygon(int n, double r)
 {
-    Points p;
+    PlottedPoints p;
     for (int i = 0; i < n; ++i)
         p.push_back({200 + r * std::sin(2 * M_PI * i / n), 200 - r * std::cos(2 * M_PI * i / n)});
     return p;
@@ -327,10 +324,10 @@ TEST_F(PolarLayerTest, SplineSectionsWrapTheirNeighboursRound)
 {
     EXPECT_TRUE(polarSplinePoints(regularPolygon(2, 80), {}, 0, true, true, 1).empty());
     // Points a pixel apart make straight sections: only the points.
-    const Points close = {{100, 100}, {101, 100}, {101, 101}};
+    const PlottedPoints close = {{100, 100}, {101, 100}, {101, 101}};
     EXPECT_EQ(polarSplinePoints(close, {}, 0, false, true, 2).size(), 3u);
 
-    const Points hexagon = regularPolygon(6, 80);
+    const PlottedPoints hexagon = regularPolygon(6, 80);
     const std::vector<SplinePoint> closed = polarSplinePoints(hexagon, {}, 0, true, true, 5);
     EXPECT_DOUBLE_EQ(closed.back().x, hexagon[0].x);
     EXPECT_DOUBLE_EQ(closed.back().y, hexagon[0].y);
@@ -403,7 +400,7 @@ TEST_F(PolarLayerTest, SplineLinesDrawEverySectionInOrder)
     ASSERT_EQ(area.segments.size(), spline.size() - 1);
     int gaps = 0;
     for (std::size_t k = 0; k + 1 < spline.size(); ++k) {
-        const Segment& s = area.segments[k];
+        const PolarSegment& s = area.segments[k];
         const SplinePoint &a = spline[k], &b = spline[k + 1];
         ASSERT_TRUE(s.x1 == a.x && s.y1 == a.y && s.x2 == b.x && s.y2 == b.y) << k;
         ASSERT_EQ(s.color, a.gap ? 0xFF0000u : 0x0000FFu) << k;
@@ -448,7 +445,7 @@ TEST_F(PolarLayerTest, VectorArrowsByLengthDirectionAlignmentAndMargins)
 
     // Radial units: 5 units outward from radius 10, on a scale of 0 to 20
     // over 100 pixels, are 25 pixels.
-    std::unique_ptr<PolarChart, ChartDeleter> c(createPolarChart(300, 300, 0xFFFFFF));
+    test::Owned<PolarChart> c(createPolarChart(300, 300, 0xFFFFFF));
     c->setPlotArea(150, 150, 100);
     c->radialAxis()->setLinearScale(0, 20, 5);
     const double ten[] = {10}, five[] = {5}, up[] = {0};

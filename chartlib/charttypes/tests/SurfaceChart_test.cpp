@@ -22,7 +22,7 @@
 namespace pv {
 namespace {
 
-using Chart = testing::SurfaceTestChart;
+using testing::SurfaceTestChart;
 
 std::vector<double> ramp(int n)
 {
@@ -33,7 +33,7 @@ std::vector<double> ramp(int n)
 
 TEST(SurfaceChart, DefaultsAndSettings)
 {
-    Chart c(400, 300);
+    SurfaceTestChart c(400, 300);
     EXPECT_EQ(c->cx, 200);
     EXPECT_EQ(c->cy, 150);
     EXPECT_EQ(c->xWidth, 200);
@@ -110,7 +110,7 @@ TEST(SurfaceChart, FillNaNs)
     EXPECT_EQ(fillNaNs(nullptr, 3, 0), nullptr);
     EXPECT_EQ(fillNaNs(v, -1, 0), v);
 
-    Chart c;
+    SurfaceTestChart c;
     c.data({1, 2, 3}, {1, 2}, {1, std::nan(""), 3, 4, 5, 6});
     EXPECT_EQ(c->zData[1], kNoValue);
 }
@@ -148,7 +148,7 @@ TEST(SurfaceChart, LayoutWorkedExamples)
          3, 3, 9},
     };
     for (const Case& k : cases) {
-        Chart c;
+        SurfaceTestChart c;
         c->setPlotRegion(200, 150, k.width, 240, 200);
         c.data(k.x, k.y, k.z);
         c->layout();
@@ -158,7 +158,7 @@ TEST(SurfaceChart, LayoutWorkedExamples)
         else EXPECT_GT(c.points(), 0) << k.name;
     }
 
-    Chart numbered;
+    SurfaceTestChart numbered;
     numbered.data({0, 1, 2}, {}, twelve);
     numbered->layout();
     // Numbered 0 to 3, then turned round with the rows: depth runs against
@@ -168,7 +168,7 @@ TEST(SurfaceChart, LayoutWorkedExamples)
 
 TEST(SurfaceChart, GridDataIsSortedFilteredAndClamped)
 {
-    Chart sorted;
+    SurfaceTestChart sorted;
     sorted.data({3, 1, 2}, {10, 20, 30}, {30, 10, 20, 31, 11, 21, 32, 12, 22});
     sorted->layout();
     EXPECT_EQ(sorted->xData, (std::vector<double>{1, 2, 3}));
@@ -176,7 +176,7 @@ TEST(SurfaceChart, GridDataIsSortedFilteredAndClamped)
     EXPECT_EQ(sorted->zData, (std::vector<double>{12, 22, 32, 11, 21, 31, 10, 20, 30}));
 
     // x beyond the fixed range (plus 0.0001 of it) is dropped.
-    Chart fixed;
+    SurfaceTestChart fixed;
     fixed->xAxis()->setLinearScale(0, 10);
     std::vector<double> x;
     for (int i = 0; i <= 20; ++i) x.push_back(i);
@@ -188,7 +188,7 @@ TEST(SurfaceChart, GridDataIsSortedFilteredAndClamped)
     EXPECT_EQ(fixed->gridNx, 12);
 
     // z beyond a fixed z range is drawn at the range's end.
-    Chart clamped;
+    SurfaceTestChart clamped;
     clamped->setPlotRegion(200, 150, 200, 200, 120);
     clamped->zAxis()->setLinearScale(0, 1);
     clamped.data({0, 1, 2}, {0, 1, 2}, {0, 0.5, 5, 0, 1, 2, 0, 0, 0});
@@ -199,7 +199,7 @@ TEST(SurfaceChart, GridDataIsSortedFilteredAndClamped)
 
     // x and depth always run the same way: an ordinary y axis has its rows
     // turned round (above), a reversed one keeps them.
-    Chart reversed;
+    SurfaceTestChart reversed;
     reversed->yAxis()->setReverse(true);
     reversed.data({0, 1, 2}, {0, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     reversed->layout();
@@ -222,7 +222,7 @@ TEST(SurfaceChart, ViewMatchesNumpy)
             double e, r, t, persp, distance;
             int w, h, d, far;
             line >> e >> r >> t >> persp >> w >> h >> d >> distance >> far;
-            Chart c;
+            SurfaceTestChart c;
             c->setPlotRegion(200, 150, w, d, h);
             c->setViewAngle(e, r, t);
             c->setPerspective(persp);
@@ -235,7 +235,7 @@ TEST(SurfaceChart, ViewMatchesNumpy)
         } else if (tag == "S") {
             int w, count;
             line >> w >> count;
-            Chart c;
+            SurfaceTestChart c;
             c->setPlotRegion(200, 150, w, 8 * 7, 100);
             c.data({0, 1, 2, 3, 0.5}, {0, 2, 1, 3, 2.5}, {1, 2, 3, 4, 5});
             c->layout();
@@ -255,7 +255,7 @@ TEST(SurfaceChart, GridCornersLandWhereNumpyPutsThem)
 {
     std::ifstream in(std::string(PV_SOURCE_DIR) + "/chartlib/charttypes/tests/golden/surface_view_golden.txt");
     ASSERT_TRUE(in);
-    std::unique_ptr<Chart> c;
+    std::unique_ptr<SurfaceTestChart> c;
     int corners = 0;
     for (std::string text; std::getline(in, text);) {
         std::istringstream line(text);
@@ -265,7 +265,7 @@ TEST(SurfaceChart, GridCornersLandWhereNumpyPutsThem)
             double e, r, t, persp;
             int cx, cy, w, d, h;
             line >> e >> r >> t >> persp >> cx >> cy >> w >> d >> h;
-            c = std::make_unique<Chart>();
+            c = std::make_unique<SurfaceTestChart>();
             (*c)->setPlotRegion(cx, cy, w, d, h);
             (*c)->setViewAngle(e, r, t);
             (*c)->setPerspective(persp);
@@ -301,7 +301,7 @@ TEST(SurfaceChart, TheColourAxisLaysTheZValuesAlongItsOwnBar)
         int top;     // coordinate of z = 18
     } cases[] = {{-1, 300}, {100, 100}, {450, 450}};
     for (const auto& k : cases) {
-        Chart c(600, 500);
+        SurfaceTestChart c(600, 500);
         c->setPlotRegion(200, 250, 300, 300, 300);
         c->zAxis()->setLinearScale(0, 18);
         c->setColorAxis(440, 250, 4, k.length, 6);
@@ -328,7 +328,7 @@ TEST(SurfaceChart, ViewersAreKeptOutsideTheBox)
         {400, 1.1 * 650},               // 500 * 0.5 * 5 / 4 = 312.5 would lie inside the box
     };
     for (const Case& k : cases) {
-        Chart c;
+        SurfaceTestChart c;
         c->setPlotRegion(200, 150, 300, 400, 1200);
         c->setPerspective(k.perspective);
         EXPECT_NEAR(c->perspectiveDistance(), k.distance, 1e-9 * k.distance) << k.perspective;
@@ -341,14 +341,14 @@ TEST(SurfaceChart, ElevationStraightUpIsNudged)
         double elevation, stored;
     } cases[] = {{90, 89.999}, {270, 269.999}, {450, 450}, {89, 89}};
     for (const Case& k : cases) {
-        Chart c;
+        SurfaceTestChart c;
         c->setViewAngle(k.elevation);
         c->layout();
         c->setupView();
         EXPECT_EQ(c->elevation, k.stored) << k.elevation;
     }
     // From above the far corner is at the floor; from below at the top.
-    Chart above, below;
+    SurfaceTestChart above, below;
     below->setViewAngle(-30, 45);
     for (SurfaceChartImpl* c : {above.c, below.c}) {
         c->layout();

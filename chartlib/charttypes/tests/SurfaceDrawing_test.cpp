@@ -20,8 +20,8 @@ namespace pv {
 namespace {
 
 // A chart whose box fills the middle of its image.
-struct Chart : testing::SurfaceTestChart {
-    explicit Chart(int w = 320, int h = 260) : SurfaceTestChart(w, h) { c->setPlotRegion(w / 2, h / 2, w / 2, w / 2, h / 3); }
+struct CentredSurfaceChart : testing::SurfaceTestChart {
+    explicit CentredSurfaceChart(int w = 320, int h = 260) : SurfaceTestChart(w, h) { c->setPlotRegion(w / 2, h / 2, w / 2, w / 2, h / 3); }
 };
 
 std::vector<double> steps(int n)
@@ -46,7 +46,7 @@ TEST(SurfaceDrawing, FlatSurfacesTakeOnePlainColour)
         {"from below, back brightness 0", -90, [](SurfaceChartImpl* c) { c->setBackSideBrightness(0); }, false, 0},
     };
     for (const Case& k : cases) {
-        Chart c;
+        CentredSurfaceChart c;
         c->setViewAngle(k.elevation, 0);
         c->setPerspective(0);
         c->setWallVisibility(false, false, false);
@@ -77,7 +77,7 @@ int magentaPixels(DrawArea* d)
 // 3 runs once on the near slope and once on the far one, behind the crest.
 int ridgeContour(int shadingMode)
 {
-    Chart c(360, 300);
+    CentredSurfaceChart c(360, 300);
     c->setPlotRegion(180, 160, 260, 260, 160);
     c->setViewAngle(8, 0);
     c->setPerspective(0);
@@ -128,7 +128,7 @@ TEST(SurfaceDrawing, NoSurvivingPositionsDrawTheBoxAlone)
         {"every z missing", {150, 160, 170}, {1, 2, 3}, std::vector<double>(9, nan), 0},
     };
     for (const Case& k : cases) {
-        Chart c;
+        CentredSurfaceChart c;
         c->xAxis()->setLinearScale(100, 200);
         c.data(k.x, k.y, k.z);
         const int n = colouredPixels(c.image());
@@ -157,7 +157,7 @@ TEST(SurfaceDrawing, HostileGridsDrawWithoutFault)
     };
     for (const Case& k : cases) {
         for (int mode : {kSmoothShading, kTriangularFrame}) {
-            Chart c;
+            CentredSurfaceChart c;
             c->setShadingMode(mode);
             c->setContourColor(0x000000);
             c->setSurfaceAxisGrid(0x808080);
@@ -177,7 +177,7 @@ TEST(SurfaceDrawing, GridsOfManyRowsPaintEveryCellOnce)
     const std::vector<double> y = steps(65538);
     std::vector<double> z;
     for (double v : y) z.insert(z.end(), {v, v + 1});  // x index fastest
-    Chart c;
+    CentredSurfaceChart c;
     c.data({0, 1}, y, z);
     ASSERT_NE(c.image(), nullptr);
     // The mesh again, keeping the face ids the lines on the surface use.
@@ -195,7 +195,7 @@ TEST(SurfaceDrawing, GridsOfManyRowsPaintEveryCellOnce)
 // it the lowest colour, above it the highest.
 TEST(SurfaceDrawing, ThePlaneColourIsHeldToTheTrianglesRange)
 {
-    Chart c;
+    CentredSurfaceChart c;
     c->zAxis()->setLinearScale(0, 10);
     c.data(steps(3), steps(3), {0, 5, 10, 0, 5, 10, 0, 5, 10});
     c->layout();
@@ -219,7 +219,7 @@ TEST(SurfaceDrawing, ThePlaneColourIsHeldToTheTrianglesRange)
 TEST(SurfaceDrawing, APeakHidesItsBackBehindItsFront)
 {
     auto draw = [](bool nearHalf) {
-        Chart c(320, 260);
+        CentredSurfaceChart c(320, 260);
         c->setPlotRegion(160, 140, 200, 200, 120);
         c->setViewAngle(10, 0);
         c->setPerspective(0);
@@ -255,7 +255,7 @@ TEST(SurfaceDrawing, DescendingPositionsKeepTheirGridLines)
     // x grid lines across it land on the same cells, so about as many
     // grid-coloured pixels show.
     auto gridPixels = [](bool descending) {
-        Chart c(360, 300);
+        CentredSurfaceChart c(360, 300);
         c->setViewAngle(60, 20);
         c->setSurfaceAxisGrid(0x00C000, 0xFF000000u);
         c->setWallVisibility(false, false, false);

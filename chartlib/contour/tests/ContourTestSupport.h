@@ -18,6 +18,9 @@
 
 namespace pv::testing {
 
+// What a raster cell holds where nothing was drawn.
+inline constexpr double kUntouched = -999;
+
 using PathPoints = std::vector<std::pair<int, int>>;
 
 inline PathPoints pointsOf(const ContourPath* p)

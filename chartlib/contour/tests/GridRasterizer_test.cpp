@@ -17,7 +17,7 @@
 namespace pv {
 namespace {
 
-constexpr double kUntouched = -999;
+using testing::kUntouched;
 
 struct Grid {
     std::vector<int32_t> x, y;
@@ -51,16 +51,16 @@ std::vector<double> rasterized(Grid g, int width, int rows, int step, bool smoot
     return out;
 }
 
-struct GoldenCase {
+struct GridCase {
     std::string name;
     int width = 0, rows = 0, step = 0;
     Grid grid;
     std::vector<double> values;
 };
 
-std::vector<GoldenCase> readGolden()
+std::vector<GridCase> readGridGolden()
 {
-    std::vector<GoldenCase> cases;
+    std::vector<GridCase> cases;
     testing::forEachGoldenLine("grid_golden.txt", [&](const std::string& tag, std::istringstream& line) {
         if (tag == "case") {
             cases.emplace_back();
@@ -79,9 +79,9 @@ std::vector<GoldenCase> readGolden()
 
 TEST(GridRasterizer, BilinearMatchesScipyInEveryGridOrder)
 {
-    auto cases = readGolden();
+    auto cases = readGridGolden();
     ASSERT_EQ(cases.size(), 4u);
-    for (const GoldenCase& c : cases) {
+    for (const GridCase& c : cases) {
         for (int order = 0; order < 4; ++order) {
             SCOPED_TRACE(::testing::Message() << c.name << ", order " << order);
             auto got = rasterized(c.grid.flipped(order & 1, order & 2), c.width, c.rows, c.step, false);

@@ -21,9 +21,11 @@
 namespace pv {
 namespace {
 
+using testing::kUntouched;
+
 using Triangle = std::array<int32_t, 6>;  // corners sorted by x, then y
 
-struct Points {
+struct ScatteredPoints {
     std::vector<int32_t> x, y;
     std::vector<double> z;
     void add(int32_t px, int32_t py, double pz)
@@ -40,7 +42,7 @@ struct Deleter {
 };
 using Owned = std::unique_ptr<Triangulation, Deleter>;
 
-Owned build(const Points& p)
+Owned build(const ScatteredPoints& p)
 {
     return Owned(createTriangulation(p.count(), p.x.data(), p.count(), p.y.data(), p.count(), p.z.data()));
 }
@@ -57,8 +59,6 @@ std::set<Triangle> trianglesOf(const Triangulation* t)
     return out;
 }
 
-constexpr double kUntouched = -999;
-
 std::vector<double> interpolated(Triangulation* t, int columns, int rows, int step, bool smooth)
 {
     std::vector<double> raster(static_cast<size_t>(columns) * rows, kUntouched);
@@ -66,17 +66,17 @@ std::vector<double> interpolated(Triangulation* t, int columns, int rows, int st
     return raster;
 }
 
-struct GoldenCase {
+struct TriangulationCase {
     std::string name;
     int columns = 0, rows = 0, step = 0;
-    Points points;
+    ScatteredPoints points;
     std::set<Triangle> triangles;
     std::vector<double> values;
 };
 
-std::vector<GoldenCase> readGolden()
+std::vector<TriangulationCase> readTriangulationGolden()
 {
-    std::vector<GoldenCase> cases;
+    std::vector<TriangulationCase> cases;
     testing::forEachGoldenLine("triangulation_golden.txt", [&](const std::string& tag, std::istringstream& line) {
         if (tag == "case") {
             cases.emplace_back();
@@ -98,16 +98,16 @@ std::vector<GoldenCase> readGolden()
 
 TEST(Triangulation, MatchesScipyDelaunayAndLinearInterpolation)
 {
-    auto cases = readGolden();
+    auto cases = readTriangulationGolden();
     ASSERT_EQ(cases.size(), 4u);
-    for (const GoldenCase& c : cases) {
+    for (const TriangulationCase& c : cases) {
         SCOPED_TRACE(c.name);
         // The point order must not matter: build from the points reversed too.
-        Points reversed = c.points;
+        ScatteredPoints reversed = c.points;
         std::reverse(reversed.x.begin(), reversed.x.end());
         std::reverse(reversed.y.begin(), reversed.y.end());
         std::reverse(reversed.z.begin(), reversed.z.end());
-        for (const Points* p : {&c.points, static_cast<const Points*>(&reversed)}) {
+        for (const ScatteredPoints* p : {&c.points, static_cast<const ScatteredPoints*>(&reversed)}) {
             Owned t = build(*p);
             ASSERT_TRUE(t);
             EXPECT_EQ(trianglesOf(t.get()), c.triangles);
@@ -120,7 +120,7 @@ TEST(Triangulation, MatchesScipyDelaunayAndLinearInterpolation)
 TEST(Triangulation, SmallCases)
 {
     // One triangle: the three samples on its corners, the fourth outside.
-    Points three;
+    ScatteredPoints three;
     three.add(0, 0, 0);
     three.add(16, 0, 16);
     three.add(0, 16, 32);
@@ -129,12 +129,12 @@ TEST(Triangulation, SmallCases)
     EXPECT_EQ(interpolated(t.get(), 2, 2, 16, true), (std::vector<double>{0, 16, 32, kUntouched}));
 
     // A repeated point keeps one vertex.
-    Points twice = three;
+    ScatteredPoints twice = three;
     twice.add(16, 0, 99);
     EXPECT_EQ(static_cast<TriangulationImpl*>(build(twice).get())->vertices().size(), 3u);
 
     // Four points on a circle: one diagonal, two triangles covering the square.
-    Points square;
+    ScatteredPoints square;
     square.add(0, 0, 1);
     square.add(32, 0, 1);
     square.add(32, 32, 1);
@@ -146,7 +146,7 @@ TEST(Triangulation, SmallCases)
     EXPECT_EQ(std::count(filled.begin(), filled.end(), 1.0), 9);
 
     // Collinear points: a chain of edges, nothing written.
-    Points line;
+    ScatteredPoints line;
     for (int i = 0; i < 5; ++i) line.add(i * 16, i * 8, i);
     Owned chain = build(line);
     EXPECT_EQ(static_cast<TriangulationImpl*>(chain.get())->edgeCount(), 4u);
@@ -157,7 +157,7 @@ TEST(Triangulation, SmallCases)
 TEST(Triangulation, SmoothSurfaceKeepsVertexValuesAndAgreesAlongEdges)
 {
     // A bumpy surface sampled at scattered lattice points.
-    Points p;
+    ScatteredPoints p;
     for (int i = 0; i < 30; ++i) {
         int32_t x = (i * 37) % 160, y = (i * 53 + 7) % 160;
         p.add(x, y, std::sin(x / 30.0) * std::cos(y / 25.0) * 10);
@@ -216,7 +216,7 @@ TEST(Triangulation, ManyRepeatedAndCollinearPoints)
 {
     // A lattice has four cocircular points in every square, rows of
     // collinear points, and every point given three times.
-    Points p;
+    ScatteredPoints p;
     for (int r = 0; r < 3; ++r)
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 12; ++x) p.add(x * 16, y * 16, x + 2.0 * y);

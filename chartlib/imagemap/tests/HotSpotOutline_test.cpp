@@ -1,6 +1,8 @@
 // Expected outlines are worked by hand from the outline rules (thick lines)
 // or by Python's math module (arcs, in the comments).
 #include "chartlib/imagemap/HotSpotOutline.h"
+#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/imagemap/tests/OutlineValues.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,8 @@
 namespace pv {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-std::vector<int> values(AreaOutline o) { return std::vector<int>(o.values, o.values + o.count); }
+using pv::testing::kPi;
+using pv::testing::values;
 
 TEST(HotSpotOutline, ThickLines)
 {

@@ -12,17 +12,18 @@
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/imagemap/HotSpotOutline.h"
 #include "chartlib/text/TemplateExpander.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 namespace pv {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pv::testing::kPi;
 
-std::string text(const qtz::ostrstream& s) { return std::string(reinterpret_cast<const char*>(s.data()), s.size()); }
+std::string text(const ::qtz::ostrstream& s) { return std::string(reinterpret_cast<const char*>(s.data()), s.size()); }
 
 std::string tag(const std::vector<int>& v, int dx, int dy, const char* href, const char* extra)
 {
-    qtz::ostrstream out;
+    ::qtz::ostrstream out;
     writeAreaTag(out, static_cast<int>(v.size()), v.data(), dx, dy, href, extra);
     return text(out);
 }
@@ -67,20 +68,20 @@ TEST(ImageMapArea, CoordsTextAndItsElement)
     std::vector<int> v;
     for (int i = 0; i < 2000; ++i) v.push_back(1000000 + i);  // far beyond the first 256 bytes
     const std::string coords = areaCoordsText(static_cast<int>(v.size()), v.data(), 1, 2);
-    qtz::ostrstream direct;
+    ::qtz::ostrstream direct;
     EXPECT_TRUE(writeAreaCoords(direct, static_cast<int>(v.size()), v.data(), 1, 2));
     EXPECT_EQ(coords, text(direct));
     EXPECT_EQ(coords.substr(0, 37), "shape=\"poly\" coords=\"1000001,1000003,");
     EXPECT_EQ(coords.back(), '"');
 
     const int zeros[4] = {};
-    qtz::ostrstream none;
+    ::qtz::ostrstream none;
     EXPECT_FALSE(writeAreaCoords(none, 4, zeros, 3, 3));
     EXPECT_EQ(none.size(), 0);
     EXPECT_EQ(areaCoordsText(4, zeros, 3, 3), "");
     EXPECT_EQ(areaCoordsText(0, nullptr, 3, 3), "");
 
-    qtz::ostrstream out;
+    ::qtz::ostrstream out;
     writeAreaTagCoords(out, "shape=\"circle\" coords=\"5,5,3\"", "x.php", "title=\"c\"");
     EXPECT_EQ(text(out), "<area shape=\"circle\" coords=\"5,5,3\" title=\"c\" href=\"x.php\">\n");
 }
@@ -115,7 +116,7 @@ TEST(ImageMapArea, PythonHtmlParserReadsEveryArea)
     static const char kTouchy[] = "&*\x1e\x01;=?#%+<>'\"\t\n\x7f";
     std::vector<std::string> expected;
     std::string values;
-    qtz::ostrstream map;
+    ::qtz::ostrstream map;
     for (int i = 0; i < 400; ++i) {
         std::string value;
         const int length = 1 + static_cast<int>(random() % 24);

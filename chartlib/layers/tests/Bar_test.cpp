@@ -23,7 +23,7 @@ using testing::kBlack;
 using testing::Canvas;
 using testing::kWhite;
 
-const std::vector<int> kSquareShape{-500, 0, 500, 0, 500, 1000, -500, 1000};
+const std::vector<int> kSquareOutline{-500, 0, 500, 0, 500, 1000, -500, 1000};
 const std::vector<int> kLitCylinder{0, 0, 0, 1000};
 const std::vector<int> kFlatCylinder{-500, 500, 500, 500};
 constexpr uint32_t kFill = 0x00804020;  // halves exactly to 0x00402010
@@ -49,7 +49,7 @@ struct BarFixture {
 TEST(BarShapes, StackedSegmentsBecomeBandsFromTheBaseUp)
 {
     BarFixture f;
-    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar bar(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     const BarItemRecord a = bar.addSegment(170, kRedFill, kBlack);
     const BarItemRecord b = bar.addSegment(130, kBlueFill, kBlack);
     EXPECT_EQ(a.low, 170);
@@ -72,7 +72,7 @@ TEST(BarShapes, StackedSegmentsBecomeBandsFromTheBaseUp)
 TEST(BarShapes, ZeroLengthSegmentAddsNoBandButKeepsItsRecord)
 {
     BarFixture f;
-    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar bar(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     const BarItemRecord r = bar.addSegment(200.2, kFill, kBlack);
     EXPECT_EQ(r.bar, &bar);
     EXPECT_EQ(r.low, 200);
@@ -83,7 +83,7 @@ TEST(BarShapes, ZeroLengthSegmentAddsNoBandButKeepsItsRecord)
 TEST(BarShapes, ThreeDSquareShadesFrontSideAndTop)
 {
     BarFixture f(10);
-    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar bar(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     bar.addSegment(150, kFill, kNoEdgeColor);
     bar.draw(false);
     EXPECT_EQ(f.at(50, 175), kFill);              // front face, brightness 1
@@ -96,7 +96,7 @@ TEST(BarShapes, ThreeDSquareShadesFrontSideAndTop)
 TEST(BarShapes, HorizontalThreeDSquareShadesFrontAndTop)
 {
     BarFixture f(10);
-    HBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 20, true);
+    HBar bar(&f.context, 8, kSquareOutline.data(), 40, 60, 20, true);
     bar.addSegment(80, kFill, kNoEdgeColor);
     bar.draw(false);
     EXPECT_EQ(f.at(50, 50), kFill);                                      // front face
@@ -109,7 +109,7 @@ TEST(BarShapes, TransparentSegmentShowsTheCapOfTheOneBelow)
 {
     for (const bool transparentMiddle : {true, false}) {
         BarFixture f(10);
-        VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+        VBar bar(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
         bar.addSegment(170, kRedFill, kNoEdgeColor);
         bar.addSegment(150, transparentMiddle ? kTransparent : kBlueFill, kNoEdgeColor);
         bar.addSegment(130, kBlueFill, kNoEdgeColor);
@@ -182,7 +182,7 @@ TEST(BarShapes, BarLightingBrightensTheFarEndAndDarkensTheBase)
 {
     BarFixture f;
     f.context.raisedEffect = static_cast<int>(barLighting(0.75, 1.5));
-    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar bar(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     bar.addSegment(100, kFill, kNoEdgeColor);
     bar.draw(false);
     const auto red = [](uint32_t c) { return (c >> 16) & 0xFF; };
@@ -225,9 +225,9 @@ TEST(BarShapes, ShortOuterSegmentGetsAnEnlargedHotSpot)
         BarFixture f;
         std::unique_ptr<Bar> bar;
         if (c.horizontal)
-            bar = std::make_unique<HBar>(&f.context, 8, kSquareShape.data(), 40, 60, c.base, c.growsToHigher);
+            bar = std::make_unique<HBar>(&f.context, 8, kSquareOutline.data(), 40, 60, c.base, c.growsToHigher);
         else
-            bar = std::make_unique<VBar>(&f.context, 8, kSquareShape.data(), 40, 60, c.base, c.growsToHigher);
+            bar = std::make_unique<VBar>(&f.context, 8, kSquareOutline.data(), 40, 60, c.base, c.growsToHigher);
         const BarItemRecord r = bar->addSegment(c.end, kFill, kBlack);
         const BarOutline o = bar->outline(r.low, r.high, r.segment);
         ASSERT_EQ(o.count, 4) << c.name;
@@ -238,7 +238,7 @@ TEST(BarShapes, ShortOuterSegmentGetsAnEnlargedHotSpot)
 TEST(BarShapes, InnerAndLongSegmentsKeepTheirHotSpot)
 {
     BarFixture f;
-    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar bar(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     const BarItemRecord a = bar.addSegment(198, kFill, kBlack);
     const BarItemRecord b = bar.addSegment(150, kFill, kBlack);
     const BarOutline inner = bar.outline(a.low, a.high, a.segment);
@@ -250,7 +250,7 @@ TEST(BarShapes, InnerAndLongSegmentsKeepTheirHotSpot)
 TEST(BarShapes, ThreeDOuterHotSpotIncludesTheTopFace)
 {
     BarFixture f(10);
-    VBar bar(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar bar(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     const BarItemRecord a = bar.addSegment(170, kFill, kBlack);
     const BarItemRecord b = bar.addSegment(150, kFill, kBlack);
     const BarOutline inner = bar.outline(a.low, a.high, a.segment);
@@ -265,7 +265,7 @@ TEST(BarShapes, ThreeDOuterHotSpotIncludesTheTopFace)
 TEST(BarShapes, LabelAnchorsSitInsideTheSegmentsFarEnd)
 {
     BarFixture f;
-    VBar up(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar up(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     const BarLabelAnchor a = up.labelPosition(-1, 200, 150);
     EXPECT_EQ(a.alignment, 8);
     EXPECT_EQ(a.x, 50);
@@ -273,7 +273,7 @@ TEST(BarShapes, LabelAnchorsSitInsideTheSegmentsFarEnd)
     const BarLabelAnchor b = up.labelPosition(-1, 200, 250);  // a negative value
     EXPECT_EQ(b.alignment, 2);
     EXPECT_EQ(b.y, 250);
-    HBar right(&f.context, 8, kSquareShape.data(), 40, 60, 100, true);
+    HBar right(&f.context, 8, kSquareOutline.data(), 40, 60, 100, true);
     const BarLabelAnchor c = right.labelPosition(-1, 100, 150);
     EXPECT_EQ(c.alignment, 6);
     EXPECT_EQ(c.x, 150);
@@ -288,13 +288,13 @@ TEST(BarShapes, AggregateAnchorsAboveUpwardAndBelowDownwardEnds)
     BarFixture f;
     f.context.depthX = 4;
     f.context.depthY = 6;
-    VBar up(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar up(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     up.addSegment(150, kFill, kBlack);
     const BarLabelAnchor top = up.aggregatePosition(150);
     EXPECT_EQ(top.x, 54);
     EXPECT_EQ(top.y, 144);
     EXPECT_EQ(top.alignment, 2);
-    VBar down(&f.context, 8, kSquareShape.data(), 40, 60, 200, false);
+    VBar down(&f.context, 8, kSquareOutline.data(), 40, 60, 200, false);
     down.addSegment(250, kFill, kBlack);
     const BarLabelAnchor bottom = down.aggregatePosition(250);
     EXPECT_EQ(bottom.x, 50);
@@ -306,7 +306,7 @@ TEST(BarShapes, WildCoordinatesStayOnTheSurface)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const int depth : {0, 10}) {
-        for (const auto& shape : {kSquareShape, kLitCylinder, std::vector<int>{0, 0, 0, 0, 0, 0}, std::vector<int>{}}) {
+        for (const auto& shape : {kSquareOutline, kLitCylinder, std::vector<int>{0, 0, 0, 0, 0, 0}, std::vector<int>{}}) {
             BarFixture f(depth);
             VBar v(&f.context, static_cast<int>(shape.size()), shape.data(), 40, 40, 200, false);
             HBar h(&f.context, static_cast<int>(shape.size()), shape.data(), 60, 50, 20, true);

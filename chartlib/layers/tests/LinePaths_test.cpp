@@ -14,9 +14,12 @@
 #include "chartlib/layers/SplineLayerImpl.h"
 #include "chartlib/layers/StepLine.h"
 #include "chartlib/layers/StepLineLayerImpl.h"
+#include "chartlib/imagemap/tests/OutlineValues.h"
 
 namespace pv {
 namespace {
+
+using testing::values;
 
 using PathPoints = std::vector<LinePath::Point>;
 
@@ -261,8 +264,6 @@ AreaOutline outline(LineLayerImpl& layer, std::vector<int> a, std::vector<int> p
 {
     return layer.segmentOutline(a.data(), p.data(), n.data());
 }
-
-std::vector<int> values(AreaOutline o) { return std::vector<int>(o.values, o.values + o.count); }
 
 TEST(LineHotSpots, SegmentOutlines)
 {

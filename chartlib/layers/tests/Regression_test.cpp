@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "chartlib/engine/EngineMath.h"
-#include "chartlib/layers/Quantiles.h"
-#include "chartlib/layers/Regression.h"
+#include "chartlib/layers/tests/RegressionHeaders.h"
 
 namespace pv::qtz {
 namespace {

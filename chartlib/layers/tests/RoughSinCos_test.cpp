@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/layers/RoughSinCos.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 namespace pv {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pv::testing::kPi;
 
 TEST(RoughSinCos, StaysWithinItsErrorOfTheLibrary)
 {

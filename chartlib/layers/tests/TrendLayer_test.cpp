@@ -11,15 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/engine/EngineMath.h"
-#include "chartlib/layers/TrendLayerImpl.h"
 #include "chartlib/layers/tests/LayerTestSupport.h"
+#include "chartlib/layers/tests/RegressionHeaders.h"
 
 namespace pv {
 namespace {
 
 using testing::kTrendX;
 using testing::kTrendY;
-
 
 // Reference values computed by hand (least squares on the five points).
 TEST(TrendLayerStatistics, LinearAndOriginFitsOfTheReferenceData)

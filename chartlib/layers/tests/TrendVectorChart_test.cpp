@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/tests/XYChartTestSupport.h"
-#include "chartlib/layers/TrendLayerImpl.h"
 #include "chartlib/layers/VectorLayerImpl.h"
 #include "chartlib/layers/tests/LayerTestSupport.h"
+#include "chartlib/layers/tests/RegressionHeaders.h"
 
 namespace pv {
 namespace {
@@ -24,7 +24,6 @@ using testing::kTrendY;
 using test::pixel;
 constexpr uint32_t kBand = 0x80C0FF;
 
-
 // A 300x200 chart, plot area 50,20 200x150 without grid, x 0..6, y 0..12:
 // 1 x unit = 200/6 px, 1 y unit = 12.5 px.
 test::ChartPtr chartWithScales()
@@ -35,7 +34,6 @@ test::ChartPtr chartWithScales()
     c->yAxis()->setLinearScale(0, 12, 2);
     return c;
 }
-
 
 TrendLayer* addTrend(XYChart* c)
 {

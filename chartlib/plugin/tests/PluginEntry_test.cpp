@@ -19,7 +19,7 @@ namespace {
 
 using fw::plugin::PluginHost;
 
-std::vector<std::string> calls;
+std::vector<std::string> entryCalls;
 RegisterPluginVersionProc servedAnnounce;
 getHostVersionProc servedVersion;
 hostInRuntimeProc servedInRuntime;
@@ -27,22 +27,22 @@ PluginRegisterClassProc servedRegister;
 
 void recordAnnounce(int32_t version)
 {
-    calls.push_back("announce " + std::to_string(version));
+    entryCalls.push_back("announce " + std::to_string(version));
     servedAnnounce(version);
 }
 double recordVersion()
 {
-    calls.push_back("host version");
+    entryCalls.push_back("host version");
     return servedVersion();
 }
 PluginBoolean recordInRuntime()
 {
-    calls.push_back("in runtime");
+    entryCalls.push_back("in runtime");
     return servedInRuntime();
 }
 void recordRegister(PluginClassDefinition* definition)
 {
-    calls.push_back(std::string("register ") + definition->name);
+    entryCalls.push_back(std::string("register ") + definition->name);
     servedRegister(definition);
 }
 
@@ -102,11 +102,11 @@ std::vector<std::string> expectedRegistrations()
 TEST(PluginEntry, ARecordingResolverSeesTheEntrySequence)
 {
     for (bool inRuntime : {true, false}) {
-        calls.clear();
+        entryCalls.clear();
         auto host = PluginHost::LoadFile(PV_ENGINE_LIBRARY, recording(inRuntime));
         std::vector<std::string> expected = {"announce 9", "host version", "in runtime"};
         for (const std::string& name : expectedRegistrations()) expected.push_back(name);
-        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(entryCalls, expected);
         // Loading writes one start line; attaching in a built application a second.
         EXPECT_EQ(startLines(), inRuntime ? 2 : 1);
         EXPECT_EQ(host->PluginVersion(), 9);
@@ -115,12 +115,12 @@ TEST(PluginEntry, ARecordingResolverSeesTheEntrySequence)
 
 TEST(PluginEntry, MissingServicesAreNoOps)
 {
-    calls.clear();
+    entryCalls.clear();
     auto quiet = PluginHost::LoadFile(
         PV_ENGINE_LIBRARY, recording(true, {"RegisterPluginVersion", "getHostVersion", "hostInRuntime"}));
     EXPECT_EQ(quiet->PluginVersion(), 0);
     EXPECT_EQ(startLines(), 1);
-    EXPECT_EQ(calls, expectedRegistrations());
+    EXPECT_EQ(entryCalls, expectedRegistrations());
     quiet.reset();
 
     auto unregistered = PluginHost::LoadFile(PV_ENGINE_LIBRARY, recording(true, {"PluginRegisterClass"}));

@@ -10,26 +10,24 @@
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 #include "chartlib/text/TTFText.h"
+#include "chartlib/text/testsupport/BuildFonts.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-const std::string kFonts = std::string(PV_BINARY_DIR) + "/chartlib/fonts";
-// Set before the first text makes the process's font driver.
-const bool kFontPathSet = (setenv("FONTPATH", kFonts.c_str(), 1), true);
+using test::kClear;
+using test::VectorSurface;
 
-constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kClear = 0xFF000000;
+using pv::testing::kFontPathSet;
+using pv::testing::kBlack;
+using pv::testing::kWhite;
 
-struct Releaser {
-    void operator()(DrawArea* s) const { s->destroy(); }
-};
-using Surface = std::unique_ptr<DrawAreaImpl, Releaser>;
-
-Surface vectorSurface(int w, int h)
+VectorSurface textSurface(int w, int h)
 {
     EXPECT_TRUE(kFontPathSet);
     resetSvgIdCounterForTesting(0);
-    Surface s(createDrawArea());
+    VectorSurface s(createDrawArea());
     s->enableVectorOutput();
     s->setSize(w, h, kWhite);
     return s;
@@ -105,7 +103,7 @@ TEST(SurfaceTextSvg, LabelsBecomeTextElementsWithFaceColourAndPlace)
         {"clear colour draws nothing", [](DrawAreaImpl& s) { s.text("Gone", "arial.ttf", 10, 10, 20, kClear); }, ""},
     };
     for (const Case& c : cases) {
-        Surface s = vectorSurface(200, 100);
+        VectorSurface s = textSurface(200, 100);
         c.draw(*s);
         EXPECT_EQ(textOf(*s), c.expected) << c.name;
     }
@@ -114,7 +112,7 @@ TEST(SurfaceTextSvg, LabelsBecomeTextElementsWithFaceColourAndPlace)
 TEST(SurfaceTextSvg, DocumentWithHostileTextStaysWellFormed)
 {
     test::ScratchDir dir;
-    Surface s = vectorSurface(300, 120);
+    VectorSurface s = textSurface(300, 120);
     s->text("<tag attr=\"v\"> & ]]> \x01\x02\x1f \xc3\x28 \xed\xa0\x80 \xf0\x9f\x98\x80 end", "arial.ttf", 10, 5, 5,
             kBlack);
     s->text2("&amp;<b>", "arialbd.ttf", 0, 12, 12, 90, false, 250, 10, 0xFF0000, kTopLeft);

@@ -11,21 +11,22 @@
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/SvgText.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kBlack = 0x000000, kRed = 0xFF0000, kWhite = 0xFFFFFF, kClear = 0xFF000000;
+using test::kClear;
+using test::VectorSurface;
 
-struct Releaser {
-    void operator()(DrawArea* s) const { s->destroy(); }
-};
-using Surface = std::unique_ptr<DrawAreaImpl, Releaser>;
+using testing::kBlack;
+using testing::kRed;
+using testing::kWhite;
 
-Surface vectorSurface(int w, int h, uint32_t bg)
+VectorSurface vectorSurface(int w, int h, uint32_t bg)
 {
     resetSvgIdCounterForTesting(0);
-    Surface s(createDrawArea());
+    VectorSurface s(createDrawArea());
     s->enableVectorOutput();
     s->setSize(w, h, bg);
     return s;
@@ -53,9 +54,9 @@ using Scratch = test::ScratchDir;
 
 TEST(SurfaceVectorOutput, OffUntilEnabledAndThenRecordsTheDrawing)
 {
-    Surface plain(createDrawArea());
+    VectorSurface plain(createDrawArea());
     EXPECT_FALSE(plain->isVectorOutputEnabled());
-    Surface s = vectorSurface(100, 50, kWhite);
+    VectorSurface s = vectorSurface(100, 50, kWhite);
     EXPECT_TRUE(s->isVectorOutputEnabled());
     s->line(10, 20, 30, 20, kBlack, 1);
     s->line(10, 20, 30, 20, kClear, 1);     // clear: nothing
@@ -71,12 +72,12 @@ TEST(SurfaceVectorOutput, OffUntilEnabledAndThenRecordsTheDrawing)
 // its shapes in the SVG.
 TEST(SurfaceVectorOutput, AntiAliasedAndPlainShapesAreRecorded)
 {
-    Surface s = vectorSurface(100, 50, kClear);
+    VectorSurface s = vectorSurface(100, 50, kClear);
     const double xs[3] = {10, 40, 10}, ys[3] = {10, 10, 40};
     s->polygon(3, xs, 3, ys, kBlack, kRed);
     EXPECT_EQ(bodyOf(svgText(*s)), "<path id='b1' stroke-linecap='butt' d='M10.5,40.5 L10.5,10.5 L40.5,10.5 L10.5,40.5 Z'/>"
                                    "<use xlink:href='#b1' fill='#ff0000' stroke='#000000'/>");
-    Surface p = vectorSurface(100, 50, kClear);
+    VectorSurface p = vectorSurface(100, 50, kClear);
     p->setAntiAlias(false, kAutoAntiAlias);
     p->polygon(3, xs, 3, ys, kBlack, kRed);
     EXPECT_EQ(bodyOf(svgText(*p)), "<path id='b1' stroke-linecap='butt' d='M10.5,40.5 L10.5,10.5 L40.5,10.5 L10.5,40.5 Z'/>"
@@ -85,7 +86,7 @@ TEST(SurfaceVectorOutput, AntiAliasedAndPlainShapesAreRecorded)
 
 TEST(SurfaceVectorOutput, DynamicColoursPaintThroughTheirServers)
 {
-    Surface s = vectorSurface(100, 50, kClear);
+    VectorSurface s = vectorSurface(100, 50, kClear);
     const uint32_t gradient = s->linearGradientColor(0, 0, 99, 0, kRed, kBlack, false);
     s->rect(10, 10, 20, 20, gradient, gradient, 0);
     const std::string doc = svgText(*s);
@@ -95,7 +96,7 @@ TEST(SurfaceVectorOutput, DynamicColoursPaintThroughTheirServers)
 
 TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
 {
-    Surface s = vectorSurface(100, 50, kClear);
+    VectorSurface s = vectorSurface(100, 50, kClear);
     const uint32_t gold = metalColor(0xFFEE44, 0) | 2u << 18;
     constexpr uint32_t kChartCode = 0xFFFE1234;
     s->declareMetalColor(kChartCode, gold);
@@ -106,7 +107,7 @@ TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
     EXPECT_NE(doc.find("spreadMethod='repeat'"), std::string::npos) << doc;
     EXPECT_NE(bodyOf(doc).find("<use xlink:href='#b3' fill='url(#b1)'/>"), std::string::npos) << doc;
     // Not a metal code, or no vector output: nothing is declared.
-    Surface plain(createDrawArea());
+    VectorSurface plain(createDrawArea());
     plain->declareMetalColor(kChartCode, gold);
     s->declareMetalColor(kChartCode + 1, kRed);
     EXPECT_EQ(static_cast<DrawSVGImpl*>(s->vectorOutput())->findBrush(kChartCode + 1), nullptr);
@@ -114,7 +115,7 @@ TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
 
 TEST(SurfaceVectorOutput, SubSurfaceBecomesASymbolPlacedOnTheParent)
 {
-    Surface s = vectorSurface(100, 50, kClear);
+    VectorSurface s = vectorSurface(100, 50, kClear);
     DrawArea* sub = s->createSubArea(20, 10);
     sub->line(0, 0, 19, 9, kRed, 1);
     sub->drawOnParent(30, 5, 0);
@@ -135,7 +136,7 @@ TEST(SurfaceVectorOutput, TurnedSubSurfaceIsCutToItsBoxAsInTheRaster)
 {
     constexpr uint32_t kYellow = 0xFFF0C0;
     Scratch dir;
-    Surface s = vectorSurface(200, 150, kWhite);
+    VectorSurface s = vectorSurface(200, 150, kWhite);
     DrawArea* sub = s->createSubArea(60, 30);
     sub->rect(-20, -20, 119, 89, kYellow, kYellow);
     sub->drawOnParent(70, 60, 20);
@@ -161,7 +162,7 @@ TEST(SurfaceVectorOutput, TurnedSubSurfaceIsCutToItsBoxAsInTheRaster)
 TEST(SurfaceVectorOutput, WithoutVectorOutputTheSvgEmbedsThePixels)
 {
     resetSvgIdCounterForTesting(0);
-    Surface s(createDrawArea());
+    VectorSurface s(createDrawArea());
     s->setSize(4, 3, kWhite);
     const std::string doc = svgText(*s);
     EXPECT_EQ(doc.rfind(test::kHeader + "<svg viewBox='0 0 4 3'" + test::kNamespaces + test::kStyle +
@@ -175,10 +176,10 @@ TEST(SurfaceVectorOutput, WithoutVectorOutputTheSvgEmbedsThePixels)
 TEST(SurfaceVectorOutput, LoadedFileIsEmbeddedAsItIs)
 {
     Scratch dir;
-    Surface src(createDrawArea());
+    VectorSurface src(createDrawArea());
     src->setSize(64, 48, kRed);
     ASSERT_TRUE(src->outJPG(dir.file("p.jpg").c_str(), 80));
-    Surface s = vectorSurface(10, 10, kWhite);
+    VectorSurface s = vectorSurface(10, 10, kWhite);
     ASSERT_TRUE(s->loadJPG(dir.file("p.jpg").c_str()));
     const std::string doc = svgText(*s);
     EXPECT_NE(doc.find("<svg viewBox='0 0 64 48'"), std::string::npos);
@@ -188,7 +189,7 @@ TEST(SurfaceVectorOutput, LoadedFileIsEmbeddedAsItIs)
 TEST(SurfaceVectorOutput, OutPicksSvgAndGzipByExtension)
 {
     Scratch dir;
-    Surface s = vectorSurface(60, 40, kWhite);
+    VectorSurface s = vectorSurface(60, 40, kWhite);
     s->line(1, 1, 50, 30, kRed, 2);
     const std::string svg = dir.file("chart.SVG"), svgz = dir.file("chart.svgz");
     ASSERT_TRUE(s->out(svg.c_str()));
@@ -208,7 +209,7 @@ TEST(SurfaceVectorOutput, OutPicksSvgAndGzipByExtension)
 
 TEST(SurfaceVectorOutput, FailedWriteReportsFailure)
 {
-    Surface s = vectorSurface(10, 10, kWhite);
+    VectorSurface s = vectorSurface(10, 10, kWhite);
     EXPECT_FALSE(s->outSVG("/no/such/folder/x.svg", nullptr));
     EXPECT_FALSE(s->out("/no/such/folder/x.svgz"));
     // A full device drops bytes on close or flush.
@@ -224,7 +225,7 @@ TEST(SurfaceVectorOutput, FailedWriteReportsFailure)
 TEST(SurfaceVectorOutput, DocumentsAreWellFormedAndRender)
 {
     Scratch dir;
-    Surface s = vectorSurface(300, 200, kWhite);
+    VectorSurface s = vectorSurface(300, 200, kWhite);
     s->setClipRect(5, 5, 294, 194);
     s->line(0, 0, 299, 199, kBlack, 1);
     s->joinedLine(10, 10, 50, 20, kRed, 3);

@@ -9,11 +9,16 @@
 #include "chartlib/draw/raster/LineObj.h"
 #include "chartlib/svg/SvgText.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kBlack = 0x000000, kRed = 0xFF0000, kWhite = 0xFFFFFF, kClear = 0xFF000000;
+using test::kClear;
+
+using testing::kBlack;
+using testing::kRed;
+using testing::kWhite;
 
 struct Geometry : test::SvgFixture {
     Geometry() : SvgFixture(400, 300, kClear) {}  // no background: ids start at 1

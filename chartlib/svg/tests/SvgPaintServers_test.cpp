@@ -5,11 +5,16 @@
 #include "chartlib/draw/brush/DynamicGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kClear = 0xFF000000;
+using test::kClear;
+
+using testing::kRed;
+using testing::kBlue;
+
 constexpr uint32_t kCode = 0xFFFE0005;
 
 struct Servers : test::SvgFixture {

@@ -23,6 +23,15 @@ inline const std::string kNamespaces =
 inline const std::string kStyle =
     "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
+// A transparent colour.
+inline constexpr uint32_t kClear = 0xFF000000;
+
+// A surface that writes vector output, destroyed with its owner.
+struct SurfaceReleaser {
+    void operator()(DrawArea* s) const { s->destroy(); }
+};
+using VectorSurface = std::unique_ptr<DrawAreaImpl, SurfaceReleaser>;
+
 struct SvgFixture {
     struct Releaser {
         void operator()(DrawAreaImpl* s) const { s->destroy(); }
@@ -40,7 +49,7 @@ struct SvgFixture {
 
     std::string document()
     {
-        qtz::ostrstream out;
+        ::qtz::ostrstream out;
         svg->writeSvgDocument(out);
         return std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(out.size()));
     }

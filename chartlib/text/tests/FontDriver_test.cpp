@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFonts = fs::path(PV_BINARY_DIR) / "chartlib" / "fonts";
+const fs::path kFontDir = fs::path(PV_BINARY_DIR) / "chartlib" / "fonts";
 
 class FontDriverTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir / "a");
         fs::create_directories(dir / "b");
-        fs::copy_file(kFonts / "arial.ttf", dir / "b" / "arial.ttf");
+        fs::copy_file(kFontDir / "arial.ttf", dir / "b" / "arial.ttf");
     }
     void TearDown() override { fs::remove_all(dir); }
     // Search path: folder a, then folder b (which holds the default font).
@@ -49,7 +49,7 @@ TEST_F(FontDriverTest, MissingFontsFallBackAndAreRememberedForTenSeconds) {
     face->release();
     int searches = driver->searchCount();
 
-    fs::copy_file(kFonts / "cour.ttf", dir / "a" / "late.ttf");
+    fs::copy_file(kFontDir / "cour.ttf", dir / "a" / "late.ttf");
     now += 9;
     face = driver->getSizedFontFace("late.ttf", 0, 10, 0, 0);
     EXPECT_EQ(family(face), "Liberation Sans");
@@ -111,7 +111,7 @@ TEST_F(FontDriverTest, IdleFacesAndGlyphsGoAfterSixtySeconds) {
 }
 
 TEST_F(FontDriverTest, AFileThatDisappearsIsSearchedAgain) {
-    fs::copy_file(kFonts / "times.ttf", dir / "a" / "gone.ttf");
+    fs::copy_file(kFontDir / "times.ttf", dir / "a" / "gone.ttf");
     auto driver = makeDriver();
     FontFace* face = driver->getSizedFontFace("gone.ttf", 0, 10, 0, 0);
     EXPECT_EQ(family(face), "Liberation Serif");
@@ -130,7 +130,7 @@ TEST_F(FontDriverTest, BadFontFilesBehaveLikeMissingFonts) {
     { std::ofstream(dir / "a" / "text.ttf") << "not a font at all\n"; }
     {
         std::ofstream cut(dir / "a" / "cut.ttf", std::ios::binary);
-        std::ifstream whole(kFonts / "arial.ttf", std::ios::binary);
+        std::ifstream whole(kFontDir / "arial.ttf", std::ios::binary);
         std::string head(2000, '\0');
         whole.read(head.data(), 2000);
         cut.write(head.data(), 2000);
@@ -155,7 +155,7 @@ TEST_F(FontDriverTest, BadFontFilesBehaveLikeMissingFonts) {
 }
 
 TEST_F(FontDriverTest, NegativeFaceIndexFallsBackToTheDefaultFont) {
-    fs::copy_file(kFonts / "cour.ttf", dir / "a" / "cour.ttf");
+    fs::copy_file(kFontDir / "cour.ttf", dir / "a" / "cour.ttf");
     auto driver = makeDriver();
     for (const char* spec : {"cour.ttf", "cour.ttf|-1"}) {
         FontFace* face = driver->getSizedFontFace(spec, -1, 10, 0, 0);
@@ -184,7 +184,7 @@ TEST_F(FontDriverTest, FontTestReportsEveryAttempt) {
     driver->isFontAvailable(small, small + sizeof small, "nosuch.ttf", 0, 0, 0, 0);
     EXPECT_EQ(std::string(small), std::string("Searching for /nonexistent/p1/nosuch.tt"));  // 39 characters and the NUL
 
-    std::string path = (kFonts / "arial.ttf").string();
+    std::string path = (kFontDir / "arial.ttf").string();
     EXPECT_TRUE(driver->isFontAvailable(buffer, buffer + sizeof buffer, ("  " + path).c_str(), 0, 0, 0, 0));
     EXPECT_EQ(std::string(buffer), "Successfully opened " + path + "\n");
     EXPECT_EQ(driver->entryCount(), 0u) << "a font test leaves the cache alone";

@@ -15,17 +15,17 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/testsupport/PixelChecksum.h"
 #include "chartlib/text/TTFText.h"
+#include "chartlib/text/testsupport/BuildFonts.h"
 
 namespace pv {
 namespace {
 
+using pv::testing::kFontPathSet;
+
 using test::Ground;
 using test::Lcg;
 
-const std::string kFonts = std::string(PV_BINARY_DIR) + "/chartlib/fonts";
-const bool kFontPathSet = (setenv("FONTPATH", kFonts.c_str(), 1), true);
-
-struct Scene {
+struct GlyphScene {
     const char* name;
     Ground ground;
     int angleSet;  // 0: upright only, 1: right angles, 2: any angle
@@ -47,7 +47,7 @@ std::string randomText(Lcg& r, bool markup) {
     return t;
 }
 
-void paintScene(DrawAreaImpl& s, const Scene& scene) {
+void paintGlyphs(DrawAreaImpl& s, const GlyphScene& scene) {
     constexpr int kW = 320, kH = 240;
     test::paintGround(s, scene.ground, kW, kH);
     s.setAntiAliasText(scene.aaMode);
@@ -87,7 +87,7 @@ void paintScene(DrawAreaImpl& s, const Scene& scene) {
 
 TEST(GlyphPaintingTest, RandomLabelsPaintTheRecordedPixels) {
     ASSERT_TRUE(kFontPathSet);
-    const Scene scenes[] = {
+    const GlyphScene scenes[] = {
         {"upright on white", Ground::Opaque, 0, kAntiAlias, 1, 4737479104729066369ULL},
         {"upright monochrome", Ground::Opaque, 0, kNoAntiAlias, 2, 320061469268764173ULL},
         {"upright automatic", Ground::Opaque, 0, kAutoAntiAlias, 3, 2921784124236898036ULL},
@@ -100,9 +100,9 @@ TEST(GlyphPaintingTest, RandomLabelsPaintTheRecordedPixels) {
         {"upright on half-clear cells", Ground::HalfClear, 0, kAntiAlias, 10, 10962506621326736372ULL},
         {"any angle", Ground::Opaque, 2, kAutoAntiAlias, 11, 16460427348793758871ULL},
     };
-    for (const Scene& scene : scenes) {
+    for (const GlyphScene& scene : scenes) {
         DrawAreaImpl s;
-        paintScene(s, scene);
+        paintGlyphs(s, scene);
         EXPECT_EQ(test::pixelChecksum(s), scene.expected) << scene.name;
     }
 }

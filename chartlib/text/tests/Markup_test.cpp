@@ -16,9 +16,9 @@ namespace {
 using testing::shownItems;
 using testing::shownLines;
 
-struct Surface {
-    Surface() : area(createDrawArea()) { area->setSize(200, 100, 0xFFFFFF); }
-    ~Surface() { area->destroy(); }
+struct MarkupSurface {
+    MarkupSurface() : area(createDrawArea()) { area->setSize(200, 100, 0xFFFFFF); }
+    ~MarkupSurface() { area->destroy(); }
     DrawAreaImpl* area;
 };
 
@@ -31,7 +31,7 @@ protected:
 
     testing::FakeFontDriver driver;
     ScopedFontDriver scoped{&driver};
-    Surface surface;
+    MarkupSurface surface;
 };
 
 TEST_F(MarkupTest, ShownCharactersAndLines) {

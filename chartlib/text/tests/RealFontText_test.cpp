@@ -16,14 +16,13 @@
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/LibTTFFontDriver.h"
 #include "chartlib/text/TTFText.h"
+#include "chartlib/text/testsupport/BuildFonts.h"
 
 namespace pv {
 namespace {
 
-const std::string kFonts = std::string(PV_BINARY_DIR) + "/chartlib/fonts";
-
-// Set before the first text makes the process's font driver.
-const bool kFontPathSet = (setenv("FONTPATH", kFonts.c_str(), 1), true);
+using pv::testing::kFonts;
+using pv::testing::kFontPathSet;
 
 using Text = std::unique_ptr<TTFText, void (*)(TTFText*)>;
 

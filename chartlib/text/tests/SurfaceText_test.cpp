@@ -22,7 +22,7 @@ namespace {
 using Text = std::unique_ptr<TTFText, void (*)(TTFText*)>;
 
 // A surface that records its line calls.
-class LineRecorder : public DrawAreaImpl {
+class TextLineRecorder : public DrawAreaImpl {
 public:
     struct Line {
         double x1, y1, x2, y2;
@@ -46,7 +46,7 @@ protected:
     }
     testing::FakeFontDriver driver;
     ScopedFontDriver scoped{&driver};
-    LineRecorder area;
+    TextLineRecorder area;
 };
 
 struct OneGlyph : FontGlyph {

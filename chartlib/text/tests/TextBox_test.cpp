@@ -16,7 +16,7 @@ namespace {
 
 using testing::FrameRecorder;
 
-struct Chart : ChartFrameMetrics {
+struct FrameChart : ChartFrameMetrics {
     double getFrameMetric(int code) override {
         switch (code) {
             case kFrameRadiusTopLeft: return 7;
@@ -134,7 +134,7 @@ TEST_F(TextBoxTest, FramesAndChartCorners) {
     EXPECT_EQ(area.calls[0].edge, 0x00FF00u);  // the edge takes the background colour
     EXPECT_EQ(area.getPixel(25, 10), 0x00FF00u);
 
-    Chart chart;
+    FrameChart chart;
     struct Case {
         int x1, y1, x2, y2;
         int r[4];

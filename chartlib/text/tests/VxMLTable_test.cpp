@@ -16,7 +16,7 @@ namespace pv {
 namespace {
 
 // A surface that records the frames the cells paint.
-class FrameRecorder : public DrawAreaImpl {
+class TableFrameRecorder : public DrawAreaImpl {
 public:
     struct Frame {
         int x1, y1, x2, y2;
@@ -44,7 +44,7 @@ protected:
     }
     testing::FakeFontDriver driver;
     ScopedFontDriver scoped{&driver};
-    FrameRecorder area;
+    TableFrameRecorder area;
 };
 
 TEST_F(VxMLTableTest, ColumnTakesTheWidestCellAndBoxesOverlapByOnePixel) {

@@ -142,7 +142,7 @@ TEST(GifWriter, LongRunGrowsTo12BitsThenClears) {
     // assign codes up to 4095.
     const int width = 4096, height = 2100;
     std::vector<uint8_t> indexes(size_t(width) * height, 1);
-    qtz::ostrstream stream;
+    ::qtz::ostrstream stream;
     uint32_t palette[2] = {0x000000, 0xFFFFFF};
     writeGif(stream, indexes.data(), width, height, palette, 2, false, 0, -1);
     std::vector<uint8_t> gif(stream.data(), stream.data() + stream.size());
@@ -177,7 +177,7 @@ TEST(GifWriter, LongRunGrowsTo12BitsThenClears) {
 // image data in the order given.
 std::vector<uint8_t> handMadeGif(int width, int height, int tableBits, const std::vector<uint8_t>& indexes,
                                  bool interlaced, int transparentIndex) {
-    qtz::ostrstream s;
+    ::qtz::ostrstream s;
     s.writeText(transparentIndex >= 0 ? "GIF89a" : "GIF87a");
     uint8_t screen[7] = {uint8_t(width), uint8_t(width >> 8), uint8_t(height), uint8_t(height >> 8),
                          uint8_t(0x80 | (tableBits - 1)), 0, 0};

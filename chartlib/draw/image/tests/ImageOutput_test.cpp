@@ -60,7 +60,7 @@ struct LosslessCase {
     bool interlace = false;
 };
 
-class LosslessOutput : public testing::TestWithParam<LosslessCase> {};
+class LosslessOutput : public ::testing::TestWithParam<LosslessCase> {};
 
 TEST_P(LosslessOutput, IndependentDecoderSeesTheSurfacePixels) {
     const LosslessCase& c = GetParam();
@@ -76,7 +76,7 @@ TEST_P(LosslessOutput, IndependentDecoderSeesTheSurfacePixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, LosslessOutput,
-    testing::Values(LosslessCase{"PalettePng", ".png", "pngtopam", false},
+    ::testing::Values(LosslessCase{"PalettePng", ".png", "pngtopam", false},
                     LosslessCase{"RgbPng", ".png", "pngtopam", true},
                     LosslessCase{"Adam7PalettePng", ".png", "pngtopam", false, true},
                     LosslessCase{"Adam7RgbPng", ".png", "pngtopam", true, true},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LosslessCase{"Gif", ".gif", "giftopnm", false},
                     LosslessCase{"PaletteBmp", ".bmp", "bmptopnm", false},
                     LosslessCase{"RgbBmp", ".bmp", "bmptopnm", true}),
-    [](const testing::TestParamInfo<LosslessCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LosslessCase>& info) { return info.param.name; });
 
 TEST(ImageOutput, PngPassesPngcheckAndHasTheRightLayout) {
     ScratchDir dir;

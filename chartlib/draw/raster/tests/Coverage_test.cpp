@@ -6,16 +6,17 @@
 
 #include "chartlib/draw/raster/CoverageMask.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
+#include "chartlib/testsupport/NumericConstants.h"
 
 namespace pv {
 namespace {
+
+using pv::testing::kPi;
 
 using testing::Canvas;
 using testing::kBlack;
 using testing::kRed;
 using testing::kWhite;
-
-constexpr double kPi = 3.14159265358979323846;
 
 TEST(CoverageSanity, RandomPolygonsCoverTheirArea)
 {

@@ -10,7 +10,7 @@ namespace pv {
 namespace {
 
 // Records the calls of line; every other operation is the real surface's.
-class LineRecorder : public DrawAreaImpl {
+class LineObjRecorder : public DrawAreaImpl {
 public:
     struct Call {
         double x1, y1, x2, y2;
@@ -33,7 +33,7 @@ TEST(LineObject, DefaultsPaintAPointInTheLineColour)
 {
     std::unique_ptr<Line, LineReleaser> line(createLine());
     EXPECT_EQ(line->getZOrder(), 0xFFFF);
-    LineRecorder surface;
+    LineObjRecorder surface;
     line->paint(&surface);
     ASSERT_EQ(surface.calls.size(), 1u);
     const auto& c = surface.calls[0];
@@ -53,7 +53,7 @@ TEST(LineObject, SettersPassValuesUnchecked)
         line->setPos(-5, 10, 300000, -2);
         line->setColor(0x80123456);
         line->setWidth(w);
-        LineRecorder surface;
+        LineObjRecorder surface;
         surface.setSize(20, 20, 0xFFFFFF);
         line->paint(&surface);
         ASSERT_EQ(surface.calls.size(), 1u);

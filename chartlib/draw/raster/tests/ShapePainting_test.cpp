@@ -20,7 +20,7 @@ namespace {
 using test::Ground;
 using test::Lcg;
 
-struct Scene {
+struct ShapeScene {
     const char* name;
     Ground ground;
     bool antiAlias;
@@ -28,7 +28,7 @@ struct Scene {
     uint64_t expected;
 };
 
-void paintScene(DrawAreaImpl& s, const Scene& scene) {
+void paintShapes(DrawAreaImpl& s, const ShapeScene& scene) {
     constexpr int kW = 320, kH = 240;
     constexpr double kPi = 3.14159265358979323846;
     test::paintGround(s, scene.ground, kW, kH);
@@ -99,16 +99,16 @@ void paintScene(DrawAreaImpl& s, const Scene& scene) {
 }
 
 TEST(ShapePaintingTest, RandomShapesPaintTheRecordedPixels) {
-    const Scene scenes[] = {
+    const ShapeScene scenes[] = {
         {"on white", Ground::Opaque, true, 1, 6187194030140224736ULL},
         {"on half-clear cells", Ground::HalfClear, true, 2, 5161466810666155473ULL},
         {"on a clear surface", Ground::Clear, true, 3, 11602378714516800572ULL},
         {"over triangle edges", Ground::Triangles, true, 4, 6699865490271190554ULL},
         {"without anti-aliasing", Ground::Opaque, false, 5, 7110545485883423938ULL},
     };
-    for (const Scene& scene : scenes) {
+    for (const ShapeScene& scene : scenes) {
         DrawAreaImpl s;
-        paintScene(s, scene);
+        paintShapes(s, scene);
         EXPECT_EQ(test::pixelChecksum(s), scene.expected) << scene.name;
     }
 }

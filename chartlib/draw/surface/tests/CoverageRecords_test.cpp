@@ -8,7 +8,7 @@ namespace pv {
 namespace {
 
 constexpr long kCells = 100 * 100;
-constexpr uint32_t A = 0x00102030, B = 0x00A0B0C0, NearA = 0x00182838, Cell = 0x00FFFFFF;
+constexpr uint32_t A = 0x00102030, B = 0x00A0B0C0, NearA = 0x00182838, kBlankCell = 0x00FFFFFF;
 
 TEST(CoverageRecords, MaskRecordResolvesToTheRoundedMix)
 {
@@ -29,7 +29,7 @@ TEST(CoverageRecords, ComplementaryMasks)
     };
     for (Case c : {Case{NearA, true}, Case{B, false}}) {
         CoverageRecords r;
-        uint32_t cell = Cell;
+        uint32_t cell = kBlankCell;
         r.paintCoverage(cell, A, 0x00FF, kCells);
         r.paintCoverage(cell, c.second, 0xFF00, kCells);
         EXPECT_EQ(CoverageRecords::isHandle(cell), !c.plain);
@@ -45,7 +45,7 @@ TEST(CoverageRecords, ComplementaryMasks)
 TEST(CoverageRecords, DisjointMasksOfFarColoursPromoteToSamples)
 {
     CoverageRecords r;
-    uint32_t cell = Cell;
+    uint32_t cell = kBlankCell;
     r.paintCoverage(cell, A, 0x000F, kCells);
     r.paintCoverage(cell, B, 0x00F0, kCells);
     ASSERT_TRUE(cell & CoverageRecords::kSamplePoolBit);
@@ -60,7 +60,7 @@ TEST(CoverageRecords, DisjointMasksOfFarColoursPromoteToSamples)
 TEST(CoverageRecords, SameMaskAndCloseDisjointMasksStayMaskRecords)
 {
     CoverageRecords r;
-    uint32_t cell = Cell;
+    uint32_t cell = kBlankCell;
     r.paintCoverage(cell, A, 0x000F, kCells);
     r.paintCoverage(cell, 0x80000000, 0x000F, kCells);  // half black over the foreground
     r.paintCoverage(cell, 0x00081018, 0x00F0, kCells);  // equals that foreground
@@ -93,7 +93,7 @@ TEST(CoverageRecords, AllTransparentSamplesResolveTransparent)
 TEST(CoverageRecords, FullOpaquePaintReleasesAndTheIndexIsReused)
 {
     CoverageRecords r;
-    uint32_t cell = Cell, other = Cell;
+    uint32_t cell = kBlankCell, other = kBlankCell;
     r.paintCoverage(cell, A, 0x0003, kCells);
     const uint32_t first = cell;
     r.paintCoverage(cell, B, 0xFFFF, kCells);
@@ -115,7 +115,7 @@ TEST(CoverageRecords, PoolSizes)
     };
     for (Case c : {Case{100 * 100, 500, 200}, Case{10 * 10, 100, 100}}) {
         CoverageRecords r;
-        uint32_t cell = Cell;
+        uint32_t cell = kBlankCell;
         r.paintCoverage(cell, A, 0x000F, c.cells);
         EXPECT_EQ(r.maskPoolSize(), c.masks);
         r.paintCoverage(cell, B, 0x00F0, c.cells);
@@ -124,7 +124,7 @@ TEST(CoverageRecords, PoolSizes)
     CoverageRecords r;
     uint32_t cells[101];
     for (uint32_t& c : cells) {
-        c = Cell;
+        c = kBlankCell;
         r.paintCoverage(c, A, 1, 10);
     }
     EXPECT_EQ(r.maskPoolSize(), 200);
@@ -134,14 +134,14 @@ TEST(CoverageRecords, PoolSizes)
 TEST(CoverageRecords, PastTheHandleLimitCellsBlendAtOnce)
 {
     CoverageRecords r(2);
-    uint32_t cells[3] = {Cell, Cell, Cell};
+    uint32_t cells[3] = {kBlankCell, kBlankCell, kBlankCell};
     for (uint32_t& c : cells) r.paintCoverage(c, 0x00000000, 0x00FF, kCells);
     EXPECT_TRUE(CoverageRecords::isHandle(cells[0]));
     EXPECT_TRUE(CoverageRecords::isHandle(cells[1]));
     EXPECT_EQ(cells[2], 0x00808080u);
     // Promotion with a full sample pool also falls back to the plain mix.
     CoverageRecords s(1);
-    uint32_t a = Cell, b = Cell;
+    uint32_t a = kBlankCell, b = kBlankCell;
     s.paintCoverage(a, A, 0x000F, kCells);
     s.paintCoverage(a, B, 0x00F0, kCells);
     ASSERT_TRUE(a & CoverageRecords::kSamplePoolBit);

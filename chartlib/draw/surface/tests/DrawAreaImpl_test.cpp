@@ -14,14 +14,14 @@
 namespace pv {
 namespace {
 
-struct Surface {
+struct FreshSurface {
     std::unique_ptr<DrawAreaImpl> s{createDrawArea()};
     DrawAreaImpl* operator->() { return s.get(); }
 };
 
 TEST(DrawAreaImpl, FreshSurfaceIsOneWhiteCell)
 {
-    Surface s;
+    FreshSurface s;
     EXPECT_EQ(s->getWidth(), 1);
     EXPECT_EQ(s->getHeight(), 1);
     EXPECT_EQ(s->getPixel(0, 0), 0x00FFFFFFu);
@@ -29,7 +29,7 @@ TEST(DrawAreaImpl, FreshSurfaceIsOneWhiteCell)
 
 TEST(DrawAreaImpl, SetSizeFillsFirstThenKeepsTheOldImage)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(200, 100, 0x00FF0000);
     EXPECT_EQ(s->getPixel(0, 0), 0x00FF0000u);
     EXPECT_EQ(s->getPixel(199, 99), 0x00FF0000u);
@@ -47,7 +47,7 @@ TEST(DrawAreaImpl, SetSizeFillsFirstThenKeepsTheOldImage)
 
 TEST(DrawAreaImpl, ClipRectIsClampedToTheCanvas)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(100, 50, 0);
     s->setClipRect(-10, -10, 5000, 5000);
     ClipRect c = s->getClipRect();
@@ -65,7 +65,7 @@ TEST(DrawAreaImpl, ClipRectIsClampedToTheCanvas)
 
 TEST(DrawAreaImpl, PixelBlendsOver)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(4, 4, 0x00FFFFFF);
     s->pixel(0, 0, kTransparent);
     EXPECT_EQ(s->getPixel(0, 0), 0x00FFFFFFu);
@@ -83,7 +83,7 @@ TEST(DrawAreaImpl, PixelBlendsOver)
 
 TEST(DrawAreaImpl, BlendPixelQuantisesCoverage)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(4, 1, 0x00FFFFFF);
     s->setAntiAlias(false, kAutoAntiAlias);
     s->blendPixel(0, 0, 0, 0.49);
@@ -100,7 +100,7 @@ TEST(DrawAreaImpl, BlendPixelQuantisesCoverage)
 
 TEST(DrawAreaImpl, GetPixelOutsideAndCoverageHandles)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(2, 2, 0);
     EXPECT_EQ(s->getPixel(-1, 0), 0xFFFFFFFFu);
     EXPECT_EQ(s->getPixel(0, 2), 0xFFFFFFFFu);
@@ -112,7 +112,7 @@ TEST(DrawAreaImpl, GetPixelOutsideAndCoverageHandles)
 
 TEST(DrawAreaImpl, DrawPixelsCopiesTheClippedBlock)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(4, 4, 0x00FFFFFF);
     std::vector<uint32_t> block = {0x00000001, 0x80FF0000, kTransparent, 0x00000004,
                                    0x00000005, 0x00000006, 0x00000007, 0x00000008};
@@ -141,11 +141,11 @@ TEST(DrawAreaImpl, DrawPixelsAgreesWithBlendAt)
         uint32_t ct = i < 128 || i >= 256 ? 0 : transparencies[next() % 5];
         cells[i] = ct << 24 | (next() & 0xFFFFFF);
     }
-    Surface s;
+    FreshSurface s;
     s->setPixels(400, cells.data(), 400);
     for (int i = 0; i < 400; ++i) cells[i] = s->getPixel(i, 0);  // as stored
     s->drawPixels(400, pixels.data(), 400, 0, 0);
-    Surface reference;
+    FreshSurface reference;
     reference->setSize(1, 1, 0);
     for (int i = 0; i < 400; ++i) {
         uint32_t p = pixels[i];
@@ -156,7 +156,7 @@ TEST(DrawAreaImpl, DrawPixelsAgreesWithBlendAt)
 
 TEST(DrawAreaImpl, SetPixelsReplacesTheCanvas)
 {
-    Surface s;
+    FreshSurface s;
     std::vector<uint32_t> px = {1, 2, 3, 4, 5, 6, 0xFF900000};
     s->setPixels(7, px.data(), 3);
     EXPECT_EQ(s->getWidth(), 3);
@@ -173,7 +173,7 @@ TEST(DrawAreaImpl, SetPixelsReplacesTheCanvas)
 
 TEST(DrawAreaImpl, SamplePixel)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(4, 4, 0x00204060);
     EXPECT_EQ(s->samplePixel(1.5, 1.5, 1, 1, 1), 0x00204060u);  // uniform window
     EXPECT_EQ(s->samplePixel(10, 1, 1, 1, 1), kTransparent);
@@ -194,7 +194,7 @@ TEST(DrawAreaImpl, SamplePixel)
 // Windows of millions of cells are summed like small ones.
 TEST(DrawAreaImpl, SamplePixelLargeWindows)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(2100, 2100, 0x00336699);
     // 2051 x 2051 cells, all on the canvas and all equal.
     EXPECT_EQ(s->samplePixel(1050, 1050, kLinearFilter, 1025, 1025), 0x00336699u);
@@ -237,7 +237,7 @@ uint32_t literalSample(DrawAreaImpl& s, double x, double y, int filter, double s
 // once; either way the colour the formula gives.
 TEST(DrawAreaImpl, SamplePixelWindowsMostlyOffTheCanvas)
 {
-    Surface s;
+    FreshSurface s;
     s->setSize(20, 15, 0x00FFFFFF);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 20; ++x) s->row(y)[x] = static_cast<uint32_t>((x * 37 + y * 11) % 200) << 24 | (x * 13) << 16 | (y * 17) << 8 | 0x40;
@@ -258,7 +258,7 @@ TEST(DrawAreaImpl, SamplePixelWindowsMostlyOffTheCanvas)
 
 TEST(DrawAreaImpl, SubAreaStartsTransparentAndSharesColours)
 {
-    Surface parent;
+    FreshSurface parent;
     parent->setSize(20, 10, 0x00FFFFFF);
     uint32_t pal[] = {0x00112233};
     parent->setPaletteColors(1, pal, 0);
@@ -292,7 +292,7 @@ TEST(DrawAreaImpl, DrawOnParentAtRightAngles)
         {270, 2, 3, [](int, int j, int x) { return x + 2 - j; }, [](int i, int, int y) { return y + i; }},
     };
     for (const Case& c : cases) {
-        Surface parent;
+        FreshSurface parent;
         parent->setSize(20, 10, 0x00FFFFFF);
         std::unique_ptr<DrawArea> sub(parent->createSubArea(3, 2));
         for (int j = 0; j < 2; ++j)
@@ -309,7 +309,7 @@ TEST(DrawAreaImpl, DrawOnParentAtRightAngles)
 TEST(DrawAreaImpl, DrawOnParentResolvesCoverageFirst)
 {
     for (double angle : {0.0, 30.0}) {
-        Surface parent;
+        FreshSurface parent;
         parent->setSize(10, 10, 0x00FFFFFF);
         std::unique_ptr<DrawArea> sub(parent->createSubArea(1, 1));
         auto* impl = static_cast<SubDrawArea*>(sub.get());
@@ -334,7 +334,7 @@ TEST(DrawAreaImpl, DrawOnParentTurnsAboutTheBoundingBox)
     const double kPi = 3.14159265358979323846;
     auto blockColour = [](int bi, int bj) { return static_cast<uint32_t>(0x00200000 * (bi + 1) + 0x00004000 * (bj + 1) + 0x11); };
     for (double angle : {30.0, 120.0, 210.0, 300.0, 45.0}) {
-        Surface parent;
+        FreshSurface parent;
         parent->setSize(40, 40, 0x00FFFFFF);
         std::unique_ptr<DrawArea> sub(parent->createSubArea(9, 6));
         for (int j = 0; j < 6; ++j)
@@ -364,7 +364,7 @@ TEST(DrawAreaImpl, DrawOnParentTurnsAboutTheBoundingBox)
 
 TEST(DrawAreaImpl, DrawOnParentAtOtherAnglesSamplesTheBox)
 {
-    Surface parent;
+    FreshSurface parent;
     parent->setSize(40, 40, 0x00FFFFFF);
     std::unique_ptr<DrawArea> sub(parent->createSubArea(10, 10));
     sub->setBgColor(0x00000000);
