@@ -7,7 +7,7 @@
 namespace marvist {
 namespace {
 
-fw::Ref<fw::Date> At(double seconds) {
+fw::Ref<fw::Date> AtSeconds(double seconds) {
   fw::Ref<fw::Date> date = fw::New<fw::Date>(1904, 1, 1);
   date->SetTotalSeconds(seconds);
   return date;
@@ -28,10 +28,10 @@ TEST(pHProbe, NewProbeAndCalibrationDefaults) {
 
 TEST(pHProbe, CorrectionFollowsTheBuiltCalibrations) {
   pHProbe probe("pH1");
-  probe.AddCalibration(1, 0, 0.4, At(300));
-  probe.AddCalibration(1, 0, 0.0, At(100));
-  probe.AddCalibration(1, 0, 0.2, At(200));
-  probe.AddCalibration(1, 0, 0.1, At(100));  // same time: replaces
+  probe.AddCalibration(1, 0, 0.4, AtSeconds(300));
+  probe.AddCalibration(1, 0, 0.0, AtSeconds(100));
+  probe.AddCalibration(1, 0, 0.2, AtSeconds(200));
+  probe.AddCalibration(1, 0, 0.1, AtSeconds(100));  // same time: replaces
   EXPECT_EQ(probe.Spline1DCalc(150), 0);     // not built yet
   probe.Spline1DBuildLinear();
   EXPECT_EQ(probe.X->Items(), (std::vector<double>{100, 200, 300}));
@@ -42,13 +42,13 @@ TEST(pHProbe, CorrectionFollowsTheBuiltCalibrations) {
                         Case{300, 0.4}, Case{1e9, 0.4}}) {
     EXPECT_DOUBLE_EQ(probe.Spline1DCalc(c.t), c.correction) << c.t;
   }
-  probe.AddCalibration(1, 0, 9, At(400));
+  probe.AddCalibration(1, 0, 9, AtSeconds(400));
   EXPECT_DOUBLE_EQ(probe.Spline1DCalc(1e9), 0.4);  // stale until the next build
 }
 
 TEST(pHProbe, OneCalibrationHoldsEverywhereAndNoneGivesTheDefault) {
   pHProbe probe("pH1");
-  probe.AddCalibration(1, 0, 0.25, At(1000));
+  probe.AddCalibration(1, 0, 0.25, AtSeconds(1000));
   probe.Spline1DBuildLinear();
   for (double t : {0.0, 1000.0, 5000.0, double(NAN)}) EXPECT_EQ(probe.Spline1DCalc(t), 0.25) << t;
 
@@ -61,8 +61,8 @@ TEST(pHProbe, OneCalibrationHoldsEverywhereAndNoneGivesTheDefault) {
 
 TEST(pHProbe, UpdateEditsTheEarliestCalibrationAndRebuilds) {
   pHProbe probe("pH1");
-  probe.AddCalibration(1, 0, 0.0, At(200));
-  probe.AddCalibration(1, 0, 0.0, At(100));
+  probe.AddCalibration(1, 0, 0.0, AtSeconds(200));
+  probe.AddCalibration(1, 0, 0.0, AtSeconds(100));
   probe.Update(0, 0.9, 0.01, 1.0);
   const fw::Ref<pHCalibration> first = probe.GetCalibration(0);
   EXPECT_EQ(first->Slope, 0.9);
@@ -76,9 +76,9 @@ TEST(pHProbe, UpdateEditsTheEarliestCalibrationAndRebuilds) {
 
 TEST(pHProbe, KnotsTakeTheCalibrationDateAtBuildTime) {
   pHProbe probe("pH1");
-  probe.AddCalibration(1, 0, 0.0, At(100));
-  probe.AddCalibration(1, 0, 1.0, At(200));
-  probe.GetCalibration(0)->CalibrationDate = At(150);
+  probe.AddCalibration(1, 0, 0.0, AtSeconds(100));
+  probe.AddCalibration(1, 0, 1.0, AtSeconds(200));
+  probe.GetCalibration(0)->CalibrationDate = AtSeconds(150);
   probe.Spline1DBuildLinear();
   EXPECT_EQ(probe.Calibrations.Key(0).DoubleValue(), 100);
   EXPECT_EQ(probe.X->Items(), (std::vector<double>{150, 200}));

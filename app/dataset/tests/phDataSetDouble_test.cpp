@@ -12,7 +12,7 @@ using Doubles = std::vector<double>;
 
 const Doubles kPlaceholder{0.0, 0.0};
 
-Doubles At(const fw::Dictionary& arrays, int32_t key) { return phDataSetDouble::ArrayAt(arrays, key)->Items(); }
+Doubles ItemsAt(const fw::Dictionary& arrays, int32_t key) { return phDataSetDouble::ArrayAt(arrays, key)->Items(); }
 
 // A fetched series of the given values at 2010-11-01 00:00:00, +1 s, ...
 fw::Ref<pHRecordAdapter> Series(Type type, std::initializer_list<const char*> values) {
@@ -36,8 +36,8 @@ TEST(phDataSetDouble, NewObjectHoldsPlaceholders) {
   }
   ASSERT_EQ(arrays.datapHcorrected.Count(), 6);
   ASSERT_EQ(arrays.dataCTDTemp.Count(), 2);
-  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(At(arrays.datapHcorrected, i), kPlaceholder);
-  for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(At(arrays.dataCTDTemp, i), kPlaceholder);
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(ItemsAt(arrays.datapHcorrected, i), kPlaceholder);
+  for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(ItemsAt(arrays.dataCTDTemp, i), kPlaceholder);
 }
 
 TEST(phDataSetDouble, RefillReplacesOnlyWhatTheDatasetHas) {
@@ -53,10 +53,10 @@ TEST(phDataSetDouble, RefillReplacesOnlyWhatTheDatasetHas) {
   const fw::Ref<fw::Array<double>> oldZ = arrays.dataADCPVelocityZ;
   arrays.initialize(ds);
   EXPECT_EQ(arrays.datespHandCTD->Items(), (Doubles{63424166400.0, 63424166401.0}));
-  EXPECT_EQ(At(arrays.datapHcorrected, 0), (Doubles{7.05, 7.1}));
-  EXPECT_EQ(At(arrays.datapHcorrected, 1), (Doubles{8, 0, 9}));
-  for (int32_t i = 2; i < 6; ++i) EXPECT_EQ(At(arrays.datapHcorrected, i), kPlaceholder);
-  EXPECT_EQ(At(arrays.dataCTDTemp, 0), kPlaceholder);
+  EXPECT_EQ(ItemsAt(arrays.datapHcorrected, 0), (Doubles{7.05, 7.1}));
+  EXPECT_EQ(ItemsAt(arrays.datapHcorrected, 1), (Doubles{8, 0, 9}));
+  for (int32_t i = 2; i < 6; ++i) EXPECT_EQ(ItemsAt(arrays.datapHcorrected, i), kPlaceholder);
+  EXPECT_EQ(ItemsAt(arrays.dataCTDTemp, 0), kPlaceholder);
   EXPECT_EQ(arrays.datesADCP->Items(), Doubles{63424166400.0});
   EXPECT_EQ(arrays.dataADCPVelocityX->Items(), Doubles{1});
   EXPECT_EQ(arrays.dataADCPVelocityY->Items(), Doubles{2});
@@ -75,8 +75,8 @@ TEST(phDataSetDouble, RefillReplacesOnlyWhatTheDatasetHas) {
   arrays.initialize(ctdOnly);
   EXPECT_EQ(arrays.datespHandCTD.get(), before.get());
   EXPECT_EQ(arrays.datespHandCTD->Items(), firstDates->Items());
-  EXPECT_EQ(At(arrays.dataCTDTemp, 0), Doubles{12.5});
-  EXPECT_EQ(At(arrays.datapHcorrected, 0), (Doubles{7.05, 7.1}));
+  EXPECT_EQ(ItemsAt(arrays.dataCTDTemp, 0), Doubles{12.5});
+  EXPECT_EQ(ItemsAt(arrays.datapHcorrected, 0), (Doubles{7.05, 7.1}));
 }
 
 TEST(phDataSetDouble, PHLoopRunsOverTheProbes) {
@@ -85,8 +85,8 @@ TEST(phDataSetDouble, PHLoopRunsOverTheProbes) {
   noProbes->AddRecordAdapter(Series(Type::PH, {"2"}));
   phDataSetDouble arrays;
   arrays.initialize(noProbes);
-  EXPECT_EQ(At(arrays.datapHcorrected, 0), Doubles{1});
-  EXPECT_EQ(At(arrays.datapHcorrected, 1), kPlaceholder);  // only i = 0 with no probes
+  EXPECT_EQ(ItemsAt(arrays.datapHcorrected, 0), Doubles{1});
+  EXPECT_EQ(ItemsAt(arrays.datapHcorrected, 1), kPlaceholder);  // only i = 0 with no probes
 
   fw::Ref<pHDataset> seven = fw::New<pHDataset>();
   for (int32_t i = 0; i < 7; ++i) seven->AddProbe(CalibratedProbe("p"));
@@ -97,7 +97,7 @@ TEST(phDataSetDouble, PHLoopRunsOverTheProbes) {
   fw::Ref<pHDataset> threeCtd = fw::New<pHDataset>();
   for (int32_t i = 0; i < 3; ++i) threeCtd->AddRecordAdapter(Series(Type::CtdTemperature, {"3"}));
   EXPECT_THROW(arrays.initialize(threeCtd), fw::KeyNotFoundException);
-  EXPECT_EQ(At(arrays.dataCTDTemp, 1), Doubles{3});
+  EXPECT_EQ(ItemsAt(arrays.dataCTDTemp, 1), Doubles{3});
   EXPECT_EQ(arrays.dataCTDTemp.Count(), 2);
 }
 

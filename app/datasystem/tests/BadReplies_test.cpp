@@ -14,24 +14,18 @@
 #include "app/datasystem/ServiceMetadataParser.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "framework/core/RuntimeException.h"
+#include "app/datasystem/tests/DataSystemTestSupport.h"
 
 namespace marvist {
 namespace {
+
+using testing::SecondsSince;
+using testing::Description;
 
 using orvexserver::ScriptedReply;
 using testing::ExpectFault;
 using testing::OrvexTestServer;
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-fw::Ref<RecordDescription> Description(const std::string& style, int variables, const std::string& pattern) {
-  auto d = fw::New<RecordDescription>();
-  d->SetBufferStyle(style);
-  d->SetRecordParseRegExp(pattern);
-  for (int i = 0; i < variables; ++i) d->AddRecordVariable(fw::New<RecordVariable>());
-  return d;
-}
 
 // Random bytes biased towards the characters the parsers look for.
 std::string RandomReply(std::mt19937& random, size_t size) {

@@ -16,24 +16,19 @@
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
 #include "framework/regex/RegEx.h"
+#include "app/datasystem/tests/DataSystemTestSupport.h"
 
 namespace marvist {
 namespace {
+
+using testing::Description;
 
 using namespace std::chrono_literals;
 using orvexserver::ScriptedReply;
 using testing::ExpectFault;
 using testing::OrvexTestServer;
 
-fw::Ref<RecordDescription> Description(const std::string& style, int variables, const std::string& pattern = "") {
-  auto d = fw::New<RecordDescription>();
-  d->SetBufferStyle(style);
-  d->SetRecordParseRegExp(pattern);
-  for (int i = 0; i < variables; ++i) d->AddRecordVariable(fw::New<RecordVariable>());
-  return d;
-}
-
-fw::Ref<fw::Date> At(int day, int hour = 0, int minute = 0, int second = 0) {
+fw::Ref<fw::Date> OnNovember(int day, int hour = 0, int minute = 0, int second = 0) {
   return fw::New<fw::Date>(2010, 11, day, hour, minute, second);
 }
 
@@ -47,19 +42,19 @@ TEST(DataReader, RequestTargetsAndTheTimeoutRule) {
   };
   const std::string servlet = "/servlet/GetOriginalDataServlet?deviceID=1051";
   const Case cases[] = {
-      {"one day keeps 60 s", At(1), At(2), "ascii", 60,
+      {"one day keeps 60 s", OnNovember(1), OnNovember(2), "ascii", 60,
        servlet + "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-02T00:00:00Z&vor=1"
                  "&responseType=text&delimiter=|"},
-      {"one day and a second", At(1), At(2, 0, 0, 1), "ascii", 10,
+      {"one day and a second", OnNovember(1), OnNovember(2, 0, 0, 1), "ascii", 10,
        servlet + "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-02T00:00:01Z&vor=1"
                  "&responseType=text&delimiter=|"},
-      {"two days", At(1), At(3), "binary", 20,
+      {"two days", OnNovember(1), OnNovember(3), "binary", 20,
        servlet + "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-03T00:00:00Z&vor=1"
                  "&responseType=text&delimiter=|&convertTo=hex"},
-      {"seven days, no style is binary", At(1), At(8), "", 70,
+      {"seven days, no style is binary", OnNovember(1), OnNovember(8), "", 70,
        servlet + "&startDateTime=2010-11-01T00:00:00Z&endDateTime=2010-11-08T00:00:00Z&vor=1"
                  "&responseType=text&delimiter=|&convertTo=hex"},
-      {"end before start", At(8), At(1), "ascii", 60,
+      {"end before start", OnNovember(8), OnNovember(1), "ascii", 60,
        servlet + "&startDateTime=2010-11-08T00:00:00Z&endDateTime=2010-11-01T00:00:00Z&vor=1"
                  "&responseType=text&delimiter=|"},
   };
@@ -84,9 +79,9 @@ TEST(DataReader, ALongerTimeoutStaysForLaterRequests) {
   orvex.Serve(reader);
   orvex.server.Enqueue(ScriptedReply::Ok("1|1 Nov 2010 00:00:00 GMT|1|x\n"));
   orvex.server.Enqueue(ScriptedReply::Ok("1|1 Nov 2010 00:00:00 GMT|1|x\n"));
-  reader.GetDataByDeviceId(1, Description("ascii", 1, "(x)"), At(1), At(11));
+  reader.GetDataByDeviceId(1, Description("ascii", 1, "(x)"), OnNovember(1), OnNovember(11));
   EXPECT_EQ(100, reader.GetTimeout());
-  reader.GetDataByDeviceId(1, Description("ascii", 1, "(x)"), At(1), At(1, 1));
+  reader.GetDataByDeviceId(1, Description("ascii", 1, "(x)"), OnNovember(1), OnNovember(1, 1));
   EXPECT_EQ(100, reader.GetTimeout());
   EXPECT_EQ("Waiting for " + reader.Server + " up to 100 seconds ...", MainWindow().ProgressMessage());
 }
@@ -104,7 +99,7 @@ TEST(DataReader, TextRecordsAreSplitIntoOneSeriesPerVariable) {
       "105|01 Nov 2010 00:00:05 GMT||7.03,\r\n"          // empty sequence; CR stays in the record
       "105|1 Nov 2010 00:00:06 GMT|7|7.04,13"));        // last line without LF: cut off, dropped
   auto description = Description("ascii", 2, "^([0-9.]+),([0-9.]*)");
-  auto series = reader.GetDataByDeviceId(105, description, At(1), At(1, 1));
+  auto series = reader.GetDataByDeviceId(105, description, OnNovember(1), OnNovember(1, 1));
   ASSERT_EQ(2, series.Count());
   EXPECT_EQ(description->GetRecordVariables()[1].get(), series[1]->GetRecordVariable().get());
   ASSERT_EQ(2, series[0]->GetNumSamples());
@@ -143,7 +138,7 @@ TEST(DataReader, TextRecordEdgeCases) {
     DataReader reader;
     orvex.Serve(reader);
     orvex.server.Enqueue(ScriptedReply::Ok(c.reply));
-    auto query = [&] { return reader.GetDataByDeviceId(5, Description("ascii", c.variables, c.pattern), At(1), At(2)); };
+    auto query = [&] { return reader.GetDataByDeviceId(5, Description("ascii", c.variables, c.pattern), OnNovember(1), OnNovember(2)); };
     if (c.number == 0) {
       auto series = query();
       ASSERT_EQ(c.variables, series.Count());
@@ -240,7 +235,7 @@ TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {
       "77|1 Nov 2010 00:00:02 GMT|3|7f7f0002\r\n"    // kept, not swallowed by the line before
       "770|1 Nov 2010 00:00:03 GMT|4|ffff\n"         // another device
       "77|1 Nov 2010 00:00:04 GMT|5|7f7f0003"));      // last line without LF is not read
-  auto series = reader.GetDataByDeviceId(77, Description("binary", 3), At(1), At(2));
+  auto series = reader.GetDataByDeviceId(77, Description("binary", 3), OnNovember(1), OnNovember(2));
   ASSERT_EQ(3, series.Count());
   ASSERT_EQ(2, series[0]->GetNumSamples());
   EXPECT_EQ("7f7f0001\n", series[0]->GetValue(0));
@@ -250,7 +245,7 @@ TEST(DataReader, HexRecordsGoWholeToTheFirstSeries) {
   EXPECT_EQ(0, series[2]->GetNumSamples());
 
   orvex.server.Enqueue(ScriptedReply::Ok("77|1 Nov 2010 00:00:00 GMT|1|\n78|1 Nov 2010 00:00:00 GMT|1|00\n"));
-  ExpectFault([&] { reader.GetDataByDeviceId(77, Description("binary", 1), At(1), At(2)); }, -5,
+  ExpectFault([&] { reader.GetDataByDeviceId(77, Description("binary", 1), OnNovember(1), OnNovember(2)); }, -5,
               "Results parser could not find raw metadata record.");
 }
 
@@ -353,7 +348,7 @@ TEST(DataReader, RecordsCutBetweenPiecesOfTheReplyAreReadWhole) {
   DataReader reader;
   orvex.Serve(reader);
   orvex.server.Enqueue(ScriptedReply::Trickle(Records(40) + "5|1 Nov 2010 00:00:59 GMT|9|9.5,", 37, 1ms));
-  auto series = reader.GetDataByDeviceId(5, Description("ascii", 2, "^([^,]+),(.*)"), At(1), At(2));
+  auto series = reader.GetDataByDeviceId(5, Description("ascii", 2, "^([^,]+),(.*)"), OnNovember(1), OnNovember(2));
   ASSERT_EQ(40, series[0]->GetNumSamples());
   ASSERT_EQ(40, series[1]->GetNumSamples());
   for (int i = 0; i < 40; ++i) {
@@ -396,7 +391,7 @@ TEST(DataReader, TheReplysChecksComeBeforeFaultsOfRecordsReadWhileTheyArrive) {
     ScriptedReply reply = ScriptedReply::Trickle(c.reply, 64, 2ms);
     reply.status = c.status;
     orvex.server.Enqueue(reply);
-    ExpectFault([&] { reader.GetDataByDeviceId(5, Description("ascii", 1, c.pattern), At(1), At(2)); }, c.number,
+    ExpectFault([&] { reader.GetDataByDeviceId(5, Description("ascii", 1, c.pattern), OnNovember(1), OnNovember(2)); }, c.number,
                 c.message);
   }
 
@@ -411,7 +406,7 @@ TEST(DataReader, TheReplysChecksComeBeforeFaultsOfRecordsReadWhileTheyArrive) {
   const fw::YieldHook previous = fw::SetYieldHook([&] {
     if (++yields == 10) throw HandlerFailed{};
   });
-  EXPECT_THROW(reader.GetDataByDeviceId(5, Description("ascii", 1, "(.*)"), At(1), At(2)), HandlerFailed);
+  EXPECT_THROW(reader.GetDataByDeviceId(5, Description("ascii", 1, "(.*)"), OnNovember(1), OnNovember(2)), HandlerFailed);
   fw::SetYieldHook(previous);
 }
 
@@ -451,7 +446,7 @@ TEST(DataReader, AHeldResultKeepsItsSamplesWhileLaterQueriesReuseFreedMemory) {
   orvex.Serve(reader);
   auto query = [&](char tag) {
     orvex.server.Enqueue(ScriptedReply::Ok(reply(tag)));
-    return reader.GetDataByDeviceId(9, Description("ascii", 2, "^([^,]+),(.*)"), At(1), At(1, 12));
+    return reader.GetDataByDeviceId(9, Description("ascii", 2, "^([^,]+),(.*)"), OnNovember(1), OnNovember(1, 12));
   };
   auto held = query('a');
   query('b');  // freed at once

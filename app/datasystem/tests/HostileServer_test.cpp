@@ -42,7 +42,7 @@ using testing::OrvexTestServer;
 using Clock = std::chrono::steady_clock;
 
 // A raw-data reader whose time-out a test may shorten.
-struct Reader : DataReader {
+struct ShortDataReader : DataReader {
   using SocketReader::Timeout;
 };
 
@@ -144,7 +144,7 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
     OrvexTestServer orvex(30s);
     auto app = std::make_shared<RecordingApp>();
     SetApp(app);
-    Reader reader;
+    ShortDataReader reader;
     orvex.Serve(reader);
     reader.Timeout = 2;
     orvex.server.Enqueue(c.reply);

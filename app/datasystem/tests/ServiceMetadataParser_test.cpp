@@ -4,15 +4,16 @@
 
 #include "app/datasystem/MetadataReader.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
+#include "app/datasystem/tests/DataSystemTestSupport.h"
 
 namespace marvist {
 namespace {
 
+using testing::kNov1st2010;
+
 using orvexserver::ScriptedReply;
 using testing::ExpectFault;
 using testing::OrvexTestServer;
-
-constexpr double kNov1st2010 = 3371414400.0;
 
 const fw::Dictionary& Record(const fw::Ref<fw::Dictionary>& records, double seconds) {
   return *records->Value(seconds).ObjectValue<fw::Dictionary>();

@@ -14,9 +14,12 @@
 #include "app/datasystem/ReplyChecks.h"
 #include "app/datasystem/tests/OrvexTestServer.h"
 #include "framework/core/Yield.h"
+#include "app/datasystem/tests/DataSystemTestSupport.h"
 
 namespace marvist {
 namespace {
+
+using testing::SecondsSince;
 
 using namespace std::chrono_literals;
 using orvexserver::ScriptedReply;
@@ -25,11 +28,9 @@ using testing::OrvexTestServer;
 using Clock = std::chrono::steady_clock;
 
 // A metadata reader whose time-out a test may shorten.
-struct Reader : MetadataReader {
+struct ShortMetadataReader : MetadataReader {
   using SocketReader::Timeout;
 };
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 TEST(SocketReader, EachReplyCheckRaisesItsFault) {
   struct Case {
@@ -64,7 +65,7 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
     SCOPED_TRACE(c.name);
     OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
     orvex.server.Enqueue(c.reply);
-    Reader reader;
+    ShortMetadataReader reader;
     orvex.Serve(reader);
     reader.Timeout = c.timeout;
     reader.NResults = 5;
@@ -73,7 +74,7 @@ TEST(SocketReader, EachReplyCheckRaisesItsFault) {
                 c.message);
     EXPECT_LT(SecondsSince(start), c.timeout == 1 ? 4.0 : 10.0);
     EXPECT_EQ(0, reader.NResults);
-    EXPECT_EQ(60, Reader().Timeout);
+    EXPECT_EQ(60, ShortMetadataReader().Timeout);
   }
 }
 
@@ -95,7 +96,7 @@ TEST(SocketReader, ReplyChecksFindTheirLinesAnywhereInALongReply) {
 
 TEST(SocketReader, RefusedConnectionIsATimeoutFault) {
   OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
-  Reader reader;
+  ShortMetadataReader reader;
   orvex.Serve(reader);
   orvex.server.Stop();  // nothing listens on its port any more
   ExpectFault([&] { reader.FindDataProducersByDeviceId(1); }, -1, "Servlet timeout.");
@@ -103,7 +104,7 @@ TEST(SocketReader, RefusedConnectionIsATimeoutFault) {
 
 TEST(SocketReader, SilenceAndADripTimeOutButATrickleWithinTheTimeoutIsRead) {
   OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
-  Reader reader;
+  ShortMetadataReader reader;
   orvex.Serve(reader);
   reader.Timeout = 1;
   orvex.server.Enqueue(ScriptedReply::Silent());
@@ -131,7 +132,7 @@ TEST(SocketReader, SilenceAndADripTimeOutButATrickleWithinTheTimeoutIsRead) {
 
 TEST(SocketReader, AbortFromTheEventLoopEndsTheWaitPromptly) {
   OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
-  Reader reader;
+  ShortMetadataReader reader;
   orvex.Serve(reader);
   orvex.server.Enqueue(ScriptedReply::Silent());
   auto start = Clock::now();
@@ -149,7 +150,7 @@ TEST(SocketReader, AbortFromTheEventLoopEndsTheWaitPromptly) {
 
 TEST(SocketReader, NoNetworkFailsBeforeAnyConnection) {
   OrvexTestServer orvex(20s);  // time-outs of a few seconds at most
-  Reader reader;
+  ShortMetadataReader reader;
   orvex.Serve(reader);
   reader.NResults = 3;
   fw::System::Network::SetIsConnectedOverride(false);
@@ -160,10 +161,10 @@ TEST(SocketReader, NoNetworkFailsBeforeAnyConnection) {
 
 TEST(SocketReader, ServerComesFromTheEnvironmentWhenGiven) {
   ::setenv("MARVIST_ORVEX_SERVER", "127.0.0.1:1", 1);
-  EXPECT_EQ("127.0.0.1:1", Reader().Server);
+  EXPECT_EQ("127.0.0.1:1", ShortMetadataReader().Server);
   ::unsetenv("MARVIST_ORVEX_SERVER");
-  EXPECT_NE("127.0.0.1:1", Reader().Server);
-  EXPECT_FALSE(Reader().Server.empty());
+  EXPECT_NE("127.0.0.1:1", ShortMetadataReader().Server);
+  EXPECT_FALSE(ShortMetadataReader().Server.empty());
 }
 
 TEST(SocketReader, FaultNamesDecode) {

@@ -5,13 +5,18 @@
 #include "framework/core/Clock.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Text.h"
+#include "app/datasystem/tests/DataSystemTestSupport.h"
 
 namespace marvist {
 namespace {
 
-using namespace Utility;
+using testing::kNov1st2010;
 
-constexpr double kNov1st2010 = 3371414400.0;  // 2010-11-01 00:00:00 GMT in framework seconds
+using marvist::Utility::CreateDateFromGMT8601String;
+using marvist::Utility::CreateDateFromOrvexDateTime;
+using marvist::Utility::CreateDateFromSQLDateTime;
+using marvist::Utility::CreateGMT8601StringFromDate;
+using marvist::Utility::OrvexDateTimeSeconds;
 
 struct Expected {
   int32_t year, month, day, hour, minute, second;

@@ -38,7 +38,7 @@ std::vector<std::vector<double>> RawValues(const Fixtures& fixtures, int device)
   return rows;
 }
 
-std::string FourDecimals(double value) {
+std::string PrintedFourDecimals(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.4f", value);
   std::string out = text;
@@ -82,7 +82,7 @@ TEST(pHOrvexReader, ImportsTheDemoDataOfAllNineInstruments) {
   const auto mean = [&](std::size_t first, std::size_t count, int column, double offset) {
     double sum = 0;
     for (std::size_t k = first; k < first + count; ++k) sum += raw[k][column] - offset;
-    return FourDecimals(sum / count);
+    return PrintedFourDecimals(sum / count);
   };
   const auto voltage = ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::SensorVoltage);
   const auto ph = ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::PH);
