@@ -1,15 +1,22 @@
 #pragma once
-// Read access to a calendar's shown month and cells for tests, and the moment
-// that the tests take as "now": 2010-10-20 12:00:00 GMT, a Wednesday.
+// Read access to a calendar's shown month and cells for tests, the moment
+// that the tests take as "now": 2010-10-20 12:00:00 GMT, a Wednesday, and
+// dates given in GMT.
 
 #include <array>
 #include <string>
 
 #include "app/ui/daterange/Calendar.h"
+#include "framework/core/Date.h"
+#include "framework/core/Ref.h"
 
 namespace marvist {
 
 constexpr double kTestNow = 1287576000.0;  // 2010-10-20 12:00:00 GMT
+
+inline fw::Ref<fw::Date> GMT(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
+  return fw::New<fw::Date>(y, m, d, h, mi, s, 0.0);
+}
 
 struct CalendarProbe {
   static int32_t Year(const Calendar& c) { return c.YearToShow; }

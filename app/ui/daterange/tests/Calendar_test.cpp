@@ -65,10 +65,6 @@ class CalendarTest : public ::testing::Test {
   RecordingCalendar& cal = *window.calendar;
 };
 
-fw::Ref<fw::Date> GMT(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
-  return fw::New<fw::Date>(y, m, d, h, mi, s, 0.0);
-}
-
 TEST_F(CalendarTest, GeometryFromTheDialogsStoredSize) {
   EXPECT_EQ(CalendarProbe::UnitH(cal), 15);
   EXPECT_EQ(CalendarProbe::UnitV(cal), 15);

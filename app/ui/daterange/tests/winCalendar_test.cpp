@@ -23,10 +23,6 @@
 namespace marvist {
 namespace {
 
-fw::Ref<fw::Date> GMT(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
-  return fw::New<fw::Date>(y, m, d, h, mi, s, 0.0);
-}
-
 // The middle of a calendar's day cell i (15-pixel cells).
 void ClickCell(Calendar& calendar, int cell) {
   fw::test::Click(calendar, (cell % 7) * 15 + 7, (cell / 7 + 2) * 15 + 7);

@@ -18,10 +18,8 @@
 namespace marvist::plottest {
 namespace {
 
-constexpr std::array<bool, 6> kAllPH = {true, true, true, true, true, true};
 constexpr std::array<bool, 6> kNoPH = {};
 constexpr std::array<bool, 2> kAllCTD = {true, true};
-constexpr std::array<bool, 2> kNoCTD = {};
 
 // Two probes (voltage and pH, 10 samples a minute apart), one CTD
 // temperature, a further CTD value, and the three ADCP velocities (6 samples

@@ -28,6 +28,10 @@
 
 namespace marvist::plottest {
 
+// Every pH series shown, and no CTD series.
+inline constexpr std::array<bool, 6> kAllPH = {true, true, true, true, true, true};
+inline constexpr std::array<bool, 2> kNoCTD = {};
+
 using shelltest::AddSeries;
 using shelltest::kNov1;
 using Type = pHRecordAdapter::Type;

@@ -18,9 +18,6 @@
 namespace marvist::plottest {
 namespace {
 
-constexpr std::array<bool, 6> kAllPH = {true, true, true, true, true, true};
-constexpr std::array<bool, 2> kNoCTD = {};
-
 // A logger file's kind of dataset: two thermistors, then per probe its
 // voltage and pH (rows samples a minute apart), and a further logger column
 // with fewer samples.
