@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 using orvexserver::SampleServer;
 using orvexserver::ScriptedReply;
 using orvexserver::TestDeadline;
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // A loopback port on which nothing listens.
 uint16_t ClosedPort() {
@@ -52,8 +52,8 @@ ScriptedReply Delayed(ScriptedReply reply, std::chrono::milliseconds delay) {
   return reply;
 }
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+double SecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
 TEST(HTTPSocket, SendsTheURLByteForByte) {
@@ -101,7 +101,7 @@ TEST(HTTPSocket, ReportsStatusOrNoneForEachWayAReplyEnds) {
     SampleServer server;
     server.Enqueue(c.reply);
     HTTPSocket socket;
-    auto start = Clock::now();
+    auto start = SteadyClock::now();
     std::string body = socket.Get("http://" + server.Address() + "/x", c.timeout);
     double seconds = SecondsSince(start);
     EXPECT_EQ(c.body, body);
@@ -140,7 +140,7 @@ TEST(HTTPSocket, CloseFromTheYieldPointEndsAWaitThatNeverTimesOut) {
   server.Enqueue(ScriptedReply::Silent());
   HTTPSocket socket;
   socket.Yield = true;
-  auto start = Clock::now();
+  auto start = SteadyClock::now();
   int yields = 0;
   bool connectedWhileWaiting = false;
   YieldHookScope scope([&] {
@@ -245,7 +245,7 @@ TEST(HTTPSocket, ADripIsCutAfterTheTimeoutPlusItsFlowAllowance) {
   server.Enqueue(ScriptedReply::Trickle("12345678", 1, 450ms));
   HTTPSocket socket;
   socket.MinimumBytesPerSecond = 64 * 1024;
-  auto start = Clock::now();
+  auto start = SteadyClock::now();
   std::string body = socket.Get("http://" + server.Address() + "/x", 1);
   double seconds = SecondsSince(start);
   EXPECT_EQ(HTTPSocket::kTimedOut, socket.LastErrorCode());
@@ -259,7 +259,7 @@ TEST(HTTPSocket, ADripIsCutAfterTheTimeoutPlusItsFlowAllowance) {
   // time-out: 3 MB at about 0.75 MB/s.
   std::string large(3 << 20, 'x');
   server.Enqueue(ScriptedReply::Trickle(large, 64 << 10, 80ms));
-  start = Clock::now();
+  start = SteadyClock::now();
   EXPECT_EQ(large.size(), socket.Get("http://" + server.Address() + "/y", 1).size());
   EXPECT_EQ(HTTPSocket::kNoError, socket.LastErrorCode());
   EXPECT_GT(SecondsSince(start), 1.5);

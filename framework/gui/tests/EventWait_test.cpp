@@ -25,7 +25,7 @@
 namespace fw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // A loopback port that takes connections and never answers: a request to it
 // waits until something ends it or its time-out expires.
@@ -69,7 +69,7 @@ class LoopTurns {
   QTimer timer_;
 };
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(SteadyClock::time_point start) { return std::chrono::duration<double>(SteadyClock::now() - start).count(); }
 
 // On the event thread: the events that come while the request waits are
 // handled, one of them ends the request, and a request made after Quit ends
@@ -86,7 +86,7 @@ TEST(EventWait, ARequestOnTheEventThreadHandlesEventsWhileItWaits) {
     HTTPSocket socket;
     socket.Yield = true;
     const LoopTurns turns;
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     QTimer::singleShot(1000, [&] { c.event(socket); });
     socket.Get(server.URL(), 10);
     const double seconds = SecondsSince(start);
@@ -121,7 +121,7 @@ TEST(EventWait, ClosingTheLastWindowEndsAWaitingRequestAndTheLoop) {
     socket.Get(server.URL(), 10);
     ended = socket.LastErrorCode();
   });
-  const auto start = Clock::now();
+  const auto start = SteadyClock::now();
   RunEventLoop();
   EXPECT_EQ(ended, HTTPSocket::kClosed);
   EXPECT_LT(SecondsSince(start), 5.0);
