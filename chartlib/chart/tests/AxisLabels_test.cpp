@@ -17,17 +17,16 @@
 namespace pv {
 namespace {
 
-using test::kNov1st2010;
+using test::kDay;
 using test::kMar15th2007;
 using test::kMinute;
-using test::kDay;
-using test::kBottom;
-using test::kLeft;
-
+using test::kNov1st2010;
 // Chart times from Python's datetime: (datetime(...) - datetime(1, 1, 1)).total_seconds().
 // 1 March 2007 ... 1 February 2008.
 const std::vector<double> kMonths = {63308304000, 63310982400, 63313574400, 63316252800, 63318844800, 63321523200,
                                      63324201600, 63326793600, 63329472000, 63332064000, 63334742400, 63337420800};
+using test::kBottom;
+using test::kLeft;
 constexpr int kFixed = kLabelTextFixed, kScale = kLabelScaleTick;
 
 std::vector<std::string> texts(const std::vector<std::string>& start, int count, const std::function<std::string(int)>& f)

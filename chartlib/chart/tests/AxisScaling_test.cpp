@@ -12,17 +12,17 @@
 namespace pv {
 namespace {
 
-using test::kNov1st2010;
-using test::kMar15th2007;
-using test::kMinute;
-using test::kDay;
-using test::kBottom;
-using test::kLeft;
-
 // Chart times from Python's datetime (proleptic Gregorian, seconds since
 // 0001-01-01): (datetime(y, m, d) - datetime(1, 1, 1)).total_seconds().
+using test::kMar15th2007;
+using test::kNov1st2010;
 constexpr double kJan1st[] = {63303206400, 63334742400, 63366364800, 63397900800};  // 2007-2010
 constexpr double kJul1st[] = {63318844800, 63350467200, 63382003200, 63413539200};  // 2007-2010
+using test::kDay;
+using test::kMinute;
+
+using test::kBottom;
+using test::kLeft;
 
 std::vector<double> series(double first, double step, int count)
 {

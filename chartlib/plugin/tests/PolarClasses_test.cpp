@@ -24,13 +24,7 @@ using fw::plugin::HostObject;
 using fw::plugin::PluginException;
 using fw::plugin::PluginHost;
 using fw::plugin::Value;
-using pv::plugin::PolarChartBinding;
-using pv::plugin::wrapPolarAreaLayer;
-using pv::plugin::wrapPolarLineLayer;
-using pv::plugin::wrapPolarSplineAreaLayer;
-using pv::plugin::wrapPolarSplineLineLayer;
-using pv::plugin::wrapPolarVectorLayer;
-using pv::plugin::wrapAngularAxis;
+
 using capitest::kBlue;
 using capitest::kRed;
 using capitest::kTransparent;
@@ -150,20 +144,20 @@ protected:
 
     // An engine chart of 300 x 300, centre (150, 150), radius 100, radius
     // scale 0 to 10, held by a binding as the chart class would hold it.
-    PolarChartBinding* newChart()
+    pv::plugin::PolarChartBinding* newChart()
     {
         PolarChart* c = CPolarChart_create(300, 300, kWhite, kTransparent, 0);
         CPolarChart_setPlotArea(c, 150, 150, 100, kWhite, kTransparent, 1);
         CAxis_setLinearScale(CPolarChart_radialAxis(c), 0, 10, 2, 0);
-        charts.emplace_back(new PolarChartBinding(c));
+        charts.emplace_back(new pv::plugin::PolarChartBinding(c));
         return charts.back().get();
     }
     template <class Binding, class Handle>
-    HostObject wrap(PolarChartBinding* chart, Handle* layer, PluginObject (*factory)(Binding*, PluginObject))
+    HostObject wrap(pv::plugin::PolarChartBinding* chart, Handle* layer, PluginObject (*factory)(Binding*, PluginObject))
     {
         return HostObject::Adopt(factory(chart->owned.make<Binding>(layer), nullptr));
     }
-    static std::string png(PolarChartBinding* chart)
+    static std::string png(pv::plugin::PolarChartBinding* chart)
     {
         const char* data = nullptr;
         int length = 0;
@@ -176,7 +170,7 @@ protected:
     }
 
     std::unique_ptr<PluginHost> host;
-    std::vector<std::unique_ptr<PolarChartBinding>> charts;
+    std::vector<std::unique_ptr<pv::plugin::PolarChartBinding>> charts;
 };
 
 const std::vector<double> kRadii = {4, 6, 8, 5, 7, 3};
@@ -184,11 +178,11 @@ const std::vector<double> kAngles = {0, 60, 120, 180, 240, 300};
 
 TEST_F(PolarClasses, LayerMethodsReachTheEngineAsTheirExportsDo)
 {
-    PolarChartBinding* viaHost = newChart();
-    PolarChartBinding* viaExports = newChart();
+    pv::plugin::PolarChartBinding* viaHost = newChart();
+    pv::plugin::PolarChartBinding* viaExports = newChart();
     const double one[] = {1};
     HostObject line = wrap(viaHost, CPolarChart_addLineLayer(viaHost->polarChart, one, 1, kBlue, nullptr),
-                           &wrapPolarLineLayer);
+                           &pv::plugin::wrapPolarLineLayer);
     PolarLineLayer* twin = CPolarChart_addLineLayer(viaExports->polarChart, one, 1, kBlue, nullptr);
     PolarLayer* base = PolarLineLayer2PolarLayer(twin);
     ASSERT_FALSE(line.IsNil());
@@ -231,19 +225,19 @@ TEST_F(PolarClasses, LayerMethodsReachTheEngineAsTheirExportsDo)
 
 TEST_F(PolarClasses, KindsReachTheirOwnExports)
 {
-    PolarChartBinding* viaHost = newChart();
-    PolarChartBinding* viaExports = newChart();
+    pv::plugin::PolarChartBinding* viaHost = newChart();
+    pv::plugin::PolarChartBinding* viaExports = newChart();
     const double* r = kRadii.data();
     HostObject splineLine = wrap(viaHost, CPolarChart_addSplineLineLayer(viaHost->polarChart, r, 6, kRed, nullptr),
-                                 &wrapPolarSplineLineLayer);
+                                 &pv::plugin::wrapPolarSplineLineLayer);
     HostObject splineArea = wrap(viaHost, CPolarChart_addSplineAreaLayer(viaHost->polarChart, r, 6, 0x8000FF00, nullptr),
-                                 &wrapPolarSplineAreaLayer);
+                                 &pv::plugin::wrapPolarSplineAreaLayer);
     HostObject area = wrap(viaHost, CPolarChart_addAreaLayer(viaHost->polarChart, r, 6, 0x80FF00FF, nullptr),
-                           &wrapPolarAreaLayer);
+                           &pv::plugin::wrapPolarAreaLayer);
     const double len[] = {20, 30, 25, 15, 20, 35}, dir[] = {0, 45, 90, 135, 180, 225};
     HostObject vector = wrap(viaHost, CPolarChart_addVectorLayer(viaHost->polarChart, r, 6, nullptr, 0, len, 6, dir, 6,
                                                                   0, kBlue, "wind"),
-                             &wrapPolarVectorLayer);
+                             &pv::plugin::wrapPolarVectorLayer);
     PolarSplineLineLayer* twinLine = CPolarChart_addSplineLineLayer(viaExports->polarChart, r, 6, kRed, nullptr);
     PolarSplineAreaLayer* twinArea = CPolarChart_addSplineAreaLayer(viaExports->polarChart, r, 6, 0x8000FF00, nullptr);
     PolarAreaLayer* twinPlain = CPolarChart_addAreaLayer(viaExports->polarChart, r, 6, 0x80FF00FF, nullptr);
@@ -272,11 +266,11 @@ TEST_F(PolarClasses, KindsReachTheirOwnExports)
     EXPECT_EQ(png(viaHost), png(viaExports));
 
     // The other forms on two fresh charts.
-    PolarChartBinding* hostShapes = newChart();
-    PolarChartBinding* exportShapes = newChart();
+    pv::plugin::PolarChartBinding* hostShapes = newChart();
+    pv::plugin::PolarChartBinding* exportShapes = newChart();
     HostObject shaped = wrap(hostShapes, CPolarChart_addVectorLayer(hostShapes->polarChart, r, 6, nullptr, 0, len, 6,
                                                                     dir, 6, 0, kBlue, nullptr),
-                             &wrapPolarVectorLayer);
+                             &pv::plugin::wrapPolarVectorLayer);
     PolarVectorLayer* twinShaped =
         CPolarChart_addVectorLayer(exportShapes->polarChart, r, 6, nullptr, 0, len, 6, dir, 6, 0, kBlue, nullptr);
     const std::vector<int32_t> head = {0, 0, -6, -12, 6, -12}, stem = {-2, 0, 2, 0, 2, 100, -2, 100};
@@ -294,11 +288,11 @@ TEST_F(PolarClasses, KindsReachTheirOwnExports)
 
 TEST_F(PolarClasses, AngularAxisMethodsReachTheEngineAsTheirExportsDo)
 {
-    PolarChartBinding* viaHost = newChart();
-    PolarChartBinding* viaExports = newChart();
+    pv::plugin::PolarChartBinding* viaHost = newChart();
+    pv::plugin::PolarChartBinding* viaExports = newChart();
     CPolarChart_addLineLayer(viaHost->polarChart, kRadii.data(), 6, kRed, nullptr);
     CPolarChart_addLineLayer(viaExports->polarChart, kRadii.data(), 6, kRed, nullptr);
-    HostObject axis = wrap(viaHost, CPolarChart_angularAxis(viaHost->polarChart), &wrapAngularAxis);
+    HostObject axis = wrap(viaHost, CPolarChart_angularAxis(viaHost->polarChart), &pv::plugin::wrapAngularAxis);
     AngularAxis* twin = CPolarChart_angularAxis(viaExports->polarChart);
     ASSERT_FALSE(axis.IsNil());
 
@@ -335,12 +329,12 @@ TEST_F(PolarClasses, AngularAxisMethodsReachTheEngineAsTheirExportsDo)
 
 TEST_F(PolarClasses, LeftOutAndNilArgumentsTakeTheirDefaults)
 {
-    PolarChartBinding* viaHost = newChart();
-    PolarChartBinding* viaExports = newChart();
+    pv::plugin::PolarChartBinding* viaHost = newChart();
+    pv::plugin::PolarChartBinding* viaExports = newChart();
     CBaseChart_addLegend(viaHost->baseChart, 5, 5, true, nullptr, 10);
     CBaseChart_addLegend(viaExports->baseChart, 5, 5, true, nullptr, 10);
     HostObject layer = wrap(viaHost, CPolarChart_addLineLayer(viaHost->polarChart, nullptr, 0, kBlue, "old"),
-                            &wrapPolarLineLayer);
+                            &pv::plugin::wrapPolarLineLayer);
     PolarLayer* twin = PolarLineLayer2PolarLayer(CPolarChart_addLineLayer(viaExports->polarChart, nullptr, 0, kBlue, "old"));
     call(key::setData, layer, {kRadii});  // colour -1, the default name: null
     CPolarLayer_setData(twin, kRadii.data(), 6, -1, nullptr);
@@ -410,13 +404,13 @@ TEST_F(PolarClasses, ObjectsWithoutAnEngineObjectRaiseNotInitialised)
 // bindings stay with the chart, the objects go (the sanitizers watch).
 TEST_F(PolarClasses, MadeCalledAndDroppedInALoop)
 {
-    PolarChartBinding* chart = newChart();
+    pv::plugin::PolarChartBinding* chart = newChart();
     for (int i = 0; i < 200; ++i) {
         HostObject layer = wrap(chart, CPolarChart_addLineLayer(chart->polarChart, kRadii.data(), 6, -1, nullptr),
-                                &wrapPolarLineLayer);
+                                &pv::plugin::wrapPolarLineLayer);
         call(key::setAngles, layer, {kAngles});
         call(key::setMap, layer, {"u.html"});
-        HostObject axis = wrap(chart, CPolarChart_angularAxis(chart->polarChart), &wrapAngularAxis);
+        HostObject axis = wrap(chart, CPolarChart_angularAxis(chart->polarChart), &pv::plugin::wrapAngularAxis);
         call(key::textLabels, axis, {strings({"a", "b"})});
         EXPECT_EQ(layer.ReferenceCount(), 1);
     }
@@ -431,7 +425,7 @@ TEST_F(PolarClasses, ChartMethodsReachTheEngineAsTheirExportsDo)
     HostObject chart = host->New("VxPolarChartQb");
     call(key::constructor, chart, {360, 320, kWhite, kTransparent});
     call(key::constructor, chart, {100, 100});  // a second call keeps the first chart
-    PolarChartBinding* twin = newChart();
+    pv::plugin::PolarChartBinding* twin = newChart();
     CBaseChart_destroy(twin->baseChart);
     twin->baseChart = PolarChart2BaseChart(twin->polarChart = CPolarChart_create(360, 320, kWhite, kTransparent, 0));
     PolarChart* c = twin->polarChart;
