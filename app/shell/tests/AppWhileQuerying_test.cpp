@@ -29,7 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using shell::App;
-using shell::MainWindow;
 using Clock = std::chrono::steady_clock;
 using Captions = std::vector<std::string>;
 
@@ -87,7 +86,7 @@ bool Choose(const std::string& item) { return shell::MenuBar1::Instance()->Child
 TEST_F(AppTest, StopClickedWhileARequestWaitsEndsTheQueryWithinASecond) {
   DemoServer server(300ms);  // the first CTD alone takes 1.5 s
   app->abort();              // before any import: nothing to stop
-  MainWindow& window = Window();
+  shell::MainWindow& window = Window();
   ASSERT_TRUE(fw::test::ShowAndActivate(window));
   const fw::Ref<fw::Picture> idle = fw::test::Grab(window);
   struct Case {
@@ -276,7 +275,7 @@ TEST_F(AppTest, WhatTheUserDoesWhileTheQueryWaitsIsSafe) {
        false},
       {"close the window", [] { return true; },
        [&] {
-         MainWindow& closed = Window();
+         shell::MainWindow& closed = Window();
          closed.Close();
          return !closed.Visible();
        },

@@ -28,11 +28,10 @@ namespace marvist::shelltest {
 namespace {
 
 using shell::App;
-using shell::MainWindow;
 
 TEST_F(AppTest, StartupQueryFillsTheWindowFromTheDataSystem) {
   DemoServer server;
-  MainWindow& window = Window();
+  shell::MainWindow& window = Window();
   std::vector<std::string> seen;  // progress as the import goes
   const fw::YieldHook previous = fw::SetYieldHook([&] {
     const std::string state = window.pbTimeSecs->Visible() ? "shown" : "hidden";

@@ -23,7 +23,6 @@ namespace marvist::shelltest {
 namespace {
 
 using shell::App;
-using shell::MainWindow;
 
 const fs::path kGolden = fs::path(PV_SOURCE_DIR) / "app/shell/tests/golden/outputs";
 

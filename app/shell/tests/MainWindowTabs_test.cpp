@@ -217,7 +217,7 @@ TEST_F(WindowTest, ProgressShowsAndHidesLabelBarAndStopTogether) {
 TEST_F(WindowTest, StopSetsTheAbortFlagUntilTheNextDataset) {
   window.pbAbort->Push();
   EXPECT_TRUE(window.bAbort);
-  EXPECT_TRUE(MainWindow().bAbort);  // what the import reads
+  EXPECT_TRUE(marvist::MainWindow().bAbort);  // what the import reads
   window.setData(fw::New<pHDataset>());
   EXPECT_FALSE(window.bAbort);
   EXPECT_EQ(Captions(), Tabs{});  // an empty dataset: no tab

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "chartlib/capi/PlotvaneApi.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 namespace capitest {
 

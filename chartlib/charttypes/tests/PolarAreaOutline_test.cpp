@@ -24,7 +24,7 @@
 namespace pv {
 namespace {
 
-constexpr int kSide = 240;
+constexpr int kChartSide = 240;
 
 // Counts the corners of each polygon, then draws it.
 class CornerRecorder : public DrawAreaImpl {
@@ -71,8 +71,8 @@ protected:
     void SetUp() override
     {
         setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
-        chart.reset(createPolarChart(kSide, kSide, 0xFFFFFF));
-        chart->setPlotArea(kSide / 2, kSide / 2, 100);
+        chart.reset(createPolarChart(kChartSide, kChartSide, 0xFFFFFF));
+        chart->setPlotArea(kChartSide / 2, kChartSide / 2, 100);
         chart->radialAxis()->setLinearScale(0, 35, 5);
         chart->layout();
     }
@@ -91,7 +91,7 @@ protected:
     // Any layer's shape through the radii at even angles, on a fresh surface.
     void paint(PolarLayerImpl& l, const std::vector<double>& r, uint32_t colour, DrawAreaImpl& surface)
     {
-        surface.setSize(kSide, kSide, 0xFFFFFF);
+        surface.setSize(kChartSide, kChartSide, 0xFFFFFF);
         const int n = static_cast<int>(r.size());
         std::vector<double> angles(r.size());
         for (int i = 0; i < n; ++i) angles[static_cast<std::size_t>(i)] = 360.0 * i / n;
@@ -118,7 +118,7 @@ protected:
     static void drawWhole(DrawAreaImpl& surface, const std::vector<PolarLayerImpl::PlottedPoint>& points,
                           uint32_t edge, uint32_t fill)
     {
-        surface.setSize(kSide, kSide, 0xFFFFFF);
+        surface.setSize(kChartSide, kChartSide, 0xFFFFFF);
         std::vector<double> x, y;
         for (const auto& p : points) {
             x.push_back(p.x);
@@ -131,7 +131,7 @@ protected:
     // Every edge of the outline seven pixels wide, in black on white.
     static void drawBand(DrawAreaImpl& band, const std::vector<PolarLayerImpl::PlottedPoint>& points)
     {
-        band.setSize(kSide, kSide, 0xFFFFFF);
+        band.setSize(kChartSide, kChartSide, 0xFFFFFF);
         band.setAntiAlias(false, 0);
         for (std::size_t k = 0; k < points.size(); ++k) {
             const auto& from = points[k];
@@ -147,8 +147,8 @@ protected:
         b.resolvePixels();
         band.resolvePixels();
         int off = 0;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
+        for (int y = 0; y < kChartSide; ++y)
+            for (int x = 0; x < kChartSide; ++x)
                 if (a.getPixel(x, y) != b.getPixel(x, y) && band.getPixel(x, y) != 0x000000) ++off;
         return off;
     }
@@ -158,32 +158,32 @@ protected:
     static int enclosedBackground(DrawAreaImpl& surface)
     {
         surface.resolvePixels();
-        std::vector<char> reached(kSide * kSide, 0);
+        std::vector<char> reached(kChartSide * kChartSide, 0);
         std::vector<int> open;
         const auto visit = [&](int x, int y) {
-            if (x < 0 || y < 0 || x >= kSide || y >= kSide || reached[y * kSide + x]) return;
+            if (x < 0 || y < 0 || x >= kChartSide || y >= kChartSide || reached[y * kChartSide + x]) return;
             if (surface.getPixel(x, y) != 0xFFFFFF) return;
-            reached[y * kSide + x] = 1;
-            open.push_back(y * kSide + x);
+            reached[y * kChartSide + x] = 1;
+            open.push_back(y * kChartSide + x);
         };
-        for (int k = 0; k < kSide; ++k) {
+        for (int k = 0; k < kChartSide; ++k) {
             visit(k, 0);
-            visit(k, kSide - 1);
+            visit(k, kChartSide - 1);
             visit(0, k);
-            visit(kSide - 1, k);
+            visit(kChartSide - 1, k);
         }
         while (!open.empty()) {
             const int at = open.back();
             open.pop_back();
-            visit(at % kSide - 1, at / kSide);
-            visit(at % kSide + 1, at / kSide);
-            visit(at % kSide, at / kSide - 1);
-            visit(at % kSide, at / kSide + 1);
+            visit(at % kChartSide - 1, at / kChartSide);
+            visit(at % kChartSide + 1, at / kChartSide);
+            visit(at % kChartSide, at / kChartSide - 1);
+            visit(at % kChartSide, at / kChartSide + 1);
         }
         int enclosed = 0;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                if (!reached[y * kSide + x] && surface.getPixel(x, y) == 0xFFFFFF) ++enclosed;
+        for (int y = 0; y < kChartSide; ++y)
+            for (int x = 0; x < kChartSide; ++x)
+                if (!reached[y * kChartSide + x] && surface.getPixel(x, y) == 0xFFFFFF) ++enclosed;
         return enclosed;
     }
 
@@ -214,8 +214,8 @@ protected:
         a.resolvePixels();
         b.resolvePixels();
         Difference d;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kChartSide; ++y)
+            for (int x = 0; x < kChartSide; ++x) {
                 const uint32_t p = a.getPixel(x, y), q = b.getPixel(x, y);
                 if (p == q) continue;
                 ++d.pixels;

@@ -1,7 +1,7 @@
 // Expected outlines are worked by hand from the outline rules (thick lines)
 // or by Python's math module (arcs, in the comments).
 #include "chartlib/imagemap/HotSpotOutline.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 #include "chartlib/imagemap/tests/OutlineValues.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/imagemap/HotSpotOutline.h"
 #include "chartlib/text/TemplateExpander.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
 namespace {

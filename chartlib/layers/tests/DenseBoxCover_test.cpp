@@ -19,7 +19,7 @@
 #include "chartlib/layers/BoxWhiskerLayer.h"
 #include "chartlib/layers/CandleStickLayer.h"
 #include "chartlib/layers/HLOCLayer.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {

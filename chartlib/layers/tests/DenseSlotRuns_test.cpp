@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/layers/DenseSlotRuns.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
 namespace {

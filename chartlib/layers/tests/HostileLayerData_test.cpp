@@ -26,7 +26,7 @@
 #include "chartlib/layers/StepLineLayer.h"
 #include "chartlib/layers/TrendLayer.h"
 #include "chartlib/layers/VectorLayer.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 #include "chartlib/layers/tests/LayerTestSupport.h"
 
 namespace pv {

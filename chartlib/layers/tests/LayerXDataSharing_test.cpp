@@ -15,7 +15,7 @@
 #include "chartlib/engine/tests/ProcessStatus.h"
 #include "chartlib/layers/LayerImpl.h"
 #include "chartlib/layers/LineLayer.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
 namespace {

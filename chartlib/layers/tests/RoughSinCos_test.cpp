@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/layers/RoughSinCos.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
 namespace {

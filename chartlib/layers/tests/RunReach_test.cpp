@@ -11,7 +11,7 @@
 
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/RunReach.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
 namespace {

@@ -6,7 +6,7 @@
 #include "chartlib/utility/ArrayMath.h"
 #include "chartlib/utility/ItemLoops.h"
 #include "chartlib/utility/tests/RunArrayMath.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 #include <gtest/gtest.h>
 

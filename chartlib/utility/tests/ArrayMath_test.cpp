@@ -5,7 +5,7 @@
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/utility/ArrayMath.h"
 #include "chartlib/utility/tests/RunArrayMath.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 #include <gtest/gtest.h>
 

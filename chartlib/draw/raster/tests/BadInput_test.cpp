@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "chartlib/draw/raster/CoverageMask.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
-#include "chartlib/testsupport/NumericConstants.h"
+#include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
 namespace {
