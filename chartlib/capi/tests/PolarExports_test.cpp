@@ -36,7 +36,7 @@ PolarChartPtr makePolarChart()
     return c;
 }
 
-int pixel(PolarChart* c, int x, int y)
+int polarPixel(PolarChart* c, int x, int y)
 {
     return CDrawArea_getPixel(CBaseChart_makeChart3(PolarChart2BaseChart(c)), x, y) & 0xFFFFFF;
 }
@@ -60,9 +60,9 @@ TEST(PolarExports, ChartSettingsAndCoordinates)
     CPolarChart_setGridStyle(c.get(), false, true);
     // The ring of radius 50 in red, drawn as a closed square through the
     // four items (the grid is a circle, the layer a polygon).
-    EXPECT_EQ(pixel(c.get(), 150, 100), kRed);
-    EXPECT_EQ(pixel(c.get(), 175, 125), kRed);
-    EXPECT_EQ(pixel(c.get(), 150, 130), 0xE0E0E0);
+    EXPECT_EQ(polarPixel(c.get(), 150, 100), kRed);
+    EXPECT_EQ(polarPixel(c.get(), 175, 125), kRed);
+    EXPECT_EQ(polarPixel(c.get(), 150, 130), 0xE0E0E0);
     const char* map = CBaseChart_getHTMLImageMap(PolarChart2BaseChart(c.get()), "p.html", "", "", 0, 0);
     ASSERT_NE(map, nullptr);
     EXPECT_NE(std::strstr(map, "coords=\"145,95,155,105\""), nullptr) << map;
@@ -125,8 +125,8 @@ TEST(PolarExports, VectorLayerArguments)
     PolarVectorLayer* v = CPolarChart_addVectorLayer(c.get(), r, 1, a, 1, len, 1, dir, 1, 0, kRed, "wind");
     ASSERT_NE(v, nullptr);
     // From (200, 150) straight up for 30 pixels.
-    EXPECT_EQ(pixel(c.get(), 200, 135), kRed);
-    EXPECT_EQ(pixel(c.get(), 215, 135), kWhite);
+    EXPECT_EQ(polarPixel(c.get(), 200, 135), kRed);
+    EXPECT_EQ(polarPixel(c.get(), 215, 135), kWhite);
     CPolarVectorLayer_setVector(v, len, 1, dir, 1, 0);
     CPolarVectorLayer_setIconSize(v, 10, 20);
     EXPECT_NE(PolarVectorLayer2PolarLayer(v), nullptr);
@@ -145,7 +145,7 @@ TEST(PolarExports, ArrowStyleShapesTheDrawnArrow)
         const double r[] = {5}, a[] = {90}, len[] = {arrowcases::kArrowLength}, dir[] = {0};
         PolarVectorLayer* v = CPolarChart_addVectorLayer(c.get(), r, 1, a, 1, len, 1, dir, 1, 0, kRed, "wind");
         arrowcases::applyStyle(exports, v, style);
-        return std::function<int(int, int)>([&c](int px, int py) { return pixel(c.get(), px, py); });
+        return std::function<int(int, int)>([&c](int px, int py) { return polarPixel(c.get(), px, py); });
     });
 }
 
@@ -165,10 +165,10 @@ TEST(PolarExports, AngularAxisLabelsZonesAndMaps)
     CPolarChart_addLineLayer(c.get(), data, 4, kTransparent, "");
     // The spokes make a square grid: the zones are bands between its
     // sides (|dx| + |dy| is the distance they measure).
-    EXPECT_EQ(pixel(c.get(), 170, 100), kRed);   // in the first quarter
-    EXPECT_EQ(pixel(c.get(), 120, 180), kBlue);  // the band of the third quarter, 20 to 80
-    EXPECT_EQ(pixel(c.get(), 145, 158), kWhite);  // inside its inner side
-    EXPECT_EQ(pixel(c.get(), 130, 220), kWhite);  // outside its outer side
+    EXPECT_EQ(polarPixel(c.get(), 170, 100), kRed);   // in the first quarter
+    EXPECT_EQ(polarPixel(c.get(), 120, 180), kBlue);  // the band of the third quarter, 20 to 80
+    EXPECT_EQ(polarPixel(c.get(), 145, 158), kWhite);  // inside its inner side
+    EXPECT_EQ(polarPixel(c.get(), 130, 220), kWhite);  // outside its outer side
     const std::string labels = CAngularAxis_getHTMLImageMap(axis, "a.html", "{label}", "", 0, 0);
     EXPECT_NE(labels.find("a.html?W"), std::string::npos);
     EXPECT_EQ(labels.find("NE"), std::string::npos);

@@ -31,7 +31,7 @@ Pyramid pyramid(int w = 300, int h = 300) {
 
 PyramidLayerImpl& layer(PyramidChartImpl& c, int i) { return *static_cast<PyramidLayerImpl*>(c.getLayer(i)); }
 
-std::string text(TextBoxTemplate& box) {
+std::string boxText(TextBoxTemplate& box) {
     const char* t = box.getText();
     return t ? t : "<null>";
 }
@@ -111,24 +111,24 @@ TEST(PyramidChart, LabelTemplatesAndSentinels) {
     c->setData(data, 3, labels, 3);
     c->setCenterLabel("{label}:{percent}");
     c->setRightLabel("{index}={value|1} {percent|0}%");
-    EXPECT_EQ(text(*layer(*c, 0).centerLabel), "A:25.00");
-    EXPECT_EQ(text(*layer(*c, 2).centerLabel), "C:50.00");
-    EXPECT_EQ(text(*layer(*c, 1).rightLabel), "1=1.0 25%");
+    EXPECT_EQ(boxText(*layer(*c, 0).centerLabel), "A:25.00");
+    EXPECT_EQ(boxText(*layer(*c, 2).centerLabel), "C:50.00");
+    EXPECT_EQ(boxText(*layer(*c, 1).rightLabel), "1=1.0 25%");
     layer(*c, 1).setCenterLabel("{none}");
-    EXPECT_EQ(text(*layer(*c, 1).centerLabel), "<null>");
-    EXPECT_EQ(text(*layer(*c, 0).centerLabel), "A:25.00");
+    EXPECT_EQ(boxText(*layer(*c, 1).centerLabel), "<null>");
+    EXPECT_EQ(boxText(*layer(*c, 0).centerLabel), "A:25.00");
     layer(*c, 0).setCenterLabel("{skip}", "arialbd.ttf");
-    EXPECT_EQ(text(*layer(*c, 0).centerLabel), "A:25.00");
+    EXPECT_EQ(boxText(*layer(*c, 0).centerLabel), "A:25.00");
     EXPECT_EQ(layer(*c, 0).centerLabel->getFontName(), "arialbd.ttf");
     EXPECT_EQ(layer(*c, 2).centerLabel->getFontName(), c->centerPrototype.getFontName());
     // The setter with its defaults empties the chart's template.
     c->setRightLabel();
-    EXPECT_EQ(text(*layer(*c, 1).rightLabel), "<null>");
+    EXPECT_EQ(boxText(*layer(*c, 1).rightLabel), "<null>");
     layer(*c, 2).setRightLabel("own {label}", "{skip}", 12, 0x112233);
-    EXPECT_EQ(text(*layer(*c, 2).rightLabel), "own C");
+    EXPECT_EQ(boxText(*layer(*c, 2).rightLabel), "own C");
     EXPECT_EQ(layer(*c, 2).rightLabel->getFontColor(), 0x112233u);
     layer(*c, 2).setRightLabel(nullptr);
-    EXPECT_EQ(text(*layer(*c, 2).rightLabel), "<null>");
+    EXPECT_EQ(boxText(*layer(*c, 2).rightLabel), "<null>");
     // A transparent font colour hides a label that has a text.
     c->setLeftLabel("x", "", -1, 0xFF000000u);
     EXPECT_FALSE(isLabelVisible(*layer(*c, 0).leftLabel));
@@ -137,7 +137,7 @@ TEST(PyramidChart, LabelTemplatesAndSentinels) {
     // With nothing drawable the percentages are 0, not a division by 0.
     const double zeros[] = {0, 0};
     c->setData(zeros, 2, labels, 2);
-    EXPECT_EQ(text(*layer(*c, 1).centerLabel), "B:0.00");
+    EXPECT_EQ(boxText(*layer(*c, 1).centerLabel), "B:0.00");
 }
 
 TEST(PyramidChart, LegendHasLayersWithLabelsExceptMissingOnes) {

@@ -22,7 +22,7 @@ bool stampAt(const std::string& s, std::size_t at)
     return true;
 }
 
-std::string text(BootLog& log)
+std::string logText(BootLog& log)
 {
     char buffer[BootLog::kSize];
     std::memset(buffer, 'x', sizeof buffer);
@@ -37,7 +37,7 @@ TEST(BootLog, LinesCarryALocalTimeStamp)
     log.put("");
     log.put(nullptr);
     log.put("second");
-    const std::string all = text(log);
+    const std::string all = logText(log);
     EXPECT_TRUE(stampAt(all, 0) && stampAt(all, 27)) << all;
     EXPECT_EQ(all.substr(21, 6), "first\n");
     EXPECT_EQ(all.substr(48), "second\n");
@@ -53,7 +53,7 @@ TEST(BootLog, MessagesAreCutToKeep32BytesFree)
     const std::string hundred(100, 'm');
     log.put(hundred.c_str());
     EXPECT_EQ(log.length(), 2000 + 21 + 16 + 1);
-    std::string all = text(log);
+    std::string all = logText(log);
     EXPECT_EQ(all.size(), 2038u);
     EXPECT_EQ(all.substr(2021), std::string(16, 'm') + "\n");
     log.put("dropped");

@@ -11,7 +11,7 @@
 
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/imagemap/HotSpotOutline.h"
-#include "chartlib/text/TemplateExpander.h"
+#include "chartlib/streamText/TemplateExpander.h"
 #include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
@@ -19,13 +19,13 @@ namespace {
 
 using pv::testing::kPi;
 
-std::string text(const ::qtz::ostrstream& s) { return std::string(reinterpret_cast<const char*>(s.data()), s.size()); }
+std::string streamText(const ::qtz::ostrstream& s) { return std::string(reinterpret_cast<const char*>(s.data()), s.size()); }
 
 std::string tag(const std::vector<int>& v, int dx, int dy, const char* href, const char* extra)
 {
     ::qtz::ostrstream out;
     writeAreaTag(out, static_cast<int>(v.size()), v.data(), dx, dy, href, extra);
-    return text(out);
+    return streamText(out);
 }
 
 TEST(ImageMapArea, ElementTexts)
@@ -70,7 +70,7 @@ TEST(ImageMapArea, CoordsTextAndItsElement)
     const std::string coords = areaCoordsText(static_cast<int>(v.size()), v.data(), 1, 2);
     ::qtz::ostrstream direct;
     EXPECT_TRUE(writeAreaCoords(direct, static_cast<int>(v.size()), v.data(), 1, 2));
-    EXPECT_EQ(coords, text(direct));
+    EXPECT_EQ(coords, streamText(direct));
     EXPECT_EQ(coords.substr(0, 37), "shape=\"poly\" coords=\"1000001,1000003,");
     EXPECT_EQ(coords.back(), '"');
 
@@ -83,7 +83,7 @@ TEST(ImageMapArea, CoordsTextAndItsElement)
 
     ::qtz::ostrstream out;
     writeAreaTagCoords(out, "shape=\"circle\" coords=\"5,5,3\"", "x.php", "title=\"c\"");
-    EXPECT_EQ(text(out), "<area shape=\"circle\" coords=\"5,5,3\" title=\"c\" href=\"x.php\">\n");
+    EXPECT_EQ(streamText(out), "<area shape=\"circle\" coords=\"5,5,3\" title=\"c\" href=\"x.php\">\n");
 }
 
 std::string expandOne(const std::string& tmpl, int mode, const std::string& value)
@@ -154,7 +154,7 @@ TEST(ImageMapArea, PythonHtmlParserReadsEveryArea)
     }
     const std::string path = std::string(PV_BINARY_DIR) + "/imagemap_areas.html";
     const std::string valuesPath = std::string(PV_BINARY_DIR) + "/imagemap_values.txt";
-    std::ofstream(path, std::ios::binary) << text(map);
+    std::ofstream(path, std::ios::binary) << streamText(map);
     std::ofstream(valuesPath, std::ios::binary) << values;
 
     const std::string command =

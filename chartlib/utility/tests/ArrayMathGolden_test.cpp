@@ -40,7 +40,7 @@ const Table& golden()
     return table;
 }
 
-const std::vector<double>& column(const std::string& name)
+const std::vector<double>& goldenColumn(const std::string& name)
 {
     auto it = golden().find(name);
     EXPECT_NE(it, golden().end()) << name;
@@ -93,37 +93,37 @@ TEST(ArrayMathGolden, MovingWindowsCountValidItemsOnly)
     cases.push_back({"rate:2", [](ArrayMath& a) { a.rate(2); }, 1e-12});
     cases.push_back({"expAvg:0.1", [](ArrayMath& a) { a.expAvg(0.1); }, 1e-12});
     cases.push_back({"expAvg:0.5", [](ArrayMath& a) { a.expAvg(0.5); }, 1e-12});
-    for (const WindowCase& c : cases) expectMatches(run(column("x"), c.op), column(c.name), c.tolerance, c.name);
-    expectMatches(run(column("z"), [](ArrayMath& a) { a.rate(1); }), column("rate:1"), 1e-12, "rate:1");
+    for (const WindowCase& c : cases) expectMatches(run(goldenColumn("x"), c.op), goldenColumn(c.name), c.tolerance, c.name);
+    expectMatches(run(goldenColumn("z"), [](ArrayMath& a) { a.rate(1); }), goldenColumn("rate:1"), 1e-12, "rate:1");
 }
 
 TEST(ArrayMathGolden, MovingCorrelationOverValidPairs)
 {
-    const std::vector<double>& y = column("y");
+    const std::vector<double>& y = goldenColumn("y");
     for (int n : {5, 30}) {
         const std::string name = "movCorr:" + std::to_string(n);
-        expectMatches(run(column("x"), [&](ArrayMath& a) { a.movCorr(n, {static_cast<int>(y.size()), y.data()}); }),
-                      column(name), 1e-7, name);
+        expectMatches(run(goldenColumn("x"), [&](ArrayMath& a) { a.movCorr(n, {static_cast<int>(y.size()), y.data()}); }),
+                      goldenColumn(name), 1e-7, name);
     }
 }
 
 TEST(ArrayMathGolden, PercentilesAndReductions)
 {
-    const std::vector<double>& x = column("x");
+    const std::vector<double>& x = goldenColumn("x");
     ArrayMath* a = createArrayMath(static_cast<int>(x.size()), x.data());
     const double ps[] = {0, 1, 25, 50, 62.5, 99, 100};
     std::vector<double> got;
     for (double p : ps) got.push_back(a->percentile(p));
-    expectMatches(got, column("percentile"), 1e-12, "percentile");
-    expectMatches({a->sum(), a->avg(), a->stdDev(), a->med(), a->max(), a->min()}, column("reductions"), 1e-9,
+    expectMatches(got, goldenColumn("percentile"), 1e-12, "percentile");
+    expectMatches({a->sum(), a->avg(), a->stdDev(), a->med(), a->max(), a->min()}, goldenColumn("reductions"), 1e-9,
                   "reductions");
     a->destroy();
 }
 
 TEST(ArrayMathGolden, AggregateMatchesGroupBy)
 {
-    const std::vector<double>& starts = column("groupStarts");
-    const std::vector<double>& src = column("src");
+    const std::vector<double>& starts = goldenColumn("groupStarts");
+    const std::vector<double>& src = goldenColumn("src");
     const std::vector<std::pair<int, double>> methods = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
                                                          {5, 0}, {6, 30}, {7, 0}, {8, 0}, {9, 0}};
     for (auto [method, param] : methods) {
@@ -133,14 +133,14 @@ TEST(ArrayMathGolden, AggregateMatchesGroupBy)
         std::vector<double> s = src;
         const auto r = a->aggregate({static_cast<int>(s.size()), s.data()}, method, param);
         EXPECT_EQ(r.data, s.data()) << "the result is the source's own storage";
-        expectMatches(std::vector<double>(r.data, r.data + r.count), column(name), 1e-9, name);
+        expectMatches(std::vector<double>(r.data, r.data + r.count), goldenColumn(name), 1e-9, name);
         a->destroy();
     }
 }
 
 TEST(ArrayMathGolden, LowessAgainstStatsmodels)
 {
-    const std::vector<double>& lx = column("lowessX");
+    const std::vector<double>& lx = goldenColumn("lowessX");
     struct Case {
         const char* name;
         double f;
@@ -149,8 +149,8 @@ TEST(ArrayMathGolden, LowessAgainstStatsmodels)
     };
     for (const Case& c : {Case{"lowess:0.25:0", 0.25, 0, 1e-9}, Case{"lowess:0.1:0", 0.1, 0, 1e-9},
                           Case{"lowess:0.3:2", 0.3, 2, 1e-9}})
-        expectMatches(run(column("lowessY"), [&](ArrayMath& a) { a.lowess2({static_cast<int>(lx.size()), lx.data()}, c.f, c.iterations); }),
-                      column(c.name), c.tolerance, c.name);
+        expectMatches(run(goldenColumn("lowessY"), [&](ArrayMath& a) { a.lowess2({static_cast<int>(lx.size()), lx.data()}, c.f, c.iterations); }),
+                      goldenColumn(c.name), c.tolerance, c.name);
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST(GifReader, TransparentIndexBecomesTransparentCell) {
 }
 
 // Bad files: the load fails and the surface keeps its size and pixels.
-void expectLoadFails(const std::vector<uint8_t>& bytes, const char* what) {
+void expectGifLoadFails(const std::vector<uint8_t>& bytes, const char* what) {
     test::ScratchDir dir;
     std::string path = dir.file("bad.gif");
     test::writeFile(path, bytes);
@@ -243,7 +243,7 @@ TEST(GifReader, BadFilesFailAndLeaveTheSurface) {
     const size_t data = descriptor + 10;
 
     for (size_t n = 0; n + 2 < good.size(); ++n)
-        expectLoadFails(std::vector<uint8_t>(good.begin(), good.begin() + long(n)), "truncated");
+        expectGifLoadFails(std::vector<uint8_t>(good.begin(), good.begin() + long(n)), "truncated");
 
     // Writes bytes over a copy of the good file.
     auto patched = [&good](size_t at, std::initializer_list<uint8_t> bytes) {
@@ -252,14 +252,14 @@ TEST(GifReader, BadFilesFailAndLeaveTheSurface) {
             copy.at(at++) = b;
         return copy;
     };
-    expectLoadFails(patched(descriptor + 5, {0, 0}), "zero width");
-    expectLoadFails(patched(descriptor + 5, {0xFF, 0xFF, 0xFF, 0xFF}), "65535 x 65535");
-    expectLoadFails(patched(data, {12}), "code size 12");
-    expectLoadFails(patched(3, {'9', '0'}), "version 90a");
+    expectGifLoadFails(patched(descriptor + 5, {0, 0}), "zero width");
+    expectGifLoadFails(patched(descriptor + 5, {0xFF, 0xFF, 0xFF, 0xFF}), "65535 x 65535");
+    expectGifLoadFails(patched(data, {12}), "code size 12");
+    expectGifLoadFails(patched(3, {'9', '0'}), "version 90a");
 
     // Two table entries (indexes 0 and 1) but index 2 or 3 in the data.
     for (uint8_t index : {2, 3})
-        expectLoadFails(handMadeGif(2, 1, 1, {1, index}, false, -1),
+        expectGifLoadFails(handMadeGif(2, 1, 1, {1, index}, false, -1),
                         index == 2 ? "index just past the table" : "index past the table");
 
     // Code 7 right after the clear code, while the next free code is 6.
@@ -269,10 +269,10 @@ TEST(GifReader, BadFilesFailAndLeaveTheSurface) {
     past[data + 2] = 0x3C;  // 3-bit codes: clear (4), then 7
     past.insert(past.begin() + long(data) + 3, {0x00, 0x3B});
     past.resize(data + 5);
-    expectLoadFails(past, "code past the table");
+    expectGifLoadFails(past, "code past the table");
 
     // No colour table at all.
-    expectLoadFails(patched(10, {uint8_t(good.at(10) & 0x7F)}), "no colour table");
+    expectGifLoadFails(patched(10, {uint8_t(good.at(10) & 0x7F)}), "no colour table");
 }
 
 }  // namespace

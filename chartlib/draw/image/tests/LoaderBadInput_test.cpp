@@ -35,16 +35,16 @@ void expectLoadFails(const char* extension, const std::vector<uint8_t>& bytes, c
     EXPECT_NE(std::string(jpeg.begin(), jpeg.end()).find("\xFF\xC2"), std::string::npos) << what;
 }
 
-void putBe32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+void putBe32At(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         b[at + size_t(i)] = uint8_t(v >> (24 - 8 * i));
 }
 
 // Sets the IHDR size and mends its CRC so that only the size is wrong.
 std::vector<uint8_t> pngWithSize(std::vector<uint8_t> png, uint32_t w, uint32_t h) {
-    putBe32(png, 16, w);
-    putBe32(png, 20, h);
-    putBe32(png, 29, uint32_t(crc32(0, png.data() + 12, 17)));
+    putBe32At(png, 16, w);
+    putBe32At(png, 20, h);
+    putBe32At(png, 29, uint32_t(crc32(0, png.data() + 12, 17)));
     return png;
 }
 

@@ -18,17 +18,17 @@ namespace {
 using test::newSurface;
 using test::SurfacePtr;
 
-void putBe32(std::vector<uint8_t>& b, uint32_t v) {
+void appendBe32(std::vector<uint8_t>& b, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         b.push_back(uint8_t(v >> (24 - 8 * i)));
 }
 
 void putChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
-    putBe32(png, uint32_t(data.size()));
+    appendBe32(png, uint32_t(data.size()));
     std::vector<uint8_t> body(type, type + 4);
     body.insert(body.end(), data.begin(), data.end());
     png.insert(png.end(), body.begin(), body.end());
-    putBe32(png, uint32_t(crc32(0, body.data(), uInt(body.size()))));
+    appendBe32(png, uint32_t(crc32(0, body.data(), uInt(body.size()))));
 }
 
 // A black and white PNG of one bit a pixel, written with zlib directly:
@@ -43,8 +43,8 @@ std::vector<uint8_t> bilevelPng(uint32_t w, uint32_t h) {
     idat.resize(packed);
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> ihdr;
-    putBe32(ihdr, w);
-    putBe32(ihdr, h);
+    appendBe32(ihdr, w);
+    appendBe32(ihdr, h);
     ihdr.insert(ihdr.end(), {1, 0, 0, 0, 0});  // depth 1, grey, deflate, no filter, not interlaced
     putChunk(png, "IHDR", ihdr);
     putChunk(png, "IDAT", idat);
@@ -88,7 +88,7 @@ struct Rgb {
     int r, g, b;
 };
 
-void expectNear(uint32_t cell, Rgb want, int tolerance, const std::string& what) {
+void expectCellNear(uint32_t cell, Rgb want, int tolerance, const std::string& what) {
     EXPECT_EQ(cell >> 24, 0u) << what;
     EXPECT_NEAR(int(cell >> 16 & 0xFF), want.r, tolerance) << what;
     EXPECT_NEAR(int(cell >> 8 & 0xFF), want.g, tolerance) << what;
@@ -102,7 +102,7 @@ void expectQuadrants(DrawAreaImpl& s, int tolerance, const std::string& what) {
     ASSERT_EQ(s.getWidth(), 16) << what;
     ASSERT_EQ(s.getHeight(), 16) << what;
     for (int q = 0; q < 4; ++q)
-        expectNear(s.getPixel(4 + 8 * (q % 2), 4 + 8 * (q / 2)), kQuadrants[q], tolerance,
+        expectCellNear(s.getPixel(4 + 8 * (q % 2), 4 + 8 * (q / 2)), kQuadrants[q], tolerance,
                    what + " quadrant " + std::to_string(q));
 }
 
