@@ -13,7 +13,11 @@
 namespace marvist::shell {
 namespace {
 
-using namespace shelltest;
+using shelltest::AddProbe;
+using shelltest::AddSeries;
+using shelltest::kNov1;
+using shelltest::Type;
+using shelltest::Values;
 
 TEST(pHFormula, MatchesTheReferenceEvaluation) {
   struct Case {
