@@ -11,7 +11,7 @@
 
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/imagemap/HotSpotOutline.h"
-#include "chartlib/streamText/TemplateExpander.h"
+#include "chartlib/text/TemplateExpander.h"
 #include "chartlib/engine/tests/NumericConstants.h"
 
 namespace pv {
