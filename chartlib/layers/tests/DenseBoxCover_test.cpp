@@ -104,7 +104,7 @@ const std::vector<BoxKind>& kinds()
     return all;
 }
 
-// Which pixels of the plot are inkedRows, with the items in one layer or in a
+// Which pixels of the plot are inked, with the items in one layer or in a
 // layer each.
 std::vector<bool> inkedRows(const BoxKind& kind, bool layerEach, bool swapped)
 {

@@ -97,7 +97,7 @@ TEST(DenseColumnReducer, RunsInOneColumn)
         {"equal extremes keep the earliest",
          columnOf(0, {5, 1, 9, 1, 9, 5, 5}),
          {{0, 5, false}, {0.03125, 1, false}, {0.0625, 9, false}, {0.1875, 5, false}}},
-        {"a columnOf reaches half a pixel either side of its centre",
+        {"a column reaches half a pixel either side of its centre",
          columnOf(-0.5, {4, 4, 0, 4, 8, 4, 4}) + std::vector<XY>{{0.5, 4}},
          {{-0.5, 4, false}, {-0.4375, 0, false}, {-0.375, 8, false}, {-0.3125, 4, false}, {0.5, 4, false}}},
         {"the two points around the centre line are kept",
@@ -131,7 +131,7 @@ TEST(DenseColumnReducer, WhatEndsARun)
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<ReducerCase> cases = {
         // Seven points, a missing value, three points, all on column 0.
-        {"a missing value splits the columnOf and marks the gap",
+        {"a missing value splits the column and marks the gap",
          columnOf(0, {5, 9, 1, 6, 7, 5, 4}) + std::vector<XY>{{0.21875, kNoValue}} + columnOf(0.25, {3, 0, 3}),
          {{0, 5, false}, {0.03125, 9, false}, {0.0625, 1, false}, {0.1875, 4, true}, {0.25, 3, false},
           {0.28125, 0, false}, {0.3125, 3, false}}},
@@ -142,7 +142,7 @@ TEST(DenseColumnReducer, WhatEndsARun)
          {{0.1, 1}, {1.1, 2}, {0.2, 3}, {1.2, 4}, {0.3, 5}, {1.3, 6}, {0.4, 7}, {1.4, 8}},
          {{0.1, 1, false}, {1.1, 2, false}, {0.2, 3, false}, {1.2, 4, false}, {0.3, 5, false}, {1.3, 6, false},
           {0.4, 7, false}, {1.4, 8, false}}},
-        {"a coordinate off every columnOf passes alone",
+        {"a coordinate off every column passes alone",
          columnOf(0, {1, 2, 3, 4, 5, 6, 7}) + std::vector<XY>{{0.25, inf}} + columnOf(0.28125, {6, 7, 8}),
          {{0, 1, false}, {0.1875, 7, false}, {0.25, inf, false}, {0.28125, 6, false}, {0.3125, 7, false},
           {0.34375, 8, false}}},
