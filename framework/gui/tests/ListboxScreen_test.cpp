@@ -14,13 +14,12 @@
 namespace fw {
 namespace {
 
-// The toolkit reads this when the application object is made, with the
-// process's first window; the other tests of the program run in processes of
-// their own.
-bool ScaleTheScreens() { return setenv("QT_SCALE_FACTOR", "2", 1) == 0; }
+// The toolkit reads this when the application object is made, before any
+// test runs.
+const bool kScaled = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
 
-struct SmallListWindow : Window {
-  SmallListWindow() {
+struct ListWindow : Window {
+  ListWindow() {
     SetSize(200, 150);
     list = Add<Listbox>("list", -1);
     list->SetBounds(0, 0, 200, 150);
@@ -34,8 +33,8 @@ int Spread(Color a, Color b) {
 }
 
 TEST(ListboxScreen, PaintedCellsAreDrawnAtTheScreensDensity) {
-  ASSERT_TRUE(ScaleTheScreens());
-  SmallListWindow w;
+  ASSERT_TRUE(kScaled);
+  ListWindow w;
   Listbox& l = *w.list;
   for (int r = 0; r < 10; ++r) l.AddRow("");
   l.CellBackgroundPaint = [](Graphics& g, int32_t, int32_t) {

@@ -16,9 +16,13 @@
 namespace marvist {
 namespace {
 
-class ScreenHostWindow : public fw::Window {
+// Every screen of this program has twice the density; the toolkit reads this
+// when the application object is made, before any test runs.
+const bool kScaled = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
+
+class HostWindow : public fw::Window {
  public:
-  ScreenHostWindow() {
+  HostWindow() {
     SetSize(140, 150);
     calendar = Add<Calendar>("MyCalendar", -1);
     calendar->SetBounds(10, 10, 106, 121);
@@ -29,12 +33,8 @@ class ScreenHostWindow : public fw::Window {
 
 class CalendarScreenTest : public ::testing::Test {
  protected:
-  // Every screen of the process has twice the density. The toolkit reads this
-  // when the application object is made, with the process's first window;
-  // the other tests of the program run in processes of their own.
-  static void SetUpTestSuite() { scaled = setenv("QT_SCALE_FACTOR", "2", 1) == 0; }
   void SetUp() override {
-    ASSERT_TRUE(scaled);
+    ASSERT_TRUE(kScaled);
     window.calendar->SetLanguage("E");
     window.calendar->ChoosenDate = fw::New<fw::Date>(2010, 10, 14, 0, 0, 0, 0.0);
     ASSERT_TRUE(fw::test::ShowAndActivate(window));
@@ -42,9 +42,8 @@ class CalendarScreenTest : public ::testing::Test {
   }
   void TearDown() override { fw::test::UseDarkPalette(false); }
 
-  static inline bool scaled = false;
   fw::ScopedClock clock{kTestNow};
-  ScreenHostWindow window;
+  HostWindow window;
 };
 
 int Spread(fw::Color a, fw::Color b) {
