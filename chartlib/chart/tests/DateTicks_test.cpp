@@ -41,7 +41,7 @@ double spacingAt(double t) { return std::nextafter(t, std::numeric_limits<double
 std::string timeOfDay(double t)
 {
     const long s = static_cast<long>(std::fmod(t, 86400.0));
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
     return text;
 }
@@ -67,7 +67,9 @@ void expectOnTheGrid(AxisImpl& axis, double anchor, Step step, const std::string
         const double t = majors[i];
         const double offset = t - anchor;  // exact: both lie within a factor of two
         const double k = std::nearbyint(offset * static_cast<double>(step.den) / static_cast<double>(step.num));
-        if (i > 0) EXPECT_EQ(k, previous + 1) << what << " tick " << i;
+        if (i > 0) {
+            EXPECT_EQ(k, previous + 1) << what << " tick " << i;
+        }
         previous = k;
         const double exact = k * static_cast<double>(step.num) / static_cast<double>(step.den);
         EXPECT_LE(std::fabs(offset - exact), spacingAt(t)) << what << " tick " << i;
