@@ -192,7 +192,9 @@ struct Listbox::State {
     if (columns <= 0) return;
     Measure();
     const std::vector<int> need = Needs();
-    const std::vector<int> widths = detail::ShareColumnWidths(need, width - 2 * view->frameWidth());
+    // The control's width, frame and all: the last column stretches over
+    // what the others leave inside the frame.
+    const std::vector<int> widths = detail::ShareColumnWidths(need, width);
     const bool was = std::exchange(sharing, true);
     QHeaderView* header = view->horizontalHeader();
     for (int c = 0; c + 1 < columns; ++c) header->resizeSection(c, widths[static_cast<size_t>(c)]);

@@ -278,6 +278,10 @@ class containerPlot : public fw::ContainerControl {
   std::array<fw::CheckBox*, 2> chkCTD_{};
   std::array<fw::Label*, 2> txtCTDCheckBox_{};
   bool drawing_ = false;
+  // The Y limits the latest draw set, which a limit field that holds no
+  // finite number leaves in place.
+  double shownYMin_ = 0.0;
+  double shownYMax_ = 0.0;
   // What the running fill checks at its yield points; outlives the tab.
   std::shared_ptr<ListFill> fill_;
 };

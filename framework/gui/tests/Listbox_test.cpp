@@ -263,7 +263,7 @@ TEST(Listbox, AResizedListSharesItsNewWidth) {
   for (int32_t r = 0; r < 3; ++r) l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "7.9", "8.0", "8.1"});
   ASSERT_TRUE(test::ShowAndActivate(w));
   test::ProcessEvents(20);
-  EXPECT_EQ(ColumnWidths(l), (std::vector<int>{217, 217, 217, 217}));  // 868 pixels inside the frame
+  EXPECT_EQ(ColumnWidths(l), (std::vector<int>{217, 217, 217, 217}));
   l.SetBounds(10, 10, 602, 114);
   test::ProcessEvents(20);
   EXPECT_EQ(ColumnWidths(l), (std::vector<int>{150, 150, 150, 150}));

@@ -197,6 +197,41 @@ TEST_P(Scenario, ManualScalingLeavesOnlyThePickerAndTakesTheTypedLimits) {
   EXPECT_EQ(tab->SelectedPointIndexX1, 16);  // over the fields' range, 00:00 to 01:38
 }
 
+// A limit that is no finite number is refused as the other numeric fields
+// refuse it: leaving the field keeps the focus there with the text
+// selected, nothing is taken, and the chart keeps the limits it showed.
+TEST_P(Scenario, ManualLimitsThatAreNoFiniteNumberAreRefused) {
+  fw::test::Click(*tab->chkAutoscale);
+  fw::test::ProcessEvents(10);
+  Type(*tab->vtxtYMin, "5", true);
+  Type(*tab->vtxtYMax, "9", true);
+  const double minY = tab->MinY, maxY = tab->MaxY;
+  for (const auto& [field, kept] : {std::pair{tab->vtxtYMax, "9"}, std::pair{tab->vtxtYMin, "5"}}) {
+    for (const std::string& text : {std::string("nan"), std::string("inf"), std::string("-inf"),
+                                    "1" + std::string(400, '0')}) {
+      fw::test::FocusByClick(*field);
+      fw::test::PasteText(text);
+      ASSERT_EQ(field->Text(), text);
+      fw::test::KeyClick("\t");
+      fw::test::ProcessEvents(10);
+      EXPECT_TRUE(field->HasFocus()) << text;
+      EXPECT_EQ(field->SelText(), text);
+      const HostObject y = M().yAxis(tab->Chart);
+      EXPECT_EQ(M().getMinValue(y), 5) << text;
+      EXPECT_EQ(M().getMaxValue(y), 9) << text;
+      if (Fake()) {
+        EXPECT_EQ(fakechart::CallsOf("setLinearScale").back(), "setLinearScale(5,9,0,0)") << text;
+      }
+      EXPECT_EQ(tab->MinY, minY);
+      EXPECT_EQ(tab->MaxY, maxY);
+      fw::test::PasteText(kept);
+      fw::test::KeyClick("\t");
+      fw::test::ProcessEvents(10);
+      EXPECT_FALSE(field->HasFocus()) << text;
+    }
+  }
+}
+
 // The significant digits of a number's text: sign, point and exponent
 // aside, from the first digit that is not 0.
 size_t SignificantDigits(const std::string& text) {
