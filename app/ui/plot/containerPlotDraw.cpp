@@ -80,13 +80,13 @@ void containerPlot::Draw(fw::Graphics& g) {
   }
   const double range = MaxY - MinY;
   const double autoMax = MaxY - range * top, autoMin = MaxY - range * (top + height);
-  // A limit field whose text is no finite number (while the user types, or
-  // refused on leaving) leaves the limit the chart showed last.
-  const auto limit = [](const ValidatingTextField& field, double last) {
+  // A limit field that holds no finite number leaves its limit in place.
+  const auto limit = [](const ValidatingTextField& field, const YLimit& kept) {
     const std::string text = field.Text();
-    return IsFiniteNumber(text) ? fw::CDbl(text) : last;
+    if (IsFiniteNumber(text)) return fw::CDbl(text);
+    return field.HasFocus() ? kept.beforeEdit : kept.shown;
   };
-  const double manualMin = limit(*vtxtYMin, shownYMin_), manualMax = limit(*vtxtYMax, shownYMax_);
+  const double manualMin = limit(*vtxtYMin, yMin_), manualMax = limit(*vtxtYMax, yMax_);
   std::optional<PlotScales> scales;
   if (const auto x = manualRange ? manualRange : viewRange; x && !firstLayout) {
     scales = PlotScales{x->first, x->second, kPlotWidth, std::nullopt, std::nullopt, kPlotHeight};
@@ -150,23 +150,23 @@ void containerPlot::Draw(fw::Graphics& g) {
       m.layoutAxes(Chart);
       MinY = m.getMinValue(yAxis);
       MaxY = m.getMaxValue(yAxis);
-      shownYMin_ = MinY;
-      shownYMax_ = MaxY;
+      yMin_.shown = MinY;
+      yMax_.shown = MaxY;
       WriteYField(*vtxtYMax, fw::FieldStr(MaxY));
       WriteYField(*vtxtYMin, fw::FieldStr(MinY));
     } else if (!manual) {
       ScaleMax = autoMax;
       ScaleMin = autoMin;
-      shownYMin_ = ScaleMin;
-      shownYMax_ = ScaleMax;
+      yMin_.shown = ScaleMin;
+      yMax_.shown = ScaleMax;
       WriteYField(*vtxtYMax, fw::FieldStr(ScaleMax));
       WriteYField(*vtxtYMin, fw::FieldStr(ScaleMin));
       m.setLinearScale(yAxis, ScaleMin, ScaleMax, 0, 0);
       m.setRounding(yAxis, false, false);
     } else {
       if (manualRange) m.setDateScale(xAxis, manualRange->first, manualRange->second, 0, 0);
-      shownYMin_ = manualMin;
-      shownYMax_ = manualMax;
+      yMin_.shown = manualMin;
+      yMax_.shown = manualMax;
       m.setLinearScale(yAxis, manualMin, manualMax, 0, 0);
       m.setRounding(yAxis, false, false);
     }

@@ -223,6 +223,8 @@ void containerPlot::BindControls() {
   // A limit that is no finite number is refused as the numeric fields of
   // the main window refuse it: the field keeps the focus.
   for (ValidatingTextField* field : {vtxtYMax, vtxtYMin}) field->AddValidator(fw::New<NumericValidator>());
+  vtxtYMax->GotFocus = [this] { yMax_.beforeEdit = yMax_.shown; };
+  vtxtYMin->GotFocus = [this] { yMin_.beforeEdit = yMin_.shown; };
 
   vtxtStart->Open = [this] { vtxtStart_Open(); };
   vtxtStart->GotFocus = [this] { vtxtStart_GotFocus(); };
