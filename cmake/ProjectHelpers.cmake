@@ -109,8 +109,10 @@ endfunction()
 # every *_test.cpp in the folders and their tests/ subfolders, linked into one
 # program <prefix>_tests (a link per library rather than one per source was
 # most of the suite's build time); each source stays a CTest test of its own,
-# <prefix>_<source name>. A source that sets the sanitizer's options for its
-# process (__asan_default_options) gets a program of its own, <prefix>_<name>.
+# <prefix>_<source name>. A source that sets what holds for its whole process
+# (the sanitizer's options, operator new of its own as FailingAllocator.h has
+# it, or the toolkit's environment, read once when the application starts)
+# gets a program of its own, <prefix>_<name>.
 # The sources named after EXCLUDE (without extension) are left to the caller;
 # PROGRAMS names a variable that receives the programs made.
 function(pv_add_tests prefix)
@@ -131,8 +133,8 @@ function(pv_add_tests prefix)
       if(test_name IN_LIST ARG_EXCLUDE)
         continue()
       endif()
-      file(STRINGS ${test_src} own_options REGEX "__asan_default_options")
-      if(own_options)
+      file(STRINGS ${test_src} own_process REGEX "__asan_default_options|operator new|FailingAllocator\\.h|setenv\\(\"QT_")
+      if(own_process)
         pv_add_test_program(${prefix}_${test_name} ${own_headers} SOURCES ${test_src} LIBS ${ARG_LIBS})
         pv_add_file_test(${prefix}_${test_name} ${prefix}_${test_name} ${test_src})
         list(APPEND programs ${prefix}_${test_name})

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,21 +25,29 @@ bool endsWithPath(std::string_view path, std::string_view tail)
     return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/';
 }
 
-// The filter that names every test defined in the file, or "" when none is.
+// The filter that names every test defined in the file, or "" when none is
+// or when a test of another file has the same name (a name would select both).
 std::string filterForFile(std::string_view file)
 {
-    std::string filter;
+    std::set<std::string> inFile;
+    std::set<std::string> elsewhere;
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *unit.GetTestSuite(i);
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const testing::TestInfo& test = *suite.GetTestInfo(j);
-            if (!endsWithPath(test.file(), file)) continue;
-            if (!filter.empty()) filter += ':';
-            filter += test.test_suite_name();
-            filter += '.';
-            filter += test.name();
+            std::string name = std::string(test.test_suite_name()) + '.' + test.name();
+            (endsWithPath(test.file(), file) ? inFile : elsewhere).insert(std::move(name));
         }
+    }
+    std::string filter;
+    for (const std::string& name : inFile) {
+        if (elsewhere.count(name)) {
+            std::fprintf(stderr, "the test %s is defined in another file too\n", name.c_str());
+            return "";
+        }
+        if (!filter.empty()) filter += ':';
+        filter += name;
     }
     return filter;
 }
@@ -62,7 +70,7 @@ int main(int argc, char** argv)
     if (!file.empty()) {
         const std::string filter = filterForFile(file);
         if (filter.empty()) {
-            std::fprintf(stderr, "no test of this program is defined in %.*s\n", static_cast<int>(file.size()),
+            std::fprintf(stderr, "no test of this program is selected by %.*s\n", static_cast<int>(file.size()),
                 file.data());
             return 2;
         }

@@ -1,5 +1,6 @@
 #include "chartlib/chart/AngularAxisImpl.h"
 
+#include "chartlib/chart/StepGrid.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TemplateFieldResolver.h"
 
@@ -114,18 +115,25 @@ void AngularAxisImpl::setLinearScale(double lowerLimit, double upperLimit, doubl
     const double minor = minorTickInc == 0 ? 0 : std::max(std::fabs(minorTickInc), (hi - lo) / 10000);
     const double eps = major * 0.0001;
     int made = 0;
-    for (double v = lo; v < hi - eps && made < kMaxScaleLabels; v += major) {
+    // Each label counts whole steps from the one it hangs off, so that a
+    // long scale does not drift off its values (StepGrid).
+    const StepGrid majors{lo, major};
+    for (double i = 0; made < kMaxScaleLabels; ++i) {
+        const double v = majors.at(i), next = majors.at(i + 1);
+        if (!(v < hi - eps)) break;
         addLabel(v, "^");
         ++made;
         // Minor labels stop at the upper limit too: a major step longer
         // than the scale would otherwise fill a whole step beyond it.
-        const double end = std::min(v + major, hi) - eps;
-        for (double u = v + minor; minor != 0 && u < end && made < kMaxScaleLabels; u += minor) {
+        const double end = std::min(next, hi) - eps;
+        for (double j = 1; minor != 0 && made < kMaxScaleLabels; ++j) {
+            const double u = v + j * minor;
+            if (!(u < end)) break;
             addLabel(u, "-");
             ++made;
-            if (u + minor == u) break;
+            if (v + (j + 1) * minor == u) break;
         }
-        if (v + major == v) break;
+        if (next == v) break;
     }
 }
 

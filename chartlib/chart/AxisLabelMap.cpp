@@ -188,12 +188,20 @@ std::string AxisLabelMap::formatLabel(double value, const std::string& format, d
 
 std::string AxisLabelMap::formatLabel(double value, const std::string& format, double tickStep, std::size_t& budget)
 {
-    if (format.size() > budget) {
+    // Once a label was past the budget, no format beyond an ordinary one is
+    // read again.
+    if (format.size() > kOrdinaryLabelBytes + budget) {
         budget = 0;
         return formatLabel(value, std::string(), tickStep);
     }
     std::string text = formatLabel(value, format, tickStep);
-    budget -= std::min(budget, format.size() + text.size());
+    const std::size_t cost = format.size() + text.size();
+    if (cost <= kOrdinaryLabelBytes) return text;
+    if (cost - kOrdinaryLabelBytes > budget) {
+        budget = 0;
+        return formatLabel(value, std::string(), tickStep);
+    }
+    budget -= cost - kOrdinaryLabelBytes;
     return text;
 }
 

@@ -64,11 +64,13 @@ public:
     // ---- texts
     // The text of value in format ("" and "{value}": the plain number).
     std::string formatLabel(double value, const std::string& format, double tickStep);
-    // The labels one call makes from formats share a budget of bytes read
-    // from formats and made into texts: a long format over many labels
-    // would otherwise hold and cost labels times format. A label the budget
-    // no longer covers gets the plain number.
+    // The labels one call makes from formats share a budget for what their
+    // formats and texts take beyond an ordinary label: a long format over
+    // many labels would otherwise hold and cost labels times format, while
+    // an ordinary format labels any number of values. A label the budget no
+    // longer covers gets the plain number.
     static constexpr std::size_t kLabelTextBudget = std::size_t{16} << 20;
+    static constexpr std::size_t kOrdinaryLabelBytes = 256;
     std::string formatLabel(double value, const std::string& format, double tickStep, std::size_t& budget);
     // Fills in the texts of the entries the scale made.
     void generate(const LabelScale& scale);

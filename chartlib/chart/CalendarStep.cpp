@@ -49,9 +49,11 @@ double timeOf(const ChartDate& date) { return static_cast<double>(date.chartTime
 
 }  // namespace
 
+bool isFixedDuration(double seconds) { return std::fabs(seconds) < 2505600 || !isCalendarDate(seconds); }
+
 double addCalendarDuration(double date, double seconds)
 {
-    if (std::fabs(seconds) < 2505600 || !isCalendarDate(date) || !isCalendarDate(seconds)) return date + seconds;
+    if (isFixedDuration(seconds) || !isCalendarDate(date)) return date + seconds;
     const int64_t total = static_cast<int64_t>(std::floor(std::fabs(seconds) + 0.5));
     const auto years = static_cast<int>(total / 31104000);
     const auto months = static_cast<int>(total % 31104000 / 2592000 % 12);

@@ -13,6 +13,8 @@ inline constexpr double kAxisYear = 31104000;
 
 // Plain seconds below 29 days; otherwise field by field with carries.
 double addCalendarDuration(double date, double seconds);
+// Whether addCalendarDuration adds these seconds as they are, at any date.
+bool isFixedDuration(double seconds);
 // The grid boundary at or below date for a step of that many seconds.
 double floorToTimeStep(double date, double step);
 // The major step for an interval of about x seconds, and the minor step for m

@@ -2,6 +2,7 @@
 
 #include "chartlib/chart/CalendarStep.h"
 #include "chartlib/chart/ScaleRecord.h"
+#include "chartlib/chart/StepGrid.h"
 #include "chartlib/chart/TickGenerator.h"
 
 #include <algorithm>
@@ -71,12 +72,25 @@ void ScaleRecord::buildDateTicks(double& lo, double& hi, int n, int m)
         return;
     }
 
+    // A step of fixed length (below 29 days) counts its ticks from the
+    // anchor, so that each lies on its multiple of the step (StepGrid); a
+    // calendar step is walked a month or year at a time.
+    const bool fixed = isFixedDuration(c);
     DateAlignment aligned = alignDateTick(lo, c, range);
+    StepGrid grid{aligned.start, c};
+    double kStart = 0;
     double start = aligned.start;
-    for (int i = 0; i < kMaxCalendarSteps; ++i) {
-        const double next = addCalendarDuration(start, c);
-        if (!(next <= lo) || !(next > start)) break;
-        start = next;
+    if (fixed) {
+        // A step too small to count from the anchor leaves the anchor.
+        kStart = grid.indexAtOrBelow(lo);
+        if (!(kStart > 0) || !std::isfinite(grid.at(kStart))) kStart = 0;
+        start = grid.at(kStart);
+    } else {
+        for (int i = 0; i < kMaxCalendarSteps; ++i) {
+            const double next = addCalendarDuration(start, c);
+            if (!(next <= lo) || !(next > start)) break;
+            start = next;
+        }
     }
     const bool userBottom = bottomExtension != kNoValue && bottomExtension != 0;
     const bool userTop = topExtension != kNoValue && topExtension != 0;
@@ -89,18 +103,25 @@ void ScaleRecord::buildDateTicks(double& lo, double& hi, int n, int m)
             start = t;
             t = addCalendarDuration(t, -aligned.unit);
         }
+        grid.origin = start;
+        kStart = 0;
     }
     if (roundMax == 1 || (roundMax == -1 && userTop)) {
-        double x = start;
-        for (int i = 0; i < kMaxCalendarSteps && x < hi; ++i) {
-            const double next = addCalendarDuration(x, c);
-            if (!(next > x)) break;
-            x = next;
+        if (fixed) {
+            const double x = grid.at(std::max(grid.indexAtOrAbove(hi), kStart));
+            if (std::isfinite(x)) hi = x;
+        } else {
+            double x = start;
+            for (int i = 0; i < kMaxCalendarSteps && x < hi; ++i) {
+                const double next = addCalendarDuration(x, c);
+                if (!(next > x)) break;
+                x = next;
+            }
+            hi = x;
         }
-        hi = x;
     }
     TimeTickGenerator generator;
-    storeTicks(generator, lo, hi, start, c, minor);
+    storeTicks(generator, lo, hi, fixed ? grid.origin : start, c, minor);
 }
 
 }  // namespace pv

@@ -65,11 +65,14 @@ std::string chooseDateLabelFormat(const std::vector<double>& values, bool twoLin
     bool dayNotFirst = false, monthNotFirst = false;
     for (double v : values) {
         if (v == kNoValue || !std::isfinite(v) || std::fabs(v) > 9e15) continue;
+        const double second = std::floor(v + 0.5);
         ChartDate date;
-        date.dateFromChartTime(static_cast<int64_t>(std::floor(v + 0.5)));
-        // Minutes and seconds count too: 5-minute ticks within one hour must
-        // not all read as the same date.
-        if (date.getHour() != 0 || date.getMinute() != 0 || date.getSecond() != 0)
+        date.dateFromChartTime(static_cast<int64_t>(second));
+        // Minutes, seconds and parts of a second count too: 5-minute ticks
+        // within one hour, or tenths of a second around midnight, must not
+        // all read as the same date. A part below a millisecond is taken for
+        // the rounding of a whole second.
+        if (date.getHour() != 0 || date.getMinute() != 0 || date.getSecond() != 0 || std::fabs(v - second) >= 0.001)
             return twoLines ? "{value|mm/dd/yy\nhh:nn:ss}" : "{value|mm/dd/yy hh:nn:ss}";
         if (date.getDay() != 1) dayNotFirst = true;
         if (date.getMonth() != 1) monthNotFirst = true;

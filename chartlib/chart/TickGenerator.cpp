@@ -2,6 +2,7 @@
 
 #include "chartlib/chart/CalendarStep.h"
 #include "chartlib/chart/ScaleCodes.h"
+#include "chartlib/chart/StepGrid.h"
 #include "chartlib/engine/Engine.h"
 
 #include <cmath>
@@ -19,15 +20,18 @@ bool TickGenerator::enumerate(double lo, double hi, double reference, double ste
     minor_.clear();
     if (step == 0 || (lo > hi && step > 0) || (lo < hi && step < 0)) return false;
     if (!(lo == lo) || !(hi == hi) || !(step == step)) return false;
+    const bool fixed = hasFixedLength(step);
     if (lo > hi) {
         step = -step;
         minorStep = -minorStep;
-        reference = firstTick(hi, reference, step);
+        // A fixed step's grid runs through the reference either way.
+        if (!fixed) reference = firstTick(hi, reference, step);
         double t = lo;
         lo = hi;
         hi = t;
     }
     const bool walkMinors = isLogStepCode(minorStep) || (minorStep > 0 && minorStep < step);
+    const bool fixedMinors = hasFixedLength(minorStep);
     const double tol = (hi - lo) * 1e-7;
     // Values this close to zero are accumulated rounding noise.
     auto store = [&](std::vector<double>& list, double v) {
@@ -35,21 +39,30 @@ bool TickGenerator::enumerate(double lo, double hi, double reference, double ste
         list.push_back(std::fabs(v) < tol * 0.001 ? 0.0 : v);
     };
 
-    double v = lo < reference ? firstTick(lo, reference, step) : reference;
-    if (v > hi + tol) return true;
+    // Major tick k of a fixed step is grid.at(k), and its minor tick j lies
+    // j minor steps further, both counted from the reference.
+    const StepGrid grid{reference, step};
+    double k = fixed ? grid.indexAtOrBelow(lo) : 0;
+    double v = fixed ? grid.at(k) : lo < reference ? firstTick(lo, reference, step) : reference;
+    if (!std::isfinite(v) || v > hi + tol) return true;
     int visited = 0;
     while (v <= hi + tol && visited < kMaxTicks) {
         ++visited;
         store(major_, v);
-        const double w = nextTick(v, step);
+        const double w = fixed ? grid.at(k + 1) : nextTick(v, step);
         if (walkMinors) {
+            auto minorAt = [&](double j, double previous) {
+                if (!fixedMinors) return nextTick(previous, minorStep);
+                return fixed ? reference + (k * step + j * minorStep) : v + j * minorStep;
+            };
             double previous = v;
-            double c = nextTick(v, minorStep);
+            double j = 1;
+            double c = minorAt(j, v);
             while (visited < kMaxTicks && w > c && (w - c) * 2 > c - previous) {
                 ++visited;
                 store(minor_, c);
                 previous = c;
-                double next = nextTick(c, minorStep);
+                double next = minorAt(++j, c);
                 if (!(next > c)) break;
                 c = next;
             }
@@ -57,6 +70,7 @@ bool TickGenerator::enumerate(double lo, double hi, double reference, double ste
         // A step lost in the precision of v would never end the walk.
         if (!(w > v)) break;
         v = w;
+        k += 1;
     }
     return true;
 }
@@ -86,7 +100,11 @@ double LogTickGenerator::firstTick(double value, double reference, double step) 
     return TickGenerator::firstTick(value, reference, step);
 }
 
+bool LogTickGenerator::hasFixedLength(double step) const { return !isLogStepCode(step); }
+
 double TimeTickGenerator::nextTick(double value, double step) const { return addCalendarDuration(value, step); }
+
+bool TimeTickGenerator::hasFixedLength(double step) const { return isFixedDuration(step); }
 
 // Calendar steps have no fixed length, so the grid is walked from the
 // reference one step at a time; the walk is bounded like the tick walk.

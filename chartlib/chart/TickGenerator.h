@@ -2,7 +2,8 @@
 // Walks a tick grid between two ends and collects the major and minor ticks.
 // The three kinds differ only in how one grid step is taken: plain addition,
 // steps on base-10 logarithms (with the 1-2-5 and 1..9 codes), or calendar
-// durations.
+// durations. A step of fixed length is not walked but counted: its ticks are
+// the reference plus whole steps (StepGrid).
 //
 // Use: 1. construct, 2. enumerate(lo, hi, reference, step, minor),
 // 3. read major() and minor().
@@ -21,6 +22,9 @@ public:
     virtual double nextTick(double value, double step) const = 0;
     // The grid value at or below value on the grid through reference.
     virtual double firstTick(double value, double reference, double step) const;
+    // Whether every step moves a value by the same length (then nextTick is
+    // value + step).
+    virtual bool hasFixedLength(double /*step*/) const { return true; }
 
     // False when the step is 0 or points away from hi; then no ticks.
     bool enumerate(double lo, double hi, double reference, double step, double minorStep);
@@ -42,6 +46,7 @@ class LogTickGenerator : public TickGenerator {
 public:
     double nextTick(double value, double step) const override;
     double firstTick(double value, double reference, double step) const override;
+    bool hasFixedLength(double step) const override;
 };
 
 // Values are chart times; steps of 30 days or more are calendar months.
@@ -49,6 +54,7 @@ class TimeTickGenerator : public TickGenerator {
 public:
     double nextTick(double value, double step) const override;
     double firstTick(double value, double reference, double step) const override;
+    bool hasFixedLength(double step) const override;
 };
 
 }  // namespace pv

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "chartlib/chart/StepGrid.h"
 #include "chartlib/charttypes/ChartTypeMath.h"
 #include "chartlib/charttypes/MeterPointerImpl.h"
 #include "chartlib/engine/EngineMath.h"
@@ -80,23 +81,32 @@ void BaseMeterImpl::setScale(double lower, double upper, double major, double mi
         addLabel(at, text);
         return --budget > 0;
     };
-    for (double v = lo; v <= end; v = v + major) {
+    // Each position counts whole steps from the one it hangs off, so that
+    // a long scale does not drift off its values (StepGrid).
+    const StepGrid majors{lo, major};
+    for (double i = 0;; ++i) {
+        const double v = majors.at(i), next = majors.at(i + 1);
+        if (!(v <= end)) break;
         if (!add(v, "^")) return;
         if (hasMinor) {
-            const double minorEnd = std::min(hi, v + major) - eps;
-            for (double m = v; m < minorEnd; m = m + minor) {
-                if (m != v && !add(m, "-")) return;
+            const double minorEnd = std::min(hi, next) - eps;
+            for (double j = 0;; ++j) {
+                const double m = v + j * minor;
+                if (!(m < minorEnd)) break;
+                if (j > 0 && !add(m, "-")) return;
                 if (hasMicro) {
                     const double microEnd = std::min(hi, m + minor) - eps;
-                    for (double u = m + micro; u < microEnd; u = u + micro) {
+                    for (double k = 1;; ++k) {
+                        const double u = m + k * micro;
+                        if (!(u < microEnd)) break;
                         if (!add(u, ":")) return;
-                        if (u + micro == u) break;
+                        if (m + (k + 1) * micro == u) break;
                     }
                 }
-                if (m + minor == m) break;
+                if (v + (j + 1) * minor == m) break;
             }
         }
-        if (v + major == v) break;
+        if (next == v) break;
     }
 }
 

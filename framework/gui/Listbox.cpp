@@ -4,14 +4,19 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "framework/core/RuntimeException.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/UnhandledException.h"
+#include "framework/gui/detail/ColumnNeeds.h"
+#include "framework/gui/detail/ColumnShares.h"
 #include "framework/gui/detail/ControlImpl.h"
 #include "framework/gui/detail/Surface.h"
 
@@ -33,6 +38,8 @@ class ListModel : public QAbstractTableModel {
   int columns = 1;
   int published = 0;
   bool publishPending = false;
+  // Told once rows were added to the view.
+  std::function<void()> rowsPublished;
 
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : published; }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns; }
@@ -57,6 +64,7 @@ class ListModel : public QAbstractTableModel {
     beginInsertRows(QModelIndex(), published, count - 1);
     published = count;
     endInsertRows();
+    if (rowsPublished) rowsPublished();
   }
 
   void PublishSoon() {
@@ -117,22 +125,112 @@ class CellDelegate : public QStyledItemDelegate {
 struct Listbox::State {
   QTableView* view = nullptr;
   ListModel* model = nullptr;
+  detail::ColumnNeeds cellNeeds;
+  // The rows whose cells `cellNeeds` has taken, from the first.
+  size_t measuredRows = 0;
+  // While true the list sizes its columns itself; a column resized
+  // otherwise was resized by the user.
+  bool sharing = false;
+  // The user resized a column since the columns were last shared: wider
+  // texts then widen their columns alone.
+  bool userSized = false;
+  bool fitPending = false;
+  // The control's width, which the columns share.
+  int width = 0;
 
   void Publish() const { model->Publish(); }
-  // Each column gets an equal part of the list's width; the last one
-  // stretches over what the others leave, which is less than its part
-  // while a vertical scroll bar takes room.
-  void ShareWidth(int32_t width) const {
-    const int columns = model->columns;
-    if (columns <= 0) return;
+
+  // The room a cell's text has in its column: the style's margins beside
+  // the text and the grid line.
+  int CellRoom() const {
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return 2 * margin + (view->showGrid() ? 1 : 0);
+  }
+
+  // Takes in the cells of the rows not measured yet (all of them again
+  // after a change of font); true when a column's need grew.
+  bool Measure() {
+    if (!cellNeeds.MeasuresIn(view->font())) {
+      cellNeeds.Reset(view->font(), CellRoom());
+      measuredRows = 0;
+    }
+    bool grew = false;
+    for (; measuredRows < model->rows.size(); ++measuredRows) {
+      const auto& cells = model->rows[measuredRows];
+      for (size_t c = 0; c < cells.size() && c < static_cast<size_t>(model->columns); ++c) {
+        grew = cellNeeds.Take(c, cells[c]) || grew;
+      }
+    }
+    return grew;
+  }
+
+  // What each column needs: its heading and its widest text whole.
+  std::vector<int> Needs() const {
     QHeaderView* header = view->horizontalHeader();
-    const int each = std::max(header->minimumSectionSize(), width / columns);
+    std::vector<int> result(static_cast<size_t>(model->columns));
+    for (int c = 0; c < model->columns; ++c) {
+      result[static_cast<size_t>(c)] = std::max({header->minimumSectionSize(), header->sectionSizeHint(c),
+                                                 cellNeeds.Need(static_cast<size_t>(c))});
+    }
+    return result;
+  }
+
+  // The last column stretches over what the others leave, which is less
+  // than its part while a vertical scroll bar takes room; the size it has
+  // when stretching starts is its least, so it never shrinks below its need.
+  void SetLastColumn(int need) {
+    QHeaderView* header = view->horizontalHeader();
     header->setStretchLastSection(false);
-    for (int c = 0; c + 1 < columns; ++c) header->resizeSection(c, each);
-    // The size the last column has when stretching starts is its least.
-    header->resizeSection(columns - 1, header->minimumSectionSize());
+    header->resizeSection(model->columns - 1, need);
     header->setStretchLastSection(true);
   }
+
+  // Lays the columns out afresh by the sharing rule.
+  void ShareWidth() {
+    userSized = false;
+    const int columns = model->columns;
+    if (columns <= 0) return;
+    Measure();
+    const std::vector<int> need = Needs();
+    // The control's width, frame and all: the last column stretches over
+    // what the others leave inside the frame.
+    const std::vector<int> widths = detail::ShareColumnWidths(need, width);
+    const bool was = std::exchange(sharing, true);
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c + 1 < columns; ++c) header->resizeSection(c, widths[static_cast<size_t>(c)]);
+    SetLastColumn(need.back());
+    sharing = was;
+  }
+
+  // After wider texts came: the columns are shared afresh, unless the user
+  // sized them; then only a column now narrower than its need widens.
+  void Fit() {
+    fitPending = false;
+    if (!userSized) {
+      ShareWidth();
+      return;
+    }
+    Measure();
+    const std::vector<int> need = Needs();
+    const bool was = std::exchange(sharing, true);
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c + 1 < model->columns; ++c) {
+      const int n = need[static_cast<size_t>(c)];
+      if (header->sectionSize(c) < n) header->resizeSection(c, n);
+    }
+    if (model->columns > 0) SetLastColumn(need.back());
+    sharing = was;
+  }
+
+  // Once per turn of the event loop, however many texts changed in it.
+  void FitSoon() {
+    if (fitPending) return;
+    fitPending = true;
+    QTimer::singleShot(0, model, [this] {
+      if (fitPending) Fit();
+    });
+  }
+
   size_t Checked(int32_t row, int32_t column) const {
     if (row < 0 || row >= static_cast<int32_t>(model->rows.size()) || column < 0 || column >= model->columns) {
       throw OutOfBoundsException("Cell " + std::to_string(row) + ", " + std::to_string(column));
@@ -158,6 +256,13 @@ Listbox::Listbox() : Control(detail::MakeControlImpl<QTableView>()), list_(std::
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view->horizontalHeader()->setStretchLastSection(true);
+  list_->model->rowsPublished = [this] {
+    if (list_->Measure()) list_->Fit();
+  };
+  QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int column) {
+    // The stretching of the last column follows the view, not the user.
+    if (!list_->sharing && column + 1 < list_->model->columns) list_->userSized = true;
+  });
   view->viewport()->installEventFilter(Impl().events.get());
   view->viewport()->setMouseTracking(true);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {
@@ -179,10 +284,17 @@ void Listbox::SetColumnCount(int32_t count) {
     list_->model->columns = count;
     list_->model->headings.resize(static_cast<size_t>(std::max(1, count)));
   });
-  list_->ShareWidth(Width());
+  // Cells beyond the old count count now, and those beyond the new one no more.
+  list_->cellNeeds.Clear();
+  list_->measuredRows = 0;
+  list_->width = Width();
+  list_->ShareWidth();
 }
 
-void Listbox::Resized() { list_->ShareWidth(Width()); }
+void Listbox::Resized() {
+  list_->width = Width();
+  list_->ShareWidth();
+}
 
 std::string Listbox::Heading(int32_t column) const {
   const auto& headings = list_->model->headings;
@@ -193,6 +305,7 @@ void Listbox::SetHeading(int32_t column, const std::string& text) {
   if (column < 0 || column >= list_->model->columns) throw OutOfBoundsException("Heading " + std::to_string(column));
   list_->model->headings[static_cast<size_t>(column)] = text;
   emit list_->model->headerDataChanged(Qt::Horizontal, column, column);
+  list_->FitSoon();
 }
 
 void Listbox::SetHasHeading(bool hasHeading) { list_->view->horizontalHeader()->setVisible(hasHeading); }
@@ -209,12 +322,16 @@ void Listbox::AddRow(std::vector<std::string> cells) {
 
 void Listbox::DeleteAllRows() {
   list_->model->Reset([&] { list_->model->rows.clear(); });
+  // The columns keep their widths; the texts to come widen them as needed.
+  list_->cellNeeds.Clear();
+  list_->measuredRows = 0;
   lastIndex_ = -1;
 }
 
 void Listbox::RemoveRow(int32_t row) {
   list_->Checked(row, 0);
   list_->model->Remove(row);
+  if (static_cast<size_t>(row) < list_->measuredRows) --list_->measuredRows;
   lastIndex_ = std::min(lastIndex_, ListCount() - 1);
 }
 
@@ -229,6 +346,10 @@ void Listbox::SetCell(int32_t row, int32_t column, const std::string& text) {
   auto& cells = list_->model->rows[list_->Checked(row, column)];
   if (cells.size() <= static_cast<size_t>(column)) cells.resize(static_cast<size_t>(column) + 1);
   cells[static_cast<size_t>(column)] = text;
+  // A row not measured yet is measured with the rest of its batch.
+  if (static_cast<size_t>(row) < list_->measuredRows && list_->cellNeeds.Take(static_cast<size_t>(column), text)) {
+    list_->FitSoon();
+  }
   if (row < list_->model->published) {
     const QModelIndex index = list_->model->index(row, column);
     emit list_->model->dataChanged(index, index);

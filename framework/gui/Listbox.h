@@ -4,9 +4,14 @@
 // at the event loop's next turn), and only the visible cells are painted.
 // CellBackgroundPaint lets the owner paint a cell's background; CellClick
 // sees a click on a cell before the list selects its row. No column widths
-// are given: the columns share the list's width, the last one giving up the
-// room a vertical scroll bar takes, and share it afresh when their count or
-// the list's width changes; the user may resize them.
+// are given: a column is at least as wide as its heading and its widest text
+// need. The columns share the list's width equally when each fits its share;
+// otherwise a column that needs more takes what it needs, the others share
+// the rest, and columns that need more than the width make the list scroll
+// sideways. The last column gives up the room a vertical scroll bar takes,
+// down to its need. The columns are shared afresh when their count or the
+// list's width changes, and as wider texts come; once the user has resized a
+// column, wider texts only widen the columns too narrow for them.
 
 #include <cstdint>
 #include <functional>

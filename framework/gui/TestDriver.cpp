@@ -7,8 +7,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QPalette>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTabBar>
 #include <algorithm>
 #include <utility>
@@ -18,6 +21,7 @@
 
 #include "framework/gui/Application.h"
 #include "framework/gui/Control.h"
+#include "framework/gui/Listbox.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/Window.h"
@@ -217,6 +221,31 @@ void WhenNextModal(std::function<void(Window& window)> action) {
     if (w != nullptr) action(*w);
   });
   timer->start();
+}
+
+std::vector<std::string> CutTexts(Listbox& list) {
+  auto* view = qobject_cast<QTableView*>(list.Impl().widget.data());
+  std::vector<std::string> cut;
+  if (view == nullptr) return cut;
+  QAbstractItemModel* model = view->model();
+  QHeaderView* header = view->horizontalHeader();
+  const auto note = [&](int row, int column, const QVariant& text) {
+    cut.push_back(std::to_string(row) + "," + std::to_string(column) + ": " + text.toString().toStdString());
+  };
+  QStyleOptionViewItem option;
+  option.initFrom(view);
+  option.font = view->font();
+  option.widget = view;
+  for (int c = 0; c < model->columnCount(); ++c) {
+    if (header->sectionSizeHint(c) > header->sectionSize(c)) note(-1, c, model->headerData(c, Qt::Horizontal));
+    for (int r = 0; r < model->rowCount(); ++r) {
+      const QModelIndex index = model->index(r, c);
+      if (view->itemDelegate()->sizeHint(option, index).width() > view->visualRect(index).width()) {
+        note(r, c, index.data());
+      }
+    }
+  }
+  return cut;
 }
 
 Ref<Picture> Grab(Window& window) { return FromPixmap(window.ContentWidget()->grab()); }

@@ -12,6 +12,7 @@
 
 namespace fw {
 class Control;
+class Listbox;
 class Picture;
 class TabPanel;
 class Window;
@@ -67,6 +68,11 @@ void WhenModal(Window& window, std::function<void()> action);
 // The same for the next window that runs modally, whichever it is (a dialog
 // that the code under test makes itself); gives up after 3 seconds.
 void WhenNextModal(std::function<void(Window& window)> action);
+
+// The texts of the list that their columns are too narrow to show whole,
+// by the toolkit's own measure of what a heading and a cell need, each as
+// "row,column: text" (row -1 for a heading). The rows the list has shown.
+std::vector<std::string> CutTexts(Listbox& list);
 
 // What the window or the control shows now, at its size.
 Ref<Picture> Grab(Window& window);

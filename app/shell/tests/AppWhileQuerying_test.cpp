@@ -140,7 +140,8 @@ TEST_F(AppTest, StopClickedWhileARequestWaitsEndsTheQueryWithinASecond) {
 // Another File › Open or Orvex › Query chosen while the query waits runs to
 // its end inside the wait and shows its data, with the query's progress back
 // since the query still runs; the query then goes on and shows its own data
-// under its own range.
+// under its own range, and Save names its files after that range (the other
+// query's starts on the day before).
 TEST_F(AppTest, ALoadStartedWhileTheQueryWaitsRunsInsideItAndTheQueryShowsItsOwnDataAfter) {
   shell::_ApplicationAddMenuHandlers(*app);
   DemoServer fast;
@@ -154,7 +155,7 @@ TEST_F(AppTest, ALoadStartedWhileTheQueryWaitsRunsInsideItAndTheQueryShowsItsOwn
   };
   for (const Case& c : {Case{"menuItemFileOpen", true, "Marvist version 3.01 logger_all_kinds.txt"},
                         Case{"OrvexQuery", false,
-                             "Marvist version 3.01 Orvex query 2010-11-01 00:00:00 to 2010-11-01 00:10:00"}}) {
+                             "Marvist version 3.01 Orvex query 2010-10-31 23:50:00 to 2010-11-01 00:10:00"}}) {
     const size_t requestsBefore = slow.orvex.server.RequestTargets().size();
     bool ran = false, progressShown = false;
     std::string title;
@@ -165,7 +166,7 @@ TEST_F(AppTest, ALoadStartedWhileTheQueryWaitsRunsInsideItAndTheQueryShowsItsOwn
         if (c.startup) {
           dialogs.Answers.push_back(logger);
         } else {
-          AnswerRange(kNov1, kNov1 + 600, [] {});
+          AnswerRange(kNov1 - 600, kNov1 + 600, [] {});
         }
         EXPECT_TRUE(Choose(c.item)) << c.item;
         slow.NameToTheWorkbench();
@@ -190,6 +191,12 @@ TEST_F(AppTest, ALoadStartedWhileTheQueryWaitsRunsInsideItAndTheQueryShowsItsOwn
     EXPECT_EQ(app->endDate->TotalSeconds(), kNov1 + 5000) << c.item;
     EXPECT_FALSE(Window().pbTimeSecs->Visible()) << c.item;
     EXPECT_EQ(fw::AppMouseCursor(), fw::MouseCursor::StandardPointer) << c.item;
+    Window().TabPanel1->SetValue(0);
+    EndListFills();
+    dialogs.Requests.clear();
+    EXPECT_FALSE(app->_menuItemSave_Action()) << c.item;  // its dialog answered with a cancel
+    ASSERT_EQ(dialogs.Requests.size(), 1u) << c.item;
+    EXPECT_EQ(dialogs.Requests[0].defaultName, "pHProbeData2010-11-01_2010-11-01.xls") << c.item;
     // Nothing but the logger file's own remarks on its damaged lines.
     if (!c.startup) {
       EXPECT_TRUE(boxes.Texts.empty()) << c.item;

@@ -6,10 +6,10 @@
 
 namespace marvist {
 
+bool IsFiniteNumber(const std::string& text) { return fw::IsNumeric(text) && std::isfinite(fw::CDbl(text)); }
+
 NumericValidator::NumericValidator() { errorMsg = "invalid number"; }
 
-// A number too large for a Double ("1" and 400 zeros) would be taken as
-// infinite: it is refused like any text that is no number.
-bool NumericValidator::IsValid(const std::string& text) { return fw::IsNumeric(text) && std::isfinite(fw::CDbl(text)); }
+bool NumericValidator::IsValid(const std::string& text) { return IsFiniteNumber(text); }
 
 }  // namespace marvist

@@ -8,6 +8,11 @@
 
 namespace marvist {
 
+// A number too large for a Double ("1" and 400 zeros) would be taken as
+// infinite: it is refused like any text that is no number, and so are "nan"
+// and "inf".
+bool IsFiniteNumber(const std::string& text);
+
 class NumericValidator : public AbstractValidator {
  public:
   // The message starts as "invalid number".

@@ -278,6 +278,17 @@ class containerPlot : public fw::ContainerControl {
   std::array<fw::CheckBox*, 2> chkCTD_{};
   std::array<fw::Label*, 2> txtCTDCheckBox_{};
   bool drawing_ = false;
+  // A Y limit as the latest draw set it, and as it stood when the user began
+  // to edit its field. A field whose text is no finite number leaves the
+  // limit where it was: where the user began while they edit the field (the
+  // numbers typed on the way to the refused text count for nothing), else as
+  // drawn last.
+  struct YLimit {
+    double shown = 0.0;
+    double beforeEdit = 0.0;
+  };
+  YLimit yMin_;
+  YLimit yMax_;
   // What the running fill checks at its yield points; outlives the tab.
   std::shared_ptr<ListFill> fill_;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ui/daterange/NumericValidator.h"
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "app/ui/plot/VisibleSamples.h"
 #include "app/ui/plot/containerPlot.h"
@@ -79,11 +80,18 @@ void containerPlot::Draw(fw::Graphics& g) {
   }
   const double range = MaxY - MinY;
   const double autoMax = MaxY - range * top, autoMin = MaxY - range * (top + height);
+  // A limit field that holds no finite number leaves its limit in place.
+  const auto limit = [](const ValidatingTextField& field, const YLimit& kept) {
+    const std::string text = field.Text();
+    if (IsFiniteNumber(text)) return fw::CDbl(text);
+    return field.HasFocus() ? kept.beforeEdit : kept.shown;
+  };
+  const double manualMin = limit(*vtxtYMin, yMin_), manualMax = limit(*vtxtYMax, yMax_);
   std::optional<PlotScales> scales;
   if (const auto x = manualRange ? manualRange : viewRange; x && !firstLayout) {
     scales = PlotScales{x->first, x->second, kPlotWidth, std::nullopt, std::nullopt, kPlotHeight};
-    scales->yLower = manual ? fw::CDbl(vtxtYMin->Text()) : autoMin;
-    scales->yUpper = manual ? fw::CDbl(vtxtYMax->Text()) : autoMax;
+    scales->yLower = manual ? manualMin : autoMin;
+    scales->yUpper = manual ? manualMax : autoMax;
   }
   std::vector<const DoubleArray*> pHValues, adcpValues;
   for (const ShownSeries& series : shown) (series.adcp ? adcpValues : pHValues).push_back(series.values.get());
@@ -142,18 +150,24 @@ void containerPlot::Draw(fw::Graphics& g) {
       m.layoutAxes(Chart);
       MinY = m.getMinValue(yAxis);
       MaxY = m.getMaxValue(yAxis);
+      yMin_.shown = MinY;
+      yMax_.shown = MaxY;
       WriteYField(*vtxtYMax, fw::FieldStr(MaxY));
       WriteYField(*vtxtYMin, fw::FieldStr(MinY));
     } else if (!manual) {
       ScaleMax = autoMax;
       ScaleMin = autoMin;
+      yMin_.shown = ScaleMin;
+      yMax_.shown = ScaleMax;
       WriteYField(*vtxtYMax, fw::FieldStr(ScaleMax));
       WriteYField(*vtxtYMin, fw::FieldStr(ScaleMin));
       m.setLinearScale(yAxis, ScaleMin, ScaleMax, 0, 0);
       m.setRounding(yAxis, false, false);
     } else {
       if (manualRange) m.setDateScale(xAxis, manualRange->first, manualRange->second, 0, 0);
-      m.setLinearScale(yAxis, fw::CDbl(vtxtYMin->Text()), fw::CDbl(vtxtYMax->Text()), 0, 0);
+      yMin_.shown = manualMin;
+      yMax_.shown = manualMax;
+      m.setLinearScale(yAxis, manualMin, manualMax, 0, 0);
       m.setRounding(yAxis, false, false);
     }
   }

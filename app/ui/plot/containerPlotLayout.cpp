@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/ui/daterange/NumericValidator.h"
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "app/ui/plot/containerPlot.h"
 
@@ -219,6 +220,11 @@ void containerPlot::BindControls() {
   chkAutoscale->Action = [this] { chkAutoscale_Action(); };
   vtxtYMax->TextChange = [this] { vtxtYMax_TextChange(); };
   vtxtYMin->TextChange = [this] { vtxtYMin_TextChange(); };
+  // A limit that is no finite number is refused as the numeric fields of
+  // the main window refuse it: the field keeps the focus.
+  for (ValidatingTextField* field : {vtxtYMax, vtxtYMin}) field->AddValidator(fw::New<NumericValidator>());
+  vtxtYMax->GotFocus = [this] { yMax_.beforeEdit = yMax_.shown; };
+  vtxtYMin->GotFocus = [this] { yMin_.beforeEdit = yMin_.shown; };
 
   vtxtStart->Open = [this] { vtxtStart_Open(); };
   vtxtStart->GotFocus = [this] { vtxtStart_GotFocus(); };

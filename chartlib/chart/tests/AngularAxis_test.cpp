@@ -105,6 +105,21 @@ TEST_F(AngularAxisTest, LinearScaleMakesMajorAndMinorLabelsBelowTheUpperLimit)
     EXPECT_EQ(axis.getAllLabelValues(), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+// Far from zero too (chart times near 6e10 s, doubles 7.6e-6 s apart), every
+// label is its whole number of steps from the start, whole seconds exactly.
+TEST_F(AngularAxisTest, LabelsLieOnTheirMultiplesOfTheSteps)
+{
+    const double t = 63424252798;  // 2010-11-01 23:59:58
+    axis.setLinearScale(t, t + 3, 0.2, 0.1);
+    const std::vector<double> all = axis.getAllLabelValues();
+    EXPECT_EQ(all.size(), 30u);
+    for (const double position : all) {
+        const double k = std::nearbyint((position - t) / 0.1);
+        EXPECT_LE(std::fabs(position - t - k * 0.1), 7.7e-6) << k;
+    }
+    for (const double second : {t, t + 1, t + 2}) EXPECT_STREQ(axis.getLabelAt(second), "^") << second - t;
+}
+
 TEST_F(AngularAxisTest, LabelMarkersDecideTextSpokesAndLinks)
 {
     struct Case {

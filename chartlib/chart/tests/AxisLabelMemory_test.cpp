@@ -1,10 +1,12 @@
-// Labels made from one long format over many values stay bounded: the
-// texts one call makes share a budget, past which a label shows the plain
-// number, where they once took labels times format (4000 labels of a 64 KB
-// format: 262 MB of texts).
+// Labels made from one long format over many values stay bounded: what the
+// formats and texts of one call take beyond an ordinary label shares a
+// budget, past which a label shows the plain number, where they once took
+// labels times format (4000 labels of a 64 KB format: 262 MB of texts). An
+// ordinary format labels any number of values.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,71 @@ TEST(AxisLabelMemory, ManyLabelsOfALongFormatKeepTheChartSmall)
     std::printf("%ld KB\n", rise / 1024);
     ASSERT_GE(rise, 0);
     EXPECT_LT(rise, 96L << 20);
+}
+
+// A million minutes from 2020-01-01 00:00:00 (chart time from Python's
+// datetime), labelled with their dates; every 111111th is drawn, the last
+// one the millionth.
+constexpr int kMinutes = 1000000;
+
+std::vector<double> minutes()
+{
+    std::vector<double> v(kMinutes);
+    for (int i = 0; i < kMinutes; ++i) v[static_cast<std::size_t>(i)] = 63713433600.0 + 60.0 * i;
+    return v;
+}
+
+test::ChartPtr chartOfMinutes()
+{
+    auto c = test::newChart(400, 300, 0xFFFFFF);
+    c->setPlotArea(40, 20, 340, 240);
+    c->xAxis()->setLabels2(minutes(), "{value|yyyy-mm-dd hh:nn:ss}");
+    c->xAxis()->setLabelStep(111111);
+    c->makeChart3();
+    return c;
+}
+
+TEST(AxisLabelMemory, EveryLabelOfAnOrdinaryFormatGetsItsDate)
+{
+    // One chart of a million labels, made and checked in a child process
+    // whose memory grows with the count: a few hundred bytes a label, here
+    // and with the sanitizers. The child prints what it finds wrong and
+    // then reports no peak.
+    const long rise = test::childPeakRise([] {
+        auto c = chartOfMinutes();
+        auto* a = dynamic_cast<AxisImpl*>(c->xAxis());
+        if (!a) std::_Exit(1);
+        double lastDrawn = -1;
+        for (const auto& [pos, entry] : a->labelMap())
+            if (entry.box) lastDrawn = pos;
+        EXPECT_EQ(lastDrawn, kMinutes - 1);
+        EXPECT_EQ(a->getLabel(kMinutes - 1).value_or(""), "2021-11-25 10:39:00");
+        EXPECT_EQ(a->getLabel(500000).value_or(""), "2020-12-13 05:20:00");  // one not drawn
+        if (::testing::Test::HasFailure()) std::_Exit(1);
+    });
+    std::printf("%ld KB for %d labels\n", rise / 1024, kMinutes);
+    ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
+    EXPECT_LT(rise, 600L * kMinutes);
+}
+
+// The budget pays for the format read as well as for the text made: a 1 MB
+// number format whose texts are short stops being read after 16 labels.
+TEST(AxisLabelMemory, TheBudgetCountsTheFormatAsWellAsTheText)
+{
+    constexpr int kLabels = 4000;
+    std::vector<double> values;
+    for (int i = 0; i < kLabels; ++i) values.push_back(i + 0.5);
+    // '#' as the thousands separator, decimal point and sign of the number.
+    const std::string format = "{value|" + std::string(1 << 20, '#') + "}";
+    AxisImpl a;
+    a.setLength(400);
+    a.setLabels2(values, format);
+    EXPECT_EQ(a.getLabel(0).value_or(""), "0#5");
+    EXPECT_EQ(a.getLabel(kLabels - 1).value_or(""), "3999.5");
+    int formatted = 0;
+    for (const auto& [pos, entry] : a.labelMap()) formatted += entry.text.find('#') != std::string::npos;
+    EXPECT_GE(formatted, 8);
+    EXPECT_LE(formatted, 16);
 }
 
 }  // namespace

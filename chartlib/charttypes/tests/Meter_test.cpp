@@ -101,6 +101,20 @@ TEST(MeterScale, StepsAreHeldToTheirSpacingLimits) {
     EXPECT_LT(m->labels.size(), 51000u);
 }
 
+// Far from zero too (chart times near 6e10 s, doubles 7.6e-6 s apart), every
+// position is its whole number of steps from the start, whole seconds exactly.
+TEST(MeterScale, PositionsLieOnTheirMultiplesOfTheSteps) {
+    const double t = 63424252798;  // 2010-11-01 23:59:58
+    auto m = bar();
+    m->setScale(t, t + 2, 0.2, 0.1, 0.05);
+    EXPECT_EQ(m->labels.size(), 41u);
+    for (const auto& [position, text] : m->labels) {
+        const double k = std::nearbyint((position - t) / 0.05);
+        EXPECT_LE(std::fabs(position - t - k * 0.05), 7.7e-6) << k;
+    }
+    for (const double second : {t, t + 1, t + 2}) EXPECT_STREQ(m->getLabel(second), "^") << second - t;
+}
+
 TEST(MeterScale, UnusableRangesLeaveTheScale) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
     auto m = bar();

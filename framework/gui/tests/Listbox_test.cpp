@@ -1,10 +1,16 @@
 // The list box: rows and cells, headings, selection, positions, clicks on
-// cells, owner-painted cell backgrounds and the columns' widths.
+// cells, owner-painted cell backgrounds and the columns' widths: shared,
+// never narrower than their texts, scrolled sideways when they need more.
 
 #include "framework/gui/Listbox.h"
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,7 @@
 #include "framework/gui/Picture.h"
 #include "framework/gui/TestDriver.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/detail/ControlImpl.h"
 
 namespace fw {
 namespace {
@@ -26,6 +33,27 @@ struct ListWindow : Window {
   }
   Listbox* list;
 };
+
+// The data lists' place on a plot tab.
+struct DataList : Window {
+  DataList() {
+    SetSize(900, 200);
+    list = Add<Listbox>("lbDataX1", -1);
+    list->SetBounds(10, 10, 870, 114);
+    FinishCreation();
+  }
+  Listbox* list;
+};
+
+QTableView& View(Listbox& list) { return *list.Impl().As<QTableView>(); }
+
+std::vector<int> ColumnWidths(Listbox& list) {
+  std::vector<int> widths;
+  for (int c = 0; c < list.ColumnCount(); ++c) widths.push_back(View(list).columnWidth(c));
+  return widths;
+}
+
+bool ScrollsSideways(Listbox& list) { return View(list).horizontalScrollBar()->maximum() > 0; }
 
 TEST(Listbox, RowsCellsAndHeadings) {
   ListWindow w;
@@ -144,15 +172,7 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
 // seven columns gives each 124, wide enough for a date. The user still
 // drags a column's edge in the heading to resize it.
 TEST(Listbox, ColumnsShareTheWidthAndStayResizable) {
-  struct Lists : Window {
-    Lists() {
-      SetSize(900, 200);
-      list = Add<Listbox>("lbDataX1", -1);
-      list->SetBounds(10, 10, 870, 114);
-      FinishCreation();
-    }
-    Listbox* list;
-  } w;
+  DataList w;
   Listbox& l = *w.list;
   l.SetColumnCount(7);
   l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "1", "2", "3", "4", "5", "6"});
@@ -181,6 +201,97 @@ TEST(Listbox, ColumnsShareTheWidthAndStayResizable) {
   test::ProcessEvents(20);
   EXPECT_EQ(l.ColumnFromXY(frame + 470, y), 0);
   EXPECT_EQ(l.ColumnFromXY(frame + 480, y), 1);
+}
+
+// A column is never narrower than its heading and its widest text: the
+// columns share the width equally only when each fits its share; otherwise
+// the wide ones take their need and the rest share what is left, and needs
+// beyond the width make the list scroll sideways. Texts that come later
+// (rows, headings, changed cells) widen their columns.
+TEST(Listbox, ColumnsAreNeverNarrowerThanTheirTexts) {
+  const std::string date = "2010-11-01 00:00:00";
+  struct Case {
+    const char* name;
+    int32_t columns;
+    std::string heading;  // of every column but the first, "Date Time"
+    std::string value;    // of every cell but the first, the date
+    bool equal;           // the columns share the width equally
+    bool sideways;
+  };
+  for (const Case& c : {Case{"seven", 7, "pH1", "7.9123", true, false},
+                        Case{"twelve: the date takes its need", 12, "pH1", "7.9123", false, false},
+                        Case{"thirty", 30, "Sensor temperature 1", "-1234.5678", false, true}}) {
+    DataList w;
+    Listbox& l = *w.list;
+    l.SetColumnCount(c.columns);
+    l.SetHeading(0, "Date Time");
+    for (int32_t k = 1; k < c.columns; ++k) l.SetHeading(k, c.heading);
+    for (int32_t r = 0; r < 20; ++r) {
+      l.AddRow(date);
+      for (int32_t k = 1; k < c.columns; ++k) l.SetCell(l.LastIndex(), k, c.value);
+    }
+    ASSERT_TRUE(test::ShowAndActivate(w));
+    test::ProcessEvents(20);
+    EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(ScrollsSideways(l), c.sideways) << c.name;
+    const std::vector<int> widths = ColumnWidths(l);
+    // The last column stretches over the rest of the width and gives up
+    // the vertical scroll bar's room: the others show the share.
+    const std::vector<int> shared(widths.begin() + 1, widths.end() - 1);
+    EXPECT_EQ(widths[0] == widths[1], c.equal) << c.name;
+    EXPECT_EQ(std::count(shared.begin(), shared.end(), shared[0]), static_cast<long>(shared.size())) << c.name;
+    if (!c.sideways) {
+      EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), l.Width()) << c.name;
+    }
+
+    // A wider text in a column of narrow ones, a longer heading: both
+    // widen their columns at the next turn of the event loop.
+    l.SetCell(3, 1, "-123456789.123456789");
+    l.SetHeading(2, "The heading of the second series, long");
+    l.AddRow(std::vector<std::string>{"A row with a first cell longer than a date"});
+    test::ProcessEvents(20);
+    EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{}) << c.name;
+  }
+}
+
+// The columns share the list's new width whenever it changes, by the same
+// rule: equally while each fits its share, sideways once they need more.
+TEST(Listbox, AResizedListSharesItsNewWidth) {
+  DataList w;
+  Listbox& l = *w.list;
+  l.SetColumnCount(4);
+  for (int32_t r = 0; r < 3; ++r) l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "7.9", "8.0", "8.1"});
+  ASSERT_TRUE(test::ShowAndActivate(w));
+  test::ProcessEvents(20);
+  EXPECT_EQ(ColumnWidths(l), (std::vector<int>{217, 217, 217, 217}));
+  l.SetBounds(10, 10, 602, 114);
+  test::ProcessEvents(20);
+  EXPECT_EQ(ColumnWidths(l), (std::vector<int>{150, 150, 150, 150}));
+  EXPECT_FALSE(ScrollsSideways(l));
+  l.SetBounds(10, 10, 102, 114);
+  test::ProcessEvents(20);
+  EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{});
+  EXPECT_TRUE(ScrollsSideways(l));
+}
+
+// Once the user has resized a column, texts that come later widen only the
+// columns too narrow for them; the user's width stays.
+TEST(Listbox, WiderTextsKeepTheWidthTheUserGaveAColumn) {
+  DataList w;
+  Listbox& l = *w.list;
+  l.SetColumnCount(3);
+  l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "7.9", "8.0"});
+  ASSERT_TRUE(test::ShowAndActivate(w));
+  test::ProcessEvents(20);
+  const int32_t frame = 1, edge = frame + ColumnWidths(l)[0];
+  test::Drag(l, edge, 8, edge + 100, 8, 4);
+  test::ProcessEvents(20);
+  const int dragged = ColumnWidths(l)[0];
+  ASSERT_GT(dragged, 350);
+  l.AddRow(std::vector<std::string>{"", std::string(80, '9'), "8.1"});
+  test::ProcessEvents(20);
+  EXPECT_EQ(ColumnWidths(l)[0], dragged);
+  EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -120,5 +120,19 @@ TEST(Thread, LetRunsEndWaitsForTheRunsUnderWayWithinItsTimeOut) {
   EXPECT_FALSE(b->IsRunning());
 }
 
+// A single run under way is waited for as well: it ends before the way out.
+TEST(Thread, LetRunsEndWaitsForASingleRunToo) {
+  int32_t passes = 0;
+  auto only = New<Thread>();
+  only->RunEvent = [&] {
+    for (; passes < 20; ++passes) YieldToNextThread();
+  };
+  only->Run();
+  ASSERT_EQ(Thread::RunningCount(), 1);
+  EXPECT_TRUE(Thread::LetRunsEnd(5000));
+  EXPECT_EQ(passes, 20);
+  EXPECT_EQ(Thread::RunningCount(), 0);
+}
+
 }  // namespace
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "app/ui/plot/tests/PlotTabFixture.h"
@@ -195,6 +196,51 @@ TEST_P(Scenario, ManualScalingLeavesOnlyThePickerAndTakesTheTypedLimits) {
   // A release now picks, whichever tool was chosen before.
   DragOnCanvas(kXOfSample10, 120, kXOfSample10 + 40, 120);
   EXPECT_EQ(tab->SelectedPointIndexX1, 16);  // over the fields' range, 00:00 to 01:38
+}
+
+// A limit that is no finite number is refused as the other numeric fields
+// refuse it: leaving the field keeps the focus there with the text
+// selected, nothing is taken, and the chart keeps the limits it showed
+// before the edit, also when the numbers typed on the way were drawn
+// ("1e308" before "1e3080").
+TEST_P(Scenario, ManualLimitsThatAreNoFiniteNumberAreRefused) {
+  fw::test::Click(*tab->chkAutoscale);
+  fw::test::ProcessEvents(10);
+  Type(*tab->vtxtYMin, "5", true);
+  Type(*tab->vtxtYMax, "9", true);
+  const double minY = tab->MinY, maxY = tab->MaxY;
+  struct Case {
+    std::string text;
+    bool pasted;  // else typed key by key
+  };
+  const std::vector<Case> cases = {{"nan", false}, {"inf", false}, {"-inf", false}, {"1e3080", false},
+                                   {"1" + std::string(400, '0'), true}};
+  for (const auto& [field, kept] : {std::pair{tab->vtxtYMax, "9"}, std::pair{tab->vtxtYMin, "5"}}) {
+    for (const Case& c : cases) {
+      if (c.pasted) {
+        fw::test::FocusByClick(*field);
+        fw::test::PasteText(c.text);
+        fw::test::KeyClick("\t");
+        fw::test::ProcessEvents(10);
+      } else {
+        Type(*field, c.text, true);
+      }
+      EXPECT_TRUE(field->HasFocus()) << c.text;
+      EXPECT_EQ(field->SelText(), c.text);
+      const HostObject y = M().yAxis(tab->Chart);
+      EXPECT_EQ(M().getMinValue(y), 5) << c.text;
+      EXPECT_EQ(M().getMaxValue(y), 9) << c.text;
+      if (Fake()) {
+        EXPECT_EQ(fakechart::CallsOf("setLinearScale").back(), "setLinearScale(5,9,0,0)") << c.text;
+      }
+      EXPECT_EQ(tab->MinY, minY);
+      EXPECT_EQ(tab->MaxY, maxY);
+      fw::test::PasteText(kept);
+      fw::test::KeyClick("\t");
+      fw::test::ProcessEvents(10);
+      EXPECT_FALSE(field->HasFocus()) << c.text;
+    }
+  }
 }
 
 // The significant digits of a number's text: sign, point and exponent

@@ -1,0 +1,165 @@
+// Ticks of a fixed-length step lie on their multiples of the step, however
+// far from the anchor: at chart times near 6e10 s doubles are 7.6e-6 s
+// apart, and a tick found by adding 0.2 s again and again lost 3e-6 s per
+// step, so the tick of a whole second read as the second before.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartlib/chart/AxisImpl.h"
+#include "chartlib/chart/TickGenerator.h"
+
+namespace pv {
+namespace {
+
+// Chart times from Python's datetime: (datetime(...) - datetime(1, 1, 1)).total_seconds().
+const struct {
+    const char* when;
+    double time;
+} kDates[] = {
+    {"1970-01-01 00:00:00", 62135596800}, {"1999-12-31 23:59:58", 63082281598},
+    {"2010-11-01 23:59:58", 63424252798}, {"2038-01-19 03:14:07", 64283080447},
+    {"2099-12-31 23:59:57", 66238041597}, {"2100-02-28 23:59:59", 66243139199},
+};
+
+// A step as the fraction num / den of a second, so that its multiples are
+// known exactly.
+struct Step {
+    long num, den;
+    double seconds() const { return static_cast<double>(num) / static_cast<double>(den); }
+};
+const Step kSteps[] = {{1, 10}, {1, 5}, {1, 4}, {1, 2}, {1, 1}, {2, 1}, {5, 1}};
+
+double spacingAt(double t) { return std::nextafter(t, std::numeric_limits<double>::infinity()) - t; }
+
+// hh:nn:ss of a whole-second chart time (days start at multiples of 86400).
+std::string timeOfDay(double t)
+{
+    const long s = static_cast<long>(std::fmod(t, 86400.0));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+    return text;
+}
+
+// The major ticks of the axis, in order.
+std::vector<double> majorsOf(AxisImpl& axis)
+{
+    std::vector<double> majors;
+    for (const auto& [pos, entry] : axis.labelMap())
+        if (!(entry.flags & kLabelMinorTick)) majors.push_back(pos);
+    return majors;
+}
+
+// Every tick lies within one double spacing of anchor + k × step, whole
+// seconds exactly, one step after the other; a major tick on a whole second
+// is labelled with that second.
+void expectOnTheGrid(AxisImpl& axis, double anchor, Step step, const std::string& what)
+{
+    const std::vector<double> majors = majorsOf(axis);
+    ASSERT_GE(majors.size(), 2u) << what;
+    double previous = 0;
+    for (std::size_t i = 0; i < majors.size(); ++i) {
+        const double t = majors[i];
+        const double offset = t - anchor;  // exact: both lie within a factor of two
+        const double k = std::nearbyint(offset * static_cast<double>(step.den) / static_cast<double>(step.num));
+        if (i > 0) {
+            EXPECT_EQ(k, previous + 1) << what << " tick " << i;
+        }
+        previous = k;
+        const double exact = k * static_cast<double>(step.num) / static_cast<double>(step.den);
+        EXPECT_LE(std::fabs(offset - exact), spacingAt(t)) << what << " tick " << i;
+        if (static_cast<long>(k) * step.num % step.den != 0) continue;
+        EXPECT_EQ(offset, exact) << what << " tick " << i;
+        const std::string label = axis.getLabel(t).value_or("(none)");
+        const std::string second = timeOfDay(anchor + exact);
+        EXPECT_EQ(label.substr(label.size() - std::min(label.size(), second.size())), second)
+            << what << " tick " << i << " label " << label;
+    }
+}
+
+TEST(DateTicks, SubSecondStepsLandOnTheirSeconds)
+{
+    for (const auto& date : kDates)
+        for (const Step step : kSteps) {
+            const double s = step.seconds();
+            const std::string what = std::string(date.when) + ", step " + std::to_string(s);
+            // Given steps count from the lower limit, a whole second before the date.
+            {
+                AxisImpl axis;
+                axis.setLength(600);
+                const double lo = date.time - 1;
+                axis.setDateScale(lo, lo + std::max(3.0, 20 * s), s, 0);
+                axis.autoScale(0, 0);
+                expectOnTheGrid(axis, lo, step, what + " (given)");
+            }
+            // Automatic steps count from the minute of the first date; 8.6
+            // steps over ten intervals ask for this step. A quarter second
+            // is no automatic step.
+            if (step.den == 4) continue;
+            AxisImpl axis;
+            axis.setLength(500);
+            axis.setTickDensity(50);
+            axis.setDateScale(date.time - 4.3 * s, date.time + 4.3 * s);
+            axis.autoScale(0, 0);
+            const std::vector<double> majors = majorsOf(axis);
+            ASSERT_GE(majors.size(), 2u) << what;
+            ASSERT_NEAR(majors[1] - majors[0], s, 1e-4) << what << " (automatic)";
+            expectOnTheGrid(axis, std::floor((date.time - 4.3 * s) / 60) * 60, step, what + " (automatic)");
+        }
+}
+
+TEST(DateTicks, TheSecondsOfADateAxisOverMidnightReadAsTheirOwn)
+{
+    // 23:59:58 to midnight: the tick of midnight is the next day's.
+    AxisImpl axis;
+    axis.setLength(600);
+    const double t = 63424252798;  // 2010-11-01 23:59:58
+    axis.setDateScale(t, t + 2);
+    axis.autoScale(0, 0);
+    std::string label = axis.getLabel(t + 2).value_or("(none)");
+    for (char& c : label)
+        if (c == '\n') c = ' ';
+    EXPECT_EQ(label, "11/02/10 00:00:00");
+    label = axis.getLabel(t + 1).value_or("(none)");
+    EXPECT_EQ(label.substr(label.size() - 8), "23:59:59");
+}
+
+// The walk itself, in each generator: ticks of a fixed step (major and
+// minor) are the reference plus whole steps, far from zero too.
+TEST(DateTicks, EveryGeneratorCountsFixedStepsFromItsReference)
+{
+    const double t = 63424252798;
+    const struct {
+        const char* name;
+        std::shared_ptr<TickGenerator> generator;
+        double lo, hi, reference, step, minor;
+        std::size_t majors, minors;
+    } cases[] = {
+        {"linear", std::make_shared<LinearTickGenerator>(), t, t + 2, t, 0.2, 0.1, 11, 10},
+        {"linear, descending", std::make_shared<LinearTickGenerator>(), t + 2, t, t, -0.2, 0, 11, 0},
+        {"linear, reference far below", std::make_shared<LinearTickGenerator>(), t + 100, t + 102, t, 0.2, 0.05, 11,
+         30},
+        {"time", std::make_shared<TimeTickGenerator>(), t, t + 2, t, 0.2, 0.1, 11, 10},
+        {"time, reference above", std::make_shared<TimeTickGenerator>(), t, t + 2, t + 1.3, 0.2, 0, 10, 0},
+        {"log", std::make_shared<LogTickGenerator>(), 10.8, 11.8, 10.8, 0.01, 0, 101, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.generator->enumerate(c.lo, c.hi, c.reference, c.step, c.minor)) << c.name;
+        EXPECT_EQ(c.generator->major().size(), c.majors) << c.name;
+        EXPECT_EQ(c.generator->minor().size(), c.minors) << c.name;
+        const double unit = c.minor != 0 ? c.minor : std::fabs(c.step);
+        for (const std::vector<double>* list : {&c.generator->major(), &c.generator->minor()})
+            for (double v : *list) {
+                const double k = std::nearbyint((v - c.reference) / unit);
+                EXPECT_LE(std::fabs(v - (c.reference + k * unit)), spacingAt(v)) << c.name << " at " << v;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace pv
