@@ -172,7 +172,7 @@ long long engineWriter(const Scene& scene, bool compress, bool joined)
     forEachPolygon(scene, [&](const double* xs, const double* ys) {
         svg.fillPolygon(kPolygonPoints, xs, kPolygonPoints, ys, pv::kTransparent, kFillColour);
     });
-    qtz::ostrstream out;
+    ::qtz::ostrstream out;
     svg.writeSvgDocument(out);
     return compress ? gzipSize(out.data(), out.size()) : out.size();
 }

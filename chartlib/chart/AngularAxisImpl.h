@@ -107,7 +107,7 @@ private:
     TextBoxImpl2 labelStyle_;
     std::vector<Zone> zones_;
     std::vector<double> valueBuffer_;
-    qtz::ostrstream imageMapText_;
+    ::qtz::ostrstream imageMapText_;
     std::string labelText_;
 };
 

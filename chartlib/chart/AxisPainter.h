@@ -181,7 +181,7 @@ private:
     DrawArea* surface_;
     std::vector<std::unique_ptr<MarkImpl>> marks_;
     std::vector<Zone> zones_;
-    qtz::ostrstream mapOut_;
+    ::qtz::ostrstream mapOut_;
     int projectedTitleAnchor_ = 5;
 };
 

@@ -197,7 +197,7 @@ public:
     DrawArea* drawArea = nullptr;
     FormatSettings formatSettings;
     LegendBoxImpl* legend = nullptr;
-    qtz::ostrstream textOut;
+    ::qtz::ostrstream textOut;
     std::string resultText;
     bool laidOut = false;
     bool legendLaidOut = false;

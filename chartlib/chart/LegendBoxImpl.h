@@ -112,7 +112,7 @@ private:
     bool lineStyleKey_ = false;
     uint32_t keyBorderColor_ = kLegendLineColor;
     int keyRaisedEffect_ = 0;
-    qtz::ostrstream textOut_;
+    ::qtz::ostrstream textOut_;
     bool entriesLaidOut_ = false;
 
     // Text-box settings kept for the layout.

@@ -143,7 +143,7 @@ private:
     std::map<int, std::unique_ptr<TextBoxImpl2>> customLabels_;
     std::string imageMapUrl_, imageMapQuery_, imageMapExtra_;
     int hotSpotSize_ = 10;
-    qtz::ostrstream textOut_;
+    ::qtz::ostrstream textOut_;
 };
 
 }  // namespace pv

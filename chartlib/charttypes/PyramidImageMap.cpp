@@ -22,7 +22,7 @@ constexpr const char* kDefaultLayerQuery = "index={index}&label={label}&value={v
 
 }  // namespace
 
-static void writeLayerArea(qtz::ostream& out, const Projection3D& scene, const std::vector<Face3D*>& faces,
+static void writeLayerArea(::qtz::ostream& out, const Projection3D& scene, const std::vector<Face3D*>& faces,
                            int offsetX, int offsetY, const std::string& href, const std::string& attributes) {
     const std::vector<Edge3D*> outline = scene.visibleOutline(faces);
     if (outline.empty()) return;

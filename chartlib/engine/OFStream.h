@@ -1,5 +1,5 @@
 #pragma once
-// qtz::ofstream: a byte sink over a C file opened for binary writing.
+// ::qtz::ofstream: a byte sink over a C file opened for binary writing.
 
 #include <cstdio>
 

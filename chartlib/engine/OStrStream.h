@@ -1,5 +1,5 @@
 #pragma once
-// qtz::ostrstream: a growable memory buffer behind every output to memory.
+// ::qtz::ostrstream: a growable memory buffer behind every output to memory.
 // Growth: the first allocation is 8000 bytes, then the capacity doubles, or
 // grows by exactly the request when doubling is still too small.
 

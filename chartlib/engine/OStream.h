@@ -1,5 +1,5 @@
 #pragma once
-// qtz::ostream: the byte sink every encoder and the SVG writer write into.
+// ::qtz::ostream: the byte sink every encoder and the SVG writer write into.
 // A sink that drops bytes (allocation or write failure) remembers it in fail(),
 // so encoders can report the failure instead of success.
 

@@ -13,14 +13,14 @@ namespace {
 
 constexpr int kCoordsTextStart = 256;
 
-void writeView(qtz::ostream& out, std::string_view text) { out.write(text.data(), static_cast<int>(text.size())); }
+void writeView(::qtz::ostream& out, std::string_view text) { out.write(text.data(), static_cast<int>(text.size())); }
 
 bool isUsable(int count, const int* values)
 {
     return count >= 3 && values && std::any_of(values, values + count, [](int v) { return v != 0; });
 }
 
-void writeLink(qtz::ostream& out, std::string_view href)
+void writeLink(::qtz::ostream& out, std::string_view href)
 {
     for (std::size_t i = 0; i < href.size();) {
         const std::size_t quote = std::min(href.find('"', i), href.size());
@@ -30,7 +30,7 @@ void writeLink(qtz::ostream& out, std::string_view href)
     }
 }
 
-void writeElement(qtz::ostream& out, std::string_view coordsText, std::string_view href,
+void writeElement(::qtz::ostream& out, std::string_view coordsText, std::string_view href,
                   std::string_view extraAttributes)
 {
     writeView(out, "<area ");
@@ -49,7 +49,7 @@ void writeElement(qtz::ostream& out, std::string_view coordsText, std::string_vi
 
 }  // namespace
 
-bool writeAreaCoords(qtz::ostream& out, int count, const int* values, int offsetX, int offsetY)
+bool writeAreaCoords(::qtz::ostream& out, int count, const int* values, int offsetX, int offsetY)
 {
     if (!isUsable(count, values)) return false;
     // In 64 bits: an offset added to a coordinate near the int limits must
@@ -72,14 +72,14 @@ bool writeAreaCoords(qtz::ostream& out, int count, const int* values, int offset
     return true;
 }
 
-void writeAreaTag(qtz::ostream& out, int count, const int* values, int offsetX, int offsetY, std::string_view href,
+void writeAreaTag(::qtz::ostream& out, int count, const int* values, int offsetX, int offsetY, std::string_view href,
                   std::string_view extraAttributes)
 {
     const std::string coords = areaCoordsText(count, values, offsetX, offsetY);
     if (!coords.empty()) writeElement(out, coords, href, extraAttributes);
 }
 
-void writeAreaTagCoords(qtz::ostream& out, std::string_view coordsText, std::string_view href,
+void writeAreaTagCoords(::qtz::ostream& out, std::string_view coordsText, std::string_view href,
                         std::string_view extraAttributes)
 {
     writeElement(out, coordsText, href, extraAttributes);
@@ -87,7 +87,7 @@ void writeAreaTagCoords(qtz::ostream& out, std::string_view coordsText, std::str
 
 std::string areaCoordsText(int count, const int* values, int offsetX, int offsetY)
 {
-    qtz::ostrstream text(kCoordsTextStart);
+    ::qtz::ostrstream text(kCoordsTextStart);
     if (!writeAreaCoords(text, count, values, offsetX, offsetY)) return {};
     return std::string(reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(text.size()));
 }

@@ -16,12 +16,12 @@ namespace pv {
 
 // Writes the shape and coords attributes moved by the offsets; false,
 // writing nothing, for an unusable outline. An odd last value is ignored.
-bool writeAreaCoords(qtz::ostream& out, int count, const int* values, int offsetX, int offsetY);
+bool writeAreaCoords(::qtz::ostream& out, int count, const int* values, int offsetX, int offsetY);
 // One complete element; nothing for an unusable outline.
-void writeAreaTag(qtz::ostream& out, int count, const int* values, int offsetX, int offsetY, std::string_view href,
+void writeAreaTag(::qtz::ostream& out, int count, const int* values, int offsetX, int offsetY, std::string_view href,
                   std::string_view extraAttributes);
 // One complete element around a coordinates text made beforehand.
-void writeAreaTagCoords(qtz::ostream& out, std::string_view coordsText, std::string_view href,
+void writeAreaTagCoords(::qtz::ostream& out, std::string_view coordsText, std::string_view href,
                         std::string_view extraAttributes);
 // What writeAreaCoords would write; empty for an unusable outline.
 std::string areaCoordsText(int count, const int* values, int offsetX, int offsetY);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kAttributesEscapeMode = TemplateExpander::kEscapeHTML;
 constexpr int kLinkEscapeMode = TemplateExpander::kEscapeURL;
 
-const char* finishedText(qtz::ostrstream& out)
+const char* finishedText(::qtz::ostrstream& out)
 {
     out.terminate();
     return reinterpret_cast<const char*>(out.data());

@@ -297,7 +297,7 @@ protected:
     std::unique_ptr<TextBoxImpl2> aggregateLabelStyle_;
     std::unique_ptr<TextBoxImpl2> dataLabelStyle_;
     std::string imageMapUrl_, imageMapQuery_, imageMapExtra_;
-    qtz::ostrstream outputText_;
+    ::qtz::ostrstream outputText_;
 
 private:
     bool groupCountsForAxis(int g, Axis* axis) const;

@@ -245,7 +245,7 @@ void DrawSVGImpl::appendBody(const std::string& text)
 
 // ---- The document ------------------------------------------------------------
 
-bool DrawSVGImpl::writeSvgDocument(qtz::ostream& out)
+bool DrawSVGImpl::writeSvgDocument(::qtz::ostream& out)
 {
     flushJoinedRun();
     const int L = std::max(shadowBlur_ - shadowDx_, 0), T = std::max(shadowBlur_ - shadowDy_, 0);
@@ -393,7 +393,7 @@ void DrawSVGImpl::drawPixels(int count, const uint32_t pixels[], int rowWidth, i
         return;
     const int height = count / rowWidth;
     std::vector<uint32_t> copy(pixels, pixels + static_cast<std::size_t>(rowWidth) * height);
-    qtz::ostrstream png;
+    ::qtz::ostrstream png;
     if (!encodePngBuffer(png, copy.data(), rowWidth, height) || png.fail())
         return;
     SvgXmlWriter w;

@@ -94,7 +94,7 @@ public:
     uint32_t transformedZColor(uint32_t code, TransformableGradient* scale) override;
     uint32_t zColor(uint32_t code, DynamicGradient* scale) override;
 
-    bool writeSvgDocument(qtz::ostream& out) override;
+    bool writeSvgDocument(::qtz::ostream& out) override;
     std::unique_ptr<EdgeShape> mirroredShape(std::unique_ptr<EdgeShape> raster) override;
 
     // Pieces the paint servers use.

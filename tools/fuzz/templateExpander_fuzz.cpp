@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(pv::formatValue(&settings, text, pv::chartTime(2010, 11, 1, 13, 5, 9)).size() <= 700);
     (void)pv::evaluateExpression(text);
 
-    qtz::ostrstream map(256);
+    ::qtz::ostrstream map(256);
     const int outline[6] = {1, 2, 3, 4, 5, 6};
     pv::writeAreaTag(map, 6, outline, 0, 0, out, text);
     return 0;

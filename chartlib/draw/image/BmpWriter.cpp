@@ -18,7 +18,7 @@ void putLe(uint8_t* p, uint32_t value, int bytes) {
 
 }  // namespace
 
-bool writeBmp(qtz::ostream& stream, const PixelRows& pixels, const IndexedImage* indexed) {
+bool writeBmp(::qtz::ostream& stream, const PixelRows& pixels, const IndexedImage* indexed) {
     int width = pixels.width, height = pixels.height;
     bool eightBit = indexed != nullptr;
     int colours = eightBit ? indexed->colorCount : 0;

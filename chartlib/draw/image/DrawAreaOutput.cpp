@@ -21,12 +21,12 @@ namespace {
 constexpr int kDefaultJpegQuality = 80;
 
 void putToStream(int byte, void* context) {
-    static_cast<qtz::ostream*>(context)->put(byte);
+    static_cast<::qtz::ostream*>(context)->put(byte);
 }
 
 }  // namespace
 
-bool DrawAreaImpl::encodeGif(qtz::ostream& stream) {
+bool DrawAreaImpl::encodeGif(::qtz::ostream& stream) {
     try {
         IndexedImage indexed;
         buildOutputPalette(pixelRows(), paletteSettings(), true, indexed);
@@ -38,15 +38,15 @@ bool DrawAreaImpl::encodeGif(qtz::ostream& stream) {
     }
 }
 
-bool DrawAreaImpl::encodePng(qtz::ostream& stream) {
+bool DrawAreaImpl::encodePng(::qtz::ostream& stream) {
     return pv::encodePng(stream, pixelRows(), paletteSettings(), interlace_);
 }
 
-bool DrawAreaImpl::encodeJpeg(qtz::ostream& stream, int quality) {
+bool DrawAreaImpl::encodeJpeg(::qtz::ostream& stream, int quality) {
     return pv::encodeJpeg(stream, pixelRows(), quality, interlace_);
 }
 
-bool DrawAreaImpl::encodeBmp(qtz::ostream& stream) {
+bool DrawAreaImpl::encodeBmp(::qtz::ostream& stream) {
     try {
         IndexedImage indexed;
         bool eightBit = paletteMode_ != kNoPalette &&
@@ -58,7 +58,7 @@ bool DrawAreaImpl::encodeBmp(qtz::ostream& stream) {
     }
 }
 
-bool DrawAreaImpl::encodeWbmp(qtz::ostream& stream) {
+bool DrawAreaImpl::encodeWbmp(::qtz::ostream& stream) {
     std::unique_ptr<WbmpImage> image = wbmpFromPixels(pixelRows(), ditherMethod_);
     if (!image)
         return false;
@@ -71,7 +71,7 @@ bool DrawAreaImpl::outputToFile(const char* path, Encode encode) {
     std::FILE* file = path ? std::fopen(path, "wb") : nullptr;
     if (!file)
         return false;
-    qtz::ofstream stream(file);
+    ::qtz::ofstream stream(file);
     bool ok = encode(stream);
     return stream.close() && ok;
 }
@@ -87,9 +87,9 @@ MemBlock DrawAreaImpl::outputToMemory(Encode encode) {
 namespace {
 
 // The encoder member as a callable of one stream.
-template <bool (DrawAreaImpl::*encoder)(qtz::ostream&)>
+template <bool (DrawAreaImpl::*encoder)(::qtz::ostream&)>
 auto member(DrawAreaImpl* surface) {
-    return [surface](qtz::ostream& stream) { return (surface->*encoder)(stream); };
+    return [surface](::qtz::ostream& stream) { return (surface->*encoder)(stream); };
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ MemBlock DrawAreaImpl::outWMPMem() { return outputToMemory(member<&DrawAreaImpl:
 MemBlock DrawAreaImpl::outBMPMem() { return outputToMemory(member<&DrawAreaImpl::encodeBmp>(this)); }
 
 MemBlock DrawAreaImpl::outJPGMem(int quality) {
-    return outputToMemory([this, quality](qtz::ostream& stream) { return encodeJpeg(stream, quality); });
+    return outputToMemory([this, quality](::qtz::ostream& stream) { return encodeJpeg(stream, quality); });
 }
 
 bool DrawAreaImpl::outGIF2(const unsigned char*& data, int& length) { return fromBlock(outGIFMem(), data, length); }
@@ -128,7 +128,7 @@ bool DrawAreaImpl::outWMP(const char* path) { return outputToFile(path, member<&
 bool DrawAreaImpl::outBMP(const char* path) { return outputToFile(path, member<&DrawAreaImpl::encodeBmp>(this)); }
 
 bool DrawAreaImpl::outJPG(const char* path, int quality) {
-    return outputToFile(path, [this, quality](qtz::ostream& stream) { return encodeJpeg(stream, quality); });
+    return outputToFile(path, [this, quality](::qtz::ostream& stream) { return encodeJpeg(stream, quality); });
 }
 
 bool DrawAreaImpl::cacheOutput(const char* name) {

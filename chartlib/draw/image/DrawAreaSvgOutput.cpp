@@ -16,10 +16,10 @@ constexpr int kSvgzLevel = 6;
 
 }  // namespace
 
-bool DrawAreaImpl::encodeSvg(qtz::ostream& stream, const char* options)
+bool DrawAreaImpl::encodeSvg(::qtz::ostream& stream, const char* options)
 {
     if (options && std::strstr(options, "compress")) {
-        qtz::ostrstream plain;
+        ::qtz::ostrstream plain;
         if (!encodeSvg(plain, nullptr) || plain.fail()) return false;
         std::vector<unsigned char> packed(static_cast<std::size_t>(gzipBound(plain.size())));
         const int n = gzipCompress(packed.data(), static_cast<int>(packed.size()), plain.data(), plain.size(), kSvgzLevel);
@@ -50,7 +50,7 @@ bool DrawAreaImpl::outSVG(const char* path, const char* options)
 {
     std::FILE* file = path ? std::fopen(path, "wb") : nullptr;
     if (!file) return false;
-    qtz::ofstream stream(file);
+    ::qtz::ofstream stream(file);
     const bool ok = encodeSvg(stream, options);
     return stream.close() && ok;
 }

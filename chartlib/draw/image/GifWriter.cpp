@@ -19,7 +19,7 @@ constexpr int kPacketSize = 254;
 // and the packet of the data sub-block being filled.
 class GifEncoderState {
 public:
-    GifEncoderState(int initialCodeWidth, qtz::ostream& stream)
+    GifEncoderState(int initialCodeWidth, ::qtz::ostream& stream)
         : initialWidth_(initialCodeWidth), stream_(stream) {
         codeWidth_ = initialWidth_;
         maxCode_ = (1 << codeWidth_) - 1;
@@ -138,12 +138,12 @@ private:
     int endCode_ = 0;
     int accumulator_ = 0;
     int bitCount_ = 0;
-    qtz::ostream& stream_;
+    ::qtz::ostream& stream_;
     int packetCount_ = 0;
     uint8_t packet_[256] = {};
 };
 
-void putWord(qtz::ostream& stream, int value) {
+void putWord(::qtz::ostream& stream, int value) {
     stream.put(value & 0xFF);
     stream.put((value >> 8) & 0xFF);
 }
@@ -175,13 +175,13 @@ std::vector<uint8_t> interlacedRows(const uint8_t* indexes, int width, int heigh
 
 }  // namespace
 
-void gifLzwEncode(int initialCodeWidth, qtz::ostream& stream, const uint8_t* indexes,
+void gifLzwEncode(int initialCodeWidth, ::qtz::ostream& stream, const uint8_t* indexes,
                   long pixelCount) {
     auto state = std::make_unique<GifEncoderState>(initialCodeWidth, stream);
     state->encode(indexes, pixelCount);
 }
 
-void writeGif(qtz::ostream& stream, const uint8_t* indexes, int width, int height,
+void writeGif(::qtz::ostream& stream, const uint8_t* indexes, int width, int height,
               const uint32_t* palette, int colorCount, bool interlace, int backgroundIndex,
               int transparentIndex) {
     int bits = bitsPerPixel(colorCount);

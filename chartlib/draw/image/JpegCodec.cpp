@@ -53,7 +53,7 @@ void installErrorManager(JpegErrorManager& err) {
 // Destination manager that flushes its 8192-byte buffer into a stream.
 struct JpegStreamDestination {
     jpeg_destination_mgr pub;
-    qtz::ostream* stream;
+    ::qtz::ostream* stream;
     JOCTET buffer[kDestinationBufferSize];
 };
 
@@ -78,7 +78,7 @@ void termDestination(j_compress_ptr cinfo) {
     dest->stream->write(dest->buffer, int(kDestinationBufferSize - dest->pub.free_in_buffer));
 }
 
-void installDestination(j_compress_ptr cinfo, qtz::ostream& stream) {
+void installDestination(j_compress_ptr cinfo, ::qtz::ostream& stream) {
     auto* dest = static_cast<JpegStreamDestination*>(
         (*cinfo->mem->alloc_small)(j_common_ptr(cinfo), JPOOL_PERMANENT, sizeof(JpegStreamDestination)));
     dest->stream = &stream;
@@ -90,7 +90,7 @@ void installDestination(j_compress_ptr cinfo, qtz::ostream& stream) {
 
 }  // namespace
 
-bool encodeJpeg(qtz::ostream& stream, const PixelRows& pixels, int quality, bool progressive) {
+bool encodeJpeg(::qtz::ostream& stream, const PixelRows& pixels, int quality, bool progressive) {
     jpeg_compress_struct cinfo;
     JpegErrorManager err;
     installErrorManager(err);

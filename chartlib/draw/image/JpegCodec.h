@@ -15,7 +15,7 @@ namespace pv {
 // engine's own destination. quality below 0 keeps the library default;
 // progressive selects the simple progressive scan script. False on a library,
 // write or allocation failure.
-bool encodeJpeg(qtz::ostream& stream, const PixelRows& pixels, int quality, bool progressive);
+bool encodeJpeg(::qtz::ostream& stream, const PixelRows& pixels, int quality, bool progressive);
 
 // Decodes a JPEG file completely into width x height opaque cells; false for
 // a library error or a file that ends early.

@@ -14,7 +14,7 @@ namespace pv {
 namespace {
 
 void pngWriteToStream(png_structp png, png_bytep data, png_size_t length) {
-    auto* stream = static_cast<qtz::ostream*>(png_get_io_ptr(png));
+    auto* stream = static_cast<::qtz::ostream*>(png_get_io_ptr(png));
     stream->write(data, int(length));
     // Stop at the first dropped byte instead of compressing the rest.
     if (stream->fail())
@@ -22,7 +22,7 @@ void pngWriteToStream(png_structp png, png_bytep data, png_size_t length) {
 }
 
 void pngFlushStream(png_structp png) {
-    static_cast<qtz::ostream*>(png_get_io_ptr(png))->flush();
+    static_cast<::qtz::ostream*>(png_get_io_ptr(png))->flush();
 }
 
 // Library errors and warnings are not the caller's business: an error
@@ -136,7 +136,7 @@ bool writeTrueColorPng(PngWriter& w, uint32_t* cells, int width, int height, boo
 
 }  // namespace
 
-bool encodePng(qtz::ostream& stream, const PixelRows& pixels, const PaletteSettings& settings,
+bool encodePng(::qtz::ostream& stream, const PixelRows& pixels, const PaletteSettings& settings,
                bool interlace) {
     try {
         PngWriter w;
@@ -163,7 +163,7 @@ bool encodePng(qtz::ostream& stream, const PixelRows& pixels, const PaletteSetti
     }
 }
 
-bool encodePngBuffer(qtz::ostream& stream, uint32_t* pixels, int width, int height) {
+bool encodePngBuffer(::qtz::ostream& stream, uint32_t* pixels, int width, int height) {
     try {
         PngWriter w;
         if (!w.ok())

@@ -15,12 +15,12 @@ namespace pv {
 // palette image when the palette builder allows, else 8-bit RGB, or RGBA
 // when the transparent colour is -1. False on a library, write or
 // allocation failure.
-bool encodePng(qtz::ostream& stream, const PixelRows& pixels, const PaletteSettings& settings,
+bool encodePng(::qtz::ostream& stream, const PixelRows& pixels, const PaletteSettings& settings,
                bool interlace);
 
 // Writes width x height pixels as 8-bit RGBA without interlace; flips the
 // transparency byte of the given pixels in place into alpha.
-bool encodePngBuffer(qtz::ostream& stream, uint32_t* pixels, int width, int height);
+bool encodePngBuffer(::qtz::ostream& stream, uint32_t* pixels, int width, int height);
 
 // Reads a PNG file into width x height ARGB cells (fully transparent pixels
 // as exactly 0xFF000000). False for anything but a complete, valid image.

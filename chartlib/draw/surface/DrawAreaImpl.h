@@ -354,12 +354,12 @@ public:
     bool outSVG(const char* path, const char* options) override;
     bool cacheOutput(const char* name) override;
     // The encoders; false when the stream dropped bytes or memory ran out.
-    bool encodeGif(qtz::ostream& stream);
-    bool encodePng(qtz::ostream& stream);
-    bool encodeJpeg(qtz::ostream& stream, int quality);
-    bool encodeBmp(qtz::ostream& stream);
-    bool encodeWbmp(qtz::ostream& stream);
-    bool encodeSvg(qtz::ostream& stream, const char* options);
+    bool encodeGif(::qtz::ostream& stream);
+    bool encodePng(::qtz::ostream& stream);
+    bool encodeJpeg(::qtz::ostream& stream, int quality);
+    bool encodeBmp(::qtz::ostream& stream);
+    bool encodeWbmp(::qtz::ostream& stream);
+    bool encodeSvg(::qtz::ostream& stream, const char* options);
     bool decodeWbmp(std::FILE* file);
 
 private:
@@ -424,7 +424,7 @@ protected:
     std::vector<DerivedColor> derivedColors_;
     CoverageRecords coverage_;
     // Bytes of the last output to memory.
-    qtz::ostrstream outputStream_;
+    ::qtz::ostrstream outputStream_;
     struct SvgDeleter {
         void operator()(DrawSVG* svg) const;
     };

@@ -131,7 +131,7 @@ public:
     virtual uint32_t zColor(uint32_t code, DynamicGradient* scale) = 0;
 
     // The whole document; false when the stream dropped bytes.
-    virtual bool writeSvgDocument(qtz::ostream& out) = 0;
+    virtual bool writeSvgDocument(::qtz::ostream& out) = 0;
 
     // A shape of the surface's shape builder that hands every edge to this
     // writer as well, and fills its vector form when the raster one fills.

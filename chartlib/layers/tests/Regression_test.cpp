@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "chartlib/engine/EngineMath.h"
-#include "chartlib/layers/tests/RegressionHeaders.h"
+#include "chartlib/layers/Quantiles.h"
+#include "chartlib/layers/Regression.h"
 
 namespace pv::qtz {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/tests/LayerTestSupport.h"
-#include "chartlib/layers/tests/RegressionHeaders.h"
+#include "chartlib/layers/TrendLayerImpl.h"
 
 namespace pv {
 namespace {

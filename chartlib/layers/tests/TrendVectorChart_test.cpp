@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/layers/TrendLayerImpl.h"
 #include "chartlib/layers/VectorLayerImpl.h"
 #include "chartlib/layers/tests/LayerTestSupport.h"
-#include "chartlib/layers/tests/RegressionHeaders.h"
 
 namespace pv {
 namespace {
