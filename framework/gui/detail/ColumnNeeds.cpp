@@ -1,6 +1,7 @@
 #include "framework/gui/detail/ColumnNeeds.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace fw::detail {
@@ -8,6 +9,10 @@ namespace fw::detail {
 namespace {
 
 constexpr unsigned char kFirstPrintable = 32, kLastPrintable = 126;
+// A column never needs more than this many pixels: a text far wider (a few
+// hundred million characters) would overflow the pixel arithmetic, and no
+// screen shows more of it anyway.
+constexpr double kWidestNeed = 1 << 24;
 
 }  // namespace
 
@@ -36,7 +41,7 @@ bool ColumnNeeds::Take(size_t column, const std::string& text) {
   if (needs_.size() <= column) needs_.resize(column + 1, 0);
   // An empty cell needs no room at all; a column of them is as wide as its heading.
   if (text.empty()) return false;
-  const int need = static_cast<int>(std::ceil(Advance(text))) + room_;
+  const int need = static_cast<int>(std::ceil(std::min(Advance(text), kWidestNeed))) + room_;
   if (need <= needs_[column]) return false;
   needs_[column] = need;
   return true;
