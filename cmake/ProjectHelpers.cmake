@@ -93,15 +93,39 @@ endfunction()
 # pv_add_file_test(<name> <program> <source>): the CTest test <name> that runs
 # the tests <program> holds from <source>, in a process of their own. The
 # command is kept in the global property PV_TEST_COMMAND_<name> for tests that
-# run it once more in another setting (pv_add_xcb_test).
+# run it once more in another setting (pv_add_xcb_test); the sources each
+# program is run for are kept for pv_add_test_selection_checks.
 function(pv_add_file_test name program source)
   file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
   set(command $<TARGET_FILE:${program}> --pv_test_file=${relative})
   set_property(GLOBAL PROPERTY PV_TEST_COMMAND_${name} "${command}")
+  set_property(GLOBAL APPEND PROPERTY PV_FILE_TEST_PROGRAMS ${program})
+  set_property(GLOBAL APPEND PROPERTY PV_FILE_TEST_SOURCES_${program} ${relative})
   add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 600
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+# pv_add_test_selection_checks(): after every test is added, a CTest test
+# <program>_selection for each program that pv_add_file_test runs. It fails
+# when a test of the program is run by no CTest test or by two, or when a
+# source's selection is not exactly the tests that the source defines:
+# GoogleTest runs a filter that matches nothing as a passing run of no test,
+# so a fault in the selection would otherwise pass the whole suite.
+function(pv_add_test_selection_checks)
+  get_property(programs GLOBAL PROPERTY PV_FILE_TEST_PROGRAMS)
+  list(REMOVE_DUPLICATES programs)
+  foreach(program IN LISTS programs)
+    get_property(sources GLOBAL PROPERTY PV_FILE_TEST_SOURCES_${program})
+    add_test(NAME ${program}_selection
+      COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_test_selection.py
+              ${PROJECT_SOURCE_DIR} $<TARGET_FILE:${program}> ${sources})
+    # Listing the tests runs none: the leak check at exit would only add
+    # to each of the many starts.
+    set_tests_properties(${program}_selection PROPERTIES TIMEOUT 600
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  endforeach()
 endfunction()
 
 # pv_add_tests(<prefix> [OWN_HEADERS] DIRS <dir>... LIBS <lib>...
