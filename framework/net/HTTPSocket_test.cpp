@@ -396,6 +396,29 @@ TEST(HTTPSocket, AnUnannouncedReplyThatOutgrowsARecycledBodyComesInOrder) {
   EXPECT_TRUE(got == expected);
 }
 
+// A small unannounced reply comes back in room of its own size, and the
+// large room of the body handed back waits for a reply it fits: a caller
+// keeping many small replies would otherwise hold a large room with each.
+TEST(HTTPSocket, ASmallUnannouncedReplyLeavesTheRecycledRoomForAReplyItFits) {
+  TestDeadline deadline(15s, "HTTPSocket.ASmallUnannouncedReplyLeavesTheRecycledRoomForAReplyItFits");
+  const char* memory = nullptr;
+  const size_t capacity = RecycleRoom(1 << 20, &memory);
+  SampleServer server;
+  HTTPSocket socket;
+  const std::string small(1000, 's');
+  server.Enqueue(ScriptedReply::Unframed(small));
+  const std::string got = socket.Get("http://" + server.Address() + "/x", 5);
+  EXPECT_EQ(small, got);
+  EXPECT_LE(got.capacity(), 2 * small.size());
+
+  const std::string fits(capacity - 1000, 'f');
+  server.Enqueue(ScriptedReply::Unframed(fits));
+  const std::string next = socket.Get("http://" + server.Address() + "/y", 5);
+  EXPECT_TRUE(next == fits);
+  EXPECT_EQ(memory, next.data());
+  EXPECT_EQ(capacity, next.capacity());
+}
+
 TEST(Network, OverrideIsPinnedUntilCleared) {
   System::Network::SetIsConnectedOverride(false);
   EXPECT_FALSE(System::Network::IsConnected());
