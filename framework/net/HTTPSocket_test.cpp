@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -347,6 +348,75 @@ TEST(HTTPSocket, ARecycledBodyReceivesTheNextReplyItFits) {
   const std::string next(first.size(), 'n');
   EXPECT_EQ(next, get(next));
   EXPECT_EQ(held, body);
+}
+
+// A reply without its length, sent as these chunks: curl hands on the bytes
+// of each chunk apart from the next one's, however they arrive.
+ScriptedReply Chunked(const std::vector<std::string>& chunks) {
+  std::string raw = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (const std::string& chunk : chunks) {
+    char size[24];
+    std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+    raw += size;
+    raw += chunk;
+    raw += "\r\n";
+  }
+  raw += "0\r\n\r\n";
+  return ScriptedReply::Raw(std::move(raw));
+}
+
+// Hands back an empty body of at least `bytes` of room; returns the room's
+// capacity, and where it lies through `memory` when given.
+size_t RecycleRoom(size_t bytes, const char** memory = nullptr) {
+  std::string room;
+  room.reserve(bytes);
+  if (memory != nullptr) *memory = room.data();
+  const size_t capacity = room.capacity();
+  HTTPSocket::Recycle(std::move(room));
+  return capacity;
+}
+
+// An unannounced reply starts in the room of a body handed back; once a
+// chunk has outgrown that room, later chunks follow it even where they would
+// fit in the room left.
+TEST(HTTPSocket, AnUnannouncedReplyThatOutgrowsARecycledBodyComesInOrder) {
+  TestDeadline deadline(15s, "HTTPSocket.AnUnannouncedReplyThatOutgrowsARecycledBodyComesInOrder");
+  const size_t capacity = RecycleRoom(1 << 20);
+  // 5 bytes of room left: the 10 B's do not fit, each C would.
+  const std::vector<std::string> chunks = {std::string(capacity - 5, 'A'), std::string(10, 'B'), "C", "C", "C"};
+  std::string expected;
+  for (const std::string& chunk : chunks) expected += chunk;
+  SampleServer server;
+  server.Enqueue(Chunked(chunks));
+  HTTPSocket socket;
+  const std::string got = socket.Get("http://" + server.Address() + "/x", 5);
+  EXPECT_EQ(HTTPSocket::kNoError, socket.LastErrorCode());
+  ASSERT_EQ(expected.size(), got.size());
+  EXPECT_EQ(expected.substr(capacity - 8), got.substr(capacity - 8));
+  EXPECT_TRUE(got == expected);
+}
+
+// A small unannounced reply comes back in room of its own size, and the
+// large room of the body handed back waits for a reply it fits: a caller
+// keeping many small replies would otherwise hold a large room with each.
+TEST(HTTPSocket, ASmallUnannouncedReplyLeavesTheRecycledRoomForAReplyItFits) {
+  TestDeadline deadline(15s, "HTTPSocket.ASmallUnannouncedReplyLeavesTheRecycledRoomForAReplyItFits");
+  const char* memory = nullptr;
+  const size_t capacity = RecycleRoom(1 << 20, &memory);
+  SampleServer server;
+  HTTPSocket socket;
+  const std::string small(1000, 's');
+  server.Enqueue(ScriptedReply::Unframed(small));
+  const std::string got = socket.Get("http://" + server.Address() + "/x", 5);
+  EXPECT_EQ(small, got);
+  EXPECT_LE(got.capacity(), 2 * small.size());
+
+  const std::string fits(capacity - 1000, 'f');
+  server.Enqueue(ScriptedReply::Unframed(fits));
+  const std::string next = socket.Get("http://" + server.Address() + "/y", 5);
+  EXPECT_TRUE(next == fits);
+  EXPECT_EQ(memory, next.data());
+  EXPECT_EQ(capacity, next.capacity());
 }
 
 TEST(Network, OverrideIsPinnedUntilCleared) {
