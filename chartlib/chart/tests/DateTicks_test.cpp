@@ -248,5 +248,36 @@ TEST(DateTicks, ARoundedAxisHoldsDataJustBeforeACalendarBoundary)
     }
 }
 
+// The ends of a rounded range are ticks, and rounding it again must find each
+// as the tick it is, although the quotient by the step that finds it may come
+// out a little above or below its whole number.
+TEST(DateTicks, ARoundedRangeRoundedAgainKeepsItsEndsAndStep)
+{
+    const long kStepsInMs[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
+    for (const auto& date : kDates) {
+        const double minute = std::floor(date.time / 60) * 60;
+        for (const long ms : kStepsInMs) {
+            const double step = static_cast<double>(ms) / 1000;
+            const std::string what = std::string(date.when) + ", step " + std::to_string(step);
+            // 7 steps over 10 intervals ask for this step; the ends round to
+            // the fourth tick either side of the minute.
+            const auto axis = dateAxisOver(minute - 3.3 * step, minute + 3.7 * step, 10, true);
+            const std::vector<double> majors = majorsOf(*axis);
+            EXPECT_EQ(majors.size(), 9u) << what;
+            if (majors.size() != 9u) continue;
+            for (std::size_t i = 0; i < majors.size(); ++i)
+                expectWithinASpacing(majors[i], minute + static_cast<double>(static_cast<long>(i) - 4) * step,
+                                     what + ", tick " + std::to_string(i));
+            const double lo = axis->getMinValue(), hi = axis->getMaxValue();
+            expectWithinASpacing(lo, majors.front(), what + ", lower end");
+            expectWithinASpacing(hi, majors.back(), what + ", upper end");
+            const auto again = dateAxisOver(lo, hi, 10, true);
+            EXPECT_EQ(again->getMinValue(), lo) << what << ", moved by " << again->getMinValue() - lo;
+            EXPECT_EQ(again->getMaxValue(), hi) << what << ", moved by " << again->getMaxValue() - hi;
+            EXPECT_EQ(majorsOf(*again), majors) << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pv
