@@ -102,7 +102,10 @@ StepPair chooseDateStep(double x, int m)
 DateAlignment alignDateTick(double lo, double c, double range)
 {
     if (!isCalendarDate(lo)) return {lo, c};
-    const ChartDate f = dateOf(lo);
+    // The fields of the second lo falls in, not of its nearest second: in the
+    // last half second before a minute, day or year that would anchor the
+    // grid after lo, and a rounded axis would start after its first data.
+    const ChartDate f = dateOf(std::floor(lo));
     const int y = f.getYear(), mo = f.getMonth(), dd = f.getDay(), hh = f.getHour(), mm = f.getMinute();
     auto at = [](int year, int month, int day, int hour, int minute) {
         return timeOf(ChartDate(year, month, day, hour, minute, 0));

@@ -26,7 +26,8 @@ struct DateAlignment {
     double unit;
 };
 // Where the tick grid of step c over a range of R seconds starting at lo is
-// anchored, and the calendar unit by which that anchor may move.
+// anchored (at or below lo), and the calendar unit by which that anchor may
+// move.
 DateAlignment alignDateTick(double lo, double c, double range);
 
 }  // namespace pv

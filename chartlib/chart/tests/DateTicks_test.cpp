@@ -1,7 +1,8 @@
 // Ticks of a fixed-length step lie on their multiples of the step, however
 // far from the anchor: at chart times near 6e10 s doubles are 7.6e-6 s
 // apart, and a tick found by adding 0.2 s again and again lost 3e-6 s per
-// step, so the tick of a whole second read as the second before.
+// step, so the tick of a whole second read as the second before. A rounded
+// date axis ends on ticks of that grid at or beyond its data.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -158,6 +159,123 @@ TEST(DateTicks, EveryGeneratorCountsFixedStepsFromItsReference)
                 const double k = std::nearbyint((v - c.reference) / unit);
                 EXPECT_LE(std::fabs(v - (c.reference + k * unit)), spacingAt(v)) << c.name << " at " << v;
             }
+    }
+}
+
+// A date axis of n major intervals of 100 pixels over the data lo … hi.
+std::unique_ptr<AxisImpl> dateAxisOver(double lo, double hi, int n, bool rounded)
+{
+    auto axis = std::make_unique<AxisImpl>();
+    axis->setLength(100 * n);
+    axis->setTickDensity(100);
+    axis->setDateScale3("");
+    axis->setRounding(rounded, rounded);
+    axis->autoScale(lo, hi);
+    return axis;
+}
+
+void expectWithinASpacing(double actual, double expected, const std::string& what)
+{
+    EXPECT_LE(std::fabs(actual - expected), spacingAt(expected))
+        << what << ": " << std::to_string(actual) << " for " << std::to_string(expected);
+}
+
+// Data in the last half second before a minute, a day, a month or a year:
+// rounded, the axis starts on its step's grid at or below the first value and
+// ends at or above the last; unrounded, it keeps the data's ends. A rounded
+// axis rounded again keeps its ends and its ticks.
+TEST(DateTicks, ARoundedAxisHoldsDataJustBeforeACalendarBoundary)
+{
+    // Chart times from Python's datetime, as above.
+    constexpr double k1970 = 62135596800, k1999 = 63050745600, k2000 = 63082281600, k2003 = 63176976000,
+                     k2004 = 63208512000, kJun1st2003 = 63190022400;
+    constexpr double kFeb1st2000 = 63084960000, kMar1st2000 = 63087465600, kJun1st2000 = 63095414400,
+                     kJun9th2000 = 63096105600, kJul1st2000 = 63098006400;
+    constexpr double kAt1348 = 63424216080, kNov1st2010 = 63424166400;  // 2010-11-01 13:48, 00:00
+    constexpr double kDaySeconds = 86400;
+    const struct {
+        const char* what;
+        double lo, hi;
+        int n;
+        double step;  // 0: calendar months or years
+        double roundedLo, roundedHi;
+        std::size_t roundedCount;
+        double firstTick, lastTick;  // the ticks inside the data, unrounded
+        std::size_t count;
+    } cases[] = {
+        {"tenths before 1970", k1970 - 0.5, k1970 - 0.05, 6, 0.1, k1970 - 0.5, k1970, 6, k1970 - 0.5, k1970 - 0.1, 5},
+        {"a minute over 1970", k1970 - 0.3, k1970 + 59.7, 5, 20, k1970 - 20, k1970 + 60, 5, k1970, k1970 + 40, 3},
+        {"two seconds over 2000", k2000 - 0.3, k2000 + 1.7, 12, 0.2, k2000 - 0.4, k2000 + 1.8, 12, k2000 - 0.2,
+         k2000 + 1.6, 10},
+        {"tenths over 13:48", kAt1348 - 0.25, kAt1348 + 0.45, 9, 0.1, kAt1348 - 0.3, kAt1348 + 0.5, 9, kAt1348 - 0.2,
+         kAt1348 + 0.4, 7},
+        {"days over a midnight", kNov1st2010 + kDaySeconds - 0.3, kNov1st2010 + 3 * kDaySeconds + 5 * 3600, 4,
+         kDaySeconds, kNov1st2010, kNov1st2010 + 4 * kDaySeconds, 5, kNov1st2010 + kDaySeconds,
+         kNov1st2010 + 3 * kDaySeconds, 3},
+        {"months over the first of March", kMar1st2000 - 0.3, kJun9th2000, 8, 0, kFeb1st2000, kJul1st2000, 6,
+         kMar1st2000, kJun1st2000, 4},
+        {"years over 2000", k2000 - 0.3, kJun1st2003, 8, 0, k1999, k2004, 6, k2000, k2003, 4},
+    };
+    for (const auto& c : cases) {
+        for (const bool rounded : {true, false}) {
+            const std::string what = std::string(c.what) + (rounded ? ", rounded" : ", unrounded");
+            const auto axis = dateAxisOver(c.lo, c.hi, c.n, rounded);
+            const std::vector<double> majors = majorsOf(*axis);
+            const double lo = axis->getMinValue(), hi = axis->getMaxValue();
+            const std::size_t count = rounded ? c.roundedCount : c.count;
+            EXPECT_EQ(majors.size(), count) << what;
+            if (majors.size() != count) continue;
+            const double first = rounded ? c.roundedLo : c.firstTick;
+            expectWithinASpacing(majors.front(), first, what + ", first tick");
+            expectWithinASpacing(majors.back(), rounded ? c.roundedHi : c.lastTick, what + ", last tick");
+            for (std::size_t i = 0; c.step != 0 && i < majors.size(); ++i)
+                expectWithinASpacing(majors[i], first + static_cast<double>(i) * c.step,
+                                     what + ", tick " + std::to_string(i));
+            if (!rounded) {
+                EXPECT_EQ(lo, c.lo) << what;
+                EXPECT_EQ(hi, c.hi) << what;
+                continue;
+            }
+            EXPECT_LE(lo, c.lo) << what;
+            EXPECT_GE(hi, c.hi) << what;
+            expectWithinASpacing(lo, c.roundedLo, what + ", lower end");
+            expectWithinASpacing(hi, c.roundedHi, what + ", upper end");
+            const auto again = dateAxisOver(lo, hi, c.n, true);
+            EXPECT_EQ(again->getMinValue(), lo) << what << ", rounded again, moved by " << again->getMinValue() - lo;
+            EXPECT_EQ(again->getMaxValue(), hi) << what << ", rounded again, moved by " << again->getMaxValue() - hi;
+            EXPECT_EQ(majorsOf(*again), majors) << what << ", rounded again";
+        }
+    }
+}
+
+// The ends of a rounded range are ticks, and rounding it again must find each
+// as the tick it is, although the quotient by the step that finds it may come
+// out a little above or below its whole number.
+TEST(DateTicks, ARoundedRangeRoundedAgainKeepsItsEndsAndStep)
+{
+    const long kStepsInMs[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
+    for (const auto& date : kDates) {
+        const double minute = std::floor(date.time / 60) * 60;
+        for (const long ms : kStepsInMs) {
+            const double step = static_cast<double>(ms) / 1000;
+            const std::string what = std::string(date.when) + ", step " + std::to_string(step);
+            // 7 steps over 10 intervals ask for this step; the ends round to
+            // the fourth tick either side of the minute.
+            const auto axis = dateAxisOver(minute - 3.3 * step, minute + 3.7 * step, 10, true);
+            const std::vector<double> majors = majorsOf(*axis);
+            EXPECT_EQ(majors.size(), 9u) << what;
+            if (majors.size() != 9u) continue;
+            for (std::size_t i = 0; i < majors.size(); ++i)
+                expectWithinASpacing(majors[i], minute + static_cast<double>(static_cast<long>(i) - 4) * step,
+                                     what + ", tick " + std::to_string(i));
+            const double lo = axis->getMinValue(), hi = axis->getMaxValue();
+            expectWithinASpacing(lo, majors.front(), what + ", lower end");
+            expectWithinASpacing(hi, majors.back(), what + ", upper end");
+            const auto again = dateAxisOver(lo, hi, 10, true);
+            EXPECT_EQ(again->getMinValue(), lo) << what << ", moved by " << again->getMinValue() - lo;
+            EXPECT_EQ(again->getMaxValue(), hi) << what << ", moved by " << again->getMaxValue() - hi;
+            EXPECT_EQ(majorsOf(*again), majors) << what;
+        }
     }
 }
 
