@@ -1,5 +1,6 @@
 #include "chartlib/chart/AngularAxisImpl.h"
 
+#include "chartlib/chart/DistinctTickIndex.h"
 #include "chartlib/chart/StepGrid.h"
 #include "chartlib/text/TemplateExpander.h"
 #include "chartlib/text/TemplateFieldResolver.h"
@@ -116,24 +117,28 @@ void AngularAxisImpl::setLinearScale(double lowerLimit, double upperLimit, doubl
     const double eps = major * 0.0001;
     int made = 0;
     // Each label counts whole steps from the one it hangs off, so that a
-    // long scale does not drift off its values (StepGrid).
+    // long scale does not drift off its values (StepGrid). With limits far
+    // from zero a step may be finer than the spacing of the doubles: each
+    // walk takes every value once and goes on (nextDistinctIndex).
     const StepGrid majors{lo, major};
-    for (double i = 0; made < kMaxScaleLabels; ++i) {
-        const double v = majors.at(i), next = majors.at(i + 1);
+    for (double i = 0; made < kMaxScaleLabels;) {
+        const double v = majors.at(i);
         if (!(v < hi - eps)) break;
         addLabel(v, "^");
         ++made;
+        const double nextI = nextDistinctIndex(majors, i);
         // Minor labels stop at the upper limit too: a major step longer
         // than the scale would otherwise fill a whole step beyond it.
-        const double end = std::min(next, hi) - eps;
-        for (double j = 1; minor != 0 && made < kMaxScaleLabels; ++j) {
-            const double u = v + j * minor;
+        const double end = std::min(majors.at(nextI), hi) - eps;
+        const StepGrid minors{v, minor};
+        for (double j = 0; minor != 0 && made < kMaxScaleLabels;) {
+            j = nextDistinctIndex(minors, j);
+            const double u = minors.at(j);
             if (!(u < end)) break;
             addLabel(u, "-");
             ++made;
-            if (v + (j + 1) * minor == u) break;
         }
-        if (next == v) break;
+        i = nextI;
     }
 }
 

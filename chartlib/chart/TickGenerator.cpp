@@ -1,6 +1,7 @@
 #include "chartlib/chart/TickGenerator.h"
 
 #include "chartlib/chart/CalendarStep.h"
+#include "chartlib/chart/DistinctTickIndex.h"
 #include "chartlib/chart/ScaleCodes.h"
 #include "chartlib/chart/StepGrid.h"
 #include "chartlib/engine/Engine.h"
@@ -40,7 +41,9 @@ bool TickGenerator::enumerate(double lo, double hi, double reference, double ste
     };
 
     // Major tick k of a fixed step is grid.at(k), and its minor tick j lies
-    // j minor steps further, both counted from the reference.
+    // j minor steps further, both counted from the reference. Ticks that
+    // round to the value of the one before are passed over, and the walk
+    // goes on (nextDistinctIndex).
     const StepGrid grid{reference, step};
     double k = fixed ? grid.indexAtOrBelow(lo) : 0;
     double v = fixed ? grid.at(k) : lo < reference ? firstTick(lo, reference, step) : reference;
@@ -49,28 +52,32 @@ bool TickGenerator::enumerate(double lo, double hi, double reference, double ste
     while (v <= hi + tol && visited < kMaxTicks) {
         ++visited;
         store(major_, v);
-        const double w = fixed ? grid.at(k + 1) : nextTick(v, step);
+        const double nextK = fixed ? nextDistinctIndex(grid, k) : 0;
+        const double w = fixed ? grid.at(nextK) : nextTick(v, step);
         if (walkMinors) {
-            auto minorAt = [&](double j, double previous) {
-                if (!fixedMinors) return nextTick(previous, minorStep);
-                return fixed ? reference + (k * step + j * minorStep) : v + j * minorStep;
-            };
+            auto minorAt = [&](double j) { return fixed ? reference + (k * step + j * minorStep) : v + j * minorStep; };
             double previous = v;
-            double j = 1;
-            double c = minorAt(j, v);
-            while (visited < kMaxTicks && w > c && (w - c) * 2 > c - previous) {
+            double j = 0;
+            while (visited < kMaxTicks) {
+                double c;
+                if (fixedMinors) {
+                    j = nextDistinctIndex(minorAt, j, minorStep);
+                    c = minorAt(j);
+                } else {
+                    c = nextTick(previous, minorStep);
+                    // A step that no longer moves the value never will.
+                    if (!(c > previous)) break;
+                }
+                if (!(w > c && (w - c) * 2 > c - previous)) break;
                 ++visited;
                 store(minor_, c);
                 previous = c;
-                double next = minorAt(++j, c);
-                if (!(next > c)) break;
-                c = next;
             }
         }
-        // A step lost in the precision of v would never end the walk.
+        // A step of no fixed length that no longer moves v never will.
         if (!(w > v)) break;
         v = w;
-        k += 1;
+        k = nextK;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "chartlib/chart/DistinctTickIndex.h"
 #include "chartlib/chart/StepGrid.h"
 #include "chartlib/charttypes/ChartTypeMath.h"
 #include "chartlib/charttypes/MeterPointerImpl.h"
@@ -74,39 +75,42 @@ void BaseMeterImpl::setScale(double lower, double upper, double major, double mi
     // The spacing limits keep a sound scale within some 62,000 positions;
     // a minor step longer than the major one lets every major step's micro
     // ticks run over the rest of the range, so the walk also stops after
-    // kMaxScaleSteps positions. Each walk also stops when a step no longer
-    // moves the position, as it would with limits far from zero.
+    // kMaxScaleSteps positions.
     int budget = kMaxScaleSteps;
     auto add = [&](double at, const char* text) {
         addLabel(at, text);
         return --budget > 0;
     };
     // Each position counts whole steps from the one it hangs off, so that
-    // a long scale does not drift off its values (StepGrid).
+    // a long scale does not drift off its values (StepGrid). With limits
+    // far from zero a step may be finer than the spacing of the doubles:
+    // each walk takes every value once and goes on (nextDistinctIndex).
     const StepGrid majors{lo, major};
-    for (double i = 0;; ++i) {
-        const double v = majors.at(i), next = majors.at(i + 1);
+    for (double i = 0;;) {
+        const double v = majors.at(i);
         if (!(v <= end)) break;
         if (!add(v, "^")) return;
+        const double nextI = nextDistinctIndex(majors, i), next = majors.at(nextI);
         if (hasMinor) {
             const double minorEnd = std::min(hi, next) - eps;
-            for (double j = 0;; ++j) {
-                const double m = v + j * minor;
+            const StepGrid minors{v, minor};
+            for (double j = 0;;) {
+                const double m = minors.at(j);
                 if (!(m < minorEnd)) break;
                 if (j > 0 && !add(m, "-")) return;
                 if (hasMicro) {
                     const double microEnd = std::min(hi, m + minor) - eps;
-                    for (double k = 1;; ++k) {
-                        const double u = m + k * micro;
+                    const StepGrid micros{m, micro};
+                    for (double k = nextDistinctIndex(micros, 0);; k = nextDistinctIndex(micros, k)) {
+                        const double u = micros.at(k);
                         if (!(u < microEnd)) break;
                         if (!add(u, ":")) return;
-                        if (m + (k + 1) * micro == u) break;
                     }
                 }
-                if (v + (j + 1) * minor == m) break;
+                j = nextDistinctIndex(minors, j);
             }
         }
-        if (next == v) break;
+        i = nextI;
     }
 }
 

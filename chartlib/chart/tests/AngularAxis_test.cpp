@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/AngularAxisImpl.h"
+#include "chartlib/chart/tests/EveryDouble.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
@@ -118,6 +119,30 @@ TEST_F(AngularAxisTest, LabelsLieOnTheirMultiplesOfTheSteps)
         EXPECT_LE(std::fabs(position - t - k * 0.1), 7.7e-6) << k;
     }
     for (const double second : {t, t + 1, t + 2}) EXPECT_STREQ(axis.getLabelAt(second), "^") << second - t;
+}
+
+// Limits far from zero with steps finer than the spacing of the doubles
+// (1e15 + 0.1 k rounds to every multiple of 0.125): every value below the
+// upper limit is a label, once, and those on whole major steps stay majors,
+// also where the minor step rounds onto them.
+TEST_F(AngularAxisTest, StepsFinerThanTheDoublesLabelEveryValueOfTheScale)
+{
+    const double lo = 1e15, hi = 1e15 + 1;
+    const struct {
+        double major, minor;
+        const char* marks;  // of the eight doubles from lo on, below hi
+    } cases[] = {{0.1, 0, "^^^^^^^^"}, {0.5, 0.1, "^---^---"}, {0.5, 0.05, "^---^---"}};
+    for (const auto& c : cases) {
+        axis.setLinearScale(lo, hi, c.major, c.minor);
+        std::vector<double> positions = test::everyDouble(lo, hi);
+        positions.pop_back();
+        ASSERT_EQ(positions.size(), 8u);
+        EXPECT_EQ(axis.getAllLabelValues(), positions) << c.major << " " << c.minor;
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            EXPECT_EQ(std::string(axis.getLabelAt(positions[i]) ? axis.getLabelAt(positions[i]) : "(none)"),
+                      std::string(1, c.marks[i]))
+                << c.major << " " << c.minor << " at " << i;
+    }
 }
 
 TEST_F(AngularAxisTest, LabelMarkersDecideTextSpokesAndLinks)

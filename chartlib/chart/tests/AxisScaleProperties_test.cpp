@@ -1,6 +1,7 @@
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/ScaleCodes.h"
 #include "chartlib/chart/TickGenerator.h"
+#include "chartlib/chart/tests/EveryDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -141,10 +142,13 @@ TEST(AxisScaleProperties, TickWalksStopAtTheCap)
     log.setLogScale(1, 1e300, kLinearTick, kLinearTick);
     EXPECT_LE(log.labelMap().size(), cap);
 
-    // A step lost in the precision of the values ends the walk.
+    // A step lost in the precision of the values ticks each value from the
+    // lower limit on, up to the cap.
     AxisImpl tiny;
     tiny.setLinearScale(1e300, 2e300, 1);
-    EXPECT_LE(tiny.getTicks().size(), 1u);
+    const std::vector<double> ticks = tiny.getTicks();
+    EXPECT_EQ(ticks.size(), cap);
+    EXPECT_EQ(ticks.back(), test::everyDouble(1e300, 2e300, cap).back());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chartlib/chart/tests/EveryDouble.h"
 #include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 #include "chartlib/charttypes/AngularMeterImpl.h"
 #include "chartlib/charttypes/LinearMeterImpl.h"
@@ -115,6 +116,32 @@ TEST(MeterScale, PositionsLieOnTheirMultiplesOfTheSteps) {
     for (const double second : {t, t + 1, t + 2}) EXPECT_STREQ(m->getLabel(second), "^") << second - t;
 }
 
+// Limits far from zero with steps finer than the spacing of the doubles
+// (1e15 + 0.1 k rounds to every multiple of 0.125): every value of the
+// scale is a position, once, and those on whole major or minor steps keep
+// their marks, also where the next finer step rounds onto them.
+TEST(MeterScale, StepsFinerThanTheDoublesPlaceEveryValueOfTheScale) {
+    const double lo = 1e15, hi = 1e15 + 1;
+    const struct {
+        double major, minor, micro;
+        const char* marks;  // of the nine doubles from lo to hi
+    } cases[] = {
+        {0.1, 0, 0, "^^^^^^^^^"},
+        {0.5, 0.1, 0, "^---^---^"},
+        {0.5, 0.05, 0, "^---^---^"},
+        {0.5, 0.25, 0.05, "^:-:^:-:^"},
+    };
+    for (const auto& c : cases) {
+        auto m = bar();
+        m->setScale(lo, hi, c.major, c.minor, c.micro);
+        std::map<double, std::string> expected;
+        const std::vector<double> positions = test::everyDouble(lo, hi);
+        ASSERT_EQ(positions.size(), 9u);
+        for (std::size_t i = 0; i < positions.size(); ++i) expected[positions[i]] = std::string(1, c.marks[i]);
+        EXPECT_EQ(table(*m), expected) << c.major << " " << c.minor << " " << c.micro;
+    }
+}
+
 TEST(MeterScale, UnusableRangesLeaveTheScale) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
     auto m = bar();
@@ -129,9 +156,10 @@ TEST(MeterScale, UnusableRangesLeaveTheScale) {
     EXPECT_EQ(table(*m), before);
     EXPECT_EQ(m->lowerLimit, 0);
     EXPECT_EQ(m->upperLimit, 10);
-    // Limits far from zero: steps that no longer move end the walk.
+    // Limits far from zero, where every step is finer than the spacing of
+    // the doubles (16384): each of the seven doubles of the scale once.
     m->setScale(1e20, 1e20 + 1e5, 1, 0.1, 0.01);
-    EXPECT_LE(m->labels.size(), 3u);
+    EXPECT_EQ(m->labels.size(), 7u);
     m->setScale(0, 10, nan, 1);
     EXPECT_EQ(m->lowerLimit, 0);
     // A minor step longer than the major one would repeat the micro ticks
