@@ -35,18 +35,21 @@ std::string RangeText(const fw::Ref<fw::Date>& start, const fw::Ref<fw::Date>& e
   return start->SQLDateTime() + " to " + end->SQLDateTime();
 }
 
-// Wait cursor and progress shown for the life of the object; progress hidden
-// and the standard pointer back when it goes, whatever happened. A load that
-// the user started inside another's wait (its request lets the event loop
-// run) ends while the other still runs: that one's progress and wait cursor
-// come back as they were.
+// Wait cursor for the life of the object, and progress shown from its start
+// (a query's) or from when its loader shows it (a file's, once the file is
+// chosen); progress hidden and the standard pointer back when it goes,
+// whatever happened. A load that the user started inside another's wait (its
+// request lets the event loop run) ends while the other still runs: that
+// one's progress and wait cursor come back as they were.
 class LoadFrame {
  public:
-  explicit LoadFrame(int32_t& loadsRunning) : loadsRunning_(loadsRunning), insideAnother_(loadsRunning_++ > 0) {
+  enum class Progress { FromStart, ByLoader };
+  LoadFrame(int32_t& loadsRunning, Progress progress)
+      : loadsRunning_(loadsRunning), insideAnother_(loadsRunning_++ > 0) {
     MainWindow& window = MainWindow::Instance();
     message_ = window.ProgressMessage();
     value_ = window.ProgressValue();
-    window.resetProgress(true);
+    if (progress == Progress::FromStart) window.resetProgress(true);
   }
   ~LoadFrame() {
     --loadsRunning_;
@@ -129,7 +132,7 @@ void App::QueryOrvex() {
   const auto start = fw::New<fw::Date>(*startDate);
   const auto end = fw::New<fw::Date>(*endDate);
   auto dataset = fw::New<pHDataset>();
-  const LoadFrame frame(loadsRunning_);
+  const LoadFrame frame(loadsRunning_, LoadFrame::Progress::FromStart);
   try {
     const auto reader = fw::New<pHOrvexReader>();
     orvexReader = reader;
@@ -154,10 +157,13 @@ void App::QueryOrvex() {
 
 bool App::_menuItemFileOpen_Action() {
   fw::SetAppMouseCursor(fw::MouseCursor::Wait);
-  const LoadFrame frame(loadsRunning_);
+  // The label would still hold the last query's step, and Stop has no file
+  // read to end: the file's own progress shows once the file is chosen.
+  const LoadFrame frame(loadsRunning_, LoadFrame::Progress::ByLoader);
   try {
     File = fw::GetOpenFolderItem("????");
     if (File == nullptr) return false;
+    MainWindow::Instance().showFileProgress(File->Name());
     auto dataset = fw::New<pHDataset>();
     FileReader = fw::New<pHFileReader>(File, dataset);
     ds = dataset;

@@ -68,6 +68,12 @@ void MainWindow::resetProgress(bool show) {
   pbAbort->SetVisible(show);
 }
 
+void MainWindow::showFileProgress(const std::string& fileName) {
+  resetProgress(true);
+  pbAbort->SetVisible(false);
+  SetProgressMessage("Reading " + fileName + " ...");
+}
+
 void MainWindow::pbAbort_Action() {
   bAbort = true;
   App::Instance().abort();

@@ -54,6 +54,9 @@ class MainWindow : public fw::Window, public MainWindowServices {
   int32_t ProgressValue() const override;
   // Shows or hides the progress label, the bar (back at 0) and Stop.
   void resetProgress(bool show) override;
+  // The progress while a file is read: the label names the file, the bar
+  // stays at 0, and Stop is hidden, having no read to end.
+  void showFileProgress(const std::string& fileName);
 
   // Shows a new dataset: clears bAbort, removes every tab, marks a recompute
   // as needed and, for a dataset with any series, rebuilds the plot arrays.

@@ -106,13 +106,19 @@ void TakeFocusBack(Control& control) {
   }
   QPointer<QWidget> target = widget;
   QTimer::singleShot(0, widget, [target, selStart, selLength] {
-    if (target && target->isEnabled() && target->isVisible()) {
+    const bool given = target && target->isEnabled() && target->isVisible();
+    if (given) {
       target->setFocus(Qt::OtherFocusReason);
       if (auto* edit = qobject_cast<QLineEdit*>(target.data()); edit && selStart >= 0) {
         edit->setSelection(selStart, selLength);
       }
     }
     Focus().takingBack = nullptr;
+    // Hidden or disabled meanwhile (its tab page left): the control has the
+    // focus no more and must learn so.
+    if (Control* c = target && !given ? ControlOf(target) : nullptr) {
+      Guarded(c->Describe("FocusNotKept"), [c] { c->Event_FocusNotKept(); });
+    }
   });
 }
 
@@ -175,6 +181,10 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut: {
       auto* f = static_cast<QFocusEvent*>(event);
+      if (f->reason() == Qt::ActiveWindowFocusReason && inner) {
+        Guarded(c.Describe("FocusNotKept"), [&] { c.Event_FocusNotKept(); });
+        return false;
+      }
       if (!LeavesControl(f->reason()) || FocusBeingTakenBack()) return false;
       const Control* outer = std::exchange(Focus().inFocusOut, &c);
       Guarded(c.Describe("LostFocus"), [&] { c.Event_LostFocus(); });
@@ -334,6 +344,9 @@ void Control::Event_GotFocus() {
 }
 void Control::Event_LostFocus() {
   if (LostFocus) LostFocus();
+}
+void Control::Event_FocusNotKept() {
+  if (FocusNotKept) FocusNotKept();
 }
 bool Control::Event_KeyDown(const std::string& key) { return KeyDown ? KeyDown(key) : false; }
 bool Control::Event_MouseDown(int32_t x, int32_t y) { return MouseDown ? MouseDown(x, y) : false; }

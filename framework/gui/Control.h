@@ -18,11 +18,13 @@
 namespace fw {
 
 class Window;
+class Control;
 class ContainerControl;
 class MenuItem;
 namespace detail {
 struct ControlImpl;
 class ControlEvents;
+void TakeFocusBack(Control& control);
 }  // namespace detail
 
 class Control {
@@ -88,6 +90,11 @@ class Control {
   std::function<void()> Open;
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
+  // The control lost the keyboard focus and could not keep it: the focus
+  // went to another window (it comes back with this one), or the focus that
+  // its LostFocus took back could not be given, the control being hidden or
+  // disabled by then.
+  std::function<void()> FocusNotKept;
   // The key as text: "\r" for Return, "\t" for Tab, chr(8) backspace,
   // chr(127) delete, chr(27) escape, chr(28)..chr(31) the arrows, else the
   // typed character (UTF-8). True takes the key.
@@ -117,6 +124,7 @@ class Control {
   virtual void Event_Open();
   virtual void Event_GotFocus();
   virtual void Event_LostFocus();
+  virtual void Event_FocusNotKept();
   virtual bool Event_KeyDown(const std::string& key);
   virtual bool Event_MouseDown(int32_t x, int32_t y);
   virtual void Event_MouseDrag(int32_t x, int32_t y);
@@ -129,6 +137,7 @@ class Control {
   friend class Window;
   friend class ContainerControl;
   friend class detail::ControlEvents;
+  friend void detail::TakeFocusBack(Control& control);
   void Attach(Window& window, std::string name, int32_t index);
   void Attach(ContainerControl& container, std::string name, int32_t index);
   bool Placed() const { return window_ != nullptr || container_ != nullptr; }

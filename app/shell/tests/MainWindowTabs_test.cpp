@@ -1,9 +1,14 @@
-// The main window's tabs, data hand-over and progress display.
+// The main window's tabs, data hand-over and progress display, and what a
+// plot's limit field shows once the user has gone elsewhere.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/shell/RenameTabWindow.h"
 #include "app/shell/tests/WindowFixture.h"
+#include "app/ui/daterange/ValidatingTextField.h"
+#include "app/ui/plot/ChartMembers.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/TestDriver.h"
 
@@ -232,6 +237,51 @@ TEST_F(WindowTest, DatasetChoosesTheTemperatureMode) {
   window.setData(fw::New<pHDataset>());  // nothing to choose by: kept
   EXPECT_FALSE(window.bHasTherms);
   EXPECT_TRUE(window.bInitialized);
+}
+
+// "nan" left in Y Max is refused and keeps the focus there; when the user
+// then goes elsewhere, to the CTD tab or to another window, the field can no
+// longer keep it and shows the limit that the chart keeps (8.1), before and
+// after the user comes back.
+TEST_F(WindowTest, ARefusedLimitLeftAnotherWayShowsTheLimitInForce) {
+  fw::Window other;
+  struct Way {
+    const char* name;
+    std::function<void()> away, back;
+  };
+  const Way ways[] = {
+      {"the CTD tab", [&] { window.TabPanel1->SetValue(1); }, [&] { window.TabPanel1->SetValue(0); }},
+      {"another window", [&] { ASSERT_TRUE(fw::test::ShowAndActivate(other)); },
+       [&] { ASSERT_TRUE(fw::test::ShowAndActivate(window)); }},
+  };
+  const auto enter = [](ValidatingTextField& field, const std::string& text) {
+    fw::test::FocusByClick(field);
+    fw::test::PasteText(text);
+    fw::test::KeyClick("\t");
+    fw::test::ProcessEvents(20);
+  };
+  for (const Way& way : ways) {
+    ASSERT_TRUE(fw::test::ShowAndActivate(window));
+    window.setData(ImportLike(1, 1));
+    window.addDefaultTabs();
+    window.TabPanel1->SetValue(0);
+    fw::test::ProcessEvents(20);
+    containerPlot& pH = Plot(0);
+    fw::test::Click(*pH.chkAutoscale);  // manual limits
+    ValidatingTextField& max = *pH.vtxtYMax;
+    enter(max, "8.1");
+    enter(max, "nan");
+    ASSERT_TRUE(max.HasFocus()) << way.name;
+    const auto limitShown = [&] { return ChartMembers::Bound().getMaxValue(ChartMembers::Bound().yAxis(pH.Chart)); };
+    way.away();
+    fw::test::ProcessEvents(20);
+    EXPECT_EQ(max.Text(), "8.1") << way.name;
+    way.back();
+    fw::test::ProcessEvents(20);
+    EXPECT_EQ(max.Text(), "8.1") << way.name;
+    pH.redrawPlot();
+    EXPECT_EQ(limitShown(), 8.1) << way.name;
+  }
 }
 
 }  // namespace

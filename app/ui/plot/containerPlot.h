@@ -289,6 +289,9 @@ class containerPlot : public fw::ContainerControl {
   };
   YLimit yMin_;
   YLimit yMax_;
+  // A Y field left without the focus shows no text that the chart did not
+  // take: a refused one gives way to the limit in force.
+  void ShowLimitInForce(ValidatingTextField& field, const YLimit& limit);
   // What the running fill checks at its yield points; outlives the tab.
   std::shared_ptr<ListFill> fill_;
 };

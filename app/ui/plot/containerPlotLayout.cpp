@@ -225,6 +225,8 @@ void containerPlot::BindControls() {
   for (ValidatingTextField* field : {vtxtYMax, vtxtYMin}) field->AddValidator(fw::New<NumericValidator>());
   vtxtYMax->GotFocus = [this] { yMax_.beforeEdit = yMax_.shown; };
   vtxtYMin->GotFocus = [this] { yMin_.beforeEdit = yMin_.shown; };
+  vtxtYMax->FocusNotKept = [this] { ShowLimitInForce(*vtxtYMax, yMax_); };
+  vtxtYMin->FocusNotKept = [this] { ShowLimitInForce(*vtxtYMin, yMin_); };
 
   vtxtStart->Open = [this] { vtxtStart_Open(); };
   vtxtStart->GotFocus = [this] { vtxtStart_GotFocus(); };

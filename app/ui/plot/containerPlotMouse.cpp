@@ -1,14 +1,16 @@
 // The plot tab's mouse tools: zoom in and out by click or rectangle, pan,
 // and point picking, over the tab's view-port manager; and the switch
-// between automatic and manual Y scaling.
+// between automatic and manual Y scaling, with the manual limit fields.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "app/ui/daterange/NumericValidator.h"
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "app/ui/plot/PlotTime.h"
 #include "app/ui/plot/containerPlot.h"
+#include "framework/core/Format.h"
 #include "framework/gui/Beep.h"
 
 namespace marvist {
@@ -157,6 +159,10 @@ void containerPlot::vtxtYMax_TextChange() {
 
 void containerPlot::vtxtYMin_TextChange() {
   if (!drawing_) redrawPlot();
+}
+
+void containerPlot::ShowLimitInForce(ValidatingTextField& field, const YLimit& limit) {
+  if (!IsFiniteNumber(field.Text())) field.SetText(fw::FieldStr(limit.shown));
 }
 
 }  // namespace marvist
