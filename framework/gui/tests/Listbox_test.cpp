@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -292,6 +293,43 @@ TEST(Listbox, WiderTextsKeepTheWidthTheUserGaveAColumn) {
   test::ProcessEvents(20);
   EXPECT_EQ(ColumnWidths(l)[0], dragged);
   EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{});
+}
+
+// Texts that come in a turn of the event loop of their own widen their
+// columns too: a heading set alone, a row added after a removal or after
+// every row was deleted.
+TEST(Listbox, TextsThatComeAloneWidenTheirColumns) {
+  const std::string wide(80, '9');
+  struct Case {
+    const char* name;
+    std::function<void(Listbox&)> change;
+  };
+  const Case cases[] = {
+      {"a heading",
+       [](Listbox& l) { l.SetHeading(1, "The heading of the first series, long enough for its share to cut it"); }},
+      {"a row after a removal",
+       [&](Listbox& l) {
+         l.RemoveRow(0);
+         l.AddRow(std::vector<std::string>{"", wide});
+       }},
+      {"a row after every row was deleted",
+       [&](Listbox& l) {
+         l.DeleteAllRows();
+         l.AddRow(std::vector<std::string>{"", wide});
+       }},
+  };
+  for (const Case& c : cases) {
+    DataList w;
+    Listbox& l = *w.list;
+    l.SetColumnCount(3);
+    for (int32_t r = 0; r < 20; ++r) l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "7.9", "8.0"});
+    ASSERT_TRUE(test::ShowAndActivate(w));
+    test::ProcessEvents(20);
+    ASSERT_EQ(test::CutTexts(l), std::vector<std::string>{}) << c.name;
+    c.change(l);
+    test::ProcessEvents(20);
+    EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{}) << c.name;
+  }
 }
 
 }  // namespace
