@@ -66,6 +66,13 @@ int32_t FirstRowY(const fw::Listbox& list) {
   return y + 3;
 }
 
+// Where the list's second column begins at height y.
+int32_t SecondColumnX(const fw::Listbox& list, int32_t y) {
+  int32_t x = 0;
+  while (x < list.Width() && list.ColumnFromXY(x, y) != 1) ++x;
+  return x;
+}
+
 // The start-up data shown with "Show all ".
 class ShowAllTest : public AppTest {
  protected:
@@ -95,6 +102,26 @@ TEST_F(ShowAllTest, ShowAllOnTheStartupDataShowsEveryTextWhole) {
   const int32_t column = list.ColumnFromXY(list.Width() - 30, FirstRowY(list));
   EXPECT_GE(column, 0);
   EXPECT_LT(column, 30);
+}
+
+// Compute refills the lists with the columns they had: a column width the
+// user set by hand stays.
+TEST_F(ShowAllTest, ComputeKeepsAColumnWidthSetByHand) {
+  DemoServer server;
+  containerPlot& tab = ShowAll();
+  fw::Listbox& list = *tab.lbDataX1;
+  const int32_t y = FirstRowY(list);
+  const int32_t edge = SecondColumnX(list, y);
+  ASSERT_LT(edge, list.Width());
+  fw::test::Drag(list, edge, 8, edge + 60, 8, 4);
+  fw::test::ProcessEvents(20);
+  ASSERT_EQ(SecondColumnX(list, y), edge + 60);
+  ASSERT_TRUE(Window().bRecomputeNeeded);
+  Window().cmdCompute->Push();
+  EndListFills();
+  fw::test::ProcessEvents(20);
+  ASSERT_EQ(list.ColumnCount(), 31);
+  EXPECT_EQ(SecondColumnX(list, y), edge + 60);
 }
 
 TEST_F(AppTest, StartupWithoutADataSystemSaysSoOnceAndKeepsThePlusTab) {
