@@ -292,7 +292,8 @@ Listbox::Listbox() : Control(detail::MakeControlImpl<QTableView>()), list_(std::
     if (!list_->sharing && column + 1 < list_->model->columns) list_->userSized = true;
   });
   view->viewport()->installEventFilter(Impl().events.get());
-  list_->roomWatch = new RoomWatch([this] { list_->FitSoon(); }, view);
+  // At once, so that the columns fit the room as soon as the scroll bar shows.
+  list_->roomWatch = new RoomWatch([this] { list_->Fit(); }, view);
   view->viewport()->installEventFilter(list_->roomWatch);
   view->viewport()->setMouseTracking(true);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {

@@ -194,6 +194,7 @@ TEST(Listbox, ColumnsShareTheWidthAndStayResizable) {
   l.SetColumnCount(2);
   for (int r = 0; r < 50; ++r) l.AddRow("more");
   test::ProcessEvents(20);
+  ASSERT_TRUE(test::RunUntil([&] { return View(l).verticalScrollBar()->isVisible(); }));
   EXPECT_GE(l.RowFromXY(5, l.Height() - 6), 0);
   EXPECT_EQ(l.ColumnFromXY(frame + 425, y), 0);
   EXPECT_EQ(l.ColumnFromXY(frame + 429, y), 1);
@@ -238,6 +239,7 @@ TEST(Listbox, ColumnsAreNeverNarrowerThanTheirTexts) {
     }
     ASSERT_TRUE(test::ShowAndActivate(w));
     test::ProcessEvents(20);
+    ASSERT_TRUE(test::RunUntil([&] { return View(l).verticalScrollBar()->isVisible(); })) << c.name;
     EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{}) << c.name;
     EXPECT_EQ(ScrollsSideways(l), c.sideways) << c.name;
     const std::vector<int> widths = ColumnWidths(l);
@@ -246,7 +248,6 @@ TEST(Listbox, ColumnsAreNeverNarrowerThanTheirTexts) {
     const std::vector<int> shared(widths.begin() + 1, widths.end() - 1);
     EXPECT_EQ(widths[0] == widths[1], c.equal) << c.name;
     EXPECT_EQ(std::count(shared.begin(), shared.end(), shared[0]), static_cast<long>(shared.size())) << c.name;
-    ASSERT_TRUE(View(l).verticalScrollBar()->isVisible()) << c.name;
     if (!c.sideways) {
       EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), View(l).viewport()->width()) << c.name;
     }
@@ -305,7 +306,7 @@ TEST(Listbox, AHandSetWidthStaysWhileTheListKeepsItsColumns) {
 
   for (int r = 0; r < 30; ++r) l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "7.9", "8.0"});
   test::ProcessEvents(20);
-  ASSERT_TRUE(View(l).verticalScrollBar()->isVisible());
+  ASSERT_TRUE(test::RunUntil([&] { return View(l).verticalScrollBar()->isVisible(); }));
   EXPECT_EQ(ColumnWidths(l)[0], dragged) << "with a vertical scroll bar";
   l.DeleteAllRows();
   l.SetColumnCount(3);
