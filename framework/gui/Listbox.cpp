@@ -1,8 +1,10 @@
 #include "framework/gui/Listbox.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -90,6 +92,24 @@ class ListModel : public QAbstractTableModel {
   }
 };
 
+// Tells when the room inside the view changes width: a vertical scroll bar
+// came or went, or the view was resized.
+class RoomWatch : public QObject {
+ public:
+  RoomWatch(std::function<void()> changed, QObject* parent) : QObject(parent), changed_(std::move(changed)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const auto* resize = static_cast<const QResizeEvent*>(event);
+      if (resize->size().width() != resize->oldSize().width()) changed_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
 class CellDelegate : public QStyledItemDelegate {
  public:
   CellDelegate(Listbox& list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
@@ -125,18 +145,18 @@ class CellDelegate : public QStyledItemDelegate {
 struct Listbox::State {
   QTableView* view = nullptr;
   ListModel* model = nullptr;
+  // Owned by the view; the list removes it before it goes.
+  RoomWatch* roomWatch = nullptr;
   detail::ColumnNeeds cellNeeds;
   // The rows whose cells `cellNeeds` has taken, from the first.
   size_t measuredRows = 0;
   // While true the list sizes its columns itself; a column resized
   // otherwise was resized by the user.
   bool sharing = false;
-  // The user resized a column since the columns were last shared: wider
-  // texts then widen their columns alone.
+  // The user resized a column since the list got its columns: wider texts
+  // then widen their columns alone, and the user's widths stay.
   bool userSized = false;
   bool fitPending = false;
-  // The control's width, which the columns share.
-  int width = 0;
 
   void Publish() const { model->Publish(); }
 
@@ -175,9 +195,19 @@ struct Listbox::State {
     return result;
   }
 
-  // The last column stretches over what the others leave, which is less
-  // than its part while a vertical scroll bar takes room; the size it has
-  // when stretching starts is its least, so it never shrinks below its need.
+  // The room the columns share: the view's inside, less the vertical scroll
+  // bar while one shows. Worked out from the view's size, since the room
+  // itself is laid out only once the view shows.
+  int Room() const {
+    int room = view->maximumViewportSize().width();
+    const QScrollBar* bar = view->verticalScrollBar();
+    if (bar->isVisibleTo(view)) room -= bar->sizeHint().width();
+    return std::max(0, room);
+  }
+
+  // The last column stretches over what the others leave of the room; the
+  // size it has when stretching starts is its least, so it never shrinks
+  // below its need.
   void SetLastColumn(int need) {
     QHeaderView* header = view->horizontalHeader();
     header->setStretchLastSection(false);
@@ -187,14 +217,11 @@ struct Listbox::State {
 
   // Lays the columns out afresh by the sharing rule.
   void ShareWidth() {
-    userSized = false;
     const int columns = model->columns;
     if (columns <= 0) return;
     Measure();
     const std::vector<int> need = Needs();
-    // The control's width, frame and all: the last column stretches over
-    // what the others leave inside the frame.
-    const std::vector<int> widths = detail::ShareColumnWidths(need, width);
+    const std::vector<int> widths = detail::ShareColumnWidths(need, Room());
     const bool was = std::exchange(sharing, true);
     QHeaderView* header = view->horizontalHeader();
     for (int c = 0; c + 1 < columns; ++c) header->resizeSection(c, widths[static_cast<size_t>(c)]);
@@ -202,8 +229,9 @@ struct Listbox::State {
     sharing = was;
   }
 
-  // After wider texts came: the columns are shared afresh, unless the user
-  // sized them; then only a column now narrower than its need widens.
+  // After wider texts came or the room changed: the columns are shared
+  // afresh, unless the user sized them; then only a column now narrower
+  // than its need widens.
   void Fit() {
     fitPending = false;
     if (!userSized) {
@@ -264,6 +292,9 @@ Listbox::Listbox() : Control(detail::MakeControlImpl<QTableView>()), list_(std::
     if (!list_->sharing && column + 1 < list_->model->columns) list_->userSized = true;
   });
   view->viewport()->installEventFilter(Impl().events.get());
+  // At once, so that the columns fit the room as soon as the scroll bar shows.
+  list_->roomWatch = new RoomWatch([this] { list_->Fit(); }, view);
+  view->viewport()->installEventFilter(list_->roomWatch);
   view->viewport()->setMouseTracking(true);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {
     Guarded(Describe("Change"), [this] {
@@ -273,13 +304,18 @@ Listbox::Listbox() : Control(detail::MakeControlImpl<QTableView>()), list_(std::
 }
 
 Listbox::~Listbox() {
-  if (Impl().widget) list_->view->viewport()->removeEventFilter(Impl().events.get());
+  if (Impl().widget) {
+    list_->view->viewport()->removeEventFilter(Impl().events.get());
+    delete list_->roomWatch;
+  }
 }
 
 int32_t Listbox::ColumnCount() const { return list_->model->columns; }
 
 void Listbox::SetColumnCount(int32_t count) {
   count = std::max(0, count);
+  // The same count keeps the columns, and the widths the user gave them.
+  if (count == list_->model->columns) return;
   list_->model->Reset([&] {
     list_->model->columns = count;
     list_->model->headings.resize(static_cast<size_t>(std::max(1, count)));
@@ -287,14 +323,11 @@ void Listbox::SetColumnCount(int32_t count) {
   // Cells beyond the old count count now, and those beyond the new one no more.
   list_->cellNeeds.Clear();
   list_->measuredRows = 0;
-  list_->width = Width();
+  list_->userSized = false;
   list_->ShareWidth();
 }
 
-void Listbox::Resized() {
-  list_->width = Width();
-  list_->ShareWidth();
-}
+void Listbox::Resized() { list_->Fit(); }
 
 std::string Listbox::Heading(int32_t column) const {
   const auto& headings = list_->model->headings;

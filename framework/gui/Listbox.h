@@ -5,13 +5,14 @@
 // CellBackgroundPaint lets the owner paint a cell's background; CellClick
 // sees a click on a cell before the list selects its row. No column widths
 // are given: a column is at least as wide as its heading and its widest text
-// need. The columns share the list's width equally when each fits its share;
+// need. The columns share the room they are shown in (inside the frame, less
+// a vertical scroll bar while one shows) equally when each fits its share;
 // otherwise a column that needs more takes what it needs, the others share
-// the rest, and columns that need more than the width make the list scroll
-// sideways. The last column gives up the room a vertical scroll bar takes,
-// down to its need. The columns are shared afresh when their count or the
-// list's width changes, and as wider texts come; once the user has resized a
-// column, wider texts only widen the columns too narrow for them.
+// the rest, and columns that need more than the room make the list scroll
+// sideways. The columns are shared afresh when their count or the room
+// changes, and as wider texts come. Once the user has resized a column, the
+// widths stay until the count changes: wider texts only widen the columns
+// too narrow for them.
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,8 @@ class Listbox : public Control {
   ~Listbox() override;
 
   int32_t ColumnCount() const;
-  // Changing the count keeps the rows and their cells.
+  // Changing the count keeps the rows and their cells; the same count
+  // changes nothing.
   void SetColumnCount(int32_t count);
   std::string Heading(int32_t column) const;
   void SetHeading(int32_t column, const std::string& text);

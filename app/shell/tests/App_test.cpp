@@ -59,26 +59,69 @@ TEST_F(AppTest, StartupQueryFillsTheWindowFromTheDataSystem) {
   EXPECT_TRUE(Window().containerPlots.at(0)->chkADCP->Enabled());
 }
 
+// A height on the list's first row, below the heading.
+int32_t FirstRowY(const fw::Listbox& list) {
+  int32_t y = 0;
+  while (y < list.Height() && list.RowFromXY(5, y) != 0) ++y;
+  return y + 3;
+}
+
+// Where the list's second column begins at height y.
+int32_t SecondColumnX(const fw::Listbox& list, int32_t y) {
+  int32_t x = 0;
+  while (x < list.Width() && list.ColumnFromXY(x, y) != 1) ++x;
+  return x;
+}
+
+// The start-up data shown with "Show all ".
+class ShowAllTest : public AppTest {
+ protected:
+  containerPlot& ShowAll() {
+    app->Open();
+    EXPECT_TRUE(fw::test::ShowAndActivate(Window()));
+    Window().TabPanel1->SetValue(0);
+    containerPlot& tab = *Window().containerPlots.at(0);
+    tab.cbShowAll->SetValue(true);
+    EndListFills();
+    fw::test::ProcessEvents(20);
+    return tab;
+  }
+};
+
 // "Show all " on the start-up data: thirty-one columns, each as wide as its
 // heading and every text in it (the dates whole), and the list scrolls
 // sideways to show the last ones.
-TEST_F(AppTest, ShowAllOnTheStartupDataShowsEveryTextWhole) {
+TEST_F(ShowAllTest, ShowAllOnTheStartupDataShowsEveryTextWhole) {
   DemoServer server;
-  app->Open();
-  ASSERT_TRUE(fw::test::ShowAndActivate(Window()));
-  Window().TabPanel1->SetValue(0);
-  containerPlot& tab = *Window().containerPlots.at(0);
-  tab.cbShowAll->SetValue(true);
-  EndListFills();
-  fw::test::ProcessEvents(20);
-  fw::Listbox& list = *tab.lbDataX1;
+  fw::Listbox& list = *ShowAll().lbDataX1;
   ASSERT_EQ(list.ColumnCount(), 31);  // the date and thirty series
   ASSERT_GT(list.ListCount(), 0);
   EXPECT_EQ(list.Cell(0, 0), "2010-11-01 00:00:00");
   EXPECT_EQ(fw::test::CutTexts(list), std::vector<std::string>{});
-  int32_t y = 0;  // on the first row, below the heading
-  while (y < list.Height() && list.RowFromXY(5, y) != 0) ++y;
-  EXPECT_LT(list.ColumnFromXY(list.Width() - 30, y + 3), 30);
+  // Near the right edge lies a column short of the last: the list scrolls.
+  const int32_t column = list.ColumnFromXY(list.Width() - 30, FirstRowY(list));
+  EXPECT_GE(column, 0);
+  EXPECT_LT(column, 30);
+}
+
+// Compute refills the lists with the columns they had: a column width the
+// user set by hand stays.
+TEST_F(ShowAllTest, ComputeKeepsAColumnWidthSetByHand) {
+  DemoServer server;
+  containerPlot& tab = ShowAll();
+  fw::Listbox& list = *tab.lbDataX1;
+  const int32_t y = FirstRowY(list);
+  const int32_t edge = SecondColumnX(list, y);
+  ASSERT_LT(edge, list.Width());
+  fw::test::Drag(list, edge, 8, edge + 60, 8, 4);
+  fw::test::ProcessEvents(20);
+  ASSERT_EQ(SecondColumnX(list, y), edge + 60);
+  ASSERT_TRUE(Window().bRecomputeNeeded);
+  Window().cmdCompute->Push();
+  EndListFills();
+  fw::test::ProcessEvents(20);
+  ASSERT_EQ(list.ColumnCount(), 31);
+  EXPECT_EQ(SecondColumnX(list, y), edge + 60);
 }
 
 TEST_F(AppTest, StartupWithoutADataSystemSaysSoOnceAndKeepsThePlusTab) {

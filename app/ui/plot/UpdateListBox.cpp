@@ -79,8 +79,10 @@ void UpdateListBox::Event_Run() {
   if (fill_->waiting.lock().get() == this) fill_->waiting.reset();
   // Superseded before it began: the newer fill does the work.
   if (!Current()) return;
-  for (fw::Listbox* list : {fill_->tab->lbDataX1, fill_->tab->lbDataX2}) {
-    list->SetColumnCount(0);
+  for (const auto& [list, plan] : {std::pair{fill_->tab->lbDataX1, &pH_}, std::pair{fill_->tab->lbDataX2, &adcp_}}) {
+    // A list that gets the columns it has keeps them, and with them the
+    // widths the user gave them (a recomputation refills the same columns).
+    if (!HasHeadings(*list, Headings(*plan))) list->SetColumnCount(0);
     list->DeleteAllRows();
   }
   if (!Populate(&containerPlot::lbDataX1, pH_)) return;
@@ -90,12 +92,27 @@ void UpdateListBox::Event_Run() {
   Populate(&containerPlot::lbDataX2, adcp_);
 }
 
+std::vector<std::string> UpdateListBox::Headings(const ListPlan& plan) {
+  if (plan.rows == nullptr) return {};
+  std::vector<std::string> headings{"Date Time"};
+  for (const fw::Ref<pHRecordAdapter>& column : plan.columns) headings.push_back(column->GetLongName());
+  return headings;
+}
+
+bool UpdateListBox::HasHeadings(const fw::Listbox& list, const std::vector<std::string>& headings) {
+  if (list.ColumnCount() != static_cast<int32_t>(headings.size())) return false;
+  for (size_t c = 0; c < headings.size(); ++c) {
+    if (list.Heading(static_cast<int32_t>(c)) != headings[c]) return false;
+  }
+  return true;
+}
+
 bool UpdateListBox::Populate(fw::Listbox* containerPlot::*list, const ListPlan& plan) const {
   if (plan.rows == nullptr) return true;
   fw::Listbox& box = *(fill_->tab->*list);
-  box.SetColumnCount(static_cast<int32_t>(plan.columns.size()) + 1);
-  box.SetHeading(0, "Date Time");
-  for (size_t k = 0; k < plan.columns.size(); ++k) box.SetHeading(static_cast<int32_t>(k) + 1, plan.columns[k]->GetLongName());
+  const std::vector<std::string> headings = Headings(plan);
+  box.SetColumnCount(static_cast<int32_t>(headings.size()));
+  for (size_t c = 0; c < headings.size(); ++c) box.SetHeading(static_cast<int32_t>(c), headings[c]);
   const int32_t rows = plan.rows->GetLength();
   for (int32_t r = 0; r < rows; ++r) {
     std::vector<std::string> cells;

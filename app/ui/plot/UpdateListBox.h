@@ -4,7 +4,8 @@
 // velocity; lbDataX2 one row per sample of the first ADCP X series and a
 // column for every ADCP velocity. Column 0 is "Date Time" (the sample's
 // SQL date-time text), a series column is headed by its long name and holds
-// its value at the row's sample index (empty past its end).
+// its value at the row's sample index (empty past its end). A list whose
+// columns a fill keeps (a recomputation's refill) keeps their widths.
 //
 // A fill runs as a cooperative thread and yields after every row, so long
 // series keep the window responsive. The columns are chosen when the fill is
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/dataset/pHDataset.h"
@@ -61,6 +63,9 @@ class UpdateListBox : public fw::Thread {
   bool Current() const;
   // Yields; false when the fill is to end (its tab gone or superseded).
   bool Yield() const;
+  // The headings the plan gives its list: none when it has no rows.
+  static std::vector<std::string> Headings(const ListPlan& plan);
+  static bool HasHeadings(const fw::Listbox& list, const std::vector<std::string>& headings);
   // False when the fill ended before the list was complete.
   bool Populate(fw::Listbox* containerPlot::*list, const ListPlan& plan) const;
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -168,9 +169,9 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   EXPECT_EQ(l.ScrollPosition(), 50);
 }
 
-// With no widths given the columns share the list's width: 870 pixels over
-// seven columns gives each 124, wide enough for a date. The user still
-// drags a column's edge in the heading to resize it.
+// With no widths given the columns share the room inside the list's frame:
+// 868 pixels over seven columns gives each 124, wide enough for a date. The
+// user still drags a column's edge in the heading to resize it.
 TEST(Listbox, ColumnsShareTheWidthAndStayResizable) {
   DataList w;
   Listbox& l = *w.list;
@@ -187,51 +188,58 @@ TEST(Listbox, ColumnsShareTheWidthAndStayResizable) {
     EXPECT_EQ(l.ColumnFromXY(frame + 124 * c + 2, y), c);
     EXPECT_EQ(l.ColumnFromXY(frame + 124 * c + 121, y), c);
   }
-  // Fewer columns share the same width; rows enough for a vertical scroll
-  // bar take room from the last column alone, so that no horizontal one
-  // shows (a move over its place finds a row).
+  // Fewer columns share the same room; rows enough for a vertical scroll
+  // bar leave them 854 pixels, 427 each, and no horizontal bar shows (a
+  // move over its place finds a row).
   l.SetColumnCount(2);
   for (int r = 0; r < 50; ++r) l.AddRow("more");
   test::ProcessEvents(20);
+  ASSERT_TRUE(test::RunUntil([&] { return View(l).verticalScrollBar()->isVisible(); }));
   EXPECT_GE(l.RowFromXY(5, l.Height() - 6), 0);
-  EXPECT_EQ(l.ColumnFromXY(frame + 433, y), 0);
-  EXPECT_EQ(l.ColumnFromXY(frame + 437, y), 1);
+  EXPECT_EQ(l.ColumnFromXY(frame + 425, y), 0);
+  EXPECT_EQ(l.ColumnFromXY(frame + 429, y), 1);
   // The edge between the first two columns, dragged 40 pixels right.
-  test::Drag(l, frame + 435, 8, frame + 475, 8, 4);
+  test::Drag(l, frame + 427, 8, frame + 467, 8, 4);
   test::ProcessEvents(20);
-  EXPECT_EQ(l.ColumnFromXY(frame + 470, y), 0);
-  EXPECT_EQ(l.ColumnFromXY(frame + 480, y), 1);
+  EXPECT_EQ(l.ColumnFromXY(frame + 462, y), 0);
+  EXPECT_EQ(l.ColumnFromXY(frame + 472, y), 1);
 }
 
 // A column is never narrower than its heading and its widest text: the
-// columns share the width equally only when each fits its share; otherwise
-// the wide ones take their need and the rest share what is left, and needs
-// beyond the width make the list scroll sideways. Texts that come later
-// (rows, headings, changed cells) widen their columns.
+// columns share the room they are shown in (inside the frame, less the
+// vertical scroll bar that twenty rows bring) equally only when each fits its
+// share; otherwise the wide ones take their need and the rest share what is
+// left, and needs beyond the room make the list scroll sideways. Texts that
+// come later (rows, headings, changed cells) widen their columns.
 TEST(Listbox, ColumnsAreNeverNarrowerThanTheirTexts) {
   const std::string date = "2010-11-01 00:00:00";
+  const std::string sixty = "Probe 2 temperature-compensated potential in millivolts (mV)";
   struct Case {
     const char* name;
     int32_t columns;
     std::string heading;  // of every column but the first, "Date Time"
+    std::string last;     // of the last column instead, when not empty
     std::string value;    // of every cell but the first, the date
-    bool equal;           // the columns share the width equally
+    bool equal;           // the first two columns share equally
     bool sideways;
   };
-  for (const Case& c : {Case{"seven", 7, "pH1", "7.9123", true, false},
-                        Case{"twelve: the date takes its need", 12, "pH1", "7.9123", false, false},
-                        Case{"thirty", 30, "Sensor temperature 1", "-1234.5678", false, true}}) {
+  for (const Case& c : {Case{"seven", 7, "pH1", "", "7.9123", true, false},
+                        Case{"twelve: the date takes its need", 12, "pH1", "", "7.9123", false, false},
+                        Case{"thirty", 30, "Sensor temperature 1", "", "-1234.5678", false, true},
+                        Case{"three, the last heading sixty characters", 3, "pH1", sixty, "7.9123", true, false}}) {
     DataList w;
     Listbox& l = *w.list;
     l.SetColumnCount(c.columns);
     l.SetHeading(0, "Date Time");
     for (int32_t k = 1; k < c.columns; ++k) l.SetHeading(k, c.heading);
+    if (!c.last.empty()) l.SetHeading(c.columns - 1, c.last);
     for (int32_t r = 0; r < 20; ++r) {
       l.AddRow(date);
       for (int32_t k = 1; k < c.columns; ++k) l.SetCell(l.LastIndex(), k, c.value);
     }
     ASSERT_TRUE(test::ShowAndActivate(w));
     test::ProcessEvents(20);
+    ASSERT_TRUE(test::RunUntil([&] { return View(l).verticalScrollBar()->isVisible(); })) << c.name;
     EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{}) << c.name;
     EXPECT_EQ(ScrollsSideways(l), c.sideways) << c.name;
     const std::vector<int> widths = ColumnWidths(l);
@@ -241,7 +249,7 @@ TEST(Listbox, ColumnsAreNeverNarrowerThanTheirTexts) {
     EXPECT_EQ(widths[0] == widths[1], c.equal) << c.name;
     EXPECT_EQ(std::count(shared.begin(), shared.end(), shared[0]), static_cast<long>(shared.size())) << c.name;
     if (!c.sideways) {
-      EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), l.Width()) << c.name;
+      EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), View(l).viewport()->width()) << c.name;
     }
 
     // A wider text in a column of narrow ones, a longer heading: both
@@ -274,9 +282,12 @@ TEST(Listbox, AResizedListSharesItsNewWidth) {
   EXPECT_TRUE(ScrollsSideways(l));
 }
 
-// Once the user has resized a column, texts that come later widen only the
-// columns too narrow for them; the user's width stays.
-TEST(Listbox, WiderTextsKeepTheWidthTheUserGaveAColumn) {
+// Once the user has resized a column, its width stays while the list keeps
+// its columns: texts that come later widen only the columns too narrow for
+// them, and neither a vertical scroll bar, nor the rows emptied and the same
+// count set again, nor a new width of the list share the columns afresh.
+// Other columns are shared afresh.
+TEST(Listbox, AHandSetWidthStaysWhileTheListKeepsItsColumns) {
   DataList w;
   Listbox& l = *w.list;
   l.SetColumnCount(3);
@@ -292,6 +303,59 @@ TEST(Listbox, WiderTextsKeepTheWidthTheUserGaveAColumn) {
   test::ProcessEvents(20);
   EXPECT_EQ(ColumnWidths(l)[0], dragged);
   EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{});
+
+  for (int r = 0; r < 30; ++r) l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "7.9", "8.0"});
+  test::ProcessEvents(20);
+  ASSERT_TRUE(test::RunUntil([&] { return View(l).verticalScrollBar()->isVisible(); }));
+  EXPECT_EQ(ColumnWidths(l)[0], dragged) << "with a vertical scroll bar";
+  l.DeleteAllRows();
+  l.SetColumnCount(3);
+  l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "7.9", "8.0"});
+  test::ProcessEvents(20);
+  EXPECT_EQ(ColumnWidths(l)[0], dragged) << "refilled";
+  l.SetBounds(10, 10, 700, 114);
+  test::ProcessEvents(20);
+  EXPECT_EQ(ColumnWidths(l)[0], dragged) << "resized";
+  l.SetColumnCount(2);
+  test::ProcessEvents(20);
+  EXPECT_EQ(ColumnWidths(l), (std::vector<int>{349, 349})) << "other columns";
+}
+
+// Texts that come in a turn of the event loop of their own widen their
+// columns too: a heading set alone, a row added after a removal or after
+// every row was deleted.
+TEST(Listbox, TextsThatComeAloneWidenTheirColumns) {
+  const std::string wide(80, '9');
+  struct Case {
+    const char* name;
+    std::function<void(Listbox&)> change;
+  };
+  const Case cases[] = {
+      {"a heading",
+       [](Listbox& l) { l.SetHeading(1, "The heading of the first series, long enough for its share to cut it"); }},
+      {"a row after a removal",
+       [&](Listbox& l) {
+         l.RemoveRow(0);
+         l.AddRow(std::vector<std::string>{"", wide});
+       }},
+      {"a row after every row was deleted",
+       [&](Listbox& l) {
+         l.DeleteAllRows();
+         l.AddRow(std::vector<std::string>{"", wide});
+       }},
+  };
+  for (const Case& c : cases) {
+    DataList w;
+    Listbox& l = *w.list;
+    l.SetColumnCount(3);
+    for (int32_t r = 0; r < 20; ++r) l.AddRow(std::vector<std::string>{"2010-11-01 00:00:00", "7.9", "8.0"});
+    ASSERT_TRUE(test::ShowAndActivate(w));
+    test::ProcessEvents(20);
+    ASSERT_EQ(test::CutTexts(l), std::vector<std::string>{}) << c.name;
+    c.change(l);
+    test::ProcessEvents(20);
+    EXPECT_EQ(test::CutTexts(l), std::vector<std::string>{}) << c.name;
+  }
 }
 
 }  // namespace
