@@ -43,9 +43,6 @@ int64_t WholeSeconds(const fw::Date& date) { return static_cast<int64_t>(std::fl
 // Midnight at the start of the day of the moment.
 int64_t MidnightOf(int64_t seconds) { return seconds - ((seconds % kDay) + kDay) % kDay; }
 
-// The two digits at text[at]; the caller has seen that they are digits.
-int64_t TwoDigits(std::string_view text, size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
-
 // The line cut at its commas into cells, the last one after the last comma;
 // false, with the cells unfinished, when the line holds a double quote or a
 // NUL character (the general way reports it). One pass over the line,
@@ -91,6 +88,7 @@ struct pHFileReader::Import {
   fw::Array<std::string> fields{"", ""};
   int64_t lineNumber = 0;  // 64 bits: a file of more than 2^31 lines does not wrap
   int64_t headerColumns = 0;  // named columns of the first header line, the time's included
+  int64_t linesTaken = 0;  // data lines whose values were stored
   bool lineEnded = true;  // the line came with its line end
   bool sawHeader = false;
   // The date of the data lines and that of the line before, whole seconds.
@@ -115,6 +113,8 @@ struct pHFileReader::Import {
   void StartDateLine();
   void Vsn1CalibrationDate();
   void ProbeCalibrationDate(pHProbe& probe);
+  // The cells of a whole data line, the time's included.
+  size_t LineCells() const;
   // False (and reported) when the data line's values cannot be taken whole.
   bool DataLineIsWhole(int64_t values, bool closingComma);
   void Stop(const std::string& message);
@@ -164,6 +164,8 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
   }
   if (!work.sawHeader) {
     messages.Report("no logger data", "The file \"" + file->Name() + "\" holds no logger data.");
+  } else if (work.linesTaken == 0) {
+    messages.Report("no data line", "The file \"" + file->Name() + "\" holds no data line that could be read.");
   }
   messages.Finish();
   ds->AddProbe(work.pH1);
@@ -280,8 +282,7 @@ bool pHFileReader::Import::DataLineIsWhole(int64_t values, bool closingComma) {
     return false;
   }
   const int64_t series = ds.GetNumRecordAdapters();
-  // A dataset whose series came from elsewhere: its series stand for the columns.
-  const int64_t columns = headerColumns > 0 ? headerColumns - 1 : series;
+  const auto columns = static_cast<int64_t>(LineCells()) - 1;
   if (values > columns) {
     Skip("data line with more values than the header",
          "pHReader: data line with more values than the header has columns at line:");
@@ -303,15 +304,29 @@ bool pHFileReader::Import::PlainDataLine() {
   return true;
 }
 
+// A dataset whose series came from elsewhere: its series stand for the
+// columns. Before any header a line has the time alone.
+size_t pHFileReader::Import::LineCells() const {
+  if (headerColumns > 0) return static_cast<size_t>(headerColumns);
+  return static_cast<size_t>(ds.GetNumRecordAdapters()) + 1;
+}
+
 void pHFileReader::Import::DataLine() {
-  // The values are the cells after the time, less the empty one a closing comma leaves.
-  const bool closingComma = cells.size() > 1 && cells.back().empty();
+  // The values are the cells after the time, less the empty one a closing
+  // comma leaves. The logger ends every line with that comma; a spreadsheet
+  // saves the line without it, so a line's last columns left empty end it
+  // with empty cells: only an empty cell beyond the header's columns is the
+  // comma. A time with a lone comma, the logger's line without values, is
+  // no line a value short.
+  const size_t whole = LineCells();
+  const bool closingComma =
+      cells.size() > 1 && cells.back().empty() && (cells.size() > whole || (cells.size() == 2 && whole > 2));
   const auto values = static_cast<int64_t>(cells.size()) - (closingComma ? 2 : 1);
   if (!DataLineIsWhole(values, closingComma)) return;
+  if (values > 0) ++linesTaken;
   // The cell begins with the clock time (the line test saw its digits); an
   // hour up to 29 carries into the next day.
-  const std::string_view time = cells[0];
-  running = MidnightOf(running) + TwoDigits(time, 0) * 3600 + TwoDigits(time, 3) * 60 + TwoDigits(time, 6);
+  running = MidnightOf(running) + ClockSeconds(cells[0]);
   // A clock time earlier than the line before means the next day.
   if (running < previous) running += kDay;
   previous = running;

@@ -8,15 +8,18 @@
 // and version-1 lines without a probe number). The import makes one typed
 // series per header column 1 to 10 and adds the probes "pH1" and "pH2" at the
 // end of the file. A data line stores its values in column order, whether or
-// not it (or the header) ends with the logger's closing comma. Repeated
+// not it (or the header) ends with the logger's closing comma: a line as
+// wide as the header is whole, its empty cells empty values. Repeated
 // header lines and damaged lines (data lines that do not fit the header or
 // leave a series without its value, a last line cut before its line end,
 // short version-1 calibration lines) are reported and skipped, so every
 // sound line of a damaged file still comes in, with a value for every
 // series; the first message of each kind is shown, all of them go to the
 // application's log (see ImportMessages). A file without a header line holds
-// no logger data, which the user is told.
+// no logger data, and one from which no data line came in holds none either,
+// which the user is told.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -68,8 +71,14 @@ class pHFileReader {
  private:
   struct Import;
 
-  // Whether the line begins with a clock time hh:mm:ss, as a data line does.
+  // Whether the line begins with a clock time hh:mm:ss or h:mm:ss, as a data
+  // line does.
   static bool StartsWithClockTime(std::string_view line);
+  // The hour's digits of the clock time the line begins with; 0 without one.
+  static size_t HourDigits(std::string_view line);
+  // The seconds since midnight of the clock time the line begins with (an
+  // hour up to 29); the caller has seen that it begins with one.
+  static int64_t ClockSeconds(std::string_view line);
 
   std::string Data;  // the line being classified, as read
   bool EOF_ = false;

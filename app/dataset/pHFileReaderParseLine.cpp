@@ -32,7 +32,7 @@ using Kind = pHFileReader::LineKind;
 
 // In the order tried; the first that matches decides.
 constexpr LineTest kLineTests[] = {
-    {"^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]", Kind::Data, FieldShape::CommaCells, "TestIfData: "},
+    {"^[0-2]?[0-9]:[0-5][0-9]:[0-5][0-9]", Kind::Data, FieldShape::CommaCells, "TestIfData: "},
     {"^Time", Kind::Header, FieldShape::CommaCells, "TestIfHeader: "},
     {"#[12][09][0-9][0-9]-[0-9]+-[0-9]+#", Kind::StartDate, FieldShape::DateParts, "TestIfStartDate: "},
     {"Version:[ \\t]*(\\d+).(\\d+)", Kind::VersionInfo, FieldShape::VersionNumbers, "TestIfVersionIfno: "},
@@ -129,10 +129,28 @@ bool RunTest(const LineTest& test, const std::string& line, int64_t lineNumber, 
 // The data test's pattern at the very start of the line, checked by hand:
 // nearly every line of a logger file is a data line, and this spares it the
 // pattern machinery. A line that fails here still goes through every test.
-bool pHFileReader::StartsWithClockTime(std::string_view line) {
+// The logger writes the hour with two digits, a spreadsheet that saved the
+// file without its leading zero (h:mm:ss).
+size_t pHFileReader::HourDigits(std::string_view line) {
   auto in = [line](size_t i, char low, char high) { return line[i] >= low && line[i] <= high; };
-  return line.size() >= 8 && in(0, '0', '2') && in(1, '0', '9') && line[2] == ':' && in(3, '0', '5') &&
-         in(4, '0', '9') && line[5] == ':' && in(6, '0', '5') && in(7, '0', '9');
+  const size_t hour = line.size() >= 2 && line[1] == ':' ? 1 : 2;
+  if (line.size() < hour + 6) return 0;
+  const bool hourDigits = hour == 1 ? in(0, '0', '9') : in(0, '0', '2') && in(1, '0', '9') && line[2] == ':';
+  const bool rest = in(hour + 1, '0', '5') && in(hour + 2, '0', '9') && line[hour + 3] == ':' &&
+                    in(hour + 4, '0', '5') && in(hour + 5, '0', '9');
+  return hourDigits && rest ? hour : 0;
+}
+
+bool pHFileReader::StartsWithClockTime(std::string_view line) { return HourDigits(line) != 0; }
+
+int64_t pHFileReader::ClockSeconds(std::string_view line) {
+  const size_t hour = HourDigits(line);
+  auto number = [line](size_t at, size_t digits) {
+    int64_t n = 0;
+    for (size_t i = at; i < at + digits; ++i) n = n * 10 + (line[i] - '0');
+    return n;
+  };
+  return number(0, hour) * 3600 + number(hour + 1, 2) * 60 + number(hour + 4, 2);
 }
 
 int32_t pHFileReader::ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields) {

@@ -82,6 +82,7 @@ void MainWindow::pbAbort_Action() {
 void MainWindow::setData(const fw::Ref<pHDataset>& dataset) {
   bAbort = false;
   deleteAllTabs();
+  ClearSidePanel();
   setRecomputeNeededState(true);
   ds = dataset;
   // An empty dataset leaves the arrays and the mode of the last one; it gets

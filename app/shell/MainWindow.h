@@ -194,6 +194,8 @@ class MainWindow : public fw::Window, public MainWindowServices {
   void addNewTabBeforeLast();
   // The probe row's side-panel fields in CTD or thermistor mode.
   void ShowTemperatureRows(int32_t sel);
+  // Empties and hides the side panel's rows until updateGUI fills them again.
+  void ClearSidePanel();
   // Checks the fields that thermistor mode computes with as leaving them
   // does: the first refused one keeps (or takes) the focus, its text
   // selected, and false is returned.

@@ -133,6 +133,21 @@ void MainWindow::ShowTemperatureRows(int32_t sel) {
   }
 }
 
+// A new dataset's tabs fill the panel again, each row that has data shown
+// by updateGUI; a dataset without samples, or one that gets no tab, must not
+// show the values of the data before it.
+void MainWindow::ClearSidePanel() {
+  for (int32_t i = 0; i < 6; ++i) {
+    txtSelectedPH(i)->SetText("");
+    txtTempRaw(i)->SetText("");
+    for (fw::Control* c : std::initializer_list<fw::Control*>{
+             txtSelectedPH(i), stSelectedPointCaption(i), vtxtPHSlope(i), vtxtPHOffset(i), vtxtPHCorr(i),
+             stPHCalibration(i), stTemp(i), txtTempRaw(i), txtTempOffset(i), txtTempCorrected(i)}) {
+      c->SetVisible(false);
+    }
+  }
+}
+
 void MainWindow::updateSelectedPoint(int32_t index, fw::TextField& field, const fw::Array<double>& values) {
   if (!field.Enabled() || index > values.Ubound()) return;
   if (index < 0) {

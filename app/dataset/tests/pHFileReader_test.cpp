@@ -50,7 +50,7 @@ class LoggerImport : public ::testing::Test {
 TEST_F(LoggerImport, FixtureGivesItsFullDataset) {
   fw::Ref<pHDataset> ds = ImportFile(std::string(PV_SOURCE_DIR) + "/app/dataset/testdata/logger_all_kinds.txt");
 
-  // Line 21 leaves the tenth column out, line 22 all but the first.
+  // Line 21 leaves the ninth and tenth columns out, line 22 all but the first.
   EXPECT_EQ(boxes_.Texts, (Texts{"pHReader:duplicate header encountered at line:20\nIgnore",
                                  "pHReader: incomplete data line at line:21\nIgnore",
                                  "pHReader: more lines of these kinds, written to the log only:\n"
@@ -149,7 +149,9 @@ TEST_F(LoggerImport, LinesBeforeTheStartDateAreDatedOnTheImportDay) {
 }
 
 // A line that came with its line end stores its values in column order,
-// whether it (or the header) ends with the logger's closing comma or not.
+// whether it (or the header) ends with the logger's closing comma or not: a
+// line with as many cells as the header has columns is whole, its empty
+// cells empty values, and only an empty cell beyond them is that comma.
 // Only the file's last line without its line end and without that comma may
 // be cut inside its last value: it alone is reported and skipped. A line with
 // a value short or a value too many is reported and skipped whole, so the
@@ -177,7 +179,9 @@ TEST_F(LoggerImport, DataLinesStoreTheirValuesWithOrWithoutTheClosingComma) {
       {"an empty last value before the comma", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,,\n",
        {{"10:00:00", {"1", "2", "3"}}, {"10:00:01", {"4", "5", ""}}}, {}},
       {"times alone store nothing", "Time,a,b,c\n09:00:00\n09:00:01,\n10:00:00,1,2,3\n", first, {}},
-      {"a value short, with and without", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,\n10:00:02,4,5\n", first,
+      {"an empty last value, without the comma", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,\n",
+       {{"10:00:00", {"1", "2", "3"}}, {"10:00:01", {"4", "5", ""}}}, {}},
+      {"a value short, with and without", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,\n10:00:02,4,5\n", first,
        {"pHReader: incomplete data line at line:4\nIgnore",
         "pHReader: more lines of these kinds, written to the log only:\nincomplete data line: 1"}},
       {"a value too many, with and without", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,6,7,\n10:00:02,4,5,6,7\n",
@@ -200,6 +204,89 @@ TEST_F(LoggerImport, DataLinesStoreTheirValuesWithOrWithoutTheClosingComma) {
       EXPECT_EQ(Values(series), values) << c.name << " " << s;
       EXPECT_EQ(Dates(series), dates) << c.name << " " << s;
     }
+  }
+}
+
+// A spreadsheet saves a logger file whose last columns stayed empty with one
+// comma fewer than the logger wrote: the empty cells without the closing
+// comma. Such a line is as wide as the header and whole; the cut-last-line
+// rule still holds for a last line without its line end.
+TEST_F(LoggerImport, EmptyCellsOfALineAsWideAsTheHeaderAreEmptyValues) {
+  const Texts names{"Therm1", "Therm2", "Therm3", "mV1", "mV2", "pH1", "pH2", "Col8", "Col9", "Col10"};
+  const std::vector<Texts> rows = {
+      {"10:00:00", "10.7", "10.8", "10.9", "-50.3", "-51.4", "7.4", "7.5", "8c", "", "10c"},
+      {"10:00:01", "10.4", "", "10.6", "-50.2", "", "7.2", "7.3", "", "", ""},
+      {"10:00:02", "10.1", "10.2", "10.3", "-50.1", "-51.2", "7.0", "7.1", "", "", ""},
+  };
+  struct Layout { const char* name; bool closingComma; const char* lineEnd; bool lastEnded; size_t whole; Texts boxes; };
+  const Layout layouts[] = {
+      {"the logger's own", true, "\n", true, 3, {}},
+      {"re-saved, CR LF", false, "\r\n", true, 3, {}},
+      {"re-saved, LF", false, "\n", true, 3, {}},
+      {"the logger's own, last line without its line end", true, "\r\n", false, 3, {}},
+      {"re-saved, last line without its line end", false, "\r\n", false, 2,
+       {"pHReader: incomplete data line at line:5\nIgnore"}},
+  };
+  for (const Layout& layout : layouts) {
+    std::string text = std::string("#2010-11-01#") + layout.lineEnd + "Time";
+    for (const std::string& name : names) text += "," + name;
+    for (const Texts& row : rows) {
+      text += layout.lineEnd + row[0];
+      for (size_t k = 1; k < row.size(); ++k) text += "," + row[k];
+      if (layout.closingComma) text += ",";
+    }
+    if (layout.lastEnded) text += layout.lineEnd;
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import(text);
+    EXPECT_EQ(boxes_.Texts, layout.boxes) << layout.name;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 10) << layout.name;
+    for (int32_t s = 0; s < 10; ++s) {
+      Texts values, dates;
+      for (size_t r = 0; r < layout.whole; ++r) {
+        values.push_back(rows[r][static_cast<size_t>(s) + 1]);
+        dates.push_back("2010-11-01 " + rows[r][0]);
+      }
+      EXPECT_EQ(Values(ds->GetRecordAdapter(s)), values) << layout.name << " " << names[static_cast<size_t>(s)];
+      EXPECT_EQ(Dates(ds->GetRecordAdapter(s)), dates) << layout.name << " " << names[static_cast<size_t>(s)];
+    }
+  }
+}
+
+// A spreadsheet writes clock times h:mm:ss, without the hour's leading zero.
+TEST_F(LoggerImport, ClockTimesWithAOneDigitHourAreDataLines) {
+  const fw::Ref<pHDataset> ds = Import(
+      "#2010-11-01#\r\nTime,mV1,mV2,Therm\r\n0:00:01,412.3,398.1,12.4\r\n\"5:30:00\",\"1\",\"2\",\"3\"\r\n"
+      "9:59:59,4,5,6\r\n10:00:00,7,8,9\r\n0:00:00,10,11,12\r\n");
+  EXPECT_TRUE(boxes_.Texts.empty());
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 3);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"412.3", "1", "4", "7", "10"}));
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"398.1", "2", "5", "8", "11"}));
+  EXPECT_EQ(Values(ds->GetRecordAdapter(2)), (Texts{"12.4", "3", "6", "9", "12"}));
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(2)),
+            (Texts{"2010-11-01 00:00:01", "2010-11-01 05:30:00", "2010-11-01 09:59:59", "2010-11-01 10:00:00",
+                   "2010-11-02 00:00:00"}));
+}
+
+// A file from which no data line comes in says so, beside the reports of its
+// damaged lines; a file without a header says only that it holds no logger data.
+TEST_F(LoggerImport, AFileFromWhichNoDataLineIsTakenSaysSo) {
+  const std::string none = "The file \"logger_import_test.txt\" holds no data line that could be read.";
+  struct Case { const char* name; const char* text; Texts boxes; };
+  const Case cases[] = {
+      {"a header alone", "Time,a,b,c\n", {none}},
+      {"times of another shape", "Time,a,b,c\n10.00.01,1,2,3\n2010-11-01 10:00:02,1,2,3\n", {none}},
+      {"times alone", "Time,a,b,c\n10:00:00\n10:00:01,\n", {none}},
+      {"every data line damaged", "Time,a,b,c\n10:00:00,1,2\n10:00:01,1\n",
+       {"pHReader: incomplete data line at line:2\nIgnore", none,
+        "pHReader: more lines of these kinds, written to the log only:\nincomplete data line: 1"}},
+      {"no header", "10:00:00,1,2,3\n", {"pHReader: data line before the header line at line:1\nIgnore",
+                                           "The file \"logger_import_test.txt\" holds no logger data."}},
+  };
+  for (const Case& c : cases) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import(c.text);
+    EXPECT_EQ(boxes_.Texts, c.boxes) << c.name;
+    EXPECT_EQ(ds->GetNumProbes(), 2) << c.name;
   }
 }
 

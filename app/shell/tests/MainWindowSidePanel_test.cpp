@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/shell/pHRecomputation.h"
 #include "app/shell/tests/WindowFixture.h"
 #include "app/ui/daterange/ValidatingTextField.h"
@@ -235,6 +237,51 @@ TEST_F(WindowTest, TypedTextThatIsNoRowChoosesNoThermistor) {
         shell::pHText(shell::pHFromVoltage(mV[i], celsius[i], 1, 0, 0, shell::kNernstFactor, shell::kKelvin)));
   }
   EXPECT_EQ(Values(window.ds->GetRecordAdapterByType(0, Type::PH)), expected);
+}
+
+// A file from which no sample came in, with its columns (its header) or
+// without any: no field of the panel shows a value of the data shown before,
+// and the next data shows its own values again.
+TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
+  struct Case { const char* name; bool columns; };
+  for (const Case& c : {Case{"columns without samples", true}, Case{"no columns", false}}) {
+    fw::Ref<pHDataset> before = ImportLike(2, 1);
+    before->GetProbe(0)->GetCalibration(0)->Slope = 0.97;
+    window.setData(before);
+    window.addDefaultTabs();
+    ASSERT_EQ(window.txtSelectedPH(0)->Text(), "7.9") << c.name;
+    ASSERT_EQ(window.vtxtPHSlope(0)->Text(), "0.9700") << c.name;
+
+    auto empty = fw::New<pHDataset>();
+    AddProbe(*empty, "pH1", {{kNov1, 1, 0, 0}});
+    AddProbe(*empty, "pH2", {{kNov1, 1, 0, 0}});
+    if (c.columns) {
+      for (Type type : {Type::Thermistor, Type::Thermistor, Type::Thermistor, Type::SensorVoltage,
+                        Type::SensorVoltage, Type::PH, Type::PH}) {
+        AddSeries(*empty, type, {kNov1}, {});
+      }
+    }
+    window.setData(empty);
+    window.addDefaultTabs();
+    const std::set<std::string> earlier{"7.9", "7.91", "7.92", "0.9700", "12.1000", "12.2000", "12.3000",
+                                        "12.1500", "12.2500", "12.3500", "12.5", "12.6", "12.7"};
+    for (int32_t i = 0; i < 6; ++i) {
+      for (fw::TextField* field : std::initializer_list<fw::TextField*>{
+               window.txtSelectedPH(i), window.txtTempRaw(i), window.txtTempCorrected(i), window.vtxtPHSlope(i),
+               window.vtxtPHOffset(i), window.vtxtPHCorr(i)}) {
+        if (!field->Visible()) continue;
+        EXPECT_EQ(earlier.count(field->Text()), 0u) << c.name << " " << i << " " << field->Text();
+      }
+    }
+
+    window.setData(LoggerLike());
+    window.addDefaultTabs();
+    EXPECT_TRUE(window.txtSelectedPH(0)->Visible()) << c.name;
+    EXPECT_EQ(window.txtSelectedPH(0)->Text(), "7.1") << c.name;
+    EXPECT_TRUE(window.txtTempRaw(0)->Visible()) << c.name;
+    EXPECT_EQ(window.txtTempRaw(0)->Text(), "21.5000") << c.name;
+    EXPECT_TRUE(window.vtxtPHSlope(1)->Visible()) << c.name;
+  }
 }
 
 TEST_F(WindowTest, AFailedRefillDoesNotLeaveEditsIgnored) {
