@@ -79,6 +79,9 @@ class pHFileReader {
   // The seconds since midnight of the clock time the line begins with (an
   // hour up to 29); the caller has seen that it begins with one.
   static int64_t ClockSeconds(std::string_view line);
+  // The hour of the day of a clock time's hour followed by `rest`, which may
+  // end with a 12-hour clock's AM or PM.
+  static int64_t TwelveHourClock(int64_t hour, std::string_view rest);
 
   std::string Data;  // the line being classified, as read
   bool EOF_ = false;

@@ -150,7 +150,26 @@ int64_t pHFileReader::ClockSeconds(std::string_view line) {
     for (size_t i = at; i < at + digits; ++i) n = n * 10 + (line[i] - '0');
     return n;
   };
-  return number(0, hour) * 3600 + number(hour + 1, 2) * 60 + number(hour + 4, 2);
+  return TwelveHourClock(number(0, hour), line.substr(hour + 6)) * 3600 + number(hour + 1, 2) * 60 +
+         number(hour + 4, 2);
+}
+
+// A spreadsheet set to a 12-hour clock saves 13:00:01 as "1:00:01 PM" and
+// midnight as "12:00:00 AM"; read as it stands, every afternoon sample would
+// land in the morning. `rest` is what follows the seconds in the time's cell.
+int64_t pHFileReader::TwelveHourClock(int64_t hour, std::string_view rest) {
+  size_t i = 0;
+  if (i < rest.size() && rest[i] == '.') {
+    ++i;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
+  }
+  while (i < rest.size() && rest[i] == ' ') ++i;
+  const std::string_view marker = rest.substr(i, 2);
+  if (hour < 1 || hour > 12 || marker.size() < 2 || rest.find_first_not_of(' ', i + 2) != std::string_view::npos)
+    return hour;
+  const char half = static_cast<char>(marker[0] & ~0x20);
+  if ((marker[1] & ~0x20) != 'M' || (half != 'A' && half != 'P')) return hour;
+  return hour % 12 + (half == 'P' ? 12 : 0);
 }
 
 int32_t pHFileReader::ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields) {

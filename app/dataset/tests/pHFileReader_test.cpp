@@ -267,6 +267,22 @@ TEST_F(LoggerImport, ClockTimesWithAOneDigitHourAreDataLines) {
                    "2010-11-02 00:00:00"}));
 }
 
+// A spreadsheet on a 12-hour clock writes AM and PM after the seconds: each
+// time is the hour of the day it names, midnight and noon included.
+TEST_F(LoggerImport, TwelveHourClockTimesAreTheirHourOfTheDay) {
+  const fw::Ref<pHDataset> ds = Import(
+      "#2010-11-01#\r\nTime,a\r\n12:00:01 AM,1\r\n1:00:01 am,2\r\n11:59:59 AM,3\r\n\"12:00:00 PM\",4\r\n"
+      "1:00:01 PM,5\r\n1:30:00.5 PM,5.5\r\n11:59:59 pm,6\r\n12:00:00 AM,7\r\n13:00:00 PM,8\r\n");
+  EXPECT_TRUE(boxes_.Texts.empty());
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 1);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "2", "3", "4", "5", "5.5", "6", "7", "8"}));
+  // An hour that no 12-hour clock writes keeps the hour it gives.
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
+            (Texts{"2010-11-01 00:00:01", "2010-11-01 01:00:01", "2010-11-01 11:59:59", "2010-11-01 12:00:00",
+                   "2010-11-01 13:00:01", "2010-11-01 13:30:00", "2010-11-01 23:59:59", "2010-11-02 00:00:00",
+                   "2010-11-02 13:00:00"}));
+}
+
 // A file from which no data line comes in says so, beside the reports of its
 // damaged lines; a file without a header says only that it holds no logger data.
 TEST_F(LoggerImport, AFileFromWhichNoDataLineIsTakenSaysSo) {
