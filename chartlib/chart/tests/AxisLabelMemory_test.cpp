@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "chartlib/chart/AngularAxisImpl.h"
 #include "chartlib/chart/AxisImpl.h"
+#include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/engine/tests/ChildPeak.h"
 #include "chartlib/layers/LineLayer.h"
@@ -27,6 +29,12 @@ std::vector<double> numbers(int n)
     std::vector<double> v;
     for (int i = 0; i < n; ++i) v.push_back(i);
     return v;
+}
+
+// A text to show in a failure: long ones by their start and length.
+std::string abbreviated(const std::string& text)
+{
+    return text.size() <= 40 ? text : text.substr(0, 20) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 // The bytes of all label texts of the axis.
@@ -63,6 +71,38 @@ TEST(AxisLabelMemory, TextsFromOneFormatShareABudget)
         EXPECT_GT(textBytes(a), std::size_t{4} << 20) << way.name;
         EXPECT_LT(textBytes(a), std::size_t{20} << 20) << way.name;
     }
+}
+
+// Labels of one call past the budget: a long label the budget no longer
+// covers is the plain number (it does not overdraw the budget, which would
+// leave the rest of the call unbounded), and ordinary formats after it are
+// still read in full.
+TEST(AxisLabelMemory, PastTheBudgetLongLabelsArePlainAndOrdinaryOnesWhole)
+{
+    AxisLabelMap map(nullptr);
+    std::size_t budget = AxisLabelMap::kLabelTextBudget;
+    // Each label costs 2 x 1.5 MB less an ordinary label: five fit in 16 MB,
+    // and the sixth format is read before its text passes the budget.
+    const std::string longFormat = std::string(1500000, 'x') + "{value}";
+    int whole = 0;
+    for (int i = 0; i < 20; ++i) {
+        const std::string text = map.formatLabel(i, longFormat, 0, budget);
+        if (text.size() > 1500000) ++whole;
+        else EXPECT_EQ(abbreviated(text), std::to_string(i));
+    }
+    EXPECT_EQ(whole, 5);
+    // An ordinary label: format and text within 256 bytes.
+    const std::string ordinaryLength(100, 'y');
+    const struct {
+        double value;
+        std::string format, text;
+    } ordinary[] = {
+        {2.5, "{value|2} kg", "2.50 kg"},
+        {63713433600, "{value|yyyy-mm-dd}", "2020-01-01"},
+        {7, ordinaryLength + "{value}", ordinaryLength + "7"},
+    };
+    for (const auto& c : ordinary)
+        EXPECT_EQ(abbreviated(map.formatLabel(c.value, c.format, 0, budget)), abbreviated(c.text));
 }
 
 TEST(AxisLabelMemory, ManyLabelsOfALongFormatKeepTheChartSmall)
