@@ -120,6 +120,33 @@ TEST(AxisLabelMemory, ManyLabelsOfALongFormatKeepTheChartSmall)
     EXPECT_LT(rise, 96L << 20);
 }
 
+// The angular axis labels its values under the same budget: 16,000 labels
+// of a 64 KB format once held 1 GB of texts.
+TEST(AxisLabelMemory, AngularLabelsOfALongFormatKeepTheAxisSmall)
+{
+    constexpr int kLabels = 16000;
+    const std::string longText(1 << 16, 'x');
+    const long rise = test::childPeakRise([&] {
+        AngularAxisImpl a(nullptr, nullptr, nullptr);
+        const auto labelAt = [&a](double v) {
+            const char* text = a.getLabelAt(v);
+            return std::string(text ? text : "<none>");
+        };
+        const std::vector<double> values = numbers(kLabels);
+        a.setLabels2(values.data(), kLabels, (longText + "{value}").c_str());
+        EXPECT_TRUE(labelAt(0) == longText + "0") << abbreviated(labelAt(0));
+        EXPECT_EQ(abbreviated(labelAt(kLabels - 1)), "15999");
+        // An ordinary format labels every value.
+        a.setLabels2(values.data(), kLabels, "{value|2} deg");
+        for (int i = 0; i < kLabels; i += 1999) EXPECT_EQ(abbreviated(labelAt(i)), std::to_string(i) + ".00 deg");
+        EXPECT_EQ(labelAt(kLabels - 1), "15999.00 deg");
+        if (::testing::Test::HasFailure()) std::_Exit(1);
+    });
+    std::printf("%ld KB\n", rise / 1024);
+    ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
+    EXPECT_LT(rise, 48L << 20);
+}
+
 // A million minutes from 2020-01-01 00:00:00 (chart time from Python's
 // datetime), labelled with their dates; every 111111th is drawn, the last
 // one the millionth.
