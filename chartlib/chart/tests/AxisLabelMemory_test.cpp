@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/tests/ChildPeak.h"
 #include "chartlib/layers/LineLayer.h"
 
@@ -145,6 +147,31 @@ TEST(AxisLabelMemory, AngularLabelsOfALongFormatKeepTheAxisSmall)
     std::printf("%ld KB\n", rise / 1024);
     ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
     EXPECT_LT(rise, 48L << 20);
+}
+
+// Drawn, the angular axis's labels keep their boxes for the image map but
+// not the glyphs laid out to paint them, some 100 bytes a character: 128
+// labels of a 64 KB format held 800 MB of them.
+TEST(AxisLabelMemory, DrawnAngularLabelsKeepNoGlyphs)
+{
+    constexpr int kLabels = 100;
+    const long rise = test::childPeakRise([&] {
+        setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+        DrawAreaImpl area;
+        area.setSize(400, 400, 0xFFFFFF);
+        AngularAxisImpl a(nullptr, &area, nullptr);
+        a.setLabels2(numbers(kLabels).data(), kLabels, (std::string(1 << 13, 'x') + "{value}").c_str());
+        a.drawAngularLabels(200, 200, 100);
+        // Every label is drawn and mapped.
+        const char* map = a.getHTMLImageMap("a.html");
+        int areas = 0;
+        for (const char* p = map ? map : ""; (p = std::strstr(p, "<area")); ++p) ++areas;
+        EXPECT_EQ(areas, kLabels);
+        if (::testing::Test::HasFailure()) std::_Exit(1);
+    });
+    std::printf("%ld KB\n", rise / 1024);
+    ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
+    EXPECT_LT(rise, 24L << 20);
 }
 
 // A million minutes from 2020-01-01 00:00:00 (chart time from Python's
