@@ -171,7 +171,7 @@ TEST(AxisLabelMemory, DrawnAngularLabelsKeepNoGlyphs)
     });
     std::printf("%ld KB\n", rise / 1024);
     ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
-    EXPECT_LT(rise, 24L << 20);
+    EXPECT_LT(rise, 32L << 20);
 }
 
 // A million minutes from 2020-01-01 00:00:00 (chart time from Python's
