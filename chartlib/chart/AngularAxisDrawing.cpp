@@ -58,6 +58,9 @@ void AngularAxisImpl::drawAngularLabels(int cx, int cy, int radius)
         box->setAlignment(alignmentAtAngle(e));
         box->setPos(x, y);
         box->paint(drawArea_);
+        // The image map needs only the box; its glyphs (some 100 bytes a
+        // character) would otherwise stay laid out for every label.
+        box->resetLayout();
         labelBoxes_[value] = std::move(box);
     }
 }

@@ -86,6 +86,7 @@ const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryF
         const auto box = labelBoxes_.find(value);
         if (box == labelBoxes_.end()) continue;
         const std::vector<int> outline = box->second->getOutline();
+        box->second->resetLayout();  // one label's glyphs at a time
         writeAreaTag(imageMapText_, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY,
                      expandLink(link, value, TemplateExpander::kEscapeURL),
                      expandLink(extra, value, TemplateExpander::kEscapeHTML));

@@ -1,5 +1,6 @@
 #include "chartlib/chart/AngularAxisImpl.h"
 
+#include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/chart/DistinctTickIndex.h"
 #include "chartlib/chart/StepGrid.h"
 #include "chartlib/text/TemplateExpander.h"
@@ -90,16 +91,25 @@ TextBox* AngularAxisImpl::setLabels2(const double* labels, int count, const char
     minValue_ = 0;
     maxValue_ = count;
     labels_.clear();
-    const std::string tmpl = formatString && *formatString ? formatString : "{value}";
+    const std::string plain = "{value}";
+    const std::string tmpl = formatString && *formatString ? formatString : plain;
+    // The labels share the XY axis's budget, so that a long format over many
+    // values cannot hold labels times format; past it a label is its plain
+    // number.
+    std::size_t budget = AxisLabelMap::kLabelTextBudget;
     for (int i = 0; i < count; ++i) {
         const double v = labels[i];
         if (v == kNoValue) {
             addLabel(i, "");
             continue;
         }
-        std::string text = formatLabelValue(tmpl, v);
-        // A negative number must not read as a minor-label marker.
-        if (!text.empty() && text[0] == '-' && tmpl[0] != '-') text = '\\' + text;
+        const std::string text = AxisLabelMap::withinBudget(tmpl, budget, [&](const std::string& format) {
+            const std::string& t = format.empty() ? plain : format;
+            std::string label = formatLabelValue(t, v);
+            // A negative number must not read as a minor-label marker.
+            if (!label.empty() && label[0] == '-' && t[0] != '-') label.insert(label.begin(), '\\');
+            return label;
+        });
         addLabel(i, text.c_str());
     }
     return &labelStyle_;

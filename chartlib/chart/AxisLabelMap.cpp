@@ -188,18 +188,24 @@ std::string AxisLabelMap::formatLabel(double value, const std::string& format, d
 
 std::string AxisLabelMap::formatLabel(double value, const std::string& format, double tickStep, std::size_t& budget)
 {
+    return withinBudget(format, budget, [&](const std::string& f) { return formatLabel(value, f, tickStep); });
+}
+
+std::string AxisLabelMap::withinBudget(const std::string& format, std::size_t& budget,
+                                       const std::function<std::string(const std::string&)>& make)
+{
     // Once a label was past the budget, no format beyond an ordinary one is
     // read again.
     if (format.size() > kOrdinaryLabelBytes + budget) {
         budget = 0;
-        return formatLabel(value, std::string(), tickStep);
+        return make(std::string());
     }
-    std::string text = formatLabel(value, format, tickStep);
+    std::string text = make(format);
     const std::size_t cost = format.size() + text.size();
     if (cost <= kOrdinaryLabelBytes) return text;
     if (cost - kOrdinaryLabelBytes > budget) {
         budget = 0;
-        return formatLabel(value, std::string(), tickStep);
+        return make(std::string());
     }
     budget -= cost - kOrdinaryLabelBytes;
     return text;

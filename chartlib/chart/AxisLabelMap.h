@@ -72,6 +72,10 @@ public:
     static constexpr std::size_t kLabelTextBudget = std::size_t{16} << 20;
     static constexpr std::size_t kOrdinaryLabelBytes = 256;
     std::string formatLabel(double value, const std::string& format, double tickStep, std::size_t& budget);
+    // The budget's rule for any label maker: make(format) while the budget
+    // covers the format and its text, else make("") (the plain number).
+    static std::string withinBudget(const std::string& format, std::size_t& budget,
+                                    const std::function<std::string(const std::string&)>& make);
     // Fills in the texts of the entries the scale made.
     void generate(const LabelScale& scale);
     // The entry's text at value, or its value in format; null: no entry.

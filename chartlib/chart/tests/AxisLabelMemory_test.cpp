@@ -7,11 +7,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "chartlib/chart/AngularAxisImpl.h"
 #include "chartlib/chart/AxisImpl.h"
+#include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/tests/ChildPeak.h"
 #include "chartlib/layers/LineLayer.h"
 
@@ -27,6 +31,12 @@ std::vector<double> numbers(int n)
     std::vector<double> v;
     for (int i = 0; i < n; ++i) v.push_back(i);
     return v;
+}
+
+// A text to show in a failure: long ones by their start and length.
+std::string abbreviated(const std::string& text)
+{
+    return text.size() <= 40 ? text : text.substr(0, 20) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 // The bytes of all label texts of the axis.
@@ -65,6 +75,38 @@ TEST(AxisLabelMemory, TextsFromOneFormatShareABudget)
     }
 }
 
+// Labels of one call past the budget: a long label the budget no longer
+// covers is the plain number (it does not overdraw the budget, which would
+// leave the rest of the call unbounded), and ordinary formats after it are
+// still read in full.
+TEST(AxisLabelMemory, PastTheBudgetLongLabelsArePlainAndOrdinaryOnesWhole)
+{
+    AxisLabelMap map(nullptr);
+    std::size_t budget = AxisLabelMap::kLabelTextBudget;
+    // Each label costs 2 x 1.5 MB less an ordinary label: five fit in 16 MB,
+    // and the sixth format is read before its text passes the budget.
+    const std::string longFormat = std::string(1500000, 'x') + "{value}";
+    int whole = 0;
+    for (int i = 0; i < 20; ++i) {
+        const std::string text = map.formatLabel(i, longFormat, 0, budget);
+        if (text.size() > 1500000) ++whole;
+        else EXPECT_EQ(abbreviated(text), std::to_string(i));
+    }
+    EXPECT_EQ(whole, 5);
+    // An ordinary label: format and text within 256 bytes.
+    const std::string ordinaryLength(100, 'y');
+    const struct {
+        double value;
+        std::string format, text;
+    } ordinary[] = {
+        {2.5, "{value|2} kg", "2.50 kg"},
+        {63713433600, "{value|yyyy-mm-dd}", "2020-01-01"},
+        {7, ordinaryLength + "{value}", ordinaryLength + "7"},
+    };
+    for (const auto& c : ordinary)
+        EXPECT_EQ(abbreviated(map.formatLabel(c.value, c.format, 0, budget)), abbreviated(c.text));
+}
+
 TEST(AxisLabelMemory, ManyLabelsOfALongFormatKeepTheChartSmall)
 {
     constexpr int kLabels = 4000;
@@ -78,6 +120,58 @@ TEST(AxisLabelMemory, ManyLabelsOfALongFormatKeepTheChartSmall)
     std::printf("%ld KB\n", rise / 1024);
     ASSERT_GE(rise, 0);
     EXPECT_LT(rise, 96L << 20);
+}
+
+// The angular axis labels its values under the same budget: 16,000 labels
+// of a 64 KB format once held 1 GB of texts.
+TEST(AxisLabelMemory, AngularLabelsOfALongFormatKeepTheAxisSmall)
+{
+    constexpr int kLabels = 16000;
+    const std::string longText(1 << 16, 'x');
+    const long rise = test::childPeakRise([&] {
+        AngularAxisImpl a(nullptr, nullptr, nullptr);
+        const auto labelAt = [&a](double v) {
+            const char* text = a.getLabelAt(v);
+            return std::string(text ? text : "<none>");
+        };
+        const std::vector<double> values = numbers(kLabels);
+        a.setLabels2(values.data(), kLabels, (longText + "{value}").c_str());
+        EXPECT_TRUE(labelAt(0) == longText + "0") << abbreviated(labelAt(0));
+        EXPECT_EQ(abbreviated(labelAt(kLabels - 1)), "15999");
+        // An ordinary format labels every value.
+        a.setLabels2(values.data(), kLabels, "{value|2} deg");
+        for (int i = 0; i < kLabels; i += 1999) EXPECT_EQ(abbreviated(labelAt(i)), std::to_string(i) + ".00 deg");
+        EXPECT_EQ(labelAt(kLabels - 1), "15999.00 deg");
+        if (::testing::Test::HasFailure()) std::_Exit(1);
+    });
+    std::printf("%ld KB\n", rise / 1024);
+    ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
+    EXPECT_LT(rise, 48L << 20);
+}
+
+// Drawn, the angular axis's labels keep their boxes for the image map but
+// not the glyphs laid out to paint them, some 100 bytes a character: 128
+// labels of a 64 KB format held 800 MB of them.
+TEST(AxisLabelMemory, DrawnAngularLabelsKeepNoGlyphs)
+{
+    constexpr int kLabels = 100;
+    const long rise = test::childPeakRise([&] {
+        setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+        DrawAreaImpl area;
+        area.setSize(400, 400, 0xFFFFFF);
+        AngularAxisImpl a(nullptr, &area, nullptr);
+        a.setLabels2(numbers(kLabels).data(), kLabels, (std::string(1 << 13, 'x') + "{value}").c_str());
+        a.drawAngularLabels(200, 200, 100);
+        // Every label is drawn and mapped.
+        const char* map = a.getHTMLImageMap("a.html");
+        int areas = 0;
+        for (const char* p = map ? map : ""; (p = std::strstr(p, "<area")); ++p) ++areas;
+        EXPECT_EQ(areas, kLabels);
+        if (::testing::Test::HasFailure()) std::_Exit(1);
+    });
+    std::printf("%ld KB\n", rise / 1024);
+    ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
+    EXPECT_LT(rise, 32L << 20);
 }
 
 // A million minutes from 2020-01-01 00:00:00 (chart time from Python's
