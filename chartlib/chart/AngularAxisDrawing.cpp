@@ -45,15 +45,21 @@ void AngularAxisImpl::drawAngularLabels(int cx, int cy, int radius)
 {
     labelBoxes_.clear();
     if (!drawArea_ || labelStyle_.getFontColor() == kTransparent) return;
+    // The boxes copy the style without its text, the template of "^"
+    // labels: a box given its own text keeps the room of the one it
+    // replaces, and a long template would stay in every box.
+    LabelStyleTemplate style{labelStyle_.getText()};
+    TextBoxImpl2 boxStyle(labelStyle_);
+    boxStyle.setText("");
     const std::vector<double> values = getAllLabelValues();
     for (double value : values) {
-        const std::optional<std::string> text = formatLabelText(getLabelAt(value), value, false);
+        const std::optional<std::string> text = formatLabelText(getLabelAt(value), value, false, &style);
         if (!text || text->empty()) continue;
         const int e = getAngle(value);
         const double g = 0.0 + radius + labelGap_;
         const int x = clampPixel(cx + g * std::sin(e * kPi / 180));
         const int y = clampPixel(cy - g * std::cos(e * kPi / 180));
-        auto box = std::make_unique<TextBoxImpl2>(labelStyle_);
+        auto box = std::make_unique<TextBoxImpl2>(boxStyle);
         box->setText(text->c_str());
         box->setAlignment(alignmentAtAngle(e));
         box->setPos(x, y);

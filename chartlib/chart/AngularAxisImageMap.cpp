@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace pv {
 
@@ -22,11 +24,13 @@ constexpr double kPi = 3.14159265358979;
 // Rings wider than this cover any image.
 constexpr int kMaxMapWidth = 65536;
 
-// "value", "label", then the chart's extra fields at the value's item.
+// "value", "label", then the chart's extra fields at the value's item. The
+// label is made once, however often an area's texts name it.
 class AngularLinkResolver : public TemplateFieldResolver {
 public:
-    AngularLinkResolver(AngularAxisImpl& axis, AngularAxisHost* chart, double value)
-        : axis_(axis), chart_(chart), value_(value)
+    AngularLinkResolver(AngularAxisImpl& axis, AngularAxisHost* chart, double value,
+                        AngularAxisImpl::LabelStyleTemplate& style)
+        : axis_(axis), chart_(chart), value_(value), style_(style)
     {
     }
     bool resolveField(TemplateExpander& expander, const FormatSettings* settings, const char* name) override
@@ -37,7 +41,13 @@ public:
             return true;
         }
         if (field == "label") {
-            expander.appendEscaped(axis_.getLabelText(value_));
+            // Kept as a copy: a chart field may ask the axis for another
+            // label, which replaces the axis's buffer.
+            if (!label_) {
+                const char* text = axis_.mapLabelText(value_, style_);
+                label_ = text ? text : "";
+            }
+            expander.appendEscaped(*label_);
             return true;
         }
         if (!chart_) return false;
@@ -50,6 +60,8 @@ private:
     AngularAxisImpl& axis_;
     AngularAxisHost* chart_;
     double value_;
+    AngularAxisImpl::LabelStyleTemplate& style_;
+    std::optional<std::string> label_;
 };
 
 }  // namespace
@@ -62,10 +74,23 @@ bool AngularAxisImpl::linkTemplate(const char* url, const char* queryFormat, std
     return true;
 }
 
-std::string AngularAxisImpl::expandLink(const std::string& tmpl, double value, int escapeMode)
+std::pair<std::string, std::string> AngularAxisImpl::expandLinks(const std::string& link, const std::string& extra,
+                                                                 double value, LabelStyleTemplate& style)
 {
-    AngularLinkResolver resolver(*this, chart_, value);
-    return expandTemplateFields(tmpl, escapeMode, resolver, formatSettings_);
+    AngularLinkResolver resolver(*this, chart_, value, style);
+    return {expandTemplateFields(link, TemplateExpander::kEscapeURL, resolver, formatSettings_),
+            expandTemplateFields(extra, TemplateExpander::kEscapeHTML, resolver, formatSettings_)};
+}
+
+const char* AngularAxisImpl::mapLabelText(double value, LabelStyleTemplate& style)
+{
+    // An area of a drawn label names the text it shows, made once.
+    const auto box = labelBoxes_.find(value);
+    if (box != labelBoxes_.end()) return box->second->getText();
+    std::optional<std::string> text = formatLabelText(getLabelAt(value), value, true, &style);
+    if (!text) return nullptr;
+    labelText_ = std::move(*text);
+    return labelText_.c_str();
 }
 
 const char* AngularAxisImpl::mapText()
@@ -80,6 +105,7 @@ const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryF
     std::string link;
     if (!linkTemplate(url, queryFormat, link)) return nullptr;
     const std::string extra = extraAttr ? extraAttr : "";
+    LabelStyleTemplate style{labelStyle_.getText()};
     imageMapText_.reset();
     const std::vector<double> values = getAllLabelValues();
     for (double value : values) {
@@ -87,9 +113,9 @@ const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryF
         if (box == labelBoxes_.end()) continue;
         const std::vector<int> outline = box->second->getOutline();
         box->second->resetLayout();  // one label's glyphs at a time
-        writeAreaTag(imageMapText_, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY,
-                     expandLink(link, value, TemplateExpander::kEscapeURL),
-                     expandLink(extra, value, TemplateExpander::kEscapeHTML));
+        const auto [href, attributes] = expandLinks(link, extra, value, style);
+        writeAreaTag(imageMapText_, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY, href,
+                     attributes);
     }
     return mapText();
 }
@@ -106,6 +132,7 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
     std::string link;
     if (!linkTemplate(url, queryFormat, link)) return nullptr;
     const std::string extra = extraAttr ? extraAttr : "";
+    LabelStyleTemplate style{labelStyle_.getText()};
     const int width = std::clamp(mapWidth, -kMaxMapWidth, kMaxMapWidth);
     const double outer = (chart_ ? 0.0 + chart_->getRadius() : 0.0) + width / 2;
     const double inner = outer - width;
@@ -127,9 +154,8 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
         int storage[kArcPolygonCapacity];
         const AreaOutline outline = arcPolygon(storage, outer, outer, inner, inner,
                                                positiveFmod(a1, 360.0) * kPi / 180, a2 * kPi / 180);
-        writeAreaTag(imageMapText_, outline.count, outline.values, offsetX, offsetY,
-                     expandLink(link, value, TemplateExpander::kEscapeURL),
-                     expandLink(extra, value, TemplateExpander::kEscapeHTML));
+        const auto [href, attributes] = expandLinks(link, extra, value, style);
+        writeAreaTag(imageMapText_, outline.count, outline.values, offsetX, offsetY, href, attributes);
     }
     return mapText();
 }

@@ -179,11 +179,19 @@ const std::vector<double>& AngularAxisImpl::getFilteredLabelValues(bool includeD
     return valueBuffer_;
 }
 
-std::optional<std::string> AngularAxisImpl::formatLabelText(const char* text, double value, bool forLink)
+std::optional<std::string> AngularAxisImpl::formatLabelText(const char* text, double value, bool forLink,
+                                                            LabelStyleTemplate* style)
 {
     if (!text || !*text) return std::nullopt;
     const std::string_view t(text);
-    if (t == "^") return formatLabelValue(labelStyle_.getText(), value);
+    if (t == "^") {
+        if (!style) return formatLabelValue(labelStyle_.getText(), value);
+        return AxisLabelMap::withinBudget(style->text, style->budget, [&](const std::string& format) {
+            // Past the budget, the plain number; an empty style text stays
+            // empty.
+            return formatLabelValue(format.empty() && !style->text.empty() ? "{value}" : format, value);
+        });
+    }
     if (isMarker(t[0]) && t.size() >= 2 && t[1] == '~') {
         if (!forLink) return std::nullopt;
         return std::string(t.substr(2));

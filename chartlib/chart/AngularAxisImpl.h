@@ -10,6 +10,7 @@
 
 #include "chartlib/chart/AngularAxis.h"
 #include "chartlib/chart/AngularAxisHost.h"
+#include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pv {
@@ -67,9 +69,23 @@ public:
     void drawAngularLabels(int cx, int cy, int radius) override;
     void drawAngularZones(int cx, int cy, int radius, bool polygonGrid) override;
 
+    // The label style's text as one drawing or image map reads it, once,
+    // and the budget its "^" labels share there: a long style text over
+    // many labels would otherwise make labels times style text, where one
+    // label (getLabelText) needs no bound.
+    struct LabelStyleTemplate {
+        std::string text;
+        std::size_t budget = AxisLabelMap::kLabelTextBudget;
+    };
+
     // The text a label shows (markers resolved; forLink also shows "~~"
-    // labels), none when it shows nothing.
-    std::optional<std::string> formatLabelText(const char* text, double value, bool forLink);
+    // labels), none when it shows nothing. With a style template, a "^"
+    // label past its budget shows the plain number.
+    std::optional<std::string> formatLabelText(const char* text, double value, bool forLink,
+                                               LabelStyleTemplate* style = nullptr);
+    // The label an image-map area at value names: the text its label was
+    // drawn with, else its text under the map's style template; null: none.
+    const char* mapLabelText(double value, LabelStyleTemplate& style);
     // The value of a screen angle: the inverse of getExactAngle.
     double valueAtAngle(double angle) const;
     // A value outside the scale brought into it, a whole number of turns away.
@@ -89,8 +105,9 @@ private:
         const double span = std::fabs(maxValue_ - minValue_);
         return span > 0 && std::fabs(zone.endValue - zone.startValue) >= span;
     }
-    // Link and attribute texts of an image-map area for a value.
-    std::string expandLink(const std::string& tmpl, double value, int escapeMode);
+    // The link and attribute texts of an image-map area for a value.
+    std::pair<std::string, std::string> expandLinks(const std::string& link, const std::string& extra, double value,
+                                                    LabelStyleTemplate& style);
     bool linkTemplate(const char* url, const char* queryFormat, std::string& link);
     const char* mapText();
 

@@ -5,16 +5,19 @@
 // ordinary format labels any number of values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chartlib/chart/AngularAxisImpl.h"
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
+#include "chartlib/charttypes/PolarChart.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/tests/ChildPeak.h"
 #include "chartlib/layers/LineLayer.h"
@@ -172,6 +175,113 @@ TEST(AxisLabelMemory, DrawnAngularLabelsKeepNoGlyphs)
     std::printf("%ld KB\n", rise / 1024);
     ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
     EXPECT_LT(rise, 32L << 20);
+}
+
+// One area of an angular axis's image map: how wide its label's box is and
+// the label its title names (long ones abbreviated).
+struct MappedLabel {
+    int width;
+    std::string title;
+};
+
+// The areas of a map written with the extra attribute "title='{label}'".
+std::vector<MappedLabel> mappedLabels(const char* map)
+{
+    std::vector<MappedLabel> areas;
+    const std::string_view text = map ? map : "";
+    const std::string_view coordsKey = "coords=\"", titleKey = "title='";
+    for (std::size_t at = text.find("<area"); at != std::string_view::npos; at = text.find("<area", at + 1)) {
+        const std::size_t c = text.find(coordsKey, at), t = text.find(titleKey, at);
+        if (c == std::string_view::npos || t == std::string_view::npos) break;
+        int left = 1 << 30, right = -(1 << 30);
+        for (const char* p = text.data() + c + coordsKey.size(); *p != '"';) {
+            char* end = nullptr;
+            const int x = static_cast<int>(std::strtol(p, &end, 10));
+            left = std::min(left, x), right = std::max(right, x);
+            if (*end != ',') break;
+            std::strtol(end + 1, &end, 10);  // y
+            if (*end != ',') break;
+            p = end + 1;
+        }
+        const std::size_t from = t + titleKey.size();
+        areas.push_back({right - left, abbreviated(std::string(text.substr(from, text.find('\'', from) - from)))});
+    }
+    return areas;
+}
+
+// The areas of a polar chart's angular axis of "^" labels at 0, 1 ... count
+// - 1, drawn with the label style's text styleText, then mapped.
+std::vector<MappedLabel> drawnStyleLabels(int count, const std::string& styleText)
+{
+    setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+    PolarChart* c = createPolarChart(400, 400, 0xFFFFFF);
+    c->setPlotArea(200, 200, 100);
+    const double data[] = {1};
+    c->addLineLayer(data, 1);
+    AngularAxis* a = c->angularAxis();
+    a->setLinearScale(0, count, 1);
+    a->setLabelStyle()->setText(styleText.c_str());
+    c->makeChart3();
+    std::vector<MappedLabel> areas = mappedLabels(a->getHTMLImageMap("a.html", "", "title='{label}'"));
+    c->destroy();
+    return areas;
+}
+
+// The texts a drawing makes from the label style's text share the budget,
+// and the label boxes keep no room for that text: 2000 labels of a 64 KB
+// style text, drawn and mapped, peaked at 400 MB and took minutes. The
+// image map names the text each label was drawn with, and an ordinary style
+// text labels every value in full.
+TEST(AxisLabelMemory, ManyLabelsOfALongStyleTextKeepThePolarChartSmall)
+{
+    constexpr int kLabels = 2000;
+    const std::string longText(1 << 16, 'x');
+    const long rise = test::childPeakRise([&] {
+        const std::vector<MappedLabel> areas = drawnStyleLabels(kLabels, longText + "{value}");
+        EXPECT_EQ(areas.size(), std::size_t{kLabels});
+        if (areas.size() != kLabels) std::_Exit(1);
+        EXPECT_EQ(areas.front().title, abbreviated(longText + "0"));
+        EXPECT_GT(areas.front().width, 1 << 16);
+        EXPECT_EQ(areas.back().title, "1999");
+        EXPECT_LT(areas.back().width, 100);
+
+        const std::vector<MappedLabel> ordinary = drawnStyleLabels(kLabels, "{value|2} deg");
+        EXPECT_EQ(ordinary.size(), std::size_t{kLabels});
+        for (std::size_t i = 0; i < ordinary.size(); ++i) {
+            EXPECT_EQ(ordinary[i].title, std::to_string(i) + ".00 deg");
+            if (::testing::Test::HasFailure()) break;
+        }
+        if (::testing::Test::HasFailure()) std::_Exit(1);
+    });
+    std::printf("%ld KB\n", rise / 1024);
+    ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
+    EXPECT_LT(rise, 96L << 20);
+}
+
+// The rim's segments name the labels at their middles under one budget per
+// map, each area's label made once: 180 segments of a 1 MB style text made
+// 360 MB. One label asked for alone is whole.
+TEST(AxisLabelMemory, RimSegmentsNameLabelsOfALongStyleTextWithinTheBudget)
+{
+    const std::string longText(1 << 20, 'x');
+    const long rise = test::childPeakRise([&] {
+        AngularAxisImpl a(nullptr, nullptr, nullptr);
+        a.setLinearScale(0, 360, 1);
+        a.setLabelStyle()->setText((longText + "{value}").c_str());
+        // Two-degree segments: their middles are the labels 1, 3 ... 359.
+        const std::vector<MappedLabel> areas =
+            mappedLabels(a.getAxisImageMap(180, 10, "s.html", "", "title='{label}'"));
+        EXPECT_EQ(areas.size(), 180u);
+        if (areas.size() != 180) std::_Exit(1);
+        EXPECT_EQ(areas.front().title, abbreviated(longText + "1"));
+        EXPECT_EQ(areas.back().title, "359");
+        const char* alone = a.getLabelText(359);
+        EXPECT_EQ(abbreviated(alone ? alone : "<none>"), abbreviated(longText + "359"));
+        if (::testing::Test::HasFailure()) std::_Exit(1);
+    });
+    std::printf("%ld KB\n", rise / 1024);
+    ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
+    EXPECT_LT(rise, 64L << 20);
 }
 
 // A million minutes from 2020-01-01 00:00:00 (chart time from Python's
