@@ -85,8 +85,8 @@ std::pair<std::string, std::string> AngularAxisImpl::expandLinks(const std::stri
 const char* AngularAxisImpl::mapLabelText(double value, LabelStyleTemplate& style)
 {
     // An area of a drawn label names the text it shows, made once.
-    const auto box = labelBoxes_.find(value);
-    if (box != labelBoxes_.end()) return box->second->getText();
+    const auto drawn = labelBoxes_.find(value);
+    if (drawn != labelBoxes_.end()) return drawn->second.box->getText();
     std::optional<std::string> text = formatLabelText(getLabelAt(value), value, true, &style);
     if (!text) return nullptr;
     labelText_ = std::move(*text);
@@ -109,10 +109,9 @@ const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryF
     imageMapText_.reset();
     const std::vector<double> values = getAllLabelValues();
     for (double value : values) {
-        const auto box = labelBoxes_.find(value);
-        if (box == labelBoxes_.end()) continue;
-        const std::vector<int> outline = box->second->getOutline();
-        box->second->resetLayout();  // one label's glyphs at a time
+        const auto drawn = labelBoxes_.find(value);
+        if (drawn == labelBoxes_.end()) continue;
+        const std::vector<int>& outline = drawn->second.outline;
         const auto [href, attributes] = expandLinks(link, extra, value, style);
         writeAreaTag(imageMapText_, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY, href,
                      attributes);

@@ -119,7 +119,13 @@ private:
     double startAngle_ = 0;
     bool counterClockwise_ = false;
     std::map<double, std::string> labels_;
-    std::map<double, std::unique_ptr<TextBoxImpl2>> labelBoxes_;
+    // A label the last drawing painted: its box, and the outline its
+    // image-map area takes, read while the box was laid out for painting.
+    struct DrawnLabel {
+        std::unique_ptr<TextBoxImpl2> box;
+        std::vector<int> outline;
+    };
+    std::map<double, DrawnLabel> labelBoxes_;
     int labelGap_ = 10;
     TextBoxImpl2 labelStyle_;
     std::vector<Zone> zones_;
