@@ -196,6 +196,10 @@ class MainWindow : public fw::Window, public MainWindowServices {
   void ShowTemperatureRows(int32_t sel);
   // Empties and hides the side panel's rows until updateGUI fills them again.
   void ClearSidePanel();
+  // The controls of probe row i (its calibration and selected pH, shown
+  // while the probe has a voltage series) and of temperature row i.
+  std::array<fw::Control*, 6> ProbeRowControls(int32_t i);
+  std::array<fw::Control*, 4> TemperatureRowControls(int32_t i);
   // Checks the fields that thermistor mode computes with as leaving them
   // does: the first refused one keeps (or takes) the focus, its text
   // selected, and false is returned.

@@ -79,11 +79,7 @@ void MainWindow::updateGUI(containerPlot* tab) {
       correction = probe->Calibrations.Count() < 2 || !dated ? calibration->Correction : probe->Spline1DCalc(seconds);
     }
     const bool shown = voltage != nullptr;
-    for (fw::Control* c : std::initializer_list<fw::Control*>{vtxtPHSlope(i), vtxtPHOffset(i), vtxtPHCorr(i),
-                                                              stPHCalibration(i), txtSelectedPH(i),
-                                                              stSelectedPointCaption(i)}) {
-      c->SetVisible(shown);
-    }
+    for (fw::Control* c : ProbeRowControls(i)) c->SetVisible(shown);
     if (shown) {
       txtSelectedPH(i)->SetEnabled(true);
       txtSelectedPH(i)->SetTextColor(fw::RGB(static_cast<uint32_t>(colorValues.at(static_cast<size_t>(i)))));
@@ -109,10 +105,7 @@ void MainWindow::ShowTemperatureRows(int32_t sel) {
     gbSelectedTemp->SetCaption("Selected Point Thermistors");
     for (int32_t n = 0; n < 3; ++n) txtTempRaw(n)->SetText(ValueAt(ds->GetRecordAdapterByType(n, Type::Thermistor), sel));
     for (int32_t i = 0; i < 6; ++i) {
-      for (fw::Control* c : std::initializer_list<fw::Control*>{stTemp(i), txtTempRaw(i), txtTempOffset(i),
-                                                                txtTempCorrected(i)}) {
-        c->SetVisible(i < 3);
-      }
+      for (fw::Control* c : TemperatureRowControls(i)) c->SetVisible(i < 3);
       fw::YieldToNextThread();
     }
     return;
@@ -140,12 +133,18 @@ void MainWindow::ClearSidePanel() {
   for (int32_t i = 0; i < 6; ++i) {
     txtSelectedPH(i)->SetText("");
     txtTempRaw(i)->SetText("");
-    for (fw::Control* c : std::initializer_list<fw::Control*>{
-             txtSelectedPH(i), stSelectedPointCaption(i), vtxtPHSlope(i), vtxtPHOffset(i), vtxtPHCorr(i),
-             stPHCalibration(i), stTemp(i), txtTempRaw(i), txtTempOffset(i), txtTempCorrected(i)}) {
-      c->SetVisible(false);
-    }
+    for (fw::Control* c : ProbeRowControls(i)) c->SetVisible(false);
+    for (fw::Control* c : TemperatureRowControls(i)) c->SetVisible(false);
   }
+}
+
+std::array<fw::Control*, 6> MainWindow::ProbeRowControls(int32_t i) {
+  return {vtxtPHSlope(i), vtxtPHOffset(i), vtxtPHCorr(i), stPHCalibration(i), txtSelectedPH(i),
+          stSelectedPointCaption(i)};
+}
+
+std::array<fw::Control*, 4> MainWindow::TemperatureRowControls(int32_t i) {
+  return {stTemp(i), txtTempRaw(i), txtTempOffset(i), txtTempCorrected(i)};
 }
 
 void MainWindow::updateSelectedPoint(int32_t index, fw::TextField& field, const fw::Array<double>& values) {
