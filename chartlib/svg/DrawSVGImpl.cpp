@@ -197,6 +197,15 @@ void DrawSVGImpl::paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, co
     if (dash_ == 0 && dash != 0)
         dash_ = dash;
     if (SVGBrush* brush = findBrush(colour)) {
+        // A brush paints its base brush first, and that one its own: a chain
+        // of them is followed as deep as the pixels follow it, no deeper,
+        // rather than nesting a call per brush until the stack runs out.
+        if (brushesPainting_ >= kMaxBrushNesting) return;
+        struct Painting {
+            int& count;
+            explicit Painting(int& c) : count(++c) {}
+            ~Painting() { --count; }
+        } const painting(brushesPainting_);
         brush->paintServer(*this, out, geometry, transform);
         return;
     }

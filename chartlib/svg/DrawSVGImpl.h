@@ -151,6 +151,8 @@ private:
     DrawArea& surface_;
     int64_t documentId_;
     std::map<uint32_t, int> brushIndex_;
+    // Brushes painting now, each inside the one that paints it as its base.
+    int brushesPainting_ = 0;
     std::vector<std::unique_ptr<SVGBrush>> brushes_;
     std::string body_;
     std::vector<std::string> definitions_;

@@ -25,6 +25,9 @@ inline constexpr uint32_t kMetalColor = 0xFF800000u;
 inline constexpr uint32_t kPaletteLimit = 0x8000u;
 // Dynamic colour indexes a code can carry.
 inline constexpr uint32_t kMaxDynamicColors = 0x10000u;
+// Brushes asked in turn for one colour (a brush over a brush over ...) stop
+// after this many, in pixels and in vector output alike.
+inline constexpr int kMaxBrushNesting = 20;
 
 // Brightness and whiteness factors are in units of 1/1024.
 inline constexpr int kBrightnessShift = 10;

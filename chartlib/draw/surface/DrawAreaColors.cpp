@@ -10,8 +10,6 @@ namespace pv {
 
 namespace {
 
-// Nesting of dynamic colours stops after this many brushes.
-constexpr int kMaxBrushNesting = 20;
 // Palette entries 0-7 are fixed roles; automatic data colours wrap over 8 on.
 constexpr uint32_t kFirstDataEntry = 8;
 
@@ -66,14 +64,27 @@ uint32_t DrawAreaImpl::getARGBColor(uint32_t code)
 
 uint32_t DrawAreaImpl::resolveColorAt(uint32_t code, int x, int y)
 {
-    for (int i = 0; i < kMaxBrushNesting; ++i) {
+    // A brush resolves its base colour through here too, so a brush shading
+    // a brush shading a brush nests these calls. The steps are counted over
+    // the nesting: a chain of thousands of brushes, each made over the one
+    // before, stops as a loop of them does instead of exhausting the stack.
+    struct Outermost {
+        int& steps;
+        bool is;
+        ~Outermost()
+        {
+            if (is) steps = 0;
+        }
+    } const outermost{brushSteps_, brushSteps_ == 0};
+    for (;;) {
         uint32_t r = getARGBColor(code);
         if (!isDynamicCode(r)) return r;
+        if (brushSteps_ >= kMaxBrushNesting) return code;
         uint32_t index = r & 0xFFFF;
         if (index >= dynamicColors_.size()) return kTransparent;
+        ++brushSteps_;
         code = dynamicColors_[index]->getColor(x, y);
     }
-    return code;
 }
 
 bool DrawAreaImpl::isOpaqueColor(uint32_t code) { return isOpaque(getARGBColor(code)); }

@@ -421,6 +421,9 @@ protected:
     int ditherMethod_ = kQuantize;
     std::vector<uint32_t> palette_;
     std::vector<std::unique_ptr<ColorBrush>> dynamicColors_;
+    // The brushes asked for the colour of the pixel being resolved, counted
+    // over every brush that resolves its base colour in turn.
+    int brushSteps_ = 0;
     std::vector<DerivedColor> derivedColors_;
     CoverageRecords coverage_;
     // Bytes of the last output to memory.

@@ -6,6 +6,7 @@
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
+#include "chartlib/draw/testsupport/SmallStack.h"
 
 namespace pv {
 namespace {
@@ -118,6 +119,35 @@ TEST(SvgLighting, VeilOverTheBaseColourWithNeutralStops)
                         "<stop offset='0.5' stop-color='#ffffff' stop-opacity='0.000999'/>"
                         "<stop offset='0.50001' stop-color='#000000' stop-opacity='0.001'/>"
                         "<stop offset='1' stop-color='#000000' stop-opacity='0.5'/></linearGradient>");
+}
+
+// A veil over a veil over ... paints each base first, down to the plain
+// colour; a chain is followed as deep as the pixels follow it (twenty
+// brushes), no deeper, and tens of thousands of veils neither nest a call
+// each nor paint more.
+TEST(SvgLighting, ChainsOfVeilsEndWithinTheNesting)
+{
+    const int profile[] = {0, 2048, 256, 512};
+    const struct {
+        int veils;
+        std::size_t uses;
+        bool base;
+    } cases[] = {{3, 4, true}, {20, 21, true}, {21, 20, false}, {20000, 20, false}};
+    for (const auto& c : cases) {
+        Servers f;
+        uint32_t below = kRed;
+        for (int i = 0; i < c.veils; ++i) {
+            const uint32_t code = kDynamicColor + static_cast<uint32_t>(i);
+            f.svg->linearLightingColor(code, 4, profile, below, 0, 0, 100, 0, false);
+            below = code;
+        }
+        std::string body;
+        ASSERT_TRUE(testing::runOnSmallStack([&] { body = f.paintSquare(below); })) << c.veils;
+        std::size_t uses = 0;
+        for (std::size_t at = body.find("<use"); at != std::string::npos; at = body.find("<use", at + 1)) ++uses;
+        EXPECT_EQ(uses, c.uses) << c.veils;
+        EXPECT_EQ(body.find("fill='#ff0000'") != std::string::npos, c.base) << c.veils;
+    }
 }
 
 TEST(SvgBrightness, FactorOneTwoAndHalf)

@@ -12,6 +12,7 @@
 #include "chartlib/draw/brush/PatternBrush.h"
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
+#include "chartlib/draw/testsupport/SmallStack.h"
 
 namespace pv {
 namespace {
@@ -256,6 +257,32 @@ TEST(Lighting, DynamicBaseIsShadedPerPixel)
     const uint32_t w = c.s.linearLightingColor(profile, 4, white, 4, base, 0, 0, 255, 0);
     EXPECT_EQ(c.s.resolveColorAt(w, 10, 0), kWhite);
     EXPECT_EQ(c.s.radialLightingColor(profile, 4, nullptr, 0, base, 5, 5, 0, 0), base);
+}
+
+// Each brush shades the colour of the one it was made over, per pixel: a
+// short chain shades every pixel through all of its brushes, each time it is
+// asked; tens of thousands of brushes, each over the one before, stop after
+// as many steps as a loop of brushes does, rather than nesting a call per
+// brush until the stack runs out.
+TEST(Lighting, ChainsOfBrushesOverBrushesEndWithinTheNesting)
+{
+    Canvas c(300, 10);
+    const uint32_t stripes[] = {kRed, kBlue};
+    const int unchanged[] = {0, 1024, 256, 1024};
+    uint32_t code = c.s.patternColor(stripes, 2, 1);
+    const auto shade = [&](int brushes) {
+        for (int i = 0; i < brushes; ++i) code = c.s.linearLightingColor(unchanged, 4, nullptr, 0, code, 0, 0, 255, 0);
+    };
+    shade(5);
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_EQ(c.s.resolveColorAt(code, 10, 0), kRed) << pass;
+        EXPECT_EQ(c.s.resolveColorAt(code, 11, 0), kBlue) << pass;
+    }
+    const uint32_t shortChain = code;
+    shade(20000);
+    ASSERT_NE(code, kTransparent);
+    ASSERT_TRUE(testing::runOnSmallStack([&] { c.s.resolveColorAt(code, 10, 0); }));
+    EXPECT_EQ(c.s.resolveColorAt(shortChain, 10, 0), kRed);
 }
 
 TEST(Metal, DivisorsAndWrapping)
