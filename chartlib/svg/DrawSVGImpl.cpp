@@ -196,20 +196,53 @@ void DrawSVGImpl::paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, co
 {
     if (dash_ == 0 && dash != 0)
         dash_ = dash;
-    if (SVGBrush* brush = findBrush(colour)) {
-        // A brush paints its base brush first, and that one its own: a chain
-        // of them is followed as deep as the pixels follow it, no deeper,
-        // rather than nesting a call per brush until the stack runs out.
-        if (brushesPainting_ >= kMaxBrushNesting) return;
-        struct Painting {
-            int& count;
-            explicit Painting(int& c) : count(++c) {}
-            ~Painting() { --count; }
-        } const painting(brushesPainting_);
-        brush->paintServer(*this, out, geometry, transform);
+    SVGBrush* brush = findBrush(colour);
+    if (!brush) {
+        paintUse(out, geometry, fillFlag_ ? colour : kTransparent, strokeFlag_ ? colour : kTransparent, dash_);
         return;
     }
-    paintUse(out, geometry, fillFlag_ ? colour : kTransparent, strokeFlag_ ? colour : kTransparent, dash_);
+    if (brushesPainting_ > 0) {
+        paintThrough(out, geometry, brush, transform);
+        return;
+    }
+    // The pixels ask at most twenty brushes of a chain (a brush over a brush
+    // over ...) and leave a deeper one clear, the twentieth answer being
+    // still a brush's code. The chain is painted aside and kept only when it
+    // ended within them, so the copy leaves clear what the pixels leave
+    // clear instead of painting the outer veils without their base. The
+    // writers painted into have no element open here.
+    chainTooDeep_ = false;
+    SvgXmlWriter chain;
+    paintThrough(chain, geometry, brush, transform);
+    if (!chainTooDeep_)
+        out.raw(chain.text());
+}
+
+void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform)
+{
+    if (chainTooDeep_)
+        return;  // dropped whole: the rest of it would be thrown away
+    // A colour scale paints its own code once more through its mapping,
+    // which is one brush in pixels and counts as one here.
+    const bool again = brush == painting_;
+    if (!again && brushesPainting_ >= kMaxBrushNesting) {
+        chainTooDeep_ = true;
+        return;
+    }
+    struct Painting {
+        DrawSVGImpl& writer;
+        int count;
+        SVGBrush* brush;
+        ~Painting()
+        {
+            writer.brushesPainting_ = count;
+            writer.painting_ = brush;
+        }
+    } const restore{*this, brushesPainting_, painting_};
+    if (!again)
+        ++brushesPainting_;
+    painting_ = again ? nullptr : brush;
+    brush->paintServer(*this, out, geometry, transform);
 }
 
 void DrawSVGImpl::paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server)

@@ -133,6 +133,8 @@ public:
 
 private:
     void paintUse(SvgXmlWriter& out, int64_t geometry, uint32_t fill, uint32_t stroke, int dash);
+    // Paints with a brush inside the brushes painting now.
+    void paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform);
     void writeBody(std::string& out);
     void writeShadowFilter(std::string& out);
     void emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out);
@@ -151,8 +153,12 @@ private:
     DrawArea& surface_;
     int64_t documentId_;
     std::map<uint32_t, int> brushIndex_;
-    // Brushes painting now, each inside the one that paints it as its base.
+    // Brushes painting now, each inside the one that paints it as its base,
+    // and the innermost of them.
     int brushesPainting_ = 0;
+    SVGBrush* painting_ = nullptr;
+    // The chain being painted goes deeper than the pixels follow it.
+    bool chainTooDeep_ = false;
     std::vector<std::unique_ptr<SVGBrush>> brushes_;
     std::string body_;
     std::vector<std::string> definitions_;

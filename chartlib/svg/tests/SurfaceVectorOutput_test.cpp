@@ -6,7 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
+#include "chartlib/draw/brush/TransformableGradient.h"
+#include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/SvgText.h"
@@ -111,6 +114,45 @@ TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
     plain->declareMetalColor(kChartCode, gold);
     s->declareMetalColor(kChartCode + 1, kRed);
     EXPECT_EQ(static_cast<DrawSVGImpl*>(s->vectorOutput())->findBrush(kChartCode + 1), nullptr);
+}
+
+// The colour scale of a surface chart: red everywhere in pixels; in vector
+// output a gradient seen through its mapping.
+class SurfaceColours : public ColorBrush, public TransformableGradient {
+public:
+    uint32_t getColor(int, int) override { return kRed; }
+    void levels(LevelList& out) override { out = {2, values_}; }
+    uint32_t colorOf(double) override { return kRed; }
+    bool isContinuous() override { return true; }
+    bool mapping(double& a, double& b, double& c, double& brightness) override
+    {
+        a = 1, b = 0, c = 0, brightness = 1024;
+        return std::exchange(changed_, false);
+    }
+
+private:
+    double values_[2] = {0, 10};
+    bool changed_ = true;
+};
+
+// Brightness brushes, each over the one before, down to a brush of their
+// own colours: the pixels follow such a chain through twenty brushes and
+// leave a deeper one clear, and the vector copy paints the shape exactly
+// when the pixels do.
+TEST(SurfaceVectorOutput, ChainsOfBrushesAreDrawnInBothOutputsOrInNeither)
+{
+    const uint32_t stripes[] = {kRed, kBlack};
+    for (const bool scale : {false, true})
+        for (const int brushes : {19, 20, 21}) {
+            VectorSurface s = vectorSurface(60, 40, kClear);
+            uint32_t code = scale ? s->transformedZColor(new SurfaceColours) : s->patternColor(stripes, 2, 1);
+            for (int i = 1; i < brushes; ++i) code = s->adjustBrightness(code, 0.9);
+            s->rect(10, 10, 50, 30, kClear, code, 0);
+            const bool drawn = s->getPixel(30, 20) >> 24 != 0xFF && s->getPixel(31, 20) >> 24 != 0xFF;
+            const std::string body = bodyOf(svgText(*s));
+            EXPECT_EQ(drawn, brushes <= 20) << brushes << " brushes, scale " << scale;
+            EXPECT_EQ(body.find("<use") != std::string::npos, drawn) << brushes << " brushes, scale " << scale << ": " << body;
+        }
 }
 
 TEST(SurfaceVectorOutput, SubSurfaceBecomesASymbolPlacedOnTheParent)

@@ -122,9 +122,10 @@ TEST(SvgLighting, VeilOverTheBaseColourWithNeutralStops)
 }
 
 // A veil over a veil over ... paints each base first, down to the plain
-// colour; a chain is followed as deep as the pixels follow it (twenty
-// brushes), no deeper, and tens of thousands of veils neither nest a call
-// each nor paint more.
+// colour. The pixels follow a chain through twenty brushes and leave a
+// deeper one clear; so does the vector copy, which paints none of it rather
+// than the outer veils without their base. Tens of thousands of veils nest
+// no call each.
 TEST(SvgLighting, ChainsOfVeilsEndWithinTheNesting)
 {
     const int profile[] = {0, 2048, 256, 512};
@@ -132,7 +133,7 @@ TEST(SvgLighting, ChainsOfVeilsEndWithinTheNesting)
         int veils;
         std::size_t uses;
         bool base;
-    } cases[] = {{3, 4, true}, {20, 21, true}, {21, 20, false}, {20000, 20, false}};
+    } cases[] = {{3, 4, true}, {20, 21, true}, {21, 0, false}, {20000, 0, false}};
     for (const auto& c : cases) {
         Servers f;
         uint32_t below = kRed;
@@ -148,6 +149,29 @@ TEST(SvgLighting, ChainsOfVeilsEndWithinTheNesting)
         EXPECT_EQ(uses, c.uses) << c.veils;
         EXPECT_EQ(body.find("fill='#ff0000'") != std::string::npos, c.base) << c.veils;
     }
+}
+
+// Brushes painted one after another, each over a plain colour, are no
+// chain: every shape is painted, however many there are.
+TEST(SvgLighting, VeiledShapesSideBySideAreAllPainted)
+{
+    Servers f;
+    const int profile[] = {0, 2048, 256, 512};
+    constexpr int kShapes = 25;
+    for (int i = 0; i < kShapes; ++i) {
+        const uint32_t code = kDynamicColor + static_cast<uint32_t>(i);
+        f.svg->linearLightingColor(code, 4, profile, kRed, 0, 0, 100, 0, false);
+        const double xs[4] = {0, 10, 10, 0}, ys[4] = {20.0 * i, 20.0 * i, 20.0 * i + 10, 20.0 * i + 10};
+        f.svg->fillPolygon(4, xs, 4, ys, kClear, code);
+    }
+    const std::string body = f.body();
+    std::size_t bases = 0, veils = 0;
+    for (std::size_t at = body.find("fill='#ff0000'"); at != std::string::npos; at = body.find("fill='#ff0000'", at + 1))
+        ++bases;
+    for (std::size_t at = body.find("fill='url(#b"); at != std::string::npos; at = body.find("fill='url(#b", at + 1))
+        ++veils;
+    EXPECT_EQ(bases, std::size_t{kShapes}) << body;
+    EXPECT_EQ(veils, std::size_t{kShapes}) << body;
 }
 
 TEST(SvgBrightness, FactorOneTwoAndHalf)
