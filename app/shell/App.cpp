@@ -163,7 +163,12 @@ bool App::_menuItemFileOpen_Action() {
   try {
     File = fw::GetOpenFolderItem("????");
     if (File == nullptr) return false;
-    MainWindow::Instance().showFileProgress(File->Name());
+    MainWindow& progress = MainWindow::Instance();
+    progress.showFileProgress(File->Name());
+    // The read holds the event loop until it ends: the progress is painted
+    // now or not at all.
+    progress.lblProgressMessage->Refresh(true);
+    progress.pbTimeSecs->Refresh(true);
     auto dataset = fw::New<pHDataset>();
     FileReader = fw::New<pHFileReader>(File, dataset);
     ds = dataset;

@@ -162,6 +162,10 @@ void MainWindow::updateTemperature(int32_t row, bool arm) {
   const std::string raw = txtTempRaw(row)->Text();
   if (fw::IsNumeric(raw)) {
     txtTempCorrected(row)->SetText(fw::Format(fw::CDbl(raw) + fw::CDbl(txtTempOffset(row)->Text()), "0.0000"));
+  } else if (raw.empty()) {
+    // No sample at the point (a file without any) is nothing to correct:
+    // the field stays as empty as the others.
+    txtTempCorrected(row)->SetText("");
   } else {
     txtTempCorrected(row)->SetText("NaN");
   }

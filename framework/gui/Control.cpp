@@ -330,10 +330,14 @@ void Control::SetTextStyle(const std::string& font, double size, bool bold, bool
   if (impl_->widget) impl_->widget->setFont(detail::MakeFont(font, size, bold, italic, false));
 }
 
-void Control::Refresh() {
+void Control::Refresh(bool immediately) {
   if (!impl_->widget) return;
   detail::RequestCanvasPaint(impl_->widget);
-  impl_->widget->update();
+  if (immediately) {
+    impl_->widget->repaint();
+  } else {
+    impl_->widget->update();
+  }
 }
 
 void Control::Event_Open() {

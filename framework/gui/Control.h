@@ -83,8 +83,9 @@ class Control {
   bool Bold() const { return bold_; }
   double TextSize() const { return textSize_; }
 
-  // Repaints the control soon.
-  void Refresh();
+  // Repaints the control soon; immediately: now, for a handler that keeps
+  // the event loop from running after it.
+  void Refresh(bool immediately = false);
 
   // Events; an unbound handler does nothing (and a Boolean event answers false).
   std::function<void()> Open;

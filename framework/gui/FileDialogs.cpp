@@ -49,6 +49,7 @@ Ref<FolderItem> GetSaveFolderItem(const std::string& fileTypes, const std::strin
 FileDialogRecorder::FileDialogRecorder()
     : previous_(std::exchange(Answering(), [this](const FileDialogRequest& request) {
         Requests.push_back(request);
+        if (WhileShown) WhileShown(request);
         if (Answers.empty()) return std::string();
         std::string answer = Answers.front();
         Answers.pop_front();

@@ -36,6 +36,9 @@ class FileDialogRecorder {
 
   std::deque<std::string> Answers;
   std::vector<FileDialogRequest> Requests;
+  // Runs as each dialog shows, before it is answered: the moment a test
+  // looks at what the windows show behind it.
+  std::function<void(const FileDialogRequest&)> WhileShown;
 
  private:
   std::function<std::string(const FileDialogRequest&)> previous_;

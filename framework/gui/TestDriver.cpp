@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <utility>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -250,6 +252,17 @@ std::vector<std::string> CutTexts(Listbox& list) {
 
 Ref<Picture> Grab(Window& window) { return FromPixmap(window.ContentWidget()->grab()); }
 Ref<Picture> Grab(Control& control) { return FromPixmap(control.Impl().widget->grab()); }
+
+Ref<Picture> GrabShown(Window& window) {
+  QWidget* frame = window.FrameWidget();
+  QWidget* content = window.ContentWidget();
+  const QWindow* handle = frame->windowHandle();
+  if (handle == nullptr || handle->screen() == nullptr) return nullptr;
+  const QPoint at = content->mapTo(frame, QPoint(0, 0));
+  const QPixmap shown = handle->screen()->grabWindow(frame->winId(), at.x(), at.y(), content->width(), content->height());
+  if (shown.isNull()) return nullptr;
+  return FromPixmap(shown);
+}
 
 int64_t DifferingPixels(const Picture& a, const Picture& b, int32_t left, int32_t top, int32_t width,
                         int32_t height, int32_t tolerance) {

@@ -77,6 +77,10 @@ std::vector<std::string> CutTexts(Listbox& list);
 // What the window or the control shows now, at its size.
 Ref<Picture> Grab(Window& window);
 Ref<Picture> Grab(Control& control);
+// The window's content as it stands on the screen: what it painted last,
+// which a handler that holds the event loop leaves as it was. Nil while the
+// window is on no screen.
+Ref<Picture> GrabShown(Window& window);
 
 // How many pixels of the rectangle (left, top, width, height) differ between
 // the two pictures by more than `tolerance` of 255 in some channel; the part

@@ -18,6 +18,8 @@
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/tests/WindowFixture.h"
+#include "framework/gui/Picture.h"
+#include "framework/gui/TestDriver.h"
 #include "tools/orvexserver/FixtureRoutes.h"
 
 namespace marvist::shelltest {
@@ -29,6 +31,11 @@ inline std::string ReadFile(const fs::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// How many pixels of the control's place differ between the two pictures.
+inline int64_t Differing(const fw::Picture& a, const fw::Picture& b, const fw::Control& control) {
+  return fw::test::DifferingPixels(a, b, control.Left(), control.Top(), control.Width(), control.Height(), 40);
 }
 
 // A fresh application object for each test, installed as the program's and

@@ -76,11 +76,6 @@ int32_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// How many pixels of the control's place differ between the two pictures.
-int64_t Differing(const fw::Picture& a, const fw::Picture& b, const fw::Control& control) {
-  return fw::test::DifferingPixels(a, b, control.Left(), control.Top(), control.Width(), control.Height(), 40);
-}
-
 bool Choose(const std::string& item) { return shell::MenuBar1::Instance()->Child(item)->Choose(); }
 
 TEST_F(AppTest, StopClickedWhileARequestWaitsEndsTheQueryWithinASecond) {

@@ -18,6 +18,7 @@
 #include "app/shell/Startup.h"
 #include "app/shell/tests/AppFixture.h"
 #include "app/ui/daterange/winCalendar.h"
+#include "app/ui/plot/tests/ListGeometry.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Yield.h"
 #include "framework/gui/FileDialogs.h"
@@ -59,19 +60,8 @@ TEST_F(AppTest, StartupQueryFillsTheWindowFromTheDataSystem) {
   EXPECT_TRUE(Window().containerPlots.at(0)->chkADCP->Enabled());
 }
 
-// A height on the list's first row, below the heading.
-int32_t FirstRowY(const fw::Listbox& list) {
-  int32_t y = 0;
-  while (y < list.Height() && list.RowFromXY(5, y) != 0) ++y;
-  return y + 3;
-}
-
-// Where the list's second column begins at height y.
-int32_t SecondColumnX(const fw::Listbox& list, int32_t y) {
-  int32_t x = 0;
-  while (x < list.Width() && list.ColumnFromXY(x, y) != 1) ++x;
-  return x;
-}
+using plottest::FirstRowY;
+using plottest::SecondColumnX;
 
 // The start-up data shown with "Show all ".
 class ShowAllTest : public AppTest {

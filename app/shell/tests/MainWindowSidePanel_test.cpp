@@ -240,8 +240,9 @@ TEST_F(WindowTest, TypedTextThatIsNoRowChoosesNoThermistor) {
 }
 
 // A file from which no sample came in, with its columns (its header) or
-// without any: no field of the panel shows a value of the data shown before,
-// and the next data shows its own values again.
+// without any: no field of the panel shows a value of the data shown before
+// (the shown ones are empty), the rows without data are hidden, and the next
+// data shows its own values again.
 TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
   struct Case { const char* name; bool columns; };
   for (const Case& c : {Case{"columns without samples", true}, Case{"no columns", false}}) {
@@ -251,6 +252,8 @@ TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
     window.addDefaultTabs();
     ASSERT_EQ(window.txtSelectedPH(0)->Text(), "7.9") << c.name;
     ASSERT_EQ(window.vtxtPHSlope(0)->Text(), "0.9700") << c.name;
+    ASSERT_TRUE(window.stSelectedPointCaption(1)->Visible()) << c.name;
+    ASSERT_TRUE(window.txtTempCorrected(1)->Visible()) << c.name;
 
     auto empty = fw::New<pHDataset>();
     AddProbe(*empty, "pH1", {{kNov1, 1, 0, 0}});
@@ -272,6 +275,17 @@ TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
         if (!field->Visible()) continue;
         EXPECT_EQ(earlier.count(field->Text()), 0u) << c.name << " " << i << " " << field->Text();
       }
+      for (fw::TextField* field : {window.txtSelectedPH(i), window.txtTempRaw(i), window.txtTempCorrected(i)}) {
+        if (field->Visible()) EXPECT_EQ(field->Text(), "") << c.name << " " << i;
+      }
+      // The voltages of probes 1 and 2 make their rows, the thermistors rows T1 to T3.
+      const bool probeRow = c.columns && i < 2, temperatureRow = c.columns && i < 3;
+      EXPECT_EQ(window.stSelectedPointCaption(i)->Visible(), probeRow) << c.name << " " << i;
+      EXPECT_EQ(window.stPHCalibration(i)->Visible(), probeRow) << c.name << " " << i;
+      EXPECT_EQ(window.vtxtPHSlope(i)->Visible(), probeRow) << c.name << " " << i;
+      EXPECT_EQ(window.stTemp(i)->Visible(), temperatureRow) << c.name << " " << i;
+      EXPECT_EQ(window.txtTempRaw(i)->Visible(), temperatureRow) << c.name << " " << i;
+      EXPECT_EQ(window.txtTempCorrected(i)->Visible(), temperatureRow) << c.name << " " << i;
     }
 
     window.setData(LoggerLike());

@@ -239,10 +239,10 @@ TEST_F(WindowTest, DatasetChoosesTheTemperatureMode) {
   EXPECT_TRUE(window.bInitialized);
 }
 
-// "nan" left in Y Max is refused and keeps the focus there; when the user
-// then goes elsewhere, to the CTD tab or to another window, the field can no
-// longer keep it and shows the limit that the chart keeps (8.1), before and
-// after the user comes back.
+// "nan" left in Y Max or Y Min is refused and keeps the focus there; when the
+// user then goes elsewhere, to the CTD tab or to another window, the field
+// can no longer keep it and shows the limit that the chart keeps (8.1 and
+// 7.2), before and after the user comes back.
 TEST_F(WindowTest, ARefusedLimitLeftAnotherWayShowsTheLimitInForce) {
   fw::Window other;
   struct Way {
@@ -260,27 +260,40 @@ TEST_F(WindowTest, ARefusedLimitLeftAnotherWayShowsTheLimitInForce) {
     fw::test::KeyClick("\t");
     fw::test::ProcessEvents(20);
   };
-  for (const Way& way : ways) {
-    ASSERT_TRUE(fw::test::ShowAndActivate(window));
-    window.setData(ImportLike(1, 1));
-    window.addDefaultTabs();
-    window.TabPanel1->SetValue(0);
-    fw::test::ProcessEvents(20);
-    containerPlot& pH = Plot(0);
-    fw::test::Click(*pH.chkAutoscale);  // manual limits
-    ValidatingTextField& max = *pH.vtxtYMax;
-    enter(max, "8.1");
-    enter(max, "nan");
-    ASSERT_TRUE(max.HasFocus()) << way.name;
-    const auto limitShown = [&] { return ChartMembers::Bound().getMaxValue(ChartMembers::Bound().yAxis(pH.Chart)); };
-    way.away();
-    fw::test::ProcessEvents(20);
-    EXPECT_EQ(max.Text(), "8.1") << way.name;
-    way.back();
-    fw::test::ProcessEvents(20);
-    EXPECT_EQ(max.Text(), "8.1") << way.name;
-    pH.redrawPlot();
-    EXPECT_EQ(limitShown(), 8.1) << way.name;
+  struct Limit {
+    const char* name;
+    ValidatingTextField* containerPlot::*field;
+    std::string kept;
+    double value;
+    bool max;
+  };
+  for (const Limit& limit : {Limit{"Y Max", &containerPlot::vtxtYMax, "8.1", 8.1, true},
+                             Limit{"Y Min", &containerPlot::vtxtYMin, "7.2", 7.2, false}}) {
+    for (const Way& way : ways) {
+      const std::string name = std::string(limit.name) + ", " + way.name;
+      ASSERT_TRUE(fw::test::ShowAndActivate(window));
+      window.setData(ImportLike(1, 1));
+      window.addDefaultTabs();
+      window.TabPanel1->SetValue(0);
+      fw::test::ProcessEvents(20);
+      containerPlot& pH = Plot(0);
+      fw::test::Click(*pH.chkAutoscale);  // manual limits
+      ValidatingTextField& field = *(pH.*limit.field);
+      enter(field, limit.kept);
+      enter(field, "nan");
+      ASSERT_TRUE(field.HasFocus()) << name;
+      const auto limitShown = [&] {
+        const HostObject y = ChartMembers::Bound().yAxis(pH.Chart);
+        return limit.max ? ChartMembers::Bound().getMaxValue(y) : ChartMembers::Bound().getMinValue(y);
+      };
+      way.away();
+      EXPECT_TRUE(fw::test::RunUntil([&] { return field.Text() == limit.kept; })) << name << ": " << field.Text();
+      way.back();
+      fw::test::ProcessEvents(20);
+      EXPECT_EQ(field.Text(), limit.kept) << name;
+      pH.redrawPlot();
+      EXPECT_EQ(limitShown(), limit.value) << name;
+    }
   }
 }
 

@@ -209,6 +209,25 @@ TEST(Window, ThrowingHandlersAreReportedAndTheWindowStaysUsable) {
   EXPECT_EQ(actions, 1);
 }
 
+// A control whose keyboard focus goes to another window hears it once: a
+// field, and a tab panel, whose focus lies on its row of tabs inside it.
+TEST(Window, FocusGoneToAnotherWindowIsHeardOnce) {
+  Panel p;
+  Window other;
+  for (Control* c : std::vector<Control*>{p.field, p.tabs}) {
+    ASSERT_TRUE(test::ShowAndActivate(p));
+    c->SetFocus();
+    ASSERT_TRUE(test::RunUntil([&] { return c->HasFocus(); })) << c->Name();
+    int32_t heard = 0;
+    c->FocusNotKept = [&] { ++heard; };
+    ASSERT_TRUE(test::ShowAndActivate(other));
+    EXPECT_TRUE(test::RunUntil([&] { return heard > 0; })) << c->Name();
+    test::ProcessEvents();
+    EXPECT_EQ(heard, 1) << c->Name();
+    c->FocusNotKept = nullptr;
+  }
+}
+
 TEST(Window, ModalRunEndsOnHideAndQuitEndsItToo) {
   QuitRecorder quits;
   Panel p;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ui/plot/tests/ListGeometry.h"
 #include "app/ui/plot/tests/PlotTabFixture.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
@@ -157,6 +158,29 @@ TEST_F(ListsTest, FillsStartedBackToBackEndAsOneCompleteFillOfTheLatestState) {
     std::snprintf(pH, sizeof pH, "%.4f", 7.0 + 0.0001 * r);
     EXPECT_EQ(Row(*tab->lbDataX1, r), (std::vector<std::string>{MinuteText(r), pH})) << r;
   }
+}
+
+// A refill with as many columns but other series shares the columns
+// afresh: a width the user gave a column goes with the series it showed.
+TEST_F(ListsTest, ColumnWidthsSetByHandAreDroppedForOtherSeries) {
+  auto ds = fw::New<pHDataset>();
+  for (int32_t p = 0; p < 3; ++p) {
+    AddSamples(*ds, Type::PH, 5, 60, [p](int32_t i) { return 7.0 + p + 0.0001 * i; }, "PH" + fw::Str(p + 1));
+  }
+  Open(ds, {true, true, false, false, false, false});
+  fw::Listbox& list = *tab->lbDataX1;
+  ASSERT_EQ(Headings(list), (std::vector<std::string>{"Date Time", "PH1", "PH2"}));
+  const int32_t y = FirstRowY(list);
+  const int32_t shared = SecondColumnX(list, y);
+  ASSERT_LT(shared + 60, list.Width());
+  fw::test::Drag(list, shared, 8, shared + 60, 8, 4);
+  ASSERT_TRUE(fw::test::RunUntil([&] { return SecondColumnX(list, y) == shared + 60; }));
+  // Both boxes in one go: the fill that follows gets three columns again.
+  tab->chkPH(0)->SetValue(false);
+  tab->chkPH(2)->SetValue(true);
+  Settle();
+  ASSERT_EQ(Headings(list), (std::vector<std::string>{"Date Time", "PH2", "PH3"}));
+  EXPECT_EQ(SecondColumnX(list, y), shared);
 }
 
 TEST_F(ListsTest, ATabThatGoesWhileItsFillRunsEndsTheFillAndTheWaitCursor) {
