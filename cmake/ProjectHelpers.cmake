@@ -126,6 +126,34 @@ function(pv_add_test_selection_checks)
     set_tests_properties(${program}_selection PROPERTIES TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
   endforeach()
+  pv_add_selection_checker_tests()
+endfunction()
+
+# pv_add_selection_checker_tests(): the selection check run on two small
+# programs of the same tests, one with the shared main and one whose main
+# selects no test (cmake/selectioncheck). The check must pass the first and
+# fail the second, naming what the selection leaves out: a check that passes
+# whatever it finds would pass the whole suite too. Neither program is a
+# file test of its own, so no selection check of the suite runs them.
+function(pv_add_selection_checker_tests)
+  set(dir ${PROJECT_SOURCE_DIR}/cmake/selectioncheck)
+  set(check /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_test_selection.py ${PROJECT_SOURCE_DIR})
+  set(source cmake/selectioncheck/SelectionFixture.cpp)
+  pv_add_test_program(pv_selection_sound SOURCES ${dir}/SelectionFixture.cpp)
+  add_executable(pv_selection_broken ${dir}/SelectionFixture.cpp ${dir}/UnselectingMain.cpp)
+  target_link_libraries(pv_selection_broken PRIVATE GTest::gtest)
+  target_compile_options(pv_selection_broken PRIVATE ${PV_TEST_COMPILE_OPTIONS})
+  # Compiled in one batch as the test programs are, so that GoogleTest names
+  # the file of each test by its full path (the compiler is handed a path
+  # relative to the build folder otherwise).
+  set_target_properties(pv_selection_broken PROPERTIES UNITY_BUILD ON)
+  add_test(NAME check_test_selection_passes_a_sound_selection
+    COMMAND ${check} $<TARGET_FILE:pv_selection_sound> ${source})
+  add_test(NAME check_test_selection_fails_a_broken_selection
+    COMMAND /bin/sh -c [[out=$("$@"); status=$?; echo "$out"; test $status -eq 1 && echo "$out" | grep -q "its selection leaves out SelectionFixture.First"]]
+            sh ${check} $<TARGET_FILE:pv_selection_broken> ${source})
+  set_tests_properties(check_test_selection_passes_a_sound_selection check_test_selection_fails_a_broken_selection
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
 # pv_add_tests(<prefix> [OWN_HEADERS] DIRS <dir>... LIBS <lib>...

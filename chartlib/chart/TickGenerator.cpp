@@ -40,10 +40,10 @@ bool TickGenerator::enumerate(double lo, double hi, double reference, double ste
         list.push_back(std::fabs(v) < tol * 0.001 ? 0.0 : v);
     };
 
-    // Major tick k of a fixed step is grid.at(k), and its minor tick j lies
-    // j minor steps further, both counted from the reference. Ticks that
-    // round to the value of the one before are passed over, and the walk
-    // goes on (nextDistinctIndex).
+    // Major tick k of a fixed step is grid.at(k), counted from the
+    // reference, and minor tick j lies j minor steps from its major tick.
+    // Ticks that round to the value of the one before are passed over, and
+    // the walk goes on (nextDistinctIndex).
     const StepGrid grid{reference, step};
     double k = fixed ? grid.indexAtOrBelow(lo) : 0;
     double v = fixed ? grid.at(k) : lo < reference ? firstTick(lo, reference, step) : reference;
@@ -55,14 +55,14 @@ bool TickGenerator::enumerate(double lo, double hi, double reference, double ste
         const double nextK = fixed ? nextDistinctIndex(grid, k) : 0;
         const double w = fixed ? grid.at(nextK) : nextTick(v, step);
         if (walkMinors) {
-            auto minorAt = [&](double j) { return fixed ? reference + (k * step + j * minorStep) : v + j * minorStep; };
+            const StepGrid minors{v, minorStep};
             double previous = v;
             double j = 0;
             while (visited < kMaxTicks) {
                 double c;
                 if (fixedMinors) {
-                    j = nextDistinctIndex(minorAt, j, minorStep);
-                    c = minorAt(j);
+                    j = nextDistinctIndex(minors, j);
+                    c = minors.at(j);
                 } else {
                     c = nextTick(previous, minorStep);
                     // A step that no longer moves the value never will.

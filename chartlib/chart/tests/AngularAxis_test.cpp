@@ -5,6 +5,7 @@
 
 #include "chartlib/chart/AngularAxisImpl.h"
 #include "chartlib/chart/tests/EveryDouble.h"
+#include "chartlib/chart/tests/TieTicks.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
@@ -142,6 +143,23 @@ TEST_F(AngularAxisTest, StepsFinerThanTheDoublesLabelEveryValueOfTheScale)
             EXPECT_EQ(std::string(axis.getLabelAt(positions[i]) ? axis.getLabelAt(positions[i]) : "(none)"),
                       std::string(1, c.marks[i]))
                 << c.major << " " << c.minor << " at " << i;
+    }
+}
+
+// A label is the double nearest its exact value, also where the product of
+// index and step lies halfway between two doubles, for majors and minors.
+TEST_F(AngularAxisTest, LabelsAtTiesAreTheDoublesNearestTheirExactValues)
+{
+    const struct {
+        double major, minor;
+        std::size_t count;  // the minor steps stop 1e-4 short of the end
+    } cases[] = {{test::kTieStep, 0, 100}, {1, test::kTieStep, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.major << " " << c.minor);
+        axis.setLinearScale(test::kTieOrigin, test::kTieEnd, c.major, c.minor);
+        const std::vector<double> all = axis.getAllLabelValues();
+        ASSERT_EQ(all.size(), c.count);
+        for (const auto& tick : test::kTieTicks) EXPECT_EQ(all[tick.k], tick.value) << tick.k;
     }
 }
 

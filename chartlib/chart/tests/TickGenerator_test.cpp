@@ -3,6 +3,7 @@
 // to one value and later ones move on again.
 #include "chartlib/chart/TickGenerator.h"
 #include "chartlib/chart/tests/EveryDouble.h"
+#include "chartlib/chart/tests/TieTicks.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/layers/LineLayer.h"
 
@@ -34,6 +35,34 @@ TEST(TickGenerator, MinorTicksBeforeTheFirstMajorTickAreKept)
         ASSERT_TRUE(generator.enumerate(c.lo, c.hi, c.reference, c.step, c.minor)) << c.name;
         EXPECT_EQ(generator.major(), majors) << c.name;
         EXPECT_EQ(generator.minor(), minors) << c.name;
+    }
+}
+
+// A minor tick closer to the next major tick than half a minor step is
+// left out: 0.9 and 1.9 would crowd the majors at 1 and 2.
+TEST(TickGenerator, MinorTicksStopHalfAMinorStepShortOfTheNextMajor)
+{
+    LinearTickGenerator generator;
+    ASSERT_TRUE(generator.enumerate(0, 3, 0, 1, 0.3));
+    EXPECT_EQ(generator.major(), (std::vector<double>{0, 1, 2, 3}));
+    EXPECT_EQ(generator.minor(), (std::vector<double>{0.3, 0.6, 1.3, 1.6, 2.3, 2.6}));
+}
+
+// A tick is the double nearest its exact value, also where the product of
+// index and step lies halfway between two doubles: majors counted from the
+// reference, and minors counted from their major.
+TEST(TickGenerator, TicksAtTiesAreTheDoublesNearestTheirExactValues)
+{
+    LinearTickGenerator majors;
+    ASSERT_TRUE(majors.enumerate(test::kTieOrigin, test::kTieEnd, test::kTieOrigin, test::kTieStep, 0));
+    ASSERT_EQ(majors.major().size(), 101u);
+    LinearTickGenerator minors;
+    ASSERT_TRUE(minors.enumerate(test::kTieOrigin, test::kTieEnd, test::kTieOrigin, 1, test::kTieStep));
+    ASSERT_EQ(minors.major(), std::vector<double>{test::kTieOrigin});
+    ASSERT_EQ(minors.minor().size(), 100u);
+    for (const auto& tick : test::kTieTicks) {
+        EXPECT_EQ(majors.major()[tick.k], tick.value) << tick.k;
+        EXPECT_EQ(minors.minor()[tick.k - 1], tick.value) << tick.k;
     }
 }
 

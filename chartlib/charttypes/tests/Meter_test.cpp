@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/tests/EveryDouble.h"
+#include "chartlib/chart/tests/TieTicks.h"
 #include "chartlib/charttypes/tests/ChartTypeTestSupport.h"
 #include "chartlib/charttypes/AngularMeterImpl.h"
 #include "chartlib/charttypes/LinearMeterImpl.h"
@@ -139,6 +140,38 @@ TEST(MeterScale, StepsFinerThanTheDoublesPlaceEveryValueOfTheScale) {
         ASSERT_EQ(positions.size(), 9u);
         for (std::size_t i = 0; i < positions.size(); ++i) expected[positions[i]] = std::string(1, c.marks[i]);
         EXPECT_EQ(table(*m), expected) << c.major << " " << c.minor << " " << c.micro;
+    }
+}
+
+// A micro step finer than the spacing of the doubles under a minor step
+// longer than the major one: each major's micro walk runs over the rest of
+// the scale, and takes each value once, so that the walk's budget lasts to
+// the last major.
+TEST(MeterScale, MicroStepsFinerThanTheDoublesKeepEveryMajor) {
+    const double lo = 1e15, hi = 1e15 + 8;
+    auto m = bar();
+    m->setScale(lo, hi, 0.125, 8, 0.001);
+    std::map<double, std::string> expected;
+    for (const double v : test::everyDouble(lo, hi)) expected[v] = "^";
+    ASSERT_EQ(expected.size(), 65u);
+    EXPECT_EQ(table(*m), expected);
+}
+
+// A position is the double nearest its exact value, also where the product
+// of index and step lies halfway between two doubles, for each kind of step.
+TEST(MeterScale, PositionsAtTiesAreTheDoublesNearestTheirExactValues) {
+    const struct {
+        double major, minor, micro;
+        std::size_t count;  // the finer steps stop 1e-4 short of the end
+    } cases[] = {{test::kTieStep, 0, 0, 101}, {1, test::kTieStep, 0, 99}, {1, 1, test::kTieStep, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.major << " " << c.minor << " " << c.micro);
+        auto m = bar();
+        m->setScale(test::kTieOrigin, test::kTieEnd, c.major, c.minor, c.micro);
+        std::vector<double> positions;
+        for (const auto& entry : m->labels) positions.push_back(entry.first);
+        ASSERT_EQ(positions.size(), c.count);
+        for (const auto& tick : test::kTieTicks) EXPECT_EQ(positions[tick.k], tick.value) << tick.k;
     }
 }
 

@@ -1,0 +1,5 @@
+// Two tests for the selection check to list: it runs none of them.
+#include <gtest/gtest.h>
+
+TEST(SelectionFixture, First) {}
+TEST(SelectionFixture, Second) {}
