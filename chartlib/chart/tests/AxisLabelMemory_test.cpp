@@ -257,13 +257,16 @@ TEST(AxisLabelMemory, DrawnLabelsOfALongFormatKeepNoGlyphs)
             c.label(drawn.axis, numbers(c.values), longFormat);
             const unsigned char* png = nullptr;
             int length = 0;
-            EXPECT_TRUE(drawn.chart->makeChart2(0, png, length));
+            const bool made = drawn.chart->makeChart2(0, png, length);
             // Every label was drawn and mapped, the long ones by their text.
             const char* map = drawn.axis->getHTMLImageMap("a.html", "", "title='{label}'");
-            EXPECT_EQ(areaCount(map), c.values);
             const char* first = map ? std::strstr(map, "title='") : nullptr;
-            EXPECT_TRUE(first && std::string_view(first).substr(0, 21) == "title='<0.00&#62;xxxx");
-            if (::testing::Test::HasFailure()) std::_Exit(1);
+            const bool longFirst = first && std::string_view(first).substr(0, 21) == "title='<0.00&#62;xxxx";
+            EXPECT_TRUE(made);
+            EXPECT_EQ(areaCount(map), c.values);
+            EXPECT_TRUE(longFirst);
+            // (The failures of earlier cases are this process's too.)
+            if (!made || areaCount(map) != c.values || !longFirst) std::_Exit(1);
         });
         std::printf("%s, %s: %ld KB\n", c.kind.name, c.way, rise / 1024);
         EXPECT_GE(rise, 0) << c.kind.name << ", " << c.way
