@@ -51,6 +51,14 @@ std::size_t textBytes(AxisImpl& a)
     return n;
 }
 
+// The areas of an image map.
+int areaCount(const char* map)
+{
+    int areas = 0;
+    for (const char* p = map ? map : ""; (p = std::strstr(p, "<area")); ++p) ++areas;
+    return areas;
+}
+
 TEST(AxisLabelMemory, TextsFromOneFormatShareABudget)
 {
     // 40 labels of a 1 MB format would hold 40 MB of texts.
@@ -167,10 +175,7 @@ TEST(AxisLabelMemory, DrawnAngularLabelsKeepNoGlyphs)
         a.setLabels2(numbers(kLabels).data(), kLabels, (std::string(1 << 13, 'x') + "{value}").c_str());
         a.drawAngularLabels(200, 200, 100);
         // Every label is drawn and mapped.
-        const char* map = a.getHTMLImageMap("a.html");
-        int areas = 0;
-        for (const char* p = map ? map : ""; (p = std::strstr(p, "<area")); ++p) ++areas;
-        EXPECT_EQ(areas, kLabels);
+        EXPECT_EQ(areaCount(a.getHTMLImageMap("a.html")), kLabels);
         if (::testing::Test::HasFailure()) std::_Exit(1);
     });
     std::printf("%ld KB\n", rise / 1024);
@@ -188,13 +193,19 @@ struct LabelledChart {
 
 struct ChartKind {
     const char* name;
-    LabelledChart (*make)();
+    LabelledChart (*makeChart)();
+
+    // The chart, its labels set in the fonts built with the tests.
+    LabelledChart make() const
+    {
+        setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+        return makeChart();
+    }
 };
 
 const ChartKind kChartKinds[] = {
     {"XY chart",
      [] {
-         setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
          XYChart* c = createXYChart(600, 400, 0xFFFFFF);
          c->setPlotArea(50, 30, 500, 300);
          const double y[] = {1, 3, 2};
@@ -203,7 +214,6 @@ const ChartKind kChartKinds[] = {
      }},
     {"polar chart",
      [] {
-         setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
          PolarChart* c = createPolarChart(400, 400, 0xFFFFFF);
          c->setPlotArea(200, 200, 150);
          const double r[] = {1, 3, 2};
@@ -212,7 +222,6 @@ const ChartKind kChartKinds[] = {
      }},
     {"surface chart",
      [] {
-         setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
          SurfaceChart* c = createSurfaceChart(500, 400, 0xFFFFFF, 0xFF000000u, 0);
          c->setPlotRegion(250, 200, 240, 240, 160);
          const double xy[] = {0, 1, 2}, z[] = {1, 2, 3, 2, 3, 4, 3, 4, 5};
@@ -221,13 +230,6 @@ const ChartKind kChartKinds[] = {
          return LabelledChart{c, c->xAxis()};
      }},
 };
-
-int areaCount(const char* map)
-{
-    int areas = 0;
-    for (const char* p = map ? map : ""; (p = std::strstr(p, "<area")); ++p) ++areas;
-    return areas;
-}
 
 // Drawn, an axis's labels keep what the image map needs, not the glyphs
 // laid out to paint them (some 100 bytes a character): 1,000 labels of a
