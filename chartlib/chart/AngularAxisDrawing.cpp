@@ -64,12 +64,7 @@ void AngularAxisImpl::drawAngularLabels(int cx, int cy, int radius)
         box->setAlignment(alignmentAtAngle(e));
         box->setPos(x, y);
         box->paint(drawArea_);
-        // The image map needs the box's outline and text, not its glyphs
-        // (some 100 bytes a character), which would otherwise stay laid
-        // out for every label or be laid out again for the map.
-        std::vector<int> outline = box->getOutline();
-        box->resetLayout();
-        labelBoxes_[value] = {std::move(box), std::move(outline)};
+        labelBoxes_.insert_or_assign(value, DrawnLabel(std::move(box)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "chartlib/chart/AngularAxis.h"
 #include "chartlib/chart/AngularAxisHost.h"
 #include "chartlib/chart/AxisLabelMap.h"
+#include "chartlib/chart/DrawnLabel.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/text/TextBoxImpl2.h"
@@ -119,12 +120,7 @@ private:
     double startAngle_ = 0;
     bool counterClockwise_ = false;
     std::map<double, std::string> labels_;
-    // A label the last drawing painted: its box, and the outline its
-    // image-map area takes, read while the box was laid out for painting.
-    struct DrawnLabel {
-        std::unique_ptr<TextBoxImpl2> box;
-        std::vector<int> outline;
-    };
+    // The labels the last drawing painted, by value.
     std::map<double, DrawnLabel> labelBoxes_;
     int labelGap_ = 10;
     TextBoxImpl2 labelStyle_;

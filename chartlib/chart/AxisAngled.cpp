@@ -5,6 +5,7 @@
 
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisPainter.h"
+#include "chartlib/chart/DrawnLabel.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 #include <cmath>
@@ -117,7 +118,7 @@ AxisBox AxisPainter::paintAngled(DrawArea* surface)
     }
 
     if (labelStyle.getFontColor() != kTransparent) {
-        std::shared_ptr<TextBoxImpl2> label;
+        std::unique_ptr<TextBoxImpl2> label;
         for (double v : ticks) {
             LabelEntry* e = axis_.findLabel(v);
             if (!e) continue;
@@ -130,7 +131,7 @@ AxisBox AxisPainter::paintAngled(DrawArea* surface)
                                minor ? minorColor : majorTickColor, minor ? minorWidth : majorTickWidth);
             }
             if ((e->flags & kLabelNoText) || e->text.empty() || farOff(surface, f, p)) continue;
-            if (!label) label = std::make_shared<TextBoxImpl2>(static_cast<const TextBoxImpl2&>(labelStyle));
+            if (!label) label = std::make_unique<TextBoxImpl2>(static_cast<const TextBoxImpl2&>(labelStyle));
             label->setText(e->text.c_str());
             placeAngledLabel(f, *label, f.labelX(p), f.labelY(p));
             const LabelSpan span = angledLabelSpan(f, *label);
@@ -139,8 +140,7 @@ AxisBox AxisPainter::paintAngled(DrawArea* surface)
             if (hitsMark) continue;
             label->setAlignment(angledDefaultAlignment(f, *label));
             label->paint(surface);
-            e->box = std::move(label);
-            label.reset();
+            e->drawn = std::make_shared<const DrawnLabel>(std::move(label));
         }
     }
 

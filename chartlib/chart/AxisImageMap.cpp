@@ -3,6 +3,7 @@
 
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisPainter.h"
+#include "chartlib/chart/DrawnLabel.h"
 #include "chartlib/imagemap/HotSpotOutline.h"
 #include "chartlib/imagemap/ImageMapArea.h"
 #include "chartlib/text/TemplateExpander.h"
@@ -122,8 +123,8 @@ const char* AxisPainter::htmlImageMap(const std::string& url, const std::string&
         return mapText();
     }
     for (auto& [pos, entry] : axis_.labels_.entries()) {
-        if (!entry.box) continue;
-        const std::vector<int> outline = entry.box->getOutline();
+        if (!entry.drawn) continue;
+        const std::vector<int>& outline = entry.drawn->outline;
         writeArea(link, extraAttr, pos, static_cast<int>(outline.size()), outline.data(), offsetX, offsetY);
     }
     return mapText();

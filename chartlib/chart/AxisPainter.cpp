@@ -2,6 +2,7 @@
 
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/BaseChartImpl.h"
+#include "chartlib/chart/DrawnLabel.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/text/VxMLTable.h"
 
@@ -215,7 +216,7 @@ void AxisPainter::drawTick(DrawArea* surface, bool vertical, int at, int length,
 
 void AxisPainter::releaseCachedBoxes()
 {
-    for (auto& [pos, entry] : axis_.labels_.entries()) entry.box.reset();
+    for (auto& [pos, entry] : axis_.labels_.entries()) entry.drawn.reset();
 }
 
 bool AxisPainter::markShownAtAxis(MarkImpl& m)
@@ -265,7 +266,7 @@ void AxisPainter::paintTickLabels(DrawArea* surface, bool vertical, AxisBox& box
     const int alignment =
         labelStyle.hasAlignment() ? labelStyle.getAlignment() : defaultLabelAlignment(labelStyle.getFontAngle());
     LabelSpan previous;
-    std::shared_ptr<TextBoxImpl2> label;
+    std::unique_ptr<TextBoxImpl2> label;
     for (double v : axis_.getTicks()) {
         LabelEntry* e = axis_.findLabel(v);
         if (!e) continue;
@@ -288,7 +289,7 @@ void AxisPainter::paintTickLabels(DrawArea* surface, bool vertical, AxisBox& box
         // The automatic "0" where another axis crosses would sit on that axis.
         if (atCrossing && p == 0 && (e->flags & kLabelScaleTick) && (vertical || coor == 0 || coor == length))
             continue;
-        if (!label) label = std::make_shared<TextBoxImpl2>(static_cast<const TextBoxImpl2&>(labelStyle));
+        if (!label) label = std::make_unique<TextBoxImpl2>(static_cast<const TextBoxImpl2&>(labelStyle));
         label->setAlignment(alignment);
         label->setText(e->text.c_str());
         if (vertical) placeLabel(*label, true, distance, -coor);
@@ -303,7 +304,7 @@ void AxisPainter::paintTickLabels(DrawArea* surface, bool vertical, AxisBox& box
         if (surface) label->paint(surface);
         previous = span;
         growByBox(box, *label, drawnX(), drawnY());
-        if (surface) e->box = std::move(label);
+        if (surface) e->drawn = std::make_shared<const DrawnLabel>(std::move(label));
         label.reset();
     }
 }

@@ -43,6 +43,11 @@ struct LabelSpan {
     int high = static_cast<int>(0x80000001u);
 };
 
+// The pixels a placed label covers, right and bottom exclusive.
+struct PixelRect {
+    int left, top, right, bottom;
+};
+
 class AxisPainter {
 public:
     AxisPainter(AxisImpl& axis, DrawArea* surface, bool colorAxis = false);
@@ -159,7 +164,8 @@ private:
     // Anchors the box for a value at p along the axis; returns the text
     // alignment the label takes.
     int placeProjectedLabel(const ProjectedFrame& f, TextBoxImpl2& box, double p);
-    void placeProjectedTitle(const ProjectedFrame& f, const std::vector<TextBoxImpl2*>& labels);
+    // Places the title beyond the rectangles of the labels placed.
+    void placeProjectedTitle(const ProjectedFrame& f, const std::vector<PixelRect>& labels);
     void drawTick(DrawArea* surface, bool vertical, int at, int length, uint32_t color, int width);
     void drawAxisLine(DrawArea* surface, bool vertical);
     void placeMarkLabels(bool vertical, AxisBox& box, std::vector<LabelSpan>& spans);

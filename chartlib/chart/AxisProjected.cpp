@@ -6,6 +6,7 @@
 
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisPainter.h"
+#include "chartlib/chart/DrawnLabel.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
 #include <algorithm>
@@ -28,10 +29,6 @@ int mirrorRows(int anchor)
     if (anchor >= 7 && anchor <= 9) return anchor - 6;
     return anchor;
 }
-
-struct PixelRect {
-    int left, top, right, bottom;
-};
 
 PixelRect rectOf(TextBoxImpl2& box)
 {
@@ -132,7 +129,7 @@ int AxisPainter::placeProjectedLabel(const ProjectedFrame& f, TextBoxImpl2& box,
     return labelStyle.hasAlignment() ? labelStyle.getAlignment() : anchor;
 }
 
-void AxisPainter::placeProjectedTitle(const ProjectedFrame& f, const std::vector<TextBoxImpl2*>& labels)
+void AxisPainter::placeProjectedTitle(const ProjectedFrame& f, const std::vector<PixelRect>& labels)
 {
     const double mx = f.pixelX(f.at(f.length / 2)), my = f.pixelY(f.at(f.length / 2));
     const ScenePoint tickEnd = along(f.at(f.length / 2), f.tick, 0.0 + f.extra + majorTick());
@@ -149,8 +146,7 @@ void AxisPainter::placeProjectedTitle(const ProjectedFrame& f, const std::vector
         ny = -ny;
     }
     double reach = std::max(0.0, nx * tx + ny * ty);
-    for (TextBoxImpl2* box : labels) {
-        const PixelRect r = rectOf(*box);
+    for (const PixelRect& r : labels) {
         for (double cx : {0.0 + r.left, 0.0 + r.right})
             for (double cy : {0.0 + r.top, 0.0 + r.bottom}) reach = std::max(reach, nx * (cx - mx) + ny * (cy - my));
     }
@@ -195,7 +191,6 @@ void AxisPainter::drawAxis3D(DrawArea* surface, const AxisProjection& view, int 
     releaseCachedBoxes();
     const ProjectedFrame f = projectedFrame(view, extraOffset);
 
-    std::vector<TextBoxImpl2*> placed;
     std::vector<PixelRect> markRects;
     std::vector<int> markAlignments(marks_.size(), 5);
     for (std::size_t i = 0; i < marks_.size(); ++i) {
@@ -204,15 +199,17 @@ void AxisPainter::drawAxis3D(DrawArea* surface, const AxisProjection& view, int 
         const int alignment = placeProjectedLabel(f, mk, axis_.getExactCoor(mk.getValue()));
         markAlignments[i] = mk.hasDefaultAlignment() ? alignment : mk.getAlignment();
         markRects.push_back(rectOf(mk));
-        placed.push_back(&mk);
     }
+    // The title clears the labels placed; their rectangles are kept, as
+    // the labels drawn keep no glyphs to measure them by.
+    std::vector<PixelRect> placed = markRects;
 
     const double tickOffset = axis_.getTickOffsetValue(), labelOffset = axis_.getLabelOffsetValue();
     const double extraTick = axis_.getExtraTickValue();
     const double majorLength = 0.0 + f.extra + majorTick();
     const double minorLength = f.extra / 2 + 0.0 + minorTick();
     const bool labelsShown = labelStyle.getFontColor() != kTransparent;
-    std::shared_ptr<TextBoxImpl2> label;
+    std::unique_ptr<TextBoxImpl2> label;
     for (double v : ticks) {
         LabelEntry* e = axis_.findLabel(v);
         if (!e) continue;
@@ -231,16 +228,15 @@ void AxisPainter::drawAxis3D(DrawArea* surface, const AxisProjection& view, int 
         }
         const double p = v + labelOffset;
         if (!labelsShown || (e->flags & kLabelNoText) || e->text.empty() || !axis_.isInRange(p)) continue;
-        if (!label) label = std::make_shared<TextBoxImpl2>(static_cast<const TextBoxImpl2&>(labelStyle));
+        if (!label) label = std::make_unique<TextBoxImpl2>(static_cast<const TextBoxImpl2&>(labelStyle));
         label->setText(e->text.c_str());
         label->setAlignment(placeProjectedLabel(f, *label, axis_.getExactCoor(p)));
         const PixelRect r = rectOf(*label);
         if (std::any_of(markRects.begin(), markRects.end(), [&](const PixelRect& m) { return overlaps(m, r); }))
             continue;
         label->paint(surface);
-        placed.push_back(label.get());
-        e->box = std::move(label);
-        label.reset();
+        placed.push_back(r);
+        e->drawn = std::make_shared<const DrawnLabel>(std::move(label));
     }
 
     for (std::size_t i = 0; i < marks_.size(); ++i) {

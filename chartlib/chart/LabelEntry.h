@@ -10,7 +10,7 @@
 
 namespace pv {
 
-class TextBoxImpl2;
+struct DrawnLabel;
 
 enum LabelFlags {
     kLabelMinorTick = 1,   // drawn with the minor tick length
@@ -27,9 +27,9 @@ struct LabelEntry {
     double value = kNoValue;  // the number the label stands for; kNoValue for a text-only label
     std::string text;         // empty: to be generated from the value
     int flags = 0;
-    // The box the last draw painted for this entry (for the image map);
+    // The label the last draw painted for this entry (for the image map);
     // released by the next paint or measure.
-    std::shared_ptr<TextBoxImpl2> box;
+    std::shared_ptr<const DrawnLabel> drawn;
 };
 
 }  // namespace pv

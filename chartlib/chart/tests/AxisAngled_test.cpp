@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/AxisImpl.h"
+#include "chartlib/chart/DrawnLabel.h"
 #include "chartlib/chart/AxisProjection.h"
 #include "chartlib/chart/MarkImpl.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -73,7 +74,7 @@ protected:
     TextBoxImpl2* labelAt(AxisImpl& axis, double v)
     {
         LabelEntry* e = axis.findLabel(v);
-        return e ? e->box.get() : nullptr;
+        return e && e->drawn ? e->drawn->box.get() : nullptr;
     }
 
     testing::FakeFontDriver driver;

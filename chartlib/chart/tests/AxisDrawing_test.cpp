@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/AxisImpl.h"
+#include "chartlib/chart/DrawnLabel.h"
 #include "chartlib/chart/ScaleCodes.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -168,8 +169,8 @@ TEST_F(AxisDrawingTest, TicksPointOutwardOrInwardAndLabelsFollowTheGap)
     out.drawAxis();
     // Six major ticks below the line, clearing it by one pixel.
     EXPECT_EQ(ticksAt(251, 254).size(), 6u);
-    ASSERT_NE(out.findLabel(40)->box, nullptr);
-    EXPECT_EQ(out.findLabel(40)->box->getTopY(), 250 + 5);
+    ASSERT_NE(out.findLabel(40)->drawn, nullptr);
+    EXPECT_EQ(out.findLabel(40)->drawn->box->getTopY(), 250 + 5);
 
     area.lines.clear();
     AxisImpl in(nullptr, &area, nullptr);
@@ -178,7 +179,7 @@ TEST_F(AxisDrawingTest, TicksPointOutwardOrInwardAndLabelsFollowTheGap)
     in.drawAxis();
     EXPECT_EQ(ticksAt(245, 249).size(), 6u);
     // Signs differ: the labels sit at the gap alone.
-    EXPECT_EQ(in.findLabel(40)->box->getTopY(), 250 + 1);
+    EXPECT_EQ(in.findLabel(40)->drawn->box->getTopY(), 250 + 1);
     EXPECT_EQ(in.getThickness(), 1 + textSize("100").second);
 }
 
@@ -188,7 +189,7 @@ TEST_F(AxisDrawingTest, LabelsBetweenTicksSitAtTheGap)
     bottomAxis(axis);
     axis.setLabelOffset(10);
     axis.drawAxis();
-    EXPECT_EQ(axis.findLabel(40)->box->getTopY(), 250 + 1);
+    EXPECT_EQ(axis.findLabel(40)->drawn->box->getTopY(), 250 + 1);
 }
 
 TEST_F(AxisDrawingTest, OverlappingScaleLabelsAreDroppedOnHorizontalAxesOnly)
@@ -203,12 +204,12 @@ TEST_F(AxisDrawingTest, OverlappingScaleLabelsAreDroppedOnHorizontalAxesOnly)
     narrow.autoScale(0, 0);
     narrow.drawAxis();
     int drawn = 0;
-    for (double v : narrow.getTicks()) drawn += narrow.findLabel(v)->box != nullptr;
+    for (double v : narrow.getTicks()) drawn += narrow.findLabel(v)->drawn != nullptr;
     EXPECT_GT(drawn, 0);
     EXPECT_LT(drawn, 6);
     EXPECT_EQ(areaCount(narrow.getHTMLImageMap("x.php")), drawn);
     // The first label is always kept.
-    EXPECT_NE(narrow.findLabel(1000)->box, nullptr);
+    EXPECT_NE(narrow.findLabel(1000)->drawn, nullptr);
 
     // User labels are never dropped for overlap.
     AxisImpl texts(nullptr, &area, nullptr);
@@ -216,7 +217,7 @@ TEST_F(AxisDrawingTest, OverlappingScaleLabelsAreDroppedOnHorizontalAxesOnly)
     texts.setLength(60);
     texts.setLabels({"alpha", "beta", "gamma", "delta", "epsilon", "zeta"});
     texts.drawAxis();
-    for (int i = 0; i < 6; ++i) EXPECT_NE(texts.findLabel(i)->box, nullptr) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_NE(texts.findLabel(i)->drawn, nullptr) << i;
 
     // Vertical axes keep overlapping labels too.
     AxisImpl vertical(nullptr, &area, nullptr);
@@ -226,7 +227,7 @@ TEST_F(AxisDrawingTest, OverlappingScaleLabelsAreDroppedOnHorizontalAxesOnly)
     vertical.setLinearScale(0, 100, 20);
     vertical.autoScale(0, 100);
     vertical.drawAxis();
-    for (double v : vertical.getTicks()) EXPECT_NE(vertical.findLabel(v)->box, nullptr) << v;
+    for (double v : vertical.getTicks()) EXPECT_NE(vertical.findLabel(v)->drawn, nullptr) << v;
 }
 
 TEST_F(AxisDrawingTest, MarkLabelAtTheAxisWinsOverTickLabels)
@@ -235,9 +236,9 @@ TEST_F(AxisDrawingTest, MarkLabelAtTheAxisWinsOverTickLabels)
     bottomAxis(axis);
     Mark* mark = axis.addMark(41, 0xFF0000, "limit");
     axis.drawAxis();
-    EXPECT_EQ(axis.findLabel(40)->box, nullptr);
-    EXPECT_NE(axis.findLabel(20)->box, nullptr);
-    EXPECT_NE(axis.findLabel(60)->box, nullptr);
+    EXPECT_EQ(axis.findLabel(40)->drawn, nullptr);
+    EXPECT_NE(axis.findLabel(20)->drawn, nullptr);
+    EXPECT_NE(axis.findLabel(60)->drawn, nullptr);
     // The mark's label sits like a tick label under its value.
     auto* box = dynamic_cast<TextBoxImpl2*>(mark);
     ASSERT_NE(box, nullptr);
@@ -260,8 +261,8 @@ TEST_F(AxisDrawingTest, ZeroLabelMakesWayForACrossingAxis)
     vertical.autoScale(0, 0);
     vertical.setCrossingPositions(250 - vertical.getCoor(0), kNoCrossing);
     vertical.drawAxis();
-    EXPECT_EQ(vertical.findLabel(0)->box, nullptr);
-    EXPECT_NE(vertical.findLabel(50)->box, nullptr);
+    EXPECT_EQ(vertical.findLabel(0)->drawn, nullptr);
+    EXPECT_NE(vertical.findLabel(50)->drawn, nullptr);
 
     // On a horizontal axis only at either end.
     AxisImpl middle(nullptr, &area, nullptr);
@@ -272,13 +273,13 @@ TEST_F(AxisDrawingTest, ZeroLabelMakesWayForACrossingAxis)
     middle.autoScale(0, 0);
     middle.setCrossingPositions(50 + middle.getCoor(0), kNoCrossing);
     middle.drawAxis();
-    EXPECT_NE(middle.findLabel(0)->box, nullptr);
+    EXPECT_NE(middle.findLabel(0)->drawn, nullptr);
 
     AxisImpl end(nullptr, &area, nullptr);
     bottomAxis(end);
     end.setCrossingPositions(50, kNoCrossing);
     end.drawAxis();
-    EXPECT_EQ(end.findLabel(0)->box, nullptr);
+    EXPECT_EQ(end.findLabel(0)->drawn, nullptr);
 }
 
 TEST_F(AxisDrawingTest, TitlePlacesAndAngles)
@@ -425,8 +426,8 @@ TEST_F(AxisDrawingTest, LabelAnchorsFollowTheAngle)
         axis.autoScale(0, 10);
         axis.drawAxis();
         const LabelEntry* e = axis.findLabel(10);
-        ASSERT_TRUE(e && e->box) << r.side << " " << r.angle;
-        EXPECT_EQ(e->box->getAlignment(), r.anchor) << r.side << " " << r.angle;
+        ASSERT_TRUE(e && e->drawn) << r.side << " " << r.angle;
+        EXPECT_EQ(e->drawn->box->getAlignment(), r.anchor) << r.side << " " << r.angle;
     }
 }
 

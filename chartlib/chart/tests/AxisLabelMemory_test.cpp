@@ -18,6 +18,7 @@
 #include "chartlib/chart/AxisLabelMap.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/charttypes/PolarChart.h"
+#include "chartlib/charttypes/SurfaceChart.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/tests/ChildPeak.h"
 #include "chartlib/layers/LineLayer.h"
@@ -48,6 +49,14 @@ std::size_t textBytes(AxisImpl& a)
     std::size_t n = 0;
     for (const auto& [pos, entry] : a.labelMap()) n += entry.text.size();
     return n;
+}
+
+// The areas of an image map.
+int areaCount(const char* map)
+{
+    int areas = 0;
+    for (const char* p = map ? map : ""; (p = std::strstr(p, "<area")); ++p) ++areas;
+    return areas;
 }
 
 TEST(AxisLabelMemory, TextsFromOneFormatShareABudget)
@@ -166,15 +175,140 @@ TEST(AxisLabelMemory, DrawnAngularLabelsKeepNoGlyphs)
         a.setLabels2(numbers(kLabels).data(), kLabels, (std::string(1 << 13, 'x') + "{value}").c_str());
         a.drawAngularLabels(200, 200, 100);
         // Every label is drawn and mapped.
-        const char* map = a.getHTMLImageMap("a.html");
-        int areas = 0;
-        for (const char* p = map ? map : ""; (p = std::strstr(p, "<area")); ++p) ++areas;
-        EXPECT_EQ(areas, kLabels);
+        EXPECT_EQ(areaCount(a.getHTMLImageMap("a.html")), kLabels);
         if (::testing::Test::HasFailure()) std::_Exit(1);
     });
     std::printf("%ld KB\n", rise / 1024);
     ASSERT_GE(rise, 0) << "the child's labels are wrong (see above), or it could not report";
     EXPECT_LT(rise, 32L << 20);
+}
+
+// A chart whose given axis draws labels, one of each way an axis draws
+// them: along an XY chart's bottom axis, along a polar chart's radial axis
+// (at its angle) and along a surface chart's x axis (through the view).
+struct LabelledChart {
+    BaseChart* chart;
+    Axis* axis;
+};
+
+struct ChartKind {
+    const char* name;
+    LabelledChart (*makeChart)();
+
+    // The chart, its labels set in the fonts built with the tests.
+    LabelledChart make() const
+    {
+        setenv("FONTPATH", PV_BINARY_DIR "/chartlib/fonts", 0);
+        return makeChart();
+    }
+};
+
+const ChartKind kChartKinds[] = {
+    {"XY chart",
+     [] {
+         XYChart* c = createXYChart(600, 400, 0xFFFFFF);
+         c->setPlotArea(50, 30, 500, 300);
+         const double y[] = {1, 3, 2};
+         c->addLineLayer(y, 3);
+         return LabelledChart{c, c->xAxis()};
+     }},
+    {"polar chart",
+     [] {
+         PolarChart* c = createPolarChart(400, 400, 0xFFFFFF);
+         c->setPlotArea(200, 200, 150);
+         const double r[] = {1, 3, 2};
+         c->addLineLayer(r, 3);
+         return LabelledChart{c, c->radialAxis()};
+     }},
+    {"surface chart",
+     [] {
+         SurfaceChart* c = createSurfaceChart(500, 400, 0xFFFFFF, 0xFF000000u, 0);
+         c->setPlotRegion(250, 200, 240, 240, 160);
+         const double xy[] = {0, 1, 2}, z[] = {1, 2, 3, 2, 3, 4, 3, 4, 5};
+         c->setData({3, xy}, {3, xy}, {9, z});
+         c->xAxis()->setTitle("x");
+         return LabelledChart{c, c->xAxis()};
+     }},
+};
+
+// Drawn, an axis's labels keep what the image map needs, not the glyphs
+// laid out to paint them (some 100 bytes a character): 1,000 labels of a
+// 64 KB format drawn on an XY chart's axis took 827 MB.
+TEST(AxisLabelMemory, DrawnLabelsOfALongFormatKeepNoGlyphs)
+{
+    const std::string longFormat = "<{value|2}>" + std::string(1 << 16, 'x');
+    const auto labels2 = [](Axis* a, const std::vector<double>& v, const std::string& f) { a->setLabels2(v, f); };
+    const auto labelFormat = [](Axis* a, const std::vector<double>& v, const std::string& f) {
+        a->setLabels2(v);
+        a->setLabelFormat(f);
+    };
+    const struct {
+        const ChartKind& kind;
+        const char* way;
+        void (*label)(Axis*, const std::vector<double>&, const std::string&);
+        int values;
+    } cases[] = {
+        {kChartKinds[0], "setLabels2 with the format", labels2, 1000},
+        {kChartKinds[0], "the label format", labelFormat, 1000},
+        {kChartKinds[1], "setLabels2 with the format", labels2, 40},
+        {kChartKinds[2], "setLabels2 with the format", labels2, 40},
+    };
+    for (const auto& c : cases) {
+        const long rise = test::childPeakRise([&] {
+            const LabelledChart drawn = c.kind.make();
+            c.label(drawn.axis, numbers(c.values), longFormat);
+            const unsigned char* png = nullptr;
+            int length = 0;
+            const bool made = drawn.chart->makeChart2(0, png, length);
+            // Every label was drawn and mapped, the long ones by their text.
+            const char* map = drawn.axis->getHTMLImageMap("a.html", "", "title='{label}'");
+            const char* first = map ? std::strstr(map, "title='") : nullptr;
+            const bool longFirst = first && std::string_view(first).substr(0, 21) == "title='<0.00&#62;xxxx";
+            EXPECT_TRUE(made);
+            EXPECT_EQ(areaCount(map), c.values);
+            EXPECT_TRUE(longFirst);
+            // (The failures of earlier cases are this process's too.)
+            if (!made || areaCount(map) != c.values || !longFirst) std::_Exit(1);
+        });
+        std::printf("%s, %s: %ld KB\n", c.kind.name, c.way, rise / 1024);
+        EXPECT_GE(rise, 0) << c.kind.name << ", " << c.way
+                           << ": the child's labels are wrong (see above), or it could not report";
+        EXPECT_LT(rise, 128L << 20) << c.kind.name << ", " << c.way;
+    }
+}
+
+// The label areas of each kind of axis, its labels turned 40 degrees, as
+// they were mapped before the drawn labels kept their outlines.
+constexpr const char* kLabelMapsBefore = R"(XY chart
+<area shape="poly" coords="10,364,44,335,55,346,21,375" title='<0.0&#62; kg' href="a.html?value=0&label=<0.0&#62;%20kg">
+<area shape="poly" coords="260,364,294,335,305,346,271,375" title='<1.0&#62; kg' href="a.html?value=1&label=<1.0&#62;%20kg">
+<area shape="poly" coords="510,364,544,335,555,346,521,375" title='<2.0&#62; kg' href="a.html?value=2&label=<2.0&#62;%20kg">
+
+polar chart
+<area shape="poly" coords="178,209,212,180,223,191,189,220" title='<0.0&#62; kg' href="a.html?value=0&label=<0.0&#62;%20kg">
+<area shape="poly" coords="178,134,212,105,223,116,189,145" title='<1.0&#62; kg' href="a.html?value=1&label=<1.0&#62;%20kg">
+<area shape="poly" coords="178,59,212,30,223,41,189,70" title='<2.0&#62; kg' href="a.html?value=2&label=<2.0&#62;%20kg">
+
+surface chart
+<area shape="poly" coords="33,304,69,274,80,284,44,314" title='<0.0&#62; kg' href="a.html?value=0&label=<0.0&#62;%20kg">
+<area shape="poly" coords="112,351,148,321,159,331,123,361" title='<1.0&#62; kg' href="a.html?value=1&label=<1.0&#62;%20kg">
+<area shape="poly" coords="198,402,234,372,245,382,209,412" title='<2.0&#62; kg' href="a.html?value=2&label=<2.0&#62;%20kg">
+
+)";
+
+TEST(AxisLabelMemory, DrawnLabelsMapTheirOutlines)
+{
+    std::string maps;
+    for (const ChartKind& kind : kChartKinds) {
+        const LabelledChart c = kind.make();
+        c.axis->setLabels2({0, 1, 2}, "<{value|1}> kg");
+        c.axis->setLabelStyle("", 9, 0xFFFF0002u, 40);
+        c.chart->makeChart3();
+        const char* map = c.axis->getHTMLImageMap("a.html", "", "title='{label}'");
+        maps += std::string(kind.name) + "\n" + (map ? map : "<none>") + "\n";
+        c.chart->destroy();
+    }
+    EXPECT_EQ(maps, kLabelMapsBefore);
 }
 
 // One area of an angular axis's image map: how wide its label's box is and
@@ -318,7 +452,7 @@ TEST(AxisLabelMemory, EveryLabelOfAnOrdinaryFormatGetsItsDate)
         if (!a) std::_Exit(1);
         double lastDrawn = -1;
         for (const auto& [pos, entry] : a->labelMap())
-            if (entry.box) lastDrawn = pos;
+            if (entry.drawn) lastDrawn = pos;
         EXPECT_EQ(lastDrawn, kMinutes - 1);
         EXPECT_EQ(a->getLabel(kMinutes - 1).value_or(""), "2021-11-25 10:39:00");
         EXPECT_EQ(a->getLabel(500000).value_or(""), "2020-12-13 05:20:00");  // one not drawn
