@@ -379,6 +379,7 @@ TEST_F(LoggerImport, AFileFromWhichNoDataLineIsTakenSaysSo) {
       {"a header alone", "Time,a,b,c\n", {none}},
       {"times of another shape", "Time,a,b,c\n10.00.01,1,2,3\n2010-11-01 10:00:02,1,2,3\n", {none}},
       {"times alone", "Time,a,b,c\n10:00:00\n10:00:01,\n", {none}},
+      {"times alone under two columns", "Time,a,b\n10:00:00\n10:00:01,\n", {none}},
       {"every data line damaged", "Time,a,b,c\n10:00:00,1,2\n10:00:01,1\n",
        {"pHReader: incomplete data line at line:2\nIgnore", none,
         "pHReader: more lines of these kinds, written to the log only:\nincomplete data line: 1"}},
