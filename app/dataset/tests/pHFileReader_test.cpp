@@ -347,7 +347,7 @@ TEST_F(LoggerImport, TwelveHourMarkersInEveryWrittenFormAreTheirHour) {
 // the line is reported and skipped, and the lines around it keep their dates.
 TEST_F(LoggerImport, TimeCellsWithAnythingButAMarkerAreReportedAndSkipped) {
   const Texts refused{"1:00:00 PX", "1:00:00 PM x", "0:30:00 PM", "13:00:00 PM", "1:00:00 P.M", "1:00:00 p.x.",
-                      "1:00:00 p.mx",  "1:00:00 PMM", "1:00:00 A", "10:00:00 x", "10:00:00Z", "9:00:00.5x"};
+                      "1:00:00 p.mx", "1:00:00 PMM", "1:00:00 A", "10:00:00 x", "10:00:00Z", "9:00:00.5x"};
   std::string text = "#2010-11-01#\r\nTime,a\r\n10:00:00,1\r\n";
   Texts logged;
   for (size_t i = 0; i < refused.size(); ++i) {
