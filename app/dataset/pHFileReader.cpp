@@ -312,21 +312,30 @@ size_t pHFileReader::Import::LineCells() const {
 }
 
 void pHFileReader::Import::DataLine() {
-  // The values are the cells after the time, less the empty one a closing
-  // comma leaves. The logger ends every line with that comma; a spreadsheet
-  // saves the line without it, so a line's last columns left empty end it
-  // with empty cells: only an empty cell beyond the header's columns is the
-  // comma. A time with a lone comma, the logger's line without values, is
+  // The values are the cells after the time, less the empty ones past the
+  // header's columns: the closing comma the logger ends every line with, or
+  // the empty cells a spreadsheet writes where its rows reach further right
+  // than the header. A spreadsheet saves the line without the closing comma,
+  // so a line's last columns left empty end it with empty cells that are
+  // values. A time with a lone comma, the logger's line without values, is
   // no line a value short.
   const size_t whole = LineCells();
-  const bool closingComma =
-      cells.size() > 1 && cells.back().empty() && (cells.size() > whole || (cells.size() == 2 && whole > 2));
-  const auto values = static_cast<int64_t>(cells.size()) - (closingComma ? 2 : 1);
+  size_t filled = cells.size();
+  while (filled > whole && cells[filled - 1].empty()) --filled;
+  const bool loneComma = cells.size() == 2 && cells[1].empty() && whole > 2;
+  const bool closingComma = filled < cells.size() || loneComma;
+  const auto values = static_cast<int64_t>(loneComma ? 1 : filled) - 1;
   if (!DataLineIsWhole(values, closingComma)) return;
+  // An hour up to 29 carries into the next day. A time cell holding more
+  // than the time and a 12-hour clock's marker would date the line by a
+  // guess: it is skipped, as a damaged line is.
+  const int64_t clock = ClockSeconds(cells[0]);
+  if (clock < 0) {
+    Skip("data line with a time that cannot be read", "pHReader: data line with a time that cannot be read at line:");
+    return;
+  }
   if (values > 0) ++linesTaken;
-  // The cell begins with the clock time (the line test saw its digits); an
-  // hour up to 29 carries into the next day.
-  running = MidnightOf(running) + ClockSeconds(cells[0]);
+  running = MidnightOf(running) + clock;
   // A clock time earlier than the line before means the next day.
   if (running < previous) running += kDay;
   previous = running;

@@ -76,11 +76,12 @@ class pHFileReader {
   static bool StartsWithClockTime(std::string_view line);
   // The hour's digits of the clock time the line begins with; 0 without one.
   static size_t HourDigits(std::string_view line);
-  // The seconds since midnight of the clock time the line begins with (an
-  // hour up to 29); the caller has seen that it begins with one.
-  static int64_t ClockSeconds(std::string_view line);
-  // The hour of the day of a clock time's hour followed by `rest`, which may
-  // end with a 12-hour clock's AM or PM.
+  // The seconds since midnight of the clock time the cell begins with (an
+  // hour up to 29); -1 when the cell holds no clock time that can be read.
+  static int64_t ClockSeconds(std::string_view cell);
+  // The hour of the day of a clock time's hour followed by `rest`, the cell's
+  // text after the seconds, which may end with a 12-hour clock's AM or PM;
+  // -1 when `rest` holds anything else or the hour does not fit the marker.
   static int64_t TwelveHourClock(int64_t hour, std::string_view rest);
 
   std::string Data;  // the line being classified, as read

@@ -1,4 +1,5 @@
 // pHFileReader::ParseLine: the logger file's line kinds and their fields.
+#include <algorithm>
 #include <string_view>
 
 #include "app/dataset/ImportMessages.h"
@@ -143,33 +144,64 @@ size_t pHFileReader::HourDigits(std::string_view line) {
 
 bool pHFileReader::StartsWithClockTime(std::string_view line) { return HourDigits(line) != 0; }
 
-int64_t pHFileReader::ClockSeconds(std::string_view line) {
-  const size_t hour = HourDigits(line);
-  auto number = [line](size_t at, size_t digits) {
+int64_t pHFileReader::ClockSeconds(std::string_view cell) {
+  const size_t hour = HourDigits(cell);
+  if (hour == 0) return -1;
+  auto number = [cell](size_t at, size_t digits) {
     int64_t n = 0;
-    for (size_t i = at; i < at + digits; ++i) n = n * 10 + (line[i] - '0');
+    for (size_t i = at; i < at + digits; ++i) n = n * 10 + (cell[i] - '0');
     return n;
   };
-  return TwelveHourClock(number(0, hour), line.substr(hour + 6)) * 3600 + number(hour + 1, 2) * 60 +
-         number(hour + 4, 2);
+  const int64_t hourOfDay = TwelveHourClock(number(0, hour), cell.substr(hour + 6));
+  if (hourOfDay < 0) return -1;
+  return hourOfDay * 3600 + number(hour + 1, 2) * 60 + number(hour + 4, 2);
 }
+
+namespace {
+
+// The bytes of the space at `at`: a blank, a tab, or, in UTF-8, the no-break,
+// narrow no-break and thin spaces that systems put before AM and PM; 0 for
+// anything else.
+size_t SpaceAt(std::string_view text, size_t at) {
+  const std::string_view s = text.substr(std::min(at, text.size()));
+  if (s.starts_with(' ') || s.starts_with('\t')) return 1;
+  if (s.starts_with("\xC2\xA0")) return 2;
+  if (s.starts_with("\xE2\x80\xAF") || s.starts_with("\xE2\x80\x89")) return 3;
+  return 0;
+}
+
+size_t AfterSpaces(std::string_view text, size_t at) {
+  for (size_t n = SpaceAt(text, at); n != 0; n = SpaceAt(text, at)) at += n;
+  return at;
+}
+
+// The bytes of the half-day marker at `at` (AM, PM, a.m., p.m., in any
+// case); 0 for anything else.
+size_t MarkerAt(std::string_view text, size_t at) {
+  auto upper = [text](size_t i) { return i < text.size() ? static_cast<char>(text[i] & ~0x20) : '\0'; };
+  if (upper(at) != 'A' && upper(at) != 'P') return 0;
+  if (upper(at + 1) == 'M') return 2;
+  return at + 3 < text.size() && text[at + 1] == '.' && upper(at + 2) == 'M' && text[at + 3] == '.' ? 4 : 0;
+}
+
+}  // namespace
 
 // A spreadsheet set to a 12-hour clock saves 13:00:01 as "1:00:01 PM" and
 // midnight as "12:00:00 AM"; read as it stands, every afternoon sample would
-// land in the morning. `rest` is what follows the seconds in the time's cell.
+// land in the morning. `rest` is what follows the seconds in the time's cell:
+// a fraction of a second, spaces and the marker; any other text, or a marker
+// that the hour contradicts, leaves no time to date the line by.
 int64_t pHFileReader::TwelveHourClock(int64_t hour, std::string_view rest) {
   size_t i = 0;
   if (i < rest.size() && rest[i] == '.') {
     ++i;
     while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
   }
-  while (i < rest.size() && rest[i] == ' ') ++i;
-  const std::string_view marker = rest.substr(i, 2);
-  if (hour < 1 || hour > 12 || marker.size() < 2 || rest.find_first_not_of(' ', i + 2) != std::string_view::npos)
-    return hour;
-  const char half = static_cast<char>(marker[0] & ~0x20);
-  if ((marker[1] & ~0x20) != 'M' || (half != 'A' && half != 'P')) return hour;
-  return hour % 12 + (half == 'P' ? 12 : 0);
+  i = AfterSpaces(rest, i);
+  if (i == rest.size()) return hour;
+  const size_t marker = MarkerAt(rest, i);
+  if (marker == 0 || AfterSpaces(rest, i + marker) != rest.size() || hour < 1 || hour > 12) return -1;
+  return hour % 12 + ((rest[i] & ~0x20) == 'P' ? 12 : 0);
 }
 
 int32_t pHFileReader::ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields) {

@@ -93,12 +93,14 @@ TEST_F(DamagedLoggerFile, AFileCutAnywhereKeepsEachWholeLineInEverySeries) {
       {"10:00:01", "10.4", "10.5", "10.6", "-50.2", "-51.3", "7.93", "7.94", "82", "92", "102"},
       {"10:00:02", "10.7", "10.8", "10.9", "-50.3", "-51.4", "7.95", "7.96", "83", "93", "103"},
   };
-  struct Layout { const char* name; bool headerComma, lineComma; const char* lineEnd; };
+  // lineTail: what follows a line's last value before its line end.
+  struct Layout { const char* name; bool headerComma; std::string lineTail; const char* lineEnd; };
   const Layout layouts[] = {
-      {"the logger's own", false, true, "\n"},
-      {"no closing commas", false, false, "\n"},
-      {"closing commas throughout", true, true, "\n"},
-      {"no closing commas, CR LF", false, false, "\r\n"},
+      {"the logger's own", false, ",", "\n"},
+      {"no closing commas", false, "", "\n"},
+      {"closing commas throughout", true, ",", "\n"},
+      {"no closing commas, CR LF", false, "", "\r\n"},
+      {"empty cells past the header, CR LF", false, ",,,", "\r\n"},
   };
   for (const Layout& layout : layouts) {
     std::string file = std::string("Time,T1,T2,T3,mV1,mV2,pH1,pH2,C8,C9,C10") + (layout.headerComma ? "," : "") +
@@ -107,9 +109,9 @@ TEST_F(DamagedLoggerFile, AFileCutAnywhereKeepsEachWholeLineInEverySeries) {
     std::vector<size_t> wholeAt;  // the length from which each row is whole
     for (const Texts& row : rows) {
       for (size_t k = 0; k < row.size(); ++k) file += (k > 0 ? "," : "") + row[k];
-      if (layout.lineComma) file += ",";
-      wholeAt.push_back(file.size() + (layout.lineComma ? 0 : 1));
-      file += layout.lineEnd;
+      // Whole from the first comma or line end after its last value on.
+      wholeAt.push_back(file.size() + 1);
+      file += layout.lineTail + layout.lineEnd;
     }
     for (size_t cut = header; cut <= file.size(); ++cut) {
       const fw::Ref<pHDataset> ds = ImportText(file.substr(0, cut));

@@ -252,6 +252,42 @@ TEST_F(LoggerImport, EmptyCellsOfALineAsWideAsTheHeaderAreEmptyValues) {
   }
 }
 
+// A spreadsheet whose rows reach further right than the header writes empty
+// cells past the header's last column: they hold no value, and the line is
+// whole, also as the file's last line without its line end. A cell there
+// that holds text is a value too many.
+TEST_F(LoggerImport, EmptyCellsPastTheHeaderAreNoValues) {
+  for (const std::string lineEnd : {"\n", "\r\n"}) {
+    for (const std::string headerEnd : {"", ","}) {
+      for (const std::string pad : {",", ",,", ",,,"}) {
+        const std::string name = "header end \"" + headerEnd + "\", padding \"" + pad + "\", " +
+                                 (lineEnd == "\n" ? "LF" : "CR LF");
+        boxes_.Texts.clear();
+        const fw::Ref<pHDataset> ds =
+            Import("#2010-11-01#" + lineEnd + "Time,a,b,c" + headerEnd + lineEnd + "10:00:00,1,2,3" + pad + lineEnd +
+                   "10:00:01,4,5," + pad + lineEnd + "10:00:02,6,7,8" + pad + "x" + lineEnd + "10:00:03,9,,0" + pad);
+        EXPECT_EQ(boxes_.Texts,
+                  Texts{"pHReader: data line with more values than the header has columns at line:5\nIgnore"})
+            << name;
+        ASSERT_EQ(ds->GetNumRecordAdapters(), 3) << name;
+        const Texts values[] = {{"1", "4", "9"}, {"2", "5", ""}, {"3", "", "0"}};
+        for (int32_t s = 0; s < 3; ++s) {
+          EXPECT_EQ(Values(ds->GetRecordAdapter(s)), values[s]) << name << " " << s;
+          EXPECT_EQ(Dates(ds->GetRecordAdapter(s)),
+                    (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:01", "2010-11-01 10:00:03"}))
+              << name << " " << s;
+        }
+      }
+    }
+  }
+  // Under a header of one column the cell after the time is within it: a
+  // time and a comma is a line with an empty value, not a time alone.
+  boxes_.Texts.clear();
+  const fw::Ref<pHDataset> ds = Import("Time,a\n10:00:00,1\n10:00:01,\n10:00:02,,\n10:00:03,,,,\n");
+  EXPECT_TRUE(boxes_.Texts.empty());
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "", "", ""}));
+}
+
 // A spreadsheet writes clock times h:mm:ss, without the hour's leading zero.
 TEST_F(LoggerImport, ClockTimesWithAOneDigitHourAreDataLines) {
   const fw::Ref<pHDataset> ds = Import(
@@ -272,15 +308,66 @@ TEST_F(LoggerImport, ClockTimesWithAOneDigitHourAreDataLines) {
 TEST_F(LoggerImport, TwelveHourClockTimesAreTheirHourOfTheDay) {
   const fw::Ref<pHDataset> ds = Import(
       "#2010-11-01#\r\nTime,a\r\n12:00:01 AM,1\r\n1:00:01 am,2\r\n11:59:59 AM,3\r\n\"12:00:00 PM\",4\r\n"
-      "1:00:01 PM,5\r\n1:30:00.5 PM,5.5\r\n11:59:59 pm,6\r\n12:00:00 AM,7\r\n13:00:00 PM,8\r\n");
+      "1:00:01 PM,5\r\n1:30:00.5 PM,5.5\r\n11:59:59 pm,6\r\n12:00:00 AM,7\r\n");
   EXPECT_TRUE(boxes_.Texts.empty());
   ASSERT_EQ(ds->GetNumRecordAdapters(), 1);
-  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "2", "3", "4", "5", "5.5", "6", "7", "8"}));
-  // An hour that no 12-hour clock writes keeps the hour it gives.
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "2", "3", "4", "5", "5.5", "6", "7"}));
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
             (Texts{"2010-11-01 00:00:01", "2010-11-01 01:00:01", "2010-11-01 11:59:59", "2010-11-01 12:00:00",
-                   "2010-11-01 13:00:01", "2010-11-01 13:30:00", "2010-11-01 23:59:59", "2010-11-02 00:00:00",
-                   "2010-11-02 13:00:00"}));
+                   "2010-11-01 13:00:01", "2010-11-01 13:30:00", "2010-11-01 23:59:59", "2010-11-02 00:00:00"}));
+}
+
+// Systems write the marker after a no-break, narrow no-break or thin space,
+// or after none, and as "a.m." in some languages: each is the hour it names.
+TEST_F(LoggerImport, TwelveHourMarkersInEveryWrittenFormAreTheirHour) {
+  const char* spaces[] = {"", " ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"};
+  struct Markers { const char* am; const char* pm; };
+  const Markers markers[] = {{"AM", "PM"}, {"am", "pm"}, {"a.m.", "p.m."}, {"A.M.", "P.M."}, {"Am", "pM"}};
+  const Texts dates{"2010-11-01 00:00:00", "2010-11-01 09:00:00", "2010-11-01 12:00:00", "2010-11-01 13:00:00",
+                    "2010-11-01 23:59:59", "2010-11-02 00:00:00"};
+  for (const char* space : spaces) {
+    for (const Markers& m : markers) {
+      const std::string am = std::string(space) + m.am, pm = std::string(space) + m.pm;
+      const std::string name = "\"" + pm + "\"";
+      boxes_.Texts.clear();
+      // Quoted cells take the general way, the others the short one.
+      const fw::Ref<pHDataset> ds = Import("#2010-11-01#\r\nTime,a\r\n12:00:00" + am + ",1\r\n9:00:00" + am +
+                                           ",2,\r\n\"12:00:00" + pm + "\",3\r\n1:00:00" + pm + ",4\r\n11:59:59" + pm +
+                                           " ,5\r\n12:00:00" + am + ",6\r\n");
+      EXPECT_TRUE(boxes_.Texts.empty()) << name;
+      ASSERT_EQ(ds->GetNumRecordAdapters(), 1) << name;
+      EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "2", "3", "4", "5", "6"})) << name;
+      EXPECT_EQ(Dates(ds->GetRecordAdapter(0)), dates) << name;
+    }
+  }
+}
+
+// A time cell with other text after its seconds, or a marker that an hour
+// past 12 or of 0 contradicts, says no time that the line could be dated by:
+// the line is reported and skipped, and the lines around it keep their dates.
+TEST_F(LoggerImport, TimeCellsWithAnythingButAMarkerAreReportedAndSkipped) {
+  const Texts refused{"1:00:00 PX", "1:00:00 PM x", "0:30:00 PM", "13:00:00 PM", "1:00:00 P.M", "1:00:00 p.x.",
+                      "1:00:00 p.mx", "1:00:00 PMM", "1:00:00 A", "10:00:00 x", "10:00:00Z", "9:00:00.5x"};
+  std::string text = "#2010-11-01#\r\nTime,a\r\n10:00:00,1\r\n";
+  Texts logged;
+  for (size_t i = 0; i < refused.size(); ++i) {
+    text += refused[i] + (i % 2 == 0 ? ",x\r\n" : "\r\n");  // with a value and alone
+    logged.push_back("logger_import_test.txt: pHReader: data line with a time that cannot be read at line:" +
+                     std::to_string(i + 4) + " Ignore");
+  }
+  text += "\"1:00:00 PX\",x\r\n11:00:00,2\r\n1:00:00 PM,3\r\n";
+  logged.push_back("logger_import_test.txt: pHReader: data line with a time that cannot be read at line:" +
+                   std::to_string(refused.size() + 4) + " Ignore");
+  const fw::Ref<pHDataset> ds = Import(text);
+  EXPECT_EQ(boxes_.Texts,
+            (Texts{"pHReader: data line with a time that cannot be read at line:4\nIgnore",
+                   "pHReader: more lines of these kinds, written to the log only:\ndata line with a time that cannot "
+                   "be read: " + std::to_string(refused.size())}));
+  EXPECT_EQ(log_.Lines(), logged);
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 1);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "2", "3"}));
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
+            (Texts{"2010-11-01 10:00:00", "2010-11-01 11:00:00", "2010-11-01 13:00:00"}));
 }
 
 // A file from which no data line comes in says so, beside the reports of its
@@ -292,6 +379,7 @@ TEST_F(LoggerImport, AFileFromWhichNoDataLineIsTakenSaysSo) {
       {"a header alone", "Time,a,b,c\n", {none}},
       {"times of another shape", "Time,a,b,c\n10.00.01,1,2,3\n2010-11-01 10:00:02,1,2,3\n", {none}},
       {"times alone", "Time,a,b,c\n10:00:00\n10:00:01,\n", {none}},
+      {"times alone under two columns", "Time,a,b\n10:00:00\n10:00:01,\n", {none}},
       {"every data line damaged", "Time,a,b,c\n10:00:00,1,2\n10:00:01,1\n",
        {"pHReader: incomplete data line at line:2\nIgnore", none,
         "pHReader: more lines of these kinds, written to the log only:\nincomplete data line: 1"}},
