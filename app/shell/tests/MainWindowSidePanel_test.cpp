@@ -276,7 +276,9 @@ TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
         EXPECT_EQ(earlier.count(field->Text()), 0u) << c.name << " " << i << " " << field->Text();
       }
       for (fw::TextField* field : {window.txtSelectedPH(i), window.txtTempRaw(i), window.txtTempCorrected(i)}) {
-        if (field->Visible()) EXPECT_EQ(field->Text(), "") << c.name << " " << i;
+        if (field->Visible()) {
+          EXPECT_EQ(field->Text(), "") << c.name << " " << i;
+        }
       }
       // The voltages of probes 1 and 2 make their rows, the thermistors rows T1 to T3.
       const bool probeRow = c.columns && i < 2, temperatureRow = c.columns && i < 3;
