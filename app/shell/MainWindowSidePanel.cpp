@@ -130,6 +130,9 @@ void MainWindow::ShowTemperatureRows(int32_t sel) {
 // by updateGUI; a dataset without samples, or one that gets no tab, must not
 // show the values of the data before it.
 void MainWindow::ClearSidePanel() {
+  // The thermistor choices belong to the thermistor rows: shown again with them.
+  cbThermPH1->SetVisible(false);
+  cbThermPH2->SetVisible(false);
   for (int32_t i = 0; i < 6; ++i) {
     txtSelectedPH(i)->SetText("");
     txtTempRaw(i)->SetText("");

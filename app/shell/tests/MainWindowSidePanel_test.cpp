@@ -240,17 +240,27 @@ TEST_F(WindowTest, TypedTextThatIsNoRowChoosesNoThermistor) {
 }
 
 // A file from which no sample came in, with its columns (its header) or
-// without any: no field of the panel shows a value of the data shown before
-// (the shown ones are empty), the rows without data are hidden, and the next
-// data shows its own values again.
+// without any, after a data-system import or after a logger file: no field
+// of the panel shows a value of the data shown before (the shown ones are
+// empty), the rows without data are hidden, the thermistor choices with the
+// thermistor rows, and the next data shows its own values again.
 TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
-  struct Case { const char* name; bool columns; };
-  for (const Case& c : {Case{"columns without samples", true}, Case{"no columns", false}}) {
-    fw::Ref<pHDataset> before = ImportLike(2, 1);
+  struct Case {
+    const char* name;
+    fw::Ref<pHDataset> (*before)();
+    const char* firstPH;
+    bool columns;
+  };
+  const auto import = [] { return ImportLike(2, 1); };
+  for (const Case& c : {Case{"import, columns without samples", import, "7.9", true},
+                        Case{"import, no columns", import, "7.9", false},
+                        Case{"logger, columns without samples", LoggerLike, "7.1", true},
+                        Case{"logger, no columns", LoggerLike, "7.1", false}}) {
+    fw::Ref<pHDataset> before = c.before();
     before->GetProbe(0)->GetCalibration(0)->Slope = 0.97;
     window.setData(before);
     window.addDefaultTabs();
-    ASSERT_EQ(window.txtSelectedPH(0)->Text(), "7.9") << c.name;
+    ASSERT_EQ(window.txtSelectedPH(0)->Text(), c.firstPH) << c.name;
     ASSERT_EQ(window.vtxtPHSlope(0)->Text(), "0.9700") << c.name;
     ASSERT_TRUE(window.stSelectedPointCaption(1)->Visible()) << c.name;
     ASSERT_TRUE(window.txtTempCorrected(1)->Visible()) << c.name;
@@ -266,8 +276,10 @@ TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
     }
     window.setData(empty);
     window.addDefaultTabs();
-    const std::set<std::string> earlier{"7.9", "7.91", "7.92", "0.9700", "12.1000", "12.2000", "12.3000",
-                                        "12.1500", "12.2500", "12.3500", "12.5", "12.6", "12.7"};
+    const std::set<std::string> earlier{"7.9",     "7.91",    "7.92",    "7.1",     "7.2",     "7.3",
+                                        "0.9700",  "12.1000", "12.2000", "12.3000", "12.1500", "12.2500",
+                                        "12.3500", "12.5",    "12.6",    "12.7",    "21.5000", "22.5000",
+                                        "23.5000"};
     for (int32_t i = 0; i < 6; ++i) {
       for (fw::TextField* field : std::initializer_list<fw::TextField*>{
                window.txtSelectedPH(i), window.txtTempRaw(i), window.txtTempCorrected(i), window.vtxtPHSlope(i),
@@ -289,6 +301,8 @@ TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
       EXPECT_EQ(window.txtTempRaw(i)->Visible(), temperatureRow) << c.name << " " << i;
       EXPECT_EQ(window.txtTempCorrected(i)->Visible(), temperatureRow) << c.name << " " << i;
     }
+    EXPECT_EQ(window.cbThermPH1->Visible(), c.columns) << c.name;
+    EXPECT_EQ(window.cbThermPH2->Visible(), c.columns) << c.name;
 
     window.setData(LoggerLike());
     window.addDefaultTabs();
@@ -297,6 +311,8 @@ TEST_F(WindowTest, ADatasetWithoutSamplesShowsNothingOfTheDataBefore) {
     EXPECT_TRUE(window.txtTempRaw(0)->Visible()) << c.name;
     EXPECT_EQ(window.txtTempRaw(0)->Text(), "21.5000") << c.name;
     EXPECT_TRUE(window.vtxtPHSlope(1)->Visible()) << c.name;
+    EXPECT_TRUE(window.cbThermPH1->Visible()) << c.name;
+    EXPECT_TRUE(window.cbThermPH2->Visible()) << c.name;
   }
 }
 
