@@ -53,7 +53,7 @@ public:
             const uint32_t* row = cells + static_cast<std::size_t>(r) * width;
             for (int c = 0; c < width;) {
                 const uint32_t code = row[c];
-                int end = c + 1;
+                int end = c;
                 while (end < width && row[end] == code)
                     ++end;
                 std::string& path = isDynamicCode(code) ? paths[code] : plain;

@@ -4,6 +4,8 @@
 
 #include "chartlib/draw/brush/DynamicGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
+#include "chartlib/svg/SvgImageInfo.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 #include "chartlib/draw/testsupport/SmallStack.h"
@@ -445,13 +447,100 @@ TEST(SvgPatterns, CellsHoldingABrushArePaintedWithItThroughAMask)
     EXPECT_EQ(body, "<path id='b5' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
                     "<use xlink:href='#b5' fill='url(#b2)'/><g mask='url(#b6)'><use xlink:href='#b5' fill='url(#b1)'/></g>");
     const std::string defs = f.defs();
-    for (const char* part : {"<pattern id='b3' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='2'>"
+    for (const char* part : {"<pattern id='b2' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='2'>"
+                             "<image x='0' y='0' width='2' height='2' xlink:href='data:image/png;base64,iVBOR",
+                             "<pattern id='b3' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='2'>"
                              "<path fill='#ffffff' d='M1,0h1v1h-1zM0,1h1v1h-1z'/></pattern>",
                              "<pattern id='b4' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='2'>"
                              "<path fill='#ffffff' d='M0,0h1v1h-1zM1,1h1v1h-1z'/></pattern>",
                              "<mask id='b6' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
                              "<rect x='0' y='0' width='400' height='300' fill='url(#b4)'/></mask>"})
         EXPECT_NE(defs.find(part), std::string::npos) << part << " in " << defs;
+}
+
+// A veil over a pattern whose brush cells go too deep covers the plain
+// cells alone: its mask is the pattern's picture cut to them, painted white.
+TEST(SvgPatterns, VeilOverCellsTooDeepCoversThePlainCellsAlone)
+{
+    Servers f;
+    const uint32_t deep = brightnessChain(*f.svg, kDynamicColor, 30, kRed);  // b1-b30
+    const uint32_t cells[2] = {deep, kBlue};
+    f.svg->patternColor(kCode, 2, cells, 2, 1, 0, 0);  // b31, plain cells b32, deep cells b33
+    f.svg->adjustBrightness(kCode + 1, kCode, 2);      // b34
+    // The square b35, the deep cells' mask b36 (its part left out), the
+    // veil's mask b37, in it the plain cells' mask b38 and the deep's b39.
+    EXPECT_EQ(f.paintSquare(kCode + 1),
+              "<path id='b35' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+              "<use xlink:href='#b35' fill='url(#b31)'/>"
+              "<g mask='url(#b37)'><use xlink:href='#b35' fill='#ffffff' fill-opacity='0.498'/></g>");
+    const std::string defs = f.defs();
+    for (const char* part : {"<pattern id='b32' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='1'>"
+                             "<path fill='#ffffff' d='M1,0h1v1h-1z'/></pattern>",
+                             "<mask id='b37' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                             "<g mask='url(#b38)'><use xlink:href='#b35' fill='#ffffff'/></g></mask>",
+                             "<mask id='b38' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                             "<rect x='0' y='0' width='400' height='300' fill='url(#b32)'/></mask>"})
+        EXPECT_NE(defs.find(part), std::string::npos) << part << " in " << defs;
+}
+
+// Tiles of one cell make a pattern; tiles without cells, without pixels or
+// with fewer pixels than a row make none.
+TEST(SvgPatterns, TileSizesThatMakeAPatternAndThatDoNot)
+{
+    const uint32_t pixels[4] = {kRed, kBlue, kRed, kBlue};
+    const struct {
+        int count, width, height;
+        const uint32_t* pixels;
+        bool defined;
+    } cases[] = {{1, 1, 1, pixels, true},  {4, 0, 4, pixels, false}, {4, 4, 0, pixels, false},
+                 {4, 2, 2, nullptr, false}, {1, 2, 1, pixels, false}};
+    for (const auto& c : cases) {
+        Servers f;
+        f.svg->patternColor(kCode, c.count, c.pixels, c.width, c.height, 3, 4);
+        EXPECT_EQ(f.defs().find("<pattern id='b1' patternUnits='userSpaceOnUse' x='3' y='4'") != std::string::npos,
+                  c.defined)
+            << c.count << " " << c.width << "x" << c.height;
+    }
+}
+
+// A picture file as the tile: embedded whole, sized from its header; a
+// header that gives no width defines nothing.
+TEST(SvgPatterns, PictureFileIsEmbeddedWholeAsTheTile)
+{
+    test::ScratchDir dir;
+    const std::string png = dir.file("tile.png"), flat = dir.file("flat.png");
+    {
+        test::SurfacePtr tile = test::newSurface(1, 1, kRed);
+        ASSERT_TRUE(tile->outPNG(png.c_str()));
+    }
+    std::vector<uint8_t> bytes = test::readFile(png);
+    if (bytes.size() % 2 == 0)
+        bytes.push_back(0);  // an odd length: no byte may be lost at the end
+    test::writeFile(png, bytes);
+    std::vector<uint8_t> noWidth(bytes.begin(), bytes.begin() + 24);
+    noWidth[16] = noWidth[17] = noWidth[18] = noWidth[19] = 0;
+    test::writeFile(flat, noWidth);
+    Servers f;
+    f.svg->patternColor2(kCode, png.c_str(), 5, 6);
+    f.svg->patternColor2(kCode + 1, flat.c_str(), 0, 0);
+    EXPECT_EQ(f.defs(), "<pattern id='b1' patternUnits='userSpaceOnUse' x='5' y='6' width='1' height='1'>"
+                        "<image x='0' y='0' width='1' height='1' xlink:href='data:image/png;base64," +
+                            base64Text(bytes.data(), static_cast<int>(bytes.size())) + "'/></pattern>");
+}
+
+// The paint of a zone is left out per side each time it is painted: a side
+// whose brushes are made again shallower is painted the next time.
+TEST(SvgZones, ASideMadeShallowerIsPaintedTheNextTime)
+{
+    Servers f;
+    Split split(false, true, 200);
+    constexpr uint32_t kBase = kDynamicColor + 50, kSide = kDynamicColor + 51, kZone = kDynamicColor + 52;
+    f.svg->adjustBrightness(kBase, brightnessChain(*f.svg, kDynamicColor, 30, kRed), 2);
+    f.svg->adjustBrightness(kSide, kBase, 2);
+    f.svg->zoneColor(kZone, &split, kSide, kGreen);
+    EXPECT_EQ(count(f.paintSquare(kZone), "fill='#ff0000'"), 0u);
+    f.svg->adjustBrightness(kBase, kRed, 2);  // the code made again over red
+    EXPECT_EQ(count(f.paintSquare(kZone), "fill='#ff0000'"), 1u);
 }
 
 }  // namespace
