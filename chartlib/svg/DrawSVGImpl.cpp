@@ -260,10 +260,13 @@ bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour
                             std::string_view cut, std::string_view prefix, int64_t id)
 {
     const SvgXmlWriter::Mark start = out.mark();
+    // A dash found in this part dashes this part alone.
+    const int dash = dash_;
     out.startElement("g");
     out.urlAttribute(cut, prefix, id);
     paint(out, geometry, colour, transform, 0);
     out.endElement();
+    dash_ = dash;
     if (!chainTooDeep_)
         return true;
     out.rollback(start);

@@ -142,6 +142,14 @@ TEST(SvgLighting, VeilOverTheBaseColourWithNeutralStops)
                         "<stop offset='1' stop-color='#000000' stop-opacity='0.5'/></linearGradient>");
 }
 
+TEST(SvgLighting, SurfaceWideVeilOverItsBaseColour)
+{
+    Servers f;
+    const int profile[] = {0, 2048, 256, 512};
+    f.svg->relativeLightingColor(kCode, 4, profile, kRed, 0, 1, 0);
+    EXPECT_EQ(f.paintSquare(kCode), kSquare + "<use xlink:href='#b2' fill='#ff0000'/><use xlink:href='#b2' fill='url(#b1)'/>");
+}
+
 // A veil over a veil over ... paints each base first, down to the plain
 // colour. The pixels follow a chain through twenty brushes and leave a
 // deeper one clear; so does the vector copy, which paints none of it rather
@@ -373,6 +381,20 @@ TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
     }
 }
 
+// A dashed colour on one side of a zone dashes that side alone, as the
+// pixels dash only the pixels that colour paints.
+TEST(SvgZones, DashedSideAloneIsDashed)
+{
+    Servers f;
+    Split split(false, true, 200);
+    f.svg->dashLineColor(kCode + 1, kRed, 0x0303);
+    f.svg->zoneColor(kCode, &split, kBlue, kCode + 1);
+    f.svg->line(0, 0, 10, 0, kCode, 1);
+    EXPECT_EQ(f.body(), "<line id='b3' x1='0.5' y1='0.5' x2='10.5' y2='0.5'/>"
+                        "<g clip-path='url(#ucp2)'><use xlink:href='#b3' stroke='#ff0000' stroke-linecap='butt' "
+                        "stroke-dasharray='3,3'/></g><g clip-path='url(#lcp2)'><use xlink:href='#b3' stroke='#0000ff'/></g>");
+}
+
 // A zone colour that counts how often it is painted.
 class CountedZone : public SVGBrush {
 public:
@@ -459,27 +481,33 @@ TEST(SvgPatterns, CellsHoldingABrushArePaintedWithItThroughAMask)
 }
 
 // A veil over a pattern whose brush cells go too deep covers the plain
-// cells alone: its mask is the pattern's picture cut to them, painted white.
-TEST(SvgPatterns, VeilOverCellsTooDeepCoversThePlainCellsAlone)
+// cells and the cells of brushes that are painted: its mask is the pattern
+// painted white, the picture cut to the plain cells.
+TEST(SvgPatterns, VeilOverCellsTooDeepCoversTheOtherCellsAlone)
 {
     Servers f;
+    constexpr uint32_t kGradient = kCode + 2;
     const uint32_t deep = brightnessChain(*f.svg, kDynamicColor, 30, kRed);  // b1-b30
-    const uint32_t cells[2] = {deep, kBlue};
-    f.svg->patternColor(kCode, 2, cells, 2, 1, 0, 0);  // b31, plain cells b32, deep cells b33
-    f.svg->adjustBrightness(kCode + 1, kCode, 2);      // b34
-    // The square b35, the deep cells' mask b36 (its part left out), the
-    // veil's mask b37, in it the plain cells' mask b38 and the deep's b39.
+    f.svg->linearGradientColor(kGradient, 0, 0, 100, 0, kRed, kBlue, false);  // b31
+    const uint32_t cells[3] = {deep, kBlue, kGradient};
+    // b32, its plain cells b33, the gradient's b34, the deep chain's b35.
+    f.svg->patternColor(kCode, 3, cells, 3, 1, 0, 0);
+    f.svg->adjustBrightness(kCode + 1, kCode, 2);  // b36
+    // The square b37; the gradient's mask b38 and the deep chain's b39 (its
+    // part left out); the veil's mask b40, in it the masks b41-b43 of the
+    // plain, gradient and deep cells.
     EXPECT_EQ(f.paintSquare(kCode + 1),
-              "<path id='b35' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
-              "<use xlink:href='#b35' fill='url(#b31)'/>"
-              "<g mask='url(#b37)'><use xlink:href='#b35' fill='#ffffff' fill-opacity='0.498'/></g>");
+              "<path id='b37' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+              "<use xlink:href='#b37' fill='url(#b32)'/><g mask='url(#b38)'><use xlink:href='#b37' fill='url(#b31)'/></g>"
+              "<g mask='url(#b40)'><use xlink:href='#b37' fill='#ffffff' fill-opacity='0.498'/></g>");
     const std::string defs = f.defs();
-    for (const char* part : {"<pattern id='b32' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='1'>"
+    for (const char* part : {"<pattern id='b33' patternUnits='userSpaceOnUse' x='0' y='0' width='3' height='1'>"
                              "<path fill='#ffffff' d='M1,0h1v1h-1z'/></pattern>",
-                             "<mask id='b37' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
-                             "<g mask='url(#b38)'><use xlink:href='#b35' fill='#ffffff'/></g></mask>",
-                             "<mask id='b38' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
-                             "<rect x='0' y='0' width='400' height='300' fill='url(#b32)'/></mask>"})
+                             "<mask id='b40' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                             "<g mask='url(#b41)'><use xlink:href='#b37' fill='#ffffff'/></g>"
+                             "<g mask='url(#b42)'><use xlink:href='#b37' fill='#ffffff'/></g></mask>",
+                             "<mask id='b41' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                             "<rect x='0' y='0' width='400' height='300' fill='url(#b33)'/></mask>"})
         EXPECT_NE(defs.find(part), std::string::npos) << part << " in " << defs;
 }
 
