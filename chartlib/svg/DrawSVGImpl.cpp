@@ -156,12 +156,19 @@ void DrawSVGImpl::dashAttributes(SvgXmlWriter& writer, int dash)
     writer.attribute("stroke-dasharray", pattern);
 }
 
+uint32_t DrawSVGImpl::maskColour(uint32_t colour)
+{
+    if (!paintingMask_)
+        return colour;
+    return surface_.getARGBColor(colour) >> 24 == 0xFF ? kTransparent : 0x00FFFFFFu;
+}
+
 void DrawSVGImpl::paintUse(SvgXmlWriter& out, int64_t geometry, uint32_t fill, uint32_t stroke, int dash)
 {
     out.startElement("use");
     out.referenceAttribute("xlink:href", "b", geometry);
-    colorAttribute(out, "fill", fill);
-    if (colorAttribute(out, "stroke", stroke) && dash != 0)
+    colorAttribute(out, "fill", maskColour(fill));
+    if (colorAttribute(out, "stroke", maskColour(stroke)) && dash != 0)
         dashAttributes(out, dash);
     out.endElement();
 }
@@ -206,26 +213,29 @@ void DrawSVGImpl::paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, co
         return;
     }
     // The pixels ask at most twenty brushes of a chain (a brush over a brush
-    // over ...) and leave a deeper one clear, the twentieth answer being
-    // still a brush's code. The chain is painted aside and kept only when it
-    // ended within them, so the copy leaves clear what the pixels leave
-    // clear instead of painting the outer veils without their base. The
-    // writers painted into have no element open here.
+    // over ...) and leave a pixel clear whose twentieth answer is still a
+    // brush's code. A part of the paint that goes deeper is taken back where
+    // a zone or a tile splits it off (paintPart); what comes up to here goes
+    // deeper everywhere and is taken back whole, so the copy leaves clear
+    // what the pixels leave clear instead of painting the outer veils
+    // without their base.
     chainTooDeep_ = false;
-    SvgXmlWriter chain;
-    paintThrough(chain, geometry, brush, transform);
-    if (!chainTooDeep_)
-        out.raw(chain.text());
+    tooDeepAt_.clear();
+    const SvgXmlWriter::Mark start = out.mark();
+    paintThrough(out, geometry, brush, transform);
+    if (chainTooDeep_)
+        out.rollback(start);
 }
 
 void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform)
 {
     if (chainTooDeep_)
-        return;  // dropped whole: the rest of it would be thrown away
+        return;  // the rest of this part is taken back with it
     // A colour scale paints its own code once more through its mapping,
     // which is one brush in pixels and counts as one here.
     const bool again = brush == painting_;
-    if (!again && brushesPainting_ >= kMaxBrushNesting) {
+    const int depth = again ? brushesPainting_ : brushesPainting_ + 1;
+    if (depth > kMaxBrushNesting || tooDeepAt_.count({brush, depth}) != 0) {
         chainTooDeep_ = true;
         return;
     }
@@ -239,20 +249,84 @@ void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* br
             writer.painting_ = brush;
         }
     } const restore{*this, brushesPainting_, painting_};
-    if (!again)
-        ++brushesPainting_;
+    brushesPainting_ = depth;
     painting_ = again ? nullptr : brush;
     brush->paintServer(*this, out, geometry, transform);
+    if (chainTooDeep_)
+        tooDeepAt_.insert({brush, depth});
+}
+
+bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform,
+                            std::string_view cut, std::string_view prefix, int64_t id)
+{
+    const SvgXmlWriter::Mark start = out.mark();
+    // A dash found in this part dashes this part alone.
+    const int dash = dash_;
+    out.startElement("g");
+    out.urlAttribute(cut, prefix, id);
+    paint(out, geometry, colour, transform, 0);
+    out.endElement();
+    dash_ = dash;
+    if (!chainTooDeep_)
+        return true;
+    out.rollback(start);
+    chainTooDeep_ = false;
+    ++partsLeftOut_;
+    return false;
+}
+
+void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t base, const char* transform,
+                               const std::function<void(SvgXmlWriter&)>& layer)
+{
+    const uint64_t before = partsLeftOut_;
+    paint(out, geometry, base, transform, 0);
+    if (chainTooDeep_ || paintingMask_)
+        return;  // taken back whole, or only the base's silhouette wanted
+    if (partsLeftOut_ == before) {
+        layer(out);
+        return;
+    }
+    // The base's silhouette: the same paint again, each use white.
+    const int64_t mask = nextSvgId();
+    SvgXmlWriter silhouette;
+    startCanvasMask(silhouette, mask);
+    {
+        struct MaskPaint {
+            bool& on;
+            explicit MaskPaint(bool& flag) : on(flag) { on = true; }
+            ~MaskPaint() { on = false; }
+        } const painting(paintingMask_);
+        paint(silhouette, geometry, base, transform, 0);
+    }
+    addDefinition(silhouette);
+    out.startElement("g");
+    out.urlAttribute("mask", "b", mask);
+    layer(out);
+    out.endElement();
+}
+
+void DrawSVGImpl::startCanvasMask(SvgXmlWriter& writer, int64_t id)
+{
+    writer.startElement("mask", "b", id);
+    writer.attribute("maskUnits", "userSpaceOnUse");
+    writer.boxAttributes(0, 0, width_, height_);
 }
 
 void DrawSVGImpl::paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server)
 {
     out.startElement("use");
     out.referenceAttribute("xlink:href", "b", geometry);
-    if (fillFlag_)
-        out.urlAttribute("fill", "b", server);
+    if (fillFlag_) {
+        if (paintingMask_)
+            out.attribute("fill", "#ffffff");
+        else
+            out.urlAttribute("fill", "b", server);
+    }
     if (strokeFlag_) {
-        out.urlAttribute("stroke", "b", server);
+        if (paintingMask_)
+            out.attribute("stroke", "#ffffff");
+        else
+            out.urlAttribute("stroke", "b", server);
         if (dash_ != 0)
             dashAttributes(out, dash_);
     }

@@ -12,9 +12,13 @@
 //   4. destroy().
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chartlib/draw/surface/DrawSVG.h"
@@ -104,6 +108,22 @@ public:
     void paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server);
     // transform may be null.
     void paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform, int dash);
+    // Paints colour over one part of the geometry (a side of a zone, the
+    // tile cells of one brush) in a group cut to it by the attribute
+    // cut='url(#prefix id)'. A part whose chain of brushes goes deeper than
+    // the pixels follow is left out alone; false then.
+    bool paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform,
+                   std::string_view cut, std::string_view prefix, int64_t id);
+    // Every part of the brush painting now was left out: so is the brush.
+    void leaveOutWhole() { chainTooDeep_ = true; }
+    // Paints base, then layer over it (a veil, a brightness overlay) only
+    // where base painted: where a part of base was left out, so is the layer.
+    void paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t base, const char* transform,
+                      const std::function<void(SvgXmlWriter&)>& layer);
+    // Painting the silhouette of a paint for a mask: every paint white.
+    bool paintingMask() const { return paintingMask_; }
+    // Opens a mask element over the whole canvas for the caller's content.
+    void startCanvasMask(SvgXmlWriter& writer, int64_t id);
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     SVGBrush* findBrush(uint32_t colour);
@@ -133,6 +153,8 @@ public:
 
 private:
     void paintUse(SvgXmlWriter& out, int64_t geometry, uint32_t fill, uint32_t stroke, int dash);
+    // White where colour shows, for a mask; colour itself otherwise.
+    uint32_t maskColour(uint32_t colour);
     // Paints with a brush inside the brushes painting now.
     void paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform);
     void writeBody(std::string& out);
@@ -159,6 +181,13 @@ private:
     SVGBrush* painting_ = nullptr;
     // The chain being painted goes deeper than the pixels follow it.
     bool chainTooDeep_ = false;
+    // Brushes found too deep at a depth in the paint now: a brush reached
+    // again there is left out at once, so brushes that name another twice
+    // (both sides of a zone) cost a walk per brush, not one per path.
+    std::set<std::pair<const SVGBrush*, int>> tooDeepAt_;
+    // Parts left out so far, which tells a layer whether its base lost one.
+    uint64_t partsLeftOut_ = 0;
+    bool paintingMask_ = false;
     std::vector<std::unique_ptr<SVGBrush>> brushes_;
     std::string body_;
     std::vector<std::string> definitions_;

@@ -36,6 +36,10 @@ protected:
     // copy of it when a transform is given.
     void paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry,
                         const char* transform, const char* element, const char* attribute);
+    // The id of a copy of definition id seen through transform (an element
+    // of that name whose attribute holds it); id itself without a transform.
+    static int64_t transformedCopy(DrawSVGImpl& writer, int64_t id, const char* transform,
+                                   const char* element, const char* attribute);
 
 private:
     int64_t id_;

@@ -1,21 +1,18 @@
 // The brush classes: combinations of other colours (brightness, dashes,
-// metal, transforms, zones) and paint servers with a definition (patterns,
-// gradients, lighting veils, colour scales).
+// metal, transforms, zones) and paint servers with a definition (gradients,
+// lighting veils, colour scales). Patterns are SVGPatternBrush.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "chartlib/draw/brush/DynamicGradient.h"
-#include "chartlib/draw/image/OutputPalette.h"
 #include "chartlib/draw/brush/TransformableGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/ColorCodes.h"
-#include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/svg/SVGBrush.h"
 #include "chartlib/svg/SvgId.h"
-#include "chartlib/svg/SvgImageInfo.h"
 #include "chartlib/svg/SvgNumber.h"
 #include "chartlib/svg/SvgStops.h"
 #include "chartlib/svg/SvgXmlWriter.h"
@@ -27,8 +24,6 @@ namespace {
 constexpr const char* kLinear = "linearGradient";
 constexpr const char* kRadial = "radialGradient";
 constexpr const char* kGradientTransform = "gradientTransform";
-constexpr int kMaxPatternSize = 65536;
-constexpr std::size_t kFileBlock = 8192;
 // The scratch code a colour scale registers its mapping under.
 constexpr uint32_t kMappingCode = 0xFFFEFFF0u;
 
@@ -52,8 +47,8 @@ public:
     VeilBrush(const char* element, uint32_t base) : DefinedBrush(element, kGradientTransform), base_(base) {}
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
-        writer.paint(out, geometry, base_, transform, 0);
-        DefinedBrush::paintServer(writer, out, geometry, transform);
+        writer.paintLayered(out, geometry, base_, transform,
+                            [&](SvgXmlWriter& veil) { DefinedBrush::paintServer(writer, veil, geometry, transform); });
     }
 
 private:
@@ -76,9 +71,12 @@ public:
     }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
-        writer.paint(out, geometry, base_, transform, 0);
-        if (overlay_ != kTransparent)
-            writer.paint(out, geometry, overlay_, transform, 0);
+        if (overlay_ == kTransparent) {
+            writer.paint(out, geometry, base_, transform, 0);
+            return;
+        }
+        writer.paintLayered(out, geometry, base_, transform,
+                            [&](SvgXmlWriter& veil) { writer.paint(veil, geometry, overlay_, transform, 0); });
     }
 
 private:
@@ -182,9 +180,11 @@ public:
     }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
+        auto shading = [&](SvgXmlWriter& to) { paintReference(writer, to, geometry, transform, kLinear, kGradientTransform); };
         if (lighting_)
-            writer.paint(out, geometry, base_, transform, 0);
-        paintReference(writer, out, geometry, transform, kLinear, kGradientTransform);
+            writer.paintLayered(out, geometry, base_, transform, shading);
+        else
+            shading(out);
     }
 
 private:
@@ -222,14 +222,12 @@ public:
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         askBoundary();
-        out.startElement("g");
-        out.urlAttribute("clip-path", "ucp", getId());
-        writer.paint(out, geometry, b_, transform, 0);
-        out.endElement();
-        out.startElement("g");
-        out.urlAttribute("clip-path", "lcp", getId());
-        writer.paint(out, geometry, a_, transform, 0);
-        out.endElement();
+        // Each side is its own part: the pixels leave clear only the side
+        // whose chain goes too deep.
+        const bool upper = writer.paintPart(out, geometry, b_, transform, "clip-path", "ucp", getId());
+        const bool lower = writer.paintPart(out, geometry, a_, transform, "clip-path", "lcp", getId());
+        if (!upper && !lower)
+            writer.leaveOutWhole();
     }
 
 private:
@@ -374,15 +372,6 @@ private:
     SVGBrush* mapping_ = nullptr;
 };
 
-void patternElement(SvgXmlWriter& w, int64_t id, int x, int y, int width, int height, std::string_view mime,
-                    const std::string& base64)
-{
-    w.startElement("pattern", "b", id);
-    w.attribute("patternUnits", "userSpaceOnUse");
-    w.boxAttributes(x, y, width, height);
-    w.imageElement(0, 0, width, height, mime, base64);
-}
-
 }  // namespace
 
 SVGBrush::SVGBrush() : id_(nextSvgId()) {}
@@ -392,17 +381,21 @@ bool SVGBrush::getDefinition(DrawSVGImpl&, std::string&) { return false; }
 void SVGBrush::paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform,
                               const char* element, const char* attribute)
 {
-    int64_t k = id_;
-    if (transform) {
-        const int64_t n = nextSvgId();
-        SvgXmlWriter copy;
-        copy.startElement(element, "b", n);
-        copy.referenceAttribute("xlink:href", "b", k);
-        copy.attribute(attribute, transform);
-        writer.addDefinition(copy);
-        k = n;
-    }
-    writer.paintWithServer(out, geometry, k);
+    writer.paintWithServer(out, geometry, transformedCopy(writer, id_, transform, element, attribute));
+}
+
+int64_t SVGBrush::transformedCopy(DrawSVGImpl& writer, int64_t id, const char* transform, const char* element,
+                                  const char* attribute)
+{
+    if (!transform)
+        return id;
+    const int64_t n = nextSvgId();
+    SvgXmlWriter copy;
+    copy.startElement(element, "b", n);
+    copy.referenceAttribute("xlink:href", "b", id);
+    copy.attribute(attribute, transform);
+    writer.addDefinition(copy);
+    return n;
 }
 
 std::string invertedMatrix(const double c[6])
@@ -441,49 +434,6 @@ std::unique_ptr<SVGBrush> makeMetalTextureBrush(uint32_t colour)
 std::unique_ptr<SVGBrush> makeTransformedBrush(uint32_t base, const double c[6])
 {
     return std::make_unique<SVGTransformedBrush>(base, c);
-}
-
-std::unique_ptr<SVGBrush> makePatternBrush(DrawSVGImpl& writer, int count, const uint32_t pixels[], int width,
-                                           int height, int x, int y)
-{
-    auto brush = std::make_unique<DefinedBrush>("pattern", "patternTransform");
-    if (width < 1 || width > kMaxPatternSize || height < 1 || height > kMaxPatternSize || !pixels ||
-        count < width)
-        return brush;
-    DrawAreaImpl tile;
-    tile.setPixels(count, pixels, width);
-    tile.setTransparentColor(0xFFFFFFFFu);
-    tile.setPaletteMode(kNoPalette);
-    const MemBlock png = tile.outPNGMem();
-    if (!png.data)
-        return brush;
-    SvgXmlWriter w;
-    patternElement(w, brush->getId(), x, y, width, height, "image/png", base64Text(png.data, png.length));
-    writer.addDefinition(w);
-    return brush;
-}
-
-std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* fileName, int x, int y)
-{
-    auto brush = std::make_unique<DefinedBrush>("pattern", "patternTransform");
-    std::FILE* file = fileName ? writer.openFile(fileName, "rb") : nullptr;
-    if (!file)
-        return brush;
-    std::vector<unsigned char> bytes;
-    unsigned char block[kFileBlock];
-    std::size_t got;
-    while ((got = std::fread(block, 1, kFileBlock, file)) > 0)
-        bytes.insert(bytes.end(), block, block + got);
-    std::fclose(file);
-    const int n = static_cast<int>(bytes.size());
-    const SvgImageSize size = imageSize(n, bytes.data());
-    if (size.width == 0 || size.height == 0)
-        return brush;
-    SvgXmlWriter w;
-    patternElement(w, brush->getId(), x, y, size.width, size.height, imageMimeType(n, bytes.data()),
-                   base64Text(bytes.data(), n));
-    writer.addDefinition(w);
-    return brush;
 }
 
 std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVGImpl& writer, double x1, double y1, double x2, double y2, int count,

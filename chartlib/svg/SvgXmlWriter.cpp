@@ -45,20 +45,16 @@ void appendReference(std::string& out, uint32_t cp)
 
 void SvgXmlWriter::closeStartTag()
 {
-    if (depth_ >= 0 && !closed_[depth_]) {
+    if (!open_.empty() && !open_.back().closed) {
         out_.push_back('>');
-        closed_[depth_] = true;
+        open_.back().closed = true;
     }
 }
 
 void SvgXmlWriter::startElement(std::string_view name, std::string_view id)
 {
     closeStartTag();
-    if (depth_ >= kMaxDepth - 1)
-        return;
-    ++depth_;
-    names_[depth_] = name;
-    closed_[depth_] = false;
+    open_.push_back({name, false});
     out_.push_back('<');
     out_.append(name);
     if (!id.empty()) {
@@ -71,7 +67,7 @@ void SvgXmlWriter::startElement(std::string_view name, std::string_view id)
 void SvgXmlWriter::startElement(std::string_view name, std::string_view prefix, int64_t n)
 {
     startElement(name);
-    if (n < 0 || depth_ < 0 || names_[depth_] != name)
+    if (n < 0)
         return;
     out_.append(" id='");
     out_.append(prefix);
@@ -81,21 +77,21 @@ void SvgXmlWriter::startElement(std::string_view name, std::string_view prefix, 
 
 void SvgXmlWriter::endElement()
 {
-    if (depth_ < 0)
+    if (open_.empty())
         return;
-    if (closed_[depth_]) {
+    if (open_.back().closed) {
         out_.append("</");
-        out_.append(names_[depth_]);
+        out_.append(open_.back().name);
         out_.push_back('>');
     } else {
         out_.append("/>");
     }
-    --depth_;
+    open_.pop_back();
 }
 
 void SvgXmlWriter::closeAll()
 {
-    while (depth_ >= 0)
+    while (!open_.empty())
         endElement();
 }
 
@@ -315,8 +311,21 @@ const std::string& SvgXmlWriter::text()
 
 void SvgXmlWriter::reset()
 {
-    depth_ = -1;
+    open_.clear();
     out_.clear();
+}
+
+SvgXmlWriter::Mark SvgXmlWriter::mark() const
+{
+    return {out_.size(), open_.size(), !open_.empty() && open_.back().closed};
+}
+
+void SvgXmlWriter::rollback(const Mark& mark)
+{
+    out_.resize(mark.size);
+    open_.resize(mark.depth);
+    if (!open_.empty())
+        open_.back().closed = mark.closed;
 }
 
 }  // namespace pv

@@ -1,7 +1,8 @@
 #pragma once
 // SvgXmlWriter: the small XML writer every piece of SVG output goes through.
-// It writes one line, attributes in single quotes, at most four open
-// elements; a start tag stays open for attributes until content or the end.
+// It writes one line, attributes in single quotes, as many open elements as
+// the document nests; a start tag stays open for attributes until content or
+// the end.
 //
 // Use in this order:
 //   1. startElement(name, id);
@@ -9,16 +10,16 @@
 //   3. content: nested elements or writeEscapedText;
 //   4. endElement (or closeAll), then text().
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pv {
 
 class SvgXmlWriter {
 public:
-    static constexpr int kMaxDepth = 4;
-
     // An empty id writes no id attribute.
     void startElement(std::string_view name, std::string_view id = {});
     // The same with the id prefix + n; a negative n writes no id.
@@ -67,12 +68,25 @@ public:
     // Empty again (the memory kept).
     void reset();
 
+    // A point to come back to: rollback(mark()) takes away whatever was
+    // written after it, as long as every element opened since is ended.
+    struct Mark {
+        std::size_t size;
+        std::size_t depth;
+        bool closed;
+    };
+    Mark mark() const;
+    void rollback(const Mark& mark);
+
 private:
+    struct Level {
+        std::string_view name;
+        bool closed;  // the start tag's ">" is written
+    };
     void closeStartTag();
 
-    std::string_view names_[kMaxDepth];
-    bool closed_[kMaxDepth] = {};
-    int depth_ = -1;
+    // The open elements, innermost last; names are the callers' literals.
+    std::vector<Level> open_;
     std::string out_;
 };
 

@@ -26,18 +26,10 @@ using pv::testing::kWhite;
 VectorSurface textSurface(int w, int h)
 {
     EXPECT_TRUE(kFontPathSet);
-    resetSvgIdCounterForTesting(0);
-    VectorSurface s(createDrawArea());
-    s->enableVectorOutput();
-    s->setSize(w, h, kWhite);
-    return s;
+    return test::vectorSurface(w, h, kWhite);
 }
 
-std::string documentOf(DrawAreaImpl& s)
-{
-    MemBlock block = s.outSVGMem();
-    return std::string(reinterpret_cast<const char*>(block.data), static_cast<std::size_t>(block.length));
-}
+using test::documentOf;
 
 // The body after the background rectangle and its paint.
 std::string textOf(DrawAreaImpl& s)

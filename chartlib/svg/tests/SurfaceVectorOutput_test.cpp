@@ -26,20 +26,9 @@ using testing::kBlack;
 using testing::kRed;
 using testing::kWhite;
 
-VectorSurface vectorSurface(int w, int h, uint32_t bg)
-{
-    resetSvgIdCounterForTesting(0);
-    VectorSurface s(createDrawArea());
-    s->enableVectorOutput();
-    s->setSize(w, h, bg);
-    return s;
-}
+using test::vectorSurface;
 
-std::string svgText(DrawAreaImpl& s)
-{
-    MemBlock block = s.outSVGMem();
-    return std::string(reinterpret_cast<const char*>(block.data), static_cast<std::size_t>(block.length));
-}
+using test::documentOf;
 
 std::string bodyOf(const std::string& doc)
 {
@@ -65,7 +54,7 @@ TEST(SurfaceVectorOutput, OffUntilEnabledAndThenRecordsTheDrawing)
     s->line(10, 20, 30, 20, kClear, 1);     // clear: nothing
     s->line(-10, -5, -1, -20, kBlack, 1);  // wholly outside: nothing
     s->line(0, 0, 10, 0, kRed, 0);         // too thin: nothing
-    EXPECT_EQ(bodyOf(svgText(*s)), "<rect id='b2' x='0' y='0' width='100' height='50'/><use xlink:href='#b2' fill='#ffffff'/>"
+    EXPECT_EQ(bodyOf(documentOf(*s)), "<rect id='b2' x='0' y='0' width='100' height='50'/><use xlink:href='#b2' fill='#ffffff'/>"
                                    "<line id='b1' x1='10.5' y1='20.5' x2='30.5' y2='20.5'/><use xlink:href='#b1' stroke='#000000'/>");
     // The raster is painted as well.
     EXPECT_EQ(s->getPixel(20, 20) & 0xFFFFFF, 0u);
@@ -78,12 +67,12 @@ TEST(SurfaceVectorOutput, AntiAliasedAndPlainShapesAreRecorded)
     VectorSurface s = vectorSurface(100, 50, kClear);
     const double xs[3] = {10, 40, 10}, ys[3] = {10, 10, 40};
     s->polygon(3, xs, 3, ys, kBlack, kRed);
-    EXPECT_EQ(bodyOf(svgText(*s)), "<path id='b1' stroke-linecap='butt' d='M10.5,40.5 L10.5,10.5 L40.5,10.5 L10.5,40.5 Z'/>"
+    EXPECT_EQ(bodyOf(documentOf(*s)), "<path id='b1' stroke-linecap='butt' d='M10.5,40.5 L10.5,10.5 L40.5,10.5 L10.5,40.5 Z'/>"
                                    "<use xlink:href='#b1' fill='#ff0000' stroke='#000000'/>");
     VectorSurface p = vectorSurface(100, 50, kClear);
     p->setAntiAlias(false, kAutoAntiAlias);
     p->polygon(3, xs, 3, ys, kBlack, kRed);
-    EXPECT_EQ(bodyOf(svgText(*p)), "<path id='b1' stroke-linecap='butt' d='M10.5,40.5 L10.5,10.5 L40.5,10.5 L10.5,40.5 Z'/>"
+    EXPECT_EQ(bodyOf(documentOf(*p)), "<path id='b1' stroke-linecap='butt' d='M10.5,40.5 L10.5,10.5 L40.5,10.5 L10.5,40.5 Z'/>"
                                    "<use xlink:href='#b1' fill='#ff0000' stroke='#000000'/>");
 }
 
@@ -92,7 +81,7 @@ TEST(SurfaceVectorOutput, DynamicColoursPaintThroughTheirServers)
     VectorSurface s = vectorSurface(100, 50, kClear);
     const uint32_t gradient = s->linearGradientColor(0, 0, 99, 0, kRed, kBlack, false);
     s->rect(10, 10, 20, 20, gradient, gradient, 0);
-    const std::string doc = svgText(*s);
+    const std::string doc = documentOf(*s);
     EXPECT_NE(doc.find("<defs><linearGradient id='b1' x1='0.5' y1='0.5' x2='99.5' y2='0.5'"), std::string::npos) << doc;
     EXPECT_NE(doc.find("<use xlink:href='#b2' fill='url(#b1)'/>"), std::string::npos) << doc;
 }
@@ -105,7 +94,7 @@ TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
     s->declareMetalColor(kChartCode, gold);
     s->vectorOutput()->rect(10, 10, 20, 20, 0, 0, 0, 0, kClear, kClear, kClear, kClear, kChartCode);
     // The shading of a plain gold is a repeating gradient over the canvas.
-    const std::string doc = svgText(*s);
+    const std::string doc = documentOf(*s);
     EXPECT_NE(doc.find("<defs><linearGradient id='b1' "), std::string::npos) << doc;
     EXPECT_NE(doc.find("spreadMethod='repeat'"), std::string::npos) << doc;
     EXPECT_NE(bodyOf(doc).find("<use xlink:href='#b3' fill='url(#b1)'/>"), std::string::npos) << doc;
@@ -149,7 +138,7 @@ TEST(SurfaceVectorOutput, ChainsOfBrushesAreDrawnInBothOutputsOrInNeither)
             for (int i = 1; i < brushes; ++i) code = s->adjustBrightness(code, 0.9);
             s->rect(10, 10, 50, 30, kClear, code, 0);
             const bool drawn = s->getPixel(30, 20) >> 24 != 0xFF && s->getPixel(31, 20) >> 24 != 0xFF;
-            const std::string body = bodyOf(svgText(*s));
+            const std::string body = bodyOf(documentOf(*s));
             EXPECT_EQ(drawn, brushes <= 20) << brushes << " brushes, scale " << scale;
             EXPECT_EQ(body.find("<use") != std::string::npos, drawn) << brushes << " brushes, scale " << scale << ": " << body;
         }
@@ -163,7 +152,7 @@ TEST(SurfaceVectorOutput, SubSurfaceBecomesASymbolPlacedOnTheParent)
     sub->drawOnParent(30, 5, 0);
     sub->drawOnParent(60, 5, 90);
     sub->destroy();
-    const std::string body = bodyOf(svgText(*s));
+    const std::string body = bodyOf(documentOf(*s));
     EXPECT_EQ(body.find("<symbol id='g1' viewBox='0 0 20 10'"), 0u) << body;
     EXPECT_NE(body.find("<use x='30' y='5' width='20' height='10' xlink:href='#g1'/>"), std::string::npos) << body;
     EXPECT_NE(body.find("<use x='60' y='25' width='20' height='10' xlink:href='#g1' transform='rotate(-90,60,25)'/>"),
@@ -206,7 +195,7 @@ TEST(SurfaceVectorOutput, WithoutVectorOutputTheSvgEmbedsThePixels)
     resetSvgIdCounterForTesting(0);
     VectorSurface s(createDrawArea());
     s->setSize(4, 3, kWhite);
-    const std::string doc = svgText(*s);
+    const std::string doc = documentOf(*s);
     EXPECT_EQ(doc.rfind(test::kHeader + "<svg viewBox='0 0 4 3'" + test::kNamespaces + test::kStyle +
                             "<image x='0' y='0' width='4' height='3' xlink:href='data:image/png;base64,iVBOR",
                         0),
@@ -223,7 +212,7 @@ TEST(SurfaceVectorOutput, LoadedFileIsEmbeddedAsItIs)
     ASSERT_TRUE(src->outJPG(dir.file("p.jpg").c_str(), 80));
     VectorSurface s = vectorSurface(10, 10, kWhite);
     ASSERT_TRUE(s->loadJPG(dir.file("p.jpg").c_str()));
-    const std::string doc = svgText(*s);
+    const std::string doc = documentOf(*s);
     EXPECT_NE(doc.find("<svg viewBox='0 0 64 48'"), std::string::npos);
     EXPECT_NE(doc.find("<image x='0' y='0' width='64' height='48' xlink:href='data:image/jpeg;base64,/9j/"), std::string::npos);
 }

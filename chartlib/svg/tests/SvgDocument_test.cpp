@@ -331,12 +331,45 @@ TEST(SvgXml, TextIsEscapedAndKeptWellFormed)
     EXPECT_EQ(w.text(), "<tspan style='Caf \xC3\xA9    \xF0\x9F\x98\x80'/>");
 }
 
-TEST(SvgXml, ElementsNestAtMostFourDeep)
+// Zone colours inside zone colours open a group per level: the writer
+// keeps as many elements open as the document nests.
+TEST(SvgXml, ElementsNestAsDeepAsTheDocumentDoes)
 {
     SvgXmlWriter w;
-    for (const char* name : {"a", "b", "c", "d", "e"})
+    std::string opened, closed;
+    for (int i = 0; i < 40; ++i) {
+        const std::string_view name = i % 2 ? "g" : "a";
         w.startElement(name);
-    EXPECT_EQ(w.text(), "<a><b><c><d></d></c></b></a>");
+        opened += "<" + std::string(name) + (i < 39 ? ">" : "");
+        closed.insert(0, i < 39 ? "</" + std::string(name) + ">" : "/>");
+    }
+    EXPECT_EQ(w.text(), opened + closed);
+}
+
+// A part taken back leaves the text and the open elements as they were,
+// the start tag before it open again for attributes.
+TEST(SvgXml, RollbackTakesBackAPartWritten)
+{
+    SvgXmlWriter w;
+    w.startElement("g");
+    const SvgXmlWriter::Mark start = w.mark();
+    w.startElement("g");
+    w.attribute("clip-path", "url(#ucp1)");
+    w.startElement("use");
+    w.endElement();
+    w.endElement();
+    w.rollback(start);
+    w.attribute("fill", "none");
+    EXPECT_EQ(w.text(), "<g fill='none'/>");
+    w.reset();
+    w.startElement("g");
+    w.startElement("use");
+    w.endElement();
+    const SvgXmlWriter::Mark after = w.mark();
+    w.startElement("use");
+    w.endElement();
+    w.rollback(after);
+    EXPECT_EQ(w.text(), "<g><use/></g>");
 }
 
 }  // namespace

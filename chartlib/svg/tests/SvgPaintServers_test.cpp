@@ -4,6 +4,8 @@
 
 #include "chartlib/draw/brush/DynamicGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
+#include "chartlib/svg/SvgImageInfo.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 #include "chartlib/draw/testsupport/SmallStack.h"
@@ -15,6 +17,7 @@ using test::kClear;
 
 using testing::kRed;
 using testing::kBlue;
+using testing::kGreen;
 
 constexpr uint32_t kCode = 0xFFFE0005;
 
@@ -34,6 +37,24 @@ struct Servers : test::SvgFixture {
         return a == std::string::npos ? "" : doc.substr(a + 6, b - a - 6);
     }
 };
+
+std::size_t count(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Brightness brushes, each over the one before, over base; returns the top.
+uint32_t brightnessChain(DrawSVGImpl& svg, uint32_t first, int brushes, uint32_t base)
+{
+    for (int i = 0; i < brushes; ++i) {
+        svg.adjustBrightness(first + static_cast<uint32_t>(i), base, 2);
+        base = first + static_cast<uint32_t>(i);
+    }
+    return base;
+}
 
 const std::string kSquare = "<path id='b2' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>";
 
@@ -121,6 +142,14 @@ TEST(SvgLighting, VeilOverTheBaseColourWithNeutralStops)
                         "<stop offset='1' stop-color='#000000' stop-opacity='0.5'/></linearGradient>");
 }
 
+TEST(SvgLighting, SurfaceWideVeilOverItsBaseColour)
+{
+    Servers f;
+    const int profile[] = {0, 2048, 256, 512};
+    f.svg->relativeLightingColor(kCode, 4, profile, kRed, 0, 1, 0);
+    EXPECT_EQ(f.paintSquare(kCode), kSquare + "<use xlink:href='#b2' fill='#ff0000'/><use xlink:href='#b2' fill='url(#b1)'/>");
+}
+
 // A veil over a veil over ... paints each base first, down to the plain
 // colour. The pixels follow a chain through twenty brushes and leave a
 // deeper one clear; so does the vector copy, which paints none of it rather
@@ -144,11 +173,23 @@ TEST(SvgLighting, ChainsOfVeilsEndWithinTheNesting)
         }
         std::string body;
         ASSERT_TRUE(testing::runOnSmallStack([&] { body = f.paintSquare(below); })) << c.veils;
-        std::size_t uses = 0;
-        for (std::size_t at = body.find("<use"); at != std::string::npos; at = body.find("<use", at + 1)) ++uses;
-        EXPECT_EQ(uses, c.uses) << c.veils;
+        EXPECT_EQ(count(body, "<use"), c.uses) << c.veils;
         EXPECT_EQ(body.find("fill='#ff0000'") != std::string::npos, c.base) << c.veils;
     }
+}
+
+// A chain left out does not leave out what is painted after it.
+TEST(SvgBrightness, AShapeAfterAChainTooDeepIsPainted)
+{
+    Servers f;
+    const uint32_t deep = brightnessChain(*f.svg, kDynamicColor, 21, kRed);
+    const uint32_t shallow = brightnessChain(*f.svg, kDynamicColor + 100, 3, kBlue);
+    const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10}, lower[4] = {20, 20, 30, 30};
+    f.svg->fillPolygon(4, xs, 4, ys, kClear, deep);
+    f.svg->fillPolygon(4, xs, 4, lower, kClear, shallow);
+    const std::string body = f.body();
+    EXPECT_EQ(count(body, "<use"), 4u) << body;  // the blue base and three veils
+    EXPECT_EQ(count(body, "fill='#0000ff'"), 1u) << body;
 }
 
 // Brushes painted one after another, each over a plain colour, are no
@@ -219,19 +260,7 @@ TEST(SvgTransforms, SingularMatrixIsEmpty)
     EXPECT_EQ(invertedMatrix(singular), "");
 }
 
-class Split : public SplitLine {
-public:
-    Split(bool vertical, bool keep, double at) : vertical_(vertical), keep_(keep), at(at) {}
-    bool isVertical() override { return vertical_; }
-    bool keepsOrder() override { return keep_; }
-    double splitPosition() override { return at; }
-
-private:
-    bool vertical_, keep_;
-
-public:
-    double at;
-};
+using test::Split;
 
 TEST(SvgZones, VerticalBoundaryClipsAtTheFlooredCoordinate)
 {
@@ -280,6 +309,126 @@ TEST(SvgZones, ZonesOfZonesNestTheirClips)
         << defs;
 }
 
+// The pixels leave clear only the side of a zone whose chain of brushes
+// goes deeper than twenty; the other side is painted.
+TEST(SvgZones, ASideTooDeepIsLeftOutAlone)
+{
+    const struct {
+        int brightness;  // below the zone, over red
+        bool deepSideShown;
+    } cases[] = {{19, true}, {20, false}, {24, false}, {10000, false}};
+    for (const auto& c : cases)
+        for (const bool deepFirst : {false, true}) {
+            Servers f;
+            Split split(false, true, 200);
+            const uint32_t deep = brightnessChain(*f.svg, kDynamicColor, c.brightness, kRed);
+            const uint32_t zone = kDynamicColor + 20000;
+            f.svg->zoneColor(zone, &split, deepFirst ? deep : kGreen, deepFirst ? kGreen : deep);
+            const std::string body = f.paintSquare(zone);
+            // The green side is cut by the clip path of its side of the split.
+            const std::string greenSide = deepFirst ? "<g clip-path='url(#ucp" : "<g clip-path='url(#lcp";
+            EXPECT_NE(body.find(greenSide), std::string::npos) << body;
+            EXPECT_EQ(count(body, "fill='#00ff00'"), 1u) << c.brightness << " " << deepFirst;
+            EXPECT_EQ(count(body, "fill='#ff0000'"), c.deepSideShown ? 1u : 0u) << c.brightness << " " << deepFirst;
+            EXPECT_EQ(count(body, "<g clip-path"), c.deepSideShown ? 2u : 1u) << body;
+        }
+}
+
+// Two veils over a zone whose one side goes too deep: each veil is cut by
+// a mask to where its base is painted, the mask being that base painted
+// white (a colour, a gradient's fill or stroke alike).
+TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
+{
+    constexpr uint32_t kGradient = kDynamicColor + 99, kZone = kDynamicColor + 100;
+    const struct {
+        const char* name;
+        uint32_t side;
+        bool stroke;
+        const char* painted;  // the use of the painted side
+        const char* white;    // its silhouette
+    } cases[] = {
+        {"green fill", kGreen, false, "fill='#00ff00'", "fill='#ffffff'"},
+        {"gradient fill", kGradient, false, "fill='url(#b31)'", "fill='#ffffff'"},
+        {"gradient stroke", kGradient, true, "stroke='url(#b31)'", "stroke='#ffffff'"},
+    };
+    for (const auto& c : cases) {
+        Servers f;
+        Split split(false, true, 200);
+        const uint32_t deep = brightnessChain(*f.svg, kDynamicColor, 30, kRed);  // b1-b30
+        f.svg->linearGradientColor(kGradient, 0, 0, 100, 0, kRed, kBlue, false);  // b31
+        f.svg->zoneColor(kZone, &split, deep, c.side);                          // b32
+        const uint32_t veils = brightnessChain(*f.svg, kDynamicColor + 101, 2, kZone);  // b33, b34
+        // The shape b35, the first veil's mask b36, the second's b37.
+        std::string shape;
+        if (c.stroke) {
+            f.svg->line(0, 0, 10, 0, veils, 1);
+            shape = "<line id='b35' x1='0.5' y1='0.5' x2='10.5' y2='0.5'/>";
+        } else {
+            f.paintSquare(veils);
+            shape = "<path id='b35' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>";
+        }
+        const std::string veil = std::string("<use xlink:href='#b35' ") + (c.stroke ? "stroke" : "fill") +
+                                 "='#ffffff' " + (c.stroke ? "stroke" : "fill") + "-opacity='0.498'/>";
+        EXPECT_EQ(f.body(), shape + "<g clip-path='url(#ucp32)'><use xlink:href='#b35' " + c.painted + "/></g>" +
+                                "<g mask='url(#b36)'>" + veil + "</g><g mask='url(#b37)'>" + veil + "</g>")
+            << c.name;
+        const std::string silhouette = std::string("maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                                                   "<g clip-path='url(#ucp32)'><use xlink:href='#b35' ") +
+                                       c.white + "/></g></mask>";
+        const std::string defs = f.defs();
+        EXPECT_NE(defs.find("<mask id='b36' " + silhouette), std::string::npos) << c.name << ": " << defs;
+        EXPECT_NE(defs.find("<mask id='b37' " + silhouette), std::string::npos) << c.name << ": " << defs;
+    }
+}
+
+// A dashed colour on one side of a zone dashes that side alone, as the
+// pixels dash only the pixels that colour paints.
+TEST(SvgZones, DashedSideAloneIsDashed)
+{
+    Servers f;
+    Split split(false, true, 200);
+    f.svg->dashLineColor(kCode + 1, kRed, 0x0303);
+    f.svg->zoneColor(kCode, &split, kBlue, kCode + 1);
+    f.svg->line(0, 0, 10, 0, kCode, 1);
+    EXPECT_EQ(f.body(), "<line id='b3' x1='0.5' y1='0.5' x2='10.5' y2='0.5'/>"
+                        "<g clip-path='url(#ucp2)'><use xlink:href='#b3' stroke='#ff0000' stroke-linecap='butt' "
+                        "stroke-dasharray='3,3'/></g><g clip-path='url(#lcp2)'><use xlink:href='#b3' stroke='#0000ff'/></g>");
+}
+
+// A zone colour that counts how often it is painted.
+class CountedZone : public SVGBrush {
+public:
+    CountedZone(Split& split, uint32_t a, uint32_t b, int& paints) : zone_(makeZoneBrush(&split, a, b)), paints_(paints) {}
+    bool getDefinition(DrawSVGImpl& writer, std::string& text) override { return zone_->getDefinition(writer, text); }
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    {
+        ++paints_;
+        zone_->paintServer(writer, out, geometry, transform);
+    }
+
+private:
+    std::unique_ptr<SVGBrush> zone_;
+    int& paints_;
+};
+
+// Zones whose two sides are both the next zone, forty deep: every path
+// through them goes too deep, and each zone is found so once, not once per
+// path (a million paths within the twenty brushes).
+TEST(SvgZones, ZonesNamingTheNextOneTwiceEndAtOnce)
+{
+    Servers f;
+    Split split(false, true, 200);
+    int paints = 0;
+    constexpr int kZones = 40;
+    for (int i = 0; i < kZones; ++i) {
+        const uint32_t next = i + 1 < kZones ? kDynamicColor + static_cast<uint32_t>(i + 1) : kRed;
+        f.svg->registerBrush(kDynamicColor + static_cast<uint32_t>(i), std::make_unique<CountedZone>(split, next, next, paints));
+    }
+    const std::string body = f.paintSquare(kDynamicColor);
+    EXPECT_EQ(body.find("<use"), std::string::npos) << body;
+    EXPECT_LE(paints, kZones) << "zones painted";
+}
+
 class Scale : public DynamicGradient {
 public:
     void levels(LevelList& out) override { out = {3, values_}; }
@@ -305,6 +454,121 @@ TEST(SvgColourScales, AxisScaleStopsAlongTheAxis)
                         "<stop offset='0.00390625' stop-color='#ff0000'/><stop offset='0.5' stop-color='#00ff00'/>"
                         "<stop offset='0.996094' stop-color='#0000ff'/><stop offset='1' stop-color='#0000ff'/>"
                         "</linearGradient>");
+}
+
+// A tile cell that holds a brush's code is painted with that brush, cut to
+// the cells holding it; the plain cells stay one picture.
+TEST(SvgPatterns, CellsHoldingABrushArePaintedWithItThroughAMask)
+{
+    Servers f;
+    constexpr uint32_t kGradient = kCode + 1;
+    f.svg->linearGradientColor(kGradient, 0, 0, 100, 0, kRed, kBlue, false);  // b1
+    const uint32_t cells[4] = {kGradient, kRed, kRed, kGradient};
+    f.svg->patternColor(kCode, 4, cells, 2, 2, 0, 0);  // b2, plain cells b3, gradient cells b4
+    const std::string body = f.paintSquare(kCode);      // the square b5, the mask b6
+    EXPECT_EQ(body, "<path id='b5' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+                    "<use xlink:href='#b5' fill='url(#b2)'/><g mask='url(#b6)'><use xlink:href='#b5' fill='url(#b1)'/></g>");
+    const std::string defs = f.defs();
+    for (const char* part : {"<pattern id='b2' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='2'>"
+                             "<image x='0' y='0' width='2' height='2' xlink:href='data:image/png;base64,iVBOR",
+                             "<pattern id='b3' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='2'>"
+                             "<path fill='#ffffff' d='M1,0h1v1h-1zM0,1h1v1h-1z'/></pattern>",
+                             "<pattern id='b4' patternUnits='userSpaceOnUse' x='0' y='0' width='2' height='2'>"
+                             "<path fill='#ffffff' d='M0,0h1v1h-1zM1,1h1v1h-1z'/></pattern>",
+                             "<mask id='b6' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                             "<rect x='0' y='0' width='400' height='300' fill='url(#b4)'/></mask>"})
+        EXPECT_NE(defs.find(part), std::string::npos) << part << " in " << defs;
+}
+
+// A veil over a pattern whose brush cells go too deep covers the plain
+// cells and the cells of brushes that are painted: its mask is the pattern
+// painted white, the picture cut to the plain cells.
+TEST(SvgPatterns, VeilOverCellsTooDeepCoversTheOtherCellsAlone)
+{
+    Servers f;
+    constexpr uint32_t kGradient = kCode + 2;
+    const uint32_t deep = brightnessChain(*f.svg, kDynamicColor, 30, kRed);  // b1-b30
+    f.svg->linearGradientColor(kGradient, 0, 0, 100, 0, kRed, kBlue, false);  // b31
+    const uint32_t cells[3] = {deep, kBlue, kGradient};
+    // b32, its plain cells b33, the gradient's b34, the deep chain's b35.
+    f.svg->patternColor(kCode, 3, cells, 3, 1, 0, 0);
+    f.svg->adjustBrightness(kCode + 1, kCode, 2);  // b36
+    // The square b37; the gradient's mask b38 and the deep chain's b39 (its
+    // part left out); the veil's mask b40, in it the masks b41-b43 of the
+    // plain, gradient and deep cells.
+    EXPECT_EQ(f.paintSquare(kCode + 1),
+              "<path id='b37' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+              "<use xlink:href='#b37' fill='url(#b32)'/><g mask='url(#b38)'><use xlink:href='#b37' fill='url(#b31)'/></g>"
+              "<g mask='url(#b40)'><use xlink:href='#b37' fill='#ffffff' fill-opacity='0.498'/></g>");
+    const std::string defs = f.defs();
+    for (const char* part : {"<pattern id='b33' patternUnits='userSpaceOnUse' x='0' y='0' width='3' height='1'>"
+                             "<path fill='#ffffff' d='M1,0h1v1h-1z'/></pattern>",
+                             "<mask id='b40' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                             "<g mask='url(#b41)'><use xlink:href='#b37' fill='#ffffff'/></g>"
+                             "<g mask='url(#b42)'><use xlink:href='#b37' fill='#ffffff'/></g></mask>",
+                             "<mask id='b41' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                             "<rect x='0' y='0' width='400' height='300' fill='url(#b33)'/></mask>"})
+        EXPECT_NE(defs.find(part), std::string::npos) << part << " in " << defs;
+}
+
+// Tiles of one cell make a pattern; tiles without cells, without pixels or
+// with fewer pixels than a row make none.
+TEST(SvgPatterns, TileSizesThatMakeAPatternAndThatDoNot)
+{
+    const uint32_t pixels[4] = {kRed, kBlue, kRed, kBlue};
+    const struct {
+        int count, width, height;
+        const uint32_t* pixels;
+        bool defined;
+    } cases[] = {{1, 1, 1, pixels, true},  {4, 0, 4, pixels, false}, {4, 4, 0, pixels, false},
+                 {4, 2, 2, nullptr, false}, {1, 2, 1, pixels, false}};
+    for (const auto& c : cases) {
+        Servers f;
+        f.svg->patternColor(kCode, c.count, c.pixels, c.width, c.height, 3, 4);
+        EXPECT_EQ(f.defs().find("<pattern id='b1' patternUnits='userSpaceOnUse' x='3' y='4'") != std::string::npos,
+                  c.defined)
+            << c.count << " " << c.width << "x" << c.height;
+    }
+}
+
+// A picture file as the tile: embedded whole, sized from its header; a
+// header that gives no width defines nothing.
+TEST(SvgPatterns, PictureFileIsEmbeddedWholeAsTheTile)
+{
+    test::ScratchDir dir;
+    const std::string png = dir.file("tile.png"), flat = dir.file("flat.png");
+    {
+        test::SurfacePtr tile = test::newSurface(1, 1, kRed);
+        ASSERT_TRUE(tile->outPNG(png.c_str()));
+    }
+    std::vector<uint8_t> bytes = test::readFile(png);
+    if (bytes.size() % 2 == 0)
+        bytes.push_back(0);  // an odd length: no byte may be lost at the end
+    test::writeFile(png, bytes);
+    std::vector<uint8_t> noWidth(bytes.begin(), bytes.begin() + 24);
+    noWidth[16] = noWidth[17] = noWidth[18] = noWidth[19] = 0;
+    test::writeFile(flat, noWidth);
+    Servers f;
+    f.svg->patternColor2(kCode, png.c_str(), 5, 6);
+    f.svg->patternColor2(kCode + 1, flat.c_str(), 0, 0);
+    EXPECT_EQ(f.defs(), "<pattern id='b1' patternUnits='userSpaceOnUse' x='5' y='6' width='1' height='1'>"
+                        "<image x='0' y='0' width='1' height='1' xlink:href='data:image/png;base64," +
+                            base64Text(bytes.data(), static_cast<int>(bytes.size())) + "'/></pattern>");
+}
+
+// The paint of a zone is left out per side each time it is painted: a side
+// whose brushes are made again shallower is painted the next time.
+TEST(SvgZones, ASideMadeShallowerIsPaintedTheNextTime)
+{
+    Servers f;
+    Split split(false, true, 200);
+    constexpr uint32_t kBase = kDynamicColor + 50, kSide = kDynamicColor + 51, kZone = kDynamicColor + 52;
+    f.svg->adjustBrightness(kBase, brightnessChain(*f.svg, kDynamicColor, 30, kRed), 2);
+    f.svg->adjustBrightness(kSide, kBase, 2);
+    f.svg->zoneColor(kZone, &split, kSide, kGreen);
+    EXPECT_EQ(count(f.paintSquare(kZone), "fill='#ff0000'"), 0u);
+    f.svg->adjustBrightness(kBase, kRed, 2);  // the code made again over red
+    EXPECT_EQ(count(f.paintSquare(kZone), "fill='#ff0000'"), 1u);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // Shared by the SVG tests: a writer over a real surface with fixed ids, the
 // document text, and the checks of independent tools.
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/svg/DrawSVGImpl.h"
@@ -23,6 +27,29 @@ inline const std::string kNamespaces =
 inline const std::string kStyle =
     "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
+// True when xmllint reads text as well-formed XML.
+inline bool wellFormedXml(const std::string& text)
+{
+    char path[] = "/tmp/pv-svg-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0)
+        return false;
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    const bool parsed =
+        written && std::system(("xmllint --noout --nonet '" + std::string(path) + "' >/dev/null 2>&1").c_str()) == 0;
+    unlink(path);
+    return parsed;
+}
+
+// Every document a test reads is parsed first: a malformed one fails the
+// test that made it.
+inline std::string checkedDocument(std::string text)
+{
+    EXPECT_TRUE(wellFormedXml(text)) << "not well-formed (or no xmllint): " << text.substr(0, 4000);
+    return text;
+}
+
 // A transparent colour.
 inline constexpr uint32_t kClear = 0xFF000000;
 
@@ -31,6 +58,31 @@ struct SurfaceReleaser {
     void operator()(DrawArea* s) const { s->destroy(); }
 };
 using VectorSurface = std::unique_ptr<DrawAreaImpl, SurfaceReleaser>;
+
+// A surface of that size and background whose drawing reaches its SVG
+// twin, ids from 0.
+inline VectorSurface vectorSurface(int w, int h, uint32_t bg)
+{
+    resetSvgIdCounterForTesting(0);
+    VectorSurface s(createDrawArea());
+    s->enableVectorOutput();
+    s->setSize(w, h, bg);
+    return s;
+}
+
+// A zone boundary at a pixel position; changed by the test at will.
+class Split : public SplitLine {
+public:
+    Split(bool vertical, bool keep, double at) : at(at), vertical_(vertical), keep_(keep) {}
+    bool isVertical() override { return vertical_; }
+    bool keepsOrder() override { return keep_; }
+    double splitPosition() override { return at; }
+
+    double at;
+
+private:
+    bool vertical_, keep_;
+};
 
 struct SvgFixture {
     struct Releaser {
@@ -51,7 +103,8 @@ struct SvgFixture {
     {
         ::qtz::ostrstream out;
         svg->writeSvgDocument(out);
-        return std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(out.size()));
+        return checkedDocument(
+            std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(out.size())));
     }
     // The style group's content, between the fixed opening and the closing tags.
     std::string body()
@@ -64,6 +117,14 @@ struct SvgFixture {
         return doc.substr(at, doc.size() - at - std::string("</g></svg>").size());
     }
 };
+
+// The SVG document of a surface with vector output.
+inline std::string documentOf(DrawAreaImpl& s)
+{
+    MemBlock block = s.outSVGMem();
+    return checkedDocument(
+        std::string(reinterpret_cast<const char*>(block.data), static_cast<std::size_t>(block.length)));
+}
 
 inline bool runQuiet(const std::string& command)
 {

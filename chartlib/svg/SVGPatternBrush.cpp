@@ -1,0 +1,175 @@
+// The pattern brush: a tile of colours repeated over the canvas. Its plain
+// cells are one picture; a cell that holds a brush's code is painted with
+// that brush, as the pixels resolve such a cell further, through a mask of
+// the cells holding that code.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartlib/draw/image/OutputPalette.h"
+#include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/svg/SVGBrush.h"
+#include "chartlib/svg/SvgId.h"
+#include "chartlib/svg/SvgImageInfo.h"
+#include "chartlib/svg/SvgXmlWriter.h"
+
+namespace pv {
+
+namespace {
+
+constexpr const char* kPattern = "pattern";
+constexpr const char* kPatternTransform = "patternTransform";
+constexpr int kMaxPatternSize = 65536;
+constexpr std::size_t kFileBlock = 8192;
+
+void startPattern(SvgXmlWriter& w, int64_t id, int x, int y, int width, int height)
+{
+    w.startElement(kPattern, "b", id);
+    w.attribute("patternUnits", "userSpaceOnUse");
+    w.boxAttributes(x, y, width, height);
+}
+
+void patternElement(SvgXmlWriter& w, int64_t id, int x, int y, int width, int height, std::string_view mime,
+                    const std::string& base64)
+{
+    startPattern(w, id, x, y, width, height);
+    w.imageElement(0, 0, width, height, mime, base64);
+}
+
+class SVGPatternBrush : public SVGBrush {
+public:
+    // The cells of a tile that a brush paints: one white path of them per
+    // code, laid out as the tile is, and one of the plain cells.
+    void defineBrushCells(DrawSVGImpl& writer, const uint32_t cells[], int width, int height, int rows, int x, int y)
+    {
+        std::map<uint32_t, std::string> paths;
+        std::string plain;
+        for (int r = 0; r < rows; ++r) {
+            const uint32_t* row = cells + static_cast<std::size_t>(r) * width;
+            for (int c = 0; c < width;) {
+                const uint32_t code = row[c];
+                int end = c;
+                while (end < width && row[end] == code)
+                    ++end;
+                std::string& path = isDynamicCode(code) ? paths[code] : plain;
+                char run[64];
+                const int n = std::snprintf(run, sizeof run, "M%d,%dh%dv1h%dz", c, r, end - c, c - end);
+                path.append(run, static_cast<std::size_t>(n));
+                c = end;
+            }
+        }
+        if (paths.empty())
+            return;
+        plainCells_ = definePath(writer, plain, x, y, width, height);
+        for (const auto& [code, path] : paths)
+            brushCells_.push_back({code, definePath(writer, path, x, y, width, height)});
+    }
+
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    {
+        // The picture leaves the brushes' cells clear, but a silhouette
+        // paints it white whole: there it is cut to the plain cells.
+        const bool cut = writer.paintingMask() && !brushCells_.empty();
+        if (cut) {
+            out.startElement("g");
+            out.urlAttribute("mask", "b", cellMask(writer, plainCells_, transform));
+        }
+        paintReference(writer, out, geometry, transform, kPattern, kPatternTransform);
+        if (cut)
+            out.endElement();
+        for (const BrushCells& cells : brushCells_)
+            if (writer.findBrush(cells.code))
+                writer.paintPart(out, geometry, cells.code, transform, "mask", "b",
+                                 cellMask(writer, cells.pattern, transform));
+    }
+
+private:
+    struct BrushCells {
+        uint32_t code;
+        int64_t pattern;
+    };
+
+    static int64_t definePath(DrawSVGImpl& writer, const std::string& path, int x, int y, int width, int height)
+    {
+        const int64_t id = nextSvgId();
+        SvgXmlWriter w;
+        startPattern(w, id, x, y, width, height);
+        if (!path.empty()) {
+            w.startElement("path");
+            w.attribute("fill", "#ffffff");
+            w.attribute("d", path);
+        }
+        writer.addDefinition(w);
+        return id;
+    }
+
+    // A mask over the canvas that shows the cells of a pattern of them.
+    static int64_t cellMask(DrawSVGImpl& writer, int64_t cells, const char* transform)
+    {
+        const int64_t tile = transformedCopy(writer, cells, transform, kPattern, kPatternTransform);
+        const int64_t mask = nextSvgId();
+        SvgXmlWriter w;
+        writer.startCanvasMask(w, mask);
+        w.startElement("rect");
+        w.boxAttributes(0, 0, writer.getWidth(), writer.getHeight());
+        w.urlAttribute("fill", "b", tile);
+        writer.addDefinition(w);
+        return mask;
+    }
+
+    std::vector<BrushCells> brushCells_;
+    int64_t plainCells_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<SVGBrush> makePatternBrush(DrawSVGImpl& writer, int count, const uint32_t pixels[], int width,
+                                           int height, int x, int y)
+{
+    auto brush = std::make_unique<SVGPatternBrush>();
+    if (width < 1 || width > kMaxPatternSize || height < 1 || height > kMaxPatternSize || !pixels ||
+        count < width)
+        return brush;
+    DrawAreaImpl tile;
+    tile.setPixels(count, pixels, width);
+    tile.setTransparentColor(0xFFFFFFFFu);
+    tile.setPaletteMode(kNoPalette);
+    const MemBlock png = tile.outPNGMem();
+    if (!png.data)
+        return brush;
+    SvgXmlWriter w;
+    patternElement(w, brush->getId(), x, y, width, height, "image/png", base64Text(png.data, png.length));
+    writer.addDefinition(w);
+    brush->defineBrushCells(writer, pixels, width, height, std::min(height, count / width), x, y);
+    return brush;
+}
+
+std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* fileName, int x, int y)
+{
+    auto brush = std::make_unique<SVGPatternBrush>();
+    std::FILE* file = fileName ? writer.openFile(fileName, "rb") : nullptr;
+    if (!file)
+        return brush;
+    std::vector<unsigned char> bytes;
+    unsigned char block[kFileBlock];
+    std::size_t got;
+    while ((got = std::fread(block, 1, kFileBlock, file)) > 0)
+        bytes.insert(bytes.end(), block, block + got);
+    std::fclose(file);
+    const int n = static_cast<int>(bytes.size());
+    const SvgImageSize size = imageSize(n, bytes.data());
+    if (size.width == 0 || size.height == 0)
+        return brush;
+    SvgXmlWriter w;
+    patternElement(w, brush->getId(), x, y, size.width, size.height, imageMimeType(n, bytes.data()),
+                   base64Text(bytes.data(), n));
+    writer.addDefinition(w);
+    return brush;
+}
+
+}  // namespace pv

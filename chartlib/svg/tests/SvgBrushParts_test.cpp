@@ -1,0 +1,161 @@
+// Colours whose parts the pixels resolve apart (the two sides of a zone,
+// zones inside zones, the cells of a pattern that hold brushes), drawn in
+// pixels and in SVG, the SVG rendered by rsvg-convert: each part is painted
+// in both or in neither.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
+#include "chartlib/svg/tests/SvgTestSupport.h"
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
+
+namespace pv {
+namespace {
+
+using test::kClear;
+using test::Split;
+using test::VectorSurface;
+
+using testing::kBlack;
+using testing::kBlue;
+using testing::kGreen;
+using testing::kRed;
+
+constexpr int kWidth = 120, kHeight = 60;
+
+// A box of pixels, both ends included.
+struct Region {
+    int x1, y1, x2, y2;
+    int area() const { return (x2 - x1 + 1) * (y2 - y1 + 1); }
+};
+
+// A canvas drawn in pixels and in SVG, and the SVG as rsvg renders it.
+struct Drawing {
+    VectorSurface s = test::vectorSurface(kWidth, kHeight, kClear);
+    test::ScratchDir dir;
+    test::DecodedImage rendered;
+
+    // Fills the whole canvas with colour, then renders the SVG.
+    void fill(uint32_t colour)
+    {
+        s->rect(0, 0, kWidth - 1, kHeight - 1, kClear, colour, 0);
+        const std::string svg = dir.file("d.svg"), png = dir.file("d.png"), pam = dir.file("d.pam");
+        const std::string document = test::documentOf(*s);
+        test::writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
+        ASSERT_TRUE(test::run("rsvg-convert -o '" + png + "' '" + svg + "' && pngtopam -alphapam '" + png + "' > '" +
+                              pam + "'"))
+            << "rsvg-convert and pngtopam are needed";
+        rendered = test::readPnm(pam);
+        ASSERT_EQ(rendered.width, kWidth);
+    }
+    // Pixels at most half transparent in the box: of the surface, and of
+    // the rendered SVG.
+    int painted(const Region& b) const { return count(b, [&](int x, int y) { return s->getPixel(x, y); }); }
+    int renderedPainted(const Region& b) const { return count(b, [&](int x, int y) { return rendered.at(x, y); }); }
+
+    template <typename Pixel>
+    static int count(const Region& b, Pixel pixel)
+    {
+        int n = 0;
+        for (int y = b.y1; y <= b.y2; ++y)
+            for (int x = b.x1; x <= b.x2; ++x)
+                n += pixel(x, y) >> 24 < 0x80;
+        return n;
+    }
+};
+
+// Brushes over brushes, n in all: red and black stripes (or a gradient)
+// under n - 1 brightness brushes.
+uint32_t chain(DrawAreaImpl& s, int n, bool gradient = false)
+{
+    const uint32_t stripes[] = {kRed, kBlack};
+    uint32_t code = gradient ? s.linearGradientColor(0, 0, kWidth, 0, kRed, kBlue, false) : s.patternColor(stripes, 2, 1);
+    for (int i = 1; i < n; ++i)
+        code = s.adjustBrightness(code, 0.9);
+    return code;
+}
+
+// A zone split at x = 60, one side green, the other a chain: the pixels
+// paint the chain's side only when the zone and the chain make at most
+// twenty brushes, the green side always; so does the SVG.
+TEST(SvgBrushParts, ZoneSideTooDeepIsLeftOutAndTheOtherSidePainted)
+{
+    const Region left{2, 2, 57, 57}, right{62, 2, 117, 57};
+    for (const int brushes : {19, 20, 24, 10000})
+        for (const bool chainLeft : {true, false}) {
+            Drawing d;
+            const uint32_t deep = chain(*d.s, brushes);
+            // Colour A lies right of the split, B left of it.
+            d.fill(d.s->zoneColor(new Split(false, true, 60), chainLeft ? kGreen : deep, chainLeft ? deep : kGreen));
+            const Region green = chainLeft ? right : left, other = chainLeft ? left : right;
+            const std::string name = std::to_string(brushes) + (chainLeft ? " left" : " right");
+            EXPECT_EQ(d.painted(green), green.area()) << name;
+            EXPECT_EQ(d.renderedPainted(green), green.area()) << name;
+            EXPECT_EQ(d.painted(other), brushes < 20 ? other.area() : 0) << name;
+            EXPECT_EQ(d.renderedPainted(other), d.painted(other)) << name;
+        }
+}
+
+// Brightened, the same zone keeps its green side and leaves the deep side
+// clear in both: the veil follows the part of its base that is painted.
+TEST(SvgBrushParts, VeilOverAZoneWithASideTooDeepCoversThePaintedSideAlone)
+{
+    const Region left{2, 2, 57, 57}, right{62, 2, 117, 57};
+    Drawing d;
+    const uint32_t zone = d.s->zoneColor(new Split(false, true, 60), kGreen, chain(*d.s, 30));
+    d.fill(d.s->adjustBrightness(zone, 0.5));
+    EXPECT_EQ(d.painted(right), right.area());
+    EXPECT_EQ(d.renderedPainted(right), right.area());
+    EXPECT_EQ(d.painted(left), 0);
+    EXPECT_EQ(d.renderedPainted(left), 0);
+    const uint32_t pixel = d.s->getPixel(90, 30), shown = d.rendered.at(90, 30);
+    EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(shown >> 8 & 0xFF), 4) << std::hex << pixel << " " << shown;
+}
+
+// Zone k splits at x = 12 k between a colour of its own and zone k + 1;
+// the last one's far side is green. Backgrounds banded this way (pH below
+// 7, 7-8, 8-9, above 9) nest as deep as they have bands.
+TEST(SvgBrushParts, ZonesInsideZonesPaintEveryBand)
+{
+    const uint32_t bands[8] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0x800000, 0x000080, 0x808000};
+    for (int zones = 1; zones <= 8; ++zones) {
+        Drawing d;
+        uint32_t colour = kGreen;
+        for (int k = zones; k >= 1; --k)
+            colour = d.s->zoneColor(new Split(false, true, 12 * k), colour, bands[k - 1]);
+        d.fill(colour);
+        for (int band = 1; band <= zones + 1; ++band) {
+            const int x = 12 * band - 6;
+            const uint32_t expected = band <= zones ? bands[band - 1] : kGreen;
+            EXPECT_EQ(d.s->getPixel(x, 30), expected) << zones << " zones, band " << band;
+            EXPECT_EQ(d.rendered.at(x, 30), expected) << zones << " zones, band " << band;
+        }
+    }
+}
+
+// patternColor({code, code}, 2, 1) with code a brush: painted within the
+// twenty brushes, clear beyond them, in both. With a plain cell beside the
+// brush's, the plain cells are painted whatever the brush's depth.
+TEST(SvgBrushParts, PatternCellsThatAreBrushesArePaintedWithThem)
+{
+    const Region all{2, 2, 117, 57};
+    for (const bool gradient : {false, true})
+        for (const int brushes : {2, 20, 21})  // the pattern and the brush in its cells
+            for (const bool plainBeside : {false, true}) {
+                Drawing d;
+                const uint32_t code = chain(*d.s, brushes - 1, gradient);
+                const uint32_t cells[2] = {code, plainBeside ? kBlue : code};
+                d.fill(d.s->patternColor(cells, 2, 1));
+                const std::string name = std::to_string(brushes) + (gradient ? " gradient" : " stripes") +
+                                         (plainBeside ? " beside blue" : "");
+                const int expected = brushes <= 20 ? all.area() : plainBeside ? all.area() / 2 : 0;
+                EXPECT_EQ(d.painted(all), expected) << name;
+                EXPECT_EQ(d.renderedPainted(all), expected) << name;
+            }
+}
+
+}  // namespace
+}  // namespace pv
