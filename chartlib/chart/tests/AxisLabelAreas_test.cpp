@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/AxisImpl.h"
+#include "chartlib/chart/tests/MappedAreas.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace pv {
@@ -22,41 +21,10 @@ namespace {
 
 constexpr uint32_t kLabelInk = 0x000080;
 
-// One area of a map written with the extra attribute "title='{label}'":
-// its label and the box around its outline.
-struct LabelArea {
-    std::string label;
-    int left, top, right, bottom;
-};
-
-std::vector<LabelArea> labelAreas(const char* map)
-{
-    std::vector<LabelArea> areas;
-    const std::string_view text = map ? map : "";
-    const std::string_view coordsKey = "coords=\"", titleKey = "title='";
-    for (std::size_t at = text.find("<area"); at != std::string_view::npos; at = text.find("<area", at + 1)) {
-        const std::size_t c = text.find(coordsKey, at), t = text.find(titleKey, at);
-        if (c == std::string_view::npos || t == std::string_view::npos) break;
-        LabelArea a{"", 1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
-        const char* p = text.data() + c + coordsKey.size();
-        for (int i = 0; *p != '"'; ++i) {
-            char* end = nullptr;
-            const int v = static_cast<int>(std::strtol(p, &end, 10));
-            if (i % 2 == 0) a.left = std::min(a.left, v), a.right = std::max(a.right, v);
-            else a.top = std::min(a.top, v), a.bottom = std::max(a.bottom, v);
-            p = *end == ',' ? end + 1 : end;
-        }
-        const std::size_t from = t + titleKey.size();
-        a.label = std::string(text.substr(from, text.find('\'', from) - from));
-        areas.push_back(a);
-    }
-    return areas;
-}
-
-std::vector<std::string> labelsOf(const std::vector<LabelArea>& areas)
+std::vector<std::string> labelsOf(const std::vector<test::MappedArea>& areas)
 {
     std::vector<std::string> labels;
-    for (const LabelArea& a : areas) labels.push_back(a.label);
+    for (const test::MappedArea& a : areas) labels.push_back(a.label);
     return labels;
 }
 
@@ -67,11 +35,12 @@ protected:
 
     // The areas the axis maps, each checked to lie on label ink of the
     // surface as it is now.
-    std::vector<LabelArea> mappedOnInk(AxisImpl& axis)
+    std::vector<test::MappedArea> mappedOnInk(AxisImpl& axis)
     {
-        const std::vector<LabelArea> areas = labelAreas(axis.getHTMLImageMap("a.html", "", "title='{label}'"));
+        const std::vector<test::MappedArea> areas =
+            test::mappedAreas(axis.getHTMLImageMap("a.html", "", "title='{label}'"));
         area.resolvePixels();
-        for (const LabelArea& a : areas) {
+        for (const test::MappedArea& a : areas) {
             bool ink = false;
             for (int y = std::max(a.top, 0); y <= std::min(a.bottom, 299) && !ink; ++y)
                 for (int x = std::max(a.left, 0); x <= std::min(a.right, 399) && !ink; ++x)
@@ -101,7 +70,7 @@ void bottomAxis(AxisImpl& axis)
     axis.setLabelStyle("", 8, kLabelInk);
 }
 
-// The radius axis of a polar chart: from (200, 150) to the right, 200 long.
+// The radius axis of a polar chart: from (100, 150) to the right, 200 long.
 void radialAxis(AxisImpl& axis)
 {
     bottomAxis(axis);
@@ -183,14 +152,14 @@ TEST_F(AxisLabelAreasTest, MeasuringNeitherAddsNorTakesAwayLabelAreas)
         c->yAxis()->setLinearScale(0, 4, 1);
         // Before a paint: nothing is drawn, nothing is mapped.
         way.measure(c.get());
-        EXPECT_EQ(labelsOf(labelAreas(c->xAxis()->getHTMLImageMap("a.html", "", "title='{label}'"))), Labels{});
-        EXPECT_EQ(labelsOf(labelAreas(c->yAxis()->getHTMLImageMap("a.html", "", "title='{label}'"))), Labels{});
+        EXPECT_EQ(labelsOf(test::mappedAreas(c->xAxis()->getHTMLImageMap("a.html", "", "title='{label}'"))), Labels{});
+        EXPECT_EQ(labelsOf(test::mappedAreas(c->yAxis()->getHTMLImageMap("a.html", "", "title='{label}'"))), Labels{});
         // After it: the labels drawn, where they were drawn, whatever is
         // measured since.
         ASSERT_NE(c->makeChart3(), nullptr);
         const std::string xDrawn = mapOf(c->xAxis()), yDrawn = mapOf(c->yAxis());
-        EXPECT_EQ(labelsOf(labelAreas(xDrawn.c_str())), (Labels{"a", "b", "c"}));
-        EXPECT_EQ(labelsOf(labelAreas(yDrawn.c_str())), (Labels{"0", "1", "2", "3", "4"}));
+        EXPECT_EQ(labelsOf(test::mappedAreas(xDrawn.c_str())), (Labels{"a", "b", "c"}));
+        EXPECT_EQ(labelsOf(test::mappedAreas(yDrawn.c_str())), (Labels{"0", "1", "2", "3", "4"}));
         way.measure(c.get());
         EXPECT_EQ(mapOf(c->xAxis()), xDrawn);
         EXPECT_EQ(mapOf(c->yAxis()), yDrawn);
