@@ -94,9 +94,9 @@ bool AxisPainter::angledMarkLabelShown(MarkImpl& mark)
 AxisBox AxisPainter::paintAngled(DrawArea* surface)
 {
     if (!surface) return {};
+    releaseCachedBoxes();
     const std::vector<double> ticks = axis_.getTicks();
     if (ticks.empty() && marks_.empty()) return {};
-    releaseCachedBoxes();
     const AngledFrame f = angledFrame();
     const double length = axis_.getLength();
     surface->line(drawnX(), drawnY(), drawnX() + length * f.s, drawnY() - length * f.c, axisColor, axisWidth);

@@ -328,9 +328,11 @@ AxisBox AxisPainter::paint(DrawArea* surface, bool vertical)
     if (vertical) box.grow(0, std::min(0, -length), 0, std::max(0, -length));
     else box.grow(std::min(0, length), 0, std::max(0, length), 0);
 
+    // The image map lists the labels of the last paint: a paint that draws
+    // none lists none, and measuring keeps them.
+    if (surface) releaseCachedBoxes();
     const bool noTicks = axis_.getTicks().empty();
     if (!hasData && marks_.empty() && isBlankText(title.getText()) && noTicks) return box;
-    releaseCachedBoxes();
     if (surface && !noAxisLine) drawAxisLine(surface, vertical);
 
     const int m = outward();

@@ -184,11 +184,11 @@ void AxisPainter::placeProjectedTitle(const ProjectedFrame& f, const std::vector
 void AxisPainter::drawAxis3D(DrawArea* surface, const AxisProjection& view, int extraOffset)
 {
     if (!surface) return;
+    releaseCachedBoxes();
     const std::vector<double> ticks = axis_.getTicks();
     const char* titleText = title.getText();
     const bool blankTitle = !titleText || !*titleText;
     if (!hasData && marks_.empty() && blankTitle && ticks.empty()) return;
-    releaseCachedBoxes();
     const ProjectedFrame f = projectedFrame(view, extraOffset);
 
     std::vector<PixelRect> markRects;

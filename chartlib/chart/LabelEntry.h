@@ -28,7 +28,7 @@ struct LabelEntry {
     std::string text;         // empty: to be generated from the value
     int flags = 0;
     // The label the last draw painted for this entry (for the image map);
-    // released by the next paint or measure.
+    // released by the next paint.
     std::shared_ptr<const DrawnLabel> drawn;
 };
 

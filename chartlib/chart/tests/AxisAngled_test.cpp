@@ -270,6 +270,21 @@ TEST_F(ProjectedAxisTest, MarkLabelDropsTheTickLabelItCovers)
     EXPECT_TRUE(area.has(250, 200, 250, 204));  // the mark's tick
 }
 
+// A draw that leaves every label out (no data, no title, the range moved off
+// the labels) maps none of the draw before.
+TEST_F(ProjectedAxisTest, ADrawOfNoLabelsMapsNoneOfTheDrawBefore)
+{
+    StandInView view;
+    AxisImpl axis(nullptr, &area);
+    projected(axis, 1, 0, 0, 0);
+    axis.setHasData(false);
+    axis.drawAxis3D(view, 0);
+    EXPECT_NE(std::string(axis.getHTMLImageMap("a.html")), "");
+    axis.setFixedScale(200, 300);
+    axis.drawAxis3D(view, 0);
+    EXPECT_EQ(std::string(axis.getHTMLImageMap("a.html")), "");
+}
+
 // The title is placed by the tick pass and painted with the axis line, under
 // the labels of a level axis.
 TEST_F(ProjectedAxisTest, TitleWaitsForTheLineAndClearsTheLabels)

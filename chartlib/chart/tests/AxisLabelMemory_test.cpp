@@ -16,6 +16,7 @@
 #include "chartlib/chart/AngularAxisImpl.h"
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisLabelMap.h"
+#include "chartlib/chart/tests/MappedAreas.h"
 #include "chartlib/chart/tests/XYChartTestSupport.h"
 #include "chartlib/charttypes/PolarChart.h"
 #include "chartlib/charttypes/SurfaceChart.h"
@@ -322,24 +323,7 @@ struct MappedLabel {
 std::vector<MappedLabel> mappedLabels(const char* map)
 {
     std::vector<MappedLabel> areas;
-    const std::string_view text = map ? map : "";
-    const std::string_view coordsKey = "coords=\"", titleKey = "title='";
-    for (std::size_t at = text.find("<area"); at != std::string_view::npos; at = text.find("<area", at + 1)) {
-        const std::size_t c = text.find(coordsKey, at), t = text.find(titleKey, at);
-        if (c == std::string_view::npos || t == std::string_view::npos) break;
-        int left = 1 << 30, right = -(1 << 30);
-        for (const char* p = text.data() + c + coordsKey.size(); *p != '"';) {
-            char* end = nullptr;
-            const int x = static_cast<int>(std::strtol(p, &end, 10));
-            left = std::min(left, x), right = std::max(right, x);
-            if (*end != ',') break;
-            std::strtol(end + 1, &end, 10);  // y
-            if (*end != ',') break;
-            p = end + 1;
-        }
-        const std::size_t from = t + titleKey.size();
-        areas.push_back({right - left, abbreviated(std::string(text.substr(from, text.find('\'', from) - from)))});
-    }
+    for (const test::MappedArea& a : test::mappedAreas(map)) areas.push_back({a.right - a.left, abbreviated(a.label)});
     return areas;
 }
 
