@@ -84,4 +84,50 @@ Agreement compareRenderings(const Rgba& raster, const Rgba& rendered)
     return a;
 }
 
+Coverage compareCoverage(const Rgba& raster, const Rgba& rendered, const Box& region)
+{
+    Coverage c;
+    const int w = raster.width, h = raster.height;
+    if (w < 1 || h < 1 || rendered.width != w || rendered.height != h) return c;
+    c.comparable = true;
+    const std::vector<double> p = onWhite(raster), q = onWhite(rendered);
+    const auto at = [w](int x, int y, int channel) { return (static_cast<std::size_t>(y) * w + x) * 3 + channel; };
+    const auto painted = [&](const std::vector<double>& image, int x, int y) {
+        for (int channel = 0; channel < 3; ++channel)
+            if ((1 - image[at(x, y, channel)]) * 255 > kPaintedLevel) return true;
+        return false;
+    };
+    const int r = kCoverageReach;
+    const int x0 = std::max(region.left, r), x1 = std::min(region.right, w - r);
+    const int y0 = std::max(region.top, r), y1 = std::min(region.bottom, h - r);
+    for (int y = y0; y < y1; y += kCoverageStep) {
+        for (int x = x0; x < x1; x += kCoverageStep) {
+            int paintedAround = 0;
+            double meanP[3] = {0, 0, 0}, meanQ[3] = {0, 0, 0};
+            for (int v = y - r; v <= y + r; ++v)
+                for (int u = x - r; u <= x + r; ++u) {
+                    paintedAround += painted(p, u, v);
+                    for (int channel = 0; channel < 3; ++channel) {
+                        meanP[channel] += p[at(u, v, channel)];
+                        meanQ[channel] += q[at(u, v, channel)];
+                    }
+                }
+            const int around = (2 * r + 1) * (2 * r + 1);
+            if (paintedAround != 0 && paintedAround != around) continue;
+            ++c.sampled;
+            const bool paint = paintedAround == around;
+            c.painted += paint;
+            bool agrees = painted(q, x, y) == paint;
+            for (int channel = 0; channel < 3 && agrees && paint; ++channel)
+                agrees = std::abs(meanP[channel] - meanQ[channel]) * 255 / around <= kCoverageColour;
+            if (agrees) continue;
+            if (c.disagreeing++ == 0) {
+                c.firstX = x;
+                c.firstY = y;
+            }
+        }
+    }
+    return c;
+}
+
 }  // namespace gallery

@@ -33,4 +33,33 @@ inline constexpr int kAgreementTile = 32;
 
 Agreement compareRenderings(const Rgba& raster, const Rgba& rendered);
 
+// Where the two renderings paint, point by point. Sample points lie every
+// kCoverageStep pixels over a box of the picture; a point counts where the
+// raster's square reaching kCoverageReach pixels around it is painted
+// throughout or clear throughout (an anti-aliased edge otherwise, which the
+// two renderers place apart). Painted means more than kPaintedLevel of 255
+// off white in some channel, both pictures seen on white. A point agrees
+// when the other rendering paints its centre alike and, where painted, the
+// two squares' mean colours lie within kCoverageColour of 255 in every
+// channel: a pattern's cells or a gradient's bands a pixel apart stay
+// within that, a missing or wrongly coloured fill does not.
+struct Box {
+    int left, top, right, bottom;  // right and bottom excluded
+};
+
+struct Coverage {
+    bool comparable = false;  // same size
+    int sampled = 0;          // points that count
+    int painted = 0;          // of them, painted in the raster
+    int disagreeing = 0;
+    int firstX = -1, firstY = -1;  // the first disagreeing point
+};
+
+inline constexpr int kCoverageStep = 2;
+inline constexpr int kCoverageReach = 2;
+inline constexpr int kPaintedLevel = 24;
+inline constexpr int kCoverageColour = 48;
+
+Coverage compareCoverage(const Rgba& raster, const Rgba& rendered, const Box& region);
+
 }  // namespace gallery
