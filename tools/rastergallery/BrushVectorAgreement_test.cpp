@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
@@ -226,6 +227,58 @@ std::vector<Composition> compositions()
     all.push_back(onSurface("radial_gradients", radialGradients));
     all.push_back(onChart("surface_colour_scale", surfaceScale, {0, 0, 320, 240}));
     return all;
+}
+
+// The comparison itself, on pictures made here: a fill missing, added or
+// in another colour (50 levels off) disagrees at every sample point it
+// covers; the same fill a pixel apart, one-pixel stripes shifted by one,
+// or a colour 40 levels off agree everywhere.
+TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
+{
+    using Fill = std::pair<gallery::Box, uint32_t>;
+    const auto picture = [](const std::vector<Fill>& fills) {
+        gallery::Rgba image{40, 20, std::vector<uint8_t>(40 * 20 * 4, 255)};
+        for (const auto& [box, colour] : fills)
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x)
+                    for (int channel = 0; channel < 3; ++channel)
+                        image.bytes[(y * 40 + x) * 4 + channel] = static_cast<uint8_t>(colour >> (16 - 8 * channel));
+        return image;
+    };
+    const gallery::Box block = {10, 5, 30, 15};
+    std::vector<Fill> stripes, shiftedStripes;
+    for (int x = block.left; x < block.right; ++x) {
+        stripes.push_back({{x, block.top, x + 1, block.bottom}, x % 2 ? kRed : kNavy});
+        shiftedStripes.push_back({{x, block.top, x + 1, block.bottom}, x % 2 ? kNavy : kRed});
+    }
+    // Sample points every two pixels from (2, 2): 8 x 3 of them see only
+    // the block around them, 10 x 5 lie on it.
+    const struct {
+        const char* name;
+        std::vector<Fill> raster, rendered;
+        int disagreeing;
+    } cases[] = {
+        {"alike", {{block, kRed}}, {{block, kRed}}, 0},
+        {"a pixel apart", {{block, kRed}}, {{{11, 6, 31, 16}, kRed}}, 0},
+        {"stripes shifted by one", stripes, shiftedStripes, 0},
+        {"40 levels darker", {{block, kRed}}, {{block, kRed - 0x282828}}, 0},
+        {"40 levels lighter", {{block, kRed}}, {{block, kRed + 0x282828}}, 0},
+        {"missing", {{block, kRed}}, {}, 24},
+        {"missing, off white in red alone", {{block, 0x33FFFF}}, {}, 24},
+        {"missing, off white in blue alone", {{block, 0xFFFF33}}, {}, 24},
+        {"50 levels darker", {{block, kRed}}, {{block, kRed - 0x323232}}, 24},
+        {"50 levels lighter", {{block, kRed}}, {{block, kRed + 0x323232}}, 24},
+        {"in another colour", {{block, kRed}}, {{block, kNavy}}, 24},
+        {"added", {}, {{block, kRed}}, 50},
+    };
+    for (const auto& c : cases) {
+        const gallery::Coverage a = gallery::compareCoverage(picture(c.raster), picture(c.rendered), {0, 0, 40, 20});
+        EXPECT_TRUE(a.comparable) << c.name;
+        EXPECT_EQ(a.disagreeing, c.disagreeing) << c.name;
+    }
+    EXPECT_FALSE(gallery::compareCoverage(picture({}), gallery::Rgba{40, 19, std::vector<uint8_t>(40 * 19 * 4, 255)},
+                                          {0, 0, 40, 20})
+                     .comparable);
 }
 
 // At most this share of a composition's sample points may disagree: a few
