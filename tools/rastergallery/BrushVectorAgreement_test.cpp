@@ -251,7 +251,7 @@ TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
         stripes.push_back({{x, block.top, x + 1, block.bottom}, x % 2 ? kRed : kNavy});
         shiftedStripes.push_back({{x, block.top, x + 1, block.bottom}, x % 2 ? kNavy : kRed});
     }
-    // Sample points every two pixels from (2, 2): 8 x 3 of them see only
+    // Sample points every two pixels from (3, 3): 8 x 3 of them see only
     // the block around them, 10 x 5 lie on it.
     const struct {
         const char* name;
@@ -260,6 +260,10 @@ TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
     } cases[] = {
         {"alike", {{block, kRed}}, {{block, kRed}}, 0},
         {"a pixel apart", {{block, kRed}}, {{{11, 6, 31, 16}, kRed}}, 0},
+        {"two colours' edge a pixel apart",
+         {{{10, 5, 20, 15}, kRed}, {{20, 5, 30, 15}, kNavy}},
+         {{{10, 5, 21, 15}, kRed}, {{21, 5, 30, 15}, kNavy}},
+         0},
         {"stripes shifted by one", stripes, shiftedStripes, 0},
         {"40 levels darker", {{block, kRed}}, {{block, kRed - 0x282828}}, 0},
         {"40 levels lighter", {{block, kRed}}, {{block, kRed + 0x282828}}, 0},
@@ -281,9 +285,10 @@ TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
                      .comparable);
 }
 
-// At most this share of a composition's sample points may disagree: a few
-// points beside an edge that one renderer places a pixel further.
-constexpr double kDisagreeingShare = 0.01;
+// At most this share of a composition's sample points may disagree: room
+// for a seam or an edge the renderers place two pixels apart, where a
+// missing fill or zone band disagrees over hundreds of points.
+constexpr double kDisagreeingShare = 0.005;
 
 TEST(BrushVectorAgreement, TheSvgOfEachBrushCompositionPaintsWhereItsPngPaints)
 {

@@ -39,10 +39,11 @@ Agreement compareRenderings(const Rgba& raster, const Rgba& rendered);
 // throughout or clear throughout (an anti-aliased edge otherwise, which the
 // two renderers place apart). Painted means more than kPaintedLevel of 255
 // off white in some channel, both pictures seen on white. A point agrees
-// when the other rendering paints its centre alike and, where painted, the
-// two squares' mean colours lie within kCoverageColour of 255 in every
-// channel: a pattern's cells or a gradient's bands a pixel apart stay
-// within that, a missing or wrongly coloured fill does not.
+// when the other rendering paints its centre alike and, where painted, has
+// a square painted throughout at most a pixel away whose mean colour lies
+// within kCoverageColour of 255 of the raster square's in every channel:
+// edges inside the paint (between colours, a pattern's cells, a dash's
+// end) a pixel apart pass, a missing or wrongly coloured fill does not.
 struct Box {
     int left, top, right, bottom;  // right and bottom excluded
 };
