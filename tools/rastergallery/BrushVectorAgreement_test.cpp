@@ -230,40 +230,63 @@ std::vector<Composition> compositions()
 }
 
 // The comparison itself, on pictures made here: a fill missing, added or
-// in another colour (50 levels off) disagrees at every sample point it
-// covers; the same fill a pixel apart, one-pixel stripes shifted by one,
-// or a colour 40 levels off agree everywhere.
+// 50 levels off in a channel disagrees at every sample point it covers; the
+// same fill a pixel apart, an edge between two colours a pixel apart,
+// one-pixel stripes shifted by one or a colour 40 levels off agree
+// everywhere; an edge between two colours two pixels apart disagrees where
+// the squares meet it.
 TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
 {
+    constexpr int kW = 40, kH = 20;
     using Fill = std::pair<gallery::Box, uint32_t>;
     const auto picture = [](const std::vector<Fill>& fills) {
-        gallery::Rgba image{40, 20, std::vector<uint8_t>(40 * 20 * 4, 255)};
+        gallery::Rgba image{kW, kH, std::vector<uint8_t>(kW * kH * 4, 255)};
         for (const auto& [box, colour] : fills)
             for (int y = box.top; y < box.bottom; ++y)
                 for (int x = box.left; x < box.right; ++x)
                     for (int channel = 0; channel < 3; ++channel)
-                        image.bytes[(y * 40 + x) * 4 + channel] = static_cast<uint8_t>(colour >> (16 - 8 * channel));
+                        image.bytes[(y * kW + x) * 4 + channel] = static_cast<uint8_t>(colour >> (16 - 8 * channel));
         return image;
     };
     const gallery::Box block = {10, 5, 30, 15};
+    // Black left of column x, yellow from it, over the block; black above
+    // row y, yellow from it, over a taller box (rows 2-17). A square that
+    // meets such an edge a pixel off is a fifth off in colour (51 levels).
+    constexpr uint32_t kBlack = 0x000000, kYellow = 0xFFFF00;
+    const auto columns = [&](int x) {
+        return std::vector<Fill>{{{block.left, block.top, x, block.bottom}, kBlack},
+                                 {{x, block.top, block.right, block.bottom}, kYellow}};
+    };
+    const auto rows = [&](int y) {
+        return std::vector<Fill>{{{block.left, 2, block.right, y}, kBlack},
+                                 {{block.left, y, block.right, 18}, kYellow}};
+    };
     std::vector<Fill> stripes, shiftedStripes;
     for (int x = block.left; x < block.right; ++x) {
         stripes.push_back({{x, block.top, x + 1, block.bottom}, x % 2 ? kRed : kNavy});
         shiftedStripes.push_back({{x, block.top, x + 1, block.bottom}, x % 2 ? kNavy : kRed});
     }
-    // Sample points every two pixels from (3, 3): 8 x 3 of them see only
-    // the block around them, 10 x 5 lie on it.
+    // Sample points every two pixels from (3, 3): on the block, 8 x 3 of
+    // them (x 13-27, y 7-11) see only the block around them and 10 x 5 lie
+    // on it. Against the edge at column 20 or row 10, two pixels off, the
+    // columns 19 and 21 (and 17 where the edge moved left) or the rows 9
+    // and 11 (and 7 where it moved up), of 8 columns, disagree.
     const struct {
         const char* name;
         std::vector<Fill> raster, rendered;
         int disagreeing;
     } cases[] = {
         {"alike", {{block, kRed}}, {{block, kRed}}, 0},
+        {"painted to the picture's edges", {{{0, 0, kW, kH}, kRed}}, {{{0, 0, kW, kH}, kRed}}, 0},
         {"a pixel apart", {{block, kRed}}, {{{11, 6, 31, 16}, kRed}}, 0},
-        {"two colours' edge a pixel apart",
-         {{{10, 5, 20, 15}, kRed}, {{20, 5, 30, 15}, kNavy}},
-         {{{10, 5, 21, 15}, kRed}, {{21, 5, 30, 15}, kNavy}},
-         0},
+        {"colours' edge a pixel right", columns(20), columns(21), 0},
+        {"colours' edge a pixel left", columns(20), columns(19), 0},
+        {"colours' edge a pixel down", rows(10), rows(11), 0},
+        {"colours' edge a pixel up", rows(10), rows(9), 0},
+        {"colours' edge two pixels right", columns(20), columns(22), 2 * 3},
+        {"colours' edge two pixels left", columns(20), columns(18), 3 * 3},
+        {"colours' edge two pixels down", rows(10), rows(12), 8 * 2},
+        {"colours' edge two pixels up", rows(10), rows(8), 8 * 3},
         {"stripes shifted by one", stripes, shiftedStripes, 0},
         {"40 levels darker", {{block, kRed}}, {{block, kRed - 0x282828}}, 0},
         {"40 levels lighter", {{block, kRed}}, {{block, kRed + 0x282828}}, 0},
@@ -272,17 +295,20 @@ TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
         {"missing, off white in blue alone", {{block, 0xFFFF33}}, {}, 24},
         {"50 levels darker", {{block, kRed}}, {{block, kRed - 0x323232}}, 24},
         {"50 levels lighter", {{block, kRed}}, {{block, kRed + 0x323232}}, 24},
+        {"50 levels off in red alone", {{block, kRed}}, {{block, kRed - 0x320000}}, 24},
         {"in another colour", {{block, kRed}}, {{block, kNavy}}, 24},
         {"added", {}, {{block, kRed}}, 50},
     };
     for (const auto& c : cases) {
-        const gallery::Coverage a = gallery::compareCoverage(picture(c.raster), picture(c.rendered), {0, 0, 40, 20});
+        const gallery::Coverage a = gallery::compareCoverage(picture(c.raster), picture(c.rendered), {0, 0, kW, kH});
         EXPECT_TRUE(a.comparable) << c.name;
         EXPECT_EQ(a.disagreeing, c.disagreeing) << c.name;
     }
-    EXPECT_FALSE(gallery::compareCoverage(picture({}), gallery::Rgba{40, 19, std::vector<uint8_t>(40 * 19 * 4, 255)},
-                                          {0, 0, 40, 20})
-                     .comparable);
+    const gallery::Coverage missing = gallery::compareCoverage(picture({{block, kRed}}), picture({}), {0, 0, kW, kH});
+    EXPECT_EQ(missing.firstX, 13);
+    EXPECT_EQ(missing.firstY, 7);
+    const gallery::Rgba shorter{kW, kH - 1, std::vector<uint8_t>(kW * (kH - 1) * 4, 255)};
+    EXPECT_FALSE(gallery::compareCoverage(picture({}), shorter, {0, 0, kW, kH}).comparable);
 }
 
 // At most this share of a composition's sample points may disagree: room
