@@ -304,6 +304,10 @@ TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
         EXPECT_TRUE(a.comparable) << c.name;
         EXPECT_EQ(a.disagreeing, c.disagreeing) << c.name;
     }
+    // Every point whose square, and the squares a pixel beside it, lie
+    // inside the picture counts: x 3-35 and y 3-15.
+    const std::vector<Fill> whole = {{{0, 0, kW, kH}, kRed}};
+    EXPECT_EQ(gallery::compareCoverage(picture(whole), picture(whole), {0, 0, kW, kH}).sampled, 17 * 7);
     const gallery::Coverage missing = gallery::compareCoverage(picture({{block, kRed}}), picture({}), {0, 0, kW, kH});
     EXPECT_EQ(missing.firstX, 13);
     EXPECT_EQ(missing.firstY, 7);
