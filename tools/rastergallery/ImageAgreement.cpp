@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace gallery {
@@ -82,6 +83,63 @@ Agreement compareRenderings(const Rgba& raster, const Rgba& rendered)
     }
     a.blurred = std::sqrt(total / (3.0 * w * h));
     return a;
+}
+
+Coverage compareCoverage(const Rgba& raster, const Rgba& rendered, const Box& region)
+{
+    Coverage c;
+    const int w = raster.width, h = raster.height;
+    if (w < 1 || h < 1 || rendered.width != w || rendered.height != h) return c;
+    c.comparable = true;
+    const std::vector<double> p = onWhite(raster), q = onWhite(rendered);
+    const std::vector<double> meanP = boxBlur(p, w, h, kCoverageReach), meanQ = boxBlur(q, w, h, kCoverageReach);
+    const auto at = [w](int x, int y, int channel) { return (static_cast<std::size_t>(y) * w + x) * 3 + channel; };
+    const auto painted = [&](const std::vector<double>& image, int x, int y) {
+        for (int channel = 0; channel < 3; ++channel)
+            if ((1 - image[at(x, y, channel)]) * 255 > kPaintedLevel) return true;
+        return false;
+    };
+    const int r = kCoverageReach, around = (2 * r + 1) * (2 * r + 1);
+    const auto paintedAround = [&](const std::vector<double>& image, int x, int y) {
+        int count = 0;
+        for (int v = y - r; v <= y + r; ++v)
+            for (int u = x - r; u <= x + r; ++u) count += painted(image, u, v);
+        return count;
+    };
+    // The raster's square against the other rendering's square where that
+    // one is painted throughout and closest in colour, at most a pixel
+    // away: edges inside the paint (between colours, a pattern's cells)
+    // may lie a pixel apart too.
+    const auto colourApart = [&](int x, int y) {
+        double closest = std::numeric_limits<double>::infinity();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (paintedAround(q, x + dx, y + dy) != around) continue;
+                double worst = 0;
+                for (int channel = 0; channel < 3; ++channel)
+                    worst = std::max(worst, std::abs(meanP[at(x, y, channel)] - meanQ[at(x + dx, y + dy, channel)]));
+                closest = std::min(closest, worst);
+            }
+        return closest * 255 > kCoverageColour;
+    };
+    // Sample points keep their squares, and those a pixel beside, inside the picture.
+    const int x0 = std::max(region.left, r + 1), x1 = std::min(region.right, w - r - 1);
+    const int y0 = std::max(region.top, r + 1), y1 = std::min(region.bottom, h - r - 1);
+    for (int y = y0; y < y1; y += kCoverageStep) {
+        for (int x = x0; x < x1; x += kCoverageStep) {
+            const int inRaster = paintedAround(p, x, y);
+            if (inRaster != 0 && inRaster != around) continue;
+            ++c.sampled;
+            const bool paint = inRaster == around;
+            c.painted += paint;
+            if (painted(q, x, y) == paint && !(paint && colourApart(x, y))) continue;
+            if (c.disagreeing++ == 0) {
+                c.firstX = x;
+                c.firstY = y;
+            }
+        }
+    }
+    return c;
 }
 
 }  // namespace gallery

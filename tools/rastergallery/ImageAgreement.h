@@ -33,4 +33,34 @@ inline constexpr int kAgreementTile = 32;
 
 Agreement compareRenderings(const Rgba& raster, const Rgba& rendered);
 
+// Where the two renderings paint, point by point. Sample points lie every
+// kCoverageStep pixels over a box of the picture; a point counts where the
+// raster's square reaching kCoverageReach pixels around it is painted
+// throughout or clear throughout (an anti-aliased edge otherwise, which the
+// two renderers place apart). Painted means more than kPaintedLevel of 255
+// off white in some channel, both pictures seen on white. A point agrees
+// when the other rendering paints its centre alike and, where painted, has
+// a square painted throughout at most a pixel away whose mean colour lies
+// within kCoverageColour of 255 of the raster square's in every channel:
+// edges inside the paint (between colours, a pattern's cells, a dash's
+// end) a pixel apart pass, a missing or wrongly coloured fill does not.
+struct Box {
+    int left, top, right, bottom;  // right and bottom excluded
+};
+
+struct Coverage {
+    bool comparable = false;  // same size
+    int sampled = 0;          // points that count
+    int painted = 0;          // of them, painted in the raster
+    int disagreeing = 0;
+    int firstX = -1, firstY = -1;  // the first disagreeing point
+};
+
+inline constexpr int kCoverageStep = 2;
+inline constexpr int kCoverageReach = 2;
+inline constexpr int kPaintedLevel = 24;
+inline constexpr int kCoverageColour = 48;
+
+Coverage compareCoverage(const Rgba& raster, const Rgba& rendered, const Box& region);
+
 }  // namespace gallery

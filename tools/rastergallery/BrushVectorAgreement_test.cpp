@@ -1,0 +1,361 @@
+// Brush compositions (zone colours inside zone colours, patterns whose cells
+// are brushes, chains of brushes over brushes, dashes, metal and radial
+// gradients, a surface chart's colour scale) drawn as PNG and as SVG: the
+// SVG, rendered by rsvg-convert, paints where the PNG paints and leaves
+// clear what it leaves clear, in about the same colours.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chartlib/chart/Axis.h"
+#include "chartlib/chart/XYChart.h"
+#include "chartlib/charttypes/SurfaceChart.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/surface/EffectCodes.h"
+#include "tools/chartgallery/GalleryPage.h"
+#include "tools/rastergallery/GalleryPng.h"
+#include "tools/rastergallery/ImageAgreement.h"
+#include "tools/textgallery/TextGalleryPage.h"
+
+namespace {
+
+constexpr uint32_t kClear = 0xFF000000u, kWhite = 0xFFFFFF;
+constexpr uint32_t kGreen = 0x00AA00, kRed = 0xCC3333, kNavy = 0x333399, kOrange = 0xEE8800, kTeal = 0x008080;
+// Bands of the nested zones, left to right.
+constexpr uint32_t kBands[] = {0xCC3333, 0x3366CC, 0xCC9900, 0x9933CC, 0x008080, 0xCC6600, 0x336633, 0x993366};
+
+// Bare surfaces are this size; charts choose their own.
+constexpr int kWidth = 240, kHeight = 120;
+
+struct Composition {
+    std::string name;
+    // Writes base.png and base.svg; false when either cannot be written.
+    std::function<bool(const std::string& base)> write;
+    gallery::Box sampled;
+    // Whether the PNG paints any of the sampled box: a composition meant
+    // to paint that paints nothing would agree with any SVG.
+    bool paints = true;
+};
+
+Composition onSurface(const std::string& name, std::function<void(pv::DrawAreaImpl&)> draw, bool paints = true)
+{
+    return {name,
+            [draw](const std::string& base) {
+                const std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> s(
+                    pv::createDrawArea(), [](pv::DrawAreaImpl* p) { p->destroy(); });
+                s->enableVectorOutput();
+                s->setSize(kWidth, kHeight, kWhite);
+                draw(*s);
+                return s->out((base + ".png").c_str()) && s->out((base + ".svg").c_str());
+            },
+            {0, 0, kWidth, kHeight}, paints};
+}
+
+Composition onChart(const std::string& name, std::function<pv::BaseChart*(pv::gallery::ChartKeeper&)> build,
+                    const gallery::Box& sampled)
+{
+    return {name,
+            [build](const std::string& base) {
+                pv::gallery::ChartKeeper keep(true);
+                pv::BaseChart* c = build(keep);
+                return c && c->makeChart((base + ".png").c_str()) && c->makeChart((base + ".svg").c_str());
+            },
+            sampled};
+}
+
+// An XY chart 220 x 120 whose plot area, x from 0 to 10 over 200 pixels
+// from (10, 10), has the background that background() makes; no axis,
+// label or grid line is drawn.
+constexpr gallery::Box kPlotArea = {10, 10, 210, 110};
+
+pv::BaseChart* plotBackground(pv::gallery::ChartKeeper& keep, const std::function<uint32_t(pv::XYChart&)>& background)
+{
+    pv::XYChart* c = keep(pv::createXYChart(220, 120, kWhite, kClear, 0));
+    c->setPlotArea(kPlotArea.left, kPlotArea.top, kPlotArea.right - kPlotArea.left, kPlotArea.bottom - kPlotArea.top,
+                   background(*c), 0xFFFFFFFFu, kClear, kClear, kClear);
+    for (pv::Axis* a : {c->xAxis(), c->yAxis()}) {
+        a->setLinearScale(0, 10);
+        a->setColors(kClear, kClear);
+    }
+    return c;
+}
+
+// Zone k splits at x = k between band k and zone k + 1; the innermost
+// zone's right side is green.
+Composition nestedZones(int depth)
+{
+    return onChart("zones_nested_" + std::to_string(depth),
+                   [depth](pv::gallery::ChartKeeper& keep) {
+                       return plotBackground(keep, [depth](pv::XYChart& c) {
+                           uint32_t zone = kGreen;
+                           for (int k = depth; k >= 1; --k) zone = c.xZoneColor(k, kBands[k - 1], zone);
+                           return zone;
+                       });
+                   },
+                   kPlotArea);
+}
+
+// Brightness brushes, each over the one before, down to a stripe pattern:
+// a chain of the given number of brushes.
+template <class Maker>
+uint32_t brightnessChain(Maker& on, int brushes)
+{
+    const uint32_t stripes[] = {kRed, kNavy};
+    uint32_t code = on.patternColor(stripes, 2, 1);
+    for (int i = 1; i < brushes; ++i) code = on.adjustBrightness(code, 0.95);
+    return code;
+}
+
+// One side of the zone is a chain of twenty brushes, twenty-one with the
+// zone: the pixels leave that side clear and paint the other, plain green.
+Composition deepAndShallowZone(bool deepLeft)
+{
+    return onChart(deepLeft ? "zone_deep_left" : "zone_deep_right",
+                   [deepLeft](pv::gallery::ChartKeeper& keep) {
+                       return plotBackground(keep, [deepLeft](pv::XYChart& c) {
+                           const uint32_t deep = brightnessChain(c, 20);
+                           return deepLeft ? c.xZoneColor(5, deep, kGreen) : c.xZoneColor(5, kGreen, deep);
+                       });
+                   },
+                   kPlotArea);
+}
+
+// A pattern of two columns whose cells are the brushes cells() makes.
+Composition patternOf(const std::string& cellKind, std::function<void(pv::DrawAreaImpl&, uint32_t cells[2])> cells)
+{
+    return onSurface("pattern_of_" + cellKind, [cells](pv::DrawAreaImpl& s) {
+        uint32_t tile[2];
+        cells(s, tile);
+        s.rect(20, 20, 219, 99, kClear, s.patternColor(tile, 2, 1));
+    });
+}
+
+Composition chainOf(int brushes)
+{
+    return onSurface("chain_" + std::to_string(brushes),
+                     [brushes](pv::DrawAreaImpl& s) {
+                         s.rect(20, 20, 219, 99, kClear, brightnessChain(s, brushes));
+                     },
+                     brushes <= 20);
+}
+
+// Twenty-five shapes side by side, each painted through a chain of twenty
+// brushes of its own over a linear, a radial or a pattern base.
+void sideBySideChains(pv::DrawAreaImpl& s)
+{
+    for (int k = 0; k < 25; ++k) {
+        const int x = 4 + 47 * (k % 5), y = 4 + 23 * (k / 5);
+        const uint32_t from = kBands[k % 8], to = kBands[(k + 3) % 8];
+        uint32_t code;
+        if (k % 3 == 0) {
+            code = s.linearGradientColor(x, y, x + 43, y, from, to);
+        } else if (k % 3 == 1) {
+            code = s.radialGradientColor(x + 22, y + 10, 30, 15, from, to);
+        } else {
+            const uint32_t cells[] = {from, from, to, to};
+            code = s.patternColor(cells, 4, 2, x, y);
+        }
+        for (int i = 1; i < 20; ++i) code = s.adjustBrightness(code, 0.97);
+        s.rect(x, y, x + 43, y + 20, kClear, code);
+    }
+}
+
+void dashLines(pv::DrawAreaImpl& s)
+{
+    const int patterns[] = {0x0505, 0x0A0A, 0x0F05, 0x0A050505};
+    for (int i = 0; i < 4; ++i) s.line(10, 15 + 25 * i, 229, 15 + 25 * i, s.dashLineColor(kBands[i], patterns[i]), 8);
+}
+
+void metalGradients(pv::DrawAreaImpl& s)
+{
+    s.rect(10, 10, 115, 109, kClear, pv::metalColor(0xFFEE44, 0) | 2u << 18);
+    s.rect(125, 10, 229, 109, kClear, pv::metalColor(0x6688CC, 90));
+}
+
+void radialGradients(pv::DrawAreaImpl& s)
+{
+    s.circle(60, 60, 50, 50, kClear, s.radialGradientColor(50, 50, 60, 60, kOrange, kNavy));
+    s.rect(125, 10, 229, 109, kClear, s.radialGradientColor(177, 60, 25, 20, kTeal, kRed, true));
+}
+
+// A surface chart's colour scale: the surface and the colour axis beside it.
+pv::BaseChart* surfaceScale(pv::gallery::ChartKeeper& keep)
+{
+    std::vector<double> x, y, z;
+    for (int i = 0; i < 12; ++i) x.push_back(i - 5.5);
+    y = x;
+    for (double v : y)
+        for (double u : x) z.push_back(u * u - v * v);
+    pv::SurfaceChart* c = keep(pv::createSurfaceChart(320, 240, kWhite, kClear, 0));
+    c->setPlotRegion(140, 120, 160, 160, 100);
+    c->setData({static_cast<int>(x.size()), x.data()}, {static_cast<int>(y.size()), y.data()},
+               {static_cast<int>(z.size()), z.data()});
+    c->setColorAxis(290, 120, 5, 180, 6);
+    return c;
+}
+
+std::vector<Composition> compositions()
+{
+    std::vector<Composition> all;
+    for (int depth = 1; depth <= 8; ++depth) all.push_back(nestedZones(depth));
+    all.push_back(deepAndShallowZone(true));
+    all.push_back(deepAndShallowZone(false));
+    all.push_back(patternOf("patterns", [](pv::DrawAreaImpl& s, uint32_t cells[2]) {
+        const uint32_t reds[] = {kRed, 0x993333, 0x993333, kRed}, blues[] = {kNavy, 0x3366CC, 0x3366CC, kNavy};
+        cells[0] = s.patternColor(reds, 4, 2);
+        cells[1] = s.patternColor(blues, 4, 2);
+    }));
+    all.push_back(patternOf("gradients", [](pv::DrawAreaImpl& s, uint32_t cells[2]) {
+        cells[0] = s.linearGradientColor(20, 0, 219, 0, kRed, kNavy);
+        cells[1] = s.linearGradientColor(0, 20, 0, 99, kOrange, kTeal);
+    }));
+    all.push_back(patternOf("brightness", [](pv::DrawAreaImpl& s, uint32_t cells[2]) {
+        cells[0] = s.adjustBrightness(s.linearGradientColor(20, 0, 219, 0, kRed, kNavy), 0.7);
+        const uint32_t stripes[] = {kOrange, kTeal};
+        cells[1] = s.adjustBrightness(s.patternColor(stripes, 2, 1), 0.8);
+    }));
+    for (int brushes : {19, 20, 21}) all.push_back(chainOf(brushes));
+    all.push_back(onSurface("chains_side_by_side", sideBySideChains));
+    all.push_back(onSurface("dash_lines", dashLines));
+    all.push_back(onSurface("metal_gradients", metalGradients));
+    all.push_back(onSurface("radial_gradients", radialGradients));
+    all.push_back(onChart("surface_colour_scale", surfaceScale, {0, 0, 320, 240}));
+    return all;
+}
+
+// The comparison itself, on pictures made here: a fill missing, added or
+// 50 levels off in a channel disagrees at every sample point it covers; the
+// same fill a pixel apart, an edge between two colours a pixel apart,
+// one-pixel stripes shifted by one or a colour 40 levels off agree
+// everywhere; an edge between two colours two pixels apart disagrees where
+// the squares meet it.
+TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
+{
+    constexpr int kW = 40, kH = 20;
+    using Fill = std::pair<gallery::Box, uint32_t>;
+    const auto picture = [](const std::vector<Fill>& fills) {
+        gallery::Rgba image{kW, kH, std::vector<uint8_t>(kW * kH * 4, 255)};
+        for (const auto& [box, colour] : fills)
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x)
+                    for (int channel = 0; channel < 3; ++channel)
+                        image.bytes[(y * kW + x) * 4 + channel] = static_cast<uint8_t>(colour >> (16 - 8 * channel));
+        return image;
+    };
+    const gallery::Box block = {10, 5, 30, 15};
+    // Black left of column x, yellow from it, over the block; black above
+    // row y, yellow from it, over a taller box (rows 2-17). A square that
+    // meets such an edge a pixel off is a fifth off in colour (51 levels).
+    constexpr uint32_t kBlack = 0x000000, kYellow = 0xFFFF00;
+    const auto columns = [&](int x) {
+        return std::vector<Fill>{{{block.left, block.top, x, block.bottom}, kBlack},
+                                 {{x, block.top, block.right, block.bottom}, kYellow}};
+    };
+    const auto rows = [&](int y) {
+        return std::vector<Fill>{{{block.left, 2, block.right, y}, kBlack},
+                                 {{block.left, y, block.right, 18}, kYellow}};
+    };
+    std::vector<Fill> stripes, shiftedStripes;
+    for (int x = block.left; x < block.right; ++x) {
+        stripes.push_back({{x, block.top, x + 1, block.bottom}, x % 2 ? kRed : kNavy});
+        shiftedStripes.push_back({{x, block.top, x + 1, block.bottom}, x % 2 ? kNavy : kRed});
+    }
+    // Sample points every two pixels from (3, 3): on the block, 8 x 3 of
+    // them (x 13-27, y 7-11) see only the block around them and 10 x 5 lie
+    // on it. Against the edge at column 20 or row 10, two pixels off, the
+    // columns 19 and 21 (and 17 where the edge moved left) or the rows 9
+    // and 11 (and 7 where it moved up), of 8 columns, disagree.
+    const struct {
+        const char* name;
+        std::vector<Fill> raster, rendered;
+        int disagreeing;
+    } cases[] = {
+        {"alike", {{block, kRed}}, {{block, kRed}}, 0},
+        {"painted to the picture's edges", {{{0, 0, kW, kH}, kRed}}, {{{0, 0, kW, kH}, kRed}}, 0},
+        {"a pixel apart", {{block, kRed}}, {{{11, 6, 31, 16}, kRed}}, 0},
+        {"colours' edge a pixel right", columns(20), columns(21), 0},
+        {"colours' edge a pixel left", columns(20), columns(19), 0},
+        {"colours' edge a pixel down", rows(10), rows(11), 0},
+        {"colours' edge a pixel up", rows(10), rows(9), 0},
+        {"colours' edge two pixels right", columns(20), columns(22), 2 * 3},
+        {"colours' edge two pixels left", columns(20), columns(18), 3 * 3},
+        {"colours' edge two pixels down", rows(10), rows(12), 8 * 2},
+        {"colours' edge two pixels up", rows(10), rows(8), 8 * 3},
+        {"stripes shifted by one", stripes, shiftedStripes, 0},
+        {"40 levels darker", {{block, kRed}}, {{block, kRed - 0x282828}}, 0},
+        {"40 levels lighter", {{block, kRed}}, {{block, kRed + 0x282828}}, 0},
+        {"missing", {{block, kRed}}, {}, 24},
+        {"missing, off white in red alone", {{block, 0x33FFFF}}, {}, 24},
+        {"missing, off white in blue alone", {{block, 0xFFFF33}}, {}, 24},
+        {"50 levels darker", {{block, kRed}}, {{block, kRed - 0x323232}}, 24},
+        {"50 levels lighter", {{block, kRed}}, {{block, kRed + 0x323232}}, 24},
+        {"50 levels off in red alone", {{block, kRed}}, {{block, kRed - 0x320000}}, 24},
+        {"in another colour", {{block, kRed}}, {{block, kNavy}}, 24},
+        {"added", {}, {{block, kRed}}, 50},
+    };
+    for (const auto& c : cases) {
+        const gallery::Coverage a = gallery::compareCoverage(picture(c.raster), picture(c.rendered), {0, 0, kW, kH});
+        EXPECT_TRUE(a.comparable) << c.name;
+        EXPECT_EQ(a.disagreeing, c.disagreeing) << c.name;
+    }
+    // Every point whose square, and the squares a pixel beside it, lie
+    // inside the picture counts: x 3-35 and y 3-15.
+    const std::vector<Fill> whole = {{{0, 0, kW, kH}, kRed}};
+    EXPECT_EQ(gallery::compareCoverage(picture(whole), picture(whole), {0, 0, kW, kH}).sampled, 17 * 7);
+    const gallery::Coverage missing = gallery::compareCoverage(picture({{block, kRed}}), picture({}), {0, 0, kW, kH});
+    EXPECT_EQ(missing.firstX, 13);
+    EXPECT_EQ(missing.firstY, 7);
+    const gallery::Rgba shorter{kW, kH - 1, std::vector<uint8_t>(kW * (kH - 1) * 4, 255)};
+    EXPECT_FALSE(gallery::compareCoverage(picture({}), shorter, {0, 0, kW, kH}).comparable);
+}
+
+// At most this share of a composition's sample points may disagree: room
+// for a seam or an edge the renderers place two pixels apart, where a
+// missing fill or zone band disagrees over hundreds of points.
+constexpr double kDisagreeingShare = 0.005;
+
+TEST(BrushVectorAgreement, TheSvgOfEachBrushCompositionPaintsWhereItsPngPaints)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert"))
+        GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin): the SVG of each brush "
+                        "composition cannot be rendered to set beside its PNG";
+    gallery::pinGalleryFonts();
+    const std::string folder = PV_BRUSH_OUT;
+    ASSERT_TRUE(gallery::runQuiet("rm -rf '" + folder + "' && mkdir -p '" + folder + "'"));
+    std::printf("%-24s %8s %8s %11s   first at\n", "composition", "sampled", "painted", "disagreeing");
+    for (const Composition& c : compositions()) {
+        SCOPED_TRACE(c.name);
+        const std::string base = folder + "/" + c.name;
+        gallery::Rgba raster, rendered;
+        if (!c.write(base) || !gallery::readPng(base + ".png", raster)) {
+            ADD_FAILURE() << "not written";
+            continue;
+        }
+        if (!gallery::runQuiet("rsvg-convert -w " + std::to_string(raster.width) + " -h " +
+                               std::to_string(raster.height) + " -b white -o '" + base + ".svg.png' '" + base +
+                               ".svg'") ||
+            !gallery::readPng(base + ".svg.png", rendered)) {
+            ADD_FAILURE() << "rsvg-convert cannot render " << base << ".svg";
+            continue;
+        }
+        const gallery::Coverage a = gallery::compareCoverage(raster, rendered, c.sampled);
+        ASSERT_TRUE(a.comparable);
+        std::printf("%-24s %8d %8d %11d   %d,%d\n", c.name.c_str(), a.sampled, a.painted, a.disagreeing, a.firstX,
+                    a.firstY);
+        const int area = (c.sampled.right - c.sampled.left) * (c.sampled.bottom - c.sampled.top);
+        // Most of the box is away from edges.
+        EXPECT_GE(a.sampled, area / (gallery::kCoverageStep * gallery::kCoverageStep) / 2);
+        EXPECT_EQ(a.painted > 0, c.paints);
+        EXPECT_LE(a.disagreeing, a.sampled * kDisagreeingShare)
+            << "first at " << a.firstX << "," << a.firstY << ": look at " << base << ".png beside " << base
+            << ".svg.png";
+    }
+}
+
+}  // namespace
