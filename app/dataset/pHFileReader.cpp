@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dataset/ImportMessages.h"
+#include "app/dataset/QuotedCells.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
@@ -75,6 +76,18 @@ bool CutAtCommas(std::string_view line, std::vector<std::string_view>& cells) {
   return true;
 }
 
+// Whether the line's first cell holds a digit, a colon and a digit: a time of
+// day, written in some way the data lines' test does not take.
+bool FirstCellHoldsATime(std::string_view line) {
+  std::string first;
+  QuotedCells(line).Next(first);
+  auto digit = [&first](size_t i) { return first[i] >= '0' && first[i] <= '9'; };
+  for (size_t i = 1; i + 1 < first.size(); ++i) {
+    if (first[i] == ':' && digit(i - 1) && digit(i + 1)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The working state of one import and what each line kind does. A damaged
@@ -120,6 +133,8 @@ struct pHFileReader::Import {
   void Stop(const std::string& message);
   // Reports the line as skipped.
   void Skip(const std::string& kind, const std::string& message);
+  // Reports the line as skipped for want of a time that dates it.
+  void SkipUnreadTime();
 };
 
 pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pHDataset>& ds) {
@@ -176,6 +191,10 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
 bool pHFileReader::Import::Dispatch(LineKind kind) {
   switch (kind) {
     case LineKind::Other:
+      // A time of day that no data line takes would lose the line's values
+      // without a word; any other line no kind takes is no one's concern.
+      if (sawHeader && FirstCellHoldsATime(reader.Data)) SkipUnreadTime();
+      break;
     case LineKind::Empty: break;
     case LineKind::Header: return Header();
     case LineKind::StartDate: StartDateLine(); break;
@@ -264,6 +283,10 @@ void pHFileReader::Import::Skip(const std::string& kind, const std::string& mess
   messages.Report(kind, message + fw::Str(lineNumber) + fw::EndOfLine() + "Ignore");
 }
 
+void pHFileReader::Import::SkipUnreadTime() {
+  Skip("data line with a time that cannot be read", "pHReader: data line with a time that cannot be read at line:");
+}
+
 // A line that came with its line end is whole, with or without the closing
 // comma the logger writes (a spreadsheet saves the lines without it). Only
 // the file's last line, without its line end and without that comma, may be
@@ -331,7 +354,7 @@ void pHFileReader::Import::DataLine() {
   // guess: it is skipped, as a damaged line is.
   const int64_t clock = ClockSeconds(cells[0]);
   if (clock < 0) {
-    Skip("data line with a time that cannot be read", "pHReader: data line with a time that cannot be read at line:");
+    SkipUnreadTime();
     return;
   }
   if (values > 0) ++linesTaken;

@@ -7,17 +7,18 @@
 // and calibration lines of the two probes (per-probe "Probe 1 Slope:" lines
 // and version-1 lines without a probe number). The import makes one typed
 // series per header column 1 to 10 and adds the probes "pH1" and "pH2" at the
-// end of the file. A data line stores its values in column order, whether or
+// end of the file. A cell that a spreadsheet quoted keeps its commas (see
+// QuotedCells). A data line stores its values in column order, whether or
 // not it (or the header) ends with the logger's closing comma: a line as
 // wide as the header is whole, its empty cells empty values. Repeated
 // header lines and damaged lines (data lines that do not fit the header or
 // leave a series without its value, a last line cut before its line end,
-// short version-1 calibration lines) are reported and skipped, so every
-// sound line of a damaged file still comes in, with a value for every
-// series; the first message of each kind is shown, all of them go to the
-// application's log (see ImportMessages). A file without a header line holds
-// no logger data, and one from which no data line came in holds none either,
-// which the user is told.
+// lines below the header whose time of day cannot be read, short version-1
+// calibration lines) are reported and skipped, so every sound line of a
+// damaged file still comes in, with a value for every series; the first
+// message of each kind is shown, all of them go to the application's log (see
+// ImportMessages). A file without a header line holds no logger data, and one
+// from which no data line came in holds none either, which the user is told.
 
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +67,8 @@ class pHFileReader {
   // The kind code of the line (a LineKind value). fields belongs to the
   // caller, holds at least one element, and carries over from line to line:
   // a recognised line rewrites it in its own shape, other lines leave it.
+  // The kinds are told by the line without its quotes; a data or header
+  // line's fields are its cells, quoted ones kept whole.
   int32_t ParseLine(const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields);
 
  private:

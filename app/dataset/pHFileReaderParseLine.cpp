@@ -1,8 +1,11 @@
 // pHFileReader::ParseLine: the logger file's line kinds and their fields.
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/dataset/ImportMessages.h"
+#include "app/dataset/QuotedCells.h"
 #include "app/dataset/pHFileReader.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/Text.h"
@@ -15,7 +18,7 @@ namespace {
 
 // What a recognised line leaves in the field array.
 enum class FieldShape {
-  CommaCells,      // the line split at every ","
+  CommaCells,      // the line's cells, quoted ones kept whole (see QuotedCells)
   LabelValue,      // element 0 only: the line without the label, trimmed
   ColonCells,      // ":" read as ",", then comma cells
   DateParts,       // year, month, day of the "#" date
@@ -72,11 +75,37 @@ void StoreCommaCells(std::string_view text, fw::Array<std::string>& fields) {
   }
 }
 
+// Copies the cells of a line that holds quotes into fields, reusing its
+// elements.
+void StoreQuotedCells(std::string_view line, fw::Array<std::string>& fields) {
+  std::vector<std::string>& out = fields.Items();
+  QuotedCells cells(line);
+  size_t n = 0;
+  for (std::string cell; cells.Next(cell); ++n) {
+    if (n == out.size()) out.emplace_back();
+    out[n].swap(cell);
+    fw::YieldToNextThread();
+  }
+  out.resize(n);
+}
+
+// The cells of a line as it was read: a spreadsheet quotes a cell that holds
+// a comma, and the comma is the cell's own.
+void StoreCells(std::string_view line, fw::Array<std::string>& fields) {
+  if (line.find('"') == std::string_view::npos) {
+    StoreCommaCells(line, fields);
+  } else {
+    StoreQuotedCells(line, fields);
+  }
+}
+
+// `line` is the line without its quotes, which the patterns see; `read` the
+// line as it was read, which the cells are cut from.
 void StoreFields(const LineTest& test, fw::RegEx& re, const fw::RegExMatch& match, const std::string& line,
-                 fw::Array<std::string>& fields) {
+                 const std::string& read, fw::Array<std::string>& fields) {
   switch (test.shape) {
     case FieldShape::CommaCells:
-      StoreCommaCells(line, fields);
+      StoreCells(read, fields);
       break;
     case FieldShape::ColonCells:
       StoreCommaCells(fw::ReplaceAll(line, ":", ","), fields);
@@ -105,14 +134,14 @@ void StoreFields(const LineTest& test, fw::RegEx& re, const fw::RegExMatch& matc
 
 // One line test: true when the line is of the test's kind, fields then filled.
 // Its message goes through the running import, if there is one.
-bool RunTest(const LineTest& test, const std::string& line, int64_t lineNumber, fw::Array<std::string>& fields,
-             ImportMessages* messages) {
+bool RunTest(const LineTest& test, const std::string& line, const std::string& read, int64_t lineNumber,
+             fw::Array<std::string>& fields, ImportMessages* messages) {
   try {
     fw::RegEx re;
     re.SearchPattern = test.pattern;
     const fw::Ref<fw::RegExMatch> match = re.Search(line);
     if (match == nullptr) return false;
-    StoreFields(test, re, *match, line, fields);
+    StoreFields(test, re, *match, line, read, fields);
     return true;
   } catch (const fw::RegExException& e) {
     const std::string text = test.messagePrefix + e.Message + "  at line:" + fw::Str(lineNumber);
@@ -211,11 +240,11 @@ int32_t pHFileReader::ParseLine(const std::string& line, int64_t lineNumber, fw:
   const std::string& unquoted = quoted ? withoutQuotes : line;
   if (unquoted.find_first_not_of(" \t") == std::string::npos) return static_cast<int32_t>(LineKind::Empty);
   if (StartsWithClockTime(unquoted)) {
-    StoreCommaCells(unquoted, fields);
+    StoreCells(line, fields);
     return static_cast<int32_t>(LineKind::Data);
   }
   for (const LineTest& test : kLineTests) {
-    if (RunTest(test, unquoted, lineNumber, fields, messages_)) return static_cast<int32_t>(test.kind);
+    if (RunTest(test, unquoted, line, lineNumber, fields, messages_)) return static_cast<int32_t>(test.kind);
   }
   return static_cast<int32_t>(LineKind::Other);
 }

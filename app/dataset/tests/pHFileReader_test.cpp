@@ -176,6 +176,7 @@ TEST_F(LoggerImport, DataLinesStoreTheirValuesWithOrWithoutTheClosingComma) {
        {"pHReader: incomplete data line at line:4\nIgnore"}},
       {"last line a time alone, without its line end", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01", first,
        {"pHReader: incomplete data line at line:4\nIgnore"}},
+      {"last line a time and its comma, without its line end", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,", first, {}},
       {"an empty last value before the comma", "Time,a,b,c\n10:00:00,1,2,3\n10:00:01,4,5,,\n",
        {{"10:00:00", {"1", "2", "3"}}, {"10:00:01", {"4", "5", ""}}}, {}},
       {"times alone store nothing", "Time,a,b,c\n09:00:00\n09:00:01,\n10:00:00,1,2,3\n", first, {}},
@@ -317,10 +318,11 @@ TEST_F(LoggerImport, TwelveHourClockTimesAreTheirHourOfTheDay) {
                    "2010-11-01 13:00:01", "2010-11-01 13:30:00", "2010-11-01 23:59:59", "2010-11-02 00:00:00"}));
 }
 
-// Systems write the marker after a no-break, narrow no-break or thin space,
-// or after none, and as "a.m." in some languages: each is the hour it names.
+// Systems write the marker after a blank, a tab, a no-break, narrow no-break
+// or thin space, after several of them or after none, and as "a.m." in some
+// languages: each is the hour it names.
 TEST_F(LoggerImport, TwelveHourMarkersInEveryWrittenFormAreTheirHour) {
-  const char* spaces[] = {"", " ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"};
+  const char* spaces[] = {"", " ", "\t", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89", "  ", " \xC2\xA0"};
   struct Markers { const char* am; const char* pm; };
   const Markers markers[] = {{"AM", "PM"}, {"am", "pm"}, {"a.m.", "p.m."}, {"A.M.", "P.M."}, {"Am", "pM"}};
   const Texts dates{"2010-11-01 00:00:00", "2010-11-01 09:00:00", "2010-11-01 12:00:00", "2010-11-01 13:00:00",
@@ -377,7 +379,10 @@ TEST_F(LoggerImport, AFileFromWhichNoDataLineIsTakenSaysSo) {
   struct Case { const char* name; const char* text; Texts boxes; };
   const Case cases[] = {
       {"a header alone", "Time,a,b,c\n", {none}},
-      {"times of another shape", "Time,a,b,c\n10.00.01,1,2,3\n2010-11-01 10:00:02,1,2,3\n", {none}},
+      {"times of another shape", "Time,a,b,c\n10.00.01,1,2,3\n2010-11-01 10:00:02,1,2,3\n",
+       {"pHReader: data line with a time that cannot be read at line:3\nIgnore", none}},
+      {"every time refused", "Time,a\n1:00:00 PX,1\n",
+       {"pHReader: data line with a time that cannot be read at line:2\nIgnore", none}},
       {"times alone", "Time,a,b,c\n10:00:00\n10:00:01,\n", {none}},
       {"times alone under two columns", "Time,a,b\n10:00:00\n10:00:01,\n", {none}},
       {"every data line damaged", "Time,a,b,c\n10:00:00,1,2\n10:00:01,1\n",
@@ -399,13 +404,107 @@ TEST_F(LoggerImport, AFileFromWhichNoDataLineIsTakenSaysSo) {
 TEST_F(LoggerImport, QuotedAndPlainDataLinesReadAlike) {
   fw::Ref<pHDataset> ds = Import(
       "Time,a,b\n#2010-11-01#\n23:00:00,1,2,\n\"23:30:00\",\"3\",\"4\",\n01:00:00,5,6,\n"
-      "\"02:00:00,7\",8,\n03:00:00,9,1\"0,\n04:00:00,x,y,\n");
+      "\"02:00:00\",7,\"8\",\n03:00:00,9,1\"0,\n04:00:00,x,y,\n");
   EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1", "3", "5", "7", "9", "x"}));
   EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "4", "6", "8", "10", "y"}));
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
             (Texts{"2010-11-01 23:00:00", "2010-11-01 23:30:00", "2010-11-02 01:00:00", "2010-11-02 02:00:00",
                    "2010-11-02 03:00:00", "2010-11-02 04:00:00"}));
   EXPECT_TRUE(boxes_.Texts.empty());
+}
+
+// A spreadsheet quotes a cell that holds a comma: the cell runs to its
+// closing quote and keeps its commas, and every later cell stays in its
+// column, whether the line's last columns are empty or its empty cells reach
+// past the header.
+TEST_F(LoggerImport, QuotedCellsHoldingCommasStayInTheirColumn) {
+  const Texts quoted{"ok", "ok, probe 1", "ok, probe 1, rinsed", "7,5, 8,2, 9"};
+  for (size_t commas = 0; commas < quoted.size(); ++commas) {
+    for (size_t empty = 0; empty <= 3; ++empty) {
+      for (const bool middle : {false, true}) {
+        for (const bool pastHeader : {false, true}) {
+          const std::string name = std::to_string(commas) + " commas, " + std::to_string(empty) + " empty cells " +
+                                   (pastHeader ? "past the header" : "within it") + (middle ? ", middle" : ", last");
+          const std::string cell = "\"" + quoted[commas] + "\"";
+          const std::string ends(empty, ',');
+          std::string header = "Time,a,b,c";
+          for (size_t k = 0; k < (pastHeader ? 0 : empty); ++k) header += ",e" + std::to_string(k);
+          boxes_.Texts.clear();
+          const fw::Ref<pHDataset> ds = Import("#2010-11-01#\r\n" + header + "\r\n10:00:00,1," +
+                                               (middle ? cell + ",3" : "2," + cell) + ends + "\r\n10:00:01,4,5,6" +
+                                               ends + "\r\n");
+          EXPECT_TRUE(boxes_.Texts.empty()) << name;
+          std::vector<Texts> values{{"1", "4"}, {"2", "5"}, {"3", "6"}};
+          values[middle ? 1 : 2][0] = quoted[commas];
+          if (!pastHeader) values.resize(3 + empty, Texts{"", ""});
+          ASSERT_EQ(ds->GetNumRecordAdapters(), static_cast<int32_t>(values.size())) << name;
+          for (size_t s = 0; s < values.size(); ++s) {
+            const fw::Ref<pHRecordAdapter> series = ds->GetRecordAdapter(static_cast<int32_t>(s));
+            EXPECT_EQ(Values(series), values[s]) << name << " " << s;
+            EXPECT_EQ(Dates(series), (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:01"})) << name << " " << s;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Inside quotes two quotes are one; a number written with a decimal comma
+// stays the text it is, as every value that is not a plain number does;
+// header names are cells too. A quoted time is read, or refused, by what
+// its cell holds.
+TEST_F(LoggerImport, QuotedCellsReadAsTheSpreadsheetWroteThem) {
+  struct Case { const char* name; const char* text; Texts names; std::vector<Texts> values; Texts dates, boxes; };
+  const Texts ten{"2010-11-01 10:00:00"};
+  const Case cases[] = {
+      {"decimal commas", "Time,a,b,c,d\n10:00:00,\"7,5\",\"8,2\",,\n", {"a", "b", "c", "d"},
+       {{"7,5"}, {"8,2"}, {""}, {""}}, ten, {}},
+      {"doubled quotes", "Time,a,b,c,d\n10:00:00,\"say \"\"hi\"\"\",\"\"\"\",\"\",\"a\"\",\"\"b\"\n",
+       {"a", "b", "c", "d"}, {{"say \"hi\""}, {"\""}, {""}, {"a\",\"b"}}, ten, {}},
+      {"header names holding commas", "\"Time\",\"T, C\",\"pH, probe 1\",\n10:00:00,1,2,\n", {"T, C", "pH, probe 1"},
+       {{"1"}, {"2"}}, ten, {}},
+      {"a quoted 12-hour time", "Time,a\n\"1:30:00 PM\",\"1,5\"\n", {"a"}, {{"1,5"}}, {"2010-11-01 13:30:00"}, {}},
+      {"a quoted time holding a comma", "Time,a,b,c\n\"1:30:00,5 PM\",1,2,3,\n10:00:00,4,5,6\n", {"a", "b", "c"},
+       {{"4"}, {"5"}, {"6"}}, ten, {"pHReader: data line with a time that cannot be read at line:3\nIgnore"}},
+  };
+  for (const Case& c : cases) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import(std::string("#2010-11-01#\n") + c.text);
+    EXPECT_EQ(boxes_.Texts, c.boxes) << c.name;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), static_cast<int32_t>(c.names.size())) << c.name;
+    for (size_t s = 0; s < c.names.size(); ++s) {
+      const fw::Ref<pHRecordAdapter> series = ds->GetRecordAdapter(static_cast<int32_t>(s));
+      EXPECT_EQ(series->GetLongName(), c.names[s]) << c.name;
+      EXPECT_EQ(Values(series), c.values[s]) << c.name << " " << s;
+      EXPECT_EQ(Dates(series), c.dates) << c.name << " " << s;
+    }
+  }
+}
+
+// Below the header, a line whose first cell holds a time of day written in a
+// way the reader does not take is reported and skipped, as a time cell that
+// cannot be read is; lines that no kind takes and that hold no time stay
+// silent, and so does a line before the header.
+TEST_F(LoggerImport, LinesBelowTheHeaderWithATimeNotReadAreReported) {
+  const Texts forms{"9:30 AM", "13:30", "2010-11-01 09:30:00", "11/1/2010 9:30:00 AM", " 9:30:00 AM",
+                    "\" 9:30:00 AM \"", "PM 1:30:00", "30:30:00", "1:30:60 PM"};
+  std::string text = "#2010-11-01#\n9:30 AM,0\nTime,a\n10:00:00,1\n";
+  Texts values{"1"}, logged;
+  for (size_t i = 0; i < forms.size(); ++i) {
+    text += forms[i] + ",x\n10:00:00," + std::to_string(i + 2) + "\n";
+    values.push_back(std::to_string(i + 2));
+    logged.push_back("logger_import_test.txt: pHReader: data line with a time that cannot be read at line:" +
+                     std::to_string(2 * i + 5) + " Ignore");
+  }
+  text += "note: end of export\ndamaged\n\"a note, 1 of 2\",x\n";
+  const fw::Ref<pHDataset> ds = Import(text);
+  EXPECT_EQ(log_.Lines(), logged);
+  EXPECT_EQ(boxes_.Texts,
+            (Texts{"pHReader: data line with a time that cannot be read at line:5\nIgnore",
+                   "pHReader: more lines of these kinds, written to the log only:\ndata line with a time that cannot "
+                   "be read: " + std::to_string(forms.size() - 1)}));
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 1);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(0)), values);
 }
 
 // Longer lines are cut sixteen bytes at a time: commas and quotes on and
