@@ -5,7 +5,7 @@ namespace marvist {
 bool QuotedCells::Next(std::string& cell) {
   if (at_ > line_.size()) return false;
   cell.clear();
-  if (!unclosed_ && at_ < line_.size() && line_[at_] == '"' && !QuotedText(cell)) {
+  if (!unclosed_ && line_.substr(at_).starts_with('"') && !QuotedText(cell)) {
     unclosed_ = true;
     cell.clear();
   }
@@ -23,7 +23,7 @@ bool QuotedCells::QuotedText(std::string& cell) {
     const size_t quote = line_.find('"', from);
     if (quote == std::string_view::npos) return false;
     cell.append(line_.substr(from, quote - from));
-    if (quote + 1 < line_.size() && line_[quote + 1] == '"') {
+    if (line_.substr(quote + 1).starts_with('"')) {
       cell.push_back('"');
       from = quote + 2;
       continue;
