@@ -2,6 +2,7 @@
 
 #include "app/dataset/pHFileReader.h"
 #include "framework/core/MsgBox.h"
+#include "framework/core/Yield.h"
 
 namespace marvist {
 namespace {
@@ -87,6 +88,21 @@ TEST(ParseLine, FieldsCarryOverFromLineToLine) {
   reader.ParseLine("Probe 2 Offset: 5", 3, fields);
   EXPECT_EQ(fields.Items(), (Fields{"5", "a", "b", "c", "d"}));
   EXPECT_FALSE(reader.IsEOF());
+}
+
+// The cells are copied one at a time, each a turn for the window's other
+// work: a line of a million cells does not hold the window still.
+TEST(ParseLine, CopyingCellsYieldsOncePerCell) {
+  int yields = 0;
+  const fw::YieldHook previous = fw::SetYieldHook([&yields] { ++yields; });
+  pHFileReader reader;
+  fw::Array<std::string> fields{"", ""};
+  for (const std::string line : {"10:00:00,1,2,3", "\"10:00:00\",\"1,5\",2,3", "Time,\"a, b\",c,d"}) {
+    yields = 0;
+    reader.ParseLine(line, 1, fields);
+    EXPECT_EQ(yields, 4) << line;
+  }
+  fw::SetYieldHook(previous);
 }
 
 TEST(ParseLine, HugeAndBinaryLinesClassifyWithoutHarm) {

@@ -483,8 +483,9 @@ TEST_F(LoggerImport, QuotedCellsReadAsTheSpreadsheetWroteThem) {
 
 // Below the header, a line whose first cell holds a time of day written in a
 // way the reader does not take is reported and skipped, as a time cell that
-// cannot be read is; lines that no kind takes and that hold no time stay
-// silent, and so does a line before the header.
+// cannot be read is, and so is a last line cut inside its time; lines that no
+// kind takes and that hold no time stay silent, and so does a line before the
+// header.
 TEST_F(LoggerImport, LinesBelowTheHeaderWithATimeNotReadAreReported) {
   const Texts forms{"9:30 AM", "13:30", "2010-11-01 09:30:00", "11/1/2010 9:30:00 AM", " 9:30:00 AM",
                     "\" 9:30:00 AM \"", "PM 1:30:00", "30:30:00", "1:30:60 PM"};
@@ -496,13 +497,15 @@ TEST_F(LoggerImport, LinesBelowTheHeaderWithATimeNotReadAreReported) {
     logged.push_back("logger_import_test.txt: pHReader: data line with a time that cannot be read at line:" +
                      std::to_string(2 * i + 5) + " Ignore");
   }
-  text += "note: end of export\ndamaged\n\"a note, 1 of 2\",x\n";
+  text += "note: end of export\ndamaged\nstatus:ok\n\"a note, 1 of 2\",x\n10:0";
+  logged.push_back("logger_import_test.txt: pHReader: data line with a time that cannot be read at line:" +
+                   std::to_string(2 * forms.size() + 9) + " Ignore");
   const fw::Ref<pHDataset> ds = Import(text);
   EXPECT_EQ(log_.Lines(), logged);
   EXPECT_EQ(boxes_.Texts,
             (Texts{"pHReader: data line with a time that cannot be read at line:5\nIgnore",
                    "pHReader: more lines of these kinds, written to the log only:\ndata line with a time that cannot "
-                   "be read: " + std::to_string(forms.size() - 1)}));
+                   "be read: " + std::to_string(forms.size())}));
   ASSERT_EQ(ds->GetNumRecordAdapters(), 1);
   EXPECT_EQ(Values(ds->GetRecordAdapter(0)), values);
 }
