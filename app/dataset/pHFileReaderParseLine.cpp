@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/dataset/ImportMessages.h"
@@ -75,18 +76,15 @@ void StoreCommaCells(std::string_view text, fw::Array<std::string>& fields) {
   }
 }
 
-// Copies the cells of a line that holds quotes into fields, reusing its
-// elements.
+// Puts the cells of a line that holds quotes into fields.
 void StoreQuotedCells(std::string_view line, fw::Array<std::string>& fields) {
-  std::vector<std::string>& out = fields.Items();
-  QuotedCells cells(line);
-  size_t n = 0;
-  for (std::string cell; cells.Next(cell); ++n) {
-    if (n == out.size()) out.emplace_back();
-    out[n].swap(cell);
+  std::vector<std::string> cells;
+  QuotedCells cut(line);
+  for (std::string cell; cut.Next(cell);) {
+    cells.push_back(std::move(cell));
     fw::YieldToNextThread();
   }
-  out.resize(n);
+  fields.Items() = std::move(cells);
 }
 
 // The cells of a line as it was read: a spreadsheet quotes a cell that holds
