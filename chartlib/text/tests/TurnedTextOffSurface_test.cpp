@@ -5,6 +5,7 @@
 // a surface with vector output, which still turns the whole layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -90,6 +91,39 @@ TEST(TurnedTextOffSurfaceTest, PaintsTheCellsOfTheWholeLayer) {
         EXPECT_EQ(test::pixelChecksum(shown), t.expected) << t.name;
         whole.resolvePixels();
         EXPECT_EQ(firstDifference(shown, whole), "") << t.name;
+    }
+}
+
+// A surface that notes the largest layer a text asks it for.
+class LayerNotingSurface : public DrawAreaImpl {
+public:
+    long long largestLayer = 0;
+    DrawArea* createSubArea(int width, int height) override {
+        largestLayer = std::max(largestLayer, static_cast<long long>(width) * height);
+        return DrawAreaImpl::createSubArea(width, height);
+    }
+};
+
+// Meter labels of hundreds of points, turned, of which a part lands on the
+// surface: the layer they are drawn through is no larger than the surface.
+TEST(TurnedTextOffSurfaceTest, DrawsThroughNoLayerLargerThanTheSurface) {
+    struct LargeLabel {
+        const char* text;
+        double size, angle;
+        int x, y, alignment;
+    };
+    const LargeLabel kLabels[] = {{"5200", 1080, -0.128, -40, 30, 7},
+                                  {"30000", 600, 40, 60, 20, 5},
+                                  {"-0.096", 600, 135, 30, 40, 5}};
+    for (const LargeLabel& t : kLabels) {
+        const std::string name = std::string(t.text) + " at " + std::to_string(t.angle) + " degrees";
+        LayerNotingSurface s;
+        test::paintGround(s, Ground::Opaque, kW, kH);
+        s.setAntiAliasText(kAntiAlias);
+        const uint64_t ground = test::pixelChecksum(s);
+        s.text2(t.text, "arialbd.ttf", 0, t.size, t.size, t.angle, false, t.x, t.y, 0x000f0000, t.alignment);
+        EXPECT_NE(test::pixelChecksum(s), ground) << name << ": the label must show";
+        EXPECT_LE(s.largestLayer, static_cast<long long>(kW) * kH) << name;
     }
 }
 
