@@ -411,7 +411,7 @@ def large_label_seeds():
     t.byte(11).small(76, 300).small(53, 200).small(98, 300).small(20, 100).small(3, 10).byte(1)
     t.byte(0).value(4, 2).value(-96, -3).value(2, -3).value(2, 1).value(52, 2)
     t.byte(4).text("bold").value(108, 1).colour(0x000f0000).value(-128, -3)
-    save("charttypes", "linear-meter-turned-1080pt-labels", t)
+    save("charttypes", "linear-meter-2001-turned-labels", t)
 
 
 # axis: small = byte % limit - limit / 8; value = kind (<200), signed
