@@ -282,6 +282,16 @@ void SubDrawArea::drawTurned(int x, int y, double a)
 
 bool SubDrawArea::uniformAround(double u, double v, uint32_t& cell) const
 {
+    // A point a cell or more inside, not whole (nearly every point): its two
+    // cells a side are found by truncation, without rounding calls.
+    if (u >= 1 && v >= 1 && u < width_ - 2 && v < height_ - 2) {
+        const int i = static_cast<int>(u), j = static_cast<int>(v);
+        if (i != u && j != v) {
+            const uint32_t* cells = row(j) + i;
+            cell = cells[0];
+            return ((cells[1] ^ cell) | (cells[width_] ^ cell) | (cells[width_ + 1] ^ cell)) == 0;
+        }
+    }
     const double i0 = std::ceil(u - 1), i1 = std::floor(u + 1), j0 = std::ceil(v - 1), j1 = std::floor(v + 1);
     if (!(i0 >= 0 && j0 >= 0 && i1 < width_ && j1 < height_)) return false;
     // Two cells a side, or three where the point is whole.
