@@ -54,6 +54,10 @@ const OffSurfaceText kTexts[] = {
     {"a picture in the text", "<*img=@@0*>W", "arialbd.ttf", 40, 37, -5, -45, 7, 0x00203060, Ground::Opaque, false, 10608681033730787587ULL},
     {"underlined, drawn whole", "<*underline=3*>Wg\n8", "arialbd.ttf", 60, 20, -30, -80, 7, 0x00203060, Ground::Opaque, false, 16926774007583794162ULL},
     {"wholly off the surface", "Wg8", "arialbd.ttf", 90, 30, 200, 100, 7, 0x00203060, Ground::Opaque, false, 15521095397698013507ULL},
+    {"underlined by one cell at a quarter turn", "<*underline=1*>Wg\n8", "arialbd.ttf", 60, 90, -20, -60, 7, 0x00203060, Ground::Opaque, false, 7880699078749937699ULL},
+    {"a nested turned block", "W<*block,angle=30*>g8<*/*>", "arialbd.ttf", 90, 45, -120, -90, 7, 0x00203060, Ground::Opaque, false, 8257783601660919934ULL},
+    {"a half turn over the top row", "Wg8", "arialbd.ttf", 90, 180, -40, -60, 7, 0x00203060, Ground::Opaque, false, 12348640500771767892ULL},
+    {"a hair short of a whole turn, cell for cell", "Wg8", "arialbd.ttf", 90, 359.95, -30, -40, 7, 0x00203060, Ground::Opaque, false, 13120180552883421533ULL},
 };
 
 void drawText(DrawAreaImpl& s, const OffSurfaceText& t) {
@@ -105,7 +109,9 @@ public:
 };
 
 // Meter labels of hundreds of points, turned, of which a part lands on the
-// surface: the layer they are drawn through is no larger than the surface.
+// surface: the layer they are drawn through is no larger than the surface,
+// and they paint what the whole layer paints (on a surface with vector
+// output).
 TEST(TurnedTextOffSurfaceTest, DrawsThroughNoLayerLargerThanTheSurface) {
     struct LargeLabel {
         const char* text;
@@ -118,12 +124,20 @@ TEST(TurnedTextOffSurfaceTest, DrawsThroughNoLayerLargerThanTheSurface) {
     for (const LargeLabel& t : kLabels) {
         const std::string name = std::string(t.text) + " at " + std::to_string(t.angle) + " degrees";
         LayerNotingSurface s;
-        test::paintGround(s, Ground::Opaque, kW, kH);
-        s.setAntiAliasText(kAntiAlias);
+        DrawAreaImpl whole;
+        whole.enableVectorOutput();
+        for (DrawAreaImpl* surface : {static_cast<DrawAreaImpl*>(&s), &whole}) {
+            test::paintGround(*surface, Ground::Opaque, kW, kH);
+            surface->setAntiAliasText(kAntiAlias);
+        }
         const uint64_t ground = test::pixelChecksum(s);
-        s.text2(t.text, "arialbd.ttf", 0, t.size, t.size, t.angle, false, t.x, t.y, 0x000f0000, t.alignment);
+        for (DrawAreaImpl* surface : {static_cast<DrawAreaImpl*>(&s), &whole})
+            surface->text2(t.text, "arialbd.ttf", 0, t.size, t.size, t.angle, false, t.x, t.y, 0x00203060,
+                           t.alignment);
         EXPECT_NE(test::pixelChecksum(s), ground) << name << ": the label must show";
         EXPECT_LE(s.largestLayer, static_cast<long long>(kW) * kH) << name;
+        whole.resolvePixels();
+        EXPECT_EQ(firstDifference(s, whole), "") << name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/SubDrawArea.h"
+#include "chartlib/draw/testsupport/PixelChecksum.h"
 
 namespace pv {
 namespace {
@@ -91,6 +93,74 @@ TEST(SubDrawAreaParts, APartPaintsAsTheWholeLayerAndKeepsWhatCanShow) {
         EXPECT_EQ(firstDifferenceOf(*shown.s, *whole.s), "") << name;
         EXPECT_GT(room.capacity(), 0u) << name << ": the cells' room comes back";
     }
+}
+
+// Isolated dots, lines one cell wide and a translucent band on clear cells:
+// a sample that read a wrong neighbour would show.
+uint32_t dottedCell(int i, int j) {
+    if (i % 5 == 2 && j % 4 == 1) return 0x00C02040;
+    if (i % 11 == 0) return 0x60208020;
+    if (j % 9 == 0) return 0x002040C0;
+    if (j / 20 == 2) return 0xA0FFFF00;
+    return kTransparent;
+}
+
+// A dotted layer of 120 x 80, whole and as its visible part, paints the
+// parent as the bilinear samples of every pixel did before parts (the
+// checksums were taken then).
+TEST(SubDrawAreaParts, ADottedLayerPaintsAsBefore) {
+    struct Dotted {
+        double angle;
+        int x, y;
+        bool clipped;
+        uint64_t expected;
+    };
+    const Dotted kDotted[] = {
+        {30, -20, -60, false, 2820105221652723640ULL},       {135, -70, -60, false, 17262135355435405606ULL},
+        {200, -90, -50, true, 12426355934667211233ULL},      {300.7, -40, -20, false, 9594960529408649516ULL},
+        {359.872, -30, -20, false, 1961731075391145564ULL},  {45, -60, -70, true, 7881553555161451886ULL},
+        {0, -30, -20, false, 11030751191747453414ULL},       {90, -20, -50, false, 631528487314378987ULL}};
+    for (const Dotted& t : kDotted)
+        for (const bool asPart : {false, true}) {
+            const std::string name = "angle " + std::to_string(t.angle) + (asPart ? ", as a part" : ", whole");
+            Parent p(t.clipped);
+            std::vector<uint32_t> room;
+            SubDrawArea* layer = asPart
+                ? SubDrawArea::createVisiblePart(p.s.get(), 120, 80, t.x, t.y, t.angle, room)
+                : static_cast<SubDrawArea*>(p.s->createSubArea(120, 80));
+            ASSERT_NE(layer, nullptr) << name;
+            for (int j = 0; j < layer->getHeight(); ++j)
+                for (int i = 0; i < layer->getWidth(); ++i)
+                    layer->pixel(i, j, dottedCell(i + layer->originX(), j + layer->originY()));
+            layer->drawOnParent(t.x, t.y, t.angle);
+            layer->destroy();
+            EXPECT_EQ(test::pixelChecksum(*p.s), t.expected) << name;
+        }
+}
+
+// At a right angle (or within a tenth of a degree of one) cells land whole
+// on pixels and no sample reads a neighbour: the part is exactly the cells
+// under the clip rectangle, its sides swapped on end.
+TEST(SubDrawAreaParts, ARightAngleKeepsExactlyTheCellsUnderTheClip) {
+    struct Right {
+        double angle;
+        int x, y;
+    };
+    const Right kRight[] = {{0, -170, -60},  {0.05, -170, -60},  {359.95, -170, -60}, {90, -60, -200},
+                            {89.95, -60, -200}, {180, -150, -80}, {270, -80, -300},    {270.05, -80, -300}};
+    for (const bool clipped : {false, true})
+        for (const Right& r : kRight) {
+            const std::string name = "angle " + std::to_string(r.angle) + (clipped ? ", clipped" : "");
+            Parent p(clipped);
+            std::vector<uint32_t> room;
+            SubDrawArea* part = SubDrawArea::createVisiblePart(p.s.get(), kLayerW, kLayerH, r.x, r.y, r.angle, room);
+            ASSERT_NE(part, nullptr) << name;
+            const int across = clipped ? 41 : kParentW, down = clipped ? 26 : kParentH;
+            const bool onEnd = std::fabs(r.angle - 90) < 1 || std::fabs(r.angle - 270) < 1;
+            EXPECT_EQ(part->getWidth(), onEnd ? down : across) << name;
+            EXPECT_EQ(part->getHeight(), onEnd ? across : down) << name;
+            part->destroy();
+        }
 }
 
 TEST(SubDrawAreaParts, NoPartWhereNothingCanShow) {
