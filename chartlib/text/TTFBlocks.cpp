@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/surface/SubDrawArea.h"
 #include "chartlib/engine/Engine.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/GlyphRunMask.h"
@@ -31,6 +32,9 @@ constexpr long long kMaxTurnCells = 1LL << 23;
 constexpr double kRightAngleTolerance = 0.1;
 // Room kept for the next block's lines.
 constexpr size_t kKeptLines = 1024;
+// Room kept for the next turned block's cells (the part of its layer that
+// shows: at most the layer, at most about the surface).
+constexpr size_t kKeptLayerCells = size_t{1} << 20;
 
 const std::u16string kBlank = u" ";
 
@@ -292,11 +296,44 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     const int subX = x - roundPixel(kTurnMargin * std::fabs(c));
     const int subY = y - roundPixel(kTurnMargin * std::fabs(s));
     if (drawQuarterTurned(surface, subX, subY, color, alignment)) return;
+    auto* target = dynamic_cast<DrawAreaImpl*>(surface);
+    if (target && !target->isVectorOutputEnabled() && paintsAlikeMoved()) {
+        drawVisiblePart(*target, subX, subY, color, alignment);
+        return;
+    }
     DrawArea* sub = surface->createSubArea(plainWidth_ + 2 * kTurnMargin, plainHeight_);
     if (!sub) return;
     drawPlain(sub, kTurnMargin, 0, color, alignment);
     sub->drawOnParent(subX, subY, settings_.angle);
     sub->destroy();
+}
+
+// Only the part of the layer that can show is drawn: a text far larger than
+// the surface costs what the surface shows.
+void TTFBlocks::drawVisiblePart(DrawAreaImpl& surface, int x, int y, uint32_t color, int alignment) {
+    ThreadScratch<std::vector<uint32_t>, kKeptLayerCells> room;
+    SubDrawArea* part = SubDrawArea::createVisiblePart(&surface, plainWidth_ + 2 * kTurnMargin, plainHeight_, x, y,
+                                                       settings_.angle, room.value);
+    if (!part) return;
+    drawPlain(part, kTurnMargin - part->originX(), -part->originY(), color, alignment);
+    part->drawOnParent(x, y, settings_.angle);
+    part->destroy();
+}
+
+// Runs and images paint whole-cell shapes at whole-cell places; underlines
+// are lines, whose width is held to the surface's size; a turned block
+// samples its layer at points that, moved, round differently.
+bool TTFBlocks::paintsAlikeMoved() const {
+    for (const Entry& entry : laidOut_) {
+        if (auto* run = dynamic_cast<TTFTextImpl*>(entry.text)) {
+            if (run->underlined()) return false;
+        } else if (auto* block = dynamic_cast<TTFBlocks*>(entry.text)) {
+            if (block->settings_.angle != 0 || !block->paintsAlikeMoved()) return false;
+        } else if (!dynamic_cast<TTFImage*>(entry.text)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The sub-surface of a turned block starts clear, takes the glyphs (a clear
@@ -334,7 +371,10 @@ bool TTFBlocks::drawQuarterTurned(DrawArea* surface, int x, int y, uint32_t colo
         blendPlacedWeights(*target, apart.data(), apart.size());
         return true;
     }
-    if (!mask.build(0, 0, width - 1, height - 1, kMaxTurnCells, placement)) return false;
+    // The mask covers only the cells that can show.
+    const LayerWindow shown = SubDrawArea::visibleWindow(*target, width, height, x, y, settings_.angle);
+    if (shown.empty()) return true;
+    if (!mask.build(shown.left, shown.top, shown.right, shown.bottom, kMaxTurnCells, placement)) return false;
     paintGlyphRunMask(*target, mask);
     return true;
 }

@@ -311,8 +311,15 @@ void TTFTextImpl::drawOn(DrawArea* surface, int x, int y, uint32_t color, int al
 bool TTFTextImpl::glyphsOnly() const {
     const std::vector<GlyphItem>& items = *items_;
     for (size_t i = first_; i < end_; ++i)
-        if (items[i].bgColor != kNoBackground || items[i].underline > 0) return false;
-    return true;
+        if (items[i].bgColor != kNoBackground) return false;
+    return !underlined();
+}
+
+bool TTFTextImpl::underlined() const {
+    const std::vector<GlyphItem>& items = *items_;
+    for (size_t i = first_; i < end_; ++i)
+        if (items[i].underline > 0) return true;
+    return false;
 }
 
 void TTFTextImpl::drawUnderlines(DrawArea* surface, int x, int y, uint32_t color) const {

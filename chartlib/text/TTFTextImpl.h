@@ -41,6 +41,8 @@ public:
     // True when drawing the run paints glyphs only: no character
     // backgrounds, no underlines.
     bool glyphsOnly() const;
+    // True when drawing the run draws underlines.
+    bool underlined() const;
 
 private:
     // An overflow run over the parent's items from index first.

@@ -402,6 +402,18 @@ def meter_seeds():
         save("charttypes", "meter-%s" % name, t + [0] * 12)
 
 
+def large_label_seeds():
+    # A linear meter whose scale makes 2,001 labels of 1,080 points, turned
+    # by a fraction of a degree: each label's layer is far larger than the
+    # chart, of which only a corner shows. The input ends with its last
+    # call, so that no zeros read as further calls.
+    t = Types().byte(3)
+    t.byte(11).small(76, 300).small(53, 200).small(98, 300).small(20, 100).small(3, 10).byte(1)
+    t.byte(0).value(4, 2).value(-96, -3).value(2, -3).value(2, 1).value(52, 2)
+    t.byte(4).text("bold").value(108, 1).colour(0x000f0000).value(-128, -3)
+    save("charttypes", "linear-meter-2001-turned-labels", t)
+
+
 # axis: small = byte % limit - limit / 8; value = kind (<200), signed
 # mantissa, exponent small(16), or an entry of the table of codes; text
 # an index of the table.
@@ -481,6 +493,7 @@ def main():
     pie_seeds()
     pyramid_seeds()
     meter_seeds()
+    large_label_seeds()
     axis_seeds()
     return 0
 
