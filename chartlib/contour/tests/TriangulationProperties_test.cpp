@@ -194,7 +194,9 @@ TEST(TriangulationProperties, RowsOfCollinearPointsOfUnequalExtentAndOffset)
     // whole raster (where rounded in-circle products once made an edge twice).
     const std::pair<double, int64_t> scales[] = {
         {16, 16}, {5376.0 / 9, 5376}, {kSurfaceExtent / 14.0, kSurfaceExtent}};
-    for (const auto& [spacing, apart] : scales)
+    for (const auto& scale : scales) {
+        const double spacing = scale.first;
+        const int64_t apart = scale.second;
         for (int upper = 3; upper <= 9; ++upper)
             for (int lower = 4; lower <= 12; ++lower)
                 for (int shift = 0; shift <= 3; ++shift) {
@@ -205,10 +207,11 @@ TEST(TriangulationProperties, RowsOfCollinearPointsOfUnequalExtentAndOffset)
                     for (int i = 0; i < lower; ++i) set.points.push_back({at(i + shift), 0});
                     expectSoundTriangulation(set);
                 }
+    }
     // The chart of two transects with a gap in each, as a surface maps it.
     PointSet transects("two transects with gaps");
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) transects.points.push_back({(i * 5376 + 4) / 9, 0});
-    for (int i : {2, 3, 4, 5, 6, 8, 9}) transects.points.push_back({(i * 5376 + 4) / 9, 5376});
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) transects.points.push_back({(i * 5376 + 4) / 9, 5376});
+    for (int i : {2, 3, 4, 5, 6, 8, 9}) transects.points.push_back({(i * 5376 + 4) / 9, 0});
     expectSoundTriangulation(transects);
     // Three to six rows of random length, offset and spacing.
     PointSource source(77);
