@@ -44,15 +44,22 @@ TriangulationImpl::TriangulationImpl(int count, const int32_t* x, const int32_t*
                     vertices_.end());
     if (vertices_.size() < 2) return;
     triangulateRange(0, static_cast<int>(vertices_.size()) - 1);
+    if (damaged_) {
+        // Rings that a merge left half-joined are not walked: no triangles.
+        edges_.clear();
+        for (Vertex& v : vertices_) v.ringEdge = nullptr;
+    }
 }
 
 Edge* TriangulationImpl::makeEdge(Vertex* u, Vertex* v, Edge* after, Edge* before)
 {
     int iu = indexOf(u), iv = indexOf(v);
     auto key = iu < iv ? std::make_pair(iu, iv) : std::make_pair(iv, iu);
-    auto& slot = edges_[key];
-    slot = std::make_unique<Edge>();
-    Edge* e = slot.get();
+    // An edge that exists stays as it is: replacing it would free an edge
+    // that the rings still link.
+    auto [slot, made] = edges_.try_emplace(key, std::make_unique<Edge>());
+    if (!made) return nullptr;
+    Edge* e = slot->second.get();
     e->first = u;
     e->second = v;
     if (after) {
@@ -106,7 +113,7 @@ void TriangulationImpl::triangulateRange(int lo, int hi)
         int m = (lo + hi) / 2;
         triangulateRange(lo, m);
         triangulateRange(m + 1, hi);
-        merge(m);
+        if (!damaged_) merge(m);
     }
 }
 
@@ -155,7 +162,7 @@ void TriangulationImpl::merge(int m)
         if (!moved) break;
     }
     Edge* base = makeEdge(L, R, lE, rE);
-    for (size_t guard = 0; guard < bound; ++guard) {
+    for (size_t guard = 0; base && guard < bound; ++guard) {
         Vertex* lc = lE->other(L);
         bool leftValid = orientationTest(pos(R), pos(L), pos(lc)) < 0;
         if (leftValid) {
@@ -193,6 +200,7 @@ void TriangulationImpl::merge(int m)
         }
         base = makeEdge(L, R, lE, rE);
     }
+    if (!base) damaged_ = true;
 }
 
 void TriangulationImpl::forEachTriangle(const TriangleVisitor& visit) const

@@ -55,6 +55,7 @@ public:
 
 private:
     int indexOf(const TriangulationVertex* v) const { return static_cast<int>(v - vertices_.data()); }
+    // The new edge, or null when u and v are joined already.
     TriangulationEdge* makeEdge(TriangulationVertex* u, TriangulationVertex* v, TriangulationEdge* after,
                                 TriangulationEdge* before);
     void deleteEdge(TriangulationEdge* e);
@@ -65,6 +66,9 @@ private:
     std::vector<TriangulationVertex> vertices_;
     // Keyed by the vertex indices, lower first: the edge order of the set.
     std::map<std::pair<int, int>, std::unique_ptr<TriangulationEdge>> edges_;
+    // Set when a merge met an edge it was about to make; the triangulation
+    // then keeps no edges.
+    bool damaged_ = false;
 };
 
 }  // namespace pv

@@ -1,7 +1,8 @@
 #pragma once
 // The exact geometric questions of the triangulation, on integer positions.
-// Products are formed in 128-bit integers, so no position in the 32-bit
-// range can overflow them.
+// Every answer is exact for any positions in the 32-bit range: the merge of
+// the triangulation relies on its answers agreeing with one another, and a
+// rounded answer let it make an edge twice.
 
 #include <cstdint>
 
@@ -21,19 +22,23 @@ inline int orientationTest(IntPoint a, IntPoint b, IntPoint c)
 }
 
 // For a, b, c counter-clockwise: true when d lies strictly inside their
-// circumcircle. Each factor is exact; the six products and their sum are
-// formed in extended precision (64-bit mantissa), so nearly cocircular
-// points are decided the same way every time.
+// circumcircle. Each cross product and each difference of squared lengths
+// is within 2^63, so each of the six products is within 2^126; their sum,
+// which may not fit 128 bits, is kept as 128 bits and a count of wraps.
 inline bool inCircleTest(IntPoint a, IntPoint b, IntPoint c, IntPoint d)
 {
     using W = __int128;
-    auto cross = [](IntPoint p, IntPoint q) { return static_cast<long double>(W(p.x) * q.y - W(p.y) * q.x); };
+    auto cross = [](IntPoint p, IntPoint q) { return W(p.x) * q.y - W(p.y) * q.x; };
     auto norm = [](IntPoint p) { return W(p.x) * p.x + W(p.y) * p.y; };
-    auto diff = [](W p, W q) { return static_cast<long double>(p - q); };
     W na = norm(a), nb = norm(b), nc = norm(c), nd = norm(d);
-    long double s = cross(a, c) * diff(nd, nb) + cross(a, b) * diff(nc, nd) + cross(a, d) * diff(nb, nc) +
-                    cross(b, c) * diff(na, nd) + cross(b, d) * diff(nc, na) + cross(c, d) * diff(na, nb);
-    return s > 0;
+    const W terms[] = {cross(a, c) * (nd - nb), cross(a, b) * (nc - nd), cross(a, d) * (nb - nc),
+                       cross(b, c) * (na - nd), cross(b, d) * (nc - na), cross(c, d) * (na - nb)};
+    W sum = 0;
+    int wraps = 0;
+    for (W t : terms)
+        if (__builtin_add_overflow(sum, t, &sum)) wraps += t > 0 ? 1 : -1;
+    // A net wrap outweighs any 128-bit remainder.
+    return wraps != 0 ? wraps > 0 : sum > 0;
 }
 
 }  // namespace pv

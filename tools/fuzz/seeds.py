@@ -338,7 +338,10 @@ def text_seeds():
 
 def triangulation_seeds():
     """A scale byte, then points as x, y, z bytes: a lattice (cocircular
-    and collinear points), a scattered set with repeats, a line."""
+    and collinear points), a scattered set with repeats, a line. Then the
+    lattice and row layouts (the scale byte plus 24 or 48) in a frame of
+    origin and spacing: a lattice with holes and two rows of unequal length
+    at spacings of five digits, and a lattice at the coordinate limit."""
     lattice = [b for x in range(-3, 4) for y in range(-3, 4) for b in (x & 255, y & 255, 128 + x * y)]
     save("triangulation", "lattice", bytes([0]) + bytes(lattice))
     rnd = [(i * 37 + 11) % 251 for i in range(3 * 40)]
@@ -346,6 +349,18 @@ def triangulation_seeds():
     line = [b for i in range(12) for b in ((i * 5) & 255, (i * 3) & 255, 100 + i)]
     save("triangulation", "collinear-then-off", bytes([1]) + bytes(line) + bytes([7, 90, 255]))
     save("triangulation", "wide-scale", bytes([20]) + bytes(lattice[:60]))
+
+    def frame(ox, oy, sx, sy):
+        return bytes([ox & 255, oy & 255]) + sx.to_bytes(2, "big") + sy.to_bytes(2, "big")
+
+    def row(y, first, count, gap):
+        return bytes([y & 255, first & 255, count - 1, gap - 1]) + bytes(range(100, 100 + count))
+
+    holes = [0 if (c * 5 + r * 3) % 7 == 0 else 2 * ((c * 11 + r * 7) % 120) + 1 for r in range(7) for c in range(9)]
+    save("triangulation", "lattice-with-holes", bytes([24, 8, 6]) + frame(0, 0, 60001, 40009) + bytes(holes))
+    save("triangulation", "rows-of-unequal-length", bytes([48]) + frame(0, 0, 60001, 40009) + row(1, 0, 9, 1) + row(0, 2, 7, 1))
+    corner = [0 if i % 5 == 2 else 7 for i in range(144)]
+    save("triangulation", "lattice-at-the-limit", bytes([24, 11, 11]) + frame(127, -127, 1, 3) + bytes(corner))
 
 
 def main():

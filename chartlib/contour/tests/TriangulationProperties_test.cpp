@@ -1,0 +1,343 @@
+// What every triangulation must be, over generated point sets: no triangle's
+// circumcircle holds another point, the triangles tile the convex hull
+// (their areas add up to the hull's, and there are 2n - 2 - h of them for n
+// points with h on the hull's boundary), and linear interpolation of a
+// plane gives the plane at every raster sample inside the hull. The hull,
+// the areas and the in-circle answers are worked out here, in exact integer
+// arithmetic of their own, not with the triangulation's predicates.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chartlib/contour/TriangulationImpl.h"
+#include "chartlib/contour/tests/ContourTestSupport.h"
+
+namespace pv {
+namespace {
+
+using Wide = __int128;
+using Position = std::pair<int64_t, int64_t>;
+
+// The positions the surface chart's raster gives: 1023 steps of 256.
+constexpr int64_t kSurfaceExtent = 1023 * 256;
+
+struct PointSet {
+    explicit PointSet(std::string label, std::vector<Position> at = {})
+        : name(std::move(label)), points(std::move(at))
+    {
+    }
+    std::string name;
+    std::vector<Position> points;
+};
+
+// The plane every set samples.
+double planeAt(double x, double y) { return 3 + x / 4 - y / 8; }
+
+Wide crossOf(Position o, Position a, Position b)
+{
+    return Wide(a.first - o.first) * (b.second - o.second) - Wide(a.second - o.second) * (b.first - o.first);
+}
+
+// 1 when d lies inside the circle through a, b, c (counter-clockwise), 0 on
+// it, -1 outside: the lifted determinant about d. Exact for sets whose
+// extent is below 2^30.
+int circleSide(Position a, Position b, Position c, Position d)
+{
+    const Wide ax = a.first - d.first, ay = a.second - d.second, bx = b.first - d.first, by = b.second - d.second,
+               cx = c.first - d.first, cy = c.second - d.second;
+    const Wide s = (ax * ax + ay * ay) * (bx * cy - by * cx) - (bx * bx + by * by) * (ax * cy - ay * cx) +
+                   (cx * cx + cy * cy) * (ax * by - ay * bx);
+    return (s > 0) - (s < 0);
+}
+
+// The hull's corners, counter-clockwise, without points inside its edges.
+std::vector<Position> hullCorners(std::vector<Position> p)
+{
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    if (p.size() < 3) return p;
+    std::vector<Position> lower, upper;
+    for (Position q : p) {
+        while (lower.size() >= 2 && crossOf(lower[lower.size() - 2], lower.back(), q) <= 0) lower.pop_back();
+        lower.push_back(q);
+    }
+    for (auto it = p.rbegin(); it != p.rend(); ++it) {
+        while (upper.size() >= 2 && crossOf(upper[upper.size() - 2], upper.back(), *it) <= 0) upper.pop_back();
+        upper.push_back(*it);
+    }
+    lower.pop_back();
+    upper.pop_back();
+    lower.insert(lower.end(), upper.begin(), upper.end());
+    return lower;
+}
+
+// -1 strictly inside the hull, 0 on its boundary, 1 outside.
+int hullSide(const std::vector<Position>& hull, Position q)
+{
+    int side = -1;
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const Position a = hull[i], b = hull[(i + 1) % hull.size()];
+        const Wide c = crossOf(a, b, q);
+        if (c < 0) return 1;
+        if (c == 0) {
+            const bool within = std::min(a.first, b.first) <= q.first && q.first <= std::max(a.first, b.first) &&
+                                std::min(a.second, b.second) <= q.second && q.second <= std::max(a.second, b.second);
+            if (!within) return 1;
+            side = 0;
+        }
+    }
+    return side;
+}
+
+struct ScatteredDeleter {
+    void operator()(Triangulation* t) const { t->destroy(); }
+};
+
+// Builds the set's triangulation (the points given twice, the second time
+// reversed, so every position is repeated) and checks it.
+void expectSoundTriangulation(const PointSet& set)
+{
+    SCOPED_TRACE(set.name);
+    std::vector<int32_t> xs, ys;
+    std::vector<double> zs;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t k = 0; k < set.points.size(); ++k) {
+            const Position p = set.points[pass == 0 ? k : set.points.size() - 1 - k];
+            xs.push_back(static_cast<int32_t>(p.first));
+            ys.push_back(static_cast<int32_t>(p.second));
+            zs.push_back(planeAt(static_cast<double>(p.first), static_cast<double>(p.second)));
+        }
+    const int n = static_cast<int>(xs.size());
+    std::unique_ptr<Triangulation, ScatteredDeleter> t(createTriangulation(n, xs.data(), n, ys.data(), n, zs.data()));
+    ASSERT_TRUE(t);
+
+    std::vector<Position> distinct = set.points;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    const std::vector<Position> hull = hullCorners(distinct);
+    Wide hullArea = 0;
+    for (size_t i = 0; hull.size() >= 3 && i < hull.size(); ++i)
+        hullArea += crossOf({0, 0}, hull[i], hull[(i + 1) % hull.size()]);
+
+    Wide area = 0;
+    int triangles = 0, flat = 0, notEmpty = 0;
+    static_cast<const TriangulationImpl*>(t.get())->forEachTriangle(
+        [&](const TriangulationVertex& a, const TriangulationVertex& b, const TriangulationVertex& c) {
+            ++triangles;
+            Position pa{a.x, a.y}, pb{b.x, b.y}, pc{c.x, c.y};
+            Wide twice = crossOf(pa, pb, pc);
+            if (twice == 0) ++flat;
+            if (twice < 0) std::swap(pb, pc);
+            area += twice < 0 ? -twice : twice;
+            for (Position d : distinct)
+                if (d != pa && d != pb && d != pc && circleSide(pa, pb, pc, d) > 0) ++notEmpty;
+        });
+    EXPECT_EQ(flat, 0);
+    EXPECT_EQ(notEmpty, 0) << "points inside circumcircles";
+    EXPECT_TRUE(area == hullArea) << "the triangles do not tile the hull";
+    int onBoundary = 0;
+    for (Position d : distinct) onBoundary += hullSide(hull, d) == 0;
+    const int expected = hullArea == 0 ? 0 : 2 * static_cast<int>(distinct.size()) - 2 - onBoundary;
+    EXPECT_EQ(triangles, expected);
+
+    // A raster of about 40 x 40 samples over the points, where it can reach
+    // them (its samples start at 0).
+    int64_t maxX = 0, maxY = 0;
+    for (Position d : distinct) {
+        if (d.first < 0 || d.second < 0 || d.first > kSurfaceExtent || d.second > kSurfaceExtent) return;
+        maxX = std::max(maxX, d.first);
+        maxY = std::max(maxY, d.second);
+    }
+    const int step = static_cast<int>(std::max<int64_t>(1, std::max(maxX, maxY) / 40));
+    const int columns = static_cast<int>(maxX / step) + 2, rows = static_cast<int>(maxY / step) + 2;
+    std::vector<double> raster(static_cast<size_t>(columns) * rows, testing::kUntouched);
+    t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), columns, step, false);
+    int wrong = 0, missing = 0;
+    for (int j = 0; j < rows; ++j)
+        for (int k = 0; k < columns; ++k) {
+            const double got = raster[static_cast<size_t>(j) * columns + k];
+            const double want = planeAt(static_cast<double>(k) * step, static_cast<double>(j) * step);
+            if (got == testing::kUntouched)
+                missing += hullSide(hull, {int64_t{k} * step, int64_t{j} * step}) < 0;
+            else if (!(std::fabs(got - want) <= 1e-9 * (1 + std::fabs(want))))
+                ++wrong;
+        }
+    EXPECT_EQ(wrong, 0) << "samples off the plane";
+    EXPECT_EQ(missing, 0) << "samples inside the hull left unwritten";
+}
+
+// Point sets drawn from a generator whose sequence the standard fixes.
+class PointSource {
+public:
+    explicit PointSource(unsigned seed) : engine_(seed) {}
+    int64_t below(int64_t limit) { return static_cast<int64_t>(engine_() % static_cast<uint64_t>(limit)); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+TEST(TriangulationProperties, RowsOfCollinearPointsOfUnequalExtentAndOffset)
+{
+    // Two rows as two transects give them: every row of 3 to 9 points beside
+    // one of 4 to 12 shifted by 0 to 3, at a contour layer's scale, at the
+    // scale of a surface over 300 x 220 pixels, and across the surface's
+    // whole raster (where rounded in-circle products once made an edge twice).
+    const std::pair<double, int64_t> scales[] = {
+        {16, 16}, {5376.0 / 9, 5376}, {kSurfaceExtent / 14.0, kSurfaceExtent}};
+    for (const auto& scale : scales) {
+        const double spacing = scale.first;
+        const int64_t apart = scale.second;
+        for (int upper = 3; upper <= 9; ++upper)
+            for (int lower = 4; lower <= 12; ++lower)
+                for (int shift = 0; shift <= 3; ++shift) {
+                    PointSet set("rows " + std::to_string(upper) + "/" + std::to_string(lower) + " shifted " +
+                                 std::to_string(shift) + " spacing " + std::to_string(spacing));
+                    auto at = [&](int i) { return static_cast<int64_t>(std::floor(i * spacing + 0.5)); };
+                    for (int i = 0; i < upper; ++i) set.points.push_back({at(i), apart});
+                    for (int i = 0; i < lower; ++i) set.points.push_back({at(i + shift), 0});
+                    expectSoundTriangulation(set);
+                }
+    }
+    // The chart of two transects with a gap in each, as a surface maps it.
+    PointSet transects("two transects with gaps");
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) transects.points.push_back({(i * 5376 + 4) / 9, 5376});
+    for (int i : {2, 3, 4, 5, 6, 8, 9}) transects.points.push_back({(i * 5376 + 4) / 9, 0});
+    expectSoundTriangulation(transects);
+    // Three to six rows of random length, offset and spacing.
+    PointSource source(77);
+    for (int set = 0; set < 60; ++set) {
+        PointSet rows("rows, set " + std::to_string(set));
+        const int64_t unitX = 1 + source.below(30000), unitY = 1 + source.below(60000);
+        for (int64_t r = 0, count = 3 + source.below(4); r < count; ++r) {
+            const int64_t first = source.below(4), length = 1 + source.below(12), gap = 1 + source.below(2);
+            for (int64_t i = 0; i < length; ++i) rows.points.push_back({(first + i * gap) * unitX, r * unitY});
+        }
+        expectSoundTriangulation(rows);
+    }
+}
+
+TEST(TriangulationProperties, LatticesWithHoles)
+{
+    // Every cell of a lattice is a cocircular square, and every row and
+    // column a line; about one node in five is missing. Spacings of 0 are
+    // drawn anew for each set, up to the surface raster's extent.
+    PointSource source(5);
+    const std::pair<int64_t, int64_t> spacings[] = {{16, 16}, {1, 7}, {4096, 4096}, {0, 0}};
+    for (const auto& [fixedX, fixedY] : spacings)
+        for (int set = 0; set < 15; ++set) {
+            const int64_t columns = 2 + source.below(11), rows = 2 + source.below(11);
+            const int64_t sx = fixedX ? fixedX : 1 + source.below(kSurfaceExtent / (columns - 1)),
+                          sy = fixedY ? fixedY : 1 + source.below(kSurfaceExtent / (rows - 1));
+            PointSet lattice(std::to_string(columns) + " x " + std::to_string(rows) + " lattice, spacing " +
+                             std::to_string(sx) + " x " + std::to_string(sy));
+            for (int64_t c = 0; c < columns; ++c)
+                for (int64_t r = 0; r < rows; ++r)
+                    if (source.below(5) != 0) lattice.points.push_back({c * sx, r * sy});
+            expectSoundTriangulation(lattice);
+        }
+}
+
+TEST(TriangulationProperties, CocircularPoints)
+{
+    // 5525^2 is a sum of two squares in many ways: dozens of lattice points
+    // lie on that one circle, and four of them make each square.
+    std::vector<Position> circle;
+    for (int64_t x = -5525; x <= 5525; ++x) {
+        const int64_t rest = 5525 * 5525 - x * x;
+        const auto y = static_cast<int64_t>(std::llround(std::sqrt(static_cast<double>(rest))));
+        if (y * y == rest) {
+            circle.push_back({x + 6000, y + 6000});
+            if (y != 0) circle.push_back({x + 6000, 6000 - y});
+        }
+    }
+    ASSERT_GT(circle.size(), 50u);
+    expectSoundTriangulation(PointSet("all points of the circle", circle));
+    PointSource source(9);
+    for (int set = 0; set < 20; ++set) {
+        PointSet part("part of the circle, set " + std::to_string(set));
+        for (Position p : circle)
+            if (source.below(3) != 0) part.points.push_back(p);
+        if (set % 2) part.points.push_back({6000, 6000});  // and its centre
+        expectSoundTriangulation(part);
+    }
+    // Squares of one centre turned against each other, and squares side by
+    // side sharing their corners.
+    PointSet turned("turned squares"), sideBySide("squares side by side");
+    for (auto [a, b] : {std::pair<int64_t, int64_t>{5, 0}, {0, 5}, {3, 4}, {4, 3}})
+        for (int64_t sa : {-1, 1})
+            for (int64_t sb : {-1, 1}) turned.points.push_back({10 + sa * a, 10 + sb * b});
+    for (int64_t i = 0; i < 6; ++i)
+        for (int64_t j = 0; j < 2; ++j) sideBySide.points.push_back({i * 3, j * 3});
+    expectSoundTriangulation(turned);
+    expectSoundTriangulation(sideBySide);
+}
+
+TEST(TriangulationProperties, PointsOnOneLineMakeNoTriangles)
+{
+    const std::pair<int64_t, int64_t> directions[] = {{1, 0}, {0, 1}, {1, 1}, {3, -2}, {-7, 5}, {1, 1000}};
+    for (const auto& [dx, dy] : directions)
+        for (int count : {2, 3, 4, 7, 16}) {
+            PointSet line(std::to_string(count) + " points along (" + std::to_string(dx) + ", " +
+                          std::to_string(dy) + ")");
+            for (int64_t i = 0; i < count; ++i) line.points.push_back({500 + i * dx, 9000 + i * dy});
+            expectSoundTriangulation(line);
+        }
+}
+
+TEST(TriangulationProperties, PointsNearTheCoordinateLimits)
+{
+    // Pixel positions are held within +-2e9, so points past a chart's edge
+    // pile up on those lines; their positions have ten digits, whose
+    // in-circle products no 64-bit mantissa holds. Each set is a lattice with
+    // holes and a few points between its nodes, in a corner of the range.
+    PointSource source(2);
+    const Position corners[] = {{-2000000000, -2000000000}, {2000000000, 2000000000}, {-2000000000, 2000000000},
+                                {INT32_MAX, INT32_MIN}};
+    for (const auto& [cx, cy] : corners)
+        for (int set = 0; set < 6; ++set) {
+            PointSet cluster("corner " + std::to_string(cx) + ", " + std::to_string(cy) + ", set " +
+                             std::to_string(set));
+            const int64_t inX = cx > 0 ? -1 : 1, inY = cy > 0 ? -1 : 1, unit = 1 + source.below(40);
+            for (int64_t c = 0; c < 12; ++c)
+                for (int64_t r = 0; r < 10; ++r)
+                    if (source.below(4) != 0) cluster.points.push_back({cx + inX * c * unit, cy + inY * r * unit});
+            for (int i = 0; i < 10; ++i)
+                cluster.points.push_back({cx + inX * source.below(11 * unit), cy + inY * source.below(9 * unit)});
+            expectSoundTriangulation(cluster);
+        }
+    // Positions across the surface's whole raster have six digits.
+    for (int set = 0; set < 20; ++set) {
+        PointSet spread("across the surface raster, set " + std::to_string(set));
+        for (int i = 0; i < 60; ++i)
+            spread.points.push_back({source.below(kSurfaceExtent + 1), source.below(kSurfaceExtent + 1)});
+        spread.points.push_back({0, 0});
+        spread.points.push_back({kSurfaceExtent, kSurfaceExtent});
+        expectSoundTriangulation(spread);
+    }
+}
+
+TEST(TriangulationProperties, RandomSets)
+{
+    // Few distinct coordinates (many repeats, lines and circles) and many.
+    PointSource source(1);
+    for (int64_t range : {4, 10, 100, 100000})
+        for (int set = 0; set < 15; ++set) {
+            PointSet random("random in " + std::to_string(range) + ", set " + std::to_string(set));
+            for (int64_t i = 0, count = 3 + source.below(80); i < count; ++i)
+                random.points.push_back({source.below(range), source.below(range)});
+            expectSoundTriangulation(random);
+        }
+}
+
+}  // namespace
+}  // namespace pv
