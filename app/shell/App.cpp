@@ -74,6 +74,21 @@ class LoadFrame {
   int32_t value_ = 0;
 };
 
+// A cell of the export as a spreadsheet reads it back from tab-separated
+// text: one that holds a tab or a line break, or opens with a quote, goes
+// between quotes with its own quotes doubled; any other cell stands as it
+// is, so the lists of numbers and dates are written as they always were.
+std::string ExportCell(std::string text) {
+  if (text.find_first_of("\t\r\n") == std::string::npos && (text.empty() || text[0] != '"')) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted.push_back('"');
+    quoted.push_back(c);
+  }
+  quoted.push_back('"');
+  return quoted;
+}
+
 // The import is one of those running while the object lives.
 class RunningImport {
  public:
@@ -213,15 +228,14 @@ void App::writeListBoxData(const fw::Ref<fw::TextOutputStream>& stream, fw::List
     std::string heading;
     for (int32_t c = 0; c < columns; ++c) {
       if (c > 0) heading.push_back('\t');
-      heading.append(list->Heading(c));
+      heading.append(ExportCell(list->Heading(c)));
     }
     lines.push_back(std::move(heading));
     for (int32_t r = 0; r < list->ListCount(); ++r) {
-      std::string line = list->Cell(r, 0);
-      line.append(" GMT");
+      std::string line = ExportCell(list->Cell(r, 0) + " GMT");
       for (int32_t c = 1; c < columns; ++c) {
         line.push_back('\t');
-        line.append(list->Cell(r, c));
+        line.append(ExportCell(list->Cell(r, c)));
       }
       lines.push_back(std::move(line));
     }

@@ -192,12 +192,13 @@ class MainWindow : public fw::Window, public MainWindowServices {
   void RemoveTabAndPlot(int32_t index);
   // "New" + the tab count + 1, before the last tab, six pH series ticked.
   void addNewTabBeforeLast();
-  // The probe row's side-panel fields in CTD or thermistor mode.
-  void ShowTemperatureRows(int32_t sel);
+  // The temperature rows in CTD or thermistor mode, and the thermistor
+  // choices of the probe rows shown.
+  void ShowTemperatureRows(int32_t sel, const std::array<bool, 6>& probeRowShown);
   // Empties and hides the side panel's rows until updateGUI fills them again.
   void ClearSidePanel();
   // The controls of probe row i (its calibration and selected pH, shown
-  // while the probe has a voltage series) and of temperature row i.
+  // while the probe has a voltage and a pH series) and of temperature row i.
   std::array<fw::Control*, 6> ProbeRowControls(int32_t i);
   std::array<fw::Control*, 4> TemperatureRowControls(int32_t i);
   // Checks the fields that thermistor mode computes with as leaving them

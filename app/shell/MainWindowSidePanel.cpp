@@ -62,10 +62,12 @@ void MainWindow::updateGUI(containerPlot* tab) {
   // The texts set here are not the user's edits: they arm no recompute.
   const FlagWhile ignoring(bIgnoreRecomputeNeededState);
   const int32_t sel = tab->getSelectedPointX1();
+  std::array<bool, 6> probeRowShown{};
   for (int32_t i = 0; i < 6; ++i) {
     updateSelectedPoint(sel, *txtSelectedPH(i), *phDataSetDouble::ArrayAt(dsdbl->datapHcorrected, i));
     const fw::Ref<pHProbe> probe = ds->GetProbe(i);
     const fw::Ref<pHRecordAdapter> voltage = ds->GetRecordAdapterByType(i, Type::SensorVoltage);
+    const fw::Ref<pHRecordAdapter> pH = ds->GetRecordAdapterByType(i, Type::PH);
     const bool dated = voltage != nullptr && sel >= 0 && sel < voltage->GetLength();
     const double seconds = dated ? voltage->GetDate(sel)->TotalSeconds() : 0;
     // A probe without calibrations shows the defaults, as a missing probe does.
@@ -78,24 +80,35 @@ void MainWindow::updateGUI(containerPlot* tab) {
       calibration = probe->Calibrations.Value(key).ObjectValue<pHCalibration>();
       correction = probe->Calibrations.Count() < 2 || !dated ? calibration->Correction : probe->Spline1DCalc(seconds);
     }
-    const bool shown = voltage != nullptr;
+    // A probe's row stands for its pH series: a logger file whose header
+    // stops at pH1 still has the voltage of probe 2, and the plot arrays
+    // keep the pH 2 of the data before.
+    const bool shown = voltage != nullptr && pH != nullptr;
+    probeRowShown[static_cast<size_t>(i)] = shown;
     for (fw::Control* c : ProbeRowControls(i)) c->SetVisible(shown);
     if (shown) {
       txtSelectedPH(i)->SetEnabled(true);
       txtSelectedPH(i)->SetTextColor(fw::RGB(static_cast<uint32_t>(colorValues.at(static_cast<size_t>(i)))));
+    }
+    // Hidden rows take their probe's calibration too: in thermistor mode
+    // Compute stores the fields of probes 1 and 2 whether they show or not.
+    if (shown || probe != nullptr) {
       vtxtPHSlope(i)->SetText(fw::Str(calibration->Slope));
       vtxtPHOffset(i)->SetText(fw::Str(calibration->Offset));
       vtxtPHCorr(i)->SetText(fw::Str(correction));
     }
     fw::YieldToNextThread();
   }
-  ShowTemperatureRows(sel);
+  ShowTemperatureRows(sel, probeRowShown);
   if (!bHasTherms) redrawPlot(tab);
 }
 
-void MainWindow::ShowTemperatureRows(int32_t sel) {
-  cbThermPH1->SetVisible(bHasTherms);
-  cbThermPH2->SetVisible(bHasTherms);
+void MainWindow::ShowTemperatureRows(int32_t sel, const std::array<bool, 6>& probeRowShown) {
+  // A probe's thermistor choice belongs to its row, and chooses among
+  // thermistors only where there are any.
+  const bool thermistors = ds->GetRecordAdapterByType(0, Type::Thermistor) != nullptr;
+  cbThermPH1->SetVisible(bHasTherms && thermistors && probeRowShown[0]);
+  cbThermPH2->SetVisible(bHasTherms && thermistors && probeRowShown[1]);
   for (int32_t i = 0; i < 6; ++i) {
     // The fields are inputs in thermistor mode and show stored values from
     // the data system otherwise.
@@ -103,9 +116,14 @@ void MainWindow::ShowTemperatureRows(int32_t sel) {
   }
   if (bHasTherms) {
     gbSelectedTemp->SetCaption("Selected Point Thermistors");
-    for (int32_t n = 0; n < 3; ++n) txtTempRaw(n)->SetText(ValueAt(ds->GetRecordAdapterByType(n, Type::Thermistor), sel));
+    std::array<fw::Ref<pHRecordAdapter>, 3> thermistor;
+    for (int32_t n = 0; n < 3; ++n) {
+      thermistor[static_cast<size_t>(n)] = ds->GetRecordAdapterByType(n, Type::Thermistor);
+      txtTempRaw(n)->SetText(ValueAt(thermistor[static_cast<size_t>(n)], sel));
+    }
     for (int32_t i = 0; i < 6; ++i) {
-      for (fw::Control* c : TemperatureRowControls(i)) c->SetVisible(i < 3);
+      const bool shown = i < 3 && thermistor[static_cast<size_t>(i)] != nullptr;
+      for (fw::Control* c : TemperatureRowControls(i)) c->SetVisible(shown);
       fw::YieldToNextThread();
     }
     return;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/shell/MainWindow.h"
@@ -213,11 +214,8 @@ void Fill(fw::Listbox& list, const std::vector<std::string>& headings,
   for (const auto& row : rows) list.AddRow(row);
 }
 
-// The file's rows as Python's csv module reads them with a TAB delimiter.
-std::string PythonCsvRows(const fs::path& file) {
-  const std::string command = "/usr/bin/python3 -c \"import csv,sys; "
-                              "print(repr(list(csv.reader(open(sys.argv[1], newline=''), delimiter='\\t'))))\" '" +
-                              file.string() + "'";
+// What the shell command writes to its standard output.
+std::string CommandOutput(const std::string& command) {
   std::string out;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -225,6 +223,13 @@ std::string PythonCsvRows(const fs::path& file) {
     ::pclose(pipe);
   }
   return out;
+}
+
+// The file's rows as Python's csv module reads them with a TAB delimiter.
+std::string PythonCsvRows(const fs::path& file) {
+  return CommandOutput("/usr/bin/python3 -c \"import csv,sys; "
+                       "print(repr(list(csv.reader(open(sys.argv[1], newline=''), delimiter='\\t'))))\" '" +
+                       file.string() + "'");
 }
 
 TEST_F(AppTest, SaveWritesEachFilledListAsTabSeparatedText) {
@@ -286,6 +291,119 @@ TEST_F(AppTest, ExportWritesWhatTheListHeldWhenItStarted) {
   // An empty list writes nothing; the stream is closed all the same.
   app->writeListBoxData(fw::FolderItem(file.string()).CreateAsTextFile(), &list);
   EXPECT_EQ(ReadFile(file), "");
+}
+
+// A cell that a spreadsheet would split at a tab or a line break, or read
+// as quoted, goes between quotes with its quotes doubled; every other cell,
+// the date's included, is written as it stands.
+TEST_F(AppTest, ExportQuotesOnlyTheCellsASpreadsheetWouldSplit) {
+  struct Case {
+    const char* cell;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"7.91", "7.91"},
+      {"", ""},
+      {"rinsed, probe 1", "rinsed, probe 1"},
+      {"a \"b\" c\"", "a \"b\" c\""},
+      {"#N/A", "#N/A"},
+      {"rinsed\tprobe 1", "\"rinsed\tprobe 1\""},
+      {"rinsed\nprobe 1", "\"rinsed\nprobe 1\""},
+      {"rinsed\r\nprobe 1", "\"rinsed\r\nprobe 1\""},
+      {"rinsed\rprobe 1", "\"rinsed\rprobe 1\""},
+      {"\t", "\"\t\""},
+      {"\n", "\"\n\""},
+      {"say \"hi\"\tthen \"\"go\"\"", "\"say \"\"hi\"\"\tthen \"\"\"\"go\"\"\"\"\""},
+      {"\"quoted\"", "\"\"\"quoted\"\"\""},
+      {"\"", "\"\"\"\""},
+  };
+  fw::Listbox list;
+  std::vector<std::vector<std::string>> rows;
+  std::string expected = "Date Time\t\"pH\t1\"\t\"\"\"note\"\"\"\n";
+  for (const Case& c : cases) {
+    rows.push_back({"2010-11-01 00:00:00", c.cell, c.cell});
+    expected += std::string("2010-11-01 00:00:00 GMT\t") + c.written + "\t" + c.written + "\n";
+  }
+  rows.push_back({"2010-11-01\t00:00:01", "x", "y"});
+  expected += "\"2010-11-01\t00:00:01 GMT\"\tx\ty\n";
+  Fill(list, {"Date Time", "pH\t1", "\"note\""}, rows);
+  const fs::path file = scratch / "quoted.xls";
+  app->writeListBoxData(fw::FolderItem(file.string()).CreateAsTextFile(), &list);
+  EXPECT_EQ(ReadFile(file), expected);
+}
+
+// Lists of cells drawn from texts a note or a value may hold (tabs, line
+// breaks of each kind, quotes alone and doubled, commas, blanks, letters
+// beyond ASCII) read back cell for cell in a spreadsheet-style reader of
+// tab-separated text: Python's csv module.
+TEST_F(AppTest, ExportedCellsReadBackWholeInASpreadsheetReader) {
+  const std::vector<std::string> pieces = {"a",  "7.91", "-0.5", " ", ",",  ";",    "\t",  "\n",
+                                           "\r\n", "\r",    "\"",    "\"\"", "\xc3\xa9", "\xc2\xb0" "C", "GMT", "x y"};
+  std::mt19937 random(75);
+  const auto pick = [&](int32_t from, int32_t to) { return std::uniform_int_distribution<int32_t>(from, to)(random); };
+  const auto cell = [&] {
+    std::string text;
+    for (int32_t n = pick(0, 5); n > 0; --n) text += pieces[static_cast<size_t>(pick(0, static_cast<int32_t>(pieces.size()) - 1))];
+    return text;
+  };
+  const auto hex = [](const std::string& text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (const unsigned char c : text) {
+      out.push_back(digits[c >> 4]);
+      out.push_back(digits[c & 15]);
+    }
+    return out;
+  };
+  const fs::path folder = scratch / "round-trip";
+  fs::create_directories(folder);
+  constexpr int32_t kLists = 200;
+  for (int32_t k = 0; k < kLists; ++k) {
+    const int32_t columns = pick(1, 6);
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows(static_cast<size_t>(pick(1, 10)));
+    for (int32_t c = 0; c < columns; ++c) headings.push_back(cell());
+    for (auto& row : rows) {
+      for (int32_t c = 0; c < columns; ++c) row.push_back(cell());
+    }
+    fw::Listbox list;
+    Fill(list, headings, rows);
+    const fs::path file = folder / (std::to_string(k) + ".xls");
+    app->writeListBoxData(fw::FolderItem(file.string()).CreateAsTextFile(), &list);
+    // What each line should read back as: the first column with " GMT".
+    std::ofstream cells(folder / (std::to_string(k) + ".cells"));
+    const auto line = [&](const std::vector<std::string>& texts, const std::string& firstSuffix) {
+      for (size_t c = 0; c < texts.size(); ++c) cells << (c > 0 ? "," : "") << hex(texts[c] + (c == 0 ? firstSuffix : ""));
+      cells << "\n";
+    };
+    line(headings, "");
+    for (const auto& row : rows) line(row, " GMT");
+  }
+  const std::string out = CommandOutput("/usr/bin/python3 '" PV_SOURCE_DIR "/app/shell/tests/read_back_tsv.py' '" +
+                                        folder.string() + "' " + std::to_string(kLists));
+  EXPECT_NE(out.find("200 files, "), std::string::npos) << out;
+  EXPECT_NE(out.find(" cells, 0 differing"), std::string::npos) << out;
+}
+
+// A value that holds a tab and one that holds a line break, from the
+// dataset through the tab's list and File › Save.
+TEST_F(AppTest, SaveKeepsEachValueInItsCell) {
+  fw::Ref<pHDataset> ds = ImportLike(2, 0);
+  ds->GetRecordAdapterByType(0, Type::PH)->SetValue(0, "7.9\tchecked");
+  ds->GetRecordAdapterByType(1, Type::PH)->SetValue(1, "rinsed\r\n\"probe 2\"");
+  Window().setData(ds);
+  Window().addDefaultTabs();
+  Window().TabPanel1->SetValue(0);
+  fw::test::ProcessEvents(20);
+  EndListFills();
+  fw::FileDialogRecorder dialogs;
+  const fs::path file = scratch / "ph.xls";
+  dialogs.Answers.push_back(file.string());
+  ASSERT_TRUE(app->_menuItemSave_Action());
+  const std::string rows = PythonCsvRows(file);
+  EXPECT_NE(rows.find("['2010-11-01 00:00:00 GMT', '7.9\\tchecked', '7.9']"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("['2010-11-01 00:01:00 GMT', '7.91', 'rinsed\\r\\n\"probe 2\"']"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("['2010-11-01 00:02:00 GMT', '7.92', '7.92']]"), std::string::npos) << rows;
 }
 
 TEST_F(AppTest, OrvexQueryAsksForTheRangeFromItsPreset) {
