@@ -3,11 +3,13 @@
 // others (a veil over its base, the sides of a zone, a pattern's cells)
 // and keep the paint state of one painting: its dash, what is filled and
 // stroked, and the parts left out where the pixels follow no deeper.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/draw/surface/SubDrawArea.h"
 #include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/svg/SvgId.h"
 
@@ -69,10 +71,21 @@ void DrawSVGImpl::paintUse(SvgXmlWriter& out, int64_t geometry, uint32_t fill, u
 {
     out.startElement("use");
     out.referenceAttribute("xlink:href", "b", geometry);
+    noteTranslucent(fill);
+    noteTranslucent(stroke);
     colorAttribute(out, "fill", maskColour(fill));
     if (colorAttribute(out, "stroke", maskColour(stroke)) && dash != 0)
         dashAttributes(out, dash);
     out.endElement();
+}
+
+void DrawSVGImpl::noteTranslucent(uint32_t colour)
+{
+    if (colour == kTransparent)
+        return;
+    const uint32_t t = surface_.getARGBColor(colour) >> 24;
+    if (t != 0 && t != 0xFF)
+        ++translucentPaints_;
 }
 
 void DrawSVGImpl::paintText(SvgXmlWriter& out, int64_t geometry, uint32_t stroke, uint32_t fill)
@@ -168,6 +181,8 @@ bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour
     out.urlAttribute(cut, prefix, id);
     paint(out, geometry, colour, transform, 0);
     out.endElement();
+    if (dash_ != dash)
+        ++partsDashed_;
     dash_ = dash;
     if (!chainTooDeep_)
         return true;
@@ -178,17 +193,58 @@ bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour
 }
 
 void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t base, const char* transform,
-                               const std::function<void(SvgXmlWriter&)>& layer)
+                               const std::function<void(SvgXmlWriter&)>& layer, int brightness)
 {
-    const uint64_t before = partsLeftOut_;
-    paint(out, geometry, base, transform, 0);
-    if (chainTooDeep_ || paintingMask_)
-        return;  // taken back whole, or only the base's silhouette wanted
-    if (partsLeftOut_ == before) {
-        layer(out);
+    if (!paintingMask_ && !findBrush(base)) {
+        const uint32_t colour = argb(base), t = colour >> 24;
+        if (t == 0xFF) {
+            // No colour: the pixels light nothing, and nothing is laid over.
+            paint(out, geometry, base, transform, 0);
+            return;
+        }
+        if (t != 0) {
+            // A plain colour that lets what lies under it show: the colour at
+            // full strength with the layer over it, the two seen through the
+            // colour's opacity, as the pixels light the colour alone.
+            const uint64_t translucent = translucentPaints_;
+            out.startElement("g");
+            out.precisionAttribute("opacity", (255.0 - t) / 255.0, 4);
+            paint(out, geometry, colour & 0xFFFFFFu, transform, 0);
+            layer(out);
+            out.endElement();
+            translucentPaints_ = translucent + 1;
+            return;
+        }
+    }
+    const uint64_t leftOut = partsLeftOut_, dashed = partsDashed_, translucent = translucentPaints_;
+    SvgXmlWriter painted;
+    paint(painted, geometry, base, transform, 0);
+    if (chainTooDeep_)
+        return;  // taken back whole
+    if (paintingMask_) {
+        out.content(painted.text());  // only the base's silhouette wanted
         return;
     }
-    // The base's silhouette: the same paint again, each use white.
+    if (brightness != kNoBrightness && translucentPaints_ != translucent) {
+        // A veil darkens or lightens whatever lies under a colour that lets
+        // it show; the pixels change the colour alone. A filter does that.
+        out.startElement("g");
+        out.urlAttribute("filter", "b", brightnessFilter(brightness));
+        out.content(painted.text());
+        out.endElement();
+        return;
+    }
+    out.content(painted.text());
+    // The layer lies over the base: it is no colour of the base's own.
+    const uint64_t ownTranslucent = translucentPaints_;
+    if (partsLeftOut_ == leftOut && partsDashed_ == dashed) {
+        layer(out);
+        translucentPaints_ = ownTranslucent;
+        return;
+    }
+    // Where a part of the base was left out, or dashed alone, the layer
+    // goes through the base's silhouette: the same paint again, each use
+    // white.
     const int64_t mask = nextSvgId();
     SvgXmlWriter silhouette;
     startCanvasMask(silhouette, mask);
@@ -205,6 +261,37 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
     out.urlAttribute("mask", "b", mask);
     layer(out);
     out.endElement();
+    translucentPaints_ = ownTranslucent;
+}
+
+int64_t DrawSVGImpl::brightnessFilter(int k)
+{
+    // The brightness rule of the pixels on each channel, in 0-1: scaled by
+    // k / 1024 up to 1024, drawn towards white by 1024 / k above it.
+    const double scale = k <= 1024 ? std::max(k, 0) / 1024.0 : 1024.0 / k;
+    const double offset = k <= 1024 ? 0 : 1 - scale;
+    const int64_t n = nextSvgId();
+    SvgXmlWriter w;
+    w.startElement("filter", "b", n);
+    w.attribute("filterUnits", "userSpaceOnUse");
+    w.boxAttributes(0, 0, width_, height_);
+    // In the colours' own space, not in linear light.
+    w.attribute("color-interpolation-filters", "sRGB");
+    w.startElement("feColorMatrix");
+    w.attribute("type", "matrix");
+    w.raw(" values='");
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            w.rawGeneral(row == column ? scale : 0, 6);
+            w.raw(" ");
+        }
+        w.raw("0 ");
+        w.rawGeneral(offset, 6);
+        w.raw(" ");
+    }
+    w.raw("0 0 0 1 0'");
+    addDefinition(w);
+    return n;
 }
 
 void DrawSVGImpl::startCanvasMask(SvgXmlWriter& writer, int64_t id)
@@ -212,6 +299,20 @@ void DrawSVGImpl::startCanvasMask(SvgXmlWriter& writer, int64_t id)
     writer.startElement("mask", "b", id);
     writer.attribute("maskUnits", "userSpaceOnUse");
     writer.boxAttributes(0, 0, width_, height_);
+}
+
+uint32_t DrawSVGImpl::argb(uint32_t code) { return surface_.getARGBColor(code); }
+
+int64_t DrawSVGImpl::canvasMask(int64_t fill)
+{
+    const int64_t mask = nextSvgId();
+    SvgXmlWriter w;
+    startCanvasMask(w, mask);
+    w.startElement("rect");
+    w.boxAttributes(0, 0, width_, height_);
+    w.urlAttribute("fill", "b", fill);
+    addDefinition(w);
+    return mask;
 }
 
 void DrawSVGImpl::paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server)
@@ -244,7 +345,13 @@ SVGBrush* DrawSVGImpl::findBrush(uint32_t colour)
     if (!isDynamicCode(colour))
         return nullptr;
     auto it = brushIndex_.find(colour);
-    return it == brushIndex_.end() ? nullptr : brushes_[static_cast<std::size_t>(it->second)].get();
+    if (it != brushIndex_.end())
+        return brushes_[static_cast<std::size_t>(it->second)].get();
+    // A sub-surface (a turned text's layer) paints with its parent's
+    // colours: the brushes made there are the parent writer's.
+    auto* sub = dynamic_cast<SubDrawArea*>(&surface_);
+    auto* parent = sub ? dynamic_cast<DrawSVGImpl*>(sub->parent()->vectorOutput()) : nullptr;
+    return parent && parent != this ? parent->findBrush(colour) : nullptr;
 }
 
 void DrawSVGImpl::registerBrush(uint32_t code, std::unique_ptr<SVGBrush> brush)

@@ -34,7 +34,9 @@ struct Region {
 
 // A canvas drawn in pixels and in SVG, and the SVG as rsvg renders it.
 struct Drawing {
-    VectorSurface s = test::vectorSurface(kWidth, kHeight, kClear);
+    explicit Drawing(uint32_t background = kClear) : s(test::vectorSurface(kWidth, kHeight, background)) {}
+
+    VectorSurface s;
     test::ScratchDir dir;
     test::DecodedImage rendered;
 
@@ -42,6 +44,10 @@ struct Drawing {
     void fill(uint32_t colour)
     {
         s->rect(0, 0, kWidth - 1, kHeight - 1, kClear, colour, 0);
+        render();
+    }
+    void render()
+    {
         const std::string svg = dir.file("d.svg"), png = dir.file("d.png"), pam = dir.file("d.pam");
         const std::string document = test::documentOf(*s);
         test::writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
@@ -113,6 +119,42 @@ TEST(SvgBrushParts, VeilOverAZoneWithASideTooDeepCoversThePaintedSideAlone)
     EXPECT_EQ(d.renderedPainted(left), 0);
     const uint32_t pixel = d.s->getPixel(90, 30), shown = d.rendered.at(90, 30);
     EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(shown >> 8 & 0xFF), 4) << std::hex << pixel << " " << shown;
+}
+
+// A brightness over a colour that lets the canvas show changes the colour
+// alone: over white, a blue of transparency 0x80 at half brightness is
+// (128, 128, 191), not a veil that darkens the white beneath as well
+// (64, 64, 128). Through a pattern and a gradient (brushes), and as a flat
+// shaded triangle, whose brightness the writer makes itself.
+TEST(SvgBrushParts, BrightnessOverATranslucentColourLeavesTheCanvasBeneath)
+{
+    constexpr uint32_t kHalfBlue = 0x800000FF, kExpected = 0x008080BF;
+    const struct {
+        const char* name;
+        void (*draw)(DrawAreaImpl& s);
+    } cases[] = {
+        {"pattern",
+         [](DrawAreaImpl& s) {
+             const uint32_t cells[2] = {kHalfBlue, kHalfBlue};
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(s.patternColor(cells, 2, 1), 0.5), 0);
+         }},
+        {"gradient",
+         [](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor(0, 0, kWidth, 0, kHalfBlue, kHalfBlue, false);
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(gradient, 0.5), 0);
+         }},
+        {"triangle", [](DrawAreaImpl& s) { s.triangle(0, 0, 0.5, 119, 0, 0.5, 60, 59, 0.5, kHalfBlue); }},
+    };
+    for (const auto& c : cases) {
+        Drawing d(testing::kWhite);
+        c.draw(*d.s);
+        d.render();
+        EXPECT_EQ(d.s->getPixel(60, 20), kExpected) << c.name;
+        const uint32_t shown = d.rendered.at(60, 20);
+        for (int shift : {16, 8, 0})
+            EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), static_cast<int>(kExpected >> shift & 0xFF), 3)
+                << c.name << std::hex << " " << shown;
+    }
 }
 
 // Zone k splits at x = 12 k between a colour of its own and zone k + 1;
