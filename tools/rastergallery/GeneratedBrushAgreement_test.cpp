@@ -245,15 +245,15 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         // goes deeper than twenty brushes.
         {"fill", "b0.5(p2x1/6(c800000ff,c800000ff))"},
         {"fill", "b0.5(g(c800000ff,ccc3333))"},
-        {"fill", "b0.5(x50(c800000ff,n21(c00aa00)))"},
+        {"fill", "b0.5(x50(c800000ff,n21(g(c00aa00,c008080))))"},
         // Veils over a zone whose other side goes too deep lie over the
         // side painted alone: a plain colour, a plain pattern and a colour
         // that lets the canvas show among them.
-        {"bar soft lighting", "x50(ccc3333,n21(c00aa00))"},
-        {"bar cylinder", "x50(ccc3333,n21(c00aa00))"},
-        {"bar bar lighting", "x50(c200000ff,n21(c00aa00))"},
-        {"fill", "m0/0(x50(c200000ff,n21(c00aa00)))"},
-        {"fill", "b0.5(x50(p2x1/6(ccc3333,c333399),n21(c00aa00)))"},
+        {"bar soft lighting", "x50(ccc3333,n21(g(c00aa00,c008080)))"},
+        {"bar cylinder", "x50(ccc3333,n21(g(c00aa00,c008080)))"},
+        {"bar bar lighting", "x50(c200000ff,n21(g(c00aa00,c008080)))"},
+        {"fill", "m0/0(x50(c200000ff,n21(g(c00aa00,c008080))))"},
+        {"fill", "b0.5(x50(p2x1/6(ccc3333,c333399),n21(g(c00aa00,c008080))))"},
         // Turned texts in brushes.
         {"text 30", "g(ccc3333,c333399)"},
         {"text 90", "x50(ccc3333,c333399)"},
