@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
@@ -105,20 +106,37 @@ TEST(SvgBrushParts, ZoneSideTooDeepIsLeftOutAndTheOtherSidePainted)
         }
 }
 
-// Brightened, the same zone keeps its green side and leaves the deep side
-// clear in both: the veil follows the part of its base that is painted.
+// Veiled (brightened, made metal, lit), the same zone keeps its green side
+// and leaves the deep side clear in both: the veil follows the part of its
+// base that is painted. A metal's veil is white alone, which only a canvas
+// that is not white shows.
 TEST(SvgBrushParts, VeilOverAZoneWithASideTooDeepCoversThePaintedSideAlone)
 {
     const Region left{2, 2, 57, 57}, right{62, 2, 117, 57};
-    Drawing d;
-    const uint32_t zone = d.s->zoneColor(new Split(false, true, 60), kGreen, chain(*d.s, 30));
-    d.fill(d.s->adjustBrightness(zone, 0.5));
-    EXPECT_EQ(d.painted(right), right.area());
-    EXPECT_EQ(d.renderedPainted(right), right.area());
-    EXPECT_EQ(d.painted(left), 0);
-    EXPECT_EQ(d.renderedPainted(left), 0);
-    const uint32_t pixel = d.s->getPixel(90, 30), shown = d.rendered.at(90, 30);
-    EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(shown >> 8 & 0xFF), 4) << std::hex << pixel << " " << shown;
+    const struct {
+        const char* name;
+        uint32_t (*veil)(DrawAreaImpl& s, uint32_t zone);
+    } veils[] = {
+        {"brightness", [](DrawAreaImpl& s, uint32_t zone) { return s.adjustBrightness(zone, 0.5); }},
+        {"metal", [](DrawAreaImpl&, uint32_t zone) { return metalColor(zone, 90); }},
+        {"lighting",
+         [](DrawAreaImpl& s, uint32_t zone) {
+             const int profile[] = {0, 1536, 256, 1536};
+             return s.linearLightingColor(profile, 4, nullptr, 0, zone, 0, 0, 255, 0);
+         }},
+    };
+    for (const auto& v : veils) {
+        Drawing d;
+        const uint32_t zone = d.s->zoneColor(new Split(false, true, 60), kGreen, chain(*d.s, 30));
+        d.fill(v.veil(*d.s, zone));
+        EXPECT_EQ(d.painted(right), right.area()) << v.name;
+        EXPECT_EQ(d.renderedPainted(right), right.area()) << v.name;
+        EXPECT_EQ(d.painted(left), 0) << v.name;
+        EXPECT_EQ(d.renderedPainted(left), 0) << v.name;
+        const uint32_t pixel = d.s->getPixel(90, 30), shown = d.rendered.at(90, 30);
+        EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(shown >> 8 & 0xFF), 4)
+            << v.name << std::hex << " " << pixel << " " << shown;
+    }
 }
 
 // A brightness over a colour that lets the canvas show changes the colour
