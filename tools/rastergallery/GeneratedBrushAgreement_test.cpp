@@ -270,6 +270,13 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         {"3-D face", "r(cee8800,c008080)"},
         {"3-D face", "p1x8/1(g(ccc3333,c333399),g(ccc3333,c333399),g(ccc3333,c333399),g(ccc3333,c333399),c00aa00,"
                      "c00aa00,c00aa00,c00aa00)"},
+        {"3-D face", "p8x1/2(g(ccc3333,c333399),g(ccc3333,c333399),g(ccc3333,c333399),g(ccc3333,c333399),c00aa00,"
+                     "c00aa00,c00aa00,c00aa00)"},
+        {"3-D face", "p2x2/6(g(ccc3333,c333399),c00aa00,c00aa00,g(ccc3333,c333399))"},
+        {"pattern cell", "p2x2/6(g(ccc3333,c333399),c00aa00,c00aa00,g(ccc3333,c333399))"},
+        {"bar glass", "c800000ff"},
+        {"bar cylinder", "c400000ff"},
+        {"bar soft lighting", "c80cc3333"},
     };
     const std::vector<gallery::ColourUse> uses = gallery::colourUses();
     std::vector<Case> cases;

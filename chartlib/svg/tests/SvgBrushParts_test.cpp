@@ -142,8 +142,9 @@ TEST(SvgBrushParts, VeilOverAZoneWithASideTooDeepCoversThePaintedSideAlone)
 // A brightness over a colour that lets the canvas show changes the colour
 // alone: over white, a blue of transparency 0x80 at half brightness is
 // (128, 128, 191), not a veil that darkens the white beneath as well
-// (64, 64, 128). Through a pattern and a gradient (brushes), and as a flat
-// shaded triangle, whose brightness the writer makes itself.
+// (64, 64, 128). Through a pattern and a gradient (brushes), as a flat
+// shaded triangle, whose brightness the writer makes itself, and as a
+// palette entry that is brightened when painted.
 TEST(SvgBrushParts, BrightnessOverATranslucentColourLeavesTheCanvasBeneath)
 {
     constexpr uint32_t kHalfBlue = 0x800000FF, kExpected = 0x008080BF;
@@ -162,6 +163,13 @@ TEST(SvgBrushParts, BrightnessOverATranslucentColourLeavesTheCanvasBeneath)
              s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(gradient, 0.5), 0);
          }},
         {"triangle", [](DrawAreaImpl& s) { s.triangle(0, 0, 0.5, 119, 0, 0.5, 60, 59, 0.5, kHalfBlue); }},
+        {"palette entry",
+         [](DrawAreaImpl& s) {
+             // Entries 4-7 are brightened as they are when painted.
+             const uint32_t blue = kHalfBlue;
+             s.setPaletteColors(1, &blue, 4);
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(kPalette + 4, 0.5), 0);
+         }},
     };
     for (const auto& c : cases) {
         Drawing d(testing::kWhite);
