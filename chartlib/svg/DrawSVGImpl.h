@@ -117,13 +117,27 @@ public:
     // Every part of the brush painting now was left out: so is the brush.
     void leaveOutWhole() { chainTooDeep_ = true; }
     // Paints base, then layer over it (a veil, a brightness overlay) only
-    // where base painted: where a part of base was left out, so is the layer.
+    // where base painted: where a part of base was left out, so is the
+    // layer, and a part dashed alone dashes the layer over it. A layer that
+    // only changes brightness gives its factor (x 1024): over a base that
+    // lets what lies under it show, the base is then painted through a
+    // filter of that brightness instead.
+    static constexpr int kNoBrightness = -1;
     void paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t base, const char* transform,
-                      const std::function<void(SvgXmlWriter&)>& layer);
+                      const std::function<void(SvgXmlWriter&)>& layer, int brightness = kNoBrightness);
+    // A paint through a definition whose colours let what lies under them
+    // show (a translucent stop or pixel).
+    void noteTranslucentPaint() { ++translucentPaints_; }
     // Painting the silhouette of a paint for a mask: every paint white.
     bool paintingMask() const { return paintingMask_; }
     // Opens a mask element over the whole canvas for the caller's content.
     void startCanvasMask(SvgXmlWriter& writer, int64_t id);
+    // Defines a mask over the canvas that shows where the paint server
+    // fill (a pattern of cells, a band of a gradient) is white; its id.
+    int64_t canvasMask(int64_t fill);
+    // The colour a code stands for on the surface (palette and metal codes
+    // resolved).
+    uint32_t argb(uint32_t code);
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     SVGBrush* findBrush(uint32_t colour);
@@ -155,6 +169,11 @@ private:
     void paintUse(SvgXmlWriter& out, int64_t geometry, uint32_t fill, uint32_t stroke, int dash);
     // White where colour shows, for a mask; colour itself otherwise.
     uint32_t maskColour(uint32_t colour);
+    // Counts a paint of a colour that lets what lies under it show.
+    void noteTranslucent(uint32_t colour);
+    // A filter over the canvas that changes each colour's brightness as
+    // the pixels do (k in 1/1024); its id.
+    int64_t brightnessFilter(int k);
     // Paints with a brush inside the brushes painting now.
     void paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform);
     void writeBody(std::string& out);
@@ -185,8 +204,12 @@ private:
     // again there is left out at once, so brushes that name another twice
     // (both sides of a zone) cost a walk per brush, not one per path.
     std::set<std::pair<const SVGBrush*, int>> tooDeepAt_;
-    // Parts left out so far, which tells a layer whether its base lost one.
+    // Parts left out so far, parts that set a dash of their own and paints
+    // of colours that let what lies under them show: a layer compares them
+    // before and after its base.
     uint64_t partsLeftOut_ = 0;
+    uint64_t partsDashed_ = 0;
+    uint64_t translucentPaints_ = 0;
     bool paintingMask_ = false;
     std::vector<std::unique_ptr<SVGBrush>> brushes_;
     std::string body_;

@@ -24,6 +24,9 @@ public:
     SVGBrush& operator=(const SVGBrush&) = delete;
 
     int64_t getId() const { return id_; }
+    // The definition holds colours that let what lies under them show (a
+    // translucent stop or pixel): a veil over it would show through.
+    void setTranslucent() { translucent_ = true; }
     // A definition that depends on the finished canvas, made when the
     // document is written; false when the brush has none.
     virtual bool getDefinition(DrawSVGImpl& writer, std::string& text);
@@ -43,6 +46,7 @@ protected:
 
 private:
     int64_t id_;
+    bool translucent_ = false;
 };
 
 // Makers of the brush classes; each writes its fixed definition (if any)

@@ -1,13 +1,14 @@
 // The brush classes: combinations of other colours (brightness, dashes,
 // metal, transforms, zones) and paint servers with a definition (gradients,
-// lighting veils, colour scales). Patterns are SVGPatternBrush.cpp.
+// lighting veils). Patterns are SVGPatternBrush.cpp, colour scales
+// SVGColourScale.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "chartlib/draw/brush/DynamicGradient.h"
-#include "chartlib/draw/brush/TransformableGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/svg/DrawSVGImpl.h"
@@ -24,21 +25,45 @@ namespace {
 constexpr const char* kLinear = "linearGradient";
 constexpr const char* kRadial = "radialGradient";
 constexpr const char* kGradientTransform = "gradientTransform";
-// The scratch code a colour scale registers its mapping under.
-constexpr uint32_t kMappingCode = 0xFFFEFFF0u;
+
+// The factor in 1/1024 as the pixels take it, at least 0.
+int brightnessSteps(double factor)
+{
+    const double k = std::floor(factor * 1024 + 0.5);
+    return k >= 1e9 ? 1000000000 : k >= 0 ? static_cast<int>(k) : 0;
+}
+
+// Whether (position, colour) pairs hold a colour that lets what lies under
+// it show.
+bool letsThrough(int count, const int stops[])
+{
+    for (int i = 1; i < count && stops; i += 2)
+        if (static_cast<uint32_t>(stops[i]) >> 24 != 0)
+            return true;
+    return false;
+}
 
 // A brush whose definition is fixed at creation; it paints by reference.
 class DefinedBrush : public SVGBrush {
 public:
     DefinedBrush(const char* element, const char* attribute) : element_(element), attribute_(attribute) {}
+    // The definition's own transform: a copy seen through a transform
+    // keeps it after that transform, as the copy's attribute replaces it.
+    void setOwnTransform(std::string transform) { own_ = std::move(transform); }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
-        paintReference(writer, out, geometry, transform, element_, attribute_);
+        if (!transform || own_.empty()) {
+            paintReference(writer, out, geometry, transform, element_, attribute_);
+            return;
+        }
+        const std::string both = std::string(transform) + " " + own_;
+        paintReference(writer, out, geometry, both.c_str(), element_, attribute_);
     }
 
 private:
     const char* element_;
     const char* attribute_;
+    std::string own_;
 };
 
 // A lighting veil over a base colour.
@@ -57,7 +82,8 @@ private:
 
 class SVGBrightnessAdjustmentBrush : public SVGBrush {
 public:
-    SVGBrightnessAdjustmentBrush(uint32_t base, double factor) : base_(base)
+    SVGBrightnessAdjustmentBrush(uint32_t base, double factor)
+        : base_(base), k_(brightnessSteps(factor))
     {
         if (factor > 1) {
             const double t = std::floor(255 / factor + 0.5);
@@ -75,12 +101,15 @@ public:
             writer.paint(out, geometry, base_, transform, 0);
             return;
         }
-        writer.paintLayered(out, geometry, base_, transform,
-                            [&](SvgXmlWriter& veil) { writer.paint(veil, geometry, overlay_, transform, 0); });
+        writer.paintLayered(
+            out, geometry, base_, transform,
+            [&](SvgXmlWriter& veil) { writer.paint(veil, geometry, overlay_, transform, 0); }, k_);
     }
 
 private:
     uint32_t base_;
+    // The factor in 1/1024, as the pixels take it.
+    int k_;
     uint32_t overlay_ = kTransparent;
 };
 
@@ -161,6 +190,8 @@ public:
         : lighting_(lighting), values_(values, values + std::max(count, 0)), base_(base), angle_(angle),
           scale_(scale), offset_(offset)
     {
+        if (!lighting && letsThrough(static_cast<int>(values_.size()), values_.data()))
+            setTranslucent();
     }
     bool getDefinition(DrawSVGImpl& writer, std::string& text) override
     {
@@ -194,6 +225,36 @@ private:
     double angle_, scale_, offset_;
 };
 
+// The transform a brush is seen through, as the writer's transforms write
+// it (matrices one after another), into one matrix (a, b, c, d, e, f);
+// false for any other text or a singular one.
+bool parseTransform(const char* text, double m[6])
+{
+    double total[6] = {1, 0, 0, 1, 0, 0};
+    const char* at = text;
+    while (*at) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        double t[6];
+        int used = 0;
+        if (std::sscanf(at, "matrix(%lf,%lf,%lf,%lf,%lf,%lf)%n", &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &used) != 6 ||
+            used == 0)
+            return false;
+        at += used;
+        const double r[6] = {total[0] * t[0] + total[2] * t[1], total[1] * t[0] + total[3] * t[1],
+                             total[0] * t[2] + total[2] * t[3], total[1] * t[2] + total[3] * t[3],
+                             total[0] * t[4] + total[2] * t[5] + total[4], total[1] * t[4] + total[3] * t[5] + total[5]};
+        std::copy(r, r + 6, total);
+    }
+    const double det = total[0] * total[3] - total[1] * total[2];
+    if (det == 0 || !std::isfinite(det))
+        return false;
+    std::copy(total, total + 6, m);
+    return true;
+}
+
 // The boundary is asked at the first paint: a chart makes its zone colours
 // before the layout has placed the axis, so the split is known only when
 // something is drawn with them. The raster brush owns the boundary and
@@ -205,32 +266,99 @@ public:
     {
         if (!known_)
             return false;
-        const bool vertical = vertical_, keep = keep_;
-        const double b = split_;
-        const double W = writer.getWidth(), H = writer.getHeight();
+        // The sides reach over every canvas painted with them: a turned
+        // text's layer may be larger than the document's canvas.
+        const double W = std::max(writer.getWidth(), widest_), H = std::max(writer.getHeight(), tallest_);
         own_.reset();
-        own_.startElement("clipPath", keep ? "ucp" : "lcp", getId());
-        own_.startElement("rect");
-        own_.boxAttributes(0, 0, vertical ? W : b, vertical ? b : H);
-        own_.closeAll();
-        own_.startElement("clipPath", keep ? "lcp" : "ucp", getId());
-        own_.startElement("rect");
-        own_.boxAttributes(vertical ? 0 : b, vertical ? b : 0, W, H);
+        writeSides(own_, getId(), 0, 0, W, H);
         text = own_.text();
         return true;
     }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         askBoundary();
+        widest_ = std::max(widest_, writer.getWidth());
+        tallest_ = std::max(tallest_, writer.getHeight());
+        int64_t sides = getId();
+        double m[6];
+        if (transform && *transform && known_ && parseTransform(transform, m)) {
+            // Seen through a transform (a 3-D face), the split is turned and
+            // sheared with the colours: sides of their own, each the part of
+            // the canvas whose point the transform takes to that side.
+            sides = nextSvgId();
+            SvgXmlWriter w;
+            for (const bool before : {true, false}) {
+                w.startElement("clipPath", before == keep_ ? "ucp" : "lcp", sides);
+                w.startElement("path");
+                w.attribute("d", sidePath(writer.getWidth(), writer.getHeight(), m, before));
+                w.closeAll();
+            }
+            writer.addDefinition(w);
+        }
         // Each side is its own part: the pixels leave clear only the side
         // whose chain goes too deep.
-        const bool upper = writer.paintPart(out, geometry, b_, transform, "clip-path", "ucp", getId());
-        const bool lower = writer.paintPart(out, geometry, a_, transform, "clip-path", "lcp", getId());
+        const bool upper = writer.paintPart(out, geometry, b_, transform, "clip-path", "ucp", sides);
+        const bool lower = writer.paintPart(out, geometry, a_, transform, "clip-path", "lcp", sides);
         if (!upper && !lower)
             writer.leaveOutWhole();
     }
 
 private:
+    // The clip paths of the two sides over the box of width w and height h
+    // from (x0, y0): the part before the split is "ucp" when the order is
+    // kept.
+    void writeSides(SvgXmlWriter& w, int64_t id, double x0, double y0, double width, double height) const
+    {
+        const double b = split_;
+        const bool vertical = vertical_;
+        for (const bool before : {true, false}) {
+            w.startElement("clipPath", before == keep_ ? "ucp" : "lcp", id);
+            w.startElement("rect");
+            if (before)
+                w.boxAttributes(x0, y0, vertical ? width : b - x0, vertical ? b - y0 : height);
+            else
+                w.boxAttributes(vertical ? x0 : b, vertical ? b : y0, width, height);
+            w.closeAll();
+        }
+    }
+    // The canvas W x H cut to the points that m (the colour's space to the
+    // canvas) brings from before the split, or from beyond it, as a path.
+    std::string sidePath(double W, double H, const double m[6], bool before) const
+    {
+        // The colour's coordinate of a canvas point, through m's inverse.
+        const double det = m[0] * m[3] - m[1] * m[2];
+        const double ia = m[3] / det, ic = -m[2] / det, ib = -m[1] / det, id = m[0] / det;
+        auto across = [&](double x, double y) {
+            const double u = x - m[4], v = y - m[5];
+            return vertical_ ? ib * u + id * v : ia * u + ic * v;
+        };
+        const double corners[4][2] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
+        SvgXmlWriter path;
+        bool first = true;
+        auto point = [&](double x, double y) {
+            path.raw(first ? "M" : " L");
+            path.rawNumber(x);
+            path.raw(",");
+            path.rawNumber(y);
+            first = false;
+        };
+        for (int i = 0; i < 4; ++i) {
+            const double* p = corners[i];
+            const double* q = corners[(i + 1) % 4];
+            const double sp = across(p[0], p[1]) - split_, sq = across(q[0], q[1]) - split_;
+            const bool pIn = before ? sp <= 0 : sp > 0, qIn = before ? sq <= 0 : sq > 0;
+            if (pIn)
+                point(p[0], p[1]);
+            if (pIn != qIn) {
+                const double t = sp / (sp - sq);
+                point(p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]));
+            }
+        }
+        if (first)
+            return "M0,0";
+        path.raw(" Z");
+        return path.text();
+    }
     void askBoundary()
     {
         if (!boundary_)
@@ -248,128 +376,7 @@ private:
     SplitLine* boundary_;
     bool known_ = false, vertical_ = false, keep_ = true;
     double split_ = 0;
-};
-
-// Stop position of a level of a colour scale (1 + offset x e), or, stepped,
-// the pair that ends the band before it.
-void addLevelStops(std::vector<SvgStop>& stops, double g, uint32_t colour, bool continuous, bool last)
-{
-    if (continuous) {
-        stops.push_back({1 + g, colour});
-        return;
-    }
-    const double at = g + (last ? 1 : 0.999);
-    const uint32_t before = stops.empty() ? colour : stops.back().colour;
-    stops.push_back({at, before});
-    stops.push_back({at + 0.001, colour});
-}
-
-class SVGZColor : public LateDefinitionBrush {
-public:
-    explicit SVGZColor(DynamicGradient* scale) : scale_(scale) {}
-    bool getDefinition(DrawSVGImpl&, std::string& text) override
-    {
-        LevelList levels;
-        if (!scale_)
-            return false;
-        scale_->levels(levels);
-        if (levels.count <= 0 || !levels.values)
-            return false;
-        double first = scale_->coordinateOf(levels.values[0]);
-        double last = scale_->coordinateOf(levels.values[levels.count - 1]);
-        if (first == last) {
-            first -= 1;
-            last += 1;
-        }
-        const double e = 254 / (last - first);
-        const double s = e > 0 ? 1 : e < 0 ? -1 : 0;
-        std::vector<SvgStop> stops{{0, scale_->colorOf(scale_->valueAt(first - s))}};
-        const bool continuous = scale_->isContinuous();
-        for (int i = 0; i < levels.count; ++i)
-            addLevelStops(stops, (scale_->coordinateOf(levels.values[i]) - first) * e, scale_->colorOf(levels.values[i]),
-                          continuous, i == levels.count - 1);
-        stops.push_back({256, scale_->colorOf(scale_->valueAt(last + s))});
-        const double o = scale_->axisStart(), u = 1 / e;
-        own_.reset();
-        if (scale_->isHorizontal())
-            linearGradientElement(own_, getId(), o + first - u, 0, o + last + u, 0, false);
-        else
-            linearGradientElement(own_, getId(), 0, o - first + u, 0, o - last - u, false);
-        writeColorStops(own_, stops);
-        text = own_.text();
-        return true;
-    }
-    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
-    {
-        paintReference(writer, out, geometry, transform, kLinear, kGradientTransform);
-    }
-
-private:
-    DynamicGradient* scale_;
-};
-
-class SVGTransformedZColor : public LateDefinitionBrush {
-public:
-    SVGTransformedZColor(uint32_t code, TransformableGradient* scale) : scale_(scale), code_(code) {}
-    bool getDefinition(DrawSVGImpl&, std::string& text) override
-    {
-        double first, last;
-        if (!range(first, last))
-            return false;
-        const double e = 254 / (last - first);
-        LevelList levels;
-        scale_->levels(levels);
-        std::vector<SvgStop> stops{{0, scale_->colorOf(first - std::fabs(first) * 0.01)}};
-        const bool continuous = scale_->isContinuous();
-        for (int i = 0; i < levels.count; ++i)
-            addLevelStops(stops, (levels.values[i] - first) * e, scale_->colorOf(levels.values[i]), continuous,
-                          i == levels.count - 1);
-        stops.push_back({256, scale_->colorOf(last + std::fabs(last) * 0.01)});
-        own_.reset();
-        linearGradientElement(own_, getId(), 0, 0, 256, 0, false);
-        writeColorStops(own_, stops);
-        text = own_.text();
-        return true;
-    }
-    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
-    {
-        double a, b, c, brightness, first, last;
-        if (scale_ && scale_->mapping(a, b, c, brightness) && range(first, last)) {
-            const double k = 1040384 / (last - first);
-            writer.transformedColor(kMappingCode, code_, k * a, k * b, 4096 - first * k + c * k, -b, a, 0);
-            mapping_ = writer.findBrush(kMappingCode);
-        }
-        if (mapping_) {
-            SVGBrush* mapping = mapping_;
-            mapping_ = nullptr;  // the mapping paints this code: plain reference then
-            mapping->paintServer(writer, out, geometry, transform);
-            mapping_ = mapping;
-            return;
-        }
-        paintReference(writer, out, geometry, transform, kLinear, kGradientTransform);
-    }
-
-private:
-    bool range(double& first, double& last)
-    {
-        LevelList levels;
-        if (!scale_)
-            return false;
-        scale_->levels(levels);
-        if (levels.count <= 0 || !levels.values)
-            return false;
-        first = levels.values[0];
-        last = levels.values[levels.count - 1];
-        if (first == last) {
-            first -= 1;
-            last += 1;
-        }
-        return true;
-    }
-
-    TransformableGradient* scale_;
-    uint32_t code_;
-    SVGBrush* mapping_ = nullptr;
+    int widest_ = 0, tallest_ = 0;
 };
 
 }  // namespace
@@ -381,6 +388,8 @@ bool SVGBrush::getDefinition(DrawSVGImpl&, std::string&) { return false; }
 void SVGBrush::paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform,
                               const char* element, const char* attribute)
 {
+    if (translucent_)
+        writer.noteTranslucentPaint();
     writer.paintWithServer(out, geometry, transformedCopy(writer, id_, transform, element, attribute));
 }
 
@@ -440,6 +449,8 @@ std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVGImpl& writer, double x1, doub
                                             const int stops[], bool periodic)
 {
     auto brush = std::make_unique<DefinedBrush>(kLinear, kGradientTransform);
+    if (letsThrough(count, stops))
+        brush->setTranslucent();
     if (count != 0 && stops) {
         SvgXmlWriter w;
         linearGradientElement(w, brush->getId(), x1, y1, x2, y2, periodic);
@@ -453,7 +464,10 @@ std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVGImpl& writer, int cx, i
                                                   const int stops[], bool periodic)
 {
     auto brush = std::make_unique<DefinedBrush>(kRadial, kGradientTransform);
+    if (letsThrough(count, stops))
+        brush->setTranslucent();
     if (count != 0 && stops && rx > 0 && ry > 0) {
+        brush->setOwnTransform(radialSqueeze(rx, ry));
         SvgXmlWriter w;
         radialGradientElement(w, brush->getId(), cx, cy, rx, ry, periodic);
         writeColorStops(w, count, stops);
@@ -486,6 +500,7 @@ std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVGImpl& writer, int count
 {
     auto brush = std::make_unique<VeilBrush>(kRadial, base);
     if (count > 0 && profile && rx > 0 && ry > 0) {
+        brush->setOwnTransform(radialSqueeze(rx, ry));
         SvgXmlWriter w;
         radialGradientElement(w, brush->getId(), cx, cy, rx, ry, false);
         writeLightingStops(w, count, profile);
@@ -503,13 +518,6 @@ std::unique_ptr<SVGBrush> makeRelativeLightingBrush(int count, const int profile
 std::unique_ptr<SVGBrush> makeZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b)
 {
     return std::make_unique<SVGXYZoneBrush>(boundary, a, b);
-}
-
-std::unique_ptr<SVGBrush> makeZColorBrush(DynamicGradient* scale) { return std::make_unique<SVGZColor>(scale); }
-
-std::unique_ptr<SVGBrush> makeTransformedZColorBrush(uint32_t code, TransformableGradient* scale)
-{
-    return std::make_unique<SVGTransformedZColor>(code, scale);
 }
 
 }  // namespace pv

@@ -111,15 +111,7 @@ private:
     // A mask over the canvas that shows the cells of a pattern of them.
     static int64_t cellMask(DrawSVGImpl& writer, int64_t cells, const char* transform)
     {
-        const int64_t tile = transformedCopy(writer, cells, transform, kPattern, kPatternTransform);
-        const int64_t mask = nextSvgId();
-        SvgXmlWriter w;
-        writer.startCanvasMask(w, mask);
-        w.startElement("rect");
-        w.boxAttributes(0, 0, writer.getWidth(), writer.getHeight());
-        w.urlAttribute("fill", "b", tile);
-        writer.addDefinition(w);
-        return mask;
+        return writer.canvasMask(transformedCopy(writer, cells, transform, kPattern, kPatternTransform));
     }
 
     std::vector<BrushCells> brushCells_;
@@ -145,6 +137,11 @@ std::unique_ptr<SVGBrush> makePatternBrush(DrawSVGImpl& writer, int count, const
     SvgXmlWriter w;
     patternElement(w, brush->getId(), x, y, width, height, "image/png", base64Text(png.data, png.length));
     writer.addDefinition(w);
+    // Cells that hold a brush are painted apart; of the picture, the plain
+    // cells count.
+    const std::size_t cells = static_cast<std::size_t>(width) * std::min(height, count / width);
+    if (std::any_of(pixels, pixels + cells, [](uint32_t c) { return !isDynamicCode(c) && c >> 24 != 0; }))
+        brush->setTranslucent();
     brush->defineBrushCells(writer, pixels, width, height, std::min(height, count / width), x, y);
     return brush;
 }
@@ -169,6 +166,8 @@ std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* 
     patternElement(w, brush->getId(), x, y, size.width, size.height, imageMimeType(n, bytes.data()),
                    base64Text(bytes.data(), n));
     writer.addDefinition(w);
+    // What the file holds is not read here: it may let the canvas show.
+    brush->setTranslucent();
     return brush;
 }
 

@@ -97,11 +97,20 @@ void radialGradientElement(SvgXmlWriter& w, int64_t id, int cx, int cy, int rx, 
     w.intAttribute("r", rx);
     w.attribute("spreadMethod", periodic ? "repeat" : "pad");
     w.attribute("gradientUnits", "userSpaceOnUse");
-    if (k != 1) {
-        w.raw(" gradientTransform='scale(1,");
-        w.rawGeneral(k, 6);
-        w.raw(")'");
-    }
+    if (k != 1)
+        w.attribute("gradientTransform", radialSqueeze(rx, ry));
+}
+
+std::string radialSqueeze(int rx, int ry)
+{
+    const double k = double(ry) / rx;
+    if (k == 1)
+        return {};
+    SvgXmlWriter w;
+    w.raw("scale(1,");
+    w.rawGeneral(k, 6);
+    w.raw(")");
+    return w.text();
 }
 
 }  // namespace pv

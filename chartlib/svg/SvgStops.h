@@ -3,6 +3,7 @@
 // colour-scale brushes.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace pv {
@@ -28,5 +29,8 @@ void linearGradientElement(SvgXmlWriter& w, int64_t id, double x1, double y1, do
                            bool periodic);
 // An ellipse as a circle of radius rx squeezed vertically.
 void radialGradientElement(SvgXmlWriter& w, int64_t id, int cx, int cy, int rx, int ry, bool periodic);
+// That squeeze as a transform, empty for a circle: a copy of the gradient
+// seen through another transform appends it, its own being replaced.
+std::string radialSqueeze(int rx, int ry);
 
 }  // namespace pv

@@ -274,6 +274,14 @@ void SvgXmlWriter::imageElement(double x, double y, double w, double h, std::str
 
 void SvgXmlWriter::raw(std::string_view text) { out_.append(text); }
 
+void SvgXmlWriter::content(std::string_view text)
+{
+    if (text.empty())
+        return;
+    closeStartTag();
+    out_.append(text);
+}
+
 void SvgXmlWriter::rawNumber(double x)
 {
     char buffer[kSvgNumberBufferSize];

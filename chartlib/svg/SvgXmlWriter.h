@@ -57,6 +57,9 @@ public:
     void imageElement(double x, double y, double w, double h, std::string_view mimeType,
                       std::string_view base64);
 
+    // Content written by another writer (whole elements), after the open
+    // start tag is closed; nothing for an empty text.
+    void content(std::string_view text);
     // Raw output: the caller's text goes out as it is.
     void raw(std::string_view text);
     void rawNumber(double x);       // coordinate format

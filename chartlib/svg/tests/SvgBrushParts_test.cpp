@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
@@ -34,7 +35,9 @@ struct Region {
 
 // A canvas drawn in pixels and in SVG, and the SVG as rsvg renders it.
 struct Drawing {
-    VectorSurface s = test::vectorSurface(kWidth, kHeight, kClear);
+    explicit Drawing(uint32_t background = kClear) : s(test::vectorSurface(kWidth, kHeight, background)) {}
+
+    VectorSurface s;
     test::ScratchDir dir;
     test::DecodedImage rendered;
 
@@ -42,6 +45,10 @@ struct Drawing {
     void fill(uint32_t colour)
     {
         s->rect(0, 0, kWidth - 1, kHeight - 1, kClear, colour, 0);
+        render();
+    }
+    void render()
+    {
         const std::string svg = dir.file("d.svg"), png = dir.file("d.png"), pam = dir.file("d.pam");
         const std::string document = test::documentOf(*s);
         test::writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
@@ -99,20 +106,81 @@ TEST(SvgBrushParts, ZoneSideTooDeepIsLeftOutAndTheOtherSidePainted)
         }
 }
 
-// Brightened, the same zone keeps its green side and leaves the deep side
-// clear in both: the veil follows the part of its base that is painted.
+// Veiled (brightened, made metal, lit), the same zone keeps its green side
+// and leaves the deep side clear in both: the veil follows the part of its
+// base that is painted. A metal's veil is white alone, which only a canvas
+// that is not white shows.
 TEST(SvgBrushParts, VeilOverAZoneWithASideTooDeepCoversThePaintedSideAlone)
 {
     const Region left{2, 2, 57, 57}, right{62, 2, 117, 57};
-    Drawing d;
-    const uint32_t zone = d.s->zoneColor(new Split(false, true, 60), kGreen, chain(*d.s, 30));
-    d.fill(d.s->adjustBrightness(zone, 0.5));
-    EXPECT_EQ(d.painted(right), right.area());
-    EXPECT_EQ(d.renderedPainted(right), right.area());
-    EXPECT_EQ(d.painted(left), 0);
-    EXPECT_EQ(d.renderedPainted(left), 0);
-    const uint32_t pixel = d.s->getPixel(90, 30), shown = d.rendered.at(90, 30);
-    EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(shown >> 8 & 0xFF), 4) << std::hex << pixel << " " << shown;
+    const struct {
+        const char* name;
+        uint32_t (*veil)(DrawAreaImpl& s, uint32_t zone);
+    } veils[] = {
+        {"brightness", [](DrawAreaImpl& s, uint32_t zone) { return s.adjustBrightness(zone, 0.5); }},
+        {"metal", [](DrawAreaImpl&, uint32_t zone) { return metalColor(zone, 90); }},
+        {"lighting",
+         [](DrawAreaImpl& s, uint32_t zone) {
+             const int profile[] = {0, 1536, 256, 1536};
+             return s.linearLightingColor(profile, 4, nullptr, 0, zone, 0, 0, 255, 0);
+         }},
+    };
+    for (const auto& v : veils) {
+        Drawing d;
+        const uint32_t zone = d.s->zoneColor(new Split(false, true, 60), kGreen, chain(*d.s, 30));
+        d.fill(v.veil(*d.s, zone));
+        EXPECT_EQ(d.painted(right), right.area()) << v.name;
+        EXPECT_EQ(d.renderedPainted(right), right.area()) << v.name;
+        EXPECT_EQ(d.painted(left), 0) << v.name;
+        EXPECT_EQ(d.renderedPainted(left), 0) << v.name;
+        const uint32_t pixel = d.s->getPixel(90, 30), shown = d.rendered.at(90, 30);
+        EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(shown >> 8 & 0xFF), 4)
+            << v.name << std::hex << " " << pixel << " " << shown;
+    }
+}
+
+// A brightness over a colour that lets the canvas show changes the colour
+// alone: over white, a blue of transparency 0x80 at half brightness is
+// (128, 128, 191), not a veil that darkens the white beneath as well
+// (64, 64, 128). Through a pattern and a gradient (brushes), as a flat
+// shaded triangle, whose brightness the writer makes itself, and as a
+// palette entry that is brightened when painted.
+TEST(SvgBrushParts, BrightnessOverATranslucentColourLeavesTheCanvasBeneath)
+{
+    constexpr uint32_t kHalfBlue = 0x800000FF, kExpected = 0x008080BF;
+    const struct {
+        const char* name;
+        void (*draw)(DrawAreaImpl& s);
+    } cases[] = {
+        {"pattern",
+         [](DrawAreaImpl& s) {
+             const uint32_t cells[2] = {kHalfBlue, kHalfBlue};
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(s.patternColor(cells, 2, 1), 0.5), 0);
+         }},
+        {"gradient",
+         [](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor(0, 0, kWidth, 0, kHalfBlue, kHalfBlue, false);
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(gradient, 0.5), 0);
+         }},
+        {"triangle", [](DrawAreaImpl& s) { s.triangle(0, 0, 0.5, 119, 0, 0.5, 60, 59, 0.5, kHalfBlue); }},
+        {"palette entry",
+         [](DrawAreaImpl& s) {
+             // Entries 4-7 are brightened as they are when painted.
+             const uint32_t blue = kHalfBlue;
+             s.setPaletteColors(1, &blue, 4);
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(kPalette + 4, 0.5), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        Drawing d(testing::kWhite);
+        c.draw(*d.s);
+        d.render();
+        EXPECT_EQ(d.s->getPixel(60, 20), kExpected) << c.name;
+        const uint32_t shown = d.rendered.at(60, 20);
+        for (int shift : {16, 8, 0})
+            EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), static_cast<int>(kExpected >> shift & 0xFF), 3)
+                << c.name << std::hex << " " << shown;
+    }
 }
 
 // Zone k splits at x = 12 k between a colour of its own and zone k + 1;

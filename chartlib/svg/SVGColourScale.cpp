@@ -1,0 +1,302 @@
+// The colour scales: a colour axis's bar (zColor) and a surface chart's
+// colouring (transformedZColor), each a linear gradient of the scale's
+// colours laid out when the document is written. A colour of the scale
+// that is itself a brush (a gradient, a pattern ...) has no place in a
+// gradient: the pixels resolve it further where the scale gives it, so
+// the gradient leaves its band clear and the brush paints the band through
+// a mask of it.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chartlib/draw/brush/DynamicGradient.h"
+#include "chartlib/draw/brush/TransformableGradient.h"
+#include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/svg/DrawSVGImpl.h"
+#include "chartlib/svg/SVGBrush.h"
+#include "chartlib/svg/SvgId.h"
+#include "chartlib/svg/SvgStops.h"
+#include "chartlib/svg/SvgXmlWriter.h"
+
+namespace pv {
+
+namespace {
+
+constexpr const char* kLinear = "linearGradient";
+constexpr const char* kGradientTransform = "gradientTransform";
+// The scratch code a colour scale registers its mapping under.
+constexpr uint32_t kMappingCode = 0xFFFEFFF0u;
+// A band's stops: white where its brush paints, clear elsewhere.
+constexpr uint32_t kBandColour = 0x00FFFFFFu;
+// The key of the band where the gradient itself paints (a plain colour,
+// never a brush's code): a silhouette of the scale cuts the gradient's
+// white to it.
+constexpr uint32_t kGradientBand = 0;
+
+// Stop position of a level of a colour scale (1 + offset x e), or, stepped,
+// the pair that ends the band before it.
+void addLevelStops(std::vector<SvgStop>& stops, double g, uint32_t colour, bool continuous, bool last)
+{
+    if (continuous) {
+        stops.push_back({1 + g, colour});
+        return;
+    }
+    const double at = g + (last ? 1 : 0.999);
+    const uint32_t before = stops.empty() ? colour : stops.back().colour;
+    stops.push_back({at, before});
+    stops.push_back({at + 0.001, colour});
+}
+
+// A colour scale's gradient and the bands of the brushes among its colours.
+class ColourScaleBrush : public SVGBrush {
+public:
+    bool getDefinition(DrawSVGImpl& writer, std::string& text) override
+    {
+        std::vector<SvgStop> all;
+        if (!scaleStops(writer, all))
+            return false;
+        own_.reset();
+        gradientElement(own_, getId());
+        std::vector<SvgStop> plain = all;
+        for (SvgStop& stop : plain)
+            if (isDynamicCode(stop.colour))
+                stop.colour = kTransparent;
+        writeColorStops(own_, plain);
+        for (const auto& [code, id] : bands_) {
+            own_.closeAll();
+            gradientElement(own_, id);
+            writeColorStops(own_, bandStops(all, code));
+        }
+        text = own_.text();
+        return true;
+    }
+
+protected:
+    // The scale's stops (positions 0-256), colours as the surface resolves
+    // them; false when the scale has none.
+    virtual bool stops(std::vector<SvgStop>& out) = 0;
+    // Starts the gradient element of the scale's layout with that id.
+    virtual void gradientElement(SvgXmlWriter& w, int64_t id) = 0;
+
+    // Paints the gradient (through transform) and then each brush of the
+    // scale in its band: the band's mask seen through bandTransform, the
+    // brush through transform, as the pixels resolve it where they lie.
+    void paintScale(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform,
+                    const char* bandTransform, const std::function<void(SvgXmlWriter&)>& gradient)
+    {
+        std::vector<SvgStop> all;
+        if (!scaleStops(writer, all)) {
+            gradient(out);
+            return;
+        }
+        std::vector<uint32_t> codes;
+        bool letsThrough = false;
+        for (const SvgStop& stop : all) {
+            if (isDynamicCode(stop.colour)) {
+                if (std::find(codes.begin(), codes.end(), stop.colour) == codes.end())
+                    codes.push_back(stop.colour);
+                letsThrough = true;
+            } else if (stop.colour >> 24 != 0) {
+                letsThrough = true;
+            }
+        }
+        if (letsThrough)
+            writer.noteTranslucentPaint();
+        if (writer.paintingMask() && !codes.empty()) {
+            out.startElement("g");
+            out.urlAttribute("mask", "b", bandMask(writer, kGradientBand, bandTransform));
+            gradient(out);
+            out.endElement();
+        } else {
+            gradient(out);
+        }
+        for (const uint32_t code : codes)
+            writer.paintPart(out, geometry, code, transform, "mask", "b", bandMask(writer, code, bandTransform));
+    }
+
+private:
+    bool scaleStops(DrawSVGImpl& writer, std::vector<SvgStop>& out)
+    {
+        if (!stops(out))
+            return false;
+        for (SvgStop& stop : out)
+            stop.colour = writer.argb(stop.colour);
+        return true;
+    }
+    // A mask of the band of code over the canvas, laid out through transform.
+    int64_t bandMask(DrawSVGImpl& writer, uint32_t code, const char* transform)
+    {
+        auto band = bands_.find(code);
+        if (band == bands_.end())
+            band = bands_.emplace(code, nextSvgId()).first;
+        return writer.canvasMask(transformedCopy(writer, band->second, transform, kLinear, kGradientTransform));
+    }
+    static std::vector<SvgStop> bandStops(const std::vector<SvgStop>& all, uint32_t code)
+    {
+        std::vector<SvgStop> band = all;
+        for (SvgStop& stop : band) {
+            if (code == kGradientBand)
+                stop.colour = isDynamicCode(stop.colour) ? kTransparent : (stop.colour & 0xFF000000u) | kBandColour;
+            else
+                stop.colour = stop.colour == code ? kBandColour : kTransparent;
+        }
+        return band;
+    }
+
+    SvgXmlWriter own_;
+    // The gradient of each brush's band, by the brush's code.
+    std::map<uint32_t, int64_t> bands_;
+};
+
+class SVGZColor : public ColourScaleBrush {
+public:
+    explicit SVGZColor(DynamicGradient* scale) : scale_(scale) {}
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    {
+        paintScale(writer, out, geometry, transform, transform, [&](SvgXmlWriter& to) {
+            paintReference(writer, to, geometry, transform, kLinear, kGradientTransform);
+        });
+    }
+
+protected:
+    bool stops(std::vector<SvgStop>& out) override
+    {
+        if (!layOut())
+            return false;
+        const double e = 254 / (last_ - first_);
+        const double s = e > 0 ? 1 : e < 0 ? -1 : 0;
+        out = {{0, scale_->colorOf(scale_->valueAt(first_ - s))}};
+        const bool continuous = scale_->isContinuous();
+        for (int i = 0; i < levels_.count; ++i)
+            addLevelStops(out, (scale_->coordinateOf(levels_.values[i]) - first_) * e,
+                          scale_->colorOf(levels_.values[i]), continuous, i == levels_.count - 1);
+        out.push_back({256, scale_->colorOf(scale_->valueAt(last_ + s))});
+        return true;
+    }
+    void gradientElement(SvgXmlWriter& w, int64_t id) override
+    {
+        const double e = 254 / (last_ - first_);
+        const double o = scale_->axisStart(), u = 1 / e;
+        if (scale_->isHorizontal())
+            linearGradientElement(w, id, o + first_ - u, 0, o + last_ + u, 0, false);
+        else
+            linearGradientElement(w, id, 0, o - first_ + u, 0, o - last_ - u, false);
+    }
+
+private:
+    // The levels and the coordinates of the first and the last.
+    bool layOut()
+    {
+        if (!scale_)
+            return false;
+        scale_->levels(levels_);
+        if (levels_.count <= 0 || !levels_.values)
+            return false;
+        first_ = scale_->coordinateOf(levels_.values[0]);
+        last_ = scale_->coordinateOf(levels_.values[levels_.count - 1]);
+        if (first_ == last_) {
+            first_ -= 1;
+            last_ += 1;
+        }
+        return true;
+    }
+
+    DynamicGradient* scale_;
+    LevelList levels_;
+    double first_ = 0, last_ = 1;
+};
+
+class SVGTransformedZColor : public ColourScaleBrush {
+public:
+    SVGTransformedZColor(uint32_t code, TransformableGradient* scale) : scale_(scale), code_(code) {}
+    void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
+    {
+        if (throughMapping_) {
+            // The mapping paints this code: the gradient seen through it.
+            paintReference(writer, out, geometry, transform, kLinear, kGradientTransform);
+            return;
+        }
+        double a, b, c, brightness, first, last;
+        if (scale_ && scale_->mapping(a, b, c, brightness) && range(first, last)) {
+            const double k = 1040384 / (last - first);
+            const double coefficients[6] = {k * a, k * b, 4096 - first * k + c * k, -b, a, 0};
+            writer.transformedColor(kMappingCode, code_, coefficients[0], coefficients[1], coefficients[2],
+                                    coefficients[3], coefficients[4], coefficients[5]);
+            mapping_ = writer.findBrush(kMappingCode);
+            matrix_ = invertedMatrix(coefficients);
+        }
+        if (!mapping_) {
+            paintScale(writer, out, geometry, transform, transform, [&](SvgXmlWriter& to) {
+                paintReference(writer, to, geometry, transform, kLinear, kGradientTransform);
+            });
+            return;
+        }
+        // The bands are laid out as the gradient is, through the mapping.
+        std::string mapped = matrix_;
+        if (transform && *transform)
+            mapped.append(" ").append(transform);
+        paintScale(writer, out, geometry, transform, mapped.c_str(), [&](SvgXmlWriter& to) {
+            throughMapping_ = true;
+            mapping_->paintServer(writer, to, geometry, transform);
+            throughMapping_ = false;
+        });
+    }
+
+protected:
+    bool stops(std::vector<SvgStop>& out) override
+    {
+        double first, last;
+        if (!range(first, last))
+            return false;
+        const double e = 254 / (last - first);
+        LevelList levels;
+        scale_->levels(levels);
+        out = {{0, scale_->colorOf(first - std::fabs(first) * 0.01)}};
+        const bool continuous = scale_->isContinuous();
+        for (int i = 0; i < levels.count; ++i)
+            addLevelStops(out, (levels.values[i] - first) * e, scale_->colorOf(levels.values[i]), continuous,
+                          i == levels.count - 1);
+        out.push_back({256, scale_->colorOf(last + std::fabs(last) * 0.01)});
+        return true;
+    }
+    // The scale laid out along x in position units.
+    void gradientElement(SvgXmlWriter& w, int64_t id) override { linearGradientElement(w, id, 0, 0, 256, 0, false); }
+
+private:
+    bool range(double& first, double& last)
+    {
+        LevelList levels;
+        if (!scale_)
+            return false;
+        scale_->levels(levels);
+        if (levels.count <= 0 || !levels.values)
+            return false;
+        first = levels.values[0];
+        last = levels.values[levels.count - 1];
+        if (first == last) {
+            first -= 1;
+            last += 1;
+        }
+        return true;
+    }
+
+    TransformableGradient* scale_;
+    uint32_t code_;
+    SVGBrush* mapping_ = nullptr;
+    std::string matrix_;
+    bool throughMapping_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SVGBrush> makeZColorBrush(DynamicGradient* scale) { return std::make_unique<SVGZColor>(scale); }
+
+std::unique_ptr<SVGBrush> makeTransformedZColorBrush(uint32_t code, TransformableGradient* scale)
+{
+    return std::make_unique<SVGTransformedZColor>(code, scale);
+}
+
+}  // namespace pv

@@ -1,0 +1,297 @@
+// Brush compositions in the uses a colour has, drawn as PNG and as SVG: the
+// SVG, rendered by rsvg-convert, paints where the PNG paints, in about the
+// same colours, at sample points away from edges. The compositions come
+// from a seeded generator (a failure names the composition, its use and the
+// seed; PV_BRUSH_SEED and PV_BRUSH_CASES run other seeds and more cases),
+// and from a table of compositions that SVGs once painted otherwise.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/rastergallery/BrushGrammar.h"
+#include "tools/rastergallery/ColourUses.h"
+#include "tools/rastergallery/GalleryPng.h"
+#include "tools/rastergallery/ImageAgreement.h"
+#include "tools/textgallery/TextGalleryPage.h"
+
+namespace {
+
+// A seed whose cases lay veils over lines dashed on one side, among the rest.
+constexpr uint32_t kSeed = 35;
+constexpr int kCases = 300;
+// rsvg-convert starts slowly: most cases go to it together, as nested
+// documents side by side on a few sheets, one process per sheet. A case
+// with masks or filters is rendered alone: rsvg-convert works those out
+// over the whole sheet.
+constexpr int kSheets = 3, kSheetColumns = 10;
+// Room for an edge the renderers place two pixels apart or a glyph that
+// rsvg lays a pixel or two along, where a missing or wrongly coloured part
+// disagrees over tens of points. A use measured by its painted points has
+// room for a sliver of a glyph besides.
+constexpr double kSliverShare = 0.005;
+
+uint32_t fromEnvironment(const char* name, uint32_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+struct Case {
+    const gallery::ColourUse* use;
+    gallery::Brush brush;
+    std::string base;  // the files' path without their extensions
+    gallery::Rgba raster;
+    bool alone = false;
+    int sheet = 0, x = 0, y = 0;  // where it lies on its sheet
+};
+
+// The cells of a sheet: each case's document nested at its place, its
+// header left out.
+bool writeSheet(const std::string& path, const std::vector<Case*>& cases, int cellWidth, int cellHeight)
+{
+    const int rows = (static_cast<int>(cases.size()) + kSheetColumns - 1) / kSheetColumns;
+    std::string sheet = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='" +
+                        std::to_string(kSheetColumns * cellWidth) + "' height='" +
+                        std::to_string(std::max(rows, 1) * cellHeight) + "'>";
+    for (const Case* c : cases) {
+        const std::string document = fileText(c->base + ".svg");
+        const std::size_t start = document.find("<svg ");
+        if (start == std::string::npos) return false;
+        sheet += "<svg x='" + std::to_string(c->x) + "' y='" + std::to_string(c->y) + "' width='" +
+                 std::to_string(c->raster.width) + "' height='" + std::to_string(c->raster.height) + "'";
+        sheet.append(document, start + 4, std::string::npos);
+    }
+    return writeText(path, sheet + "</svg>");
+}
+
+gallery::Rgba cut(const gallery::Rgba& sheet, int x, int y, int width, int height)
+{
+    gallery::Rgba part{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
+    for (int row = 0; row < height && y + row < sheet.height; ++row)
+        for (int column = 0; column < width && x + column < sheet.width; ++column)
+            for (int k = 0; k < 4; ++k)
+                part.bytes[(static_cast<std::size_t>(row) * width + column) * 4 + k] =
+                    sheet.bytes[(static_cast<std::size_t>(y + row) * sheet.width + x + column) * 4 + k];
+    return part;
+}
+
+gallery::Coverage compare(const Case& c, const gallery::Rgba& rendered)
+{
+    const gallery::Box whole = {0, 0, c.raster.width, c.raster.height};
+    return gallery::compareCoverage(c.raster, rendered, c.use->sampled.right > 0 ? c.use->sampled : whole);
+}
+
+bool agrees(const Case& c, const gallery::Coverage& a)
+{
+    const double allowed = c.use->ofPainted ? a.painted * c.use->tolerance + a.sampled * kSliverShare
+                                            : a.sampled * c.use->tolerance;
+    return a.comparable && a.disagreeing <= allowed;
+}
+
+// Draws every case into folder (its .png and .svg), renders the SVGs and
+// compares each with its PNG; a failure names the case by what describe
+// says of it. Returns the number of cases that agree.
+int drawAndCompare(std::vector<Case>& cases, const std::string& folder,
+                   const std::function<std::string(std::size_t)>& describe)
+{
+    int cellWidth = 1, cellHeight = 1;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Case& c = cases[i];
+        char name[32];
+        std::snprintf(name, sizeof name, "/case%04zu", i);
+        c.base = folder + name;
+        if (!c.use->write(c.brush, c.base) || !gallery::readPng(c.base + ".png", c.raster)) {
+            ADD_FAILURE() << describe(i) << ": not drawn";
+            return 0;
+        }
+        const std::string document = fileText(c.base + ".svg");
+        c.alone = document.find("<mask") != std::string::npos || document.find("<filter") != std::string::npos;
+        cellWidth = std::max(cellWidth, c.raster.width);
+        cellHeight = std::max(cellHeight, c.raster.height);
+    }
+    std::vector<std::vector<Case*>> sheets(kSheets);
+    std::string jobs;
+    int onSheets = 0;
+    for (Case& c : cases) {
+        if (c.alone) {
+            jobs += c.base + "\n";
+            continue;
+        }
+        c.sheet = onSheets++ % kSheets;
+        const int slot = static_cast<int>(sheets[static_cast<std::size_t>(c.sheet)].size());
+        c.x = slot % kSheetColumns * cellWidth;
+        c.y = slot / kSheetColumns * cellHeight;
+        sheets[static_cast<std::size_t>(c.sheet)].push_back(&c);
+    }
+    for (int s = 0; s < kSheets; ++s) {
+        const std::string sheet = folder + "/sheet" + std::to_string(s);
+        if (!writeSheet(sheet + ".svg", sheets[static_cast<std::size_t>(s)], cellWidth, cellHeight)) {
+            ADD_FAILURE() << "cannot write " << sheet << ".svg";
+            return 0;
+        }
+        jobs = sheet + "\n" + jobs;
+    }
+    if (!writeText(folder + "/jobs.txt", jobs)) return 0;
+    gallery::runQuiet("xargs -P 3 -n 1 sh -c 'rsvg-convert -b white -o \"$0.svg.png\" \"$0.svg\"' < '" + folder +
+                      "/jobs.txt'");
+    std::vector<gallery::Rgba> rendered(kSheets);
+    for (int s = 0; s < kSheets; ++s)
+        if (!sheets[static_cast<std::size_t>(s)].empty() &&
+            !gallery::readPng(folder + "/sheet" + std::to_string(s) + ".svg.png", rendered[static_cast<std::size_t>(s)])) {
+            ADD_FAILURE() << "rsvg-convert cannot render the sheets in " << folder;
+            return 0;
+        }
+
+    int agreeing = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        gallery::Coverage a;
+        gallery::Rgba alone;
+        if (!c.alone)
+            a = compare(c, cut(rendered[static_cast<std::size_t>(c.sheet)], c.x, c.y, c.raster.width, c.raster.height));
+        else if (gallery::readPng(c.base + ".svg.png", alone))
+            a = compare(c, alone);
+        // A case on a sheet that disagrees is looked at alone, as a viewer
+        // shows its file.
+        if (!c.alone && !agrees(c, a) &&
+            gallery::runQuiet("rsvg-convert -b white -o '" + c.base + ".svg.png' '" + c.base + ".svg'") &&
+            gallery::readPng(c.base + ".svg.png", alone))
+            a = compare(c, alone);
+        if (agrees(c, a)) {
+            ++agreeing;
+            continue;
+        }
+        ADD_FAILURE() << describe(i) << ": " << gallery::notation(c.brush) << " as " << c.use->name << ": "
+                      << a.disagreeing << " of " << a.sampled << " sample points disagree (" << a.painted
+                      << " painted in the PNG), the first at " << a.firstX << "," << a.firstY << " (" << c.base
+                      << ".png beside " << c.base << ".svg.png)";
+    }
+    return agreeing;
+}
+
+bool rsvgConvertInstalled() { return gallery::runQuiet("command -v rsvg-convert"); }
+
+const char* const kNoRsvg = "rsvg-convert is not installed (Debian package librsvg2-bin)";
+
+TEST(GeneratedBrushAgreement, TheSvgOfEveryGeneratedCompositionPaintsWhereItsPngPaints)
+{
+    if (!rsvgConvertInstalled()) GTEST_SKIP() << kNoRsvg;
+    gallery::pinGalleryFonts();
+    const auto start = std::chrono::steady_clock::now();
+    const uint32_t seed = fromEnvironment("PV_BRUSH_SEED", kSeed);
+    const int count = static_cast<int>(fromEnvironment("PV_BRUSH_CASES", kCases));
+    const std::string folder = std::string(PV_GENERATED_OUT) + "/generated";
+    ASSERT_TRUE(gallery::runQuiet("rm -rf '" + folder + "' && mkdir -p '" + folder + "'"));
+
+    const std::vector<gallery::ColourUse> uses = gallery::colourUses();
+    int weights = 0;
+    for (const gallery::ColourUse& use : uses) weights += use.weight;
+    gallery::BrushGenerator generator(seed);
+    std::vector<Case> cases;
+    for (int i = 0; i < count; ++i) {
+        int pick = generator.below(weights);
+        std::size_t u = 0;
+        while ((pick -= uses[u].weight) >= 0) ++u;
+        cases.push_back({&uses[u], generator.generate(uses[u].limits), {}, {}});
+    }
+    const int agreeing = drawAndCompare(cases, folder, [seed](std::size_t i) {
+        return "seed " + std::to_string(seed) + ", case " + std::to_string(i);
+    });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("seed %u: %d of %zu cases agree (%.1f s)\n", seed, agreeing, cases.size(), seconds);
+}
+
+// Compositions that SVGs painted otherwise than the pixels, in the uses
+// where they did.
+TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints)
+{
+    if (!rsvgConvertInstalled()) GTEST_SKIP() << kNoRsvg;
+    gallery::pinGalleryFonts();
+    const struct {
+        const char* use;
+        const char* composition;
+    } table[] = {
+        // A veil over a zone whose sides are dashed, or one side (of a zone
+        // inside it): dashed over each side as that side is.
+        {"line", "b0.8(x50(d0a0a(ccc3333),d0a0a(c333399)))"},
+        {"line", "b0.5(x50(d0c08(ccc3333),c00aa00))"},
+        {"line", "b0.5(x60(x30(d100a(c333399),c00aa00),ccc3333))"},
+        // A brightness over a colour that lets the canvas show leaves the
+        // canvas as it is: in a pattern, a gradient, a zone whose other side
+        // goes deeper than twenty brushes.
+        {"fill", "b0.5(p2x1/6(c800000ff,c800000ff))"},
+        {"fill", "b0.5(g(c800000ff,ccc3333))"},
+        {"fill", "b0.5(x50(c800000ff,n21(g(c00aa00,c008080))))"},
+        // Veils over a zone whose other side goes too deep lie over the
+        // side painted alone: a plain colour, a plain pattern and a colour
+        // that lets the canvas show among them.
+        {"bar soft lighting", "x50(ccc3333,n21(g(c00aa00,c008080)))"},
+        {"bar cylinder", "x50(ccc3333,n21(g(c00aa00,c008080)))"},
+        {"bar bar lighting", "x50(c200000ff,n21(g(c00aa00,c008080)))"},
+        {"fill", "m0/0(x50(c200000ff,n21(g(c00aa00,c008080))))"},
+        {"fill", "b0.5(x50(p2x1/6(ccc3333,c333399),n21(g(c00aa00,c008080))))"},
+        // Turned texts in brushes.
+        {"text 30", "g(ccc3333,c333399)"},
+        {"text 90", "x50(ccc3333,c333399)"},
+        {"text 150", "p2x2/6(ccc3333,c333399,c008080,cee8800)"},
+        {"text 270", "m45/0(c3366cc)"},
+        // A colour scale holding a gradient, a radial gradient or a pattern.
+        {"colour scale", "g(ccc3333,c333399)"},
+        {"colour scale", "r(cee8800,c008080)"},
+        {"colour scale", "p2x2/8(ccc3333,c333399,c008080,cee8800)"},
+        // Seen through the shear of a 3-D face: zones across it and along
+        // it, radial gradients and the cells of a pattern that are brushes.
+        {"3-D face", "x50(ccc3333,c333399)"},
+        {"3-D face", "y40(ccc3333,c333399)"},
+        {"3-D face", "r(cee8800,c008080)"},
+        {"3-D face", "p1x8/1(g(ccc3333,c333399),g(ccc3333,c333399),g(ccc3333,c333399),g(ccc3333,c333399),c00aa00,"
+                     "c00aa00,c00aa00,c00aa00)"},
+        {"3-D face", "p8x1/2(g(ccc3333,c333399),g(ccc3333,c333399),g(ccc3333,c333399),g(ccc3333,c333399),c00aa00,"
+                     "c00aa00,c00aa00,c00aa00)"},
+        {"3-D face", "p2x2/6(g(ccc3333,c333399),c00aa00,c00aa00,g(ccc3333,c333399))"},
+        {"pattern cell", "p2x2/6(g(ccc3333,c333399),c00aa00,c00aa00,g(ccc3333,c333399))"},
+        {"bar glass", "c800000ff"},
+        {"bar cylinder", "c400000ff"},
+        {"bar soft lighting", "c80cc3333"},
+    };
+    const std::vector<gallery::ColourUse> uses = gallery::colourUses();
+    std::vector<Case> cases;
+    for (const auto& row : table) {
+        const auto use = std::find_if(uses.begin(), uses.end(), [&](const gallery::ColourUse& u) { return u.name == row.use; });
+        ASSERT_NE(use, uses.end()) << row.use;
+        gallery::Brush brush;
+        ASSERT_TRUE(gallery::parseNotation(row.composition, brush)) << row.composition;
+        ASSERT_EQ(gallery::notation(brush), row.composition);
+        cases.push_back({&*use, brush, {}, {}});
+    }
+    const std::string folder = std::string(PV_GENERATED_OUT) + "/table";
+    ASSERT_TRUE(gallery::runQuiet("rm -rf '" + folder + "' && mkdir -p '" + folder + "'"));
+    EXPECT_EQ(drawAndCompare(cases, folder, [](std::size_t i) { return "row " + std::to_string(i); }),
+              static_cast<int>(cases.size()));
+}
+
+}  // namespace
