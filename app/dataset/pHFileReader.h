@@ -8,17 +8,22 @@
 // and version-1 lines without a probe number). The import makes one typed
 // series per header column 1 to 10 and adds the probes "pH1" and "pH2" at the
 // end of the file. A cell that a spreadsheet quoted keeps its commas (see
-// QuotedCells). A data line stores its values in column order, whether or
-// not it (or the header) ends with the logger's closing comma: a line as
-// wide as the header is whole, its empty cells empty values. Repeated
-// header lines and damaged lines (data lines that do not fit the header or
-// leave a series without its value, a last line cut before its line end,
-// lines below the header whose time of day cannot be read, short version-1
-// calibration lines) are reported and skipped, so every sound line of a
-// damaged file still comes in, with a value for every series; the first
-// message of each kind is shown, all of them go to the application's log (see
-// ImportMessages). A file without a header line holds no logger data, and one
-// from which no data line came in holds none either, which the user is told.
+// QuotedCells), and from the header line on its line breaks too: the lines
+// it runs on over are one line of the file (see QuotedRecords), named by
+// its first in messages. A data line stores its values in column order,
+// whether or not it (or the header) ends with the logger's closing comma: a
+// line as wide as the header is whole, its empty cells empty values.
+// Repeated header lines and damaged lines (data lines that do not fit the
+// header or leave a series without its value, a last line cut before its
+// line end, lines below the header that begin as a time of day but whose
+// time cannot be read, a quoted cell that no later line closes, short
+// version-1 calibration lines) are reported and skipped, so every sound line
+// of a damaged file still comes in, with a value for every series; a
+// temperature, voltage or pH value that is not a number is reported and
+// kept as written. The first message of each kind is shown, all of them go
+// to the application's log (see ImportMessages). A file without a header
+// line holds no logger data, and one from which no data line came in holds
+// none either, which the user is told.
 
 #include <cstddef>
 #include <cstdint>

@@ -137,6 +137,9 @@ bool RunTest(const LineTest& test, const std::string& line, const std::string& r
   try {
     fw::RegEx re;
     re.SearchPattern = test.pattern;
+    // A line whose quoted cell holds line breaks is still one line of the
+    // file: "^" is its start, not that of a line break inside a cell.
+    re.Options.TreatTargetAsOneLine = true;
     const fw::Ref<fw::RegExMatch> match = re.Search(line);
     if (match == nullptr) return false;
     StoreFields(test, re, *match, line, read, fields);
