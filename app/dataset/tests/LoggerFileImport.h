@@ -18,6 +18,9 @@
 namespace marvist {
 
 class LoggerFileImport : public ::testing::Test {
+ public:
+  static constexpr double kImportUnix = 1293885296.0;  // 2011-01-01 12:34:56 GMT
+
  protected:
   using Texts = std::vector<std::string>;
 
@@ -25,6 +28,9 @@ class LoggerFileImport : public ::testing::Test {
   fw::Ref<pHDataset> Import(const std::string& text) {
     const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
     std::ofstream(path, std::ios::binary) << text;
+    return ImportFile(path);
+  }
+  fw::Ref<pHDataset> ImportFile(const std::string& path) {
     fw::Ref<pHDataset> ds = fw::New<pHDataset>();
     pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
     return ds;
@@ -42,7 +48,7 @@ class LoggerFileImport : public ::testing::Test {
   // The log line of a message about the imported file.
   static std::string Logged(const std::string& text) { return "logger_import_test.txt: " + text; }
 
-  fw::ScopedClock clock_{1293885296.0};
+  fw::ScopedClock clock_{kImportUnix};
   fw::MsgBoxRecorder boxes_;
   LogRecorder log_;
 };

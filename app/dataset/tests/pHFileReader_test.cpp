@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "app/dataset/tests/LogRecorder.h"
-#include "framework/core/Clock.h"
-#include "framework/core/MsgBox.h"
+#include "app/dataset/tests/LoggerFileImport.h"
 
 namespace marvist {
 namespace {
@@ -14,38 +10,10 @@ namespace {
 using Type = pHRecordAdapter::Type;
 using Texts = std::vector<std::string>;
 
-// 2011-01-01 12:34:56 GMT, the moment of every import here.
-constexpr double kImportUnix = 1293885296.0;
-constexpr double kImportSeconds = kImportUnix + 2082844800.0;
+// The moment of every import here, in framework seconds.
+constexpr double kImportSeconds = LoggerFileImport::kImportUnix + 2082844800.0;
 
-class LoggerImport : public ::testing::Test {
- protected:
-  // Imports the text as a logger file into a new dataset.
-  fw::Ref<pHDataset> Import(const std::string& text) {
-    const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
-    std::ofstream(path, std::ios::binary) << text;
-    return ImportFile(path);
-  }
-  fw::Ref<pHDataset> ImportFile(const std::string& path) {
-    fw::Ref<pHDataset> ds = fw::New<pHDataset>();
-    pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
-    return ds;
-  }
-  static Texts Values(const fw::Ref<pHRecordAdapter>& series) {
-    Texts values;
-    for (int32_t i = 0; i < series->GetLength(); ++i) values.push_back(series->GetValue(i));
-    return values;
-  }
-  static Texts Dates(const fw::Ref<pHRecordAdapter>& series) {
-    Texts dates;
-    for (int32_t i = 0; i < series->GetLength(); ++i) dates.push_back(series->GetDate(i)->SQLDateTime());
-    return dates;
-  }
-
-  fw::ScopedClock clock_{kImportUnix};
-  fw::MsgBoxRecorder boxes_;
-  LogRecorder log_;
-};
+class LoggerImport : public LoggerFileImport {};
 
 TEST_F(LoggerImport, FixtureGivesItsFullDataset) {
   fw::Ref<pHDataset> ds = ImportFile(std::string(PV_SOURCE_DIR) + "/app/dataset/testdata/logger_all_kinds.txt");
