@@ -4,41 +4,23 @@
 
 namespace marvist {
 
-bool QuotedRecords::ReadLine(std::string& line) {
-  readAgain_ = againAt_ < again_.size();
-  if (readAgain_) {
-    const std::string_view rest = std::string_view(again_).substr(againAt_);
-    const size_t end = rest.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-      line.assign(rest);
-      lineEnd_ = {};
-    } else {
-      line.assign(rest.substr(0, end));
-      lineEnd_ = rest[end] == '\n' ? "\n" : rest.substr(end).starts_with("\r\n") ? "\r\n" : "\r";
-    }
-    againAt_ += line.size() + lineEnd_.size();
-    if (againAt_ == again_.size()) {
-      again_.clear();
-      againAt_ = 0;
-    }
-    ++line_;
-    return true;
-  }
-  if (stream_.IsEOF()) {
-    line.clear();
+bool QuotedRecords::ReadAgain(std::string& line) {
+  const std::string_view rest = std::string_view(again_).substr(againAt_);
+  const size_t end = rest.find_first_of("\r\n");
+  if (end == std::string_view::npos) {
+    line.assign(rest);
     lineEnd_ = {};
-    return false;
+  } else {
+    line.assign(rest.substr(0, end));
+    lineEnd_ = rest[end] == '\n' ? "\n" : rest.substr(end).starts_with("\r\n") ? "\r\n" : "\r";
   }
-  stream_.ReadLine(line);
-  lineEnd_ = stream_.LineEnd();
+  againAt_ += line.size() + lineEnd_.size();
+  if (againAt_ == again_.size()) {
+    again_.clear();
+    againAt_ = 0;
+  }
   ++line_;
   return true;
-}
-
-bool QuotedRecords::Next(std::string& record) {
-  const bool read = ReadLine(record);
-  first_ = line_;
-  return read;
 }
 
 bool QuotedRecords::RunOn(std::string& record) {

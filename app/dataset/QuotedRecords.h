@@ -35,8 +35,12 @@ class QuotedRecords {
   explicit QuotedRecords(fw::TextInputStream& stream) : stream_(stream) {}
 
   // The next line into `record`; false, with `record` empty, at the end of
-  // the file.
-  bool Next(std::string& record);
+  // the file. (Inline: a logger file is millions of lines.)
+  bool Next(std::string& record) {
+    const bool read = ReadLine(record);
+    first_ = line_;
+    return read;
+  }
   // Appends to `record`, the line Next gave last, the line breaks and lines
   // its quoted cell runs on over, up to the line that closes it, and every
   // further cell of that line that runs on in turn. False when the file ends
@@ -52,7 +56,21 @@ class QuotedRecords {
 
  private:
   // The next line, from the lines to be read again first; false at the end.
-  bool ReadLine(std::string& line);
+  bool ReadLine(std::string& line) {
+    readAgain_ = againAt_ < again_.size();
+    if (readAgain_) return ReadAgain(line);
+    if (stream_.IsEOF()) {
+      line.clear();
+      lineEnd_ = {};
+      return false;
+    }
+    stream_.ReadLine(line);
+    lineEnd_ = stream_.LineEnd();
+    ++line_;
+    return true;
+  }
+  // The next of the lines to be read again.
+  bool ReadAgain(std::string& line);
 
   fw::TextInputStream& stream_;
   // Lines of a cell given up, with their line ends, from againAt_ on.

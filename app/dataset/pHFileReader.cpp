@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dataset/ImportMessages.h"
+#include "app/dataset/PlainNumbers.h"
 #include "app/dataset/QuotedCells.h"
 #include "app/dataset/QuotedRecords.h"
 #include "framework/core/MsgBox.h"
@@ -151,6 +152,10 @@ struct pHFileReader::Import {
   std::vector<std::string_view> cells{};
   std::vector<fw::Ref<pHFileRecord>> columns{};
   std::vector<bool> numeric{};  // whether each series is read as numbers
+  size_t numericFirst = 0;      // how many series from the first on are read as numbers
+  bool numericLater = false;    // and whether a later one is
+  bool cellsInData = false;     // the cells are views of reader.Data
+  size_t plainHour = 0;         // and the hour's digits of its time
   fw::Ref<pHProbe> pH1 = fw::New<pHProbe>("pH1");
   fw::Ref<pHProbe> pH2 = fw::New<pHProbe>("pH2");
 
@@ -248,6 +253,7 @@ bool pHFileReader::Import::Dispatch(LineKind kind) {
         break;
       }
       cells.assign(fields.Items().begin(), fields.Items().end());
+      cellsInData = false;
       DataLine();
       break;
     case LineKind::VersionInfo: ds.Version = fields[0] + "." + fields[1]; break;
@@ -365,7 +371,9 @@ bool pHFileReader::Import::DataLineIsWhole(int64_t values, bool closingComma) {
 bool pHFileReader::Import::PlainDataLine() {
   const std::string& line = reader.Data;
   // The comma cells, as ParseLine stores them (yielding once per cell).
-  if (!StartsWithClockTime(line) || !CutAtCommas(line, cells)) return false;
+  plainHour = HourDigits(line);
+  if (plainHour == 0 || !CutAtCommas(line, cells)) return false;
+  cellsInData = true;
   for (size_t k = 0; k < cells.size(); ++k) fw::YieldToNextThread();
   DataLine();
   return true;
@@ -396,7 +404,7 @@ void pHFileReader::Import::DataLine() {
   // An hour up to 29 carries into the next day. A time cell holding more
   // than the time and a 12-hour clock's marker would date the line by a
   // guess: it is skipped, as a damaged line is.
-  const int64_t clock = ClockSeconds(cells[0]);
+  const int64_t clock = cellsInData ? ClockSeconds(cells[0], plainHour) : ClockSeconds(cells[0]);
   if (clock < 0) {
     SkipUnreadTime();
     return;
@@ -418,6 +426,9 @@ void pHFileReader::Import::DataLine() {
       const Type type = series->GetType();
       numeric.push_back(type == Type::Thermistor || type == Type::SensorVoltage || type == Type::PH);
     }
+    numericFirst = static_cast<size_t>(std::find(numeric.begin(), numeric.end(), false) - numeric.begin());
+    numericLater = std::find(numeric.begin() + static_cast<std::ptrdiff_t>(numericFirst), numeric.end(), true) !=
+                   numeric.end();
   }
   for (int64_t k = 1; k <= last; ++k) {
     if (pHFileRecord* column = columns[static_cast<size_t>(k - 1)].get()) column->Add(cells[static_cast<size_t>(k)], running);
@@ -433,7 +444,20 @@ void pHFileReader::Import::DataLine() {
 // further columns are kept as logged, text or not, and an empty cell is
 // the logger's missing reading.
 void pHFileReader::Import::CheckNumbers(int64_t last) {
-  for (int64_t k = 1; k <= last; ++k) {
+  // The logger's values are numbers from the first on: the run of their
+  // cells in the line is looked at in one go.
+  const auto run = static_cast<int64_t>(std::min(static_cast<size_t>(last), numericFirst));
+  int64_t from = 1;
+  if (cellsInData && run > 0) {
+    const std::string_view line = reader.Data;
+    const std::string_view& end = cells[static_cast<size_t>(run)];
+    if (PlainNumbers(line, static_cast<size_t>(cells[1].data() - line.data()),
+                     static_cast<size_t>(end.data() + end.size() - line.data()))) {
+      if (!numericLater) return;
+      from = run + 1;
+    }
+  }
+  for (int64_t k = from; k <= last; ++k) {
     const auto i = static_cast<size_t>(k - 1);
     if (!numeric[i] || ReadsWhole(cells[static_cast<size_t>(k)])) continue;
     messages.Report("value that is not a number", "pHReader: value that is not a number in column " +

@@ -87,6 +87,8 @@ class pHFileReader {
   // The seconds since midnight of the clock time the cell begins with (an
   // hour up to 29); -1 when the cell holds no clock time that can be read.
   static int64_t ClockSeconds(std::string_view cell);
+  // The same for a cell whose HourDigits are known.
+  static int64_t ClockSeconds(std::string_view cell, size_t hourDigits);
   // The hour of the day of a clock time's hour followed by `rest`, the cell's
   // text after the seconds, which may end with a 12-hour clock's AM or PM;
   // -1 when `rest` holds anything else or the hour does not fit the marker.

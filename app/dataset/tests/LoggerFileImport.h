@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,9 +27,15 @@ class LoggerFileImport : public ::testing::Test {
  protected:
   using Texts = std::vector<std::string>;
 
+  ~LoggerFileImport() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
   // Imports the text as the file logger_import_test.txt.
   fw::Ref<pHDataset> Import(const std::string& text) {
-    const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
+    std::filesystem::create_directories(folder_);
+    const std::string path = (folder_ / "logger_import_test.txt").string();
     std::ofstream(path, std::ios::binary) << text;
     return ImportFile(path);
   }
@@ -48,6 +57,9 @@ class LoggerFileImport : public ::testing::Test {
   // The log line of a message about the imported file.
   static std::string Logged(const std::string& text) { return "logger_import_test.txt: " + text; }
 
+  // A folder of the process's own: test programs run side by side.
+  const std::filesystem::path folder_ =
+      std::filesystem::path(PV_BINARY_DIR) / ("logger_import_" + std::to_string(::getpid()));
   fw::ScopedClock clock_{kImportUnix};
   fw::MsgBoxRecorder boxes_;
   LogRecorder log_;
