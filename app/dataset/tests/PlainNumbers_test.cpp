@@ -44,7 +44,7 @@ TEST(PlainNumbers, TellACellOfEveryTextWhereverItStands) {
 // a regular expression of the plain numbers says what each last cell is.
 TEST(PlainNumbers, ARunMayEndTheLine) {
   const std::regex number("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)");
-  for (const std::string last : {"5", "-", "1.2.", ".", "-.", "x", "9."}) {
+  for (const std::string last : {"5", "0", ".0", "-", "1.2.", ".", "-.", "x", "9."}) {
     for (size_t length = 8; length <= kPlainNumbersBytes + 4; ++length) {
       const std::string head = "1,";
       const std::string cell = std::string(length - head.size() - last.size(), '7') + last;
