@@ -7,10 +7,26 @@
 
 namespace marvist {
 
+namespace {
+
+// The text with each line end (CR LF, LF or CR) a blank.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line.push_back(text[i] == '\r' || text[i] == '\n' ? ' ' : text[i]);
+  }
+  return line;
+}
+
+}  // namespace
+
 void ImportMessages::Report(const std::string& kind, const std::string& text) {
   try {
-    // One log line per message: the box's line ends become blanks.
-    App().WriteLog(fileName_ + ": " + fw::ReplaceAllB(text, fw::EndOfLine(), " "));
+    // One log line per message: the box's line ends, and those of a column
+    // name that a quoted header cell broke, become blanks.
+    App().WriteLog(fileName_ + ": " + OneLine(text));
   } catch (const fw::RuntimeException&) {
     // A log that cannot be written must not end the import; the box still shows.
   }

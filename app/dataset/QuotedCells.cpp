@@ -33,4 +33,32 @@ bool QuotedCells::QuotedText(std::string& cell) {
   }
 }
 
+bool QuotedCells::EndsInsideQuotes(std::string_view text, bool open) {
+  size_t at = 0;
+  if (!open && text.starts_with('"')) {
+    open = true;
+    at = 1;
+  }
+  for (;;) {
+    while (open) {
+      const size_t quote = text.find('"', at);
+      if (quote == std::string_view::npos) return true;
+      at = quote + 1;
+      if (text.substr(at).starts_with('"')) {
+        ++at;  // two quotes inside quotes are one
+      } else {
+        open = false;
+      }
+    }
+    // Up to the next comma the cell is closed; a quote there quotes nothing.
+    const size_t comma = text.find(',', at);
+    if (comma == std::string_view::npos) return false;
+    at = comma + 1;
+    if (text.substr(at).starts_with('"')) {
+      open = true;
+      ++at;
+    }
+  }
+}
+
 }  // namespace marvist

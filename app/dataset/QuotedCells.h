@@ -12,7 +12,8 @@
 // stray quote costs no value: one inside an unquoted cell, and an opening
 // quote that is never closed on the line, which then quotes nothing, and
 // neither does any quote after it (the rest of the line is cut at every
-// comma).
+// comma). A quoted cell may hold line breaks: the line's text is then the
+// record of several lines that a spreadsheet writes for it.
 
 #include <cstddef>
 #include <string>
@@ -27,6 +28,12 @@ class QuotedCells {
   // The next cell into `cell`; false, with `cell` left alone, past the last.
   // A line of n commas outside quotes has n + 1 cells.
   bool Next(std::string& cell);
+
+  // Whether `text` ends inside a quoted cell: one that opens in it and does
+  // not close, or, with `open`, the cell that text continues (it begins
+  // inside its quotes). A record whose cell runs on over the next lines is
+  // read by joining them until this is false. Cut where Next cuts.
+  static bool EndsInsideQuotes(std::string_view text, bool open = false);
 
  private:
   // Appends the quoted text from the opening quote at `at_` to its closing

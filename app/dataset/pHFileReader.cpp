@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/dataset/ImportMessages.h"
+#include "app/dataset/PlainNumbers.h"
 #include "app/dataset/QuotedCells.h"
+#include "app/dataset/QuotedRecords.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
@@ -76,16 +78,55 @@ bool CutAtCommas(std::string_view line, std::vector<std::string_view>& cells) {
   return true;
 }
 
-// Whether the line's first cell holds a digit, a colon and a digit: a time of
-// day, written in some way the data lines' test does not take.
-bool FirstCellHoldsATime(std::string_view line) {
-  std::string first;
-  QuotedCells(line).Next(first);
-  auto digit = [&first](size_t i) { return first[i] >= '0' && first[i] <= '9'; };
-  for (size_t i = 1; i + 1 < first.size(); ++i) {
-    if (first[i] == ':' && digit(i - 1) && digit(i + 1)) return true;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the line's first cell, quotes and blanks aside, begins with a
+// digit, as a time of day does however it is written (9.30.00, 9h30, a date
+// and a time); a note begins with a word or a sign, wherever it names a time.
+bool FirstCellBeginsWithADigit(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t\"");
+  return first != std::string_view::npos && IsDigit(line[first]);
+}
+
+// Whether the line is a clock time cut short: the start of hh:mm:ss or
+// h:mm:ss, as the logger leaves its last line while it writes it.
+bool IsCutClockTime(std::string_view line) {
+  // Per place what it holds: 2 the digits 0 to 2, 5 the digits 0 to 5, 9
+  // any digit, or the colon.
+  for (const std::string_view form : {"29:59:59", "9:59:59"}) {
+    bool fits = !line.empty() && line.size() < form.size();
+    for (size_t i = 0; fits && i < line.size(); ++i) {
+      fits = form[i] == ':' ? line[i] == ':' : line[i] >= '0' && line[i] <= form[i];
+    }
+    if (fits) return true;
   }
   return false;
+}
+
+// Whether the line begins a header (the word Time, its quotes aside).
+bool BeginsWithTime(std::string_view line) {
+  size_t matched = 0;
+  for (size_t i = 0; i < line.size() && matched < 4; ++i) {
+    if (line[i] == '"') continue;
+    if ((line[i] | 0x20) != "time"[matched]) return false;
+    ++matched;
+  }
+  return matched == 4;
+}
+
+// Whether the value is a number that fw::CDbl reads whole. Most values are
+// plain decimals, checked here in a few steps; the rest (blanks around,
+// an exponent, a hexadecimal number, an empty cell) take the framework's
+// own test.
+bool ReadsWhole(std::string_view value) {
+  size_t i = value.starts_with('-') || value.starts_with('+') ? 1 : 0;
+  size_t digits = 0;
+  for (; i < value.size() && IsDigit(value[i]); ++i) ++digits;
+  if (i < value.size() && value[i] == '.') {
+    for (++i; i < value.size() && IsDigit(value[i]); ++i) ++digits;
+  }
+  if (digits > 0 && i == value.size()) return true;
+  return fw::IsNumeric(value) || value.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 }  // namespace
@@ -110,6 +151,11 @@ struct pHFileReader::Import {
   // The line's cells without copies; the column of each series, or nil.
   std::vector<std::string_view> cells{};
   std::vector<fw::Ref<pHFileRecord>> columns{};
+  std::vector<bool> numeric{};  // whether each series is read as numbers
+  size_t numericFirst = 0;      // how many series from the first on are read as numbers
+  bool numericLater = false;    // and whether a later one is
+  bool cellsInData = false;     // the cells are views of reader.Data
+  size_t plainHour = 0;         // and the hour's digits of its time
   fw::Ref<pHProbe> pH1 = fw::New<pHProbe>("pH1");
   fw::Ref<pHProbe> pH2 = fw::New<pHProbe>("pH2");
 
@@ -120,9 +166,18 @@ struct pHFileReader::Import {
   // taken without the line tests and the field array: a logger file is
   // millions of them. False for any other line.
   bool PlainDataLine();
+  // Joins the lines over which a quoted cell of the line runs on (from the
+  // header on: the lines above it stand alone). False, the line reported,
+  // when no later line closes the cell.
+  bool WholeRecord(QuotedRecords& records);
   // Stores the values of a data line that holds no NUL (a line holding one
   // is reported before it gets here).
   void DataLine();
+  // Reports each value of a column read as numbers that is neither empty
+  // nor a number.
+  void CheckNumbers(int64_t last);
+  // A line that no kind takes.
+  void OtherLine();
   void StartDateLine();
   void Vsn1CalibrationDate();
   void ProbeCalibrationDate(pHProbe& probe);
@@ -162,18 +217,16 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
     ~Reporting() { reader.messages_ = nullptr; }
   } reporting{*this};
   messages_ = &messages;
-  while (!work.stream->IsEOF()) {
-    ++work.lineNumber;
-    work.stream->ReadLine(Data);
-    work.lineEnded = work.stream->LineEnded();
-    if (work.PlainDataLine()) {
-      fw::YieldToNextThread();
-      continue;
-    }
-    const int32_t code = ParseLine(Data, work.lineNumber, work.fields);
-    if (!work.Dispatch(static_cast<LineKind>(code))) {
-      messages.Finish();
-      return;
+  QuotedRecords records(*work.stream);
+  while (records.Next(Data)) {
+    work.lineNumber = records.FirstLine();
+    work.lineEnded = records.LineEnded();
+    if (!work.PlainDataLine() && work.WholeRecord(records)) {
+      const int32_t code = ParseLine(Data, work.lineNumber, work.fields);
+      if (!work.Dispatch(static_cast<LineKind>(code))) {
+        messages.Finish();
+        return;
+      }
     }
     fw::YieldToNextThread();
   }
@@ -190,11 +243,7 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
 
 bool pHFileReader::Import::Dispatch(LineKind kind) {
   switch (kind) {
-    case LineKind::Other:
-      // A time of day that no data line takes would lose the line's values
-      // without a word; any other line no kind takes is no one's concern.
-      if (sawHeader && FirstCellHoldsATime(reader.Data)) SkipUnreadTime();
-      break;
+    case LineKind::Other: OtherLine(); break;
     case LineKind::Empty: break;
     case LineKind::Header: return Header();
     case LineKind::StartDate: StartDateLine(); break;
@@ -204,6 +253,7 @@ bool pHFileReader::Import::Dispatch(LineKind kind) {
         break;
       }
       cells.assign(fields.Items().begin(), fields.Items().end());
+      cellsInData = false;
       DataLine();
       break;
     case LineKind::VersionInfo: ds.Version = fields[0] + "." + fields[1]; break;
@@ -321,7 +371,9 @@ bool pHFileReader::Import::DataLineIsWhole(int64_t values, bool closingComma) {
 bool pHFileReader::Import::PlainDataLine() {
   const std::string& line = reader.Data;
   // The comma cells, as ParseLine stores them (yielding once per cell).
-  if (!StartsWithClockTime(line) || !CutAtCommas(line, cells)) return false;
+  plainHour = HourDigits(line);
+  if (plainHour == 0 || !CutAtCommas(line, cells)) return false;
+  cellsInData = true;
   for (size_t k = 0; k < cells.size(); ++k) fw::YieldToNextThread();
   DataLine();
   return true;
@@ -352,7 +404,7 @@ void pHFileReader::Import::DataLine() {
   // An hour up to 29 carries into the next day. A time cell holding more
   // than the time and a 12-hour clock's marker would date the line by a
   // guess: it is skipped, as a damaged line is.
-  const int64_t clock = ClockSeconds(cells[0]);
+  const int64_t clock = cellsInData ? ClockSeconds(cells[0], plainHour) : ClockSeconds(cells[0]);
   if (clock < 0) {
     SkipUnreadTime();
     return;
@@ -367,11 +419,78 @@ void pHFileReader::Import::DataLine() {
   if (static_cast<int64_t>(columns.size()) != ds.GetNumRecordAdapters()) {
     // The series' columns, found once: a series without one takes no value.
     columns.clear();
-    for (int32_t k = 0; k < ds.GetNumRecordAdapters(); ++k) columns.push_back(ds.GetRecordAdapter(k)->f);
+    numeric.clear();
+    for (int32_t k = 0; k < ds.GetNumRecordAdapters(); ++k) {
+      const fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapter(k);
+      columns.push_back(series->f);
+      const Type type = series->GetType();
+      numeric.push_back(type == Type::Thermistor || type == Type::SensorVoltage || type == Type::PH);
+    }
+    numericFirst = static_cast<size_t>(std::find(numeric.begin(), numeric.end(), false) - numeric.begin());
+    numericLater = std::find(numeric.begin() + static_cast<std::ptrdiff_t>(numericFirst), numeric.end(), true) !=
+                   numeric.end();
   }
   for (int64_t k = 1; k <= last; ++k) {
     if (pHFileRecord* column = columns[static_cast<size_t>(k - 1)].get()) column->Add(cells[static_cast<size_t>(k)], running);
     fw::YieldToNextThread();
+  }
+  CheckNumbers(last);
+}
+
+// The temperatures, voltages and pH values are computed with and plotted,
+// where a text that is not a number counts as 0 or as the number it begins
+// with ("7,91" as 7): the user is told, and the text stays as written for
+// the lists and the export. A decimal comma is no guess to make. The
+// further columns are kept as logged, text or not, and an empty cell is
+// the logger's missing reading.
+void pHFileReader::Import::CheckNumbers(int64_t last) {
+  // The logger's values are numbers from the first on: the run of their
+  // cells in the line is looked at in one go.
+  const auto run = static_cast<int64_t>(std::min(static_cast<size_t>(last), numericFirst));
+  int64_t from = 1;
+  if (cellsInData && run > 0) {
+    const std::string_view line = reader.Data;
+    const std::string_view& end = cells[static_cast<size_t>(run)];
+    if (PlainNumbers(line, static_cast<size_t>(cells[1].data() - line.data()),
+                     static_cast<size_t>(end.data() + end.size() - line.data()))) {
+      if (!numericLater) return;
+      from = run + 1;
+    }
+  }
+  for (int64_t k = from; k <= last; ++k) {
+    const auto i = static_cast<size_t>(k - 1);
+    if (!numeric[i] || ReadsWhole(cells[static_cast<size_t>(k)])) continue;
+    messages.Report("value that is not a number", "pHReader: value that is not a number in column " +
+                                                      ds.GetRecordAdapter(static_cast<int32_t>(i))->GetLongName() +
+                                                      " at line:" + fw::Str(lineNumber) + fw::EndOfLine() +
+                                                      "Kept as text");
+  }
+}
+
+bool pHFileReader::Import::WholeRecord(QuotedRecords& records) {
+  const std::string& line = reader.Data;
+  if (line.find('"') == std::string::npos || !(sawHeader || BeginsWithTime(line)) ||
+      !QuotedCells::EndsInsideQuotes(line)) {
+    return true;
+  }
+  if (records.RunOn(reader.Data)) {
+    lineEnded = records.LineEnded();
+    return true;
+  }
+  Skip("quoted cell that is not closed", "pHReader: a quoted cell that is not closed at line:");
+  return false;
+}
+
+// Below the header, a line that begins as a time of day does is a data line
+// whose time cannot be read, or, cut inside its time as the file's last
+// line, one cut short; any other line no kind takes is a note.
+void pHFileReader::Import::OtherLine() {
+  const std::string& line = reader.Data;
+  if (!sawHeader || !FirstCellBeginsWithADigit(line)) return;
+  if (!lineEnded && IsCutClockTime(line)) {
+    Skip("incomplete data line", "pHReader: incomplete data line at line:");
+  } else {
+    SkipUnreadTime();
   }
 }
 

@@ -8,17 +8,22 @@
 // and version-1 lines without a probe number). The import makes one typed
 // series per header column 1 to 10 and adds the probes "pH1" and "pH2" at the
 // end of the file. A cell that a spreadsheet quoted keeps its commas (see
-// QuotedCells). A data line stores its values in column order, whether or
-// not it (or the header) ends with the logger's closing comma: a line as
-// wide as the header is whole, its empty cells empty values. Repeated
-// header lines and damaged lines (data lines that do not fit the header or
-// leave a series without its value, a last line cut before its line end,
-// lines below the header whose time of day cannot be read, short version-1
-// calibration lines) are reported and skipped, so every sound line of a
-// damaged file still comes in, with a value for every series; the first
-// message of each kind is shown, all of them go to the application's log (see
-// ImportMessages). A file without a header line holds no logger data, and one
-// from which no data line came in holds none either, which the user is told.
+// QuotedCells), and from the header line on its line breaks too: the lines
+// it runs on over are one line of the file (see QuotedRecords), named by
+// its first in messages. A data line stores its values in column order,
+// whether or not it (or the header) ends with the logger's closing comma: a
+// line as wide as the header is whole, its empty cells empty values.
+// Repeated header lines and damaged lines (data lines that do not fit the
+// header or leave a series without its value, a last line cut before its
+// line end, lines below the header that begin as a time of day but whose
+// time cannot be read, a quoted cell that no later line closes, short
+// version-1 calibration lines) are reported and skipped, so every sound line
+// of a damaged file still comes in, with a value for every series; a
+// temperature, voltage or pH value that is not a number is reported and
+// kept as written. The first message of each kind is shown, all of them go
+// to the application's log (see ImportMessages). A file without a header
+// line holds no logger data, and one from which no data line came in holds
+// none either, which the user is told.
 
 #include <cstddef>
 #include <cstdint>
@@ -82,6 +87,8 @@ class pHFileReader {
   // The seconds since midnight of the clock time the cell begins with (an
   // hour up to 29); -1 when the cell holds no clock time that can be read.
   static int64_t ClockSeconds(std::string_view cell);
+  // The same for a cell whose HourDigits are known.
+  static int64_t ClockSeconds(std::string_view cell, size_t hourDigits);
   // The hour of the day of a clock time's hour followed by `rest`, the cell's
   // text after the seconds, which may end with a 12-hour clock's AM or PM;
   // -1 when `rest` holds anything else or the hour does not fit the marker.

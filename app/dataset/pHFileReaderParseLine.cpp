@@ -137,6 +137,9 @@ bool RunTest(const LineTest& test, const std::string& line, const std::string& r
   try {
     fw::RegEx re;
     re.SearchPattern = test.pattern;
+    // A line whose quoted cell holds line breaks is still one line of the
+    // file: "^" is its start, not that of a line break inside a cell.
+    re.Options.TreatTargetAsOneLine = true;
     const fw::Ref<fw::RegExMatch> match = re.Search(line);
     if (match == nullptr) return false;
     StoreFields(test, re, *match, line, read, fields);
@@ -171,8 +174,9 @@ size_t pHFileReader::HourDigits(std::string_view line) {
 
 bool pHFileReader::StartsWithClockTime(std::string_view line) { return HourDigits(line) != 0; }
 
-int64_t pHFileReader::ClockSeconds(std::string_view cell) {
-  const size_t hour = HourDigits(cell);
+int64_t pHFileReader::ClockSeconds(std::string_view cell) { return ClockSeconds(cell, HourDigits(cell)); }
+
+int64_t pHFileReader::ClockSeconds(std::string_view cell, size_t hour) {
   if (hour == 0) return -1;
   auto number = [cell](size_t at, size_t digits) {
     int64_t n = 0;

@@ -130,7 +130,7 @@ std::string TextInputStream::ReadLine() {
 
 void TextInputStream::ReadLine(std::string& line) {
   line.clear();
-  lineEnded_ = false;
+  lineEnd_ = {};
   while (Fill()) {
     const char* start = buffer_.data() + position_;
     const size_t available = buffer_.size() - position_;
@@ -143,8 +143,11 @@ void TextInputStream::ReadLine(std::string& line) {
     position_ += end;
     if (end == available) continue;  // no line end yet: read on
     const char ending = buffer_[position_++];
-    if (ending == '\r' && Fill() && buffer_[position_] == '\n') ++position_;
-    lineEnded_ = true;
+    lineEnd_ = ending == '\n' ? "\n" : "\r";
+    if (ending == '\r' && Fill() && buffer_[position_] == '\n') {
+      ++position_;
+      lineEnd_ = "\r\n";
+    }
     return;
   }
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace fw {
 
@@ -28,7 +29,11 @@ class TextInputStream {
   // Whether the line read last came with its line end: false only for a
   // last line that runs to the end of the file, which a writer may not have
   // finished.
-  bool LineEnded() const { return lineEnded_; }
+  bool LineEnded() const { return !lineEnd_.empty(); }
+  // The line end that ended the line read last ("\n", "\r\n" or "\r"; ""
+  // without one): a reader that keeps a line break inside a value keeps it
+  // as the file wrote it.
+  std::string_view LineEnd() const { return lineEnd_; }
   // Everything not read yet.
   std::string ReadAll();
   // The framework's EOF: true when nothing is left to read (also after
@@ -55,7 +60,7 @@ class TextInputStream {
   size_t position_ = 0;
   bool atEnd_ = false;
   bool started_ = false;
-  bool lineEnded_ = false;
+  std::string_view lineEnd_;
   Encoding encoding_ = Encoding::Bytes;
   std::string pendingByte_;     // the odd byte of a UTF-16 unit cut by the chunk
   uint32_t highSurrogate_ = 0;  // the first half of a pair cut by the chunk

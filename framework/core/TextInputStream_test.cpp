@@ -14,15 +14,17 @@ std::string TempPath(const std::string& name) {
   return std::string(PV_BINARY_DIR) + "/fw_textstream_" + name;
 }
 
-// The lines of the content; `ended` gets for each whether it came with its line end.
-std::vector<std::string> ReadLines(const std::string& content, bool& endedClean, std::vector<bool>* ended = nullptr) {
+// The lines of the content; `ended` gets for each the line end it came with.
+std::vector<std::string> ReadLines(const std::string& content, bool& endedClean,
+                                   std::vector<std::string>* ended = nullptr) {
   const std::string path = TempPath("lines.txt");
   std::ofstream(path, std::ios::binary) << content;
   Ref<TextInputStream> stream = FolderItem(path).OpenAsTextFile();
   std::vector<std::string> lines;
   while (!stream->IsEOF()) {
     lines.push_back(stream->ReadLine());
-    if (ended != nullptr) ended->push_back(stream->LineEnded());
+    EXPECT_EQ(stream->LineEnded(), !stream->LineEnd().empty()) << content;
+    if (ended != nullptr) ended->push_back(std::string(stream->LineEnd()));
   }
   endedClean = stream->ReadLine().empty() && !stream->LineEnded();
   stream->Close();
@@ -31,19 +33,20 @@ std::vector<std::string> ReadLines(const std::string& content, bool& endedClean,
 
 TEST(TextInputStream, ReadLineEndsAtLfCrLfAndCr) {
   using V = std::vector<std::string>;
-  using E = std::vector<bool>;
+  using E = std::vector<std::string>;
   struct Case { std::string content; V lines; E ended; };
   const Case cases[] = {
       {"", {}, {}},
-      {"a", {"a"}, {false}},
-      {"a\nb\n", {"a", "b"}, {true, true}},
-      {"a\r\nb\r\n", {"a", "b"}, {true, true}},
-      {"a\rb\r", {"a", "b"}, {true, true}},
-      {"a\n\nb", {"a", "", "b"}, {true, true, false}},
-      {"a\r\r\nb", {"a", "", "b"}, {true, true, false}},
-      {"a\r\nb\r", {"a", "b"}, {true, true}},
-      {"\n", {""}, {true}},
-      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}, {true}},
+      {"a", {"a"}, {""}},
+      {"a\nb\n", {"a", "b"}, {"\n", "\n"}},
+      {"a\r\nb\r\n", {"a", "b"}, {"\r\n", "\r\n"}},
+      {"a\rb\r", {"a", "b"}, {"\r", "\r"}},
+      {"a\n\nb", {"a", "", "b"}, {"\n", "\n", ""}},
+      {"a\r\r\nb", {"a", "", "b"}, {"\r", "\r\n", ""}},
+      {"a\r\nb\r", {"a", "b"}, {"\r\n", "\r"}},
+      {"a\n\rb\r\n\n", {"a", "", "b", ""}, {"\n", "\r", "\r\n", "\n"}},
+      {"\n", {""}, {"\n"}},
+      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}, {"\n"}},
   };
   for (const Case& c : cases) {
     bool clean = false;
@@ -59,10 +62,12 @@ TEST(TextInputStream, CrLfSplitAcrossTheReadBufferIsOneLineEnd) {
     std::string content(pad, 'x');
     content += "\r\nnext\r\n";
     bool clean = false;
-    const auto lines = ReadLines(content, clean);
+    std::vector<std::string> ended;
+    const auto lines = ReadLines(content, clean, &ended);
     ASSERT_EQ(lines.size(), 2u) << pad;
     EXPECT_EQ(lines[0].size(), pad);
     EXPECT_EQ(lines[1], "next");
+    EXPECT_EQ(ended, (std::vector<std::string>{"\r\n", "\r\n"})) << pad;
   }
 }
 

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "app/dataset/tests/LogRecorder.h"
-#include "framework/core/Clock.h"
-#include "framework/core/MsgBox.h"
+#include "app/dataset/tests/LoggerFileImport.h"
 
 namespace marvist {
 namespace {
@@ -14,38 +10,10 @@ namespace {
 using Type = pHRecordAdapter::Type;
 using Texts = std::vector<std::string>;
 
-// 2011-01-01 12:34:56 GMT, the moment of every import here.
-constexpr double kImportUnix = 1293885296.0;
-constexpr double kImportSeconds = kImportUnix + 2082844800.0;
+// The moment of every import here, in framework seconds.
+constexpr double kImportSeconds = LoggerFileImport::kImportUnix + 2082844800.0;
 
-class LoggerImport : public ::testing::Test {
- protected:
-  // Imports the text as a logger file into a new dataset.
-  fw::Ref<pHDataset> Import(const std::string& text) {
-    const std::string path = std::string(PV_BINARY_DIR) + "/logger_import_test.txt";
-    std::ofstream(path, std::ios::binary) << text;
-    return ImportFile(path);
-  }
-  fw::Ref<pHDataset> ImportFile(const std::string& path) {
-    fw::Ref<pHDataset> ds = fw::New<pHDataset>();
-    pHFileReader reader(fw::New<fw::FolderItem>(path), ds);
-    return ds;
-  }
-  static Texts Values(const fw::Ref<pHRecordAdapter>& series) {
-    Texts values;
-    for (int32_t i = 0; i < series->GetLength(); ++i) values.push_back(series->GetValue(i));
-    return values;
-  }
-  static Texts Dates(const fw::Ref<pHRecordAdapter>& series) {
-    Texts dates;
-    for (int32_t i = 0; i < series->GetLength(); ++i) dates.push_back(series->GetDate(i)->SQLDateTime());
-    return dates;
-  }
-
-  fw::ScopedClock clock_{kImportUnix};
-  fw::MsgBoxRecorder boxes_;
-  LogRecorder log_;
-};
+class LoggerImport : public LoggerFileImport {};
 
 TEST_F(LoggerImport, FixtureGivesItsFullDataset) {
   fw::Ref<pHDataset> ds = ImportFile(std::string(PV_SOURCE_DIR) + "/app/dataset/testdata/logger_all_kinds.txt");
@@ -380,7 +348,8 @@ TEST_F(LoggerImport, AFileFromWhichNoDataLineIsTakenSaysSo) {
   const Case cases[] = {
       {"a header alone", "Time,a,b,c\n", {none}},
       {"times of another shape", "Time,a,b,c\n10.00.01,1,2,3\n2010-11-01 10:00:02,1,2,3\n",
-       {"pHReader: data line with a time that cannot be read at line:3\nIgnore", none}},
+       {"pHReader: data line with a time that cannot be read at line:2\nIgnore", none,
+        "pHReader: more lines of these kinds, written to the log only:\ndata line with a time that cannot be read: 1"}},
       {"every time refused", "Time,a\n1:00:00 PX,1\n",
        {"pHReader: data line with a time that cannot be read at line:2\nIgnore", none}},
       {"times alone", "Time,a,b,c\n10:00:00\n10:00:01,\n", {none}},
@@ -410,7 +379,10 @@ TEST_F(LoggerImport, QuotedAndPlainDataLinesReadAlike) {
   EXPECT_EQ(Dates(ds->GetRecordAdapter(0)),
             (Texts{"2010-11-01 23:00:00", "2010-11-01 23:30:00", "2010-11-02 01:00:00", "2010-11-02 02:00:00",
                    "2010-11-02 03:00:00", "2010-11-02 04:00:00"}));
-  EXPECT_TRUE(boxes_.Texts.empty());
+  // Texts in columns of numbers are reported on either way.
+  EXPECT_EQ(log_.Lines(),
+            (Texts{"logger_import_test.txt: pHReader: value that is not a number in column a at line:8 Kept as text",
+                   "logger_import_test.txt: pHReader: value that is not a number in column b at line:8 Kept as text"}));
 }
 
 // A spreadsheet quotes a cell that holds a comma: the cell runs to its
@@ -433,7 +405,10 @@ TEST_F(LoggerImport, QuotedCellsHoldingCommasStayInTheirColumn) {
           const fw::Ref<pHDataset> ds = Import("#2010-11-01#\r\n" + header + "\r\n10:00:00,1," +
                                                (middle ? cell + ",3" : "2," + cell) + ends + "\r\n10:00:01,4,5,6" +
                                                ends + "\r\n");
-          EXPECT_TRUE(boxes_.Texts.empty()) << name;
+          // The quoted text stands in a column of numbers: reported, and kept.
+          EXPECT_EQ(boxes_.Texts, Texts{std::string("pHReader: value that is not a number in column ") +
+                                        (middle ? "b" : "c") + " at line:3\nKept as text"})
+              << name;
           std::vector<Texts> values{{"1", "4"}, {"2", "5"}, {"3", "6"}};
           values[middle ? 1 : 2][0] = quoted[commas];
           if (!pastHeader) values.resize(3 + empty, Texts{"", ""});
@@ -456,14 +431,22 @@ TEST_F(LoggerImport, QuotedCellsHoldingCommasStayInTheirColumn) {
 TEST_F(LoggerImport, QuotedCellsReadAsTheSpreadsheetWroteThem) {
   struct Case { const char* name; const char* text; Texts names; std::vector<Texts> values; Texts dates, boxes; };
   const Texts ten{"2010-11-01 10:00:00"};
+  auto notNumber = [](const std::string& column) {
+    return "pHReader: value that is not a number in column " + column + " at line:3\nKept as text";
+  };
+  auto countedBack = [](int count) {
+    return "pHReader: more lines of these kinds, written to the log only:\nvalue that is not a number: " +
+           std::to_string(count);
+  };
   const Case cases[] = {
       {"decimal commas", "Time,a,b,c,d\n10:00:00,\"7,5\",\"8,2\",,\n", {"a", "b", "c", "d"},
-       {{"7,5"}, {"8,2"}, {""}, {""}}, ten, {}},
+       {{"7,5"}, {"8,2"}, {""}, {""}}, ten, {notNumber("a"), countedBack(1)}},
       {"doubled quotes", "Time,a,b,c,d\n10:00:00,\"say \"\"hi\"\"\",\"\"\"\",\"\",\"a\"\",\"\"b\"\n",
-       {"a", "b", "c", "d"}, {{"say \"hi\""}, {"\""}, {""}, {"a\",\"b"}}, ten, {}},
+       {"a", "b", "c", "d"}, {{"say \"hi\""}, {"\""}, {""}, {"a\",\"b"}}, ten, {notNumber("a"), countedBack(2)}},
       {"header names holding commas", "\"Time\",\"T, C\",\"pH, probe 1\",\n10:00:00,1,2,\n", {"T, C", "pH, probe 1"},
        {{"1"}, {"2"}}, ten, {}},
-      {"a quoted 12-hour time", "Time,a\n\"1:30:00 PM\",\"1,5\"\n", {"a"}, {{"1,5"}}, {"2010-11-01 13:30:00"}, {}},
+      {"a quoted 12-hour time", "Time,a\n\"1:30:00 PM\",\"1,5\"\n", {"a"}, {{"1,5"}}, {"2010-11-01 13:30:00"},
+       {notNumber("a")}},
       {"a quoted time holding a comma", "Time,a,b,c\n\"1:30:00,5 PM\",1,2,3,\n10:00:00,4,5,6\n", {"a", "b", "c"},
        {{"4"}, {"5"}, {"6"}}, ten, {"pHReader: data line with a time that cannot be read at line:3\nIgnore"}},
   };
@@ -481,33 +464,77 @@ TEST_F(LoggerImport, QuotedCellsReadAsTheSpreadsheetWroteThem) {
   }
 }
 
-// Below the header, a line whose first cell holds a time of day written in a
-// way the reader does not take is reported and skipped, as a time cell that
-// cannot be read is, and so is a last line cut inside its time; lines that no
-// kind takes and that hold no time stay silent, and so does a line before the
-// header.
-TEST_F(LoggerImport, LinesBelowTheHeaderWithATimeNotReadAreReported) {
-  const Texts forms{"9:30 AM", "13:30", "2010-11-01 09:30:00", "11/1/2010 9:30:00 AM", " 9:30:00 AM",
-                    "\" 9:30:00 AM \"", "PM 1:30:00", "30:30:00", "1:30:60 PM"};
-  std::string text = "#2010-11-01#\n9:30 AM,0\nTime,a\n10:00:00,1\n";
+// Below the header, a line that no kind takes is told by how its first cell
+// begins, quotes and blanks aside: with a digit it is a data line whose time
+// cannot be read, reported and skipped; with a letter or another sign it is
+// a note, silent wherever it names a time. Above the header every such line
+// is silent.
+TEST_F(LoggerImport, LinesNoKindTakesAreToldByHowTheirFirstCellBegins) {
+  struct Case { std::string line; bool reported; };
+  const Case cases[] = {
+      {"9.30.00,1", true},
+      {"09.30.00,1", true},
+      {"9.30", true},
+      {"9h30,1", true},
+      {"9\xEF\xBC\x9A" "30\xEF\xBC\x9A" "00,1", true},  // full-width colons
+      {"12:3", true},
+      {"13:30,x", true},
+      {"9:30 AM,x", true},
+      {"2010-11-01 09:30:00,x", true},
+      {"11/1/2010 9:30:00 AM,x", true},
+      {" 9:30:00 AM,x", true},
+      {"\" 9:30:00 AM \",x", true},
+      {"\"\"\"9:30\"\"\",x", true},
+      {"30:30:00,x", true},
+      {"1:30:60 PM,x", true},
+      {"Logger restarted at 10:30", false},
+      {"Battery low (3:45 h left)", false},
+      {"\"Note: checked 10:30, ok\"", false},
+      {"Probe:2 rinsed", false},
+      {"Sensor 2: replaced", false},
+      {"remark,checked at 10:15", false},
+      {"PM 1:30:00,x", false},
+      {"(10:00:00) restart", false},
+      {"- 10:00", false},
+      {",10:00:00", false},
+      {"note: end of export", false},
+      {"\"a note, 1 of 2\",x", false},
+  };
+  std::string text = "#2010-11-01#\n9:30 AM,0\nProbe:2 rinsed\nTime,a\n10:00:00,1\n";
   Texts values{"1"}, logged;
-  for (size_t i = 0; i < forms.size(); ++i) {
-    text += forms[i] + ",x\n10:00:00," + std::to_string(i + 2) + "\n";
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    text += cases[i].line + "\n10:00:00," + std::to_string(i + 2) + "\n";
     values.push_back(std::to_string(i + 2));
-    logged.push_back("logger_import_test.txt: pHReader: data line with a time that cannot be read at line:" +
-                     std::to_string(2 * i + 5) + " Ignore");
+    if (cases[i].reported) {
+      logged.push_back("logger_import_test.txt: pHReader: data line with a time that cannot be read at line:" +
+                       std::to_string(2 * i + 6) + " Ignore");
+    }
   }
-  text += "note: end of export\ndamaged\nstatus:ok\n\"a note, 1 of 2\",x\n10:0";
-  logged.push_back("logger_import_test.txt: pHReader: data line with a time that cannot be read at line:" +
-                   std::to_string(2 * forms.size() + 9) + " Ignore");
   const fw::Ref<pHDataset> ds = Import(text);
   EXPECT_EQ(log_.Lines(), logged);
-  EXPECT_EQ(boxes_.Texts,
-            (Texts{"pHReader: data line with a time that cannot be read at line:5\nIgnore",
-                   "pHReader: more lines of these kinds, written to the log only:\ndata line with a time that cannot "
-                   "be read: " + std::to_string(forms.size())}));
   ASSERT_EQ(ds->GetNumRecordAdapters(), 1);
   EXPECT_EQ(Values(ds->GetRecordAdapter(0)), values);
+}
+
+// A last line without its line end cut inside its time, as the logger leaves
+// its file while it writes it, is an incomplete line, as lines cut after
+// their time are; one that no clock time begins is what any other line is.
+TEST_F(LoggerImport, ALastLineCutInsideItsTimeIsIncomplete) {
+  const std::string incomplete = "pHReader: incomplete data line at line:3\nIgnore";
+  const std::string unread = "pHReader: data line with a time that cannot be read at line:3\nIgnore";
+  struct Case { const char* last; Texts boxes; };
+  const Case cases[] = {
+      {"1", {incomplete}},      {"12", {incomplete}},     {"12:", {incomplete}},    {"12:3", {incomplete}},
+      {"12:34:", {incomplete}}, {"12:34:5", {incomplete}}, {"2:0", {incomplete}},     {"9:59:5", {incomplete}},
+      {"12:34:56", {incomplete}}, {"12:7", {unread}},   {"3", {incomplete}},      {"31", {unread}},
+      {"12.3", {unread}},       {"9:3,", {unread}},       {"Note 12:3", {}},
+  };
+  for (const Case& c : cases) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import(std::string("Time,a\n10:00:00,1\n") + c.last);
+    EXPECT_EQ(boxes_.Texts, c.boxes) << c.last;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(0)), Texts{"1"}) << c.last;
+  }
 }
 
 // Longer lines are cut sixteen bytes at a time: commas and quotes on and
@@ -519,7 +546,13 @@ TEST_F(LoggerImport, LongLinesAreCutAtEveryComma) {
   EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"1234567", "2222222", "abcdefghijklmnopq", ""}));
   EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"abcdefgh", "33", "r", ""}));
   EXPECT_EQ(Values(ds->GetRecordAdapter(2)), (Texts{"xyz", "44444444444", "s", "0123456789012345678901234567890123"}));
-  EXPECT_TRUE(boxes_.Texts.empty());
+  // The texts stand in columns of numbers, each reported once.
+  Texts logged;
+  for (const char* at : {"b at line:3", "c at line:3", "a at line:5", "b at line:5", "c at line:5"}) {
+    logged.push_back(std::string("logger_import_test.txt: pHReader: value that is not a number in column ") + at +
+                     " Kept as text");
+  }
+  EXPECT_EQ(log_.Lines(), logged);
 }
 
 TEST_F(LoggerImport, TwelveValueColumnsMakeTenSeries) {

@@ -1,0 +1,99 @@
+#include "app/dataset/QuotedRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/dataset/QuotedCells.h"
+#include "framework/core/FolderItem.h"
+
+namespace marvist {
+namespace {
+
+struct Record {
+  std::string text;
+  int64_t first, last;
+  bool ended;
+  bool joined;  // a cell ran on and closed (or none ran on)
+  bool operator==(const Record&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Record& r) {
+  return out << "{\"" << r.text << "\", " << r.first << "-" << r.last << (r.ended ? ", ended" : ", open end")
+             << (r.joined ? "" : ", given up") << "}";
+}
+
+// The records of the file, a cell running on wherever one stays open.
+std::vector<Record> RecordsOf(const std::string& content) {
+  const std::string path = std::string(PV_BINARY_DIR) + "/quoted_records_test.txt";
+  std::ofstream(path, std::ios::binary) << content;
+  const fw::Ref<fw::TextInputStream> stream = fw::FolderItem(path).OpenAsTextFile();
+  QuotedRecords records(*stream);
+  std::vector<Record> out;
+  for (std::string record; records.Next(record);) {
+    const bool joined = !QuotedCells::EndsInsideQuotes(record) || records.RunOn(record);
+    out.push_back({record, records.FirstLine(), records.LastLine(), records.LineEnded(), joined});
+  }
+  return out;
+}
+
+TEST(QuotedRecords, ACellRunsOnOverItsLinesWithTheLineEndsAsWritten) {
+  using Records = std::vector<Record>;
+  struct Case { const char* name; std::string content; Records records; };
+  const Case cases[] = {
+      {"LF", "a,\"x\ny\",b\nc\n", {{"a,\"x\ny\",b", 1, 2, true, true}, {"c", 3, 3, true, true}}},
+      {"CR LF, three lines, last without its end", "a,\"x\r\ny\r\nz\",b\r\nc",
+       {{"a,\"x\r\ny\r\nz\",b", 1, 3, true, true}, {"c", 4, 4, false, true}}},
+      {"CR", "a,\"x\ry\"\rc\r", {{"a,\"x\ry\"", 1, 2, true, true}, {"c", 3, 3, true, true}}},
+      {"LF inside a CR LF file", "a,\"x\ny\"\r\nc\r\n", {{"a,\"x\ny\"", 1, 2, true, true}, {"c", 3, 3, true, true}}},
+      {"right after the opening quote, before the closing one", "\"\nx\n\",b\n",
+       {{"\"\nx\n\",b", 1, 3, true, true}}},
+      {"a line closes one cell and opens the next", "a,\"x\ny\",\"p\nq\"\nc\n",
+       {{"a,\"x\ny\",\"p\nq\"", 1, 3, true, true}, {"c", 4, 4, true, true}}},
+      {"closed by the file's last line, without its end", "a,\"x\ny\"", {{"a,\"x\ny\"", 1, 2, false, true}}},
+      {"doubled quotes keep it open", "a,\"x\n\"\"y\"\"\nz\"\n", {{"a,\"x\n\"\"y\"\"\nz\"", 1, 3, true, true}}},
+      {"not closed before the end: each line again on its own", "h\na,\"x\ny\r\nz\n",
+       {{"h", 1, 1, true, true}, {"a,\"x", 2, 2, true, false}, {"y", 3, 3, true, true}, {"z", 4, 4, true, true}}},
+      {"not closed, the last line without its end", "a,\"x\ny",
+       {{"a,\"x", 1, 1, true, false}, {"y", 2, 2, false, true}}},
+      {"the file's last line opens a cell", "a\nb,\"x", {{"a", 1, 1, true, true}, {"b,\"x", 2, 2, false, false}}},
+      {"a line read again runs on no further", "a,\"x\nq\"r,\"s\nt\n",
+       {{"a,\"x", 1, 1, true, false}, {"q\"r,\"s", 2, 2, true, false}, {"t", 3, 3, true, true}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecordsOf(c.content), c.records) << c.name;
+}
+
+// A cell that has not closed within the bound is given up, though a later
+// quote would close it: the lines read for it come again, numbered and in
+// order, and the lines after them run on as any. A cell a little below the
+// bound runs on whole.
+TEST(QuotedRecords, ACellThatPassesTheBoundIsGivenUp) {
+  const std::string filler(1000, 'y');
+  const size_t fillers = QuotedRecords::kMaxRunOnBytes / (filler.size() + 1) + 100;
+  std::string content = "a,\"x\n";
+  for (size_t i = 0; i < fillers; ++i) content += filler + "\n";
+  content += "b,\"p\nq\"\n";
+  const std::vector<Record> records = RecordsOf(content);
+  ASSERT_EQ(records.size(), fillers + 2);
+  EXPECT_EQ(records.front(), (Record{"a,\"x", 1, 1, true, false}));
+  for (size_t i = 0; i < fillers; ++i) {
+    const auto line = static_cast<int64_t>(i) + 2;
+    ASSERT_EQ(records[i + 1], (Record{filler, line, line, true, true}));
+  }
+  const auto last = static_cast<int64_t>(fillers) + 2;
+  EXPECT_EQ(records.back(), (Record{"b,\"p\nq\"", last, last + 1, true, true}));
+
+  std::string below = "a,\"x";
+  for (size_t i = 0; i + 2 < QuotedRecords::kMaxRunOnBytes / (filler.size() + 1); ++i) below += "\n" + filler;
+  below += "\",z";
+  const std::vector<Record> whole = RecordsOf(below + "\nc\n");
+  ASSERT_EQ(whole.size(), 2u);
+  EXPECT_EQ(whole[0].text, below);
+  EXPECT_TRUE(whole[0].joined);
+  EXPECT_EQ(whole[1], (Record{"c", whole[0].last + 1, whole[0].last + 1, true, true}));
+}
+
+}  // namespace
+}  // namespace marvist
