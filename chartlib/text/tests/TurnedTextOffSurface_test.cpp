@@ -91,6 +91,8 @@ const OffSurfaceText kTexts[] = {
     // the ink and beyond the layer's edge.
     {"monochrome glyphs at the surface's left edge", "AVA", "arialbd.ttf", 16, 80.67, -5, 18, 2, 0x00203060, Ground::Opaque, false, 14005328502063622833ULL, {kW, kH, {}, kNoAntiAlias}},
     {"glyphs whose ink begins where the surface does", "AVA", "arialbd.ttf", 16, 80.67, 68, 10, 3, 0x00203060, Ground::Opaque, false, 2300232120671370697ULL},
+    // A block of a set height of one pixel shows one row of its glyphs.
+    {"a turned block one pixel tall", "W<*block,height=1,angle=30*>Wg8<*/*>", "arialbd.ttf", 40, 0, -30, 5, 7, 0x00203060, Ground::Opaque, false, 6104500116863355981ULL},
 };
 
 DrawAreaImpl& prepare(DrawAreaImpl& s, Ground ground, const Surface& surface) {
@@ -307,6 +309,12 @@ TEST(TurnedTextOffSurfaceTest, TheVectorCopyIsTheWholeText) {
         EXPECT_NE(copy.find("<tspan"), std::string::npos) << c.text;
         EXPECT_EQ(copy, symbolsOf(large)) << c.text;
     }
+    // A block one pixel tall is copied one pixel tall, as its pixels are.
+    DrawAreaImpl s;
+    s.enableVectorOutput();
+    s.setSize(kW, kH, 0x00FFFFFF);
+    s.text2("W<*block,height=1,angle=30*>Wg8<*/*>", "arialbd.ttf", 0, 40, 40, 0, false, -30, 5, 0x00203060, 7);
+    EXPECT_NE(symbolsOf(s).find("viewBox='0 0 121 1'"), std::string::npos) << symbolsOf(s);
 }
 
 }  // namespace
