@@ -230,7 +230,7 @@ PV_VECTOR_CLONES void blendMaskRows(DrawAreaImpl& s, const GlyphRunMask& mask) {
 
 PV_VECTOR_CLONES void blendPlacedWeights(DrawAreaImpl& s, const PlacedWeights blocks[], size_t count) {
     const ClipRect clip = s.getClipRect();
-    const int stride = s.getWidth();
+    const int stride = s.rowStride();
     for (size_t i = 0; i < count; ++i) {
         const PlacedWeights& b = blocks[i];
         const uint32_t c = b.colour;
@@ -288,8 +288,10 @@ void prefetchCells(const DrawAreaImpl& s, long long x, long long y, long long wi
     // each other anyway.
     constexpr long long kMaxLines = 128;
     constexpr long long kCellsPerLine = 16;
-    const long long left = std::max(x, 0LL), right = std::min(x + width, static_cast<long long>(s.getWidth()));
-    const long long top = std::max(y, 0LL), bottom = std::min(y + height, static_cast<long long>(s.getHeight()));
+    // Only cells inside the clip rectangle are painted.
+    const ClipRect clip = s.getClipRect();
+    const long long left = std::max<long long>(x, clip.left), right = std::min<long long>(x + width, clip.right + 1LL);
+    const long long top = std::max<long long>(y, clip.top), bottom = std::min<long long>(y + height, clip.bottom + 1LL);
     if (left >= right || top >= bottom) return;
     long long lines = 0;
     for (long long row = top; row < bottom && lines < kMaxLines; ++row) {

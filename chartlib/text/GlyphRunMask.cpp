@@ -65,6 +65,11 @@ bool shareCell(const FontGlyph& a, long long aLeft, long long aTop, const FontGl
 
 }  // namespace
 
+GlyphRunMask& quarterTurnMask() {
+    thread_local GlyphRunMask mask;
+    return mask;
+}
+
 bool GlyphRunMask::placeApart(long long left, long long top, long long right, long long bottom,
                               const GlyphPlacement& placement, std::vector<PlacedWeights>& out) const {
     out.clear();

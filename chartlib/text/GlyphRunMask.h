@@ -86,13 +86,17 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
+// The thread's mask for text turned by right angles. Its size after a text
+// is drawn is what the text's mask cost.
+GlyphRunMask& quarterTurnMask();
+
 // Blends the mask's colour at its weights onto the surface, inside its clip
 // rectangle, cell for cell as drawGlyphs does glyph by glyph, and then the
 // shared cells as a layer composited there (DrawAreaText.cpp).
 void paintGlyphRunMask(class DrawAreaImpl& surface, const GlyphRunMask& mask);
 
 // Asks for the surface cells of the box (x, y, width x height), cut to the
-// surface, ahead of painting it: labels land at scattered places, so their
+// clip rectangle, ahead of painting it: labels land at scattered places, so their
 // cells are rarely in the cache, and the loads then overlap with gathering
 // the glyphs. Large boxes ask for their first rows only.
 void prefetchCells(const class DrawAreaImpl& surface, long long x, long long y, long long width, long long height);

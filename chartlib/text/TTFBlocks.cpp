@@ -296,8 +296,7 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     const int subX = x - roundPixel(kTurnMargin * std::fabs(c));
     const int subY = y - roundPixel(kTurnMargin * std::fabs(s));
     if (drawQuarterTurned(surface, subX, subY, color, alignment)) return;
-    auto* target = dynamic_cast<DrawAreaImpl*>(surface);
-    if (target && !target->isVectorOutputEnabled() && paintsAlikeMoved()) {
+    if (auto* target = dynamic_cast<DrawAreaImpl*>(surface)) {
         drawVisiblePart(*target, subX, subY, color, alignment);
         return;
     }
@@ -308,32 +307,19 @@ void TTFBlocks::drawOn(DrawArea* surface, int x, int y, uint32_t color, int alig
     sub->destroy();
 }
 
-// Only the part of the layer that can show is drawn: a text far larger than
-// the surface costs what the surface shows.
+// Only the part of the layer that can show keeps cells, so a text far
+// larger than the surface costs what the surface shows. The part has the
+// whole layer's canvas, coordinates and vector twin: the block is drawn
+// into it as into the whole layer, underlines, nested turned blocks and
+// the SVG's copy of the text included.
 void TTFBlocks::drawVisiblePart(DrawAreaImpl& surface, int x, int y, uint32_t color, int alignment) {
     ThreadScratch<std::vector<uint32_t>, kKeptLayerCells> room;
-    SubDrawArea* part = SubDrawArea::createVisiblePart(&surface, plainWidth_ + 2 * kTurnMargin, plainHeight_, x, y,
-                                                       settings_.angle, room.value);
+    SubDrawArea* part =
+        surface.createVisiblePart(plainWidth_ + 2 * kTurnMargin, plainHeight_, x, y, settings_.angle, room.value);
     if (!part) return;
-    drawPlain(part, kTurnMargin - part->originX(), -part->originY(), color, alignment);
+    drawPlain(part, kTurnMargin, 0, color, alignment);
     part->drawOnParent(x, y, settings_.angle);
     part->destroy();
-}
-
-// Runs and images paint whole-cell shapes at whole-cell places; underlines
-// are lines, whose width is held to the surface's size; a turned block
-// samples its layer at points that, moved, round differently.
-bool TTFBlocks::paintsAlikeMoved() const {
-    for (const Entry& entry : laidOut_) {
-        if (auto* run = dynamic_cast<TTFTextImpl*>(entry.text)) {
-            if (run->underlined()) return false;
-        } else if (auto* block = dynamic_cast<TTFBlocks*>(entry.text)) {
-            if (block->settings_.angle != 0 || !block->paintsAlikeMoved()) return false;
-        } else if (!dynamic_cast<TTFImage*>(entry.text)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The sub-surface of a turned block starts clear, takes the glyphs (a clear
@@ -353,7 +339,7 @@ bool TTFBlocks::drawQuarterTurned(DrawArea* surface, int x, int y, uint32_t colo
         if (!run || !run->glyphsOnly()) return false;
     }
     const uint32_t argb = surface->getARGBColor(color);
-    thread_local GlyphRunMask mask;
+    GlyphRunMask& mask = quarterTurnMask();
     mask.reset();
     bool plain = true;
     forEachPlaced(kTurnMargin, 0, alignment, [&](TTFText* text, int px, int py) {

@@ -60,9 +60,6 @@ private:
     // the surface, its turned box at (x, y); false when it needs the
     // sub-surface.
     bool drawQuarterTurned(DrawArea* surface, int x, int y, uint32_t color, int alignment);
-    // True when the block drawn at another place paints the same cells,
-    // moved: then a turned block's layer need keep only the cells that show.
-    bool paintsAlikeMoved() const;
     // Draws the turned block through the part of its layer that shows on the
     // surface, its layer's turned box at (x, y).
     void drawVisiblePart(class DrawAreaImpl& surface, int x, int y, uint32_t color, int alignment);

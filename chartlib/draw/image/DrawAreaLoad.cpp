@@ -38,6 +38,7 @@ void DrawAreaImpl::replaceImage(int w, int h, std::vector<uint32_t>&& pixels) {
     cells_.swap(pixels);
     width_ = w;
     height_ = h;
+    storeWholeCanvas();
     clipLeft_ = 0;
     clipTop_ = 0;
     clipRight_ = w - 1;

@@ -147,6 +147,7 @@ void DrawAreaImpl::resize(int width, int height, int filter, double blur) {
     cells_.swap(scaled.cells_);
     width_ = width;
     height_ = height;
+    storeWholeCanvas();
     setClipRect(0, 0, width - 1, height - 1);
 }
 

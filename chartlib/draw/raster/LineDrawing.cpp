@@ -260,8 +260,8 @@ struct ThinColumn {
           rgb(colour & 0xFFFFFF),
           steps(CoveredTransparency::steps(static_cast<int>(colour >> 24))),
           store(s.row(0)),
-          majorStride(f.steep ? s.getWidth() : 1),
-          minorStride(f.steep ? 1 : s.getWidth())
+          majorStride(f.steep ? s.rowStride() : 1),
+          minorStride(f.steep ? 1 : s.rowStride())
     {
         const ClipRect c = s.getClipRect();
         vMin = f.steep ? c.left : c.top;

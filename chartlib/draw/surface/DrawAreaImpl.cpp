@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/image/ImageLimits.h"
@@ -92,6 +93,7 @@ void DrawAreaImpl::canvasStep(int w, int h, uint32_t bg)
     if (wasOneCell) {
         width_ = w;
         height_ = h;
+        storeWholeCanvas();
         setBgColor(bg);
         return;
     }
@@ -102,6 +104,7 @@ void DrawAreaImpl::canvasStep(int w, int h, uint32_t bg)
     }
     width_ = w;
     height_ = h;
+    storeWholeCanvas();
 }
 
 void DrawAreaImpl::setClipRect(int left, int top, int right, int bottom)
@@ -177,7 +180,25 @@ void DrawAreaImpl::pixel(int x, int y, uint32_t c)
 uint32_t DrawAreaImpl::getPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFFFFFFFF;
-    return row(y)[x];
+    return stored(x, y) ? row(y)[x] : kTransparent;
+}
+
+void DrawAreaImpl::storeWholeCanvas()
+{
+    storeLeft_ = storeTop_ = 0;
+    storeWidth_ = width_;
+    storeHeight_ = height_;
+    storeShift_ = 0;
+}
+
+void DrawAreaImpl::storeWindow(int left, int top, int width, int height, std::vector<uint32_t>&& cells)
+{
+    cells_ = std::move(cells);
+    storeLeft_ = left;
+    storeTop_ = top;
+    storeWidth_ = width;
+    storeHeight_ = height;
+    storeShift_ = static_cast<std::ptrdiff_t>(top) * width + left;
 }
 
 void DrawAreaImpl::resolvePixels()
@@ -243,6 +264,12 @@ DrawArea* DrawAreaImpl::createSubArea(int width, int height)
     auto* sub = new SubDrawArea(this, width, height);
     sub->setAntiAlias(antiAlias_, antiAliasText_);
     return sub;
+}
+
+SubDrawArea* DrawAreaImpl::createVisiblePart(int width, int height, int x, int y, double angle,
+                                             std::vector<uint32_t>& room)
+{
+    return SubDrawArea::createVisiblePart(this, width, height, x, y, angle, room);
 }
 
 }  // namespace pv

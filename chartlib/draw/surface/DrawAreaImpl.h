@@ -10,6 +10,7 @@
 // setPixels, resizing) drop the handles they overwrite; those records stay
 // allocated until the surface is deleted.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,6 +75,14 @@ public:
     void setAntiAlias(bool shapes, int textMode) override;
 
     DrawArea* createSubArea(int width, int height) override;
+    // A sub-surface standing for a layer of width x height that its
+    // drawOnParent(x, y, angle) turns onto this surface, with the whole
+    // layer's canvas and vector twin (and this surface's anti-alias
+    // settings) but only the cells that can show here, kept in room's
+    // memory, which must outlive it; null when no cell can show and this
+    // surface has no vector output. The caller owns it.
+    virtual class SubDrawArea* createVisiblePart(int width, int height, int x, int y, double angle,
+                                                 std::vector<uint32_t>& room);
     void drawOnParent(int, int, double) override {}
 
     void setPaletteColors(int count, const uint32_t colours[], int index) override;
@@ -224,9 +233,20 @@ private:
 
 public:
 
-    // Direct access to the pixel store: row y holds getWidth() cells.
-    uint32_t* row(int y) { return &cells_[static_cast<std::size_t>(y) * width_]; }
-    const uint32_t* row(int y) const { return &cells_[static_cast<std::size_t>(y) * width_]; }
+    // Direct access to the pixel store: row(y)[x] is cell (x, y), for the
+    // cells kept (all of the canvas but on a visible part, see storeWindow);
+    // rows lie rowStride() cells apart.
+    uint32_t* row(int y) { return cells_.data() + (static_cast<std::ptrdiff_t>(y) * storeWidth_ - storeShift_); }
+    const uint32_t* row(int y) const
+    {
+        return cells_.data() + (static_cast<std::ptrdiff_t>(y) * storeWidth_ - storeShift_);
+    }
+    int rowStride() const { return storeWidth_; }
+    // True when cell (x, y) is kept.
+    bool stored(long long x, long long y) const
+    {
+        return x >= storeLeft_ && y >= storeTop_ && x < storeLeft_ + storeWidth_ && y < storeTop_ + storeHeight_;
+    }
     bool insideClip(int x, int y) const
     {
         return x >= clipLeft_ && x <= clipRight_ && y >= clipTop_ && y <= clipBottom_;
@@ -407,9 +427,22 @@ protected:
     uint32_t metalBaseColor(uint32_t code);
     uint32_t makeMetalColor(uint32_t code);
 
+    // Keeps only the cells [left, left + width) x [top, top + height) of
+    // the canvas, held row after row in cells; the clip rectangle must lie
+    // within them, and the rest read as clear. Only a visible part of a
+    // turned layer keeps less than its canvas (SubDrawArea): it is drawn on
+    // through clipped operations alone and never transformed or written out,
+    // which expect the whole canvas.
+    void storeWindow(int left, int top, int width, int height, std::vector<uint32_t>&& cells);
+    // Keeps every cell of the canvas again (after cells_ took a new canvas).
+    void storeWholeCanvas();
+
     std::vector<uint32_t> cells_;
     int width_ = 0;
     int height_ = 0;
+    // The cells kept, and row(y)'s offset from y * storeWidth_ (see storeWindow).
+    int storeLeft_ = 0, storeTop_ = 0, storeWidth_ = 0, storeHeight_ = 0;
+    std::ptrdiff_t storeShift_ = 0;
     int clipLeft_ = 0, clipTop_ = 0, clipRight_ = -1, clipBottom_ = -1;
     // Corner radii of the rounded frame: top-left, top-right, bottom-right, bottom-left.
     int frameRadii_[4] = {0, 0, 0, 0};

@@ -86,7 +86,10 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
     const double radius = filterRadius(filter);
     const double fx0 = std::ceil(x - radius * sx), fx1 = std::floor(x + radius * sx);
     const double fy0 = std::ceil(y - radius * sy), fy1 = std::floor(y + radius * sy);
-    if (!(fx0 < width_) || !(fy0 < height_) || !(fx1 >= 0) || !(fy1 >= 0)) return kTransparent;
+    // The cells kept (the canvas, but for a visible part); the rest are clear.
+    const double left = storeLeft_, top = storeTop_;
+    const double right = left + storeWidth_ - 1, bottom = top + storeHeight_ - 1;
+    if (!(fx0 <= right) || !(fy0 <= bottom) || !(fx1 >= left) || !(fy1 >= top)) return kTransparent;
     // An empty window weighs nothing; checking it first keeps the other side's
     // bounds (however far out) from reaching the int conversions below.
     if (!(fx1 >= fx0) || !(fy1 >= fy0)) return kTransparent;
@@ -96,9 +99,9 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
     constexpr double kExactDoubles = 9007199254740992.0;
     if (fx1 - fx0 > kExactDoubles || fy1 - fy0 > kExactDoubles) return kTransparent;
 
-    // The part of the window on the canvas; the rest reads as transparent.
-    const int cx0 = static_cast<int>(std::max(fx0, 0.0)), cx1 = static_cast<int>(std::min(fx1, width_ - 1.0));
-    const int cy0 = static_cast<int>(std::max(fy0, 0.0)), cy1 = static_cast<int>(std::min(fy1, height_ - 1.0));
+    // The part of the window on the cells kept; the rest reads as transparent.
+    const int cx0 = static_cast<int>(std::max(fx0, left)), cx1 = static_cast<int>(std::min(fx1, right));
+    const int cy0 = static_cast<int>(std::max(fy0, top)), cy1 = static_cast<int>(std::min(fy1, bottom));
     const bool inside = cx0 == fx0 && cx1 == fx1 && cy0 == fy0 && cy1 == fy1;
     if (inside) {
         const uint32_t first = row(cy0)[cx0];
@@ -123,10 +126,10 @@ uint32_t DrawAreaImpl::samplePixel(double x, double y, int filter, double sx, do
         std::vector<double> wy(static_cast<std::size_t>(y1 - y0 + 1));
         for (int j = y0; j <= y1; ++j) wy[j - y0] = filterKernel(filter, (y - j) / sy);
         for (int j = y0; j <= y1; ++j) {
-            const bool rowInside = j >= 0 && j < height_;
+            const bool rowInside = j >= top && j <= bottom;
             for (int i = x0; i <= x1; ++i) {
                 double w = filterKernel(filter, (x - i) / sx) * wy[j - y0];
-                uint32_t m = rowInside && i >= 0 && i < width_ ? row(j)[i] : kTransparent;
+                uint32_t m = rowInside && i >= left && i <= right ? row(j)[i] : kTransparent;
                 sums.add(m, w);
             }
         }

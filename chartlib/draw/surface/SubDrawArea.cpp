@@ -116,32 +116,47 @@ std::pair<double, double> stepsBetween(double from, double to, double step)
 
 SubDrawArea::SubDrawArea(DrawAreaImpl* parent, int width, int height) : parent_(parent)
 {
-    if (parent->isVectorOutputEnabled()) {
-        enableVectorOutput();
-        svg_->setSize(std::max(width, 1), std::max(height, 1), kTransparent);
-    }
+    startVectorTwin(width, height);
     canvasStep(width, height, kTransparent);
     setSearchPath(parent->getSearchPath());  // "" when the parent has none
 }
 
 SubDrawArea::SubDrawArea(DrawAreaImpl* parent, int layerWidth, int layerHeight, const LayerWindow& window,
                          std::vector<uint32_t>& room)
-    : parent_(parent), room_(&room), originX_(window.left), originY_(window.top),
-      pastRight_(layerWidth - 1 - window.right), pastBottom_(layerHeight - 1 - window.bottom)
+    : parent_(parent), room_(&room)
 {
-    // The canvas step to a clear canvas of the window's size, in the room's
-    // memory.
-    width_ = window.right - window.left + 1;
-    height_ = window.bottom - window.top + 1;
-    cells_.swap(room);
-    cells_.assign(static_cast<std::size_t>(width_) * height_, kTransparent);
-    setClipRect(0, 0, width_ - 1, height_ - 1);
+    startVectorTwin(layerWidth, layerHeight);
+    // The canvas step to the clear canvas of the whole layer, of which only
+    // the window's cells are kept, in the room's memory. The twin's
+    // background is clear as the step would leave it.
+    if (svg_) svg_->setBgColor(kTransparent);
+    width_ = std::max(layerWidth, 1);
+    height_ = std::max(layerHeight, 1);
+    const int across = window.empty() ? 0 : window.right - window.left + 1;
+    const int down = window.empty() ? 0 : window.bottom - window.top + 1;
+    std::vector<uint32_t> cells;
+    cells.swap(room);
+    cells.assign(static_cast<std::size_t>(across) * down, kTransparent);
+    storeWindow(window.left, window.top, across, down, std::move(cells));
+    // Only the kept cells are drawn on (set here, not through setClipRect:
+    // the twin draws the whole layer).
+    clipLeft_ = window.left;
+    clipTop_ = window.top;
+    clipRight_ = window.empty() ? window.left - 1 : window.right;
+    clipBottom_ = window.empty() ? window.top - 1 : window.bottom;
     setSearchPath(parent->getSearchPath());
 }
 
 SubDrawArea::~SubDrawArea()
 {
     if (room_) room_->swap(cells_);
+}
+
+void SubDrawArea::startVectorTwin(int width, int height)
+{
+    if (!parent_->isVectorOutputEnabled()) return;
+    enableVectorOutput();
+    svg_->setSize(std::max(width, 1), std::max(height, 1), kTransparent);
 }
 
 LayerWindow SubDrawArea::visibleWindow(const DrawAreaImpl& parent, int width, int height, int x, int y,
@@ -196,7 +211,8 @@ SubDrawArea* SubDrawArea::createVisiblePart(DrawAreaImpl* parent, int width, int
                                             double angle, std::vector<uint32_t>& room)
 {
     const LayerWindow window = visibleWindow(*parent, width, height, x, y, angle);
-    if (window.empty()) return nullptr;
+    // The twin writes the whole layer wherever it lies.
+    if (window.empty() && !parent->isVectorOutputEnabled()) return nullptr;
     auto* part = new SubDrawArea(parent, width, height, window, room);
     part->setAntiAlias(parent->antiAlias(), parent->antiAliasText());
     return part;
@@ -209,7 +225,7 @@ void SubDrawArea::drawOnParent(int x, int y, double angle)
     // in use no cell holds one.)
     if (coverageRecords().masksInUse() + coverageRecords().samplesInUse() > 0) resolvePixels();
     const double a = inTurn(angle);
-    const int W = layerWidth(), H = layerHeight();
+    const int W = width_, H = height_;
     if (DrawSVG* twin = parent_->vectorOutput()) {
         double ox, oy;
         turnedOrigin(W, H, x, y, a, ox, oy);
@@ -218,10 +234,10 @@ void SubDrawArea::drawOnParent(int x, int y, double angle)
     const int PW = parent_->getWidth(), PH = parent_->getHeight();
     // Positions in 64 bits: far-away placements must not overflow.
     const long long X = x, Y = y;
-    // The layer's cells this surface keeps: [i0, i1) x [j0, j1); the rest
-    // are clear and leave the parent as it is.
-    const long long i0 = originX_, i1 = i0 + width_, j0 = originY_, j1 = j0 + height_;
-    auto cell = [&](long long i, long long j) { return row(static_cast<int>(j - j0))[i - i0]; };
+    // The cells kept: [i0, i1) x [j0, j1); the rest are clear and leave the
+    // parent as it is.
+    const long long i0 = storeLeft_, i1 = i0 + storeWidth_, j0 = storeTop_, j1 = j0 + storeHeight_;
+    auto cell = [&](long long i, long long j) { return row(static_cast<int>(j))[i]; };
     auto put = [&](long long px, long long py, uint32_t c) { putOnParent(static_cast<int>(px), static_cast<int>(py), c); };
     if (near(a, 0) || near(a, 360)) {
         for (long long j = j0; j < std::min<long long>(PH - Y, j1); ++j)
@@ -245,22 +261,20 @@ void SubDrawArea::drawOnParent(int x, int y, double angle)
 // by the parent, and samples that read only clear cells are clear, which
 // the parent ignores: neither is sampled. A sample whose cells are all
 // alike is that cell (samplePixel's own shortcut), taken without the call.
-// A sample at the layer's point (u, v) is one of this surface at
-// (u - originX, v - originY): whole cells apart, the points' fractions and
-// the cells' weights are the same (the kept window starts two cells before
-// the first point that reads it, or at 0).
+// A visible part keeps every cell its samples read (the window starts two
+// cells before the first point that reads it, or at the layer's edge).
 void SubDrawArea::drawTurned(int x, int y, double a)
 {
     const LayerWindow ink = inkedCells();
     if (ink.empty()) return;
     const double c = std::cos(a * kPi / 180), s = std::sin(a * kPi / 180);
-    const double W = layerWidth(), H = layerHeight();
+    const double W = width_, H = height_;
     double ox, oy;
     turnedOrigin(W, H, x, y, a, ox, oy);
     const TurnedBox box = turnedBox(parent_->getClipRect(), W, H, x, y, c, s);
     // The layer's points whose samples can read an inked cell.
-    const double uLo = originX_ + ink.left - 1.0, uHi = originX_ + ink.right + 1.0;
-    const double vLo = originY_ + ink.top - 1.0, vHi = originY_ + ink.bottom + 1.0;
+    const double uLo = ink.left - 1.0, uHi = ink.right + 1.0;
+    const double vLo = ink.top - 1.0, vHi = ink.bottom + 1.0;
     for (long long py = box.top; py <= box.bottom; ++py) {
         const double dy = static_cast<double>(py) - oy;
         // Along the row u and v move by c and s a pixel (neither is 0 off
@@ -272,7 +286,7 @@ void SubDrawArea::drawTurned(int x, int y, double a)
         const long long last = std::min(box.right, static_cast<long long>(std::ceil(ox + std::min(uTo, vTo))) + 1);
         for (long long px = first; px <= last; ++px) {
             const double dx = static_cast<double>(px) - ox;
-            const double u = dx * c - dy * s - originX_, v = dx * s + dy * c - originY_;
+            const double u = dx * c - dy * s, v = dx * s + dy * c;
             uint32_t cell;
             const uint32_t sample = uniformAround(u, v, cell) ? cell : samplePixel(u, v, kLinearFilter, 1, 1);
             putOnParent(static_cast<int>(px), static_cast<int>(py), sample);
@@ -282,37 +296,40 @@ void SubDrawArea::drawTurned(int x, int y, double a)
 
 bool SubDrawArea::uniformAround(double u, double v, uint32_t& cell) const
 {
+    const int stride = storeWidth_;
+    const double left = storeLeft_, top = storeTop_, right = left + storeWidth_, bottom = top + storeHeight_;
     // A point a cell or more inside, not whole (nearly every point): its two
     // cells a side are found by truncation, without rounding calls.
-    if (u >= 1 && v >= 1 && u < width_ - 2 && v < height_ - 2) {
+    if (u >= left + 1 && v >= top + 1 && u < right - 2 && v < bottom - 2) {
         const int i = static_cast<int>(u), j = static_cast<int>(v);
         if (i != u && j != v) {
             const uint32_t* cells = row(j) + i;
             cell = cells[0];
-            return ((cells[1] ^ cell) | (cells[width_] ^ cell) | (cells[width_ + 1] ^ cell)) == 0;
+            return ((cells[1] ^ cell) | (cells[stride] ^ cell) | (cells[stride + 1] ^ cell)) == 0;
         }
     }
     const double i0 = std::ceil(u - 1), i1 = std::floor(u + 1), j0 = std::ceil(v - 1), j1 = std::floor(v + 1);
-    if (!(i0 >= 0 && j0 >= 0 && i1 < width_ && j1 < height_)) return false;
+    if (!(i0 >= left && j0 >= top && i1 < right && j1 < bottom)) return false;
     // Two cells a side, or three where the point is whole.
     const int across = static_cast<int>(i1 - i0) + 1, down = static_cast<int>(j1 - j0) + 1;
     const uint32_t* cells = row(static_cast<int>(j0)) + static_cast<int>(i0);
     cell = cells[0];
     uint32_t differs = 0;
-    for (int j = 0; j < down; ++j, cells += width_)
+    for (int j = 0; j < down; ++j, cells += stride)
         for (int i = 0; i < across; ++i) differs |= cells[i] ^ cell;
     return differs == 0;
 }
 
 LayerWindow SubDrawArea::inkedCells() const
 {
-    LayerWindow ink{width_, height_, -1, -1};
-    for (int j = 0; j < height_; ++j) {
+    const int left = storeLeft_, right = storeLeft_ + storeWidth_ - 1;
+    LayerWindow ink{right + 1, storeTop_ + storeHeight_, -1, -1};
+    for (int j = storeTop_; j < storeTop_ + storeHeight_; ++j) {
         const uint32_t* cells = row(j);
-        int first = 0;
-        while (first < width_ && cells[first] == kTransparent) ++first;
-        if (first == width_) continue;
-        int last = width_ - 1;
+        int first = left;
+        while (first <= right && cells[first] == kTransparent) ++first;
+        if (first > right) continue;
+        int last = right;
         while (cells[last] == kTransparent) --last;
         ink = {std::min(ink.left, first), std::min(ink.top, j), std::max(ink.right, last), j};
     }

@@ -4,10 +4,11 @@
 // in the parent: palette, metal and dynamic colours are resolved, and brushes
 // registered, by the parent. The parent must outlive it.
 //
-// A sub-surface may keep only a window of a larger layer (createVisiblePart):
-// its cell (0, 0) is then the layer's cell origin(), colours are resolved
-// where the layer's cells are, and drawOnParent places and turns the whole
-// layer, of which the cells outside the window are clear.
+// A sub-surface may stand for a layer far larger than what can show on the
+// parent (a visible part, DrawAreaImpl::createVisiblePart): it has the whole
+// layer's canvas, coordinates and vector twin, so that everything drawn on
+// it is drawn as on the whole layer, but it keeps only the cells that can
+// show, its clip rectangle; the others are clear.
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,7 @@ namespace pv {
 struct LayerWindow {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool empty() const { return right < left || bottom < top; }
+    long long cells() const { return empty() ? 0 : (right - left + 1LL) * (bottom - top + 1LL); }
 };
 
 class SubDrawArea : public DrawAreaImpl {
@@ -32,24 +34,20 @@ public:
     // turned sample reads.
     static LayerWindow visibleWindow(const DrawAreaImpl& parent, int width, int height, int x, int y,
                                      double angle);
-    // A sub-surface keeping the visible window of a layer of width x height
-    // (with the parent's anti-alias settings, as createSubArea gives them),
-    // or null when no cell of the layer can show. The caller owns it. The
-    // parent must have no vector output: its twin would need the whole layer.
-    // The part keeps its cells in room's memory (whatever room holds) and
-    // hands the memory back to room when it goes, so that room must outlive
-    // it: a caller drawing label after label then asks the heap for nothing.
+    // The visible part of such a layer (see DrawAreaImpl::createVisiblePart).
+    // It keeps its cells in room's memory (whatever room holds) and hands
+    // the memory back to room when it goes, so that room must outlive it: a
+    // caller drawing label after label then asks the heap for nothing.
     static SubDrawArea* createVisiblePart(DrawAreaImpl* parent, int width, int height, int x, int y,
                                           double angle, std::vector<uint32_t>& room);
     ~SubDrawArea() override;
-    // The layer's cell that cell (0, 0) stands for.
-    int originX() const { return originX_; }
-    int originY() const { return originY_; }
-
-    uint32_t resolveColorAt(uint32_t code, int x, int y) override
+    // The cells kept: the whole canvas, or a visible part's window.
+    LayerWindow window() const
     {
-        return parent_->resolveColorAt(code, x + originX_, y + originY_);
+        return {storeLeft_, storeTop_, storeLeft_ + storeWidth_ - 1, storeTop_ + storeHeight_ - 1};
     }
+
+    uint32_t resolveColorAt(uint32_t code, int x, int y) override { return parent_->resolveColorAt(code, x, y); }
     uint32_t getARGBColor(uint32_t code) override { return parent_->getARGBColor(code); }
     uint32_t adjustBrightness(uint32_t code, double factor) override { return parent_->adjustBrightness(code, factor); }
     uint32_t addDynamicColor(ColorBrush* brush) override { return parent_->addDynamicColor(brush); }
@@ -64,11 +62,13 @@ public:
 private:
     SubDrawArea(DrawAreaImpl* parent, int layerWidth, int layerHeight, const LayerWindow& window,
                 std::vector<uint32_t>& room);
+    // The vector twin of a layer of width x height, when the parent has one.
+    void startVectorTwin(int width, int height);
     void drawTurned(int x, int y, double angle);
-    // The box of the cells that are not clear; empty when all are.
+    // The box of the kept cells that are not clear; empty when all are.
     LayerWindow inkedCells() const;
-    // True when the cells a bilinear sample at (u, v) reads all lie on this
-    // surface and are alike, cell: the sample is that cell.
+    // True when the cells a bilinear sample at (u, v) reads all lie in the
+    // kept cells and are alike, cell: the sample is that cell.
     bool uniformAround(double u, double v, uint32_t& cell) const;
     // What parent_->pixel does, with the common cases inline: a clear cell
     // leaves the parent as it is (turned labels are mostly clear cells), and
@@ -86,16 +86,9 @@ private:
         parent_->pixel(x, y, cell);
     }
 
-    // The layer's size: the kept cells and those around them.
-    int layerWidth() const { return originX_ + width_ + pastRight_; }
-    int layerHeight() const { return originY_ + height_ + pastBottom_; }
-
     DrawAreaImpl* parent_;
     // Where a visible part's cells go back to; null for other sub-surfaces.
     std::vector<uint32_t>* room_ = nullptr;
-    // The layer's cells left of and above the kept ones, and right of and
-    // below them (all 0 but for a visible part).
-    int originX_ = 0, originY_ = 0, pastRight_ = 0, pastBottom_ = 0;
 };
 
 }  // namespace pv

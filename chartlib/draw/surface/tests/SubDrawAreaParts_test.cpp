@@ -77,15 +77,29 @@ TEST(SubDrawAreaParts, APartPaintsAsTheWholeLayerAndKeepsWhatCanShow) {
         std::vector<uint32_t> room;
         SubDrawArea* part = SubDrawArea::createVisiblePart(shown.s.get(), kLayerW, kLayerH, t.x, t.y, t.angle, room);
         ASSERT_NE(part, nullptr) << name;
-        for (int j = 0; j < part->getHeight(); ++j)
-            for (int i = 0; i < part->getWidth(); ++i)
-                part->pixel(i, j, layerCell(i + part->originX(), j + part->originY(), shown.brush));
+        // The part draws in the layer's coordinates; what falls outside its
+        // window is dropped.
+        for (int j = 0; j < kLayerH; ++j)
+            for (int i = 0; i < kLayerW; ++i) part->pixel(i, j, layerCell(i, j, shown.brush));
         // However large the layer, the part holds about what the clip
         // rectangle shows, turned: each side at most both of its sides.
         const ClipRect clip = shown.s->getClipRect();
         const int reach = clip.right - clip.left + clip.bottom - clip.top + 2 + 5;
-        EXPECT_LE(part->getWidth(), reach) << name;
-        EXPECT_LE(part->getHeight(), reach) << name;
+        const LayerWindow kept = part->window();
+        EXPECT_LE(kept.right - kept.left + 1, reach) << name;
+        EXPECT_LE(kept.bottom - kept.top + 1, reach) << name;
+        // It reads as the whole layer where it keeps cells, and clear in
+        // the ring of cells around them.
+        std::string misread;
+        for (int j = std::max(kept.top - 1, 0); j <= std::min(kept.bottom + 1, kLayerH - 1) && misread.empty(); ++j)
+            for (int i = std::max(kept.left - 1, 0); i <= std::min(kept.right + 1, kLayerW - 1); ++i) {
+                const bool keeps = i >= kept.left && i <= kept.right && j >= kept.top && j <= kept.bottom;
+                if (part->getPixel(i, j) != (keeps ? layer->getPixel(i, j) : kTransparent)) {
+                    misread = "cell " + std::to_string(i) + ", " + std::to_string(j);
+                    break;
+                }
+            }
+        EXPECT_EQ(misread, "") << name;
         part->drawOnParent(t.x, t.y, t.angle);
         part->destroy();
 
@@ -129,9 +143,8 @@ TEST(SubDrawAreaParts, ADottedLayerPaintsAsBefore) {
                 ? SubDrawArea::createVisiblePart(p.s.get(), 120, 80, t.x, t.y, t.angle, room)
                 : static_cast<SubDrawArea*>(p.s->createSubArea(120, 80));
             ASSERT_NE(layer, nullptr) << name;
-            for (int j = 0; j < layer->getHeight(); ++j)
-                for (int i = 0; i < layer->getWidth(); ++i)
-                    layer->pixel(i, j, dottedCell(i + layer->originX(), j + layer->originY()));
+            for (int j = 0; j < 80; ++j)
+                for (int i = 0; i < 120; ++i) layer->pixel(i, j, dottedCell(i, j));
             layer->drawOnParent(t.x, t.y, t.angle);
             layer->destroy();
             EXPECT_EQ(test::pixelChecksum(*p.s), t.expected) << name;
@@ -157,8 +170,9 @@ TEST(SubDrawAreaParts, ARightAngleKeepsExactlyTheCellsUnderTheClip) {
             ASSERT_NE(part, nullptr) << name;
             const int across = clipped ? 41 : kParentW, down = clipped ? 26 : kParentH;
             const bool onEnd = std::fabs(r.angle - 90) < 1 || std::fabs(r.angle - 270) < 1;
-            EXPECT_EQ(part->getWidth(), onEnd ? down : across) << name;
-            EXPECT_EQ(part->getHeight(), onEnd ? across : down) << name;
+            const LayerWindow kept = part->window();
+            EXPECT_EQ(kept.right - kept.left + 1, onEnd ? down : across) << name;
+            EXPECT_EQ(kept.bottom - kept.top + 1, onEnd ? across : down) << name;
             part->destroy();
         }
 }
