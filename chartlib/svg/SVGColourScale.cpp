@@ -36,6 +36,16 @@ constexpr uint32_t kBandColour = 0x00FFFFFFu;
 // white to it.
 constexpr uint32_t kGradientBand = 0;
 
+// A scale of one level spans one unit either side of it, so its gradient
+// has a length to lay its stops along.
+void widenEmptyRange(double& first, double& last)
+{
+    if (first == last) {
+        first -= 1;
+        last += 1;
+    }
+}
+
 // Stop position of a level of a colour scale (1 + offset x e), or, stepped,
 // the pair that ends the band before it.
 void addLevelStops(std::vector<SvgStop>& stops, double g, uint32_t colour, bool continuous, bool last)
@@ -197,10 +207,7 @@ private:
             return false;
         first_ = scale_->coordinateOf(levels_.values[0]);
         last_ = scale_->coordinateOf(levels_.values[levels_.count - 1]);
-        if (first_ == last_) {
-            first_ -= 1;
-            last_ += 1;
-        }
+        widenEmptyRange(first_, last_);
         return true;
     }
 
@@ -276,10 +283,7 @@ private:
             return false;
         first = levels.values[0];
         last = levels.values[levels.count - 1];
-        if (first == last) {
-            first -= 1;
-            last += 1;
-        }
+        widenEmptyRange(first, last);
         return true;
     }
 
