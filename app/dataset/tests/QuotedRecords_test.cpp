@@ -65,13 +65,14 @@ TEST(QuotedRecords, ACellRunsOnOverItsLinesWithTheLineEndsAsWritten) {
   for (const Case& c : cases) EXPECT_EQ(RecordsOf(c.content), c.records) << c.name;
 }
 
-// A cell that has not closed within the bound is given up, though a later
-// quote would close it: the lines read for it come again, numbered and in
-// order, and the lines after them run on as any. A cell a little below the
-// bound runs on whole.
+// A cell that has not closed within the bound (4 MiB after its first line,
+// as the README states) is given up, though a later quote would close it:
+// the lines read for it come again, numbered and in order, and the lines
+// after them run on as any. A cell a little below the bound runs on whole.
 TEST(QuotedRecords, ACellThatPassesTheBoundIsGivenUp) {
+  constexpr size_t kBound = size_t{4} << 20;
   const std::string filler(1000, 'y');
-  const size_t fillers = QuotedRecords::kMaxRunOnBytes / (filler.size() + 1) + 100;
+  const size_t fillers = kBound / (filler.size() + 1) + 100;
   std::string content = "a,\"x\n";
   for (size_t i = 0; i < fillers; ++i) content += filler + "\n";
   content += "b,\"p\nq\"\n";
@@ -86,7 +87,7 @@ TEST(QuotedRecords, ACellThatPassesTheBoundIsGivenUp) {
   EXPECT_EQ(records.back(), (Record{"b,\"p\nq\"", last, last + 1, true, true}));
 
   std::string below = "a,\"x";
-  for (size_t i = 0; i + 2 < QuotedRecords::kMaxRunOnBytes / (filler.size() + 1); ++i) below += "\n" + filler;
+  for (size_t i = 0; i + 2 < kBound / (filler.size() + 1); ++i) below += "\n" + filler;
   below += "\",z";
   const std::vector<Record> whole = RecordsOf(below + "\nc\n");
   ASSERT_EQ(whole.size(), 2u);

@@ -97,6 +97,20 @@ TEST_F(LineBreakImport, ARecordIsNamedByItsFirstLineAndToldByItsStart) {
   EXPECT_EQ(ds->GetProbe(0)->GetCalibration(0)->Slope, 0);
 }
 
+// Above the header a line stands alone: a quote it opens and a later line
+// would close keeps neither the start date nor the header from being read.
+TEST_F(LineBreakImport, ALineAboveTheHeaderStandsAlone) {
+  const fw::Ref<pHDataset> ds = Import(
+      "Site,\"north tank, probe 1\n"
+      "#2010-11-01#\n"
+      "Time,a,\"b\"\n"
+      "10:00:00,1,2\n");
+  EXPECT_TRUE(boxes_.Texts.empty());
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
+  EXPECT_EQ(Dates(ds->GetRecordAdapter(1)), Texts{"2010-11-01 10:00:00"});
+}
+
 // A quote that no later line closes is reported at its line, which is
 // skipped, and every line after it comes in as a line of its own: the rows
 // of a long file after an open quote on its first data line, and those

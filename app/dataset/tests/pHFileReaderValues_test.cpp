@@ -23,6 +23,7 @@ TEST_F(ValueImport, ValuesThatAreNotNumbersAreReportedAndKeptAsWritten) {
       {"#N/A", "#N/A", true},       {"n/a", "n/a", true},         {"ERR", "ERR", true},
       {"-", "-", true},             {"7.5x", "7.5x", true},       {"NaN", "NaN", true},
       {"7 5", "7 5", true},         {"1e", "1e", true},           {"..5", "..5", true},
+      {"- 5", "- 5", true},
       {"1e3", "1e3", false},        {"+7.5", "+7.5", false},      {".5", ".5", false},
       {"-0", "-0", false},          {"", "", false},              {" 7.5 ", " 7.5 ", false},
       {"7.", "7.", false},          {"-1.5E-3", "-1.5E-3", false}, {"&h1F", "&h1F", false},

@@ -587,6 +587,17 @@ TEST_F(LoggerImport, RepeatedHeadersAreIgnoredOrStopTheImport) {
   }
 }
 
+// The lines held back from the boxes before a header stops the import are
+// still counted when it stops.
+TEST_F(LoggerImport, AStoppedImportCountsTheLinesHeldBack) {
+  Import("Time,a,b\n9.30,1,2\n9.31,1,2\nTime,a,B\n10:00:01,3,4\n");
+  EXPECT_EQ(boxes_.Texts,
+            (Texts{"pHReader: data line with a time that cannot be read at line:2\nIgnore",
+                   "pHReader: multiple headers of different texts encountered at line:4\nAbort",
+                   "pHReader: more lines of these kinds, written to the log only:\n"
+                   "data line with a time that cannot be read: 1"}));
+}
+
 TEST_F(LoggerImport, CalibrationLinesEditTheOneCalibration) {
   fw::Ref<pHDataset> ds = Import(
       "Probe 1 Slope: 0.5\nProbe 1 Slope:  0.75\nCalibration Date: 11/01/2010\nVersion: 3.2\n"
