@@ -227,7 +227,8 @@ public:
             return;
         }
         double a, b, c, brightness, first, last;
-        if (scale_ && scale_->mapping(a, b, c, brightness) && range(first, last)) {
+        LevelList levels;
+        if (scale_ && scale_->mapping(a, b, c, brightness) && range(levels, first, last)) {
             const double k = 1040384 / (last - first);
             const double coefficients[6] = {k * a, k * b, 4096 - first * k + c * k, -b, a, 0};
             writer.transformedColor(kMappingCode, code_, coefficients[0], coefficients[1], coefficients[2],
@@ -256,11 +257,10 @@ protected:
     bool stops(std::vector<SvgStop>& out) override
     {
         double first, last;
-        if (!range(first, last))
+        LevelList levels;
+        if (!range(levels, first, last))
             return false;
         const double e = 254 / (last - first);
-        LevelList levels;
-        scale_->levels(levels);
         out = {{0, scale_->colorOf(first - std::fabs(first) * 0.01)}};
         const bool continuous = scale_->isContinuous();
         for (int i = 0; i < levels.count; ++i)
@@ -273,9 +273,9 @@ protected:
     void gradientElement(SvgXmlWriter& w, int64_t id) override { linearGradientElement(w, id, 0, 0, 256, 0, false); }
 
 private:
-    bool range(double& first, double& last)
+    // The scale's levels, and the first and the last of them.
+    bool range(LevelList& levels, double& first, double& last)
     {
-        LevelList levels;
         if (!scale_)
             return false;
         scale_->levels(levels);
