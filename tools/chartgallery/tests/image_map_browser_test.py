@@ -3,18 +3,26 @@
 
     image_map_browser_test.py CHARTGALLERY FONT_DIR
 
-Writes the gallery into a fresh folder, opens index.html in headless
-Chromium and, through the mouse as a user would, points at and clicks inside
-three hot spots of different shapes (a bar, the band around a trend line and
-a legend entry) and at one point of a chart that no hot spot covers. Each
-point is taken from the map and checked against the picture (the colour the
-page draws there), the browser must show the hot spot's title under the
-pointer and follow its link on the click (detail.html showing the link's
-parameters), and the point outside must leave the page where it is.
+Writes the gallery into a fresh folder and, in headless Chromium, through
+the mouse as a user would, points at and clicks inside three hot spots of
+different shapes (a bar, the band around a trend line and a legend entry)
+and at one point of a chart that no hot spot covers. Each point is taken
+from the map and checked against the picture (the colour the page draws
+there), the browser must show the hot spot's title under the pointer and
+follow its link on the click (detail.html showing the link's parameters),
+and the click outside must land on the picture, not a hot spot, and leave
+the page where it is.
+
+The browser opens a page per chart: the chart's picture and map as
+index.html has them, copied verbatim. The whole index (every chart as PNG
+and SVG) took up to a minute to load on a busy machine, once per point. Every
+wait is for a condition (the picture decoded, the detail page shown, the
+click seen), never for a page's every resource or for a time.
 
 Exits 77 (skipped) only when Chromium is not installed."""
 import html
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -28,6 +36,9 @@ SKIPPED = 77
 CHROMIUM, CHROMEDRIVER = "/usr/bin/chromium", "/usr/bin/chromedriver"
 FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
          "--disable-component-update", "--disable-sync", "--no-first-run", "--window-size=1600,1200"]
+# Waits end when what they wait for is there; this bound is for what never
+# comes, far below the test's own time-out.
+WAIT_BOUND = 120
 
 
 class Maps(HTMLParser):
@@ -79,6 +90,17 @@ def point_in(areas, target):
     return best
 
 
+def chart_page(index_html, page):
+    """A page of the chart alone: its PNG and its map as the index has them,
+    and a note of what the last click landed on (window.clicked)."""
+    image = re.search(r'<img id="%s-png"[^>]*>' % re.escape(page), index_html)
+    chart_map = re.search(r'<map name="%s">.*?</map>' % re.escape(page), index_html, re.S)
+    assert image and chart_map, page
+    return ('<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>%s</title></head><body>\n%s\n%s\n'
+            '<script>document.addEventListener("click", e => { window.clicked = e.target.tagName.toLowerCase(); });'
+            '</script>\n</body></html>\n' % (page, image.group(0), chart_map.group(0)))
+
+
 def colour_in(picture, box, rgb):
     """Whether the picture has the colour inside box (left, top, right, bottom)."""
     return any(picture.getpixel((i, j))[:3] == rgb
@@ -93,7 +115,6 @@ def main():
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
-    from selenium.common.exceptions import TimeoutException
     from selenium.webdriver.common.by import By
     from selenium.webdriver.support.ui import WebDriverWait
 
@@ -104,10 +125,10 @@ def main():
     try:
         subprocess.run([gallery, folder], check=True, env=dict(os.environ, FONTPATH=fonts),
                        stdout=subprocess.DEVNULL)
-        index = "file://" + folder + "/index.html"
         parser = Maps()
         with open(folder + "/index.html", encoding="utf-8") as f:
-            parser.feed(f.read())
+            index_html = f.read()
+        parser.feed(index_html)
         maps = parser.maps
 
         def area(page, shape, *parts):
@@ -126,17 +147,38 @@ def main():
             (bars, area(bars, "rect", "page=bar_side_by_side&dataSet=1&"), (0xC0, 0x50, 0x4D), None,
              {"dataSet": "1", "dataSetName": "South"}),
         ]
+        urls = {}
+        for page in {bars} | {t[0] for t in targets}:
+            with open("%s/%s.html" % (folder, page), "w", encoding="utf-8") as f:
+                f.write(chart_page(index_html, page))
+            urls[page] = "file://%s/%s.html" % (folder, page)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
+        # driver.get returns at once; each step waits for what it needs.
+        options.page_load_strategy = "none"
         for flag in FLAGS + ["--user-data-dir=" + profile]:
             options.add_argument(flag)
         driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         faults = []
 
+        def until(condition):
+            """What condition returns once it is true; the bound only ends a
+            wait for what never comes."""
+            return WebDriverWait(driver, WAIT_BOUND, poll_frequency=0.05).until(condition)
+
+        def state(_):
+            return driver.execute_script("return [location.href, document.readyState, window.clicked];")
+
         def point_at(page, x, y):
-            """Opens the gallery, moves the pointer over pixel (x, y) of the
-            page's PNG; returns the element under the pointer."""
-            driver.get(index)
+            """Opens the chart's page, moves the pointer over pixel (x, y) of
+            its PNG once the picture and its map are in; returns the element
+            under the pointer."""
+            driver.get(urls[page])
+            until(lambda d: d.execute_script(
+                "const i = document.getElementById(arguments[0] + '-png');"
+                "return location.href == arguments[2] && i && i.complete && i.naturalWidth > 0"
+                " && document.querySelectorAll('map[name=\"' + arguments[0] + '\"] area').length == arguments[1];",
+                page, len(maps[page]), urls[page]))
             image = driver.find_element(By.ID, page + "-png")
             driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", image)
             box = driver.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top];",
@@ -166,10 +208,11 @@ def main():
                 faults.append("%s at %d,%d: pointer over %s titled %r, not %r" % (
                     page, x, y, under.tag_name if under is not None else None, title, target["title"]))
             click()
-            WebDriverWait(driver, 10).until(lambda d: d.current_url != index)
-            expected = urllib.parse.urljoin(index, html.unescape(target["href"]))
-            if driver.current_url != expected:
-                faults.append("%s at %d,%d: went to %s, not %s" % (page, x, y, driver.current_url, expected))
+            # The page the click leads to, once its script has filled the table.
+            went = until(lambda d: (lambda s: s[0] != urls[page] and s[1] == "complete" and s)(state(d)))[0]
+            expected = urllib.parse.urljoin(urls[page], html.unescape(target["href"]))
+            if went != expected:
+                faults.append("%s at %d,%d: went to %s, not %s" % (page, x, y, went, expected))
             shown = dict(driver.execute_script(
                 "return [...document.querySelectorAll('#parameters tr')].map(r => [r.cells[0].textContent,"
                 " r.cells[1].textContent]);"))
@@ -183,11 +226,11 @@ def main():
         if under is None or under.tag_name != "img":
             faults.append("outside: pointer over %s" % (under.tag_name if under is not None else None))
         click()
-        try:
-            WebDriverWait(driver, 1).until(lambda d: d.current_url != index)
-            faults.append("outside: went to " + driver.current_url)
-        except TimeoutException:
-            pass
+        # The click is seen by the page (or the page is left): a hot spot
+        # under it would have been its target, and its link followed.
+        url, _, clicked = until(lambda d: (lambda s: (s[2] is not None or s[0] != urls[bars]) and s)(state(d)))
+        if url != urls[bars] or clicked != "img":
+            faults.append("outside: the click landed on %s and went to %s" % (clicked, url))
         for fault in faults:
             print(fault)
         print("%d of 4 checks failed" % len(faults) if faults else "all four points behave")
