@@ -63,6 +63,53 @@ function(pv_precompile_standard_headers target)
   endforeach()
 endfunction()
 
+# pv_links_toolkit(<out> <lib>...): TRUE when a library, or one it links
+# however deep, is the toolkit's (Qt6::...).
+function(pv_links_toolkit out)
+  set(pending ${ARGN})
+  set(seen)
+  set(found FALSE)
+  while(pending)
+    list(POP_FRONT pending lib)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+    if(lib MATCHES "^Qt6::")
+      set(found TRUE)
+      break()
+    endif()
+    if(NOT TARGET "${lib}" OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(imported ${lib} IMPORTED)
+    get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+    if(NOT imported)
+      get_target_property(links ${lib} LINK_LIBRARIES)
+      if(links)
+        list(APPEND pending ${links})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# pv_link_fixed_address(<target>): the program is linked at a fixed address
+# rather than as a position-independent executable. Its start then applies
+# no relocations of its own: the sanitizer build's largest test program
+# carries over a million, and applying them was half of each start's time
+# and of its page faults, paid by every CTest test and selection listing.
+# Programs that link the toolkit stay position-independent, as the toolkit
+# (built to reduce its relocations) asks of them.
+function(pv_link_fixed_address target)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  pv_links_toolkit(toolkit ${libs})
+  if(NOT toolkit AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
+endfunction()
+
 # pv_add_test_program(<target> [OWN_HEADERS] SOURCES <src>... LIBS <lib>...):
 # a GoogleTest program with the tests' compile options and the shared main
 # (cmake/TestMain.cpp), which runs all its tests or those of one source.
@@ -88,6 +135,7 @@ function(pv_add_test_program target)
   target_compile_definitions(${target} PRIVATE
     PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  pv_link_fixed_address(${target})
 endfunction()
 
 # pv_add_file_test(<name> <program> <source>): the CTest test <name> that runs
