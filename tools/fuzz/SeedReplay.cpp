@@ -2,9 +2,11 @@
 // of the tests runs them: each file named on the command line, and each file
 // of a folder named there (in name order), is handed to the harness in a
 // buffer of exactly its size. A seed that runs past the time-out ends the
-// run with a failure that names it.
+// run with a failure that names it. One program holds every harness (linking
+// the engine into a program per harness was most of their build), and runs
+// the one named.
 //
-//   <harness>_replay [--timeout=SECONDS] PATH...
+//   fuzz_replay --harness=NAME [--timeout=SECONDS] PATH...
 
 #include <unistd.h>
 
@@ -21,7 +23,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "tools/fuzz/ReplayHarnesses.h"
 
 namespace {
 
@@ -61,12 +63,24 @@ std::vector<std::filesystem::path> seedsOf(const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     unsigned timeout = 60;
+    std::string harnessName;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--timeout=", 10) == 0)
             timeout = static_cast<unsigned>(std::strtoul(argv[i] + 10, nullptr, 10));
+        else if (std::strncmp(argv[i], "--harness=", 10) == 0)
+            harnessName = argv[i] + 10;
         else
             args.emplace_back(argv[i]);
+    }
+    const ReplayHarness* harness = nullptr;
+    for (std::size_t i = 0; i < kReplayHarnessCount; ++i)
+        if (harnessName == kReplayHarnesses[i].name) harness = &kReplayHarnesses[i];
+    if (!harness) {
+        std::fprintf(stderr, "no harness named '%s'; the harnesses:", harnessName.c_str());
+        for (std::size_t i = 0; i < kReplayHarnessCount; ++i) std::fprintf(stderr, " %s", kReplayHarnesses[i].name);
+        std::fprintf(stderr, "\n");
+        return 2;
     }
     const std::vector<std::filesystem::path> seeds = seedsOf(args);
     if (seeds.empty()) {
@@ -90,12 +104,12 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         const auto start = std::chrono::steady_clock::now();
         alarm(timeout);
-        LLVMFuzzerTestOneInput(data.get(), bytes.size());
+        harness->run(data.get(), bytes.size());
         alarm(0);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         std::printf(" %.3f s\n", took.count());
         std::fflush(stdout);
     }
-    std::printf("%zu seeds replayed\n", seeds.size());
+    std::printf("%zu seeds replayed through %s\n", seeds.size(), harness->name);
     return 0;
 }
