@@ -170,8 +170,11 @@ function(pv_add_test_selection_checks)
       COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_test_selection.py
               ${PROJECT_SOURCE_DIR} $<TARGET_FILE:${program}> ${sources})
     # Listing the tests runs none: the leak check at exit would only add
-    # to each of the many starts.
-    set_tests_properties(${program}_selection PROPERTIES TIMEOUT 600
+    # to each of the many starts. A check starts the program once per
+    # source: CTest starts the large ones early (COST), beside the others,
+    # rather than last and alone.
+    list(LENGTH sources starts)
+    set_tests_properties(${program}_selection PROPERTIES TIMEOUT 600 COST ${starts}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
   endforeach()
   pv_add_selection_checker_tests()

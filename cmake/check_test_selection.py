@@ -52,7 +52,9 @@ def problems(source_dir, program, sources, scratch):
         return listed_tests(program, ["--pv_test_file=" + sources[index]], output)
 
     # A start of a large test program is most of the time each listing takes.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+    # As many at once as the cores this process may run on (taskset), not
+    # the machine's.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0)) or 1) as pool:
         selections = [pool.submit(selection, index) for index in range(len(sources))]
     for source, future in zip(sources, selections):
         try:
