@@ -105,9 +105,10 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   // Cells paint again once invalidated, and only then: all of them, or one.
   // A paint pass takes in every region waiting to paint, so once the whole
   // list has painted, none that the showing asked for is still to come,
-  // however late a loaded machine delivers it. Before any click: a press
-  // has the view scroll to its current cell half a second later, which
-  // paints that cell again.
+  // however late a loaded machine delivers it. Before any click: after a
+  // click the view paints its current cell once more, unasked, some time
+  // later (as a scroll to that cell, held back while a double click could
+  // still come).
   std::vector<int> painted;
   l.CellBackgroundPaint = [&](Graphics&, int32_t r, int32_t c) {
     painted.push_back(r * 10 + c);
