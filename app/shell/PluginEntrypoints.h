@@ -36,6 +36,9 @@ enum PluginSlot : size_t {
   kGetXCoor,
   kAddLegend,
   kBoxSetBackground,
+  kLayoutLegend,
+  kLegendGetImageCoor,
+  kBoxSetPos,
   kMakeChartPicture,
   kGetChartMetrics,
   kChartTime,
@@ -94,6 +97,9 @@ inline constexpr std::string_view kPluginEntrypointKeys[] = {
     "VxBaseChartQb.addLegend(x as integer, y as integer, vertical as boolean=true, font as string=\"\", fontsize as "
     "double=10) as VxLegendBoxQb",
     "VxBoxQb.setBackground(colorvalue as integer, edgeColor as integer=-1, raisedEffect as integer=0)",
+    "VxBaseChartQb.layoutLegend as VxLegendBoxQb",
+    "VxLegendBoxQb.getImageCoor(dataItem as integer, offsetX as integer=0, offsetY as integer=0) as string",
+    "VxBoxQb.setPos(x as integer, y as integer)",
     "VxBaseChartQb.makeChartPicture as picture",
     "VxBaseChartQb.getChartMetrics as string",
     "VxBaseChartQb.chartTime(year as integer, month as integer, day as integer, hour as integer=0, minute as "

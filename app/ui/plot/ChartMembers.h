@@ -41,6 +41,9 @@ struct ChartMembers {
   Method<int32_t(double)> getXCoor;
   Method<HostObject(int32_t, int32_t, bool, HostObject, double)> addLegend;
   Method<void(int32_t, int32_t, int32_t)> setBackground;
+  Method<HostObject()> layoutLegend;
+  Method<HostObject(int32_t, int32_t, int32_t)> getImageCoor;  // of a legend's entry
+  Method<void(int32_t, int32_t)> setPos;
   Method<HostObject()> makeChartPicture;
   Method<HostObject()> getChartMetrics;
   Method<double(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)> chartTime;  // shared

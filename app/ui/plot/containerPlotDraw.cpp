@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/ui/daterange/NumericValidator.h"
 #include "app/ui/daterange/ValidatingTextField.h"
+#include "app/ui/plot/LegendPlace.h"
 #include "app/ui/plot/VisibleSamples.h"
 #include "app/ui/plot/containerPlot.h"
 #include "framework/core/Format.h"
@@ -32,6 +34,10 @@ constexpr int32_t kLineWidth = 2;
 constexpr int32_t kSymbolSize = 4;
 constexpr int32_t kX1MarkerColor = 0xFF0000;
 constexpr int32_t kX2MarkerColor = 0xFF8000;
+// The legend's place below the plot area, where its entries fit there.
+constexpr LegendPosition kLegendPlace = {250, 225};
+// More entries than the chart's named series, eleven at most.
+constexpr int32_t kMaxLegendEntries = 16;
 
 // Sets a flag for the life of the guard.
 class FlagWhile {
@@ -45,6 +51,22 @@ class FlagWhile {
   bool& flag_;
   bool was_;
 };
+
+// Lays the chart's legend out and moves it where the part of the chart shown,
+// shownWidth by shownHeight from its top-left corner, holds every entry.
+void PlaceLegend(const ChartMembers& m, const HostObject& chart, int32_t shownWidth, int32_t shownHeight) {
+  const HostObject legend = m.layoutLegend(chart);
+  if (!legend) return;
+  std::vector<PixelRect> entries;
+  for (int32_t i = 0; i < kMaxLegendEntries; ++i) {
+    const std::optional<std::string> hotSpot = fw::plugin::StringBytes(m.getImageCoor(legend, i, 0, 0));
+    const std::optional<PixelRect> rect = hotSpot ? HotSpotRect(*hotSpot) : std::nullopt;
+    if (!rect) break;
+    entries.push_back(*rect);
+  }
+  const LegendPosition at = LegendPlace(entries, kLegendPlace, shownWidth, shownHeight);
+  m.setPos(legend, at.x, at.y);
+}
 
 }  // namespace
 
@@ -123,8 +145,10 @@ void containerPlot::Draw(fw::Graphics& g) {
     m.setDataSymbol(dataSet, series.symbol, kSymbolSize, -1, -1, 1);
   }
 
-  // 8. The legend in a row below the plot area.
-  m.setBackground(m.addLegend(Chart, 250, 225, false, MakeString("arialbd.ttf"), 10), kTransparent, -1, 0);
+  // 8. The legend in a row below the plot area. It is laid out from the
+  // chart's left edge, so that its row wraps only where the chart's whole
+  // width is too narrow; the output step moves it to its place.
+  m.setBackground(m.addLegend(Chart, 0, kLegendPlace.y, false, MakeString("arialbd.ttf"), 10), kTransparent, -1, 0);
 
   // 9. Axes.
   const HostObject xAxis = m.xAxis(Chart), xAxis2 = m.xAxis2(Chart), yAxis = m.yAxis(Chart);
@@ -182,8 +206,10 @@ void containerPlot::Draw(fw::Graphics& g) {
   if (pHShown || ctdShown) marker(SelectedPointX1Value, kX1MarkerColor);
   if (adcpShown) marker(SelectedPointX2Value, kX2MarkerColor);
 
-  // 14. The picture at (0, 0); the canvas shows its top rows. A failed
-  // rendering leaves the canvas empty rather than showing an old chart.
+  // 14. The picture at (0, 0); the canvas shows its top rows, and the legend
+  // has each entry there. A failed rendering leaves the canvas empty rather
+  // than showing an old chart.
+  PlaceLegend(m, Chart, std::min(kChartWidth, g.Width()), std::min(kChartHeight, g.Height()));
   const HostObject picture = m.makeChartPicture(Chart);
   LastPicture = fw::Picture::FromPixels(fw::plugin::PictureWidth(picture), fw::plugin::PictureHeight(picture),
                                         [&](int32_t y) { return fw::plugin::PictureRow(picture, y); });

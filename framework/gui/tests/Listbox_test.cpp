@@ -102,6 +102,28 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   EXPECT_EQ(l.ListIndex(), -1);
 
   ASSERT_TRUE(test::ShowAndActivate(w));
+  // Cells paint again once invalidated, and only then: all of them, or one.
+  // A paint pass takes in every region waiting to paint, so once the whole
+  // list has painted, none that the showing asked for is still to come,
+  // however late a loaded machine delivers it. Before any click: after a
+  // click the view paints its current cell once more, unasked, some time
+  // later (as a scroll to that cell, held back while a double click could
+  // still come).
+  std::vector<int> painted;
+  l.CellBackgroundPaint = [&](Graphics&, int32_t r, int32_t c) {
+    painted.push_back(r * 10 + c);
+    return false;
+  };
+  l.InvalidateCell(-1, -1);
+  ASSERT_TRUE(test::RunUntil([&] { return painted.size() > 20u; }));  // every visible cell: rows of two columns
+  painted.clear();
+  test::ProcessEvents(30);
+  EXPECT_EQ(painted, std::vector<int>{}) << "painted without being invalidated";
+  l.InvalidateCell(2, 1);
+  l.InvalidateCell(5000, 0);  // no such row: nothing
+  ASSERT_TRUE(test::RunUntil([&] { return !painted.empty(); }));
+  EXPECT_EQ(painted, std::vector<int>{21});
+
   l.CellBackgroundPaint = [&](Graphics& g, int32_t row, int32_t) {
     g.ForeColor = l.Selected(row) && row > 0 ? RGB(255, 0, 0) : RGB(255, 255, 255);
     g.FillRect(0, 0, g.Width(), g.Height());
@@ -123,25 +145,6 @@ TEST(Listbox, SelectionPositionsClicksAndPaintedBackgrounds) {
   test::ProcessEvents(30);
   const auto shot = test::Grab(w);
   EXPECT_EQ(shot->Pixel(300, y), row > 0 ? RGB(255, 0, 0) : RGB(255, 255, 255));
-
-  // Cells paint again once invalidated, and only then: all of them, or one.
-  std::vector<int> painted;
-  l.CellBackgroundPaint = [&](Graphics&, int32_t r, int32_t c) {
-    painted.push_back(r * 10 + c);
-    return false;
-  };
-  test::ProcessEvents(30);
-  painted.clear();
-  test::ProcessEvents(30);
-  EXPECT_TRUE(painted.empty());
-  l.InvalidateCell(-1, -1);
-  test::ProcessEvents(30);
-  EXPECT_GT(painted.size(), 20u);  // every visible cell: rows of two columns
-  painted.clear();
-  l.InvalidateCell(2, 1);
-  l.InvalidateCell(5000, 0);  // no such row: nothing
-  test::ProcessEvents(30);
-  EXPECT_EQ(painted, std::vector<int>{21});
 
   // The help tag repeats the cell under the pointer; none below the rows.
   l.MouseMove = [&](int32_t x, int32_t mouseY) {

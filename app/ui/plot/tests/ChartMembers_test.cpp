@@ -17,7 +17,7 @@ namespace {
 TEST(ChartMembers, BindAtStartUpAndGoWithThePlugin) {
   shell::RegisterPluginClasses(fw::plugin::PluginHost::FromEntry(&fakechart::Entry));
   shell::_InitPluginEntrypoints();
-  EXPECT_EQ(shell::PluginEntrypointKeys().size(), 46u);  // slot 0 and the 45 members the tab calls
+  EXPECT_EQ(shell::PluginEntrypointKeys().size(), 49u);  // slot 0 and the 48 members the tab calls
   const ChartMembers& m = ChartMembers::Bound();
   EXPECT_EQ(m.chartTime.Shared(2010, 11, 1, 0, 0, 0), 63424166400.0);
   EXPECT_EQ(m.zoomTo.Bound().DeclarationText(),

@@ -258,6 +258,23 @@ inline void setBackground(PluginObject self, int32_t color, int32_t edge, int32_
   Record("setBackground", {Text(color), Text(edge), Text(raised)});
   DataOf<Chart>(self, F().box)->legendBackground = color;
 }
+// The chart's legend (a new view of it); it has no entries to map.
+inline PluginObject layoutLegend(PluginObject self) {
+  Record("layoutLegend", {});
+  PluginObject legend = New("VxLegendBoxQb");
+  DataOf<Chart>(legend, F().box) = &ChartOf(self);
+  return legend;
+}
+inline PluginObject getImageCoor(PluginObject, int32_t item, int32_t dx, int32_t dy) {
+  Record("getImageCoor", {Text(item), Text(dx), Text(dy)});
+  return nullptr;
+}
+inline void setPos(PluginObject self, int32_t x, int32_t y) {
+  Record("setPos", {Text(x), Text(y)});
+  Chart& c = *DataOf<Chart>(self, F().box);
+  c.legendX = x;
+  c.legendY = y;
+}
 inline PluginObject makeChartPicture(PluginObject self) {
   Record("makeChartPicture", {});
   const Chart& c = ChartOf(self);
@@ -506,6 +523,7 @@ inline void Entry(PluginResolver resolver) {
        "addLegend(x as integer, y as integer, vertical as boolean=true, font as string=\"\", fontsize as "
        "double=10) as VxLegendBoxQb",
        0},
+      {Fn(&layoutLegend), nullptr, "layoutLegend as VxLegendBoxQb", 0},
       {Fn(&makeChartPicture), nullptr, "makeChartPicture as picture", 0},
       {Fn(&getChartMetrics), nullptr, "getChartMetrics as string", 0},
   };
@@ -573,6 +591,11 @@ inline void Entry(PluginResolver resolver) {
   static PluginMethodDefinition boxMethods[] = {
       {Fn(&setBackground), nullptr,
        "setBackground(colorvalue as integer, edgeColor as integer=-1, raisedEffect as integer=0)", 0},
+      {Fn(&setPos), nullptr, "setPos(x as integer, y as integer)", 0},
+  };
+  static PluginMethodDefinition legendMethods[] = {
+      {Fn(&getImageCoor), nullptr,
+       "getImageCoor(dataItem as integer, offsetX as integer=0, offsetY as integer=0) as string", 0},
   };
   static PluginMethodDefinition viewPortMethods[] = {
       {Fn(&ViewPortConstructor), nullptr, "Constructor", 0},
@@ -608,7 +631,7 @@ inline void Entry(PluginResolver resolver) {
   Define(f.axis, "VxAxisQb", nullptr, axisMethods, std::size(axisMethods));
   Define(f.box, "VxBoxQb", nullptr, boxMethods, std::size(boxMethods));
   Define(f.textBox, "VxTextBoxQb", "VxBoxQb", nullptr, 0);
-  Define(f.legend, "VxLegendBoxQb", "VxTextBoxQb", nullptr, 0);
+  Define(f.legend, "VxLegendBoxQb", "VxTextBoxQb", legendMethods, std::size(legendMethods));
   Define(f.plotArea, "VxPlotAreaQb", nullptr, nullptr, 0);
   Define(f.viewPort, "VxViewPortManagerQb", nullptr, viewPortMethods, std::size(viewPortMethods));
   auto registerClass = Service<PluginRegisterClassProc>("PluginRegisterClass");

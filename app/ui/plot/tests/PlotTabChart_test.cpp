@@ -76,7 +76,9 @@ TEST_F(ChartTest, FixedSettingsSeriesColoursSymbolsAndLegend) {
   EXPECT_FALSE(c.legendVertical);
   EXPECT_EQ(c.legendFont, "arialbd.ttf");
   EXPECT_EQ(c.legendBackground, static_cast<int32_t>(0xFF000000u));
-  EXPECT_EQ(fakechart::CallsOf("addLegend").back(), "addLegend(250,225,false,\"arialbd.ttf\",10)");
+  // Laid out from the left edge, then put in its place.
+  EXPECT_EQ(fakechart::CallsOf("addLegend").back(), "addLegend(0,225,false,\"arialbd.ttf\",10)");
+  EXPECT_EQ(fakechart::CallsOf("setPos").back(), "setPos(250,225)");
   EXPECT_EQ(c.y.tickDensity, 30);
   EXPECT_EQ(c.y.labelFont, "arialbd.ttf");
   EXPECT_EQ(c.y.titleFont, "arialbi.ttf");

@@ -1,0 +1,117 @@
+// The plot tab's legend on the real library: every series the chart draws
+// has its entry, and every entry lies in the part of the chart the canvas
+// shows (its top 249 rows, the chart's 700 columns), drawn there in its
+// series' colour, and nothing is drawn below the canvas; where the entries
+// fit in a row from the legend's place below the plot area, (250, 225),
+// they stay there.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ui/plot/tests/PlotTabFixture.h"
+#include "framework/core/Text.h"
+#include "framework/plugin/HostObject.h"
+
+namespace marvist::plottest {
+namespace {
+
+class LegendTest : public PlotTabTest {
+ protected:
+  LegendTest() : PlotTabTest(Plugin::Library) {}
+
+  struct Entry {
+    int32_t left, top, right, bottom;
+  };
+
+  // The entries of the latest chart's legend, from its hot spots.
+  std::vector<Entry> Entries() const {
+    const ChartMembers& m = ChartMembers::Bound();
+    const HostObject legend = m.layoutLegend(tab->Chart);
+    std::vector<Entry> entries;
+    for (int32_t i = 0; i < 20; ++i) {
+      const std::optional<std::string> text = fw::plugin::StringBytes(m.getImageCoor(legend, i, 0, 0));
+      Entry e{};
+      if (!text || std::sscanf(text->c_str(), "shape=\"rect\" coords=\"%d,%d,%d,%d\"", &e.left, &e.top, &e.right,
+                               &e.bottom) != 4) {
+        break;
+      }
+      entries.push_back(e);
+    }
+    return entries;
+  }
+};
+
+// n pH series and k CTD temperatures of ten samples a minute apart.
+fw::Ref<pHDataset> Series(int32_t n, int32_t k) {
+  auto ds = fw::New<pHDataset>();
+  for (int32_t p = 0; p < n; ++p) {
+    AddSamples(*ds, Type::PH, 10, 60, [p](int32_t i) { return 7.5 + 0.1 * p + 0.01 * i; }, "Probe pH" + fw::Str(p + 1));
+  }
+  for (int32_t c = 0; c < k; ++c) {
+    AddSamples(*ds, Type::CtdTemperature, 10, 60, [c](int32_t i) { return 7.0 + c + 0.1 * i; }, "CTD temperature");
+  }
+  return ds;
+}
+
+TEST_F(LegendTest, EverySeriesDrawnHasItsEntryInsideTheCanvas) {
+  constexpr int32_t kShownWidth = 700, kShownHeight = 249;
+  // The first entry at the legend's usual place: its margins inside (250, 225).
+  constexpr int32_t kUsualLeft = 260, kUsualTop = 235;
+  constexpr fw::Color kBackground = fw::RGB(0xFFFFFF);
+  struct Case {
+    int32_t pH, ctd;
+    bool usualPlace;
+  };
+  for (const Case& c : {Case{1, 0, true}, Case{2, 0, true}, Case{3, 0, true}, Case{4, 0, true}, Case{5, 0, true},
+                        Case{6, 0, false}, Case{1, 2, true}, Case{2, 1, true}, Case{3, 2, false}, Case{5, 2, false},
+                        Case{6, 1, false}, Case{6, 2, false}}) {
+    const std::string name = fw::Str(c.pH) + " pH, " + fw::Str(c.ctd) + " CTD";
+    std::array<bool, 2> ctd{};
+    for (int32_t k = 0; k < c.ctd; ++k) ctd[static_cast<size_t>(k)] = true;
+    Open(Series(c.pH, c.ctd), kAllPH, ctd);
+    const std::vector<Entry> entries = Entries();
+    ASSERT_EQ(entries.size(), static_cast<size_t>(c.pH + c.ctd)) << name;
+    const fw::Ref<fw::Picture> shown = fw::test::Grab(*tab->canvasPlot);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      const std::string entry = name + ", entry " + fw::Str(static_cast<int32_t>(i) + 1);
+      EXPECT_GE(e.left, 0) << entry;
+      EXPECT_GE(e.top, 0) << entry;
+      EXPECT_LT(e.right, kShownWidth) << entry;
+      EXPECT_LT(e.top, kShownHeight) << entry;
+      // Its key is drawn there, in the series' colour: pH n takes colour n,
+      // CTD k colour 6 + k.
+      const size_t series = static_cast<int32_t>(i) < c.pH ? i : 6 + (i - static_cast<size_t>(c.pH));
+      const fw::Color colour = fw::RGB(static_cast<uint32_t>(kColors[series]));
+      int32_t keyed = 0;
+      for (int32_t y = std::max(0, e.top); y <= std::min(e.bottom, shown->Height() - 1); ++y) {
+        for (int32_t x = std::max(0, e.left); x <= std::min(e.right, shown->Width() - 1); ++x) {
+          keyed += shown->Pixel(x, y) == colour ? 1 : 0;
+        }
+      }
+      EXPECT_GT(keyed, 0) << entry << ": no pixel of its key's colour in the canvas";
+    }
+    // Nothing of the chart lies below the canvas, where no one sees it, but
+    // for the last row of the descenders of a row at the legend's usual
+    // place (the "p" of "pH").
+    ASSERT_TRUE(tab->LastPicture) << name;
+    int32_t hidden = 0;
+    for (int32_t y = kShownHeight + 1; y < tab->LastPicture->Height(); ++y) {
+      for (int32_t x = 0; x < tab->LastPicture->Width(); ++x) hidden += tab->LastPicture->Pixel(x, y) != kBackground;
+    }
+    EXPECT_EQ(hidden, 0) << name << ": pixels drawn below the canvas";
+    if (c.usualPlace) {
+      EXPECT_EQ(entries[0].left, kUsualLeft) << name;
+      EXPECT_EQ(entries[0].top, kUsualTop) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace marvist::plottest
