@@ -268,7 +268,9 @@ void TextList::ReadNumbers() const {
   // Texts held as numbers all lie below numbers_.size(): only stored ones are left.
   const size_t from = numbers_.size();
   if (!placeEach_) {
-    EachPlace(from, [this](size_t i, uint32_t place) { numbers_.push_back(numberOf_(std::string_view(At(place), Length(i)))); });
+    EachPlace(from, [this](size_t i, uint32_t place) {
+      numbers_.push_back(numberOf_(std::string_view(At(place), Length(i))));
+    });
     return;
   }
   // A reader's pieces: their places and lengths a block at a time, not looked up one by one.

@@ -62,7 +62,7 @@ void LogUncomputed(const Uncomputed& uncomputed) {
   const std::string message = UncomputedMessage(uncomputed);
   if (message.empty()) return;
   try {
-    App().WriteLog(message);
+    marvist::App().WriteLog(message);
   } catch (const fw::RuntimeException&) {
   }
 }

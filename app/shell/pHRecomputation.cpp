@@ -239,8 +239,8 @@ std::string UncomputedMessage(const Uncomputed& uncomputed) {
   if (uncomputed.temperature > 0) {
     why += (why.empty() ? "" : ", ") + Samples(uncomputed.temperature) + " with a temperature that is not a number";
   }
-  const char* const their = uncomputed.Count() == 1 ? " not computed, its pH left empty: " : " not computed, their pH left empty: ";
-  return "Compute: " + Samples(uncomputed.Count()) + their + why;
+  const char* const their = uncomputed.Count() == 1 ? " its" : " their";
+  return "Compute: " + Samples(uncomputed.Count()) + " not computed," + their + " pH left empty: " + why;
 }
 
 Uncomputed recomputePHUsingCTDTemp(pHDataset& ds, double K, double KELVIN) {
@@ -275,7 +275,8 @@ Uncomputed recomputePHUsingCTDTemp(pHDataset& ds, double K, double KELVIN) {
         } else {
           const pHCalibration& calibration = *calibrations[static_cast<size_t>(lookup.Calibration(s.seconds[k]))];
           const double correction = std::max(0.0, lookup.Correction(s.seconds[k]));
-          s.pH[k] = Rounded(pHFromVoltage(s.v[k], s.t[k], calibration.Slope, calibration.Offset, correction, K, KELVIN));
+          s.pH[k] =
+              Rounded(pHFromVoltage(s.v[k], s.t[k], calibration.Slope, calibration.Offset, correction, K, KELVIN));
         }
         fw::YieldToNextThread();
       }
