@@ -37,12 +37,6 @@ constexpr const char* kFile =
 
 class NoNumbersTest : public AppTest {
  protected:
-  static void Settle() {
-    fw::test::ProcessEvents(20);
-    fw::test::RunUntil([] { return fw::Thread::RunningCount() == 0; }, 60000);
-    fw::test::ProcessEvents(20);
-  }
-
   void Open() {
     const fs::path file = scratch / "not_numbers.txt";
     std::ofstream(file, std::ios::binary) << kFile;
