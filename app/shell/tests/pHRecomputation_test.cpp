@@ -233,6 +233,30 @@ TEST(pHRecomputeNoNumbers, NoPHFromAVoltageOrTemperatureThatIsNoNumber) {
   }
 }
 
+// A long series is recomputed a stretch of samples at a time: the sample
+// without a number is emptied where it stands, and no other.
+TEST(pHRecomputeNoNumbers, OnlyThatSampleIsLeftEmptyInALongSeries) {
+  constexpr int32_t kSamples = 2500, kText = 1100;
+  std::vector<double> t;
+  std::vector<std::string> voltage, temperature, pHs;
+  for (int32_t i = 0; i < kSamples; ++i) {
+    t.push_back(kNov1 + i);
+    voltage.push_back(i == kText ? "#N/A" : "0");
+    temperature.push_back("25");
+    pHs.push_back("7.5");
+  }
+  pHDataset ds;
+  AddProbe(ds, "pH1", {{kNov1 - 3600, 1, 0, 0}});
+  AddSeries(ds, Type::SensorVoltage, t, voltage);
+  const fw::Ref<pHRecordAdapter> pH = AddSeries(ds, Type::PH, t, pHs);
+  AddSeries(ds, Type::SensorTemperature, t, temperature);
+  const Uncomputed uncomputed = recomputePHUsingCTDTemp(ds, kNernstFactor, kKelvin);
+  EXPECT_EQ(uncomputed.voltage, 1);
+  std::vector<std::string> expected(kSamples, "7");
+  expected[kText] = "";
+  EXPECT_EQ(Values(pH), expected);
+}
+
 TEST(pHRecomputeNoNumbers, TheLogLineCountsTheSamplesByWhy) {
   const std::pair<Uncomputed, const char*> cases[] = {
       {{0, 0}, ""},
