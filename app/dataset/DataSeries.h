@@ -4,12 +4,13 @@
 // that a pHRecordAdapter can sit over either a logger-file column or a
 // fetched series. DataSeriesOf wraps the data-system client's series class.
 //
-// Out-of-range indexes: GetValue gives "" (GetNumber 0); GetDate,
+// Out-of-range indexes: GetValue gives "" (GetNumber NaN); GetDate,
 // GetTotalSeconds, SetValue and SetNumber raise fw::OutOfBoundsException.
 
 #include <cstdint>
 #include <string>
 
+#include "app/dataset/SampleNumber.h"
 #include "app/dataset/TextList.h"
 #include "framework/core/Date.h"
 #include "framework/core/Text.h"
@@ -29,9 +30,10 @@ class DataSeries {
 
   // What readers that compute with a series use, so that a series that keeps
   // its values as numbers and its dates as seconds hands them out as they
-  // are: the value as fw::CDbl reads it, the TotalSeconds of the date, and
+  // are: the value's number (SampleNumber: NaN for a text that is none), the
+  // TotalSeconds of the date, and
   // SetValue(index, text(number)), the text perhaps written only when read.
-  virtual double GetNumber(int32_t index) const { return fw::CDbl(GetValue(index)); }
+  virtual double GetNumber(int32_t index) const { return SampleNumber(GetValue(index)); }
   virtual double GetTotalSeconds(int32_t index) const { return GetDate(index)->TotalSeconds(); }
   virtual void SetNumber(int32_t index, double number, TextList::NumberText text) { SetValue(index, text(number)); }
   // The same for the count samples from index first on; a NaN number leaves

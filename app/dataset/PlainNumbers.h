@@ -14,7 +14,8 @@
 
 namespace marvist {
 
-// The longest run looked at in one go.
+// The longest run looked at in one go. No plain number this short reads as
+// infinity, so a run found plain holds finite numbers only.
 inline constexpr size_t kPlainNumbersBytes = 127;
 
 // Whether the cells of line[begin, end), a run of whole cells (begin at a

@@ -268,7 +268,9 @@ void TextList::ReadNumbers() const {
   // Texts held as numbers all lie below numbers_.size(): only stored ones are left.
   const size_t from = numbers_.size();
   if (!placeEach_) {
-    EachPlace(from, [this](size_t i, uint32_t place) { numbers_.push_back(fw::CDbl(std::string_view(At(place), Length(i)))); });
+    EachPlace(from, [this](size_t i, uint32_t place) {
+      numbers_.push_back(numberOf_(std::string_view(At(place), Length(i))));
+    });
     return;
   }
   // A reader's pieces: their places and lengths a block at a time, not looked up one by one.
@@ -277,7 +279,7 @@ void TextList::ReadNumbers() const {
     lengths_.ForEachSpan(i, n, [&](const uint8_t* lengths, size_t m) {
       for (size_t k = 0; k < m; ++k, ++i) {
         const size_t length = lengths[k] == kLongText ? longLengths_.At(i) : lengths[k];
-        numbers_.push_back(fw::CDbl(std::string_view(At(*places++), length)));
+        numbers_.push_back(numberOf_(std::string_view(At(*places++), length)));
       }
     });
   });
@@ -307,7 +309,7 @@ void TextList::Replace(size_t index, std::string_view text) {
   }
   SetLength(index, text.size());
   liveBytes_ = liveBytes_ - old + text.size();
-  if (index < numbers_.size()) numbers_[index] = fw::CDbl(text);
+  if (index < numbers_.size()) numbers_[index] = numberOf_(text);
   if (deadBytes_ > liveBytes_ && deadBytes_ > kLargeBlockBytes) Repack();
 }
 
@@ -373,6 +375,7 @@ void TextList::Repack() {
   }
   packed.numbers_ = std::move(numbers_);
   packed.numberText_ = numberText_;
+  packed.numberOf_ = numberOf_;
   packed.numberTexts_ = numberTexts_;
   *this = std::move(packed);
 }

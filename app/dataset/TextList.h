@@ -25,7 +25,8 @@
 // list finds in the source once it has it. A text replaced later goes to the
 // list's own blocks, never into the source, which other lists may share.
 //
-// The list also knows its texts as numbers (what fw::CDbl reads from each):
+// The list also knows its texts as numbers (what its reading rule, fw::CDbl
+// unless the owner sets another, reads from each):
 // asked once, it reads them all and keeps them beside the texts, so that a
 // recomputation that reads millions of values parses each only once. And a
 // text can be given as a number with the rule that writes it: the text is
@@ -42,6 +43,7 @@
 #include "app/dataset/BlockList.h"
 #include "app/dataset/LargeBlock.h"
 #include "app/dataset/LongLengths.h"
+#include "framework/core/Text.h"
 
 namespace marvist {
 
@@ -49,11 +51,16 @@ class TextList {
  public:
   // The rule that writes a text from its number.
   using NumberText = std::string (*)(double);
+  // The rule that reads a text's number.
+  using TextNumber = double (*)(std::string_view);
+
+  // Sets the reading rule; before any number is read.
+  void SetNumberRule(TextNumber read) { numberOf_ = read; }
 
   size_t size() const { return lengths_.size(); }
   void push_back(std::string_view text);
   // Appends text(number), written only when it is read; number must be what
-  // fw::CDbl reads from it. The rule is the list's one rule (see
+  // the reading rule reads from it. The rule is the list's one rule (see
   // ReplaceByNumber).
   void push_back_number(double number, NumberText text);
   // The longest source a list takes its pieces from.
@@ -71,7 +78,7 @@ class TextList {
   // The same without a copy: a view of the stored text, or of `scratch`
   // for a text written from its number. Valid until the list changes.
   std::string_view TextView(size_t index, std::string& scratch) const;
-  // What fw::CDbl reads from the text. Unchecked as Text.
+  // What the reading rule reads from the text. Unchecked as Text.
   double Number(size_t index) const {
     if (index >= numbers_.size()) ReadNumbers();
     return numbers_[index];
@@ -80,7 +87,7 @@ class TextList {
   void Numbers(size_t first, size_t count, double* out) const;
   void Replace(size_t index, std::string_view text);
   // Replaces the text by text(number), written when it is read. number must
-  // be what fw::CDbl reads from text(number). One rule serves a list: a
+  // be what the reading rule reads from text(number). One rule serves a list: a
   // different one first writes out the texts the last one would give.
   void ReplaceByNumber(size_t index, double number, NumberText text);
   // The same for count texts from index first on; a NaN leaves its text.
@@ -148,6 +155,7 @@ class TextList {
   // The numbers of the first numbers_.size() texts.
   mutable BlockList<double> numbers_;
   NumberText numberText_ = nullptr;
+  TextNumber numberOf_ = fw::CDbl;
   size_t numberTexts_ = 0;  // texts held as numbers
 };
 

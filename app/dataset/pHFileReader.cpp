@@ -13,6 +13,7 @@
 #include "app/dataset/PlainNumbers.h"
 #include "app/dataset/QuotedCells.h"
 #include "app/dataset/QuotedRecords.h"
+#include "app/dataset/SampleNumber.h"
 #include "framework/core/MsgBox.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
@@ -114,19 +115,10 @@ bool BeginsWithTime(std::string_view line) {
   return matched == 4;
 }
 
-// Whether the value is a number that fw::CDbl reads whole. Most values are
-// plain decimals, checked here in a few steps; the rest (blanks around,
-// an exponent, a hexadecimal number, an empty cell) take the framework's
-// own test.
+// Whether the value is a number, or an empty cell (the logger's missing
+// reading, which is no fault of the file).
 bool ReadsWhole(std::string_view value) {
-  size_t i = value.starts_with('-') || value.starts_with('+') ? 1 : 0;
-  size_t digits = 0;
-  for (; i < value.size() && IsDigit(value[i]); ++i) ++digits;
-  if (i < value.size() && value[i] == '.') {
-    for (++i; i < value.size() && IsDigit(value[i]); ++i) ++digits;
-  }
-  if (digits > 0 && i == value.size()) return true;
-  return fw::IsNumeric(value) || value.find_first_not_of(" \t") == std::string_view::npos;
+  return IsSampleNumber(value) || value.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 }  // namespace
@@ -438,11 +430,11 @@ void pHFileReader::Import::DataLine() {
 }
 
 // The temperatures, voltages and pH values are computed with and plotted,
-// where a text that is not a number counts as 0 or as the number it begins
-// with ("7,91" as 7): the user is told, and the text stays as written for
-// the lists and the export. A decimal comma is no guess to make. The
-// further columns are kept as logged, text or not, and an empty cell is
-// the logger's missing reading.
+// where a text that is not a number (SampleNumber) is a gap: no 0, nor the
+// number it begins with ("7,91" as 7). The user is told, and the text stays
+// as written for the lists and the export. A decimal comma is no guess to
+// make. The further columns are kept as logged, text or not, and an empty
+// cell is the logger's missing reading.
 void pHFileReader::Import::CheckNumbers(int64_t last) {
   // The logger's values are numbers from the first on: the run of their
   // cells in the line is looked at in one go.

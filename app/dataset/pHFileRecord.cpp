@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/dataset/ChartTime.h"
+#include "app/dataset/SampleNumber.h"
 #include "framework/core/Numeric.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
@@ -13,7 +15,9 @@ namespace marvist {
 pHFileRecord::pHFileRecord(const std::string& name) : pHFileRecord(name, std::make_shared<SecondsList>()) {}
 
 pHFileRecord::pHFileRecord(const std::string& name, std::shared_ptr<SecondsList> times)
-    : LongName(fw::Trim(name)), seconds_(times != nullptr ? std::move(times) : std::make_shared<SecondsList>()) {}
+    : LongName(fw::Trim(name)), seconds_(times != nullptr ? std::move(times) : std::make_shared<SecondsList>()) {
+  values_.SetNumberRule(SampleNumber);
+}
 
 void pHFileRecord::AddSeconds(int64_t seconds) {
   const size_t index = values_.size();
@@ -92,7 +96,7 @@ void pHFileRecord::SetValue(int32_t index, const std::string& value) {
 }
 
 double pHFileRecord::GetNumber(int32_t index) const {
-  return Holds(index) ? values_.Number(static_cast<size_t>(index)) : 0;
+  return Holds(index) ? values_.Number(static_cast<size_t>(index)) : std::numeric_limits<double>::quiet_NaN();
 }
 
 double pHFileRecord::GetTotalSeconds(int32_t index) const {

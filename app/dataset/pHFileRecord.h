@@ -41,7 +41,8 @@ class pHFileRecord {
   fw::Ref<fw::Date> GetDate(int32_t index);
   // Resized to the column's length and filled with chart times.
   void GetDoubleDate(fw::Array<double>& values);
-  // Resized to the column's length and filled with the values through CDbl.
+  // Resized to the column's length and filled with the values' numbers, NaN
+  // for a text that is none (SampleNumber).
   void GetDoubleValue(fw::Array<double>& values);
   int32_t GetLength() const { return static_cast<int32_t>(values_.size()); }
   // The value text; "" outside the column.
@@ -49,7 +50,7 @@ class pHFileRecord {
   // Replaces the value; outside the column nothing happens.
   void SetValue(int32_t index, const std::string& value);
 
-  // The value as fw::CDbl reads it, parsed once and kept; 0 outside.
+  // The value's number (SampleNumber), parsed once and kept; NaN outside.
   double GetNumber(int32_t index) const;
   // The TotalSeconds of GetDate(index), without handing a date out.
   double GetTotalSeconds(int32_t index) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/dataset/ChartTime.h"
 #include "framework/core/RuntimeException.h"
@@ -113,9 +114,9 @@ double pHRecordAdapter::GetNumber(int32_t index) const {
     if (f != nullptr) return f->GetNumber(index);
     if (d != nullptr) return d->GetNumber(index);
   } catch (...) {
-    // As GetValue: whatever a backing raises reads as "", which is 0.
+    // As GetValue: whatever a backing raises reads as "", which is no number.
   }
-  return 0;
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 double pHRecordAdapter::GetTotalSeconds(int32_t index) const {
@@ -138,7 +139,7 @@ void pHRecordAdapter::GetNumbers(int32_t first, int32_t count, double* out) cons
     for (int32_t k = 0; k < count; ++k) out[k] = GetNumber(first + k);
     return;
   }
-  std::fill(out, out + std::max(count, 0), 0.0);
+  std::fill(out, out + std::max(count, 0), std::numeric_limits<double>::quiet_NaN());
 }
 
 void pHRecordAdapter::GetTotalSeconds(int32_t first, int32_t count, double* out) const {

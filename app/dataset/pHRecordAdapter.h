@@ -49,7 +49,8 @@ class pHRecordAdapter {
   fw::Ref<fw::Date> GetDate(int32_t index);
   // Chart times of the sample dates; with neither backing values stay as they are.
   void GetDoubleDate(fw::Array<double>& values);
-  // The values through CDbl; with neither backing values stay as they are.
+  // The values' numbers, NaN for a text that is none (SampleNumber); with
+  // neither backing values stay as they are.
   void GetDoubleValue(fw::Array<double>& values);
   int32_t GetLength() const;
   std::string GetLongName() const;
@@ -60,10 +61,10 @@ class pHRecordAdapter {
   void SetValue(int32_t index, const std::string& value);
 
   // For readers that compute with the series (the pH recomputation): the
-  // value as fw::CDbl reads it (0 where GetValue gives ""), the TotalSeconds
-  // of GetDate(index), and SetValue(index, text(number)) with the text
-  // perhaps written only when it is read. Backings answer as for the
-  // operations they stand for.
+  // value's number as GetDoubleValue gives it (NaN where GetValue gives ""),
+  // the TotalSeconds of GetDate(index), and SetValue(index, text(number))
+  // with the text perhaps written only when it is read. Backings answer as
+  // for the operations they stand for.
   double GetNumber(int32_t index) const;
   double GetTotalSeconds(int32_t index) const;
   void SetNumber(int32_t index, double number, TextList::NumberText text);

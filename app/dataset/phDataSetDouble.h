@@ -1,7 +1,9 @@
 #pragma once
 // The series of a pHDataset as plain Double arrays for the charts: the pH of
 // up to six probes and the temperature of up to two CTDs over one date array,
-// and the three ADCP velocities over another; dates in chart time.
+// and the three ADCP velocities over another; dates in chart time. A sample
+// whose text is no number is NaN in its array (SampleNumber), which the
+// chart takes as a missing value: a gap, outside the automatic scale.
 //
 // A new object holds placeholders (two 0.0 in every array). A refill replaces
 // only what the dataset provides, with new array objects; every other field

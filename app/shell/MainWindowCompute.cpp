@@ -3,9 +3,11 @@
 
 #include "app/shell/MainWindow.h"
 
+#include "app/services/AppServices.h"
 #include "app/shell/pHRecomputation.h"
 #include "app/ui/daterange/ValidatingTextField.h"
 #include "app/ui/plot/containerPlot.h"
+#include "framework/core/RuntimeException.h"
 #include "framework/core/Text.h"
 #include "framework/core/Yield.h"
 #include "framework/gui/Graphics.h"
@@ -52,7 +54,22 @@ void MainWindow::recomputePH() {
   }
 }
 
-void MainWindow::recomputePHUsingCTDTemp() { shell::recomputePHUsingCTDTemp(*ds, K, KELVIN); }
+namespace {
+
+// The log tells which samples got no pH and why; a log that cannot be
+// written must not end the Compute.
+void LogUncomputed(const Uncomputed& uncomputed) {
+  const std::string message = UncomputedMessage(uncomputed);
+  if (message.empty()) return;
+  try {
+    marvist::App().WriteLog(message);
+  } catch (const fw::RuntimeException&) {
+  }
+}
+
+}  // namespace
+
+void MainWindow::recomputePHUsingCTDTemp() { LogUncomputed(shell::recomputePHUsingCTDTemp(*ds, K, KELVIN)); }
 
 void MainWindow::recomputePHUsingTherms() {
   std::array<ThermistorInput, 2> inputs;
@@ -65,7 +82,7 @@ void MainWindow::recomputePHUsingTherms() {
     inputs[probe].offset = fw::CDbl(vtxtPHOffset(probe)->Text());
     inputs[probe].correction = fw::CDbl(vtxtPHCorr(probe)->Text());
   }
-  shell::recomputePHUsingTherms(*ds, inputs, K, KELVIN);
+  LogUncomputed(shell::recomputePHUsingTherms(*ds, inputs, K, KELVIN));
 }
 
 bool MainWindow::ThermistorInputsAccepted() {

@@ -4,8 +4,10 @@
 
 #include "app/shell/MainWindow.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "app/dataset/SampleNumber.h"
 #include "app/shell/pHRecomputation.h"
 #include "app/ui/daterange/NumericValidator.h"
 #include "app/ui/daterange/ValidatingTextField.h"
@@ -176,20 +178,16 @@ void MainWindow::updateSelectedPoint(int32_t index, fw::TextField& field, const 
     field.SetVisible(false);
     return;
   }
-  field.SetText(fw::FieldStr(values[index]));
+  // A sample whose text is no number has no pH to show.
+  field.SetText(std::isnan(values[index]) ? std::string() : fw::FieldStr(values[index]));
 }
 
 void MainWindow::updateTemperature(int32_t row, bool arm) {
-  const std::string raw = txtTempRaw(row)->Text();
-  if (fw::IsNumeric(raw)) {
-    txtTempCorrected(row)->SetText(fw::Format(fw::CDbl(raw) + fw::CDbl(txtTempOffset(row)->Text()), "0.0000"));
-  } else if (raw.empty()) {
-    // No sample at the point (a file without any) is nothing to correct:
-    // the field stays as empty as the others.
-    txtTempCorrected(row)->SetText("");
-  } else {
-    txtTempCorrected(row)->SetText("NaN");
-  }
+  // No sample at the point (a file without any), or a text that is no
+  // number, is nothing to correct: the field stays empty.
+  const double raw = SampleNumber(txtTempRaw(row)->Text());
+  txtTempCorrected(row)->SetText(
+      std::isnan(raw) ? std::string() : fw::Format(raw + fw::CDbl(txtTempOffset(row)->Text()), "0.0000"));
   if (arm) setRecomputeNeededState(true);
 }
 

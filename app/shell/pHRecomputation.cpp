@@ -88,11 +88,31 @@ class CalibrationLookup {
   double intervalFrom_ = kInfinity, intervalTo_ = -kInfinity;
 };
 
-// The inputs and results of a stretch of samples.
+// The inputs and results of a stretch of samples, and the samples among
+// them whose inputs are no number.
 struct Stretch {
   static constexpr int32_t kSamples = 1024;
   double v[kSamples], t[kSamples], seconds[kSamples], pH[kSamples];
+  int32_t noNumber[kSamples];
+  int32_t noNumbers = 0;
 };
+
+// Counts a sample whose voltage or temperature is no number; false for one
+// whose inputs are both numbers.
+bool NoNumber(double v, double t, Uncomputed& uncomputed) {
+  if (std::isnan(v)) {
+    ++uncomputed.voltage;
+    return true;
+  }
+  if (std::isnan(t)) {
+    ++uncomputed.temperature;
+    return true;
+  }
+  return false;
+}
+
+// "1 sample" or "2 samples".
+std::string Samples(int64_t count) { return fw::Str(count) + (count == 1 ? " sample" : " samples"); }
 
 // Magnitudes below this have |pH| * 10^4 within 2^52, where the product's
 // rounding error is exact (fma) and decides halfway cases alone.
@@ -212,7 +232,19 @@ int32_t binarySearch(const fw::Array<double>& values, double x) {
   return hi;
 }
 
-void recomputePHUsingCTDTemp(pHDataset& ds, double K, double KELVIN) {
+std::string UncomputedMessage(const Uncomputed& uncomputed) {
+  if (uncomputed.Count() == 0) return std::string();
+  std::string why;
+  if (uncomputed.voltage > 0) why = Samples(uncomputed.voltage) + " with a voltage that is not a number";
+  if (uncomputed.temperature > 0) {
+    why += (why.empty() ? "" : ", ") + Samples(uncomputed.temperature) + " with a temperature that is not a number";
+  }
+  const char* const their = uncomputed.Count() == 1 ? " its" : " their";
+  return "Compute: " + Samples(uncomputed.Count()) + " not computed," + their + " pH left empty: " + why;
+}
+
+Uncomputed recomputePHUsingCTDTemp(pHDataset& ds, double K, double KELVIN) {
+  Uncomputed uncomputed;
   for (int32_t i = 0; i < ds.GetNumProbes(); ++i) {
     const fw::Ref<pHProbe> probe = ds.GetProbe(i);
     if (probe == nullptr) continue;
@@ -235,19 +267,30 @@ void recomputePHUsingCTDTemp(pHDataset& ds, double K, double KELVIN) {
       voltage->GetNumbers(from, count, s.v);
       temperature->GetNumbers(from, count, s.t);
       voltage->GetTotalSeconds(from, count, s.seconds);
+      s.noNumbers = 0;
       for (int32_t k = 0; k < count; ++k) {
-        const pHCalibration& calibration = *calibrations[static_cast<size_t>(lookup.Calibration(s.seconds[k]))];
-        const double correction = std::max(0.0, lookup.Correction(s.seconds[k]));
-        s.pH[k] = Rounded(pHFromVoltage(s.v[k], s.t[k], calibration.Slope, calibration.Offset, correction, K, KELVIN));
+        if (NoNumber(s.v[k], s.t[k], uncomputed)) {
+          s.pH[k] = std::numeric_limits<double>::quiet_NaN();
+          s.noNumber[s.noNumbers++] = k;
+        } else {
+          const pHCalibration& calibration = *calibrations[static_cast<size_t>(lookup.Calibration(s.seconds[k]))];
+          const double correction = std::max(0.0, lookup.Correction(s.seconds[k]));
+          s.pH[k] =
+              Rounded(pHFromVoltage(s.v[k], s.t[k], calibration.Slope, calibration.Offset, correction, K, KELVIN));
+        }
         fw::YieldToNextThread();
       }
       pH->SetNumbers(from, count, s.pH, pHText);
+      for (int32_t k = 0; k < s.noNumbers; ++k) pH->SetValue(from + s.noNumber[k], std::string());
     }
     fw::YieldToNextThread();
   }
+  return uncomputed;
 }
 
-void recomputePHUsingTherms(pHDataset& ds, const std::array<ThermistorInput, 2>& inputs, double K, double KELVIN) {
+Uncomputed recomputePHUsingTherms(pHDataset& ds, const std::array<ThermistorInput, 2>& inputs, double K,
+                                  double KELVIN) {
+  Uncomputed uncomputed;
   for (int32_t probe = 0; probe < 2; ++probe) {
     const ThermistorInput& in = inputs[probe];
     if (const fw::Ref<pHProbe> p = ds.GetProbe(probe)) p->Update(0, in.slope, in.offset, in.correction);
@@ -259,7 +302,7 @@ void recomputePHUsingTherms(pHDataset& ds, const std::array<ThermistorInput, 2>&
   }
   std::array<fw::Ref<pHRecordAdapter>, 3> thermistors;
   for (int32_t n = 0; n < 3; ++n) thermistors[n] = ds.GetRecordAdapterByType(n, Type::Thermistor);
-  if (thermistors[0] == nullptr) return;
+  if (thermistors[0] == nullptr) return uncomputed;
 
   double t = 0;
   const int32_t samples = thermistors[0]->GetLength();
@@ -274,10 +317,15 @@ void recomputePHUsingTherms(pHDataset& ds, const std::array<ThermistorInput, 2>&
       if (pH[probe] == nullptr || voltage[probe] == nullptr) continue;
       if (i >= pH[probe]->GetLength() || i >= voltage[probe]->GetLength()) continue;
       const double v = voltage[probe]->GetNumber(i);
+      if (NoNumber(v, t, uncomputed)) {
+        pH[probe]->SetValue(i, std::string());
+        continue;
+      }
       Store(*pH[probe], i, pHFromVoltage(v, t, in.slope, in.offset, in.correction, K, KELVIN, in.tempOffset));
     }
     fw::YieldToNextThread();
   }
+  return uncomputed;
 }
 
 }  // namespace marvist::shell

@@ -17,7 +17,10 @@
 //
 // A sample the formula cannot be evaluated for (a missing or short series, a
 // probe without calibrations, a divisor of 0, a result that is no number)
-// keeps its pH text; nothing is raised.
+// keeps its pH text; nothing is raised. A sample whose voltage or
+// temperature is no number (SampleNumber: a text such as "-50,1" or "#N/A")
+// gets no pH: its pH text is emptied, never made from 0 V or from the digits
+// before a comma, and the recomputation counts it.
 
 #include <array>
 #include <cstdint>
@@ -49,7 +52,17 @@ double pHTextValue(double pH);
 // value; an exact match gives its own index. -1 for an empty list.
 int32_t binarySearch(const fw::Array<double>& values, double x);
 
-void recomputePHUsingCTDTemp(pHDataset& ds, double K, double KELVIN);
+// The samples a recomputation left without a pH, by why.
+struct Uncomputed {
+  int64_t voltage = 0;      // the voltage is no number
+  int64_t temperature = 0;  // the voltage is, the temperature is not
+  int64_t Count() const { return voltage + temperature; }
+};
+
+// The log's line on them; empty when every sample was computed.
+std::string UncomputedMessage(const Uncomputed& uncomputed);
+
+Uncomputed recomputePHUsingCTDTemp(pHDataset& ds, double K, double KELVIN);
 
 // What the main window's fields hold for one probe in thermistor mode.
 struct ThermistorInput {
@@ -63,6 +76,7 @@ struct ThermistorInput {
 // Probes 1 and 2. A probe whose choice names no thermistor takes the
 // temperature last read for the other probe in the same sample (0 before
 // any).
-void recomputePHUsingTherms(pHDataset& ds, const std::array<ThermistorInput, 2>& inputs, double K, double KELVIN);
+Uncomputed recomputePHUsingTherms(pHDataset& ds, const std::array<ThermistorInput, 2>& inputs, double K,
+                                  double KELVIN);
 
 }  // namespace marvist::shell

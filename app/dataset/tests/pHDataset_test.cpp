@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/dataset/tests/MemorySeries.h"
 #include "framework/core/Clock.h"
 #include "framework/core/RuntimeException.h"
@@ -83,7 +85,10 @@ TEST(pHFileRecord, ColumnKeepsCopiesOfDatesInGMT) {
 
   fw::Array<double> values{1, 2, 3, 4, 5};
   column.GetDoubleValue(values);
-  EXPECT_EQ(values.Items(), (std::vector<double>{7.5, 8, 0}));
+  ASSERT_EQ(values.Count(), 3);
+  EXPECT_EQ(values[0], 7.5);
+  EXPECT_EQ(values[1], 8);
+  EXPECT_TRUE(std::isnan(values[2]));  // a text is no number, not 0
   first->SetDay(2);  // a change to a handed-out date is the stored date's change
   column.GetDoubleDate(values);
   EXPECT_EQ(values.Items(), (std::vector<double>{63424166400.0 + 86400 + 36000, 63424166400.0 + 39600,
@@ -167,7 +172,9 @@ TEST(pHRecordAdapter, ViewsAColumnOrAFetchedSeries) {
   EXPECT_EQ(series.GetDate(1).get(), fetched->GetDate(1).get());
   fw::Array<double> values;
   series.GetDoubleValue(values);
-  EXPECT_EQ(values.Items(), (std::vector<double>{7.5, 0, 0}));
+  ASSERT_EQ(values.Count(), 3);
+  EXPECT_EQ(values[0], 7.5);
+  EXPECT_TRUE(std::isnan(values[1]) && std::isnan(values[2]));  // neither the empty text nor letters are 0
   series.GetDoubleDate(values);
   EXPECT_EQ(values.Items(), (std::vector<double>{63424166400.0, 63424166401.0, 63424166402.0}));
   series.Add("ignored", fw::New<fw::Date>());

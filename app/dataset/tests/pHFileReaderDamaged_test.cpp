@@ -148,12 +148,14 @@ TEST_F(DamagedLoggerFile, TenMegabyteDataLines) {
   EXPECT_EQ(boxes_.Texts, Texts{"pHReader: data line with more values than the header has columns at line:3\nIgnore"});
   EXPECT_EQ(ds->GetRecordAdapter(1)->GetValue(1), "6");
 
-  const std::string value(10 * 1024 * 1024, '7');  // one value of 10 MB fits its column
+  // One value of 10 MB fits its column; its digits are past the largest
+  // number, so it is told as no number.
+  const std::string value(10 * 1024 * 1024, '7');
   boxes_.Texts.clear();
   ds = ImportText(head + "10:00:01," + value + ",3,\n" + tail);
   EXPECT_EQ(Lengths(*ds), (std::vector<int32_t>{3, 3}));
   EXPECT_EQ(ds->GetRecordAdapter(0)->GetValue(1), value);
-  EXPECT_TRUE(boxes_.Texts.empty());
+  EXPECT_EQ(boxes_.Texts, Texts{"pHReader: value that is not a number in column a at line:3\nKept as text"});
 }
 
 // The data line is searched sixteen bytes at a time and then byte by byte:

@@ -1,9 +1,11 @@
 // The temperatures, voltages and pH values of a data line are numbers the
 // workbench computes with and plots: a value cell that is neither empty nor a
-// number that fw::CDbl reads whole is reported with its line and column, and
-// kept as written for the lists and the export.
+// finite number read whole is reported with its line and column, and kept as
+// written for the lists and the export.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,31 +17,37 @@ namespace {
 class ValueImport : public LoggerFileImport {};
 
 // Each text in a middle column (pH1) and in the last one (pH2), and in a
-// column kept as logged (Col8), which takes any text.
-TEST_F(ValueImport, ValuesThatAreNotNumbersAreReportedAndKeptAsWritten) {
-  struct Case { const char* cell; const char* value; bool reported; };
+// column kept as logged (Col8), which takes any text: reported or not, the
+// series read it as the number it is, or as none (NaN) where it is no
+// number, a text that reads only as infinity included; never as 0 or as
+// the digits it begins with.
+TEST_F(ValueImport, ValuesThatAreNotNumbersAreReportedKeptAsWrittenAndReadAsNone) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  const std::string huge = "1" + std::string(400, '0');  // plain digits past the largest number
+  struct Case { std::string cell, value; bool reported; double number; };
   const Case cases[] = {
-      {"\"7,91\"", "7,91", true},   {"\"-50,1\"", "-50,1", true}, {"\"1,5e3\"", "1,5e3", true},
-      {"#N/A", "#N/A", true},       {"n/a", "n/a", true},         {"ERR", "ERR", true},
-      {"-", "-", true},             {"7.5x", "7.5x", true},       {"NaN", "NaN", true},
-      {"7 5", "7 5", true},         {"1e", "1e", true},           {"..5", "..5", true},
-      {"- 5", "- 5", true},
-      {"1e3", "1e3", false},        {"+7.5", "+7.5", false},      {".5", ".5", false},
-      {"-0", "-0", false},          {"", "", false},              {" 7.5 ", " 7.5 ", false},
-      {"7.", "7.", false},          {"-1.5E-3", "-1.5E-3", false}, {"&h1F", "&h1F", false},
-      {"\"7.91\"", "7.91", false},  {"  ", "  ", false},
+      {"\"7,91\"", "7,91", true, kNone},   {"\"-50,1\"", "-50,1", true, kNone}, {"\"1,5e3\"", "1,5e3", true, kNone},
+      {"#N/A", "#N/A", true, kNone},       {"n/a", "n/a", true, kNone},         {"ERR", "ERR", true, kNone},
+      {"-", "-", true, kNone},             {"7.5x", "7.5x", true, kNone},       {"NaN", "NaN", true, kNone},
+      {"7 5", "7 5", true, kNone},         {"1e", "1e", true, kNone},           {"..5", "..5", true, kNone},
+      {"- 5", "- 5", true, kNone},         {"1e400", "1e400", true, kNone},     {"-1E+400", "-1E+400", true, kNone},
+      {huge, huge, true, kNone},
+      {"1e3", "1e3", false, 1000},         {"+7.5", "+7.5", false, 7.5},        {".5", ".5", false, 0.5},
+      {"-0", "-0", false, 0},              {"", "", false, kNone},              {" 7.5 ", " 7.5 ", false, 7.5},
+      {"7.", "7.", false, 7},              {"-1.5E-3", "-1.5E-3", false, -1.5e-3}, {"&h1F", "&h1F", false, 31},
+      {"\"7.91\"", "7.91", false, 7.91},   {"  ", "  ", false, kNone},          {"1e308", "1e308", false, 1e308},
   };
   const std::string header = "#2010-11-01#\nTime,Therm1,Therm2,Therm3,mV1,mV2,pH1,pH2";
   for (const Case& c : cases) {
     for (const char* column : {"pH1", "pH2", "Col8"}) {
       const std::string where = std::string(column);
-      const std::string cell = c.cell;
+      const std::string& cell = c.cell;
       std::string text = header + (where == "Col8" ? ",Col8\n" : "\n") + "10:00:00,12.1,12.1,12.1,-50.1,-51.1,";
       if (where == "pH1") text += cell + ",7.91\n";
       if (where == "pH2") text += "7.91," + cell + "\n";
       if (where == "Col8") text += "7.91,7.91," + cell + "\n";
       text += "10:00:01,12.2,12.2,12.2,-50.2,-51.2,7.92,7.92" + std::string(where == "Col8" ? ",x\n" : "\n");
-      const std::string name = cell + " in " + where;
+      const std::string name = cell.substr(0, 20) + " in " + where;
       boxes_.Texts.clear();
       const fw::Ref<pHDataset> ds = Import(text);
       const bool reported = c.reported && where != "Col8";
@@ -51,6 +59,14 @@ TEST_F(ValueImport, ValuesThatAreNotNumbersAreReportedAndKeptAsWritten) {
       ASSERT_GT(ds->GetNumRecordAdapters(), series) << name;
       EXPECT_EQ(Values(ds->GetRecordAdapter(series)), (Texts{c.value, where == "Col8" ? "x" : "7.92"})) << name;
       EXPECT_EQ(Values(ds->GetRecordAdapter(series == 5 ? 6 : 5)), (Texts{"7.91", "7.92"})) << name;
+      fw::Array<double> numbers;
+      ds->GetRecordAdapter(series)->GetDoubleValue(numbers);
+      ASSERT_EQ(numbers.Count(), 2) << name;
+      if (std::isnan(c.number)) {
+        EXPECT_TRUE(std::isnan(numbers[0])) << name << " reads as " << numbers[0];
+      } else {
+        EXPECT_EQ(numbers[0], c.number) << name;
+      }
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/dataset/tests/MemorySeries.h"
 
 namespace marvist {
@@ -54,7 +56,11 @@ TEST(phDataSetDouble, RefillReplacesOnlyWhatTheDatasetHas) {
   arrays.initialize(ds);
   EXPECT_EQ(arrays.datespHandCTD->Items(), (Doubles{63424166400.0, 63424166401.0}));
   EXPECT_EQ(ItemsAt(arrays.datapHcorrected, 0), (Doubles{7.05, 7.1}));
-  EXPECT_EQ(ItemsAt(arrays.datapHcorrected, 1), (Doubles{8, 0, 9}));
+  const Doubles second = ItemsAt(arrays.datapHcorrected, 1);
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_EQ(second[0], 8);
+  EXPECT_TRUE(std::isnan(second[1]));  // a text is a gap, not 0
+  EXPECT_EQ(second[2], 9);
   for (int32_t i = 2; i < 6; ++i) EXPECT_EQ(ItemsAt(arrays.datapHcorrected, i), kPlaceholder);
   EXPECT_EQ(ItemsAt(arrays.dataCTDTemp, 0), kPlaceholder);
   EXPECT_EQ(arrays.datesADCP->Items(), Doubles{63424166400.0});

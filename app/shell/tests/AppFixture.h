@@ -59,6 +59,13 @@ class AppTest : public ::testing::Test {
     EndListFills();
   }
 
+  // Lets the event loop and the lists' fills run to their end.
+  static void Settle() {
+    fw::test::ProcessEvents(20);
+    fw::test::RunUntil([] { return fw::Thread::RunningCount() == 0; }, 60000);
+    fw::test::ProcessEvents(20);
+  }
+
   shell::MainWindow& Window() { return shell::MainWindow::Instance(); }
   std::vector<std::string> Tabs() {
     std::vector<std::string> tabs;

@@ -28,13 +28,6 @@ const fs::path kGolden = fs::path(PV_SOURCE_DIR) / "app/shell/tests/golden/outpu
 
 class LogAndExportTest : public AppTest {
  protected:
-  // Lets the lists' fills run to their end.
-  static void Settle() {
-    fw::test::ProcessEvents(20);
-    fw::test::RunUntil([] { return fw::Thread::RunningCount() == 0; }, 60000);
-    fw::test::ProcessEvents(20);
-  }
-
   // File › Save of the selected tab into the scratch folder: the pH list,
   // then the ADCP list when it has rows.
   void Save(const std::string& pHName, const std::string& adcpName = "") {

@@ -76,8 +76,11 @@ TEST_F(WindowTest, CorrectedTemperatureIsRawPlusOffsetWithFourDecimals) {
   window.txtTempRaw(0)->SetText("");
   window.txtTempRaw(0)->SetText("21.5");
   EXPECT_EQ(window.txtTempCorrected(0)->Text(), "21.7500");
-  window.txtTempRaw(0)->SetText("warm");
-  EXPECT_EQ(window.txtTempCorrected(0)->Text(), "NaN");
+  // A text that is no number has nothing to correct: no "NaN", no number.
+  for (const char* raw : {"warm", "12,1", "1e400"}) {
+    window.txtTempRaw(0)->SetText(raw);
+    EXPECT_EQ(window.txtTempCorrected(0)->Text(), "") << raw;
+  }
   // Leaving row 1's offset: row 1 only, and a recompute is needed.
   window.bRecomputeNeeded = true;
   window.cmdCompute_Action();

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/dataset/phDataSetDouble.h"
 #include "app/shell/tests/ShellTestData.h"
 #include "framework/core/Text.h"
 
@@ -184,6 +189,84 @@ TEST(pHRecomputeThermistors, SkipsMissingSeriesAndProbesWithoutACrash) {
     recomputePHUsingTherms(ds, in, kNernstFactor, kKelvin);
     EXPECT_EQ(pH->GetValue(0), "a");
   }
+}
+
+// Each text that is no number, at sample 1 of each input column, in both
+// modes: that sample gets no pH (its text is emptied), the others are
+// computed (0 mV gives pH 7 with slope 1, offset 0 and no correction), and
+// the recomputation counts the sample by why. The same text in the pH
+// column is a gap in the chart's series until Compute writes a pH there.
+TEST(pHRecomputeNoNumbers, NoPHFromAVoltageOrTemperatureThatIsNoNumber) {
+  const std::string texts[] = {"-50,1", "#N/A", "", " ", "1e400", "-1e400", "7.5x", "NaN", "1" + std::string(400, '0')};
+  enum Column { kVoltage, kTemperature, kPH };
+  const std::vector<double> t = {kNov1, kNov1 + 60, kNov1 + 120};
+  for (const bool thermistors : {true, false}) {
+    for (const std::string& text : texts) {
+      for (const Column column : {kVoltage, kTemperature, kPH}) {
+        const auto at1 = [&](Column c, const char* number) {
+          return std::vector<std::string>{number, c == column ? text : std::string(number), number};
+        };
+        const fw::Ref<pHDataset> ds = fw::New<pHDataset>();
+        AddProbe(*ds, "pH1", {{kNov1 - 3600, 1, 0, 0}});
+        AddSeries(*ds, thermistors ? Type::Thermistor : Type::SensorTemperature, t, at1(kTemperature, "25"));
+        AddSeries(*ds, Type::SensorVoltage, t, at1(kVoltage, "0"));
+        const fw::Ref<pHRecordAdapter> pH = AddSeries(*ds, Type::PH, t, at1(kPH, "7.5"));
+        const std::string name = (thermistors ? "thermistor mode, \"" : "CTD mode, \"") + text.substr(0, 10) +
+                                 "\" in column " + std::to_string(column);
+
+        phDataSetDouble chart;
+        chart.initialize(ds);
+        const fw::Array<double>& plotted = *phDataSetDouble::ArrayAt(chart.datapHcorrected, 0);
+        ASSERT_EQ(plotted.Count(), 3) << name;
+        EXPECT_EQ(std::isnan(plotted[1]), column == kPH) << name << ": " << plotted[1];
+
+        const Uncomputed uncomputed = thermistors
+                                          ? recomputePHUsingTherms(*ds, {}, kNernstFactor, kKelvin)
+                                          : recomputePHUsingCTDTemp(*ds, kNernstFactor, kKelvin);
+        EXPECT_EQ(Values(pH), (std::vector<std::string>{"7", column == kPH ? "7" : "", "7"})) << name;
+        EXPECT_EQ(uncomputed.voltage, column == kVoltage ? 1 : 0) << name;
+        EXPECT_EQ(uncomputed.temperature, column == kTemperature ? 1 : 0) << name;
+        chart.initialize(ds);
+        EXPECT_EQ(std::isnan((*phDataSetDouble::ArrayAt(chart.datapHcorrected, 0))[1]), column != kPH) << name;
+      }
+    }
+  }
+}
+
+// A long series is recomputed a stretch of samples at a time: the sample
+// without a number is emptied where it stands, and no other.
+TEST(pHRecomputeNoNumbers, OnlyThatSampleIsLeftEmptyInALongSeries) {
+  constexpr int32_t kSamples = 2500, kText = 1100;
+  std::vector<double> t;
+  std::vector<std::string> voltage, temperature, pHs;
+  for (int32_t i = 0; i < kSamples; ++i) {
+    t.push_back(kNov1 + i);
+    voltage.push_back(i == kText ? "#N/A" : "0");
+    temperature.push_back("25");
+    pHs.push_back("7.5");
+  }
+  pHDataset ds;
+  AddProbe(ds, "pH1", {{kNov1 - 3600, 1, 0, 0}});
+  AddSeries(ds, Type::SensorVoltage, t, voltage);
+  const fw::Ref<pHRecordAdapter> pH = AddSeries(ds, Type::PH, t, pHs);
+  AddSeries(ds, Type::SensorTemperature, t, temperature);
+  const Uncomputed uncomputed = recomputePHUsingCTDTemp(ds, kNernstFactor, kKelvin);
+  EXPECT_EQ(uncomputed.voltage, 1);
+  std::vector<std::string> expected(kSamples, "7");
+  expected[kText] = "";
+  EXPECT_EQ(Values(pH), expected);
+}
+
+TEST(pHRecomputeNoNumbers, TheLogLineCountsTheSamplesByWhy) {
+  const std::pair<Uncomputed, const char*> cases[] = {
+      {{0, 0}, ""},
+      {{1, 0}, "Compute: 1 sample not computed, its pH left empty: 1 sample with a voltage that is not a number"},
+      {{0, 1}, "Compute: 1 sample not computed, its pH left empty: 1 sample with a temperature that is not a number"},
+      {{2, 3},
+       "Compute: 5 samples not computed, their pH left empty: 2 samples with a voltage that is not a number, "
+       "3 samples with a temperature that is not a number"},
+  };
+  for (const auto& [uncomputed, message] : cases) EXPECT_EQ(UncomputedMessage(uncomputed), message);
 }
 
 }  // namespace
