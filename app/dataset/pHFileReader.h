@@ -79,8 +79,8 @@ class pHFileReader {
  private:
   struct Import;
 
-  // Whether the line begins with a clock time hh:mm:ss or h:mm:ss, as a data
-  // line does.
+  // Whether the line, its quotes aside, begins with a clock time hh:mm:ss or
+  // h:mm:ss, as a data line does.
   static bool StartsWithClockTime(std::string_view line);
   // The hour's digits of the clock time the line begins with; 0 without one.
   static size_t HourDigits(std::string_view line);
