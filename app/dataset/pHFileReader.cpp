@@ -495,7 +495,10 @@ pHFileReader::LineKind pHFileReader::Import::Record(QuotedRecords& records) {
   // unclosed quote quotes nothing, so the values before it keep their row.
   if (!records.RunOn(line)) {
     Skip("quoted cell that is not closed", "pHReader: a quoted cell that is not closed at line:");
-    return Classify();
+    // The file's last line cut inside its cell, as the logger leaves a file
+    // it writes, is none to read: a repeated header cut so would stop the
+    // import.
+    return lineEnded ? Classify() : LineKind::Empty;
   }
   lineEnded = records.LineEnded();
   const LineKind kind = Classify();

@@ -87,5 +87,19 @@ TEST_F(StrayQuoteImport, ValuesCompleteBeforeTheStrayQuoteKeepTheirRow) {
   }
 }
 
+// The file's last line cut inside a quoted cell, as a file read while the
+// logger writes it is, is reported and not read: a repeated header cut so
+// does not stop the import, and a data line cut so is no row.
+TEST_F(StrayQuoteImport, ALastLineCutInsideItsQuotesIsNotRead) {
+  for (const std::string last : {"\"Time\",\"a\",\"b", "10:00:01,\"3\",\"4"}) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import("\"Time\",\"a\",\"b\"\n10:00:00,1,2\n" + last);
+    EXPECT_EQ(boxes_.Texts, Texts{"pHReader: a quoted cell that is not closed at line:3\nIgnore"}) << last;
+    EXPECT_EQ(ds->GetNumProbes(), 2) << last;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << last;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"}) << last;
+  }
+}
+
 }  // namespace
 }  // namespace marvist

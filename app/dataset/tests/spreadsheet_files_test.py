@@ -21,7 +21,8 @@ comma-separated records whose quoted cells may hold line breaks):
   begins with the word Time, its quotes aside;
 - a quoted cell that the file ends inside is given up: its first line is
   reported ("a quoted cell that is not closed") and every line from it on
-  is read anew, each as a line of its own;
+  is read anew, each as a line of its own, but for the file's last line
+  without its line end, which is not read;
 - a record joined over several lines that does not fit the header is given
   up alike (reported as "a quoted cell that runs from line:A to line:B and
   does not fit the header"), its lines read anew each as a line of its own,
@@ -244,9 +245,9 @@ class FileWriter:
         roll = r.random()
         if roll < 0.1:
             return text[:-len(self.eol)]  # the last line without its line end
-        if roll < 0.2:
+        last = text.rfind(self.eol, 0, len(text) - len(self.eol)) + len(self.eol)
+        if roll < 0.2 and last < len(text) - len(self.eol):
             # cut anywhere in its last line, as the logger leaves a file it writes
-            last = text.rfind(self.eol, 0, len(text) - len(self.eol)) + len(self.eol)
             return text[:r.randint(last + 1, len(text) - len(self.eol))]
         return text
 
@@ -384,13 +385,19 @@ class Reference:
 
     def own_lines(self, first, end):
         """Lines first to end read each on its own, after a record given up."""
-        self.record(cut(without_end(self.lines[first]))[0], first, first + 1)
+        if self.lines[first] != without_end(self.lines[first]):
+            self.record(cut(without_end(self.lines[first]))[0], first, first + 1)
+        else:
+            self.accounted[first] = "reported"  # the file's last line, cut inside its quotes
         for i in range(first + 1, end):
             if self.stopped:
                 return
             cells, opened = cut(without_end(self.lines[i]))
             if opened:
                 self.report("pHReader: a quoted cell that is not closed at line:%d\nIgnore" % (i + 1))
+                if self.lines[i] == without_end(self.lines[i]):
+                    self.accounted[i] = "reported"  # the file's last line, cut inside its quotes
+                    continue
             self.record(cells, i, i + 1)
 
     def record(self, cells, first, last):
