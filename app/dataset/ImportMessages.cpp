@@ -25,8 +25,9 @@ std::string OneLine(const std::string& text) {
 void ImportMessages::Report(const std::string& kind, const std::string& text) {
   try {
     // One log line per message: the box's line ends, and those of a column
-    // name that a quoted header cell broke, become blanks.
-    App().WriteLog(fileName_ + ": " + OneLine(text));
+    // name that a quoted header cell broke or of the file's name, become
+    // blanks.
+    App().WriteLog(OneLine(fileName_ + ": " + text));
   } catch (const fw::RuntimeException&) {
     // A log that cannot be written must not end the import; the box still shows.
   }

@@ -25,29 +25,34 @@ bool QuotedRecords::ReadAgain(std::string& line) {
 
 bool QuotedRecords::RunOn(std::string& record) {
   if (readAgain_) return false;
-  const size_t firstLength = record.size();
-  const std::string_view firstEnd = lineEnd_;
-  record += firstEnd;
+  firstLength_ = record.size();
+  firstEnd_ = lineEnd_;
+  record += lineEnd_;
   const size_t from = record.size();  // where the lines after the first begin
   bool open = true;
   // A line without its line end is the file's last.
-  while (open && !lineEnd_.empty() && record.size() - from <= kMaxRunOnBytes && ReadLine(next_)) {
-    open = QuotedCells::EndsInsideQuotes(next_, true);
+  while (open && !lineEnd_.empty() && ReadLine(next_)) {
     record += next_;
-    record += lineEnd_;
+    // Past the bound the cell is given up, though a later quote would close
+    // it; the text read is then at most the bound and the longest line.
+    if (record.size() - from > kMaxRunOnBytes) break;
+    open = QuotedCells::EndsInsideQuotes(next_, true);
+    if (open) record += lineEnd_;
   }
-  if (!open) {
-    record.resize(record.size() - lineEnd_.size());  // the record's own line end is none of its text
-    return true;
-  }
-  // Read from the stream only: the lines read again come first, and none of
-  // them runs on.
-  again_ = record.substr(from);
-  againAt_ = 0;
-  record.resize(firstLength);
-  line_ = first_;
-  lineEnd_ = firstEnd;
+  if (!open) return true;  // the record's own line end is none of its text
+  GiveUp(record);
   return false;
+}
+
+void QuotedRecords::GiveUp(std::string& record) {
+  // Only lines from the stream are joined: the lines read again come first,
+  // and none of them runs on.
+  again_.assign(record, firstLength_ + firstEnd_.size());
+  again_ += lineEnd_;
+  againAt_ = 0;
+  record.resize(firstLength_);
+  line_ = first_;
+  lineEnd_ = firstEnd_;
 }
 
 }  // namespace marvist

@@ -11,11 +11,12 @@
 //      on over. The caller decides which lines may run on.
 //
 // A cell that no later line closes, before the file ends or within
-// kMaxRunOnBytes after its first line, is given up: RunOn leaves the record
-// its first line, and Next gives the lines read for it again, each as a line
-// of its own, on which no cell runs on. So a stray quote costs one line, no
-// line is read more than twice, and memory stays bounded whatever the file
-// holds (besides its longest line).
+// kMaxRunOnBytes after its first line, is given up, and so is a joined
+// record the caller finds does not fit (GiveUp): the record is left its
+// first line, and Next gives the lines read for it again, each as a line of
+// its own, on which no cell runs on. So a stray quote costs at most its own
+// line's reading, no line is read more than twice, and memory stays bounded
+// whatever the file holds (the bound plus its longest line).
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,8 @@ namespace marvist {
 
 class QuotedRecords {
  public:
-  // The most text a cell runs on over after its first line (4 MiB).
+  // The most text a record holds after its first line's end (4 MiB): the
+  // lines after it and the line ends between them.
   static constexpr size_t kMaxRunOnBytes = size_t{4} << 20;
 
   // The stream must outlive the reader.
@@ -47,6 +49,9 @@ class QuotedRecords {
   // or the bound is passed first, or at once for a line read again: `record`
   // is then as it was.
   bool RunOn(std::string& record);
+  // Gives up `record`, which RunOn joined: it is left its first line, and
+  // the lines after that come again from Next.
+  void GiveUp(std::string& record);
 
   // The line numbers (from 1) of the record's first and last lines.
   int64_t FirstLine() const { return first_; }
@@ -78,6 +83,9 @@ class QuotedRecords {
   size_t againAt_ = 0;
   std::string_view lineEnd_;  // of the line read last
   bool readAgain_ = false;    // the line read last came from again_
+  // The first line of the record RunOn joins: its length and line end.
+  size_t firstLength_ = 0;
+  std::string_view firstEnd_;
   int64_t first_ = 0;
   int64_t line_ = 0;  // the line read last; 64 bits, as files of 2^31 lines exist
   std::string next_;  // a line being joined, its room kept

@@ -7,6 +7,7 @@
 #endif
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/dataset/ImportMessages.h"
@@ -36,6 +37,14 @@ constexpr int64_t kLastSeriesColumn = 10;
 int32_t IntVal(const std::string& text) { return fw::ToInt32(fw::Val(text)); }
 
 constexpr int64_t kDay = 86400;
+
+// A time cell without the blanks and line breaks around it: a cell edited in
+// a spreadsheet can hold a line break right after its opening quote.
+std::string_view TimeText(std::string_view cell) {
+  const size_t first = cell.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return cell.substr(first, cell.find_last_not_of(" \t\r\n") + 1 - first);
+}
 
 // The running date of the data lines is kept as whole GMT seconds: every
 // date the import makes (the moment of the import, a start date, midnight of
@@ -81,11 +90,12 @@ bool CutAtCommas(std::string_view line, std::vector<std::string_view>& cells) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether the line's first cell, quotes and blanks aside, begins with a
-// digit, as a time of day does however it is written (9.30.00, 9h30, a date
-// and a time); a note begins with a word or a sign, wherever it names a time.
+// Whether the line's first cell, quotes, blanks and line breaks aside,
+// begins with a digit, as a time of day does however it is written (9.30.00,
+// 9h30, a date and a time); a note begins with a word or a sign, wherever it
+// names a time.
 bool FirstCellBeginsWithADigit(std::string_view line) {
-  const size_t first = line.find_first_not_of(" \t\"");
+  const size_t first = line.find_first_not_of(" \t\r\n\"");
   return first != std::string_view::npos && IsDigit(line[first]);
 }
 
@@ -158,10 +168,17 @@ struct pHFileReader::Import {
   // taken without the line tests and the field array: a logger file is
   // millions of them. False for any other line.
   bool PlainDataLine();
-  // Joins the lines over which a quoted cell of the line runs on (from the
-  // header on: the lines above it stand alone). False, the line reported,
-  // when no later line closes the cell.
-  bool WholeRecord(QuotedRecords& records);
+  // The kind of the record that begins with the line read: its lines
+  // joined where a quoted cell runs on over them (from the header on: the
+  // lines above it stand alone), or, reported, its first line on its own
+  // where no later line closes the cell or the joined record does not fit.
+  LineKind Record(QuotedRecords& records);
+  LineKind Classify() { return static_cast<LineKind>(reader.ParseLine(reader.Data, lineNumber, fields)); }
+  // Whether a record of several lines is one that a stray quote did not make.
+  bool Fits(LineKind kind);
+  // The count of values among the cells and whether the line ends with the
+  // logger's closing comma.
+  std::pair<int64_t, bool> Values() const;
   // Stores the values of a data line that holds no NUL (a line holding one
   // is reported before it gets here).
   void DataLine();
@@ -213,12 +230,9 @@ pHFileReader::pHFileReader(const fw::Ref<fw::FolderItem>& file, const fw::Ref<pH
   while (records.Next(Data)) {
     work.lineNumber = records.FirstLine();
     work.lineEnded = records.LineEnded();
-    if (!work.PlainDataLine() && work.WholeRecord(records)) {
-      const int32_t code = ParseLine(Data, work.lineNumber, work.fields);
-      if (!work.Dispatch(static_cast<LineKind>(code))) {
-        messages.Finish();
-        return;
-      }
+    if (!work.PlainDataLine() && !work.Dispatch(work.Record(records))) {
+      messages.Finish();
+      return;
     }
     fw::YieldToNextThread();
   }
@@ -378,25 +392,29 @@ size_t pHFileReader::Import::LineCells() const {
   return static_cast<size_t>(ds.GetNumRecordAdapters()) + 1;
 }
 
-void pHFileReader::Import::DataLine() {
-  // The values are the cells after the time, less the empty ones past the
-  // header's columns: the closing comma the logger ends every line with, or
-  // the empty cells a spreadsheet writes where its rows reach further right
-  // than the header. A spreadsheet saves the line without the closing comma,
-  // so a line's last columns left empty end it with empty cells that are
-  // values. A time with a lone comma, the logger's line without values, is
-  // no line a value short.
+// The values are the cells after the time, less the empty ones past the
+// header's columns: the closing comma the logger ends every line with, or
+// the empty cells a spreadsheet writes where its rows reach further right
+// than the header. A spreadsheet saves the line without the closing comma,
+// so a line's last columns left empty end it with empty cells that are
+// values. A time with a lone comma, the logger's line without values, is
+// no line a value short.
+std::pair<int64_t, bool> pHFileReader::Import::Values() const {
   const size_t whole = LineCells();
   size_t filled = cells.size();
   while (filled > whole && cells[filled - 1].empty()) --filled;
   const bool loneComma = cells.size() == 2 && cells[1].empty() && whole > 2;
   const bool closingComma = filled < cells.size() || loneComma;
-  const auto values = static_cast<int64_t>(loneComma ? 1 : filled) - 1;
+  return {static_cast<int64_t>(loneComma ? 1 : filled) - 1, closingComma};
+}
+
+void pHFileReader::Import::DataLine() {
+  const auto [values, closingComma] = Values();
   if (!DataLineIsWhole(values, closingComma)) return;
   // An hour up to 29 carries into the next day. A time cell holding more
   // than the time and a 12-hour clock's marker would date the line by a
   // guess: it is skipped, as a damaged line is.
-  const int64_t clock = cellsInData ? ClockSeconds(cells[0], plainHour) : ClockSeconds(cells[0]);
+  const int64_t clock = cellsInData ? ClockSeconds(cells[0], plainHour) : ClockSeconds(TimeText(cells[0]));
   if (clock < 0) {
     SkipUnreadTime();
     return;
@@ -459,18 +477,47 @@ void pHFileReader::Import::CheckNumbers(int64_t last) {
   }
 }
 
-bool pHFileReader::Import::WholeRecord(QuotedRecords& records) {
-  const std::string& line = reader.Data;
+pHFileReader::LineKind pHFileReader::Import::Record(QuotedRecords& records) {
+  std::string& line = reader.Data;
   if (line.find('"') == std::string::npos || !(sawHeader || BeginsWithTime(line)) ||
       !QuotedCells::EndsInsideQuotes(line)) {
+    return Classify();
+  }
+  // The line given up is read as the build before read every line: its
+  // unclosed quote quotes nothing, so the values before it keep their row.
+  if (!records.RunOn(line)) {
+    Skip("quoted cell that is not closed", "pHReader: a quoted cell that is not closed at line:");
+    // The file's last line cut inside its cell, as the logger leaves a file
+    // it writes, is none to read: a repeated header cut so would stop the
+    // import.
+    return lineEnded ? Classify() : LineKind::Empty;
+  }
+  lineEnded = records.LineEnded();
+  const LineKind kind = Classify();
+  if (Fits(kind)) return kind;
+  const int64_t last = records.LastLine();
+  records.GiveUp(line);
+  lineEnded = records.LineEnded();
+  messages.Report("quoted cell that does not fit the header",
+                  "pHReader: a quoted cell that runs from line:" + fw::Str(lineNumber) + " to line:" + fw::Str(last) +
+                      " and does not fit the header" + fw::EndOfLine() + "Ignore");
+  return Classify();
+}
+
+// A stray quote that a later quote closes makes one record of the rows
+// between them: a data line with more values than the header has columns,
+// or a header that runs on over a line that begins as a data line does.
+bool pHFileReader::Import::Fits(LineKind kind) {
+  const std::string& record = reader.Data;
+  if (kind == LineKind::Header) {
+    for (size_t at = record.find_first_of("\r\n"); at != std::string::npos; at = record.find_first_of("\r\n", at + 1)) {
+      if (StartsWithClockTime(std::string_view(record).substr(at + 1))) return false;
+    }
     return true;
   }
-  if (records.RunOn(reader.Data)) {
-    lineEnded = records.LineEnded();
-    return true;
-  }
-  Skip("quoted cell that is not closed", "pHReader: a quoted cell that is not closed at line:");
-  return false;
+  if (kind != LineKind::Data) return true;
+  cells.assign(fields.Items().begin(), fields.Items().end());
+  return Values().first <= static_cast<int64_t>(LineCells()) - 1;
 }
 
 // Below the header, a line that begins as a time of day does is a data line

@@ -16,11 +16,13 @@
 // Repeated header lines and damaged lines (data lines that do not fit the
 // header or leave a series without its value, a last line cut before its
 // line end, lines below the header that begin as a time of day but whose
-// time cannot be read, a quoted cell that no later line closes, short
-// version-1 calibration lines) are reported and skipped, so every sound line
-// of a damaged file still comes in, with a value for every series; a
-// temperature, voltage or pH value that is not a number is reported and
-// kept as written. The first message of each kind is shown, all of them go
+// time cannot be read, short version-1 calibration lines) are reported and
+// skipped; a quoted cell that no later line closes, and a record joined over
+// lines that does not fit the header, are reported and their lines read each
+// on its own, a stray quote quoting nothing (see QuotedRecords); so every
+// sound line of a damaged file still comes in, with a value for every
+// series; a temperature, voltage or pH value that is not a number is
+// reported and kept as written. The first message of each kind is shown, all of them go
 // to the application's log (see ImportMessages). A file without a header
 // line holds no logger data, and one from which no data line came in holds
 // none either, which the user is told.
@@ -79,8 +81,8 @@ class pHFileReader {
  private:
   struct Import;
 
-  // Whether the line begins with a clock time hh:mm:ss or h:mm:ss, as a data
-  // line does.
+  // Whether the line, its quotes aside, begins with a clock time hh:mm:ss or
+  // h:mm:ss, as a data line does.
   static bool StartsWithClockTime(std::string_view line);
   // The hour's digits of the clock time the line begins with; 0 without one.
   static size_t HourDigits(std::string_view line);

@@ -172,7 +172,17 @@ size_t pHFileReader::HourDigits(std::string_view line) {
   return hourDigits && rest ? hour : 0;
 }
 
-bool pHFileReader::StartsWithClockTime(std::string_view line) { return HourDigits(line) != 0; }
+// A first cell that opens with a quote may hold blanks and line breaks
+// before its time, which are set aside as the quotes are.
+bool pHFileReader::StartsWithClockTime(std::string_view line) {
+  size_t at = line.starts_with('"') ? std::min(line.find_first_not_of("\" \t\r\n"), line.size()) : 0;
+  char head[8];  // as many characters as HourDigits looks at
+  size_t n = 0;
+  for (; at < line.size() && n < sizeof head; ++at) {
+    if (line[at] != '"') head[n++] = line[at];
+  }
+  return HourDigits(std::string_view(head, n)) != 0;
+}
 
 int64_t pHFileReader::ClockSeconds(std::string_view cell) { return ClockSeconds(cell, HourDigits(cell)); }
 
@@ -241,7 +251,7 @@ int32_t pHFileReader::ParseLine(const std::string& line, int64_t lineNumber, fw:
   const std::string withoutQuotes = quoted ? fw::ReplaceAllB(line, "\"", "") : std::string();
   const std::string& unquoted = quoted ? withoutQuotes : line;
   if (unquoted.find_first_not_of(" \t") == std::string::npos) return static_cast<int32_t>(LineKind::Empty);
-  if (StartsWithClockTime(unquoted)) {
+  if (StartsWithClockTime(line)) {
     StoreCells(line, fields);
     return static_cast<int32_t>(LineKind::Data);
   }

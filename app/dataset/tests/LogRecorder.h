@@ -18,6 +18,7 @@ class LogRecorder {
   LogRecorder& operator=(const LogRecorder&) = delete;
 
   const std::vector<std::string>& Lines() const { return app_->lines; }
+  void Clear() { app_->lines.clear(); }
 
  private:
   struct Recording : AppServices {

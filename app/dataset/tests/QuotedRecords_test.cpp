@@ -96,5 +96,74 @@ TEST(QuotedRecords, ACellThatPassesTheBoundIsGivenUp) {
   EXPECT_EQ(whole[1], (Record{"c", whole[0].last + 1, whole[0].last + 1, true, true}));
 }
 
+// The bound counts the record's text after its first line's end, the line
+// ends between its lines included: a record of exactly the bound joins, one
+// byte more is given up, and so is a single line far past it.
+TEST(QuotedRecords, TheBoundIsTheTextAfterTheFirstLine) {
+  constexpr size_t kBound = size_t{4} << 20;
+  const std::string filler(1023, 'y');
+  std::string after;  // the text after the first line's end, up to the closing quote
+  for (int i = 0; i < 4000; ++i) after += filler + "\n";
+  after += std::string(kBound - after.size() - 1, 'y') + "\"";
+  ASSERT_EQ(after.size(), kBound);
+  const std::vector<Record> exact = RecordsOf("a,\"x\n" + after + "\nc\n");
+  ASSERT_EQ(exact.size(), 2u);
+  EXPECT_EQ(exact[0], (Record{"a,\"x\n" + after, 1, 4002, true, true}));
+
+  const std::vector<Record> over = RecordsOf("a,\"x\ny" + after + "\nc\n");
+  ASSERT_EQ(over.size(), 4003u);
+  EXPECT_EQ(over[0], (Record{"a,\"x", 1, 1, true, false}));
+  EXPECT_EQ(over[1], (Record{"y" + filler, 2, 2, true, true}));
+  EXPECT_EQ(over[4002], (Record{"c", 4003, 4003, true, true}));
+
+  const std::string tenMiB(size_t{10} << 20, 'y');
+  EXPECT_EQ(RecordsOf("a,\"x\n" + tenMiB + "\"\nc\n"),
+            (std::vector<Record>{{"a,\"x", 1, 1, true, false}, {tenMiB + "\"", 2, 2, true, true}, {"c", 3, 3, true, true}}));
+}
+
+// A line read again runs on no further, though a later line would close its
+// cell within the bound: here the first line's cell passes the bound at the
+// last line, which would close the cell the second line opens.
+TEST(QuotedRecords, ALineReadAgainRunsOnNoFurther) {
+  const std::string second = "q\"r,\"s" + std::string(10000, 'p');
+  std::string content = "a,\"x\n" + second + "\n";
+  for (int i = 0; i < 4000; ++i) content += std::string(1023, 'y') + "\n";
+  content += std::string(90000, 'y') + "\"\n";
+  const std::vector<Record> records = RecordsOf(content);
+  ASSERT_EQ(records.size(), 4003u);
+  EXPECT_EQ(records[0], (Record{"a,\"x", 1, 1, true, false}));
+  EXPECT_EQ(records[1], (Record{second, 2, 2, true, false}));
+  EXPECT_EQ(records[4002].first, 4003);
+}
+
+// A joined record given up is left its first line, and the lines after it
+// come again, each with its number and line end.
+TEST(QuotedRecords, AJoinedRecordGivenUpComesAgainLineByLine) {
+  struct Case { const char* name; std::string content; std::vector<Record> records; };
+  const Case cases[] = {
+      {"LF", "a,\"x\ny\nz\",b\nc\n",
+       {{"a,\"x", 1, 1, true, false}, {"y", 2, 2, true, true}, {"z\",b", 3, 3, true, true}, {"c", 4, 4, true, true}}},
+      {"CR LF and CR, the last without its end", "a,\"x\r\ny\rz\"",
+       {{"a,\"x", 1, 1, true, false}, {"y", 2, 2, true, true}, {"z\"", 3, 3, false, true}}},
+  };
+  for (const Case& c : cases) {
+    const std::string path = std::string(PV_BINARY_DIR) + "/quoted_records_test.txt";
+    std::ofstream(path, std::ios::binary) << c.content;
+    const fw::Ref<fw::TextInputStream> stream = fw::FolderItem(path).OpenAsTextFile();
+    QuotedRecords records(*stream);
+    std::vector<Record> out;
+    for (std::string record; records.Next(record);) {
+      bool joined = true;
+      if (QuotedCells::EndsInsideQuotes(record)) {
+        EXPECT_TRUE(records.RunOn(record)) << c.name;
+        records.GiveUp(record);
+        joined = false;
+      }
+      out.push_back({record, records.FirstLine(), records.LastLine(), records.LineEnded(), joined});
+    }
+    EXPECT_EQ(out, c.records) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace marvist

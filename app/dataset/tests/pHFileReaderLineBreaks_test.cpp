@@ -98,23 +98,66 @@ TEST_F(LineBreakImport, ARecordIsNamedByItsFirstLineAndToldByItsStart) {
 }
 
 // Above the header a line stands alone: a quote it opens and a later line
-// would close keeps neither the start date nor the header from being read.
+// would close keeps neither the start date nor the header from being read,
+// also where the line begins with a part of the header's word.
 TEST_F(LineBreakImport, ALineAboveTheHeaderStandsAlone) {
-  const fw::Ref<pHDataset> ds = Import(
-      "Site,\"north tank, probe 1\n"
-      "#2010-11-01#\n"
-      "Time,a,\"b\"\n"
-      "10:00:00,1,2\n");
-  EXPECT_TRUE(boxes_.Texts.empty());
-  ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
-  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
-  EXPECT_EQ(Dates(ds->GetRecordAdapter(1)), Texts{"2010-11-01 10:00:00"});
+  for (const std::string above : {"Site,\"north tank, probe 1", "\"Tim"}) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import(above +
+                                         "\n"
+                                         "#2010-11-01#\n"
+                                         "Time,a,\"b\"\n"
+                                         "10:00:00,1,2\n");
+    EXPECT_TRUE(boxes_.Texts.empty()) << above;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << above;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"}) << above;
+    EXPECT_EQ(Dates(ds->GetRecordAdapter(1)), Texts{"2010-11-01 10:00:00"}) << above;
+  }
 }
 
-// A quote that no later line closes is reported at its line, which is
-// skipped, and every line after it comes in as a line of its own: the rows
-// of a long file after an open quote on its first data line, and those
-// after one in its middle, each in LF and CR LF files.
+// A quoted time may hold blanks and line breaks around it, as a cell edited
+// in a spreadsheet can: they are set aside and the row is read, or, where
+// what is left is no time, reported; never taken silently for a note.
+TEST_F(LineBreakImport, BlanksAndLineBreaksAroundAQuotedTimeAreSetAside) {
+  struct Case { std::string time; bool read; };
+  const Case cases[] = {
+      {"\"\n10:00:01\"", true},     {"\"\r\n10:00:01\"", true}, {"\"10:00:01\n\"", true},
+      {"\"10:00:01\r\n\"", true},   {"\" 10:00:01 \"", true},     {"\"\n \r\n10:00:01 \n\"", true},
+      {"\"\n9:30:00 AM\"", true},   {"\"\n9.30\"", false},        {"\"\n10:00\"", false},
+  };
+  for (const Case& c : cases) {
+    log_.Clear();
+    const fw::Ref<pHDataset> ds = Import("#2010-11-01#\nTime,a,b\n10:00:00,1,2\n" + c.time + ",3,4\n10:00:02,5,6\n");
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << c.time;
+    if (c.read) {
+      EXPECT_TRUE(log_.Lines().empty()) << c.time;
+      EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "4", "6"})) << c.time;
+      EXPECT_EQ(Dates(ds->GetRecordAdapter(1))[1], c.time.find("AM") == std::string::npos ? "2010-11-01 10:00:01"
+                                                                                           : "2010-11-02 09:30:00")
+          << c.time;
+    } else {
+      EXPECT_EQ(log_.Lines(), Texts{Logged("pHReader: data line with a time that cannot be read at line:4 Ignore")})
+          << c.time;
+      EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "6"})) << c.time;
+    }
+  }
+}
+
+// The file's last record, a quoted cell over two lines without the last
+// line's end, may be cut inside its cell, as a file read while it is written
+// is: it is an incomplete line, as a single line cut so is.
+TEST_F(LineBreakImport, ALastRecordWithoutItsLineEndIsIncomplete) {
+  const fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,2\n10:00:01,3,\"rinsed\nprobe\"");
+  EXPECT_EQ(boxes_.Texts, Texts{"pHReader: incomplete data line at line:3\nIgnore"});
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
+}
+
+// A quote that no later line closes is reported at its line, which is read
+// on its own, its quote quoting nothing (here it splits a note into one
+// value too many), and every line after it comes in as a line of its own:
+// the rows of a long file after an open quote on its first data line, and
+// those after one in its middle, each in LF and CR LF files.
 TEST_F(LineBreakImport, AQuoteNoLineClosesCostsItsLineAlone) {
   constexpr int kRows = 1000;
   for (const std::string lineEnd : {"\n", "\r\n"}) {
@@ -129,8 +172,10 @@ TEST_F(LineBreakImport, AQuoteNoLineClosesCostsItsLineAlone) {
       const std::string name = "open quote on row " + std::to_string(open) + (lineEnd == "\n" ? ", LF" : ", CR LF");
       boxes_.Texts.clear();
       const fw::Ref<pHDataset> ds = Import(text);
+      const std::string line = std::to_string(open + 3);
       EXPECT_EQ(boxes_.Texts,
-                Texts{"pHReader: a quoted cell that is not closed at line:" + std::to_string(open + 3) + "\nIgnore"})
+                (Texts{"pHReader: a quoted cell that is not closed at line:" + line + "\nIgnore",
+                       "pHReader: data line with more values than the header has columns at line:" + line + "\nIgnore"}))
           << name;
       ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << name;
       EXPECT_EQ(Values(ds->GetRecordAdapter(0)), values) << name;
@@ -140,8 +185,8 @@ TEST_F(LineBreakImport, AQuoteNoLineClosesCostsItsLineAlone) {
 }
 
 // A cell that has not closed within the bound is given up though a later
-// quote would close it: its line is reported and every row read for it
-// comes in as a row of its own, as do the rows after.
+// quote would close it: its line is reported and read on its own, and every
+// row read for it comes in as a row of its own, as do the rows after.
 TEST_F(LineBreakImport, ACellRunningPastTheBoundIsGivenUp) {
   const std::string row = "10:00:01,5,6\n";
   const size_t rows = QuotedRecords::kMaxRunOnBytes / row.size() + 1000;
@@ -150,10 +195,12 @@ TEST_F(LineBreakImport, ACellRunningPastTheBoundIsGivenUp) {
   for (size_t i = 0; i < rows; ++i) text += row;
   text += "10:00:02,\"7\",8\n";
   const fw::Ref<pHDataset> ds = Import(text);
-  EXPECT_EQ(boxes_.Texts, Texts{"pHReader: a quoted cell that is not closed at line:2\nIgnore"});
+  EXPECT_EQ(boxes_.Texts, (Texts{"pHReader: a quoted cell that is not closed at line:2\nIgnore",
+                                 "pHReader: value that is not a number in column b at line:2\nKept as text"}));
   ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
-  EXPECT_EQ(ds->GetRecordAdapter(0)->GetLength(), static_cast<int32_t>(rows) + 1);
-  EXPECT_EQ(ds->GetRecordAdapter(0)->GetValue(static_cast<int32_t>(rows)), "7");
+  EXPECT_EQ(ds->GetRecordAdapter(0)->GetLength(), static_cast<int32_t>(rows) + 2);
+  EXPECT_EQ(ds->GetRecordAdapter(1)->GetValue(0), "note");
+  EXPECT_EQ(ds->GetRecordAdapter(0)->GetValue(static_cast<int32_t>(rows) + 1), "7");
 }
 
 }  // namespace

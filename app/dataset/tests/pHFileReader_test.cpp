@@ -483,7 +483,6 @@ TEST_F(LoggerImport, LinesNoKindTakesAreToldByHowTheirFirstCellBegins) {
       {"2010-11-01 09:30:00,x", true},
       {"11/1/2010 9:30:00 AM,x", true},
       {" 9:30:00 AM,x", true},
-      {"\" 9:30:00 AM \",x", true},
       {"\"\"\"9:30\"\"\",x", true},
       {"30:30:00,x", true},
       {"1:30:60 PM,x", true},

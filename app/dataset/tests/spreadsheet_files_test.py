@@ -5,8 +5,11 @@ A seeded generator writes a few hundred logger files as spreadsheets save
 them: quoted cells holding commas, doubled quotes and line breaks (LF and
 CR LF), decimal commas and other value texts that are not numbers, notes
 between the rows (some naming a time), times written in other ways, trailing
-empty cells, rows a value short or too long, and now and then a quote that no
-later line closes. marvist_logger_dump reads each file as File > Open does;
+empty cells, rows a value short or too long, stray quotes (in the header, in
+a note, some closed by a later cell's quote, some by none), quoted times with
+line breaks around them, notes with doubled quotes on their later lines, a
+sign inside a value, and a last line without its line end, cut anywhere.
+marvist_logger_dump reads each file as File > Open does;
 this script reads the same bytes with the csv module and the reader's rules,
 and the two must agree on every stored value, its date and every message.
 So every line of every file is accounted for: the header and what precedes
@@ -16,21 +19,38 @@ The rules, beside the csv module's (from the header line on, a file is
 comma-separated records whose quoted cells may hold line breaks):
 - lines above the header stand alone; the header is the first line that
   begins with the word Time, its quotes aside;
-- a quoted cell that the file ends inside: its first line is reported
-  ("a quoted cell that is not closed") and the lines after it are read
-  anew, each as a line of its own (one that ends inside quotes reported
-  alike);
+- a quoted cell that the file ends inside is given up: its first line is
+  reported ("a quoted cell that is not closed") and every line from it on
+  is read anew, each as a line of its own, but for the file's last line
+  without its line end, which is not read;
+- a record joined over several lines that does not fit the header is given
+  up alike (reported as "a quoted cell that runs from line:A to line:B and
+  does not fit the header"), its lines read anew each as a line of its own,
+  and the records go on after its last line: a data line with more values
+  than the header has columns, or a header one of whose later lines begins
+  as a data line does;
+- a line read on its own is cut as csv cuts it up to a cell that opens a
+  quote the line does not close; that quote quotes nothing, and the rest of
+  the line is cut at every comma, its quotes dropped; a line read anew that
+  ends inside quotes is reported as a quoted cell that is not closed, the
+  first line of a record given up is not (its record is);
 - a record that begins with a clock time (h:mm:ss or hh:mm:ss, hour up to
-  29, its quotes aside) is a data line: its values are the cells after the
-  time up to the header's width (empty cells past it are none); a line with
-  values fewer than the series or more than the header's columns is
-  reported and skipped; its time moves on from the line before, a time
-  earlier than that line's meaning the next day; the first ten columns are
-  series; a temperature, voltage or pH cell (columns 1 to 7) that is neither
-  empty nor a number is reported with its column's name and kept as text;
-- any other record whose first cell, quotes and blanks aside, begins with a
-  digit is a data line whose time cannot be read and is reported; every
-  other record is a note, and a record of blanks and quotes is empty;
+  29, its quotes aside, and, when it opens with a quote, the blanks and line
+  breaks after that quote) is a data line: its values are the cells after
+  the time up to the header's width (empty cells past it are none); the
+  file's last record without its line end and without a closing comma is
+  incomplete, reported and skipped, and so is a line with values fewer than
+  the series; one with more values than the header's columns is reported
+  and skipped; its time (the blanks and line breaks around it aside) moves
+  on from the line before, a time earlier than that line's meaning the next
+  day; the first ten columns are series; a temperature, voltage or pH cell
+  (columns 1 to 7) that is neither empty nor a number is reported with its
+  column's name and kept as text;
+- any other record whose first cell, quotes, blanks and line breaks aside,
+  begins with a digit is a data line whose time cannot be read and is
+  reported, or, as the file's last record without its line end and the
+  start of h:mm:ss or hh:mm:ss, an incomplete one; every other record is a
+  note, and a record of blanks and quotes is empty;
 - the first message of each kind is shown in a box, every one goes to the
   log, and a closing box counts the ones only logged.
 
@@ -40,6 +60,7 @@ comma-separated records whose quoted cells may hold line breaks):
 import csv
 import datetime
 import io
+import itertools
 import json
 import os
 import random
@@ -54,7 +75,7 @@ NUMERIC_COLUMNS = 7  # temperatures, voltages and pH
 # Value texts a spreadsheet writes where a number stands, as cells (quoted
 # where a spreadsheet quotes them).
 VALUE_TEXTS = ['"7,91"', '"-50,1"', '"1,5e3"', "#N/A", "n/a", "ERR", "7.5x", "-", "1e3", "+7.5", ".5", "-0",
-               "", " 7.5", "NaN", '"12,1"', "7.", "&h1F"]
+               "", " 7.5", "NaN", '"12,1"', "7.", "&h1F", "7-5", "12.1+", "-7.5-", "1-2.5", "7.5e+", "--7"]
 # Notes between the rows; none names a line kind of the logger's own.
 NOTES = ["Logger restarted at 10:30", "Battery low (3:45 h left)", '"Note: checked 10:30, ok"', "Probe:2 rinsed",
          "Sensor 2: replaced", "remark,checked at 10:15", "(maintenance) 10:00:00", "- 10:00", "note: end of export",
@@ -63,6 +84,9 @@ NOTES = ["Logger restarted at 10:30", "Battery low (3:45 h left)", '"Note: check
 OTHER_TIMES = ["9.30.00", "09.30.00", "9.30", "9h30", "9\uff1a30\uff1a00", "2010-11-01 10:00:02", "30:30:00",
                '" 9:30"', "11/1/2010 9:30:00 AM", "9:3", "10 samples lost"]
 WORDS = ["ok", "rinsed", "probe 1", "drift", "calibrated", "low battery", "checked", "x"]
+# Parts of a note's later lines: doubled quotes where a line begins, inside
+# it and where it ends.
+QUOTED_PARTS = ['"ok"', 'said "hi" twice', 'probe "2"', '""', 'x"']
 
 
 class FileWriter:
@@ -83,6 +107,8 @@ class FileWriter:
     def break_text(self):
         r = self.rng
         parts = [r.choice(WORDS) for _ in range(r.randint(2, 4))]
+        if r.random() < 0.3:
+            parts[r.randrange(1, len(parts))] = r.choice(QUOTED_PARTS)
         breaks = [r.choice(["\n", "\r\n"]) for _ in parts[1:]]
         text = parts[0] + "".join(b + p for b, p in zip(breaks, parts[1:]))
         if r.random() < 0.2:
@@ -130,9 +156,12 @@ class FileWriter:
         r = self.rng
         names = NAMES[: self.columns]
         cells = ['"Time"' if r.random() < 0.3 else "Time"]
-        for name in names:
+        stray = r.randrange(len(names)) if r.random() < 0.15 else -1
+        for k, name in enumerate(names):
             roll = r.random()
-            if roll < 0.1:
+            if k == stray:
+                cells.append('"' + name)  # a quote that this line does not close
+            elif roll < 0.1:
                 cells.append(self.quoted(name + ", probe"))
             elif roll < 0.15:
                 cells.append(self.quoted(name + r.choice(["\n", "\r\n"]) + "probe"))
@@ -149,6 +178,11 @@ class FileWriter:
         h, m, s = seconds // 3600, seconds // 60 % 60, seconds % 60
         text = ("%d:%02d:%02d" if h < 10 and r.random() < 0.3 else "%02d:%02d:%02d") % (h, m, s)
         quote = (self.quote_numbers or r.random() < 0.1) and not self.no_quotes
+        if quote and r.random() < 0.3:
+            # blanks and line breaks around the time, as a cell edited in a
+            # spreadsheet can hold
+            around = ["\n", "\r\n", " ", "\n ", ""]
+            return self.quoted(r.choice(around) + text + r.choice(around))
         return self.quoted(text) if quote else text
 
     def row(self, seconds):
@@ -165,6 +199,10 @@ class FileWriter:
             line = ",".join(cells)
             self.no_quotes = True
             return line
+        if r.random() < 0.04 and not self.no_quotes:
+            # a stray quote that a later cell's quote may close
+            cells[-1] = '"stray ' + r.choice(WORDS)
+            return ",".join(cells)
         return ",".join(cells) + ("," if self.closing_comma else "") + self.pad
 
     def other_line(self):
@@ -201,7 +239,17 @@ class FileWriter:
             # to the end of the file.
             at = next(i for i, line in enumerate(lines) if '"unclosed ' in line)
             assert not any('"' in line for line in lines[at + 1:])
-        return self.eol.join(lines) + self.eol
+        if r.random() < 0.3:
+            lines.append(self.other_line())  # a last line that is no row
+        text = self.eol.join(lines) + self.eol
+        roll = r.random()
+        if roll < 0.1:
+            return text[:-len(self.eol)]  # the last line without its line end
+        last = text.rfind(self.eol, 0, len(text) - len(self.eol)) + len(self.eol)
+        if roll < 0.2 and last < len(text) - len(self.eol):
+            # cut anywhere in its last line, as the logger leaves a file it writes
+            return text[:r.randint(last + 1, len(text) - len(self.eol))]
+        return text
 
 
 # ---------------------------------------------------------------- reference
@@ -210,6 +258,42 @@ CLOCK = re.compile(r"(?:[0-9]|[0-2][0-9]):[0-5][0-9]:[0-5][0-9]")  # at a record
 TIME_CELL = re.compile(r"([0-2]?[0-9]):([0-5][0-9]):([0-5][0-9])")  # a whole cell
 NUMBER = re.compile(r"[ \t]*[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?[ \t]*")
 HEX = re.compile(r"[ \t]*&[hH][0-9a-fA-F]+[ \t]*")
+
+
+CUT_CLOCK = re.compile(r"[0-2](?:[0-9](?::(?:[0-5](?:[0-9](?::[0-5]?)?)?)?)?)?|[0-9](?::(?:[0-5](?:[0-9](?::[0-5]?)?)?)?)?")
+QUOTED_CELL = re.compile(r'"(?:[^"]|"")*"(?!")')  # a quoted cell closed in the text, at its start
+
+
+def begins_with_clock(text):
+    """Whether the text begins as a data line does: with a clock time, its quotes aside and, when it opens with a
+    quote, the blanks and line breaks after it."""
+    plain = text.replace('"', "")
+    if text.startswith('"'):
+        plain = plain.lstrip(" \t\r\n")
+    return CLOCK.match(plain) is not None
+
+
+def cut(text):
+    """The cells of a text cut by the quoting rule alone, and whether a quote opens that the text does not close.
+
+    A cell that begins with a quote runs to its closing quote ("" inside it is
+    one quote) and on up to the next comma; any other quote is dropped, and
+    from a quote that is never closed on no quote quotes."""
+    cells, at, quoting, opened = [], 0, True, False
+    while True:
+        cell = ""
+        if quoting and text.startswith('"', at):
+            closed = QUOTED_CELL.match(text, at)
+            if closed:
+                cell, at = closed.group()[1:-1].replace('""', '"'), closed.end()
+            else:
+                quoting, opened = False, True
+        end = text.find(",", at)
+        end = len(text) if end < 0 else end
+        cells.append(cell + text[at:end].replace('"', ""))
+        if end == len(text):
+            return cells, opened
+        at = end + 1
 
 
 def without_end(line):
@@ -229,6 +313,7 @@ class Reference:
         self.rows = 0
         self.cells = 0
         self.accounted = [None] * len(self.lines)
+        self.stopped = False  # by a header of other columns: no later line is read
 
     def report(self, text):
         self.log.append(text)
@@ -247,63 +332,122 @@ class Reference:
         self.header_columns = 0
         self.taken = 0
         at = header_at
-        while at < len(self.lines):
+        while at < len(self.lines) and not self.stopped:
             at = self.records_from(at)
-        if header_at == len(self.lines):
+        if self.stopped:
+            for i in range(len(self.lines)):
+                self.accounted[i] = self.accounted[i] or "stopped"
+        elif header_at == len(self.lines):
             self.report('The file "%s" holds no logger data.' % self.name)
         elif self.taken == 0:
             self.report('The file "%s" holds no data line that could be read.' % self.name)
         assert all(self.accounted), "a line left unaccounted for in " + self.name
 
-    def records_from(self, at):
-        """Reads records from line `at` on; returns where to go on."""
-        reader = csv.reader(iter(self.lines[at:]), strict=True)
-        done = 0
-        try:
-            for cells in reader:
-                first, last = at + done, at + reader.line_num
-                self.record(cells, first, last)
-                done = reader.line_num
-        except csv.Error as error:
-            assert "unexpected end of data" in str(error), str(error)
-            first = at + done
+    def records_from(self, first):
+        """Reads the record that begins at line `first`; returns where to go on."""
+        found = self.next_record(first)
+        if found is None:
             self.report("pHReader: a quoted cell that is not closed at line:%d\nIgnore" % (first + 1))
-            self.accounted[first] = "reported"
-            for i in range(first + 1, len(self.lines)):
-                self.own_line(i)
-        return len(self.lines)
+            self.own_lines(first, len(self.lines))
+            return len(self.lines)
+        cells, last = found
+        if last - first > 1 and not self.fits(cells, first, last):
+            self.report("pHReader: a quoted cell that runs from line:%d to line:%d and does not fit the header"
+                        "\nIgnore" % (first + 1, last))
+            self.own_lines(first, last)
+        else:
+            self.record(cells, first, last)
+        return last
 
-    def own_line(self, i):
-        """Line i read as a line of its own, after a cell that did not close."""
-        text = without_end(self.lines[i])
+    def next_record(self, first):
+        """The cells of the record that begins at line `first` and the line after it; None when the file ends
+        inside its quotes. Where csv finds text after a closing quote (a stray quote closed by a later cell's
+        quote), the record ends where csv's lenient reading ends it, and its cells are cut by the quoting rule."""
+        strict = csv.reader(itertools.islice(self.lines, first, None), strict=True)
         try:
-            list(csv.reader([text], strict=True))
+            return next(strict), first + strict.line_num
         except csv.Error as error:
             if "unexpected end of data" in str(error):
-                self.report("pHReader: a quoted cell that is not closed at line:%d\nIgnore" % (i + 1))
-                self.accounted[i] = "reported"
+                return None
+        lenient = csv.reader(itertools.islice(self.lines, first, None))
+        next(lenient)
+        last = first + lenient.line_num
+        cells, opened = cut(without_end("".join(self.lines[first:last])))
+        return None if opened and last == len(self.lines) else (cells, last)
+
+    def fits(self, cells, first, last):
+        """Whether a record joined over lines first to last is no stray quote's."""
+        if not self.series and not self.header_columns:
+            return not any(begins_with_clock(line) for line in self.lines[first + 1:last])
+        if not begins_with_clock(without_end("".join(self.lines[first:last]))):
+            return True
+        return self.values_of(cells)[0] <= self.header_columns - 1
+
+    def own_lines(self, first, end):
+        """Lines first to end read each on its own, after a record given up."""
+        if self.lines[first] != without_end(self.lines[first]):
+            self.record(cut(without_end(self.lines[first]))[0], first, first + 1)
+        else:
+            self.accounted[first] = "reported"  # the file's last line, cut inside its quotes
+        for i in range(first + 1, end):
+            if self.stopped:
                 return
-        self.record(next(csv.reader([text]), []), i, i + 1)
+            cells, opened = cut(without_end(self.lines[i]))
+            if opened:
+                self.report("pHReader: a quoted cell that is not closed at line:%d\nIgnore" % (i + 1))
+                if self.lines[i] == without_end(self.lines[i]):
+                    self.accounted[i] = "reported"  # the file's last line, cut inside its quotes
+                    continue
+            self.record(cells, i, i + 1)
 
     def record(self, cells, first, last):
         raw = "".join(self.lines[first:last])
+        ended = raw != without_end(raw)
         raw = without_end(raw)
         number = first + 1
         plain = raw.replace('"', "")
         if not self.series and not self.header_columns:
             self.header(cells)
             kind = "header"
+        elif self.stopped:
+            return
         elif plain.strip(" \t") == "":
             kind = "empty"
-        elif CLOCK.match(plain):
-            kind = self.data(cells, number)
-        elif raw.lstrip(' \t"')[:1].isdigit():
-            self.report("pHReader: data line with a time that cannot be read at line:%d\nIgnore" % number)
+        elif begins_with_clock(raw):
+            kind = self.data(cells, number, ended)
+        elif plain.lower().startswith("time"):
+            kind = self.repeated_header(cells, number)
+        elif re.match(r"(?i)(slope|offset|serial number):", plain):
+            # a note's later line read on its own can be one; it carries no
+            # probe's values
+            assert len(plain.replace(":", ",").split(",")) < 4, raw
+            self.report("pHReader: calibration line without the values of both probes at line:%d\nIgnore" % number)
+            kind = "reported"
+        elif raw.lstrip(' \t"\r\n')[:1].isdigit():
+            if not ended and CUT_CLOCK.fullmatch(raw):
+                self.report("pHReader: incomplete data line at line:%d\nIgnore" % number)
+            else:
+                self.report("pHReader: data line with a time that cannot be read at line:%d\nIgnore" % number)
             kind = "reported"
         else:
             kind = "note"
         for i in range(first, last):
             self.accounted[i] = kind
+
+    def repeated_header(self, cells, number):
+        """A header below the first: the same one is reported, any other stops the import."""
+        n = len(cells) - 1
+        if n >= 1 and cells[n] == "":
+            n -= 1
+        if n != len(self.series):
+            self.report("pHReader: multiple headers of different lengths encountered at line:%d\nAbort" % number)
+        elif [cells[k].strip(" \t") for k in range(1, n + 1)] != self.series:
+            self.report("pHReader: multiple headers of different texts encountered at line:%d\nAbort" % number)
+        else:
+            self.report("pHReader:duplicate header encountered at line:%d\nIgnore" % number)
+            return "reported"
+        self.stopped = True
+        return "stopped"
 
     def header(self, cells):
         n = len(cells) - 1
@@ -314,13 +458,21 @@ class Reference:
         self.values = [[] for _ in self.series]
         self.dates = [[] for _ in self.series]
 
-    def data(self, cells, number):
+    def values_of(self, cells):
+        """The count of values of a data line's cells, and whether it has the closing comma."""
         whole = self.header_columns
         filled = len(cells)
         while filled > whole and cells[filled - 1] == "":
             filled -= 1
         lone_comma = len(cells) == 2 and cells[1] == "" and whole > 2
-        values = (1 if lone_comma else filled) - 1
+        return (1 if lone_comma else filled) - 1, filled < len(cells) or lone_comma
+
+    def data(self, cells, number, ended):
+        whole = self.header_columns
+        values, closing_comma = self.values_of(cells)
+        if not ended and not closing_comma:
+            self.report("pHReader: incomplete data line at line:%d\nIgnore" % number)
+            return "reported"
         if values > 0:
             if values > whole - 1:
                 self.report("pHReader: data line with more values than the header has columns at line:%d\nIgnore"
@@ -329,7 +481,9 @@ class Reference:
             if values < len(self.series):
                 self.report("pHReader: incomplete data line at line:%d\nIgnore" % number)
                 return "reported"
-        time = TIME_CELL.fullmatch(cells[0])
+        # (csv keeps a quote inside a cell that does not open with one; the
+        # rule drops it)
+        time = TIME_CELL.fullmatch(cells[0].replace('"', "").strip(" \t\r\n"))
         if not time:
             self.report("pHReader: data line with a time that cannot be read at line:%d\nIgnore" % number)
             return "reported"
@@ -375,11 +529,15 @@ class Reference:
 
 def message_kind(text):
     kinds = [("a quoted cell that is not closed", "quoted cell that is not closed"),
+             ("does not fit the header", "quoted cell that does not fit the header"),
              ("value that is not a number", "value that is not a number"),
              ("data line with a time that cannot be read", "data line with a time that cannot be read"),
              ("more values than the header", "data line with more values than the header"),
              ("incomplete data line", "incomplete data line"),
              ("holds no data line", "no data line"),
+             ("duplicate header encountered", "duplicate header"),
+             ("encountered at line", "different header"),
+             ("without the values of both probes", "calibration line without both probes"),
              ("holds no logger data", "no logger data")]
     return next(kind for found, kind in kinds if found in text)
 
