@@ -128,10 +128,26 @@ TEST(Triangulation, SmallCases)
     EXPECT_EQ(interpolated(t.get(), 2, 2, 16, false), (std::vector<double>{0, 16, 32, kUntouched}));
     EXPECT_EQ(interpolated(t.get(), 2, 2, 16, true), (std::vector<double>{0, 16, 32, kUntouched}));
 
-    // A repeated point keeps one vertex.
-    ScatteredPoints twice = three;
-    twice.add(16, 0, 99);
-    EXPECT_EQ(static_cast<TriangulationImpl*>(build(twice).get())->vertices().size(), 3u);
+    // Points at one position are one vertex with the mean of their z,
+    // whatever their order; the mean of two huge z is not infinite.
+    for (double second : {99.0, 1.5e308}) {
+        ScatteredPoints twice = three;
+        twice.add(16, 0, second);
+        twice.add(16, 0, second);
+        twice.add(16, 0, 16);
+        for (bool reversed : {false, true}) {
+            if (reversed) {
+                std::reverse(twice.x.begin(), twice.x.end());
+                std::reverse(twice.y.begin(), twice.y.end());
+                std::reverse(twice.z.begin(), twice.z.end());
+            }
+            Owned merged = build(twice);
+            const auto& vertices = static_cast<TriangulationImpl*>(merged.get())->vertices();
+            ASSERT_EQ(vertices.size(), 3u);
+            // (16 + 99 + 99 + 16) / 4, and half of 1.5e308
+            EXPECT_DOUBLE_EQ(vertices[2].z, second == 99.0 ? 57.5 : 7.5e307);
+        }
+    }
 
     // Four points on a circle: one diagonal, two triangles covering the square.
     ScatteredPoints square;
