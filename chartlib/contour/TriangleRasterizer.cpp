@@ -10,6 +10,15 @@ namespace {
 // that samples on a shared edge are written.
 constexpr double kInsideTolerance = -1e-6;
 
+// Bound of the coefficients that carry the slopes across a triangle's edges.
+// A coefficient is 6 times how far the opposite corner's foot on the edge's
+// line lies from the edge's middle, in edge lengths: past 5 lengths the
+// triangle is a sliver against a short edge. There the coefficient turns
+// the error that rounded positions leave in z into a bulge across the whole
+// triangle; bounded, a plane stays a plane, and triangles of any other
+// shape keep their surface.
+constexpr double kCrossSlopeBound = 30;
+
 // ceil(p / step) for the first sample at or after p (p >= 0 matters only).
 int firstSample(double p, int step) { return static_cast<int>(std::ceil(p / step)); }
 int lastSample(double p, int step) { return static_cast<int>(std::floor(p / step)); }
@@ -43,9 +52,9 @@ bool TriangleRasterizer::prepareTriangle(const TriangulationVertex& a, const Tri
     double lBC = exBC_ * exBC_ + eyBC_ * eyBC_;
     double lCA = exCA_ * exCA_ + eyCA_ * eyCA_;
     double lAB = exAB_ * exAB_ + eyAB_ * eyAB_;
-    kA_ = 3 * (lCA - lAB) / lBC;
-    kB_ = 3 * (lAB - lBC) / lCA;
-    kC_ = 3 * (lBC - lCA) / lAB;
+    kA_ = std::clamp(3 * (lCA - lAB) / lBC, -kCrossSlopeBound, kCrossSlopeBound);
+    kB_ = std::clamp(3 * (lAB - lBC) / lCA, -kCrossSlopeBound, kCrossSlopeBound);
+    kC_ = std::clamp(3 * (lBC - lCA) / lAB, -kCrossSlopeBound, kCrossSlopeBound);
     return true;
 }
 

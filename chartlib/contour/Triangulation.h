@@ -26,9 +26,9 @@ public:
 
 // Builds the triangulation of the points (x[i], y[i]) with values z[i]; only
 // as many points as all three arrays hold are used. Points whose z is NaN,
-// infinite or kNoValue are left out; of points at the same position one
-// remains. Made by this factory, released by destroy(); null when memory
-// runs out.
+// infinite or kNoValue are left out; points at the same position are one
+// point, whose z is the mean of theirs. Made by this factory, released by
+// destroy(); null when memory runs out.
 Triangulation* createTriangulation(int xCount, const int32_t* x, int yCount, const int32_t* y, int zCount,
                                    const double* z);
 

@@ -13,8 +13,47 @@ namespace {
 using Vertex = TriangulationVertex;
 using Edge = TriangulationEdge;
 
-// Gradient estimation stops after this many sweeps over the vertices.
-constexpr int kGradientSweeps = 4;
+// Gradient estimation refines the plane fitted at each vertex with this
+// many sweeps over the vertices.
+constexpr int kGradientSweeps = 3;
+
+// Walks the ring of edges around a vertex that has one, calling back with
+// each neighbour and its offset from the vertex.
+template <typename Visit>
+void forEachNeighbour(const Vertex& vi, size_t edgeCount, Visit visit)
+{
+    Edge* e = vi.ringEdge;
+    size_t guard = edgeCount + 1;
+    do {
+        const Vertex& vj = *e->other(&vi);
+        visit(vj, static_cast<double>(vj.x) - vi.x, static_cast<double>(vj.y) - vi.y);
+        e = e->next(&vi);
+    } while (e != vi.ringEdge && --guard > 0);
+}
+
+// The least-squares slope (sx, sy) that makes dx·sx + dy·sy closest to the
+// values added for the neighbours at offsets (dx, dy).
+struct SlopeFit {
+    double a11 = 0, a12 = 0, a22 = 0, b1 = 0, b2 = 0;
+    void add(double dx, double dy, double value)
+    {
+        a11 += dx * dx;
+        a12 += dx * dy;
+        a22 += dy * dy;
+        b1 += dx * value;
+        b2 += dy * value;
+    }
+    // False when the neighbours all lie on one line through the vertex,
+    // which leaves the slope across that line unknown.
+    bool solve(double& sx, double& sy) const
+    {
+        double det = a11 * a22 - a12 * a12;
+        if (!(det > 0)) return false;
+        sx = (b1 * a22 - a12 * b2) / det;
+        sy = (b2 * a11 - a12 * b1) / det;
+        return std::isfinite(sx) && std::isfinite(sy);
+    }
+};
 }  // namespace
 
 Triangulation* createTriangulation(int xCount, const int32_t* x, int yCount, const int32_t* y, int zCount,
@@ -37,11 +76,28 @@ TriangulationImpl::TriangulationImpl(int count, const int32_t* x, const int32_t*
     vertices_.reserve(count);
     for (int i = 0; i < count; ++i)
         if (std::isfinite(z[i]) && z[i] != kNoValue) vertices_.push_back({x[i], y[i], z[i]});
-    std::sort(vertices_.begin(), vertices_.end(),
-              [](const Vertex& a, const Vertex& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    vertices_.erase(std::unique(vertices_.begin(), vertices_.end(),
-                                [](const Vertex& a, const Vertex& b) { return a.x == b.x && a.y == b.y; }),
-                    vertices_.end());
+    // z last in the order only so that the mean below adds in one order
+    // whatever the order the points came in.
+    std::sort(vertices_.begin(), vertices_.end(), [](const Vertex& a, const Vertex& b) {
+        return a.x != b.x ? a.x < b.x : (a.y != b.y ? a.y < b.y : a.z < b.z);
+    });
+    // Points that share a position (callers round positions, so points
+    // closer than the rounding meet here) are one point whose z is the mean
+    // of theirs: no single one of them is more right than the others, and
+    // the mean keeps each one's share.
+    size_t kept = 0;
+    for (size_t i = 0; i < vertices_.size();) {
+        size_t j = i + 1;
+        while (j < vertices_.size() && vertices_[j].x == vertices_[i].x && vertices_[j].y == vertices_[i].y) ++j;
+        // Each z divided before adding: a sum of large z would overflow.
+        double mean = 0;
+        for (size_t k = i; k < j; ++k) mean += vertices_[k].z / static_cast<double>(j - i);
+        vertices_[kept] = vertices_[i];
+        vertices_[kept].z = mean;
+        ++kept;
+        i = j;
+    }
+    vertices_.resize(kept);
     if (vertices_.size() < 2) return;
     triangulateRange(0, static_cast<int>(vertices_.size()) - 1);
     if (damaged_) {
@@ -229,35 +285,37 @@ void TriangulationImpl::forEachTriangle(const TriangleVisitor& visit) const
     }
 }
 
+// Every neighbour's term counts alike, so a neighbour at offset d has a say
+// in the slope that grows with |d|². Callers round positions while z
+// belongs to the unrounded point: between close neighbours the rounding is a
+// large error of slope, across far ones a small one, and the far ones
+// decide. Whatever the weights, a plane gets its own slope.
 void TriangulationImpl::estimateGradients()
 {
+    // Start from the plane through the neighbours (least squares on the
+    // differences of z): exact for a plane, so the sweeps below only bend
+    // it where the data bend. A vertex whose slope stays unknown keeps what
+    // it has.
+    for (Vertex& vi : vertices_) {
+        if (!vi.ringEdge) continue;
+        SlopeFit fit;
+        forEachNeighbour(vi, edges_.size(),
+                         [&](const Vertex& vj, double dx, double dy) { fit.add(dx, dy, vj.z - vi.z); });
+        double gx, gy;
+        if (!fit.solve(gx, gy)) continue;
+        vi.gx = gx;
+        vi.gy = gy;
+    }
     for (int sweep = 0; sweep < kGradientSweeps; ++sweep) {
         double largest = 0;
         for (Vertex& vi : vertices_) {
             if (!vi.ringEdge) continue;
-            double a11 = 0, a12 = 0, a22 = 0, b1 = 0, b2 = 0;
-            Edge* e = vi.ringEdge;
-            size_t guard = edges_.size() + 1;
-            do {
-                const Vertex& vj = *e->other(&vi);
-                double dx = static_cast<double>(vj.x) - vi.x, dy = static_cast<double>(vj.y) - vi.y;
-                double q = dx * dx + dy * dy;
-                double w = q * std::sqrt(q);
-                a11 += dx * dx / w;
-                a12 += dx * dy / w;
-                a22 += dy * dy / w;
-                double r = (1.5 * (vj.z - vi.z) - (dy * (vj.gy / 2 + vi.gy) + dx * (vj.gx / 2 + vi.gx))) / w;
-                b1 += dx * r;
-                b2 += dy * r;
-                e = e->next(&vi);
-            } while (e != vi.ringEdge && --guard > 0);
-            // Neighbours all on one line through the vertex leave the slope
-            // across that line unknown: the vertex keeps what it has.
-            double det = a11 * a22 - a12 * a12;
-            if (!(det != 0) || !(a11 != 0)) continue;
-            double dy = (b2 * a11 - a12 * b1) / det;
-            double dx = (b1 - a12 * dy) / a11;
-            if (!std::isfinite(dx) || !std::isfinite(dy)) continue;
+            SlopeFit fit;
+            forEachNeighbour(vi, edges_.size(), [&](const Vertex& vj, double dx, double dy) {
+                fit.add(dx, dy, 1.5 * (vj.z - vi.z) - (dy * (vj.gy / 2 + vi.gy) + dx * (vj.gx / 2 + vi.gx)));
+            });
+            double dx, dy;
+            if (!fit.solve(dx, dy)) continue;
             vi.gx += dx;
             vi.gy += dy;
             largest = std::max({largest, std::fabs(dx), std::fabs(dy)});

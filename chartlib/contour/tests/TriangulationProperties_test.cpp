@@ -1,8 +1,10 @@
 // What every triangulation must be, over generated point sets: no triangle's
 // circumcircle holds another point, the triangles tile the convex hull
 // (their areas add up to the hull's, and there are 2n - 2 - h of them for n
-// points with h on the hull's boundary), and linear interpolation of a
-// plane gives the plane at every raster sample inside the hull. The hull,
+// points with h on the hull's boundary), and linear and smooth
+// interpolation of a plane give the plane at every raster sample inside the
+// hull, smooth interpolation also when the points' positions were rounded
+// and their z were not. The hull,
 // the areas and the in-circle answers are worked out here, in exact integer
 // arithmetic of their own, not with the triangulation's predicates.
 
@@ -12,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -160,20 +163,26 @@ void expectSoundTriangulation(const PointSet& set)
     }
     const int step = static_cast<int>(std::max<int64_t>(1, std::max(maxX, maxY) / 40));
     const int columns = static_cast<int>(maxX / step) + 2, rows = static_cast<int>(maxY / step) + 2;
-    std::vector<double> raster(static_cast<size_t>(columns) * rows, testing::kUntouched);
-    t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), columns, step, false);
-    int wrong = 0, missing = 0;
-    for (int j = 0; j < rows; ++j)
-        for (int k = 0; k < columns; ++k) {
-            const double got = raster[static_cast<size_t>(j) * columns + k];
-            const double want = planeAt(static_cast<double>(k) * step, static_cast<double>(j) * step);
-            if (got == testing::kUntouched)
-                missing += hullSide(hull, {int64_t{k} * step, int64_t{j} * step}) < 0;
-            else if (!(std::fabs(got - want) <= 1e-9 * (1 + std::fabs(want))))
-                ++wrong;
-        }
-    EXPECT_EQ(wrong, 0) << "samples off the plane";
-    EXPECT_EQ(missing, 0) << "samples inside the hull left unwritten";
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smooth" : "linear");
+        std::vector<double> raster(static_cast<size_t>(columns) * rows, testing::kUntouched);
+        t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), columns, step, smooth);
+        int wrong = 0, missing = 0;
+        double worst = 0;
+        for (int j = 0; j < rows; ++j)
+            for (int k = 0; k < columns; ++k) {
+                const double got = raster[static_cast<size_t>(j) * columns + k];
+                const double want = planeAt(static_cast<double>(k) * step, static_cast<double>(j) * step);
+                if (got == testing::kUntouched) {
+                    missing += hullSide(hull, {int64_t{k} * step, int64_t{j} * step}) < 0;
+                } else if (!(std::fabs(got - want) <= 1e-9 * (1 + std::fabs(want)))) {
+                    ++wrong;
+                    worst = std::max(worst, std::fabs(got - want));
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "samples off the plane, by up to " << worst;
+        EXPECT_EQ(missing, 0) << "samples inside the hull left unwritten";
+    }
 }
 
 // Point sets drawn from a generator whose sequence the standard fixes.
@@ -181,6 +190,8 @@ class PointSource {
 public:
     explicit PointSource(unsigned seed) : engine_(seed) {}
     int64_t below(int64_t limit) { return static_cast<int64_t>(engine_() % static_cast<uint64_t>(limit)); }
+    // Uniform in [from, to), from the generator's top 53 bits.
+    double between(double from, double to) { return from + (to - from) * std::ldexp(double(engine_() >> 11), -53); }
 
 private:
     std::mt19937_64 engine_;
@@ -337,6 +348,127 @@ TEST(TriangulationProperties, RandomSets)
                 random.points.push_back({source.below(range), source.below(range)});
             expectSoundTriangulation(random);
         }
+}
+
+// A contour layer's plot of 300 x 300 pixels, in 1/16 pixel, over which
+// z = 3x - 2y + 1 for x and y from 0 to 1.
+constexpr double kPlot = 300 * 16;
+double sloped(double x, double y) { return 3 * x / kPlot - 2 * y / kPlot + 1; }
+
+struct FieldPoint {
+    double x, y;
+};
+
+// Rounds the positions as the contour layer does, keeps z of the unrounded
+// point, interpolates smoothly and returns the largest error in pixels'
+// worth of z (the plane rises sqrt(13) over the plot's 300 pixels). Samples
+// left untouched are outside the hull; at least one must be written.
+double smoothErrorInPixels(const std::vector<FieldPoint>& field)
+{
+    std::vector<int32_t> xs, ys;
+    std::vector<double> zs;
+    for (FieldPoint p : field) {
+        xs.push_back(static_cast<int32_t>(std::lround(p.x)));
+        ys.push_back(static_cast<int32_t>(std::lround(p.y)));
+        zs.push_back(sloped(p.x, p.y));
+    }
+    const int n = static_cast<int>(xs.size()), columns = 301, rows = 301;
+    std::unique_ptr<Triangulation, ScatteredDeleter> t(createTriangulation(n, xs.data(), n, ys.data(), n, zs.data()));
+    std::vector<double> raster(static_cast<size_t>(columns) * rows, testing::kUntouched);
+    t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), columns, 16, true);
+    double worst = 0;
+    int written = 0;
+    for (int j = 0; j < rows; ++j)
+        for (int k = 0; k < columns; ++k) {
+            const double got = raster[static_cast<size_t>(j) * columns + k];
+            if (got == testing::kUntouched) continue;
+            ++written;
+            worst = std::max(worst, std::fabs(got - sloped(k * 16.0, j * 16.0)));
+        }
+    EXPECT_GT(written, 0);
+    return worst / (std::sqrt(13.0) / 300);
+}
+
+TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
+{
+    // How field data come: repeated casts at one station, pairs taken a
+    // moment apart, transects of close points, a survey grid with stations
+    // missing. The rounding alone moves a point's z by up to 0.045 pixel's
+    // worth; smooth interpolation stays within a sub-pixel's.
+    constexpr double kBound = 1.0 / 16;
+    PointSource source(82);
+    const std::vector<FieldPoint> corners = {{0, 0}, {kPlot, 0}, {0, kPlot}, {kPlot, kPlot}};
+    struct Kind {
+        std::string name;
+        std::function<std::vector<FieldPoint>()> make;
+    };
+    const Kind kinds[] = {
+        {"20 points 0.9 pixel apart at (0.3, 0.4)",
+         [&] {
+             std::vector<FieldPoint> p = corners;
+             for (int i = 0; i < 20; ++i)
+                 p.push_back({kPlot * (0.3 + source.between(-0.0015, 0.0015)),
+                              kPlot * (0.4 + source.between(-0.0015, 0.0015))});
+             return p;
+         }},
+        {"clusters 0.5 to 3 pixels wide",
+         [&] {
+             std::vector<FieldPoint> p = corners;
+             for (int c = 0, count = 1 + static_cast<int>(source.below(4)); c < count; ++c) {
+                 const double cx = source.between(0.05, 0.95) * kPlot, cy = source.between(0.05, 0.95) * kPlot;
+                 const double half = source.between(4, 24);
+                 for (int i = 0, size = 5 + static_cast<int>(source.below(20)); i < size; ++i)
+                     p.push_back({cx + source.between(-half, half), cy + source.between(-half, half)});
+             }
+             return p;
+         }},
+        {"pairs 1e-4 to 1e-3 of the plot apart",
+         [&] {
+             std::vector<FieldPoint> p = corners;
+             for (int i = 0; i < 30; ++i) {
+                 const double x = source.between(0.01, 0.99) * kPlot, y = source.between(0.01, 0.99) * kPlot;
+                 const double apart = source.between(1e-4, 1e-3) * kPlot, angle = source.between(0, 6.28);
+                 p.push_back({x, y});
+                 p.push_back({x + apart * std::cos(angle), y + apart * std::sin(angle)});
+             }
+             return p;
+         }},
+        {"3 or 4 transects of close points",
+         [&] {
+             std::vector<FieldPoint> p;
+             const int transects = 3 + static_cast<int>(source.below(2));
+             for (int r = 0; r < transects; ++r) {
+                 const double y = kPlot * r / (transects - 1), start = source.between(0, 0.1) * kPlot;
+                 const double drift = source.between(-0.02, 0.02);
+                 for (int i = 0, count = 20 + static_cast<int>(source.below(200)); i < count; ++i) {
+                     const double x = start + (kPlot - start) * i / (count - 1);
+                     p.push_back({x, std::clamp(y + drift * (x - kPlot / 2), 0.0, kPlot)});
+                 }
+             }
+             return p;
+         }},
+        {"lattice with holes",
+         [&] {
+             std::vector<FieldPoint> p;
+             const int columns = 3 + static_cast<int>(source.below(12)), rows = 3 + static_cast<int>(source.below(12));
+             for (int c = 0; c < columns; ++c)
+                 for (int r = 0; r < rows; ++r)
+                     if (source.below(5) != 0 || (c % (columns - 1) == 0 && r % (rows - 1) == 0))
+                         p.push_back({kPlot * c / (columns - 1), kPlot * r / (rows - 1)});
+             return p;
+         }},
+    };
+    for (const Kind& kind : kinds)
+        for (int set = 0; set < 12; ++set) {
+            SCOPED_TRACE(kind.name + ", set " + std::to_string(set));
+            EXPECT_LE(smoothErrorInPixels(kind.make()), kBound);
+        }
+    // 30,000 points along four transects.
+    std::vector<FieldPoint> dense;
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 7500; ++i)
+            dense.push_back({kPlot * i / 7499, kPlot * r / 3 + (r % 3 ? source.between(-3, 3) : 0)});
+    EXPECT_LE(smoothErrorInPixels(dense), kBound) << "30,000 points on transects";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -128,10 +129,26 @@ TEST(Triangulation, SmallCases)
     EXPECT_EQ(interpolated(t.get(), 2, 2, 16, false), (std::vector<double>{0, 16, 32, kUntouched}));
     EXPECT_EQ(interpolated(t.get(), 2, 2, 16, true), (std::vector<double>{0, 16, 32, kUntouched}));
 
-    // A repeated point keeps one vertex.
-    ScatteredPoints twice = three;
-    twice.add(16, 0, 99);
-    EXPECT_EQ(static_cast<TriangulationImpl*>(build(twice).get())->vertices().size(), 3u);
+    // Points at one position are one vertex with the mean of their z,
+    // whatever their order; the mean of two huge z is not infinite.
+    for (double second : {99.0, 1.5e308}) {
+        ScatteredPoints twice = three;
+        twice.add(16, 0, second);
+        twice.add(16, 0, second);
+        twice.add(16, 0, 16);
+        for (bool reversed : {false, true}) {
+            if (reversed) {
+                std::reverse(twice.x.begin(), twice.x.end());
+                std::reverse(twice.y.begin(), twice.y.end());
+                std::reverse(twice.z.begin(), twice.z.end());
+            }
+            Owned merged = build(twice);
+            const auto& vertices = static_cast<TriangulationImpl*>(merged.get())->vertices();
+            ASSERT_EQ(vertices.size(), 3u);
+            // (16 + 99 + 99 + 16) / 4, and half of 1.5e308
+            EXPECT_DOUBLE_EQ(vertices[2].z, second == 99.0 ? 57.5 : 7.5e307);
+        }
+    }
 
     // Four points on a circle: one diagonal, two triangles covering the square.
     ScatteredPoints square;
@@ -179,6 +196,48 @@ TEST(Triangulation, SmoothSurfaceKeepsVertexValuesAndAgreesAlongEdges)
         ++checked;
     });
     EXPECT_GT(checked, 5);
+}
+
+TEST(Triangulation, SmoothSurfaceHasNoKinkAcrossEdges)
+{
+    // The cubic pieces of neighbouring triangles meet with one slope, so
+    // across an edge the surface bends no more than inside a triangle. The
+    // bumpy surface of the test above, 100 times as large (z from -10 to
+    // 10): at the middle of every inner edge that is not horizontal, the
+    // second difference along the row over one unit stays below 2e-5, which
+    // the curvature of the cubic pieces reaches to within a factor 3; a kink
+    // makes it the jump in slope, 1e-4 and more.
+    ScatteredPoints p;
+    for (int i = 0; i < 30; ++i) {
+        int32_t x = (i * 37) % 160 * 100, y = (i * 53 + 7) % 160 * 100;
+        p.add(x, y, std::sin(x / 3000.0) * std::cos(y / 2500.0) * 10);
+    }
+    std::set<std::pair<int32_t, int32_t>> middles;
+    {
+        Owned t = build(p);
+        std::map<std::pair<const TriangulationVertex*, const TriangulationVertex*>, int> sides;
+        static_cast<TriangulationImpl*>(t.get())->forEachTriangle(
+            [&](const TriangulationVertex& a, const TriangulationVertex& b, const TriangulationVertex& c) {
+                for (auto [u, v] : {std::pair{&a, &b}, {&b, &c}, {&c, &a}})
+                    if (u->y != v->y) ++sides[{std::min(u, v), std::max(u, v)}];
+            });
+        for (auto [edge, count] : sides)
+            if (count == 2)
+                middles.insert({(edge.first->x + edge.second->x) / 2, (edge.first->y + edge.second->y) / 2});
+    }
+    ASSERT_GT(middles.size(), 30u);
+    double worst = 0;
+    for (auto [mx, my] : middles) {
+        // Moved so that the middle is sample 1 of a raster of one row.
+        ScatteredPoints moved = p;
+        for (int i = 0; i < moved.count(); ++i) {
+            moved.x[i] -= mx - 1;
+            moved.y[i] -= my;
+        }
+        auto row = interpolated(build(moved).get(), 3, 1, 1, true);
+        worst = std::max(worst, std::fabs(row[0] - 2 * row[1] + row[2]));
+    }
+    EXPECT_LT(worst, 2e-5);
 }
 
 TEST(Triangulation, BadInput)
