@@ -11,6 +11,8 @@
 #include "chartlib/charttypes/Scene3D.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/engine/EngineMath.h"
 
 namespace pv {
@@ -302,7 +304,11 @@ void PyramidLayerImpl::drawCapOrFaces(const std::vector<Face3D*>& list, Projecti
     std::vector<Face3D*> passing;
     for (Face3D* f : list)
         if (back ? f->isBackFacing() : f->isFrontFacing()) passing.push_back(f);
+    // A cone's faces are one smooth surface: in SVG, one shape.
+    DrawSVG* svg = DrawAreaImpl::vectorTwinOf(surface);
+    if (svg) svg->beginSurface();
     for (Face3D* f : passing) f->draw(scene, surface);
+    if (svg) svg->endSurface();
     if (width <= 0 || border == kTransparent || passing.empty()) return;
     paths_.clear();
     for (Face3D* f : passing) f->drawEdges(paths_, scene);

@@ -210,6 +210,10 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
     const double w = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
     if (!(std::fabs(w) >= 0.001) || !std::isfinite(w))
         return;
+    if (inSurface_) {
+        surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
+        return;
+    }
     const double B = ((y3 - y1) * (k2 - k1) - (y2 - y1) * (k3 - k1)) / w;
     const double C = ((k3 - k1) * (x2 - x1) - (k2 - k1) * (x3 - x1)) / w;
     const double K0 = k1 - x1 * B - y1 * C;
@@ -222,9 +226,29 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
     }
     if (!std::isfinite(B) || !std::isfinite(C) || !std::isfinite(K0))
         return;
+    flushJoinedRun();
+    const std::size_t before = body_.size();
+    const uint64_t leftOut = partsLeftOut_, dashed = partsDashed_;
+    chainTooDeep_ = false;
     const int64_t n = fillPolygon(3, xs, 3, ys, kTransparent, colour);
-    if (n < 0)
+    if (n < 0 || chainTooDeep_)
+        return;  // a colour the pixels leave clear is left clear, shade and all
+    if (partsLeftOut_ != leftOut || partsDashed_ != dashed) {
+        // The light and shade go only where the colour's parts paint.
+        body_.resize(before);
+        surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
+        paintSurface(0, 1);
+        surfaceTriangles_.clear();
         return;
+    }
+    shadeTriangle(B, C, K0);
+    paintWriter_.reset();
+    paintText(paintWriter_, n, kTransparent, kScratchCode);
+    appendBody(paintWriter_.text());
+}
+
+void DrawSVGImpl::shadeTriangle(double B, double C, double K0)
+{
     if (!findBrush(kGreyRampCode)) {
         // Factor 0 is opaque black, 1 clear, 2 to 8 white at 1 - 1/factor.
         static const uint32_t rampColours[] = {0x00000000, 0xFF000000, 0x80FFFFFF, 0x55FFFFFF, 0x40FFFFFF,
@@ -238,8 +262,90 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
     }
     transformedColor(kScratchCode, kGreyRampCode, B * kRampScale, C * kRampScale, K0 * kRampScale,
                      -C * kRampScale, B * kRampScale, 0);
+}
+
+void DrawSVGImpl::beginSurface()
+{
+    endSurface();
+    inSurface_ = true;
+}
+
+void DrawSVGImpl::endSurface()
+{
+    inSurface_ = false;
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= surfaceTriangles_.size(); ++i)
+        if (i == surfaceTriangles_.size() || surfaceTriangles_[i].colour != surfaceTriangles_[first].colour) {
+            paintSurface(first, i);
+            first = i;
+        }
+    surfaceTriangles_.clear();
+}
+
+void DrawSVGImpl::paintSurface(std::size_t first, std::size_t end)
+{
+    // Triangles painted one by one each leave their anti-aliased edges
+    // half covered, and the seams between them let what lies under them
+    // show through. Their colour is painted once over all of them, as one
+    // path, and each one's light and shade lies over it; so a chain too
+    // deep for the pixels leaves the whole surface clear, shade and all.
+    const auto point = [](SvgXmlWriter& w, const char* op, double x, double y) {
+        w.raw(op);
+        w.rawNumber(x + 0.5);
+        w.raw(",");
+        w.rawNumber(y + 0.5);
+    };
+    const auto path = [&](SvgXmlWriter& w, int64_t id, std::size_t from, std::size_t to) {
+        w.startElement("path", "b", id);
+        // Faces that look the same way turn the same way round: overlaps
+        // where they meet stay filled.
+        w.attribute("fill-rule", "nonzero");
+        w.raw(" d='");
+        for (std::size_t i = from; i < to; ++i) {
+            const SurfaceTriangle& t = surfaceTriangles_[i];
+            point(w, i == from ? "M" : " M", t.x[0], t.y[0]);
+            point(w, " L", t.x[1], t.y[1]);
+            point(w, " L", t.x[2], t.y[2]);
+            w.raw(" Z");
+        }
+        w.raw("'");
+        w.endElement();
+    };
+    const int64_t whole = nextSvgId();
+    SvgXmlWriter& geometry = geometryWriter_;
+    geometry.reset();
+    path(geometry, whole, first, end);
+    appendBody(geometry.text());
+    const auto shades = [&](SvgXmlWriter& out) {
+        for (std::size_t i = first; i < end; ++i) {
+            const SurfaceTriangle& t = surfaceTriangles_[i];
+            const double w = (t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.y[1] - t.y[0]) * (t.x[2] - t.x[0]);
+            const double B = ((t.y[2] - t.y[0]) * (t.k[1] - t.k[0]) - (t.y[1] - t.y[0]) * (t.k[2] - t.k[0])) / w;
+            const double C = ((t.k[2] - t.k[0]) * (t.x[1] - t.x[0]) - (t.k[1] - t.k[0]) * (t.x[2] - t.x[0])) / w;
+            const double K0 = t.k[0] - t.x[0] * B - t.y[0] * C;
+            uint32_t shade = kScratchCode;
+            if (std::fabs(B) < 1e-9 && std::fabs(C) < 1e-9) {
+                // One brightness over the whole triangle: the veil of a
+                // brightness, white or black.
+                const double f = t.k[0], v = std::floor((f > 1 ? 255 / f : f * 255) + 0.5);
+                if (!(v < 255))
+                    continue;
+                shade = static_cast<uint32_t>(std::max(v, 0.0)) << 24 | (f > 1 ? 0xFFFFFFu : 0);
+            } else if (!std::isfinite(B) || !std::isfinite(C) || !std::isfinite(K0)) {
+                continue;
+            } else {
+                shadeTriangle(B, C, K0);
+            }
+            const int64_t n = nextSvgId();
+            path(out, n, i, i + 1);
+            paint(out, n, shade, nullptr, 0);
+        }
+    };
     paintWriter_.reset();
-    paintText(paintWriter_, n, kTransparent, kScratchCode);
+    dash_ = 0;
+    fillFlag_ = true;
+    strokeFlag_ = false;
+    paintLayered(paintWriter_, whole, surfaceTriangles_[first].colour, nullptr, shades);
     appendBody(paintWriter_.text());
 }
 

@@ -48,6 +48,8 @@ public:
                         uint32_t edge, uint32_t fill) override;
     void triangle(double x1, double y1, double k1, double x2, double y2, double k2, double x3,
                   double y3, double k3, uint32_t colour) override;
+    void beginSurface() override;
+    void endSurface() override;
     void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR, int rBL,
               uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
               uint32_t fill) override;
@@ -116,6 +118,10 @@ public:
                    std::string_view cut, std::string_view prefix, int64_t id);
     // Every part of the brush painting now was left out: so is the brush.
     void leaveOutWhole() { chainTooDeep_ = true; }
+    // Paints a pattern's cells of one brush, like paintPart. The pixels
+    // start a dash again at every jump, and a line crossing the cells jumps
+    // from cell to cell: a dash inside the cells paints its colour whole.
+    bool paintCells(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform, int64_t mask);
     // Paints base, then layer over it (a veil, a brightness overlay) only
     // where base painted: where a part of base was left out, so is the
     // layer, and a part dashed alone dashes the layer over it. A layer that
@@ -179,6 +185,11 @@ private:
     void writeBody(std::string& out);
     void writeShadowFilter(std::string& out);
     void emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out);
+    // Makes the scratch code a veil of light and shade whose brightness
+    // factor at (x, y) is B x + C y + K0.
+    void shadeTriangle(double B, double C, double K0);
+    // Paints the surface's triangles first .. end - 1, all of one colour.
+    void paintSurface(std::size_t first, std::size_t end);
     void curveBandPolygon(bool vertical, std::vector<double>& xs, std::vector<double>& us,
                           std::vector<double>& ws, uint32_t colour);
     void writeTspan(SvgXmlWriter& out, const SvgGlyphItem& first, int x, int y, uint32_t colour,
@@ -211,6 +222,8 @@ private:
     uint64_t partsDashed_ = 0;
     uint64_t translucentPaints_ = 0;
     bool paintingMask_ = false;
+    // Painting a pattern's cells: dashes found inside paint whole.
+    bool inCells_ = false;
     std::vector<std::unique_ptr<SVGBrush>> brushes_;
     std::string body_;
     std::vector<std::string> definitions_;
@@ -223,6 +236,14 @@ private:
     uint32_t shadowColour_;
     int shadowDx_ = 0, shadowDy_ = 0, shadowBlur_ = 0;
     JoinedRun run_;
+    // The triangles of the smooth surface being drawn (beginSurface), each
+    // corner's position and brightness factor.
+    struct SurfaceTriangle {
+        double x[3], y[3], k[3];
+        uint32_t colour;
+    };
+    bool inSurface_ = false;
+    std::vector<SurfaceTriangle> surfaceTriangles_;
     // Paint state of the geometry being painted.
     int dash_ = 0;
     bool fillFlag_ = false, strokeFlag_ = false;

@@ -116,7 +116,7 @@ void DrawSVGImpl::appendPainted(SvgXmlWriter& geometry, int64_t id, uint32_t str
 
 void DrawSVGImpl::paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform, int dash)
 {
-    if (dash_ == 0 && dash != 0)
+    if (dash_ == 0 && dash != 0 && !inCells_)
         dash_ = dash;
     SVGBrush* brush = findBrush(colour);
     if (!brush) {
@@ -190,6 +190,16 @@ bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour
     chainTooDeep_ = false;
     ++partsLeftOut_;
     return false;
+}
+
+bool DrawSVGImpl::paintCells(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform,
+                             int64_t mask)
+{
+    const bool outer = inCells_;
+    inCells_ = true;
+    const bool painted = paintPart(out, geometry, colour, transform, "mask", "b", mask);
+    inCells_ = outer;
+    return painted;
 }
 
 void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t base, const char* transform,

@@ -84,8 +84,7 @@ public:
             out.endElement();
         for (const BrushCells& cells : brushCells_)
             if (writer.findBrush(cells.code))
-                writer.paintPart(out, geometry, cells.code, transform, "mask", "b",
-                                 cellMask(writer, cells.pattern, transform));
+                writer.paintCells(out, geometry, cells.code, transform, cellMask(writer, cells.pattern, transform));
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -15,10 +16,13 @@
 
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/XYChart.h"
+#include "chartlib/charttypes/PyramidChart.h"
 #include "chartlib/charttypes/SurfaceChart.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "tools/chartgallery/GalleryPage.h"
+#include "tools/rastergallery/BrushGrammar.h"
+#include "tools/rastergallery/ColourUses.h"
 #include "tools/rastergallery/GalleryPng.h"
 #include "tools/rastergallery/ImageAgreement.h"
 #include "tools/textgallery/TextGalleryPage.h"
@@ -33,6 +37,11 @@ constexpr uint32_t kBands[] = {0xCC3333, 0x3366CC, 0xCC9900, 0x9933CC, 0x008080,
 // Bare surfaces are this size; charts choose their own.
 constexpr int kWidth = 240, kHeight = 120;
 
+// At most this share of a composition's sample points may disagree: room
+// for a seam or an edge the renderers place two pixels apart, where a
+// missing fill or zone band disagrees over hundreds of points.
+constexpr double kDisagreeingShare = 0.005;
+
 struct Composition {
     std::string name;
     // Writes base.png and base.svg; false when either cannot be written.
@@ -41,6 +50,8 @@ struct Composition {
     // Whether the PNG paints any of the sampled box: a composition meant
     // to paint that paints nothing would agree with any SVG.
     bool paints = true;
+    // The share of the sample points that may disagree.
+    double share = kDisagreeingShare;
 };
 
 Composition onSurface(const std::string& name, std::function<void(pv::DrawAreaImpl&)> draw, bool paints = true)
@@ -200,6 +211,58 @@ pv::BaseChart* surfaceScale(pv::gallery::ChartKeeper& keep)
     return c;
 }
 
+// A name that can be a file's: the notation's slashes replaced.
+std::string fileName(std::string name)
+{
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+}
+
+// A composition, in the brush grammar's notation, drawn in one of the uses
+// a colour has (ColourUses.h) and compared over box, with the use's room
+// for edges.
+Composition inUse(const std::string& useName, const std::string& text, const gallery::Box& box, bool paints = true)
+{
+    gallery::Brush brush;
+    EXPECT_TRUE(gallery::parseNotation(text, brush)) << text;
+    for (gallery::ColourUse& use : gallery::colourUses())
+        if (use.name == useName)
+            return {fileName(useName + " " + text),
+                    [write = use.write, brush](const std::string& base) { return write(brush, base); }, box, paints,
+                    std::max(use.tolerance, kDisagreeingShare)};
+    ADD_FAILURE() << "no use " << useName;
+    return {useName, [](const std::string&) { return false; }, box};
+}
+
+// A line 14 pixels wide, steeper than 45 degrees, in stripes of red and
+// blue six pixels wide: each pixel takes the stripe it lies in.
+void steepStripedLine(pv::DrawAreaImpl& s)
+{
+    const uint32_t stripes[] = {0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000,
+                                0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF};
+    s.line(100, -10, 140, 130, s.patternColor(stripes, 12, 1), 14);
+}
+
+// A cone of one layer in the colour its notation writes, seen from above.
+Composition cone(const std::string& text, bool paints = true)
+{
+    gallery::Brush brush;
+    EXPECT_TRUE(gallery::parseNotation(text, brush)) << text;
+    Composition made = onChart(fileName("cone " + text),
+                   [brush](pv::gallery::ChartKeeper& keep) {
+                       pv::PyramidChart* c = keep(pv::createPyramidChart(kWidth, kHeight * 2, kWhite));
+                       c->setConeSize(kWidth / 2, kHeight, 90, 180);
+                       c->setViewAngle(20);
+                       const double data[] = {1};
+                       c->setData(data, 1);
+                       c->getLayer(0)->setColor(gallery::makeColour(*c->getDrawArea(), brush, {30, 10, 210, 230}));
+                       return c;
+                   },
+                   {0, 0, kWidth, kHeight * 2});
+    made.paints = paints;
+    return made;
+}
+
 std::vector<Composition> compositions()
 {
     std::vector<Composition> all;
@@ -226,6 +289,16 @@ std::vector<Composition> compositions()
     all.push_back(onSurface("metal_gradients", metalGradients));
     all.push_back(onSurface("radial_gradients", radialGradients));
     all.push_back(onChart("surface_colour_scale", surfaceScale, {0, 0, 320, 240}));
+    all.push_back(onSurface("steep_striped_line", steepStripedLine));
+    // A line on a zone's split whose upper side is dashed; a veil over
+    // stripes of dashes.
+    const gallery::Box lineBox = {30, 0, 130, 100};
+    all.push_back(inUse("line", "y50(d0a0a(cff0000),c00aa00)", lineBox));
+    all.push_back(inUse("line", "b0.8(p2x1/1(d0a0a(cff0000),d0a0a(c00aa00)))", lineBox));
+    // A cone shows no seams between its facets; a chain past the twenty
+    // brushes the pixels follow leaves it clear, light and shade too.
+    all.push_back(cone("cffaa00"));
+    all.push_back(cone("n21(g(cff0000,c0000ff))", false));
     return all;
 }
 
@@ -315,10 +388,6 @@ TEST(BrushVectorAgreement, CoverageCountsFillsThatDifferAndNotEdgesThatMove)
     EXPECT_FALSE(gallery::compareCoverage(picture({}), shorter, {0, 0, kW, kH}).comparable);
 }
 
-// At most this share of a composition's sample points may disagree: room
-// for a seam or an edge the renderers place two pixels apart, where a
-// missing fill or zone band disagrees over hundreds of points.
-constexpr double kDisagreeingShare = 0.005;
 
 TEST(BrushVectorAgreement, TheSvgOfEachBrushCompositionPaintsWhereItsPngPaints)
 {
@@ -352,7 +421,7 @@ TEST(BrushVectorAgreement, TheSvgOfEachBrushCompositionPaintsWhereItsPngPaints)
         // Most of the box is away from edges.
         EXPECT_GE(a.sampled, area / (gallery::kCoverageStep * gallery::kCoverageStep) / 2);
         EXPECT_EQ(a.painted > 0, c.paints);
-        EXPECT_LE(a.disagreeing, a.sampled * kDisagreeingShare)
+        EXPECT_LE(a.disagreeing, a.sampled * c.share)
             << "first at " << a.firstX << "," << a.firstY << ": look at " << base << ".png beside " << base
             << ".svg.png";
     }

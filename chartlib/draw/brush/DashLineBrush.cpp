@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "chartlib/draw/brush/LineStep.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 
 namespace pv {
@@ -24,6 +25,10 @@ DashLineBrush::DashLineBrush(uint32_t colour, uint32_t patternCode) : colour_(co
 
 uint32_t DashLineBrush::getColor(int x, int y)
 {
+    if (const LineStep& step = currentLineStep(); step.on) {
+        x = step.x;
+        y = step.y;
+    }
     const bool moved = x != lastX_ || y != lastY_;
     if (moved) ++position_;
     const bool jumped = std::llabs(int64_t{x} - lastX_) > 1 || std::llabs(int64_t{y} - lastY_) > 1;

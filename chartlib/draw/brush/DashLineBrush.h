@@ -9,6 +9,7 @@ namespace pv {
 // Dashes a line along its own pixels: the colour on on-steps, nothing on
 // off-steps. The position advances once per new pixel and restarts at every
 // jump of more than one pixel, so each separate line starts with a dash.
+// Across a line's step, a pixel counts as the step's centre (LineStep).
 class DashLineBrush : public ColorBrush {
 public:
     // Bytes of patternCode from the top: on, off, on, off steps (0 = 0x0505).

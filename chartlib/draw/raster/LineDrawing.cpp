@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "chartlib/draw/brush/LineStep.h"
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/EngineMath.h"
@@ -88,6 +89,47 @@ bool clipColumns(const DrawAreaImpl& s, const LineFrame& f, double x1, double y1
     return lo <= hi;
 }
 
+// A line in a dynamic colour takes the colour at each pixel it paints, as a
+// fill does; the dashes among its colours count its steps (LineStep).
+class ColourAcross {
+public:
+    ColourAcross(DrawAreaImpl& s, uint32_t code) : surface_(s), code_(code), step_(currentLineStep()), before_(step_)
+    {
+        step_.on = dynamic();
+    }
+    ~ColourAcross() { step_ = before_; }
+    ColourAcross(const ColourAcross&) = delete;
+    ColourAcross& operator=(const ColourAcross&) = delete;
+
+    // Codes below the metal colours are colours as they are.
+    bool dynamic() const { return code_ >= kMetalColor; }
+    // Starts the step whose centre pixel is (x, y); its colour.
+    uint32_t centre(int x, int y)
+    {
+        if (!dynamic()) return code_;
+        step_.x = x;
+        step_.y = y;
+        centreX_ = x;
+        centreY_ = y;
+        centreColour_ = surface_.resolveColorAt(code_, x, y);
+        return centreColour_;
+    }
+    uint32_t at(int x, int y)
+    {
+        if (!dynamic()) return code_;
+        if (x == centreX_ && y == centreY_) return centreColour_;
+        return surface_.resolveColorAt(code_, x, y);
+    }
+
+private:
+    DrawAreaImpl& surface_;
+    uint32_t code_;
+    LineStep& step_;
+    const LineStep before_;
+    int centreX_ = 0, centreY_ = 0;
+    uint32_t centreColour_ = 0;
+};
+
 void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c,
                    int width)
 {
@@ -117,13 +159,16 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
     if (step > 0 ? first > last : first < last) return;
 
     const RunSplit split(width, f.rightSide());
+    ColourAcross colours(s, c);
     for (int64_t u = first;; u += step) {
         // Bresenham's minor coordinate in closed form, as if walked from the base.
         const int64_t k = u - uBase;
         const int64_t v = du == 0 ? vBase : vBase + vStep * floorDiv(2 * dv * k + du, 2 * du);
-        const uint32_t colour = s.resolveColorAt(c, f.pixelX(u, v), f.pixelY(u, v));
-        for (int64_t m = v - split.minus; m <= v + split.plus; ++m)
-            s.pixel(f.pixelX(u, m), f.pixelY(u, m), colour);
+        colours.centre(f.pixelX(u, v), f.pixelY(u, v));
+        for (int64_t m = v - split.minus; m <= v + split.plus; ++m) {
+            const int x = f.pixelX(u, m), y = f.pixelY(u, m);
+            s.pixel(x, y, colours.at(x, y));
+        }
         if (u == last) break;
     }
 }
@@ -182,20 +227,21 @@ struct AAColumn {
     int width;
     double k;
     CoveredTransparency covered;
+    ColourAcross colours;
 
     void paint(int64_t u, int64_t v, double t, bool lineEnd)
     {
-        // Codes below the metal colours are colours as they are.
-        const uint32_t colour =
-            code < kMetalColor ? code : surface.resolveColorAt(code, frame.pixelX(u, v), frame.pixelY(u, v));
-        const int a = static_cast<int>(colour >> 24);
-        auto put = [&](int64_t m, int transparency) {
-            if (lineEnd) transparency = endTransparency(transparency);
-            if (transparency >= 255) return;
+        colours.centre(frame.pixelX(u, v), frame.pixelY(u, v));
+        // transparencyOf(a): the pixel's transparency for its colour's a.
+        auto put = [&](int64_t m, auto transparencyOf) {
             // What pixel() does with this plain colour, without its checks
             // again: a line of a million short segments runs this for each.
             const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
             if (!surface.insideClip(x, y)) return;
+            const uint32_t colour = colours.at(x, y);
+            int transparency = transparencyOf(static_cast<int>(colour >> 24));
+            if (lineEnd) transparency = endTransparency(transparency);
+            if (transparency >= 255) return;
             uint32_t& cell = surface.row(y)[x];
             // Any coverage of a colour over an opaque cell of that colour
             // gives the cell back: a crowded layer's lines mostly cross
@@ -207,17 +253,25 @@ struct AAColumn {
             else
                 cell = blendResolved(cell, painted);
         };
+        const auto full = [](int a) { return a; };
+        const auto from = [this](double distance) { return [this, distance](int a) { return covered(distance, a); }; };
         const int64_t top = v - split.minus, bottom = v + split.plus;
         if (width == 1) {
-            put(v, covered(t, a));
+            put(v, from(t));
         } else {
             const bool g = t * k >= 0;
-            put(top, g ? covered(t, a) : a);
-            for (int64_t m = top + 1; m < bottom; ++m) put(m, a);
-            put(bottom, g ? a : covered(t, a));
+            if (g)
+                put(top, from(t));
+            else
+                put(top, full);
+            for (int64_t m = top + 1; m < bottom; ++m) put(m, full);
+            if (g)
+                put(bottom, full);
+            else
+                put(bottom, from(t));
         }
-        put(top - 1, covered(k + t, a));
-        put(bottom + 1, covered(k - t, a));
+        put(top - 1, from(k + t));
+        put(bottom + 1, from(k - t));
     }
 
     // True when every cell the column could paint holds the plain colour
@@ -415,7 +469,7 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         return;
     }
     slope();
-    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}};
+    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}, {s, c}};
     walk([&](bool end) {
         if (!column.unchanged(X, Y)) column.paint(X, Y, slope().first, end);
     });

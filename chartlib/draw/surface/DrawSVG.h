@@ -70,6 +70,12 @@ public:
                                 uint32_t edge, uint32_t fill) = 0;
     virtual void triangle(double x1, double y1, double k1, double x2, double y2, double k2,
                           double x3, double y3, double k3, uint32_t colour) = 0;
+    // The triangles drawn from beginSurface to endSurface are the faces of
+    // one smooth surface: each run of them in one colour is painted as one
+    // shape, with their light and shade laid over it, so that no seam shows
+    // between them.
+    virtual void beginSurface() = 0;
+    virtual void endSurface() = 0;
     virtual void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR,
                       int rBL, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
                       uint32_t fill) = 0;

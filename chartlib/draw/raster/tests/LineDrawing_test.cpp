@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
@@ -11,6 +12,8 @@ namespace {
 
 using testing::Canvas;
 using testing::kBlack;
+using testing::kBlue;
+using testing::kGreen;
 using testing::kRed;
 using testing::kWhite;
 
@@ -69,6 +72,86 @@ TEST(PlainLine, BresenhamPixelsAndOffSurfaceEnds)
     for (int y = 0; y < 20; ++y)
         for (int x = 1; x < 30; ++x) EXPECT_EQ(a.at(x, y), b.at(x, y)) << x << "," << y;
     EXPECT_EQ(a.count([](int, int, uint32_t c) { return c == kBlack; }), 25);
+}
+
+// A pattern of red and blue stripes three pixels wide, across x or down y.
+uint32_t stripes(DrawAreaImpl& s, bool down)
+{
+    const uint32_t across[] = {kRed, kRed, kRed, kBlue, kBlue, kBlue};
+    return s.patternColor(across, 6, down ? 6 : 1);
+}
+
+// Whether a cell of a line over white, plain or anti-aliased, holds the
+// stripe's colour at that cell: red or blue at any coverage, that is full
+// in its own channel and the other two alike.
+bool takesStripeAt(uint32_t cell, int x, int y, bool down)
+{
+    const bool red = ((down ? y : x) / 3) % 2 == 0;
+    const uint32_t r = cell >> 16 & 0xFF, g = cell >> 8 & 0xFF, b = cell & 0xFF;
+    return red ? r == 255 && g == b : b == 255 && r == g;
+}
+
+TEST(PatternLine, EveryPixelTakesThePatternAtIt)
+{
+    // Steep and shallow, plain and anti-aliased; a steep line's runs lie
+    // across the stripes that run along x, a shallow one's across those
+    // that run along y.
+    const struct {
+        double x1, y1, x2, y2;
+        bool down;
+    } lines[] = {
+        {20, 4, 26, 56, false}, {26, 56, 20, 4, false}, {21.3, 4.6, 30.2, 55.1, false},
+        {4, 20, 56, 26, true},  {56, 26, 4, 20, true},  {4.6, 21.3, 55.1, 30.2, true},
+    };
+    for (bool aa : {false, true})
+        for (const auto& l : lines) {
+            Canvas c(60, 60, aa);
+            c.s.line(l.x1, l.y1, l.x2, l.y2, stripes(c.s, l.down), 14);
+            const int wrong =
+                c.count([&](int x, int y, uint32_t cell) { return cell != kWhite && !takesStripeAt(cell, x, y, l.down); });
+            EXPECT_EQ(wrong, 0) << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ") aa " << aa;
+            EXPECT_GT(c.countNot(kWhite), 14 * 50) << "(" << l.x1 << "," << l.y1 << ") aa " << aa;
+        }
+}
+
+class SplitAt : public SplitLine {
+public:
+    explicit SplitAt(double y) : y_(y) {}
+    bool isVertical() override { return true; }
+    bool keepsOrder() override { return true; }
+    double splitPosition() override { return y_; }
+
+private:
+    double y_;
+};
+
+TEST(DashedLine, DashesCountTheLineStepsAcrossItsWidth)
+{
+    // A line 14 pixels wide along y = 50, rows 43 to 56, from x = 10 to 109:
+    // on a zone split below row 49 whose lower side is dashed red (10 on,
+    // 10 off), the upper rows are green throughout and the lower ones dashed
+    // from the line's start; alone, the dash dashes the whole width alike.
+    for (bool zone : {true, false}) {
+        Canvas c(120, 100, false);
+        const uint32_t dash = c.s.dashLineColor(kRed, 0x0A0A);
+        c.s.line(10, 50, 109, 50, zone ? c.s.zoneColor(new SplitAt(49.5), dash, kGreen) : dash, 14);
+        for (int y = 40; y < 60; ++y)
+            for (int x = 5; x < 115; ++x) {
+                const bool onLine = x >= 10 && x <= 109 && y >= 43 && y <= 56;
+                const bool dashOn = (x - 10) % 20 < 10;
+                const uint32_t want = !onLine ? kWhite : zone && y <= 49 ? kGreen : dashOn ? kRed : kWhite;
+                ASSERT_EQ(c.at(x, y), want) << "zone " << zone << " at " << x << "," << y;
+            }
+    }
+    // Steep, anti-aliased and dashed (5 on, 5 off): each row of the line is
+    // painted whole or left clear, by the row's step along the line.
+    Canvas steep(60, 80);
+    steep.s.line(30, 10, 33, 69, steep.s.dashLineColor(kBlack, 0x0505), 9);
+    for (int y = 11; y < 69; ++y) {
+        int painted = 0;
+        for (int x = 0; x < 60; ++x) painted += steep.at(x, y) != kWhite ? 1 : 0;
+        EXPECT_EQ(painted > 0, (y - 10) % 10 < 5) << y;
+    }
 }
 
 TEST(AALine, ExactDiagonalsStayCrisp)
