@@ -78,6 +78,7 @@ GrammarLimits withoutDashes(GrammarLimits limits)
 Brush BrushGenerator::node(const GrammarLimits& limits, int depth)
 {
     using Kind = Brush::Kind;
+    using Along = GrammarLimits::Along;
     Brush b;
     if (depth >= limits.depth) {
         // Leaves only at the depth limit.
@@ -99,6 +100,7 @@ Brush BrushGenerator::node(const GrammarLimits& limits, int depth)
             b.kind = kind;
             if ((roll -= weight) < 0) break;
         }
+        if (b.kind == Kind::Metal && !limits.metal) b.kind = Kind::Brightness;
         if (b.kind == Kind::Plain) return plain(limits.translucent);
     }
     switch (b.kind) {
@@ -107,9 +109,9 @@ Brush BrushGenerator::node(const GrammarLimits& limits, int depth)
         b.colour = colour(limits.translucent);
         b.colour2 = colour(limits.translucent);
         b.vertical = below(2) == 0;
-        if (limits.alongX) {
+        if (limits.along != Along::Anyway) {
             b.kind = Kind::Linear;
-            b.vertical = false;
+            b.vertical = limits.along == Along::Y;
         }
         break;
     case Kind::Brightness:
@@ -118,7 +120,7 @@ Brush BrushGenerator::node(const GrammarLimits& limits, int depth)
         break;
     case Kind::Metal:
         b.code = below(2) * 2;
-        b.angle = limits.alongX ? 90 : 45 * below(4);
+        b.angle = limits.along == Along::X ? 90 : limits.along == Along::Y ? 0 : 45 * below(4);
         if (below(4) == 0)
             b.parts.push_back(node(limits, depth + 1));
         else
@@ -129,7 +131,7 @@ Brush BrushGenerator::node(const GrammarLimits& limits, int depth)
         b.parts.push_back(node(withoutDashes(limits), depth + 1));
         break;
     case Kind::Zone:
-        b.vertical = !limits.alongX && below(2) == 0;
+        b.vertical = limits.along == Along::Anyway ? below(2) == 0 : limits.along == Along::Y;
         b.at = 30 + below(41);
         if (limits.dashes && below(2) == 0) {
             // A dash on one side, dashing that side alone.
@@ -145,7 +147,7 @@ Brush BrushGenerator::node(const GrammarLimits& limits, int depth)
         break;
     case Kind::Pattern: {
         static constexpr int kTiles[][2] = {{2, 1}, {1, 2}, {2, 2}};
-        const int tile = limits.alongX ? 0 : below(3);
+        const int tile = limits.along == Along::X ? 0 : below(3);
         b.columns = kTiles[tile][0];
         b.rows = kTiles[tile][1];
         b.cell = below(2) == 0 && !limits.wideCells ? 1 : 6;

@@ -56,8 +56,12 @@ struct Frame {
 struct GrammarLimits {
     // A line takes its colour at its centre pixels and spreads it across
     // its width, where a stroke takes it from every point it covers: a
-    // horizontal line shows alike only colours that change along x alone.
-    bool alongX = false;
+    // horizontal line shows alike only colours that change along x alone
+    // (and patterns of columns), a steep line only colours that change
+    // along y alone (and patterns of any cells, which every pixel of a
+    // line takes where it lies, as a fill does).
+    enum class Along { Anyway, X, Y };
+    Along along = Along::Anyway;
     // A dash counts the pixels its colour is asked for and starts again
     // after a jump; a stroke dashes from its start. Alike only on a line,
     // from the line's first pixel on: not past a zone's split, in a
@@ -73,6 +77,9 @@ struct GrammarLimits {
     // in SVG lies over what shows through as well: a use that shades its
     // colours takes opaque ones.
     bool translucent = true;
+    // Metal colours. In SVG a metal's shading lies otherwise over a pie's
+    // sectors than in the pixels, apart from any lighting: pies take none.
+    bool metal = true;
     int depth = 3;
 };
 

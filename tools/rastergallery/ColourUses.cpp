@@ -11,6 +11,7 @@
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/layers/BarLayer.h"
 #include "tools/chartgallery/GalleryPage.h"
+#include "tools/rastergallery/ChartColourUses.h"
 
 namespace gallery {
 
@@ -31,7 +32,7 @@ using Draw = std::function<void(pv::DrawArea&, const Brush&)>;
 ColourUse onSurface(const std::string& name, int width, int height, const GrammarLimits& limits,
                     const Box& sampled, Draw draw)
 {
-    return {name, limits, sampled, 0.01, false, 1, [=](const Brush& brush, const std::string& base) {
+    return {name, limits, {UsePart{"", sampled}}, 1, [=](const Brush& brush, const std::string& base) {
                 const std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> s(
                     pv::createDrawArea(), [](pv::DrawAreaImpl* p) { p->destroy(); });
                 s->enableVectorOutput();
@@ -46,23 +47,12 @@ ColourUse onSurface(const std::string& name, Draw draw)
     return onSurface(name, kWidth, kHeight, {}, kWhole, std::move(draw));
 }
 
-using Build = std::function<pv::BaseChart*(pv::gallery::ChartKeeper&, const Brush&)>;
-
-ColourUse onChart(const std::string& name, Build build)
-{
-    return {name, {}, kWhole, 0.01, false, 1, [build](const Brush& brush, const std::string& base) {
-                pv::gallery::ChartKeeper keep(true);
-                pv::BaseChart* c = build(keep, brush);
-                return c && c->makeChart((base + ".png").c_str()) && c->makeChart((base + ".svg").c_str());
-            }};
-}
-
 // A horizontal line 14 pixels wide. Its ends are left out of the
 // comparison: a stroke ends in a square cap half its width beyond them.
 ColourUse line()
 {
     GrammarLimits limits;
-    limits.alongX = true;
+    limits.along = GrammarLimits::Along::X;
     limits.dashes = true;
     ColourUse use = onSurface("line", kWidth, kHeight, limits, {kBox.left + 10, 0, kBox.right - 10, kHeight},
                               [](pv::DrawArea& s, const Brush& b) {
@@ -74,7 +64,7 @@ ColourUse line()
     // through a row the pixels leave clear: a dashed line has edges all
     // along it.
     use.weight = 5;
-    use.tolerance = 0.02;
+    use.parts[0].tolerance = 0.02;
     return use;
 }
 
@@ -94,8 +84,8 @@ ColourUse text(int angle)
                                           kTextHeight / 2, makeColour(s, b, layer), 5);
                               });
     if (angle != 0) {
-        use.tolerance = 0.3;
-        use.ofPainted = true;
+        use.parts[0].tolerance = 0.3;
+        use.parts[0].ofPainted = true;
         use.limits.wideCells = true;
     }
     return use;
@@ -105,7 +95,7 @@ ColourUse text(int angle)
 // lit by effect.
 ColourUse bar(const std::string& effectName, int effect)
 {
-    return onChart("bar " + effectName, [effect](pv::gallery::ChartKeeper& keep, const Brush& b) {
+    return chartUse("bar " + effectName, [effect](pv::gallery::ChartKeeper& keep, const Brush& b) {
         pv::XYChart* c = keep(pv::createXYChart(kWidth, kHeight, kWhite, kClear, 0));
         c->setPlotArea(kBox.left, kBox.top, kBox.right - kBox.left + 1, kBox.bottom - kBox.top + 1, kClear,
                        0xFFFFFFFFu, kClear, kClear, kClear);
@@ -124,7 +114,7 @@ ColourUse bar(const std::string& effectName, int effect)
 // levels than colours the scale would blend the brush's code with green).
 ColourUse colourScale()
 {
-    ColourUse use = onChart("colour scale", [](pv::gallery::ChartKeeper& keep, const Brush& b) {
+    ColourUse use = chartUse("colour scale", [](pv::gallery::ChartKeeper& keep, const Brush& b) {
         std::vector<double> x, y, z;
         for (int i = 0; i < 6; ++i) x.push_back(i - 2.5);
         y = x;
@@ -144,6 +134,18 @@ ColourUse colourScale()
 }
 
 }  // namespace
+
+ColourUse chartUse(const std::string& name, BuildChart build)
+{
+    ColourUse use;
+    use.name = name;
+    use.write = [build](const Brush& brush, const std::string& base) {
+        pv::gallery::ChartKeeper keep(true);
+        pv::BaseChart* c = build(keep, brush);
+        return c && c->makeChart((base + ".png").c_str()) && c->makeChart((base + ".svg").c_str());
+    };
+    return use;
+}
 
 std::vector<ColourUse> colourUses()
 {
@@ -186,8 +188,9 @@ std::vector<ColourUse> colourUses()
     uses.push_back(bar("glass", static_cast<int>(pv::glassEffect())));
     uses.push_back(bar("cylinder", static_cast<int>(pv::cylinderEffect())));
     uses.push_back(bar("bar lighting", static_cast<int>(pv::barLighting())));
-    for (std::size_t i = firstBar; i < uses.size(); ++i) uses[i].tolerance = 0.05;
+    for (std::size_t i = firstBar; i < uses.size(); ++i) uses[i].parts[0].tolerance = 0.05;
     uses.push_back(colourScale());
+    addChartUses(uses);
     return uses;
 }
 

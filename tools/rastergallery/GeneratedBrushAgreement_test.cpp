@@ -31,8 +31,9 @@ constexpr int kCases = 300;
 // rsvg-convert starts slowly: most cases go to it together, as nested
 // documents side by side on a few sheets, one process per sheet. A case
 // with masks or filters is rendered alone: rsvg-convert works those out
-// over the whole sheet.
-constexpr int kSheets = 3, kSheetColumns = 10;
+// over the whole sheet. Pictures lie in rows across a sheet of a fixed
+// width, each row as high as its highest picture.
+constexpr int kSheets = 3, kSheetWidth = 1600;
 // Room for an edge the renderers place two pixels apart or a glyph that
 // rsvg lays a pixel or two along, where a missing or wrongly coloured part
 // disagrees over tens of points. A use measured by its painted points has
@@ -69,15 +70,34 @@ struct Case {
     int sheet = 0, x = 0, y = 0;  // where it lies on its sheet
 };
 
-// The cells of a sheet: each case's document nested at its place, its
+// The pictures on one sheet and where the next one goes.
+struct Sheet {
+    std::vector<Case*> cases;
+    int x = 0, y = 0, rowHeight = 0;
+
+    void place(Case& c)
+    {
+        if (x > 0 && x + c.raster.width > kSheetWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        c.x = x;
+        c.y = y;
+        x += c.raster.width;
+        rowHeight = std::max(rowHeight, c.raster.height);
+        cases.push_back(&c);
+    }
+    int height() const { return std::max(y + rowHeight, 1); }
+};
+
+// The pictures of a sheet: each case's document nested at its place, its
 // header left out.
-bool writeSheet(const std::string& path, const std::vector<Case*>& cases, int cellWidth, int cellHeight)
+bool writeSheet(const std::string& path, const Sheet& s)
 {
-    const int rows = (static_cast<int>(cases.size()) + kSheetColumns - 1) / kSheetColumns;
     std::string sheet = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='" +
-                        std::to_string(kSheetColumns * cellWidth) + "' height='" +
-                        std::to_string(std::max(rows, 1) * cellHeight) + "'>";
-    for (const Case* c : cases) {
+                        std::to_string(kSheetWidth) + "' height='" + std::to_string(s.height()) + "'>";
+    for (const Case* c : s.cases) {
         const std::string document = fileText(c->base + ".svg");
         const std::size_t start = document.find("<svg ");
         if (start == std::string::npos) return false;
@@ -99,26 +119,42 @@ gallery::Rgba cut(const gallery::Rgba& sheet, int x, int y, int width, int heigh
     return part;
 }
 
-gallery::Coverage compare(const Case& c, const gallery::Rgba& rendered)
+// Each part of the case's picture against the same part of rendered.
+std::vector<gallery::Coverage> compare(const Case& c, const gallery::Rgba& rendered)
 {
     const gallery::Box whole = {0, 0, c.raster.width, c.raster.height};
-    return gallery::compareCoverage(c.raster, rendered, c.use->sampled.right > 0 ? c.use->sampled : whole);
+    std::vector<gallery::Coverage> parts;
+    for (const gallery::UsePart& part : c.use->parts)
+        parts.push_back(gallery::compareCoverage(c.raster, rendered, part.sampled.right > 0 ? part.sampled : whole));
+    return parts;
 }
 
-bool agrees(const Case& c, const gallery::Coverage& a)
+bool agrees(const gallery::UsePart& part, const gallery::Coverage& a)
 {
-    const double allowed = c.use->ofPainted ? a.painted * c.use->tolerance + a.sampled * kSliverShare
-                                            : a.sampled * c.use->tolerance;
+    const double allowed =
+        part.ofPainted ? a.painted * part.tolerance + a.sampled * kSliverShare : a.sampled * part.tolerance;
     return a.comparable && a.disagreeing <= allowed;
+}
+
+bool agrees(const Case& c, const std::vector<gallery::Coverage>& parts)
+{
+    for (std::size_t p = 0; p < parts.size(); ++p)
+        if (!agrees(c.use->parts[p], parts[p])) return false;
+    return !parts.empty();
+}
+
+std::string useName(const gallery::ColourUse& use, const gallery::UsePart& part)
+{
+    return part.name.empty() ? use.name : use.name + " " + part.name;
 }
 
 // Draws every case into folder (its .png and .svg), renders the SVGs and
 // compares each with its PNG; a failure names the case by what describe
-// says of it. Returns the number of cases that agree.
+// says of it. Returns the number of uses (each part of each case's
+// picture) that agree; *compared, when given, receives how many there are.
 int drawAndCompare(std::vector<Case>& cases, const std::string& folder,
-                   const std::function<std::string(std::size_t)>& describe)
+                   const std::function<std::string(std::size_t)>& describe, int* compared = nullptr)
 {
-    int cellWidth = 1, cellHeight = 1;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         Case& c = cases[i];
         char name[32];
@@ -130,10 +166,8 @@ int drawAndCompare(std::vector<Case>& cases, const std::string& folder,
         }
         const std::string document = fileText(c.base + ".svg");
         c.alone = document.find("<mask") != std::string::npos || document.find("<filter") != std::string::npos;
-        cellWidth = std::max(cellWidth, c.raster.width);
-        cellHeight = std::max(cellHeight, c.raster.height);
     }
-    std::vector<std::vector<Case*>> sheets(kSheets);
+    std::vector<Sheet> sheets(kSheets);
     std::string jobs;
     int onSheets = 0;
     for (Case& c : cases) {
@@ -142,34 +176,40 @@ int drawAndCompare(std::vector<Case>& cases, const std::string& folder,
             continue;
         }
         c.sheet = onSheets++ % kSheets;
-        const int slot = static_cast<int>(sheets[static_cast<std::size_t>(c.sheet)].size());
-        c.x = slot % kSheetColumns * cellWidth;
-        c.y = slot / kSheetColumns * cellHeight;
-        sheets[static_cast<std::size_t>(c.sheet)].push_back(&c);
+        sheets[static_cast<std::size_t>(c.sheet)].place(c);
     }
     for (int s = 0; s < kSheets; ++s) {
         const std::string sheet = folder + "/sheet" + std::to_string(s);
-        if (!writeSheet(sheet + ".svg", sheets[static_cast<std::size_t>(s)], cellWidth, cellHeight)) {
+        if (!writeSheet(sheet + ".svg", sheets[static_cast<std::size_t>(s)])) {
             ADD_FAILURE() << "cannot write " << sheet << ".svg";
             return 0;
         }
         jobs = sheet + "\n" + jobs;
     }
-    if (!writeText(folder + "/jobs.txt", jobs)) return 0;
-    gallery::runQuiet("xargs -P 3 -n 1 sh -c 'rsvg-convert -b white -o \"$0.svg.png\" \"$0.svg\"' < '" + folder +
-                      "/jobs.txt'");
+    const auto renderEach = [&folder](const std::string& list, const std::string& bases) {
+        return writeText(folder + "/" + list, bases) &&
+               gallery::runQuiet("xargs -P 3 -n 1 sh -c 'rsvg-convert -b white -o \"$0.svg.png\" \"$0.svg\"' < '" +
+                                 folder + "/" + list + "'");
+    };
+    renderEach("jobs.txt", jobs);
+    // rsvg-convert gives up on a sheet now and then (out of memory, where
+    // each of its documents renders alone): its cases are rendered alone.
     std::vector<gallery::Rgba> rendered(kSheets);
+    std::string again;
     for (int s = 0; s < kSheets; ++s)
-        if (!sheets[static_cast<std::size_t>(s)].empty() &&
-            !gallery::readPng(folder + "/sheet" + std::to_string(s) + ".svg.png", rendered[static_cast<std::size_t>(s)])) {
-            ADD_FAILURE() << "rsvg-convert cannot render the sheets in " << folder;
-            return 0;
-        }
+        if (!sheets[static_cast<std::size_t>(s)].cases.empty() &&
+            !gallery::readPng(folder + "/sheet" + std::to_string(s) + ".svg.png", rendered[static_cast<std::size_t>(s)]))
+            for (Case* c : sheets[static_cast<std::size_t>(s)].cases) {
+                c->alone = true;
+                again += c->base + "\n";
+            }
+    if (!again.empty()) renderEach("again.txt", again);
 
     int agreeing = 0;
+    if (compared) *compared = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        gallery::Coverage a;
+        std::vector<gallery::Coverage> a;
         gallery::Rgba alone;
         if (!c.alone)
             a = compare(c, cut(rendered[static_cast<std::size_t>(c.sheet)], c.x, c.y, c.raster.width, c.raster.height));
@@ -181,14 +221,24 @@ int drawAndCompare(std::vector<Case>& cases, const std::string& folder,
             gallery::runQuiet("rsvg-convert -b white -o '" + c.base + ".svg.png' '" + c.base + ".svg'") &&
             gallery::readPng(c.base + ".svg.png", alone))
             a = compare(c, alone);
-        if (agrees(c, a)) {
-            ++agreeing;
+        if (compared) *compared += static_cast<int>(c.use->parts.size());
+        if (a.size() != c.use->parts.size()) {
+            ADD_FAILURE() << describe(i) << ": " << gallery::notation(c.brush) << " as " << c.use->name
+                          << ": rsvg-convert cannot render " << c.base << ".svg";
             continue;
         }
-        ADD_FAILURE() << describe(i) << ": " << gallery::notation(c.brush) << " as " << c.use->name << ": "
-                      << a.disagreeing << " of " << a.sampled << " sample points disagree (" << a.painted
-                      << " painted in the PNG), the first at " << a.firstX << "," << a.firstY << " (" << c.base
-                      << ".png beside " << c.base << ".svg.png)";
+        for (std::size_t p = 0; p < a.size(); ++p) {
+            const gallery::Coverage& part = a[p];
+            if (agrees(c.use->parts[p], part)) {
+                ++agreeing;
+                continue;
+            }
+            ADD_FAILURE() << describe(i) << ": " << gallery::notation(c.brush) << " as "
+                          << useName(*c.use, c.use->parts[p]) << ": " << part.disagreeing << " of " << part.sampled
+                          << " sample points disagree (" << part.painted << " painted in the PNG), the first at "
+                          << part.firstX << "," << part.firstY << " (" << c.base << ".png beside " << c.base
+                          << ".svg.png)";
+        }
     }
     return agreeing;
 }
@@ -218,11 +268,13 @@ TEST(GeneratedBrushAgreement, TheSvgOfEveryGeneratedCompositionPaintsWhereItsPng
         while ((pick -= uses[u].weight) >= 0) ++u;
         cases.push_back({&uses[u], generator.generate(uses[u].limits), {}, {}});
     }
-    const int agreeing = drawAndCompare(cases, folder, [seed](std::size_t i) {
-        return "seed " + std::to_string(seed) + ", case " + std::to_string(i);
-    });
+    int compared = 0;
+    const int agreeing = drawAndCompare(
+        cases, folder, [seed](std::size_t i) { return "seed " + std::to_string(seed) + ", case " + std::to_string(i); },
+        &compared);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("seed %u: %d of %zu cases agree (%.1f s)\n", seed, agreeing, cases.size(), seconds);
+    std::printf("seed %u: %d of %d uses in %zu cases agree (%.1f s)\n", seed, agreeing, compared, cases.size(),
+                seconds);
 }
 
 // Compositions that SVGs painted otherwise than the pixels, in the uses
@@ -290,8 +342,9 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
     }
     const std::string folder = std::string(PV_GENERATED_OUT) + "/table";
     ASSERT_TRUE(gallery::runQuiet("rm -rf '" + folder + "' && mkdir -p '" + folder + "'"));
-    EXPECT_EQ(drawAndCompare(cases, folder, [](std::size_t i) { return "row " + std::to_string(i); }),
-              static_cast<int>(cases.size()));
+    int compared = 0;
+    EXPECT_EQ(drawAndCompare(cases, folder, [](std::size_t i) { return "row " + std::to_string(i); }, &compared),
+              compared);
 }
 
 }  // namespace
