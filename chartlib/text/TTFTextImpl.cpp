@@ -37,10 +37,10 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
                          bool tightLastLine)
     : surface_(surface), ownItems_(ItemSpare::take()), items_(&ownItems_), owner_(this), vertical_(vertical),
       tightLastLine_(tightLastLine) {
-    // Room for one item per character (mark-up inside the segment only
-    // leaves some over, trimmed below), so that the run grows at most once
-    // more; a long segment starts from a bounded share.
-    ownItems_.reserve(std::min(segment.size(), kReservedItems));
+    // Room for one item per character at once (mark-up inside the segment
+    // only leaves some over, trimmed below): a long label grown by doubling
+    // would copy its items again and again, and take fresh pages each time.
+    ownItems_.reserve(segment.size());
     state.setText(segment);
     FontFace* face = nullptr;
     FontAttributes faceFor;  // what face was resolved for
