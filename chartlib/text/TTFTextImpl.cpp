@@ -14,6 +14,9 @@ namespace {
 constexpr size_t kReservedItems = 256;
 // A run's items keep their room for the next label's run.
 using ItemSpare = ThreadSpare<std::vector<GlyphItem>, kReservedItems>;
+// Most items a run takes room for before it has made them (12 MB): a label
+// of up to 128K characters is made in one allocation.
+constexpr size_t kMaxReservedItems = size_t{1} << 17;
 // Ink box extremes before any item.
 constexpr double kInkEmpty = 32000;
 // Thickest underline drawn, so a hostile "underline=" cannot stall drawing.
@@ -37,10 +40,12 @@ TTFTextImpl::TTFTextImpl(DrawArea* surface, FontState& state, TextView segment, 
                          bool tightLastLine)
     : surface_(surface), ownItems_(ItemSpare::take()), items_(&ownItems_), owner_(this), vertical_(vertical),
       tightLastLine_(tightLastLine) {
-    // Room for one item per character (mark-up inside the segment only
-    // leaves some over, trimmed below), so that the run grows at most once
-    // more; a long segment starts from a bounded share.
-    ownItems_.reserve(std::min(segment.size(), kReservedItems));
+    // Room for one item per character at once (mark-up inside the segment
+    // only leaves some over, trimmed below): a long label grown by doubling
+    // would copy its items again and again, and take fresh pages each time.
+    // Characters without a glyph make no item, so a huge segment starts
+    // from a bounded share and grows with what it really holds.
+    ownItems_.reserve(std::min(segment.size(), kMaxReservedItems));
     state.setText(segment);
     FontFace* face = nullptr;
     FontAttributes faceFor;  // what face was resolved for
