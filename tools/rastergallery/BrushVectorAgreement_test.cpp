@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "chartlib/chart/Axis.h"
 #include "chartlib/chart/XYChart.h"
 #include "chartlib/charttypes/SurfaceChart.h"
+#include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "tools/chartgallery/GalleryPage.h"
@@ -355,6 +358,115 @@ TEST(BrushVectorAgreement, TheSvgOfEachBrushCompositionPaintsWhereItsPngPaints)
         EXPECT_LE(a.disagreeing, a.sampled * kDisagreeingShare)
             << "first at " << a.firstX << "," << a.firstY << ": look at " << base << ".png beside " << base
             << ".svg.png";
+    }
+}
+
+// Writes the composition as PNG and SVG into the brush folder, renders the
+// SVG with rsvg-convert and reads both pictures; false (with a failure
+// added) when any step fails.
+bool drawnBothWays(const Composition& c, gallery::Rgba& raster, gallery::Rgba& rendered)
+{
+    const std::string base = std::string(PV_BRUSH_OUT) + "/" + c.name;
+    if (!gallery::runQuiet("mkdir -p '" + std::string(PV_BRUSH_OUT) + "'") || !c.write(base) ||
+        !gallery::readPng(base + ".png", raster)) {
+        ADD_FAILURE() << c.name << ": not written";
+        return false;
+    }
+    if (!gallery::runQuiet("rsvg-convert -w " + std::to_string(raster.width) + " -h " + std::to_string(raster.height) +
+                           " -b white -o '" + base + ".svg.png' '" + base + ".svg'") ||
+        !gallery::readPng(base + ".svg.png", rendered) || rendered.width != raster.width ||
+        rendered.height != raster.height) {
+        ADD_FAILURE() << "rsvg-convert cannot render " << base << ".svg";
+        return false;
+    }
+    return true;
+}
+
+uint8_t channel(const gallery::Rgba& image, int x, int y, int c)
+{
+    return image.bytes[(static_cast<std::size_t>(y) * image.width + x) * 4 + static_cast<std::size_t>(c)];
+}
+
+class Split : public pv::SplitLine {
+public:
+    Split(bool vertical, double at) : vertical_(vertical), at_(at) {}
+    bool isVertical() override { return vertical_; }
+    bool keepsOrder() override { return true; }
+    double splitPosition() override { return at_; }
+
+private:
+    bool vertical_;
+    double at_;
+};
+
+// A zone gives its colour before the split to the pixels up to floor(split)
+// and the other from the next on, flat or seen through the shear of a 3-D
+// face; the SVG splits where the pixels do. Each row across an x zone (each
+// column across a y zone) counts how much of it, inside the paint, holds the
+// red before the split: the rendered SVG's count, partly red edge pixels in
+// part, lies within half a pixel of the PNG's on every line, and within a
+// quarter on the mean (a split a pixel off is a pixel off on all of them).
+TEST(BrushVectorAgreement, AZoneSplitsWhereItsPixelsSplit)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    constexpr uint32_t kBefore = kRed, kBeyond = kNavy;
+    const struct {
+        const char* name;
+        bool vertical, face;
+        double at;
+    } cases[] = {
+        {"x zone", false, false, 97.6}, {"y zone", true, false, 51.3},
+        {"x zone on a 3-D face", false, true, 77.6}, {"y zone on a 3-D face", true, true, 52.4},
+        {"x zone on a 3-D face, split at a whole pixel", false, true, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Composition drawing = onSurface(std::string("zone_split_") + (c.vertical ? "y" : "x") +
+                                                  (c.face ? "_face_" : "_") + std::to_string(static_cast<int>(c.at)),
+                                              [c](pv::DrawAreaImpl& s) {
+                                                  const uint32_t zone =
+                                                      s.zoneColor(new Split(c.vertical, c.at), kBeyond, kBefore);
+                                                  if (c.face)
+                                                      s.surface(40, 100, 140, 100, 50, 80, kClear, zone);
+                                                  else
+                                                      s.rect(20, 20, 219, 99, kClear, zone);
+                                              });
+        gallery::Rgba raster, rendered;
+        if (!drawnBothWays(drawing, raster, rendered)) continue;
+        // Inside the paint: the PNG painted over the square reaching 3
+        // pixels around.
+        const auto inside = [&](int x, int y) {
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    if (channel(raster, x + dx, y + dy, 1) == 255) return false;
+            return true;
+        };
+        const auto redness = [](const gallery::Rgba& image, int x, int y) {
+            const double r = (channel(image, x, y, 0) - double(kBeyond >> 16)) / ((kBefore >> 16) - (kBeyond >> 16));
+            return std::clamp(r, 0.0, 1.0);
+        };
+        int lines = 0;
+        double worst = 0, sum = 0;
+        const int across = c.vertical ? kWidth : kHeight, along = c.vertical ? kHeight : kWidth;
+        for (int line = 4; line < across - 4; ++line) {
+            double png = 0, svg = 0;
+            int painted = 0;
+            for (int at = 4; at < along - 4; ++at) {
+                const int x = c.vertical ? line : at, y = c.vertical ? at : line;
+                if (!inside(x, y)) continue;
+                ++painted;
+                png += redness(raster, x, y);
+                svg += redness(rendered, x, y);
+            }
+            // Lines that the split crosses inside the paint.
+            if (png < 2 || png > painted - 2) continue;
+            ++lines;
+            sum += svg - png;
+            worst = std::max(worst, std::abs(svg - png));
+        }
+        EXPECT_GE(lines, 20);
+        EXPECT_LE(worst, 0.5);
+        EXPECT_LE(std::abs(sum / std::max(lines, 1)), 0.25);
     }
 }
 
