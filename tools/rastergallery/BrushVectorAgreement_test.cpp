@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/ColorScale.h"
 #include "chartlib/chart/XYChart.h"
 #include "chartlib/charttypes/SurfaceChart.h"
+#include "chartlib/draw/brush/TransformableGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
+#include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "tools/chartgallery/GalleryPage.h"
@@ -467,6 +470,154 @@ TEST(BrushVectorAgreement, AZoneSplitsWhereItsPixelsSplit)
         EXPECT_GE(lines, 20);
         EXPECT_LE(worst, 0.5);
         EXPECT_LE(std::abs(sum / std::max(lines, 1)), 0.25);
+    }
+}
+
+// A surface chart's colouring over a flat face: the value at pixel (x, y) is
+// x / 10 + 0.02, coloured by a colour scale of levels 0, 5, ..., 20 (a band
+// edge at value 5 falls between pixels 49 and 50, a fifth of a pixel from
+// pixel 50's corner and three tenths from pixel 49's centre).
+class FlatSurface : public pv::ColorBrush, public pv::TransformableGradient {
+public:
+    FlatSurface(bool continuous, const std::vector<uint32_t>& colours)
+        : scale_({0, 5, 10, 15, 20}, colours, continuous, 0xFFFFFFFFu, 0xFFFFFFFFu), continuous_(continuous)
+    {
+    }
+    uint32_t getColor(int x, int) override { return scale_.lookup(x * kA + kC); }
+    void levels(pv::LevelList& out) override
+    {
+        out = {static_cast<int>(scale_.levels().size()), scale_.levels().data()};
+    }
+    uint32_t colorOf(double value) override { return scale_.lookup(value); }
+    bool isContinuous() override { return continuous_; }
+    bool mapping(double& a, double& b, double& c, double& brightness) override
+    {
+        a = kA, b = 0, c = kC, brightness = 1024;
+        return std::exchange(changed_, false);
+    }
+
+private:
+    static constexpr double kA = 0.1, kC = 0.02;
+    pv::ColorScale scale_;
+    bool continuous_;
+    bool changed_ = true;
+};
+
+// A veil of light and shade, or a brightness, over a colour that lets the
+// canvas show changes the colour alone and keeps its transparency, as the
+// pixels do: on white, the rendered SVG's pixels lie within 4 levels of the
+// PNG's at points 6 pixels apart over the inside of the filled box (where a
+// veil over the canvas as well would take up to 128 levels off the white
+// seen through).
+TEST(BrushVectorAgreement, VeilsOverTranslucentColoursLightTheColourAlone)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    // Darkest at the left, neutral, brightest at the right.
+    static const int kProfile[] = {0, 384, 128, 1024, 255, 2560};
+    constexpr int kUnsetStart = static_cast<int>(0x80000001u);
+    using Make = std::function<uint32_t(pv::DrawAreaImpl&)>;
+    const auto gradient = [](pv::DrawAreaImpl& s) { return s.linearGradientColor(20, 0, 219, 0, 0x800000FFu, 0x20CC3333u); };
+    const auto pattern = [](pv::DrawAreaImpl& s) {
+        const uint32_t cells[] = {0xC0008080u, 0x40EE8800u, 0x40EE8800u, 0xC0008080u};
+        return s.patternColor(cells, 4, 2, 20, 20);
+    };
+    const struct {
+        const char* name;
+        Make colour;
+    } cases[] = {
+        {"linear lighting over a translucent gradient",
+         [&](pv::DrawAreaImpl& s) { return s.linearLightingColor(kProfile, 6, nullptr, 0, gradient(s), 20, 0, 219, 0); }},
+        {"lighting by an angle over a translucent pattern",
+         [&](pv::DrawAreaImpl& s) { return s.lightingColor(kProfile, 6, nullptr, 0, pattern(s), 30, 0.6, 20, 20); }},
+        {"surface-wide lighting over a translucent gradient",
+         [&](pv::DrawAreaImpl& s) { return s.lightingColor(kProfile, 6, nullptr, 0, gradient(s), 90, 1, kUnsetStart, 0); }},
+        {"radial lighting over a translucent pattern",
+         [&](pv::DrawAreaImpl& s) { return s.radialLightingColor(kProfile, 6, nullptr, 0, pattern(s), 120, 60, 100, 40); }},
+        {"metal over a translucent gradient", [&](pv::DrawAreaImpl& s) { return pv::metalColor(gradient(s), 0); }},
+        {"brightness 0.5 over blue at transparency 0x40", [](pv::DrawAreaImpl& s) { return s.adjustBrightness(0x400000FFu, 0.5); }},
+        {"brightness 0.5 over blue at transparency 0xc0", [](pv::DrawAreaImpl& s) { return s.adjustBrightness(0xC00000FFu, 0.5); }},
+        {"brightness 2 over red at transparency 0x40", [](pv::DrawAreaImpl& s) { return s.adjustBrightness(0x40CC3333u, 2); }},
+        {"brightness 0.5 over a translucent gradient", [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(gradient(s), 0.5); }},
+        {"linear lighting over a translucent surface colouring", [&](pv::DrawAreaImpl& s) {
+             const uint32_t colouring = s.transformedZColor(new FlatSurface(true, {0x80333399u, 0x20CC3333u}));
+             return s.linearLightingColor(kProfile, 6, nullptr, 0, colouring, 20, 0, 219, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string name = c.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        gallery::Rgba raster, rendered;
+        const Make make = c.colour;
+        if (!drawnBothWays(onSurface("veil_" + name, [make](pv::DrawAreaImpl& s) { s.rect(20, 20, 219, 99, kClear, make(s)); }),
+                           raster, rendered))
+            continue;
+        int worst = 0, worstX = 0, worstY = 0;
+        for (int y = 24; y < 96; y += 6)
+            for (int x = 24; x < 216; x += 6)
+                for (int k = 0; k < 3; ++k) {
+                    const int apart = std::abs(channel(raster, x, y, k) - channel(rendered, x, y, k));
+                    if (apart > worst) {
+                        worst = apart;
+                        worstX = x;
+                        worstY = y;
+                    }
+                }
+        EXPECT_LE(worst, 4) << "at " << worstX << "," << worstY;
+    }
+}
+
+// The colouring's bands (stepped) and blends (continuous), with brushes
+// among its colours and colours that let the canvas show: the rendered
+// SVG's pixels lie within 24 levels of the PNG's but for at most half a
+// column of the face (a band a pixel off takes a whole column of 80; a
+// brush's code blended as a colour, or a brush faded into its neighbours,
+// thousands).
+TEST(BrushVectorAgreement, SurfaceColouringsStepAndBlendWhereThePixelsDo)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    using Colours = std::function<std::vector<uint32_t>(pv::DrawArea&)>;
+    const auto gradient = [](pv::DrawArea& d) { return d.linearGradientColor(0, 20, 0, 99, kOrange, kTeal); };
+    const struct {
+        const char* name;
+        bool continuous;
+        Colours colours;
+    } cases[] = {
+        {"stepped", false, [](pv::DrawArea&) { return std::vector<uint32_t>{kNavy, kTeal, kGreen, kRed}; }},
+        {"continuous", true, [](pv::DrawArea&) { return std::vector<uint32_t>{kNavy, kGreen, kRed}; }},
+        {"stepped translucent", false,
+         [](pv::DrawArea&) { return std::vector<uint32_t>{0x80333399u, 0x40008080u, 0xA000AA00u, 0x20EE8800u}; }},
+        {"continuous translucent", true, [](pv::DrawArea&) { return std::vector<uint32_t>{0x80333399u, 0x20CC3333u}; }},
+        {"stepped gradient between", false,
+         [&](pv::DrawArea& d) { return std::vector<uint32_t>{kNavy, gradient(d), kGreen, kRed}; }},
+        {"continuous gradient first", true, [&](pv::DrawArea& d) { return std::vector<uint32_t>{gradient(d), kGreen, kRed}; }},
+        {"continuous gradient between", true,
+         [&](pv::DrawArea& d) { return std::vector<uint32_t>{kNavy, gradient(d), kRed}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string name = c.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        const bool continuous = c.continuous;
+        const Colours colours = c.colours;
+        gallery::Rgba raster, rendered;
+        if (!drawnBothWays(onSurface("colouring_" + name,
+                                     [continuous, colours](pv::DrawAreaImpl& s) {
+                                         const std::vector<uint32_t> list = colours(s);
+                                         s.rect(20, 20, 219, 99, kClear,
+                                                s.transformedZColor(new FlatSurface(continuous, list)));
+                                     }),
+                           raster, rendered))
+            continue;
+        int apart = 0;
+        for (int y = 20; y < 100; ++y)
+            for (int x = 20; x < 220; ++x) {
+                int worst = 0;
+                for (int k = 0; k < 3; ++k)
+                    worst = std::max(worst, std::abs(channel(raster, x, y, k) - channel(rendered, x, y, k)));
+                apart += worst > 24;
+            }
+        EXPECT_LE(apart, 40);
     }
 }
 
