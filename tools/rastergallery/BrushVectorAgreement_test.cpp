@@ -22,6 +22,7 @@
 #include "chartlib/draw/brush/TransformableGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/ColorBrush.h"
+#include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "tools/chartgallery/GalleryPage.h"
@@ -517,6 +518,11 @@ TEST(BrushVectorAgreement, VeilsOverTranslucentColoursLightTheColourAlone)
     constexpr int kUnsetStart = static_cast<int>(0x80000001u);
     using Make = std::function<uint32_t(pv::DrawAreaImpl&)>;
     const auto gradient = [](pv::DrawAreaImpl& s) { return s.linearGradientColor(20, 0, 219, 0, 0x800000FFu, 0x20CC3333u); };
+    // A palette entry is a code the brightness brush resolves where it paints.
+    const auto paletteEntry = [](pv::DrawAreaImpl& s, uint32_t colour) {
+        s.setPaletteColors(1, &colour, 4);
+        return pv::kPalette + 4;
+    };
     const auto pattern = [](pv::DrawAreaImpl& s) {
         const uint32_t cells[] = {0xC0008080u, 0x40EE8800u, 0x40EE8800u, 0xC0008080u};
         return s.patternColor(cells, 4, 2, 20, 20);
@@ -534,9 +540,12 @@ TEST(BrushVectorAgreement, VeilsOverTranslucentColoursLightTheColourAlone)
         {"radial lighting over a translucent pattern",
          [&](pv::DrawAreaImpl& s) { return s.radialLightingColor(kProfile, 6, nullptr, 0, pattern(s), 120, 60, 100, 40); }},
         {"metal over a translucent gradient", [&](pv::DrawAreaImpl& s) { return pv::metalColor(gradient(s), 0); }},
-        {"brightness 0.5 over blue at transparency 0x40", [](pv::DrawAreaImpl& s) { return s.adjustBrightness(0x400000FFu, 0.5); }},
-        {"brightness 0.5 over blue at transparency 0xc0", [](pv::DrawAreaImpl& s) { return s.adjustBrightness(0xC00000FFu, 0.5); }},
-        {"brightness 2 over red at transparency 0x40", [](pv::DrawAreaImpl& s) { return s.adjustBrightness(0x40CC3333u, 2); }},
+        {"brightness 0.5 over a palette entry of blue at transparency 0x40",
+         [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(paletteEntry(s, 0x400000FFu), 0.5); }},
+        {"brightness 0.5 over a palette entry of blue at transparency 0xc0",
+         [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(paletteEntry(s, 0xC00000FFu), 0.5); }},
+        {"brightness 2 over a palette entry of red at transparency 0x40",
+         [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(paletteEntry(s, 0x40CC3333u), 2); }},
         {"brightness 0.5 over a translucent gradient", [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(gradient(s), 0.5); }},
         {"linear lighting over a translucent surface colouring", [&](pv::DrawAreaImpl& s) {
              const uint32_t colouring = s.transformedZColor(new FlatSurface(true, {0x80333399u, 0x20CC3333u}));
