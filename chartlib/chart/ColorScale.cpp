@@ -26,6 +26,10 @@ uint32_t interpolateColor(const std::vector<uint32_t>& colors, double index)
     const double f = index - i;
     uint32_t a = colors[static_cast<std::size_t>(i)], b = colors[static_cast<std::size_t>(i) + 1];
     if (f == 0) return a;
+    // A code that is no colour (a brush, a palette entry, a metal colour) is
+    // resolved where it is painted and has no channels to blend: the nearer
+    // entry holds up to half-way.
+    if (isSpecialColorCode(a) || isSpecialColorCode(b)) return f < 0.5 ? a : b;
     if (a == kTransparent) a = (b & 0x00FFFFFFu) | 0xFF000000u;
     if (b == kTransparent) b = (a & 0x00FFFFFFu) | 0xFF000000u;
     uint32_t out = 0;

@@ -12,7 +12,9 @@ namespace pv {
 // The colour at a fractional index of a list: each byte (transparency,
 // red, green, blue) blended between the two neighbours, rounded; a stop
 // that is kTransparent takes the other stop's red, green and blue, so a
-// fade into transparency does not darken. Clamped to the list's ends.
+// fade into transparency does not darken. A code that is no colour (a
+// brush's, a palette entry's) is not blended: the nearer of the two holds.
+// Clamped to the list's ends.
 uint32_t interpolateColor(const std::vector<uint32_t>& colors, double index);
 
 class ColorScale {

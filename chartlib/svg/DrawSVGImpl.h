@@ -11,6 +11,7 @@
 //   3. writeSvgDocument(stream) (again as often as wanted);
 //   4. destroy().
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -124,10 +125,12 @@ public:
     bool paintCells(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform, int64_t mask);
     // Paints base, then layer over it (a veil, a brightness overlay) only
     // where base painted: where a part of base was left out, so is the
-    // layer, and a part dashed alone dashes the layer over it. A layer that
-    // only changes brightness gives its factor (x 1024): over a base that
-    // lets what lies under it show, the base is then painted through a
-    // filter of that brightness instead.
+    // layer, and a part dashed alone dashes the layer over it. Over a base
+    // that lets what lies under it show, the layer changes the base's colour
+    // alone: a layer that only changes brightness gives its factor (x 1024)
+    // and the base is painted through a filter of that brightness instead;
+    // any other lies over the base made opaque, seen through the base's
+    // opacity.
     static constexpr int kNoBrightness = -1;
     void paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t base, const char* transform,
                       const std::function<void(SvgXmlWriter&)>& layer, int brightness = kNoBrightness);
@@ -180,6 +183,9 @@ private:
     // A filter over the canvas that changes each colour's brightness as
     // the pixels do (k in 1/1024); its id.
     int64_t brightnessFilter(int k);
+    // A filter over the canvas that maps each colour through a colour
+    // matrix (4 rows of 5, row after row); its id.
+    int64_t colourMatrixFilter(const std::array<double, 20>& matrix);
     // Paints with a brush inside the brushes painting now.
     void paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform);
     void writeBody(std::string& out);

@@ -4,6 +4,7 @@
 // and keep the paint state of one painting: its dash, what is filled and
 // stroked, and the parts left out where the pixels follow no deeper.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,13 @@ namespace pv {
 namespace {
 
 void appendInt(std::string& out, long long n) { out.append(std::to_string(n)); }
+
+// Colour matrices (rows red, green, blue, opacity; the colours as they are,
+// not premultiplied): any colour at the least opacity made opaque, and the
+// opacity kept with the colour made white.
+using ColourMatrix = std::array<double, 20>;
+constexpr ColourMatrix kOpaque = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 255, 0};
+constexpr ColourMatrix kWhiteOfItsOpacity = {0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
 
 }  // namespace
 
@@ -235,18 +243,41 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
         out.content(painted.text());  // only the base's silhouette wanted
         return;
     }
-    if (brightness != kNoBrightness && translucentPaints_ != translucent) {
+    // The layer lies over the base: it is no colour of the base's own.
+    const uint64_t ownTranslucent = translucentPaints_;
+    if (translucentPaints_ != translucent) {
         // A veil darkens or lightens whatever lies under a colour that lets
-        // it show; the pixels change the colour alone. A filter does that.
+        // it show; the pixels change the colour alone and keep its
+        // transparency. A brightness does that through a filter.
+        if (brightness != kNoBrightness) {
+            out.startElement("g");
+            out.urlAttribute("filter", "b", brightnessFilter(brightness));
+            out.content(painted.text());
+            out.endElement();
+            return;
+        }
+        // A veil of light and shade varies over the paint: it lies over the
+        // base made opaque, and the two show through the base's own
+        // opacity, a mask of the base with each colour made white.
+        const int64_t mask = nextSvgId();
+        SvgXmlWriter opacity;
+        startCanvasMask(opacity, mask);
+        opacity.startElement("g");
+        opacity.urlAttribute("filter", "b", colourMatrixFilter(kWhiteOfItsOpacity));
+        opacity.content(painted.text());
+        addDefinition(opacity);
         out.startElement("g");
-        out.urlAttribute("filter", "b", brightnessFilter(brightness));
+        out.urlAttribute("mask", "b", mask);
+        out.startElement("g");
+        out.urlAttribute("filter", "b", colourMatrixFilter(kOpaque));
         out.content(painted.text());
         out.endElement();
+        layer(out);
+        out.endElement();
+        translucentPaints_ = ownTranslucent;
         return;
     }
     out.content(painted.text());
-    // The layer lies over the base: it is no colour of the base's own.
-    const uint64_t ownTranslucent = translucentPaints_;
     if (partsLeftOut_ == leftOut && partsDashed_ == dashed) {
         layer(out);
         translucentPaints_ = ownTranslucent;
@@ -280,6 +311,17 @@ int64_t DrawSVGImpl::brightnessFilter(int k)
     // k / 1024 up to 1024, drawn towards white by 1024 / k above it.
     const double scale = k <= 1024 ? std::max(k, 0) / 1024.0 : 1024.0 / k;
     const double offset = k <= 1024 ? 0 : 1 - scale;
+    ColourMatrix matrix{};
+    for (int row = 0; row < 3; ++row) {
+        matrix[static_cast<std::size_t>(row * 6)] = scale;
+        matrix[static_cast<std::size_t>(row * 5 + 4)] = offset;
+    }
+    matrix[18] = 1;
+    return colourMatrixFilter(matrix);
+}
+
+int64_t DrawSVGImpl::colourMatrixFilter(const ColourMatrix& matrix)
+{
     const int64_t n = nextSvgId();
     SvgXmlWriter w;
     w.startElement("filter", "b", n);
@@ -290,16 +332,12 @@ int64_t DrawSVGImpl::brightnessFilter(int k)
     w.startElement("feColorMatrix");
     w.attribute("type", "matrix");
     w.raw(" values='");
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            w.rawGeneral(row == column ? scale : 0, 6);
+    for (std::size_t i = 0; i < matrix.size(); ++i) {
+        if (i != 0)
             w.raw(" ");
-        }
-        w.raw("0 ");
-        w.rawGeneral(offset, 6);
-        w.raw(" ");
+        w.rawGeneral(matrix[i], 6);
     }
-    w.raw("0 0 0 1 0'");
+    w.raw("'");
     addDefinition(w);
     return n;
 }

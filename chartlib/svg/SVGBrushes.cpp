@@ -309,7 +309,9 @@ private:
     // kept.
     void writeSides(SvgXmlWriter& w, int64_t id, double x0, double y0, double width, double height) const
     {
-        const double b = split_;
+        // The pixels give the colour before the split up to the pixel at
+        // the floored split, that pixel included.
+        const double b = split_ + 1;
         const bool vertical = vertical_;
         for (const bool before : {true, false}) {
             w.startElement("clipPath", before == keep_ ? "ucp" : "lcp", id);
@@ -328,10 +330,17 @@ private:
         // The colour's coordinate of a canvas point, through m's inverse.
         const double det = m[0] * m[3] - m[1] * m[2];
         const double ia = m[3] / det, ic = -m[2] / det, ib = -m[1] / det, id = m[0] / det;
-        auto across = [&](double x, double y) {
-            const double u = x - m[4], v = y - m[5];
-            return vertical_ ? ib * u + id * v : ia * u + ic * v;
-        };
+        const double alongX = vertical_ ? ib : ia, alongY = vertical_ ? id : ic;
+        const double origin = -alongX * m[4] - alongY * m[5];
+        // A pixel (x, y) takes the colour before the split while the
+        // coordinate of its corner, floored, is at most the split: the cut
+        // runs where the coordinate of the point half a pixel up and left
+        // reaches split + 1. Where every pixel's coordinate is a whole number
+        // it runs half-way between split and split + 1 instead, on the edge
+        // between the pixels the rule parts.
+        const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-3; };
+        const double cut = split_ + (whole(alongX) && whole(alongY) && whole(origin) ? 0.5 : 1);
+        auto across = [&](double x, double y) { return alongX * (x - 0.5) + alongY * (y - 0.5) + origin; };
         const double corners[4][2] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
         SvgXmlWriter path;
         bool first = true;
@@ -345,7 +354,7 @@ private:
         for (int i = 0; i < 4; ++i) {
             const double* p = corners[i];
             const double* q = corners[(i + 1) % 4];
-            const double sp = across(p[0], p[1]) - split_, sq = across(q[0], q[1]) - split_;
+            const double sp = across(p[0], p[1]) - cut, sq = across(q[0], q[1]) - cut;
             const bool pIn = before ? sp <= 0 : sp > 0, qIn = before ? sq <= 0 : sq > 0;
             if (pIn)
                 point(p[0], p[1]);

@@ -60,6 +60,34 @@ void addLevelStops(std::vector<SvgStop>& stops, double g, uint32_t colour, bool 
     stops.push_back({at + 0.001, colour});
 }
 
+// Between two levels of a continuous scale whose colours differ, one of them
+// a code that is no colour (a brush ...): the pixels hold the code up to
+// where the scale's colour turns, half-way to the next colour of its list,
+// and blend no further into it. The step is found on the scale itself
+// (colourOf, by value) and added at its positions.
+void addCodeStep(std::vector<SvgStop>& stops, double from, double to, const std::function<uint32_t(double)>& colourOf,
+                 const std::function<double(double)>& position)
+{
+    const uint32_t first = colourOf(from), last = colourOf(to);
+    if (first == last || !(isSpecialColorCode(first) || isSpecialColorCode(last)))
+        return;
+    // Where the first colour ends when it is the code, else where the last
+    // begins: below, the values before the step; above, those after it.
+    const bool holdsFirst = isSpecialColorCode(first);
+    double below = from, above = to;
+    for (int i = 0; i < 64; ++i) {
+        const double middle = below + (above - below) / 2;
+        if (!(middle > below && middle < above))
+            break;
+        if (holdsFirst ? colourOf(middle) == first : colourOf(middle) != last)
+            below = middle;
+        else
+            above = middle;
+    }
+    stops.push_back({position(below), colourOf(below)});
+    stops.push_back({position(above), colourOf(above)});
+}
+
 // A colour scale's gradient and the bands of the brushes among its colours.
 class ColourScaleBrush : public SVGBrush {
 public:
@@ -180,9 +208,14 @@ protected:
         const double s = e > 0 ? 1 : e < 0 ? -1 : 0;
         out = {{0, scale_->colorOf(scale_->valueAt(first_ - s))}};
         const bool continuous = scale_->isContinuous();
-        for (int i = 0; i < levels_.count; ++i)
+        const auto colourOf = [this](double value) { return scale_->colorOf(value); };
+        const auto position = [this, e](double value) { return 1 + (scale_->coordinateOf(value) - first_) * e; };
+        for (int i = 0; i < levels_.count; ++i) {
+            if (continuous && i > 0)
+                addCodeStep(out, levels_.values[i - 1], levels_.values[i], colourOf, position);
             addLevelStops(out, (scale_->coordinateOf(levels_.values[i]) - first_) * e,
                           scale_->colorOf(levels_.values[i]), continuous, i == levels_.count - 1);
+        }
         out.push_back({256, scale_->colorOf(scale_->valueAt(last_ + s))});
         return true;
     }
@@ -263,9 +296,14 @@ protected:
         const double e = 254 / (last - first);
         out = {{0, scale_->colorOf(first - std::fabs(first) * 0.01)}};
         const bool continuous = scale_->isContinuous();
-        for (int i = 0; i < levels.count; ++i)
+        const auto colourOf = [this](double value) { return scale_->colorOf(value); };
+        const auto position = [first, e](double value) { return 1 + (value - first) * e; };
+        for (int i = 0; i < levels.count; ++i) {
+            if (continuous && i > 0)
+                addCodeStep(out, levels.values[i - 1], levels.values[i], colourOf, position);
             addLevelStops(out, (levels.values[i] - first) * e, scale_->colorOf(levels.values[i]), continuous,
                           i == levels.count - 1);
+        }
         out.push_back({256, scale_->colorOf(last + std::fabs(last) * 0.01)});
         return true;
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -15,9 +16,14 @@
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/ColorScale.h"
 #include "chartlib/chart/XYChart.h"
 #include "chartlib/charttypes/PyramidChart.h"
 #include "chartlib/charttypes/SurfaceChart.h"
+#include "chartlib/draw/brush/TransformableGradient.h"
+#include "chartlib/draw/raster/SplitLine.h"
+#include "chartlib/draw/surface/ColorBrush.h"
+#include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "tools/chartgallery/GalleryPage.h"
@@ -424,6 +430,271 @@ TEST(BrushVectorAgreement, TheSvgOfEachBrushCompositionPaintsWhereItsPngPaints)
         EXPECT_LE(a.disagreeing, a.sampled * c.share)
             << "first at " << a.firstX << "," << a.firstY << ": look at " << base << ".png beside " << base
             << ".svg.png";
+    }
+}
+
+// Writes the composition as PNG and SVG into the brush folder, renders the
+// SVG with rsvg-convert and reads both pictures; false (with a failure
+// added) when any step fails.
+bool drawnBothWays(const Composition& c, gallery::Rgba& raster, gallery::Rgba& rendered)
+{
+    const std::string base = std::string(PV_BRUSH_OUT) + "/" + c.name;
+    if (!gallery::runQuiet("mkdir -p '" + std::string(PV_BRUSH_OUT) + "'") || !c.write(base) ||
+        !gallery::readPng(base + ".png", raster)) {
+        ADD_FAILURE() << c.name << ": not written";
+        return false;
+    }
+    if (!gallery::runQuiet("rsvg-convert -w " + std::to_string(raster.width) + " -h " + std::to_string(raster.height) +
+                           " -b white -o '" + base + ".svg.png' '" + base + ".svg'") ||
+        !gallery::readPng(base + ".svg.png", rendered) || rendered.width != raster.width ||
+        rendered.height != raster.height) {
+        ADD_FAILURE() << "rsvg-convert cannot render " << base << ".svg";
+        return false;
+    }
+    return true;
+}
+
+uint8_t channel(const gallery::Rgba& image, int x, int y, int c)
+{
+    return image.bytes[(static_cast<std::size_t>(y) * image.width + x) * 4 + static_cast<std::size_t>(c)];
+}
+
+class Split : public pv::SplitLine {
+public:
+    Split(bool vertical, double at) : vertical_(vertical), at_(at) {}
+    bool isVertical() override { return vertical_; }
+    bool keepsOrder() override { return true; }
+    double splitPosition() override { return at_; }
+
+private:
+    bool vertical_;
+    double at_;
+};
+
+// A zone gives its colour before the split to the pixels up to floor(split)
+// and the other from the next on, flat or seen through the shear of a 3-D
+// face; the SVG splits where the pixels do. Each row across an x zone (each
+// column across a y zone) counts how much of it, inside the paint, holds the
+// red before the split: the rendered SVG's count, partly red edge pixels in
+// part, lies within half a pixel of the PNG's on every line, and within a
+// quarter on the mean (a split a pixel off is a pixel off on all of them).
+TEST(BrushVectorAgreement, AZoneSplitsWhereItsPixelsSplit)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    constexpr uint32_t kBefore = kRed, kBeyond = kNavy;
+    const struct {
+        const char* name;
+        bool vertical, face;
+        double at;
+    } cases[] = {
+        {"x zone", false, false, 97.6}, {"y zone", true, false, 51.3},
+        {"x zone on a 3-D face", false, true, 77.6}, {"y zone on a 3-D face", true, true, 52.4},
+        {"x zone on a 3-D face, split at a whole pixel", false, true, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Composition drawing = onSurface(std::string("zone_split_") + (c.vertical ? "y" : "x") +
+                                                  (c.face ? "_face_" : "_") + std::to_string(static_cast<int>(c.at)),
+                                              [c](pv::DrawAreaImpl& s) {
+                                                  const uint32_t zone =
+                                                      s.zoneColor(new Split(c.vertical, c.at), kBeyond, kBefore);
+                                                  if (c.face)
+                                                      s.surface(40, 100, 140, 100, 50, 80, kClear, zone);
+                                                  else
+                                                      s.rect(20, 20, 219, 99, kClear, zone);
+                                              });
+        gallery::Rgba raster, rendered;
+        if (!drawnBothWays(drawing, raster, rendered)) continue;
+        // Inside the paint: the PNG painted over the square reaching 3
+        // pixels around.
+        const auto inside = [&](int x, int y) {
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    if (channel(raster, x + dx, y + dy, 1) == 255) return false;
+            return true;
+        };
+        const auto redness = [](const gallery::Rgba& image, int x, int y) {
+            const double r = (channel(image, x, y, 0) - double(kBeyond >> 16)) / ((kBefore >> 16) - (kBeyond >> 16));
+            return std::clamp(r, 0.0, 1.0);
+        };
+        int lines = 0;
+        double worst = 0, sum = 0;
+        const int across = c.vertical ? kWidth : kHeight, along = c.vertical ? kHeight : kWidth;
+        for (int line = 4; line < across - 4; ++line) {
+            double png = 0, svg = 0;
+            int painted = 0;
+            for (int at = 4; at < along - 4; ++at) {
+                const int x = c.vertical ? line : at, y = c.vertical ? at : line;
+                if (!inside(x, y)) continue;
+                ++painted;
+                png += redness(raster, x, y);
+                svg += redness(rendered, x, y);
+            }
+            // Lines that the split crosses inside the paint.
+            if (png < 2 || png > painted - 2) continue;
+            ++lines;
+            sum += svg - png;
+            worst = std::max(worst, std::abs(svg - png));
+        }
+        EXPECT_GE(lines, 20);
+        EXPECT_LE(worst, 0.5);
+        EXPECT_LE(std::abs(sum / std::max(lines, 1)), 0.25);
+    }
+}
+
+// A surface chart's colouring over a flat face: the value at pixel (x, y) is
+// x / 10 + 0.02, coloured by a colour scale of levels 0, 5, ..., 20 (a band
+// edge at value 5 falls between pixels 49 and 50, a fifth of a pixel from
+// pixel 50's corner and three tenths from pixel 49's centre).
+class FlatSurface : public pv::ColorBrush, public pv::TransformableGradient {
+public:
+    FlatSurface(bool continuous, const std::vector<uint32_t>& colours)
+        : scale_({0, 5, 10, 15, 20}, colours, continuous, 0xFFFFFFFFu, 0xFFFFFFFFu), continuous_(continuous)
+    {
+    }
+    uint32_t getColor(int x, int) override { return scale_.lookup(x * kA + kC); }
+    void levels(pv::LevelList& out) override
+    {
+        out = {static_cast<int>(scale_.levels().size()), scale_.levels().data()};
+    }
+    uint32_t colorOf(double value) override { return scale_.lookup(value); }
+    bool isContinuous() override { return continuous_; }
+    bool mapping(double& a, double& b, double& c, double& brightness) override
+    {
+        a = kA, b = 0, c = kC, brightness = 1024;
+        return std::exchange(changed_, false);
+    }
+
+private:
+    static constexpr double kA = 0.1, kC = 0.02;
+    pv::ColorScale scale_;
+    bool continuous_;
+    bool changed_ = true;
+};
+
+// A veil of light and shade, or a brightness, over a colour that lets the
+// canvas show changes the colour alone and keeps its transparency, as the
+// pixels do: on white, the rendered SVG's pixels lie within 4 levels of the
+// PNG's at points 6 pixels apart over the inside of the filled box (where a
+// veil over the canvas as well would take up to 128 levels off the white
+// seen through).
+TEST(BrushVectorAgreement, VeilsOverTranslucentColoursLightTheColourAlone)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    // Darkest at the left, neutral, brightest at the right.
+    static const int kProfile[] = {0, 384, 128, 1024, 255, 2560};
+    constexpr int kUnsetStart = static_cast<int>(0x80000001u);
+    using Make = std::function<uint32_t(pv::DrawAreaImpl&)>;
+    const auto gradient = [](pv::DrawAreaImpl& s) { return s.linearGradientColor(20, 0, 219, 0, 0x800000FFu, 0x20CC3333u); };
+    // A palette entry is a code the brightness brush resolves where it paints.
+    const auto paletteEntry = [](pv::DrawAreaImpl& s, uint32_t colour) {
+        s.setPaletteColors(1, &colour, 4);
+        return pv::kPalette + 4;
+    };
+    const auto pattern = [](pv::DrawAreaImpl& s) {
+        const uint32_t cells[] = {0xC0008080u, 0x40EE8800u, 0x40EE8800u, 0xC0008080u};
+        return s.patternColor(cells, 4, 2, 20, 20);
+    };
+    const struct {
+        const char* name;
+        Make colour;
+    } cases[] = {
+        {"linear lighting over a translucent gradient",
+         [&](pv::DrawAreaImpl& s) { return s.linearLightingColor(kProfile, 6, nullptr, 0, gradient(s), 20, 0, 219, 0); }},
+        {"lighting by an angle over a translucent pattern",
+         [&](pv::DrawAreaImpl& s) { return s.lightingColor(kProfile, 6, nullptr, 0, pattern(s), 30, 0.6, 20, 20); }},
+        {"surface-wide lighting over a translucent gradient",
+         [&](pv::DrawAreaImpl& s) { return s.lightingColor(kProfile, 6, nullptr, 0, gradient(s), 90, 1, kUnsetStart, 0); }},
+        {"radial lighting over a translucent pattern",
+         [&](pv::DrawAreaImpl& s) { return s.radialLightingColor(kProfile, 6, nullptr, 0, pattern(s), 120, 60, 100, 40); }},
+        {"metal over a translucent gradient", [&](pv::DrawAreaImpl& s) { return pv::metalColor(gradient(s), 0); }},
+        {"brightness 0.5 over a palette entry of blue at transparency 0x40",
+         [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(paletteEntry(s, 0x400000FFu), 0.5); }},
+        {"brightness 0.5 over a palette entry of blue at transparency 0xc0",
+         [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(paletteEntry(s, 0xC00000FFu), 0.5); }},
+        {"brightness 2 over a palette entry of red at transparency 0x40",
+         [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(paletteEntry(s, 0x40CC3333u), 2); }},
+        {"brightness 0.5 over a translucent gradient", [&](pv::DrawAreaImpl& s) { return s.adjustBrightness(gradient(s), 0.5); }},
+        {"linear lighting over a translucent surface colouring", [&](pv::DrawAreaImpl& s) {
+             const uint32_t colouring = s.transformedZColor(new FlatSurface(true, {0x80333399u, 0x20CC3333u}));
+             return s.linearLightingColor(kProfile, 6, nullptr, 0, colouring, 20, 0, 219, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string name = c.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        gallery::Rgba raster, rendered;
+        const Make make = c.colour;
+        if (!drawnBothWays(onSurface("veil_" + name, [make](pv::DrawAreaImpl& s) { s.rect(20, 20, 219, 99, kClear, make(s)); }),
+                           raster, rendered))
+            continue;
+        int worst = 0, worstX = 0, worstY = 0;
+        for (int y = 24; y < 96; y += 6)
+            for (int x = 24; x < 216; x += 6)
+                for (int k = 0; k < 3; ++k) {
+                    const int apart = std::abs(channel(raster, x, y, k) - channel(rendered, x, y, k));
+                    if (apart > worst) {
+                        worst = apart;
+                        worstX = x;
+                        worstY = y;
+                    }
+                }
+        EXPECT_LE(worst, 4) << "at " << worstX << "," << worstY;
+    }
+}
+
+// The colouring's bands (stepped) and blends (continuous), with brushes
+// among its colours and colours that let the canvas show: the rendered
+// SVG's pixels lie within 24 levels of the PNG's but for at most half a
+// column of the face (a band a pixel off takes a whole column of 80; a
+// brush's code blended as a colour, or a brush faded into its neighbours,
+// thousands).
+TEST(BrushVectorAgreement, SurfaceColouringsStepAndBlendWhereThePixelsDo)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    using Colours = std::function<std::vector<uint32_t>(pv::DrawArea&)>;
+    const auto gradient = [](pv::DrawArea& d) { return d.linearGradientColor(0, 20, 0, 99, kOrange, kTeal); };
+    const struct {
+        const char* name;
+        bool continuous;
+        Colours colours;
+    } cases[] = {
+        {"stepped", false, [](pv::DrawArea&) { return std::vector<uint32_t>{kNavy, kTeal, kGreen, kRed}; }},
+        {"continuous", true, [](pv::DrawArea&) { return std::vector<uint32_t>{kNavy, kGreen, kRed}; }},
+        {"stepped translucent", false,
+         [](pv::DrawArea&) { return std::vector<uint32_t>{0x80333399u, 0x40008080u, 0xA000AA00u, 0x20EE8800u}; }},
+        {"continuous translucent", true, [](pv::DrawArea&) { return std::vector<uint32_t>{0x80333399u, 0x20CC3333u}; }},
+        {"stepped gradient between", false,
+         [&](pv::DrawArea& d) { return std::vector<uint32_t>{kNavy, gradient(d), kGreen, kRed}; }},
+        {"continuous gradient first", true, [&](pv::DrawArea& d) { return std::vector<uint32_t>{gradient(d), kGreen, kRed}; }},
+        {"continuous gradient between", true,
+         [&](pv::DrawArea& d) { return std::vector<uint32_t>{kNavy, gradient(d), kRed}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string name = c.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        const bool continuous = c.continuous;
+        const Colours colours = c.colours;
+        gallery::Rgba raster, rendered;
+        if (!drawnBothWays(onSurface("colouring_" + name,
+                                     [continuous, colours](pv::DrawAreaImpl& s) {
+                                         const std::vector<uint32_t> list = colours(s);
+                                         s.rect(20, 20, 219, 99, kClear,
+                                                s.transformedZColor(new FlatSurface(continuous, list)));
+                                     }),
+                           raster, rendered))
+            continue;
+        int apart = 0;
+        for (int y = 20; y < 100; ++y)
+            for (int x = 20; x < 220; ++x) {
+                int worst = 0;
+                for (int k = 0; k < 3; ++k)
+                    worst = std::max(worst, std::abs(channel(raster, x, y, k) - channel(rendered, x, y, k)));
+                apart += worst > 24;
+            }
+        EXPECT_LE(apart, 40);
     }
 }
 

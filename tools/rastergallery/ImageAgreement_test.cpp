@@ -49,6 +49,33 @@ TEST(ImageAgreement, RenderingsAreMeasuredByTheirDifferenceOverThePageAndItsWors
     EXPECT_FALSE(gallery::compareRenderings(white, narrower).comparable);
 }
 
+// Both pictures are seen on white: a pixel's colour counts by its alpha and
+// the white under it by the rest. Black at alpha 0 is white, at alpha 153
+// (three fifths) a grey of 102 levels.
+TEST(ImageAgreement, PicturesAreSeenOnWhite)
+{
+    const auto filled = [](uint8_t grey, uint8_t alpha) {
+        gallery::Rgba image{kW, kH, std::vector<uint8_t>(kW * kH * 4, alpha)};
+        for (std::size_t i = 0; i < image.bytes.size(); i += 4)
+            for (int c = 0; c < 3; ++c) image.bytes[i + c] = grey;
+        return image;
+    };
+    const struct {
+        const char* name;
+        gallery::Rgba raster, rendered;
+        double blurred;
+    } cases[] = {
+        {"clear against white", filled(0, 0), filled(255, 255), 0},
+        {"black at three fifths against grey 102", filled(0, 153), filled(102, 255), 0},
+        {"black at three fifths against white", filled(0, 153), filled(255, 255), 0.6},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(gallery::compareRenderings(c.raster, c.rendered).blurred, c.blurred, 1e-9) << c.name;
+        const gallery::Coverage a = gallery::compareCoverage(c.raster, c.rendered, {0, 0, kW, kH});
+        EXPECT_EQ(a.disagreeing > 0, c.blurred > 0) << c.name;
+    }
+}
+
 // Point by point on 40 x 40 pictures, sampled every second pixel from 3 to
 // 35 (17 x 17 points): the raster's black box [10, 30) holds the 8 x 8
 // points whose squares lie inside it, 145 points' squares lie wholly outside
@@ -74,6 +101,10 @@ TEST(ImageAgreement, CoverageCountsThePointsWherePaintIsMissingExtraOrOtherwiseC
         {"alike", box, box, whole, 209, 64, 0, -1, -1},
         {"a pixel apart", box, square(11, 31, 0), whole, 209, 64, 0, -1, -1},
         {"near in colour", box, square(10, 30, 40), whole, 209, 64, 0, -1, -1},
+        // A square's mean is its sum over all its 25 pixels: greys 47 levels
+        // apart agree, 49 apart do not.
+        {"greys 47 apart", square(0, kSide, 100), square(0, kSide, 147), whole, 289, 289, 0, -1, -1},
+        {"greys 49 apart", square(0, kSide, 100), square(0, kSide, 149), whole, 289, 289, 289, 3, 3},
         {"missing", box, white, whole, 209, 64, 64, 13, 13},
         {"otherwise coloured", box, square(10, 30, 128), whole, 209, 64, 64, 13, 13},
         {"extra", white, box, whole, 289, 0, 100, 11, 11},

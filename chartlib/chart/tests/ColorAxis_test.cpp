@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/chart/ColorAxisImpl.h"
+#include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/text/FontDriverAccess.h"
 #include "chartlib/text/testsupport/FakeFontFace.h"
@@ -85,6 +86,39 @@ TEST_F(ColorAxisTest, FadeIntoTransparencyKeepsTheColour)
     const uint32_t middle = axis.getColor(50);
     EXPECT_EQ(middle & 0xFFFFFF, 0xFF0000u);
     EXPECT_NEAR(static_cast<int>(middle >> 24), 0x80, 2);
+}
+
+// A brush's code (or a palette entry) among the colours is not blended
+// byte by byte into a colour of its own: the nearer entry holds up to
+// half-way between the two, and plain colours beside them still blend.
+TEST_F(ColorAxisTest, ContinuousScaleHoldsACodeUpToHalfWayToItsNeighbours)
+{
+    constexpr uint32_t kBrush = kDynamicColor + 3;
+    const struct {
+        std::vector<uint32_t> colours;
+        double index;
+        uint32_t colour;
+    } cases[] = {
+        {{kBrush, kFirst}, 0.49, kBrush},
+        {{kBrush, kFirst}, 0.5, kFirst},
+        {{kFirst, kBrush}, 0.25, kFirst},
+        {{kFirst, kBrush}, 0.75, kBrush},
+        {{kLineColor, kBrush}, 0.3, kLineColor},
+        {{kLineColor, kBrush}, 0.7, kBrush},
+        {{kTransparent, kBrush}, 0.7, kBrush},
+        {{kBrush, kFirst, kSecond}, 1.5, 0x800080u},
+    };
+    for (const auto& c : cases) EXPECT_EQ(interpolateColor(c.colours, c.index), c.colour) << c.index;
+
+    // Levels 0 to 30, from the brush to kThird: the brush up to z = 15.
+    ColorAxisImpl axis(nullptr, &area, nullptr);
+    axis.setSide(6);
+    axis.setLength(300);
+    axis.setLinearScale(0, 30, 10);
+    axis.setColorGradient(true, {kBrush, kThird});
+    axis.autoScale(0, 30);
+    for (const double z : {0.0, 5.0, 14.9}) EXPECT_EQ(axis.getColor(z), kBrush) << z;
+    for (const double z : {15.1, 20.0, 29.9}) EXPECT_EQ(axis.getColor(z), kThird) << z;
 }
 
 TEST_F(ColorAxisTest, LevelLimitAndCompactAxis)

@@ -262,15 +262,17 @@ TEST(SvgTransforms, SingularMatrixIsEmpty)
 
 using test::Split;
 
-TEST(SvgZones, VerticalBoundaryClipsAtTheFlooredCoordinate)
+// The pixels give the colour before the split to the row at the floored
+// split as well: the cut lies below it.
+TEST(SvgZones, VerticalBoundaryClipsBelowTheRowOfTheFlooredCoordinate)
 {
     Servers f;
     Split split(true, true, 120.7);
     f.svg->zoneColor(kCode, &split, kRed, kBlue);
     EXPECT_EQ(f.paintSquare(kCode), kSquare + "<g clip-path='url(#ucp1)'><use xlink:href='#b2' fill='#0000ff'/></g>"
                                               "<g clip-path='url(#lcp1)'><use xlink:href='#b2' fill='#ff0000'/></g>");
-    EXPECT_EQ(f.defs(), "<clipPath id='ucp1'><rect x='0' y='0' width='400' height='120'/></clipPath>"
-                        "<clipPath id='lcp1'><rect x='0' y='120' width='400' height='300'/></clipPath>");
+    EXPECT_EQ(f.defs(), "<clipPath id='ucp1'><rect x='0' y='0' width='400' height='121'/></clipPath>"
+                        "<clipPath id='lcp1'><rect x='0' y='121' width='400' height='300'/></clipPath>");
 }
 
 TEST(SvgZones, SplitIsReadWhenFirstPaintedNotWhenMade)
@@ -283,8 +285,8 @@ TEST(SvgZones, SplitIsReadWhenFirstPaintedNotWhenMade)
     f.paintSquare(kCode);
     split.at = 999;  // read once
     f.paintSquare(kCode);
-    EXPECT_EQ(f.defs(), "<clipPath id='ucp1'><rect x='0' y='0' width='55' height='300'/></clipPath>"
-                        "<clipPath id='lcp1'><rect x='55' y='0' width='400' height='300'/></clipPath>");
+    EXPECT_EQ(f.defs(), "<clipPath id='ucp1'><rect x='0' y='0' width='56' height='300'/></clipPath>"
+                        "<clipPath id='lcp1'><rect x='56' y='0' width='400' height='300'/></clipPath>");
 }
 
 TEST(SvgZones, ZonesOfZonesNestTheirClips)
@@ -303,9 +305,9 @@ TEST(SvgZones, ZonesOfZonesNestTheirClips)
                              "#ff0000", "#0000ff", "#00ff00", "#ffff00"})
         EXPECT_NE(body.find(part), std::string::npos) << part << " in " << body;
     const std::string defs = f.defs();
-    EXPECT_NE(defs.find("<clipPath id='ucp3'><rect x='0' y='0' width='400' height='150'/>"), std::string::npos)
+    EXPECT_NE(defs.find("<clipPath id='ucp3'><rect x='0' y='0' width='400' height='151'/>"), std::string::npos)
         << defs;
-    EXPECT_NE(defs.find("<clipPath id='ucp1'><rect x='0' y='0' width='200' height='300'/>"), std::string::npos)
+    EXPECT_NE(defs.find("<clipPath id='ucp1'><rect x='0' y='0' width='201' height='300'/>"), std::string::npos)
         << defs;
 }
 
