@@ -301,16 +301,6 @@ void TriangulationImpl::estimateGradients()
     // is a small error of slope, decide it. Whatever the weights, a plane
     // gets its own slope.
     std::vector<char> alike(vertices_.size(), 0);
-    for (size_t i = 0; i < vertices_.size(); ++i) {
-        const Vertex& vi = vertices_[i];
-        if (!vi.ringEdge) continue;
-        double shortest = HUGE_VAL, longest = 0;
-        forEachNeighbour(vi, edges_.size(), [&](const Vertex&, double dx, double dy) {
-            shortest = std::min(shortest, dx * dx + dy * dy);
-            longest = std::max(longest, dx * dx + dy * dy);
-        });
-        alike[i] = longest > kEdgeRatio * kEdgeRatio * shortest;
-    }
     auto weight = [&](size_t i, double dx, double dy) {
         if (alike[i]) return 1.0;
         double q = dx * dx + dy * dy;
@@ -318,17 +308,24 @@ void TriangulationImpl::estimateGradients()
     };
     // Start from the plane through the neighbours (least squares on the
     // differences of z): exact for a plane, so the sweeps below only bend
-    // it where the data bend. A vertex whose slope stays unknown keeps what
-    // it has.
+    // it where the data bend. Both weightings are fitted in the one walk
+    // that finds the edge lengths. A vertex whose slope stays unknown keeps
+    // what it has.
     for (size_t i = 0; i < vertices_.size(); ++i) {
         Vertex& vi = vertices_[i];
         if (!vi.ringEdge) continue;
-        SlopeFit fit;
+        SlopeFit curved, even;
+        double shortest = HUGE_VAL, longest = 0;
         forEachNeighbour(vi, edges_.size(), [&](const Vertex& vj, double dx, double dy) {
-            fit.add(dx, dy, vj.z - vi.z, weight(i, dx, dy));
+            double q = dx * dx + dy * dy;
+            shortest = std::min(shortest, q);
+            longest = std::max(longest, q);
+            curved.add(dx, dy, vj.z - vi.z, 1 / (q * std::sqrt(q)));
+            even.add(dx, dy, vj.z - vi.z, 1);
         });
+        alike[i] = longest > kEdgeRatio * kEdgeRatio * shortest;
         double gx, gy;
-        if (!fit.solve(gx, gy)) continue;
+        if (!(alike[i] ? even : curved).solve(gx, gy)) continue;
         vi.gx = gx;
         vi.gy = gy;
     }
