@@ -96,11 +96,13 @@ TriangulationImpl::TriangulationImpl(int count, const int32_t* x, const int32_t*
     for (size_t i = 0; i < vertices_.size();) {
         size_t j = i + 1;
         while (j < vertices_.size() && vertices_[j].x == vertices_[i].x && vertices_[j].y == vertices_[i].y) ++j;
-        // Each z divided before adding: a sum of large z would overflow.
-        double mean = 0;
-        for (size_t k = i; k < j; ++k) mean += vertices_[k].z / static_cast<double>(j - i);
         vertices_[kept] = vertices_[i];
-        vertices_[kept].z = mean;
+        if (j - i > 1) {
+            // Each z divided before adding: a sum of large z would overflow.
+            double mean = 0;
+            for (size_t k = i; k < j; ++k) mean += vertices_[k].z / static_cast<double>(j - i);
+            vertices_[kept].z = mean;
+        }
         ++kept;
         i = j;
     }
