@@ -17,6 +17,13 @@ using Edge = TriangulationEdge;
 // many sweeps over the vertices.
 constexpr int kGradientSweeps = 3;
 
+// Positions come rounded to whole units while z belongs to the unrounded
+// point, so the difference of z over an edge d long holds an error of up to
+// 0.7 / d of the slope, which the cubic carries across edges L long as
+// 0.7 L / (8 d) units of position. Where a vertex's longest edge is at most
+// this many times its shortest, that stays below 1.4 units.
+constexpr double kEdgeRatio = 16;
+
 // Walks the ring of edges around a vertex that has one, calling back with
 // each neighbour and its offset from the vertex.
 template <typename Visit>
@@ -35,13 +42,13 @@ void forEachNeighbour(const Vertex& vi, size_t edgeCount, Visit visit)
 // values added for the neighbours at offsets (dx, dy).
 struct SlopeFit {
     double a11 = 0, a12 = 0, a22 = 0, b1 = 0, b2 = 0;
-    void add(double dx, double dy, double value)
+    void add(double dx, double dy, double value, double weight)
     {
-        a11 += dx * dx;
-        a12 += dx * dy;
-        a22 += dy * dy;
-        b1 += dx * value;
-        b2 += dy * value;
+        a11 += dx * dx * weight;
+        a12 += dx * dy * weight;
+        a22 += dy * dy * weight;
+        b1 += dx * value * weight;
+        b2 += dy * value * weight;
     }
     // False when the neighbours all lie on one line through the vertex,
     // which leaves the slope across that line unknown.
@@ -89,11 +96,13 @@ TriangulationImpl::TriangulationImpl(int count, const int32_t* x, const int32_t*
     for (size_t i = 0; i < vertices_.size();) {
         size_t j = i + 1;
         while (j < vertices_.size() && vertices_[j].x == vertices_[i].x && vertices_[j].y == vertices_[i].y) ++j;
-        // Each z divided before adding: a sum of large z would overflow.
-        double mean = 0;
-        for (size_t k = i; k < j; ++k) mean += vertices_[k].z / static_cast<double>(j - i);
         vertices_[kept] = vertices_[i];
-        vertices_[kept].z = mean;
+        if (j - i > 1) {
+            // Each z divided before adding: a sum of large z would overflow.
+            double mean = 0;
+            for (size_t k = i; k < j; ++k) mean += vertices_[k].z / static_cast<double>(j - i);
+            vertices_[kept].z = mean;
+        }
         ++kept;
         i = j;
     }
@@ -285,34 +294,52 @@ void TriangulationImpl::forEachTriangle(const TriangleVisitor& visit) const
     }
 }
 
-// Every neighbour's term counts alike, so a neighbour at offset d has a say
-// in the slope that grows with |d|². Callers round positions while z
-// belongs to the unrounded point: between close neighbours the rounding is a
-// large error of slope, across far ones a small one, and the far ones
-// decide. Whatever the weights, a plane gets its own slope.
 void TriangulationImpl::estimateGradients()
 {
+    // A vertex whose edges are of like lengths weighs a neighbour at
+    // distance d by 1 / d³, which suits a curved surface best. Where they
+    // differ more, every neighbour counts alike: a neighbour's say in the
+    // slope then grows with d², and the far ones, over which the rounding
+    // is a small error of slope, decide it. Whatever the weights, a plane
+    // gets its own slope.
+    std::vector<char> alike(vertices_.size(), 0);
+    auto weight = [&](size_t i, double dx, double dy) {
+        if (alike[i]) return 1.0;
+        double q = dx * dx + dy * dy;
+        return 1 / (q * std::sqrt(q));
+    };
     // Start from the plane through the neighbours (least squares on the
     // differences of z): exact for a plane, so the sweeps below only bend
-    // it where the data bend. A vertex whose slope stays unknown keeps what
-    // it has.
-    for (Vertex& vi : vertices_) {
+    // it where the data bend. Both weightings are fitted in the one walk
+    // that finds the edge lengths. A vertex whose slope stays unknown keeps
+    // what it has.
+    for (size_t i = 0; i < vertices_.size(); ++i) {
+        Vertex& vi = vertices_[i];
         if (!vi.ringEdge) continue;
-        SlopeFit fit;
-        forEachNeighbour(vi, edges_.size(),
-                         [&](const Vertex& vj, double dx, double dy) { fit.add(dx, dy, vj.z - vi.z); });
+        SlopeFit curved, even;
+        double shortest = HUGE_VAL, longest = 0;
+        forEachNeighbour(vi, edges_.size(), [&](const Vertex& vj, double dx, double dy) {
+            double q = dx * dx + dy * dy;
+            shortest = std::min(shortest, q);
+            longest = std::max(longest, q);
+            curved.add(dx, dy, vj.z - vi.z, 1 / (q * std::sqrt(q)));
+            even.add(dx, dy, vj.z - vi.z, 1);
+        });
+        alike[i] = longest > kEdgeRatio * kEdgeRatio * shortest;
         double gx, gy;
-        if (!fit.solve(gx, gy)) continue;
+        if (!(alike[i] ? even : curved).solve(gx, gy)) continue;
         vi.gx = gx;
         vi.gy = gy;
     }
     for (int sweep = 0; sweep < kGradientSweeps; ++sweep) {
         double largest = 0;
-        for (Vertex& vi : vertices_) {
+        for (size_t i = 0; i < vertices_.size(); ++i) {
+            Vertex& vi = vertices_[i];
             if (!vi.ringEdge) continue;
             SlopeFit fit;
             forEachNeighbour(vi, edges_.size(), [&](const Vertex& vj, double dx, double dy) {
-                fit.add(dx, dy, 1.5 * (vj.z - vi.z) - (dy * (vj.gy / 2 + vi.gy) + dx * (vj.gx / 2 + vi.gx)));
+                fit.add(dx, dy, 1.5 * (vj.z - vi.z) - (dy * (vj.gy / 2 + vi.gy) + dx * (vj.gx / 2 + vi.gx)),
+                        weight(i, dx, dy));
             });
             double dx, dy;
             if (!fit.solve(dx, dy)) continue;
