@@ -98,7 +98,6 @@ ColourUse pies(const std::string& name, int depth, bool apart)
         use.parts.push_back({kShadings[m], {x, y, x + kPieCell, y + kPieCell}, kLitTolerance});
     }
     use.limits.metal = false;
-    use.weight = 2;
     return use;
 }
 

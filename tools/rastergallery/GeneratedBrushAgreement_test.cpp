@@ -27,7 +27,7 @@ namespace {
 
 // A seed whose cases lay veils over lines dashed on one side, among the rest.
 constexpr uint32_t kSeed = 35;
-constexpr int kCases = 300;
+constexpr int kCases = 340;
 // rsvg-convert starts slowly: most cases go to it together, as nested
 // documents side by side on a few sheets, one process per sheet. A case
 // with masks or filters is rendered alone: rsvg-convert works those out
