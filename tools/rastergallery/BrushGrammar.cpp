@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/DrawArea.h"
 #include "chartlib/draw/surface/EffectCodes.h"
+#include "tools/rastergallery/FixedSplit.h"
 
 namespace gallery {
 
@@ -24,18 +24,6 @@ constexpr int kDashes[] = {0x0A0A, 0x0C08, 0x100A, 0x0A0A0608};
 // Brightness brushes in a chain: around the twenty the pixels follow.
 constexpr int kFewestLinks = 17, kMostLinks = 24;
 constexpr double kLinkFactor = 0.97;
-
-class FixedSplit : public pv::SplitLine {
-public:
-    FixedSplit(bool vertical, double at) : vertical_(vertical), at_(at) {}
-    bool isVertical() override { return vertical_; }
-    bool keepsOrder() override { return true; }
-    double splitPosition() override { return at_; }
-
-private:
-    bool vertical_;
-    double at_;
-};
 
 void appendColour(std::string& out, uint32_t colour)
 {

@@ -21,7 +21,6 @@
 #include "chartlib/charttypes/PyramidChart.h"
 #include "chartlib/charttypes/SurfaceChart.h"
 #include "chartlib/draw/brush/TransformableGradient.h"
-#include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -29,6 +28,7 @@
 #include "tools/chartgallery/GalleryPage.h"
 #include "tools/rastergallery/BrushGrammar.h"
 #include "tools/rastergallery/ColourUses.h"
+#include "tools/rastergallery/FixedSplit.h"
 #include "tools/rastergallery/GalleryPng.h"
 #include "tools/rastergallery/ImageAgreement.h"
 #include "tools/textgallery/TextGalleryPage.h"
@@ -459,18 +459,6 @@ uint8_t channel(const gallery::Rgba& image, int x, int y, int c)
     return image.bytes[(static_cast<std::size_t>(y) * image.width + x) * 4 + static_cast<std::size_t>(c)];
 }
 
-class Split : public pv::SplitLine {
-public:
-    Split(bool vertical, double at) : vertical_(vertical), at_(at) {}
-    bool isVertical() override { return vertical_; }
-    bool keepsOrder() override { return true; }
-    double splitPosition() override { return at_; }
-
-private:
-    bool vertical_;
-    double at_;
-};
-
 // A zone gives its colour before the split to the pixels up to floor(split)
 // and the other from the next on, flat or seen through the shear of a 3-D
 // face; the SVG splits where the pixels do. Each row across an x zone (each
@@ -496,8 +484,8 @@ TEST(BrushVectorAgreement, AZoneSplitsWhereItsPixelsSplit)
         const Composition drawing = onSurface(std::string("zone_split_") + (c.vertical ? "y" : "x") +
                                                   (c.face ? "_face_" : "_") + std::to_string(static_cast<int>(c.at)),
                                               [c](pv::DrawAreaImpl& s) {
-                                                  const uint32_t zone =
-                                                      s.zoneColor(new Split(c.vertical, c.at), kBeyond, kBefore);
+                                                  const uint32_t zone = s.zoneColor(
+                                                      new gallery::FixedSplit(c.vertical, c.at), kBeyond, kBefore);
                                                   if (c.face)
                                                       s.surface(40, 100, 140, 100, 50, 80, kClear, zone);
                                                   else
