@@ -235,7 +235,7 @@ Composition inUse(const std::string& useName, const std::string& text, const gal
         if (use.name == useName)
             return {fileName(useName + " " + text),
                     [write = use.write, brush](const std::string& base) { return write(brush, base); }, box, paints,
-                    std::max(use.tolerance, kDisagreeingShare)};
+                    std::max(use.parts[0].tolerance, kDisagreeingShare)};
     ADD_FAILURE() << "no use " << useName;
     return {useName, [](const std::string&) { return false; }, box};
 }
