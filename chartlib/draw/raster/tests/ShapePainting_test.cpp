@@ -4,8 +4,9 @@
 // opaque (black included), translucent, palette and gradient colours, with
 // and without outlines, on opaque, half-transparent and clear cells and over
 // coverage-record cells of shaded triangles. The expected checksums were
-// taken from the straightforward per-pixel painter; speed work on the span
-// painter must leave every cell as it was.
+// taken from the straightforward per-pixel painter (and taken again once an
+// outline in a gradient took the colour at each of its pixels); speed work on
+// the span painter must leave every cell as it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,10 +101,10 @@ void paintShapes(DrawAreaImpl& s, const ShapeScene& scene) {
 
 TEST(ShapePaintingTest, RandomShapesPaintTheRecordedPixels) {
     const ShapeScene scenes[] = {
-        {"on white", Ground::Opaque, true, 1, 6187194030140224736ULL},
-        {"on half-clear cells", Ground::HalfClear, true, 2, 5161466810666155473ULL},
-        {"on a clear surface", Ground::Clear, true, 3, 11602378714516800572ULL},
-        {"over triangle edges", Ground::Triangles, true, 4, 6699865490271190554ULL},
+        {"on white", Ground::Opaque, true, 1, 17890669107303844313ULL},
+        {"on half-clear cells", Ground::HalfClear, true, 2, 822652129589247043ULL},
+        {"on a clear surface", Ground::Clear, true, 3, 2985529049167890614ULL},
+        {"over triangle edges", Ground::Triangles, true, 4, 10892531611155139637ULL},
         {"without anti-aliasing", Ground::Opaque, false, 5, 7110545485883423938ULL},
     };
     for (const ShapeScene& scene : scenes) {
