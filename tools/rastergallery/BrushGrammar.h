@@ -72,10 +72,9 @@ struct GrammarLimits {
     // plain cells is resampled into the clear cells beside them): such a
     // use takes cells of several pixels.
     bool wideCells = false;
-    // Colours that let what lies under them show. A veil of light or shade
-    // (a surface's shaded triangles, a bar's lighting) over such a colour
-    // in SVG lies over what shows through as well: a use that shades its
-    // colours takes opaque ones.
+    // Colours that let what lies under them show. The colour axis's band
+    // still takes opaque ones only: translucent colours there were never
+    // compared against the pixels in this test.
     bool translucent = true;
     // Metal colours. In SVG a metal's shading lies otherwise over a pie's
     // sectors than in the pixels, apart from any lighting: pies take none.
