@@ -63,6 +63,51 @@ function(pv_precompile_standard_headers target)
   endforeach()
 endfunction()
 
+# pv_unity_by_folder(<target> <batch>): the target's C++ sources compile in
+# batches of at most <batch> sources of one folder, each batch one
+# translation unit. Headers and the templates they hold are then compiled
+# once a batch rather than once a source, which was most of each source's
+# compile time. So the file-local names of a folder's sources are distinct
+# from each other's; sources of different folders never meet in a batch.
+# A source marked SKIP_UNITY_BUILD_INCLUSION compiles on its own.
+function(pv_unity_by_folder target batch)
+  get_target_property(sources ${target} SOURCES)
+  set(folders)
+  foreach(src IN LISTS sources)
+    get_source_file_property(skip ${src} SKIP_UNITY_BUILD_INCLUSION)
+    if(skip OR NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(folder ${src} ABSOLUTE)
+    get_filename_component(folder ${folder} DIRECTORY)
+    file(RELATIVE_PATH folder ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
+    if(folder STREQUAL "")
+      set(folder "top")
+    endif()
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    list(APPEND folders ${key})
+    list(APPEND in_${key} ${src})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key IN LISTS folders)
+    list(LENGTH in_${key} count)
+    # Batches of even size: 17 sources make two of 9 and 8, not 16 and 1.
+    math(EXPR batches "(${count} + ${batch} - 1) / ${batch}")
+    set(index 0)
+    foreach(src IN LISTS in_${key})
+      math(EXPR group "${index} * ${batches} / ${count}")
+      set_source_files_properties(${src} PROPERTIES UNITY_GROUP "${key}_${group}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # gcc takes the sources a batch includes for headers, and warns of their
+  # members whose types are file-local, as it would in a header.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # pv_links_toolkit(<out> <lib>...): TRUE when a library, or one it links
 # however deep, is the toolkit's (Qt6::...).
 function(pv_links_toolkit out)

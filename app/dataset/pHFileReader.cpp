@@ -88,7 +88,7 @@ bool CutAtCommas(std::string_view line, std::vector<std::string_view>& cells) {
   return true;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the line's first cell, quotes, blanks and line breaks aside,
 // begins with a digit, as a time of day does however it is written (9.30.00,
@@ -96,7 +96,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // names a time.
 bool FirstCellBeginsWithADigit(std::string_view line) {
   const size_t first = line.find_first_not_of(" \t\r\n\"");
-  return first != std::string_view::npos && IsDigit(line[first]);
+  return first != std::string_view::npos && IsAsciiDigit(line[first]);
 }
 
 // Whether the line is a clock time cut short: the start of hh:mm:ss or

@@ -7,7 +7,7 @@ namespace ADCP {
 
 namespace {
 
-constexpr std::uint8_t kHeaderId = 0x7F;
+constexpr std::uint8_t kPacketHeaderId = 0x7F;
 constexpr double kVelocityScale = 0.1;
 
 // The first depth cell's value; an empty velocity list (no velocity block) is
@@ -25,7 +25,7 @@ WorkhorsePacketParser::WorkhorsePacketParser() : pd0Struct(std::make_shared<PD0D
 Data WorkhorsePacketParser::parseFields(const PD0DataStructure::Bytes& bytes) {
   Data d;
   // Fewer than two bytes cannot carry the header either: same error, no stray read.
-  if (bytes.size() < 2 || bytes[0] != kHeaderId || bytes[1] != kHeaderId) {
+  if (bytes.size() < 2 || bytes[0] != kPacketHeaderId || bytes[1] != kPacketHeaderId) {
     throw fw::RuntimeException(-1, "Packet not a recognized Workhorse format");
   }
   try {

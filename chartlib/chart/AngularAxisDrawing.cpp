@@ -5,6 +5,7 @@
 #include "chartlib/chart/AngularAxisImpl.h"
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/ChartPi.h"
 #include "chartlib/chart/PolarGrid.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
@@ -16,7 +17,6 @@ namespace pv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 // The box alignment that keeps a label at screen angle e (whole degrees)
 // outside the circle: above at the top, left of the point on the right...
@@ -37,7 +37,7 @@ struct UnitPoint {
     double x, y;
 };
 
-UnitPoint unitAt(double angle) { return {std::sin(angle * kPi / 180), -std::cos(angle * kPi / 180)}; }
+UnitPoint unitAt(double angle) { return {std::sin(angle * kChartPi / 180), -std::cos(angle * kChartPi / 180)}; }
 
 }  // namespace
 
@@ -57,8 +57,8 @@ void AngularAxisImpl::drawAngularLabels(int cx, int cy, int radius)
         if (!text || text->empty()) continue;
         const int e = getAngle(value);
         const double g = 0.0 + radius + labelGap_;
-        const int x = clampPixel(cx + g * std::sin(e * kPi / 180));
-        const int y = clampPixel(cy - g * std::cos(e * kPi / 180));
+        const int x = clampPixel(cx + g * std::sin(e * kChartPi / 180));
+        const int y = clampPixel(cy - g * std::cos(e * kChartPi / 180));
         auto box = std::make_unique<TextBoxImpl2>(boxStyle);
         box->setText(text->c_str());
         box->setAlignment(alignmentAtAngle(e));
@@ -114,7 +114,7 @@ void AngularAxisImpl::drawPolygonZone(const Zone& zone, int cx, int cy, double i
         const double g = turn(a, aNext), h = turn(aPrev, aNext);
         if (h > 180) return;
         const double half = h / 2;
-        const double r = std::cos(half * kPi / 180) / std::cos((half - g) * kPi / 180);
+        const double r = std::cos(half * kChartPi / 180) / std::cos((half - g) * kChartPi / 180);
         if (!std::isfinite(r) || r < 0) return;
         const UnitPoint u = unitAt(a);
         points.push_back({r * u.x, r * u.y});

@@ -3,6 +3,7 @@
 
 #include "chartlib/chart/AngularAxisImpl.h"
 
+#include "chartlib/chart/ChartPi.h"
 #include "chartlib/imagemap/HotSpotOutline.h"
 #include "chartlib/imagemap/ImageMapArea.h"
 #include "chartlib/text/TemplateExpander.h"
@@ -19,10 +20,9 @@ namespace pv {
 
 namespace {
 
-constexpr const char* kDefaultQuery = "value={value}&label={label}";
-constexpr double kPi = 3.14159265358979;
+constexpr const char* kAngularDefaultQuery = "value={value}&label={label}";
 // Rings wider than this cover any image.
-constexpr int kMaxMapWidth = 65536;
+constexpr int kAngularMaxMapWidth = 65536;
 
 // "value", "label", then the chart's extra fields at the value's item. The
 // label is made once, however often an area's texts name it.
@@ -70,7 +70,7 @@ bool AngularAxisImpl::linkTemplate(const char* url, const char* queryFormat, std
 {
     const std::string_view target = url ? url : "";
     if (target == "{disable}") return false;
-    link = substituteQueryParam(target, substituteDefault(queryFormat ? queryFormat : "", kDefaultQuery));
+    link = substituteQueryParam(target, substituteDefault(queryFormat ? queryFormat : "", kAngularDefaultQuery));
     return true;
 }
 
@@ -132,7 +132,7 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
     if (!linkTemplate(url, queryFormat, link)) return nullptr;
     const std::string extra = extraAttr ? extraAttr : "";
     LabelStyleTemplate style{labelStyle_.getText()};
-    const int width = std::clamp(mapWidth, -kMaxMapWidth, kMaxMapWidth);
+    const int width = std::clamp(mapWidth, -kAngularMaxMapWidth, kAngularMaxMapWidth);
     const double outer = (chart_ ? 0.0 + chart_->getRadius() : 0.0) + width / 2;
     const double inner = outer - width;
     const int step = 360 / n;
@@ -152,7 +152,7 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
         else if (std::fabs(value - above) <= nearWhole) value = above;
         int storage[kArcPolygonCapacity];
         const AreaOutline outline = arcPolygon(storage, outer, outer, inner, inner,
-                                               positiveFmod(a1, 360.0) * kPi / 180, a2 * kPi / 180);
+                                               positiveFmod(a1, 360.0) * kChartPi / 180, a2 * kChartPi / 180);
         const auto [href, attributes] = expandLinks(link, extra, value, style);
         writeAreaTag(imageMapText_, outline.count, outline.values, offsetX, offsetY, href, attributes);
     }

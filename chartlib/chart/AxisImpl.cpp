@@ -22,7 +22,7 @@ bool isGiven(double v) { return v != kNoValue; }
 double limitOrFree(double v) { return std::isfinite(v) ? v : kNoValue; }
 double incrementOrAutomatic(double v) { return std::isfinite(v) ? v : 0; }
 
-bool isDateValue(double v) { return v >= dateLowerBound() && v <= dateUpperBound(); }
+bool isWithinDateRange(double v) { return v >= dateLowerBound() && v <= dateUpperBound(); }
 
 // floor(x + 0.5) held inside +-INT_MAX, so that a position can be turned
 // round (vertical axes count upward); NaN gives 0.
@@ -390,7 +390,7 @@ void AxisImpl::autoScaleRange(double minValue, double maxValue)
     // Missing, infinite or NaN ends leave the axis as it was.
     if (!isGiven(hi) || !isGiven(lo) || !std::isfinite(hi) || !std::isfinite(lo) || hi < lo) return;
     if (scale_.scaleKind == kScaleNotChosen)
-        scale_.scaleKind = isDateValue(lo) && isDateValue(hi) ? kScaleDate : kScaleLinear;
+        scale_.scaleKind = isWithinDateRange(lo) && isWithinDateRange(hi) ? kScaleDate : kScaleLinear;
     int n, m;
     intervalCounts(n, m);
     scale_.buildScale(lo, hi, n, m);
@@ -442,7 +442,7 @@ void AxisImpl::autoScaleSyncedRange()
     fresh.roundMin = fresh.roundMax = 0;
     double lo = getMinValue(), hi = getMaxValue();
     if (master_->getScaleState() == kScaleStateLog) fresh.scaleKind = kScaleLog;
-    else fresh.scaleKind = isDateValue(lo) && isDateValue(hi) ? kScaleDate : kScaleLinear;
+    else fresh.scaleKind = isWithinDateRange(lo) && isWithinDateRange(hi) ? kScaleDate : kScaleLinear;
     if (!std::isfinite(lo) || !std::isfinite(hi)) return;
     fresh.buildScale(lo, hi, n, m);
     applyTicks(fresh.majorTicks, fresh.minorTicks);

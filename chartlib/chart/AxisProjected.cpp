@@ -6,6 +6,7 @@
 
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/AxisPainter.h"
+#include "chartlib/chart/ChartPi.h"
 #include "chartlib/chart/DrawnLabel.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
@@ -16,9 +17,8 @@ namespace pv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-const double kSin80 = std::sin(80 * kPi / 180);
-const double kCos80 = std::cos(80 * kPi / 180);
+const double kSin80 = std::sin(80 * kChartPi / 180);
+const double kCos80 = std::cos(80 * kChartPi / 180);
 
 ScenePoint along(ScenePoint p, ScenePoint d, double t) { return {p.x + d.x * t, p.y + d.y * t, p.z + d.z * t}; }
 

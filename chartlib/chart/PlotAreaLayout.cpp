@@ -5,6 +5,7 @@
 #include "chartlib/chart/PlotAreaImpl.h"
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/AxisPainter.h"
 #include "chartlib/chart/XYChartImpl.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/layers/Layer.h"
@@ -21,7 +22,6 @@ namespace {
 // Start values of a range gathered from the layers; an empty range keeps them.
 constexpr double kRangeStart = 1.69e308;
 constexpr double kExtraRangeStart = 1.7e308;
-constexpr int kNoCrossing = 0x7FFFFFFF;
 
 struct Extensions {
     double top, bottom, zeroAffinity;

@@ -1,5 +1,6 @@
 #include "chartlib/chart/PolarGrid.h"
 
+#include "chartlib/chart/ChartPi.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawArea.h"
 
@@ -13,7 +14,6 @@ namespace pv {
 namespace {
 
 // The engine's pi for screen angles of polar charts.
-constexpr double kPi = 3.14159265358979;
 
 // The surface walks the whole outline of a round shape, even where it lies
 // off the image: shapes that miss the image are not drawn at all, and of
@@ -65,7 +65,7 @@ struct Window {
         from = wrap360(toMiddle + low);
         span = high - low;
     }
-    static double compass(double dx, double dy) { return wrap360(std::atan2(dx, -dy) * 180 / kPi); }
+    static double compass(double dx, double dy) { return wrap360(std::atan2(dx, -dy) * 180 / kChartPi); }
     // A shape between radii r1 and r2 misses the window altogether.
     bool misses(double r1, double r2) const { return r2 < nearest || r1 > farthest; }
 };
@@ -77,7 +77,7 @@ double innerShare(int count, const double* angles)
     double widest = 0;
     for (int i = 0; i < count; ++i) widest = std::max(widest, wrap360(angles[i] - angles[(i + count - 1) % count]));
     if (count == 1) widest = 360;
-    return widest >= 180 ? 0 : std::cos(widest / 2 * kPi / 180);
+    return widest >= 180 ? 0 : std::cos(widest / 2 * kChartPi / 180);
 }
 
 // The parts of the clockwise sweep from a1 over sweep degrees that lie over
@@ -96,7 +96,7 @@ std::vector<std::pair<double, double>> visibleSweep(const Window& w, double a1, 
 // Points of the arc of radius r from compass angle a to b (clockwise).
 void appendArc(std::vector<double>& xs, std::vector<double>& ys, int cx, int cy, double r, double a, double b)
 {
-    const double step = 2 * std::sqrt(2 * kArcTolerance / r) * 180 / kPi;
+    const double step = 2 * std::sqrt(2 * kArcTolerance / r) * 180 / kChartPi;
     const int n = std::clamp(static_cast<int>(std::ceil((b - a) / step)), 1, kMaxArcPoints);
     for (int i = 0; i <= n; ++i) {
         const double t = a + (b - a) * i / n;
@@ -124,8 +124,8 @@ void fillLargeSector(DrawArea* surface, const Window& w, int cx, int cy, double 
 
 }  // namespace
 
-double polarPointX(int cx, double r, double angle) { return cx + std::sin(angle * kPi / 180) * r; }
-double polarPointY(int cy, double r, double angle) { return cy - std::cos(angle * kPi / 180) * r; }
+double polarPointX(int cx, double r, double angle) { return cx + std::sin(angle * kChartPi / 180) * r; }
+double polarPointY(int cy, double r, double angle) { return cy - std::cos(angle * kChartPi / 180) * r; }
 
 void drawPolarGridCircle(DrawArea* drawArea, int cx, int cy, int r, int count, const double* angles, uint32_t color,
                          int width)

@@ -11,7 +11,7 @@ namespace pv {
 namespace {
 
 // Pointer shapes by code, in thousandths of the radius.
-const std::vector<int> kShapes[6] = {
+const std::vector<int> kAngularShapes[6] = {
     {0, -100, -50, -50, 0, 1000, 50, -50},
     {-50, -50, 50, -50, 0, 1000},
     {-20, -150, 20, -150, 20, 800, 64, 800, 0, 1000, -64, 800, -20, 800},
@@ -38,7 +38,7 @@ void AngularMeterZone::paint(DrawArea* surface) {
 }
 
 void AngularPointer::paint(DrawArea* surface) {
-    const std::vector<int>& points = shapeOf(kShapes);
+    const std::vector<int>& points = shapeOf(kAngularShapes);
     const double r = meter_->radius;
     surface->transformedPolygon(static_cast<int>(points.size()), points.data(), meter_->centerX, meter_->centerY,
                                 meter_->valueToPosition(drawnValue()), r * widthRatio / 1000, r * lengthRatio / 1000,

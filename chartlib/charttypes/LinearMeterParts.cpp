@@ -15,7 +15,7 @@ using namespace charttypes;
 namespace {
 
 // Pointer shapes by code: x across (tenths of a pixel), y from the rail to the tip.
-const std::vector<int> kShapes[6] = {
+const std::vector<int> kLinearShapes[6] = {
     {0, -150, -50, 0, 0, 1000, 50, 0},
     {-60, 0, 60, 0, 0, 1000},
     {-20, 0, 20, 0, 20, 650, 50, 650, 0, 1000, -50, 650, -20, 700},
@@ -50,7 +50,7 @@ LinearPointer::LinearPointer(LinearMeterImpl* meter, double value, uint32_t fill
 }
 
 void LinearPointer::paint(DrawArea* surface) {
-    const std::vector<int>& points = shapeOf(kShapes);
+    const std::vector<int>& points = shapeOf(kLinearShapes);
     const LinearMeterImpl& m = *meter_;
     const double p = meter_->getCoor(drawnValue());
     const double depth = m.isHorizontal() ? m.meterHeight : m.meterWidth;

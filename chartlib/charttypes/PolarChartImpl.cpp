@@ -7,6 +7,7 @@
 #include "chartlib/charttypes/PolarLineLayerImpl.h"
 #include "chartlib/charttypes/PolarVectorLayerImpl.h"
 #include "chartlib/engine/OStrStream.h"
+#include "chartlib/charttypes/ChartTypeMath.h"
 
 #include <cstring>
 
@@ -18,7 +19,7 @@ namespace pv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using charttypes::kPi;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "chartlib/draw/raster/ArcGeometry.h"
 #include "chartlib/engine/EngineMath.h"
 #include "chartlib/text/TemplateExpander.h"
+#include "chartlib/charttypes/ChartTypeMath.h"
 
 #include <climits>
 #include <cmath>
@@ -18,7 +19,7 @@ namespace pv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using charttypes::kPi;
 // Arrows longer than this reach far beyond any image: drawing them shorter
 // changes nothing that shows and keeps the arithmetic in range.
 constexpr double kMaxArrowLength = 1e7;

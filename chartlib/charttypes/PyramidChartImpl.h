@@ -16,6 +16,9 @@
 
 namespace pv {
 
+// The mark of the scene's faces and edges that carry a layer's labels.
+inline constexpr uint32_t kLabelMark = 1;
+
 // The most side faces one drawing builds: every valid layer adds one per
 // facet, up to 1024 of them, so a long series would otherwise take
 // gigabytes for layers far thinner than a pixel.

@@ -21,8 +21,6 @@ using namespace charttypes;
 
 namespace {
 
-// Faces and edges that carry a layer's labels.
-constexpr uint32_t kLabelMark = 1;
 // Groups of a layer's tube section: apart from its tapering section.
 constexpr int kTubeGroup = 10000000;
 

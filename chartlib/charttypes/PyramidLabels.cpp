@@ -19,7 +19,6 @@ using namespace charttypes;
 
 namespace {
 
-constexpr uint32_t kLabelMark = 1;
 
 Point3D cross(const Point3D& a, const Point3D& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

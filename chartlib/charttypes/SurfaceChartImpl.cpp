@@ -13,7 +13,7 @@ namespace pv {
 
 namespace {
 
-constexpr uint32_t kUnsetColor = 0xFFFFFFFFu;
+constexpr uint32_t kSurfaceUnsetColor = 0xFFFFFFFFu;
 
 // The shared settings of the three data axes.
 void configureAxis(Axis* axis, int majorSpacing, int minorSpacing, int titleAlignment)
@@ -153,27 +153,27 @@ void SurfaceChartImpl::setShadingMode(int mode, int width)
 
 void SurfaceChartImpl::setSurfaceAxisGrid(uint32_t majorX, uint32_t majorY, uint32_t minorX, uint32_t minorY)
 {
-    if (majorY == kUnsetColor) majorY = majorX;
-    if (minorX == kUnsetColor) minorX = majorX;
-    if (minorY == kUnsetColor) minorY = majorY;
-    setUnlessUnset(surfaceGridColors[0][0], majorX, kUnsetColor);
-    setUnlessUnset(surfaceGridColors[0][1], majorY, kUnsetColor);
-    setUnlessUnset(surfaceGridColors[1][0], minorX, kUnsetColor);
-    setUnlessUnset(surfaceGridColors[1][1], minorY, kUnsetColor);
+    if (majorY == kSurfaceUnsetColor) majorY = majorX;
+    if (minorX == kSurfaceUnsetColor) minorX = majorX;
+    if (minorY == kSurfaceUnsetColor) minorY = majorY;
+    setUnlessUnset(surfaceGridColors[0][0], majorX, kSurfaceUnsetColor);
+    setUnlessUnset(surfaceGridColors[0][1], majorY, kSurfaceUnsetColor);
+    setUnlessUnset(surfaceGridColors[1][0], minorX, kSurfaceUnsetColor);
+    setUnlessUnset(surfaceGridColors[1][1], minorY, kSurfaceUnsetColor);
 }
 
 void SurfaceChartImpl::setSurfaceDataGrid(uint32_t xColor, uint32_t yColor)
 {
-    if (yColor == kUnsetColor) yColor = xColor;
-    setUnlessUnset(dataGridColors[0], xColor, kUnsetColor);
-    setUnlessUnset(dataGridColors[1], yColor, kUnsetColor);
+    if (yColor == kSurfaceUnsetColor) yColor = xColor;
+    setUnlessUnset(dataGridColors[0], xColor, kSurfaceUnsetColor);
+    setUnlessUnset(dataGridColors[1], yColor, kSurfaceUnsetColor);
 }
 
 void SurfaceChartImpl::setContourColor(uint32_t major, uint32_t minor)
 {
-    if (minor == kUnsetColor) minor = major;
-    setUnlessUnset(surfaceGridColors[0][2], major, kUnsetColor);
-    setUnlessUnset(surfaceGridColors[1][2], minor, kUnsetColor);
+    if (minor == kSurfaceUnsetColor) minor = major;
+    setUnlessUnset(surfaceGridColors[0][2], major, kSurfaceUnsetColor);
+    setUnlessUnset(surfaceGridColors[1][2], minor, kSurfaceUnsetColor);
 }
 
 void SurfaceChartImpl::setBackSideBrightness(double brightness)
@@ -214,12 +214,12 @@ void SurfaceChartImpl::setWallVisibility(bool xy, bool yz, bool zx)
 
 void SurfaceChartImpl::setWallColor(uint32_t xy, uint32_t yz, uint32_t zx, uint32_t border)
 {
-    if (yz == kUnsetColor) yz = xy;
-    if (zx == kUnsetColor) zx = yz;
-    setUnlessUnset(wallColors[0], xy, kUnsetColor);
-    setUnlessUnset(wallColors[1], yz, kUnsetColor);
-    setUnlessUnset(wallColors[2], zx, kUnsetColor);
-    setUnlessUnset(wallBorderColor, border, kUnsetColor);
+    if (yz == kSurfaceUnsetColor) yz = xy;
+    if (zx == kSurfaceUnsetColor) zx = yz;
+    setUnlessUnset(wallColors[0], xy, kSurfaceUnsetColor);
+    setUnlessUnset(wallColors[1], yz, kSurfaceUnsetColor);
+    setUnlessUnset(wallColors[2], zx, kSurfaceUnsetColor);
+    setUnlessUnset(wallBorderColor, border, kSurfaceUnsetColor);
 }
 
 void SurfaceChartImpl::setWallThickness(int xy, int yz, int zx)
@@ -234,14 +234,14 @@ void SurfaceChartImpl::setWallThickness(int xy, int yz, int zx)
 void SurfaceChartImpl::setWallGrid(uint32_t majorX, uint32_t majorY, uint32_t majorZ, uint32_t minorX,
                                    uint32_t minorY, uint32_t minorZ)
 {
-    if (majorY == kUnsetColor) majorY = majorX;
-    if (majorZ == kUnsetColor) majorZ = majorY;
-    if (minorX == kUnsetColor) minorX = majorX;
-    if (minorY == kUnsetColor) minorY = majorY;
-    if (minorZ == kUnsetColor) minorZ = majorZ;
+    if (majorY == kSurfaceUnsetColor) majorY = majorX;
+    if (majorZ == kSurfaceUnsetColor) majorZ = majorY;
+    if (minorX == kSurfaceUnsetColor) minorX = majorX;
+    if (minorY == kSurfaceUnsetColor) minorY = majorY;
+    if (minorZ == kSurfaceUnsetColor) minorZ = majorZ;
     const uint32_t given[2][3] = {{majorX, majorY, majorZ}, {minorX, minorY, minorZ}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c) setUnlessUnset(wallGridColors[r][c], given[r][c], kUnsetColor);
+        for (int c = 0; c < 3; ++c) setUnlessUnset(wallGridColors[r][c], given[r][c], kSurfaceUnsetColor);
 }
 
 }  // namespace pv

@@ -8,12 +8,13 @@
 #include "chartlib/chart/Axis.h"
 #include "chartlib/charttypes/SurfaceChartImpl.h"
 #include "chartlib/text/TTFText.h"
+#include "chartlib/charttypes/ChartTypeMath.h"
 
 namespace pv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using charttypes::kPi;
 
 Point3D minus(const Point3D& a, const Point3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 

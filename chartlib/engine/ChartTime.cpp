@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "chartlib/engine/EngineMath.h"
+
 namespace pv {
 
 namespace {
@@ -28,11 +30,6 @@ int yearLength(int64_t y) { return isLeapYear(static_cast<int>(y)) ? 366 : 365; 
 }  // namespace
 
 bool isLeapYear(int y) { return y % 400 == 0 || (y % 4 == 0 && y % 100 != 0); }
-
-namespace {
-// Floor division: the same as truncation from year 1 on, and proleptic before it.
-int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-}  // namespace
 
 int64_t daysBeforeYear(int64_t y)
 {

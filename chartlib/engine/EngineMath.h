@@ -13,6 +13,9 @@ inline constexpr double kNoValue = 1.7e308;
 // selections write it, and the axes read it.
 inline constexpr double kMinorTickOnly = -1.7e308;
 
+// One degree in radians.
+inline constexpr double kDegrees = 3.14159265358979323846 / 180;
+
 inline double roundHalfUp(double x) { return std::floor(x + 0.5); }
 
 // roundHalfUp() of an x that Whole holds, as a Whole: truncation, which
@@ -24,6 +27,14 @@ inline Whole roundHalfUpTo(double x)
     const double up = x + 0.5;
     const auto whole = static_cast<Whole>(up);
     return whole > up ? whole - 1 : whole;
+}
+
+// a / b rounded toward minus infinity.
+inline int64_t floorDiv(int64_t a, int64_t b)
+{
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
 }
 
 // fmod that lands in [0, b): normalises angles.

@@ -21,10 +21,10 @@ constexpr int kMostPerBlock = 1024;
 // millions of times. The steps are written once for a value and for a
 // vector of four (the choices read alike for both), and the values of a
 // vector are found before one is chosen, so a vector takes no branch.
-constexpr std::size_t kLanes = 4;
-typedef double Values __attribute__((vector_size(kLanes * sizeof(double))));
-typedef long long ValueBits __attribute__((vector_size(kLanes * sizeof(double))));
-typedef int Pixels __attribute__((vector_size(kLanes * sizeof(int))));
+constexpr std::size_t kStackLanes = 4;
+typedef double Values __attribute__((vector_size(kStackLanes * sizeof(double))));
+typedef long long ValueBits __attribute__((vector_size(kStackLanes * sizeof(double))));
+typedef int Pixels __attribute__((vector_size(kStackLanes * sizeof(int))));
 
 // Vectors pass between functions by reference only: by value their
 // passing would differ between the builds for each instruction set.
@@ -33,13 +33,13 @@ struct Lanes {
     using Type = T;
 };
 
-// Runs step(k, Lanes<T>) over [0, m): with T a vector of kLanes positions,
+// Runs step(k, Lanes<T>) over [0, m): with T a vector of kStackLanes positions,
 // then a double position by position.
 template <class Step>
 inline void eachPosition(std::size_t m, const Step& step)
 {
     std::size_t k = 0;
-    for (; k + kLanes <= m; k += kLanes) step(k, Lanes<Values>{});
+    for (; k + kStackLanes <= m; k += kStackLanes) step(k, Lanes<Values>{});
     for (; k < m; ++k) step(k, Lanes<double>{});
 }
 
@@ -180,7 +180,7 @@ inline void markGap(const double& x, const double& present, char* out) { *out = 
 inline void markGap(const Values& x, const Values& present, char* out)
 {
     const ValueBits gap = (x == kNoValue) | (present == 0);
-    for (std::size_t l = 0; l < kLanes; ++l) out[l] = gap[l] != 0;
+    for (std::size_t l = 0; l < kStackLanes; ++l) out[l] = gap[l] != 0;
 }
 
 // The rows of the top band of a percentage stack: none where no band has
@@ -284,7 +284,7 @@ void columnsOf(const double* x, const LinearPlace& place, int* xs, std::size_t m
     ValueBits notRising{}, notFalling{}, missing{};
     bool rising = true, falling = true, there = x[m - 1] != kNoValue;
     std::size_t k = 0;
-    for (; k + kLanes < m; k += kLanes) {
+    for (; k + kStackLanes < m; k += kStackLanes) {
         Values at, next;
         load(at, x, k);
         load(next, x, k + 1);
@@ -297,7 +297,7 @@ void columnsOf(const double* x, const LinearPlace& place, int* xs, std::size_t m
         falling = falling && x[k] >= x[k + 1];
         there = there && x[k] != kNoValue;
     }
-    for (std::size_t l = 0; l < kLanes; ++l) {
+    for (std::size_t l = 0; l < kStackLanes; ++l) {
         rising = rising && notRising[l] == 0;
         falling = falling && notFalling[l] == 0;
         there = there && missing[l] == 0;

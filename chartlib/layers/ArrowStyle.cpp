@@ -13,7 +13,6 @@ namespace pv {
 
 namespace {
 
-constexpr double kDegrees = 3.14159265358979323846 / 180;
 // The default head: a 10 x 10 unit arrowhead whose tip is 5 units ahead.
 const std::vector<int> kDefaultHead = {-5, -5, 0, 0, 5, -5, 0, 5};
 // The default stem: 10 units across, 100 along (scaled to the stem length).

@@ -13,7 +13,7 @@ namespace pv {
 
 namespace {
 
-constexpr int kBlock = 512;
+constexpr int kScanBlock = 512;
 
 // Widens each item's reach by its value in one data set: a sum adds the
 // value on the side of its sign, otherwise the reach goes out to the value;
@@ -54,10 +54,10 @@ void BarLayerImpl::slotItems(DenseSlot& slot, bool reversed, const std::function
     // Without x data or an x range an item's x value is its index.
     const bool indexed = xData_.empty() && (xMin_ == kNoValue || xMax_ == kNoValue);
     const AxisMapping xMap = xMapping().forMany();
-    std::vector<double> buffer(4 * kBlock);
-    double *xs = buffer.data(), *pxs = xs + kBlock, *highs = pxs + kBlock, *lows = highs + kBlock;
-    for (int start = 0; start < n; start += kBlock) {
-        const int m = std::min(kBlock, n - start);
+    std::vector<double> buffer(4 * kScanBlock);
+    double *xs = buffer.data(), *pxs = xs + kScanBlock, *highs = pxs + kScanBlock, *lows = highs + kScanBlock;
+    for (int start = 0; start < n; start += kScanBlock) {
+        const int m = std::min(kScanBlock, n - start);
         // The block's items in index order from r0; a reversed axis draws
         // them from the last.
         const int r0 = reversed ? n - start - m : start;

@@ -9,7 +9,7 @@ namespace {
 
 // Items read at a time, and the pieces a run is bounded by: a dense series
 // stays within a row or two over a piece.
-constexpr int kBlock = 1024;
+constexpr int kCoverBlock = 1024;
 constexpr int kPiece = RunReach::kPiece;
 
 bool keepsOrder(const LayerImpl::AxisMapping& y)
@@ -28,14 +28,14 @@ RowCover::RowCover(std::vector<const double*> values, std::vector<int> lengths, 
       rows_(std::max(rows, 0)),
       ordered_(keepsOrder(y)),
       reach_(std::move(values), std::move(lengths)),
-      bounds_(4 * kBlock),
-      ends_(2 * kBlock)
+      bounds_(4 * kCoverBlock),
+      ends_(2 * kCoverBlock)
 {
 }
 
 void RowCover::spans(int first, int count, int* tops, int* bottoms)
 {
-    double *highs = bounds_.data(), *lows = highs + kBlock, *upper = lows + kBlock, *lower = upper + kBlock;
+    double *highs = bounds_.data(), *lows = highs + kCoverBlock, *upper = lows + kCoverBlock, *lower = upper + kCoverBlock;
     reach_.itemReach(first, count, highs, lows);
     y_.atMany(highs, upper, count);
     y_.atMany(lows, lower, count);
@@ -121,7 +121,7 @@ bool RowCover::coverByPieces(int first, int last, int top, int bottom, std::vect
         return pieces_[static_cast<size_t>(a)].bottom > pieces_[static_cast<size_t>(b)].bottom;
     });
     int* tops = ends_.data();
-    int* bottoms = tops + kBlock;
+    int* bottoms = tops + kCoverBlock;
     long long budget = static_cast<long long>(last) - first + 1;
     int closedTo = -1;
     for (int r = top; r <= bottom; ++r) {
@@ -153,9 +153,9 @@ void RowCover::coverByRows(int first, int last, int top, int bottom, std::vector
     furthest_.assign(rows, -1);
     holder_.assign(rows, 0);
     int* tops = ends_.data();
-    int* bottoms = tops + kBlock;
-    for (int from = first; from <= last; from += kBlock) {
-        const int count = std::min(kBlock, last - from + 1);
+    int* bottoms = tops + kCoverBlock;
+    for (int from = first; from <= last; from += kCoverBlock) {
+        const int count = std::min(kCoverBlock, last - from + 1);
         spans(from, count, tops, bottoms);
         for (int k = 0; k < count; ++k) {
             const int s = std::max(tops[k], top), e = std::min(bottoms[k], bottom);

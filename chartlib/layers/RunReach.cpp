@@ -18,7 +18,7 @@ namespace pv {
 namespace {
 
 // Independent lanes so that the loop runs several values at a time.
-constexpr int kLanes = 8;
+constexpr int kReachLanes = 8;
 
 // Takes lanes found apart into high and low.
 void foldLanes(const double* highs, const double* lows, int lanes, double& high, double& low)
@@ -29,7 +29,7 @@ void foldLanes(const double* highs, const double* lows, int lanes, double& high,
     }
 }
 
-// Folds the leading values of v, kLanes at a time, into high and low;
+// Folds the leading values of v, kReachLanes at a time, into high and low;
 // returns how many it took. maxpd and minpd keep their second operand
 // unless the first is greater or less: the scalar comparisons, NaN
 // included.
@@ -37,17 +37,17 @@ int foldVectors(const double* v, int count, double& high, double& low)
 {
     int k = 0;
 #if defined(__SSE2__)
-    __m128d highs[kLanes / 2], lows[kLanes / 2];
-    for (int j = 0; j < kLanes / 2; ++j) highs[j] = _mm_set1_pd(-kNoValue), lows[j] = _mm_set1_pd(kNoValue);
-    for (; k + kLanes <= count; k += kLanes)
-        for (int j = 0; j < kLanes / 2; ++j) {
+    __m128d highs[kReachLanes / 2], lows[kReachLanes / 2];
+    for (int j = 0; j < kReachLanes / 2; ++j) highs[j] = _mm_set1_pd(-kNoValue), lows[j] = _mm_set1_pd(kNoValue);
+    for (; k + kReachLanes <= count; k += kReachLanes)
+        for (int j = 0; j < kReachLanes / 2; ++j) {
             const __m128d x = _mm_loadu_pd(v + k + 2 * j);
             highs[j] = _mm_max_pd(x, highs[j]);
             lows[j] = _mm_min_pd(x, lows[j]);
         }
-    double h[kLanes], l[kLanes];
-    for (int j = 0; j < kLanes / 2; ++j) _mm_storeu_pd(h + 2 * j, highs[j]), _mm_storeu_pd(l + 2 * j, lows[j]);
-    foldLanes(h, l, kLanes, high, low);
+    double h[kReachLanes], l[kReachLanes];
+    for (int j = 0; j < kReachLanes / 2; ++j) _mm_storeu_pd(h + 2 * j, highs[j]), _mm_storeu_pd(l + 2 * j, lows[j]);
+    foldLanes(h, l, kReachLanes, high, low);
 #endif
     return k;
 }
@@ -55,7 +55,7 @@ int foldVectors(const double* v, int count, double& high, double& low)
 #if defined(__x86_64__) && defined(__GNUC__)
 // foldVectors() twice as wide where the processor has it: the pass over
 // every value of every data set is most of what a crowded layer costs.
-constexpr int kWideLanes = 2 * kLanes;
+constexpr int kWideLanes = 2 * kReachLanes;
 
 __attribute__((target("avx2"))) int foldWideVectors(const double* v, int count, double& high, double& low)
 {

@@ -49,7 +49,7 @@ public:
 };
 
 int toInt(double whole) { return static_cast<int>(std::clamp(whole, -2147483647.0, 2147483647.0)); }
-int roundToInt(double v) { return toInt(std::floor(v + 0.5)); }
+int roundTrendPixel(double v) { return toInt(std::floor(v + 0.5)); }
 
 }  // namespace
 
@@ -179,7 +179,7 @@ bool TrendLayerImpl::straightEnds(int& x0, int& y0, int& x1, int& y1)
     if (a == kNoValue) {
         // A vertical fit: b holds its x.
         if (b < L || b >= L + W) return false;
-        x0 = x1 = roundToInt(b);
+        x0 = x1 = roundTrendPixel(b);
         y0 = plotTop_;
         y1 = plotTop_ + plotHeight_;
         return true;
@@ -196,10 +196,10 @@ bool TrendLayerImpl::straightEnds(int& x0, int& y0, int& x1, int& y1)
             e[0] = std::floor((T + H - b) / a + 0.5);
         }
     }
-    x0 = roundToInt(ends[0][0]);
-    y0 = roundToInt(ends[0][1]);
-    x1 = roundToInt(ends[1][0]);
-    y1 = roundToInt(ends[1][1]);
+    x0 = roundTrendPixel(ends[0][0]);
+    y0 = roundTrendPixel(ends[0][1]);
+    x1 = roundTrendPixel(ends[1][0]);
+    y1 = roundTrendPixel(ends[1][1]);
     return true;
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
-int roundToInt(double v) { return static_cast<int>(std::clamp(std::floor(v + 0.5), -2147483647.0, 2147483647.0)); }
+int roundVectorPixel(double v) { return static_cast<int>(std::clamp(std::floor(v + 0.5), -2147483647.0, 2147483647.0)); }
 
 // The legend key of a data set: an arrow in its colours.
 class VectorLayerIcon : public LayerIcon {
@@ -149,8 +149,8 @@ bool VectorLayerImpl::computeArrow(int dataSet, int item, Arrow& arrow, const Ma
     if (arrowAlignment_ == 8) o = startMargin_ - drawn;
     else if (arrowAlignment_ == 5) o = startMargin_ - drawn / 2;
     if (o != 0) {
-        px = roundToInt(px + std::sin(dir * kDegree) * o);
-        py = roundToInt(py - std::cos(dir * kDegree) * o);
+        px = roundVectorPixel(px + std::sin(dir * kDegree) * o);
+        py = roundVectorPixel(py - std::cos(dir * kDegree) * o);
     }
     arrow = {px, py, dir, drawn};
     return true;
@@ -238,8 +238,8 @@ void VectorLayerImpl::drawLabels()
                 placement = b >= 270 || b <= 90 ? 8 : 2;
             } else {
                 // The label sits at the arrow's middle, beside it.
-                x = roundToInt(x + std::sin(a.direction * kDegree) * a.length / 2);
-                y = roundToInt(y - std::cos(a.direction * kDegree) * a.length / 2);
+                x = roundVectorPixel(x + std::sin(a.direction * kDegree) * a.length / 2);
+                y = roundVectorPixel(y - std::cos(a.direction * kDegree) * a.length / 2);
                 const int alignment = box->getAlignment();
                 if (alignment == 5) {
                     placement = 5;

@@ -8,12 +8,12 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/layers/ArrowStyle.h"
 #include "chartlib/layers/RoughSinCos.h"
+#include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 
 namespace {
 
-constexpr double kDegrees = 3.14159265358979323846 / 180;
 // Tiles of 8 x 8 cells: small enough to fill up early at the crowd's edge
 // (16 left more arrows drawn, 4 saved few), few enough that rebuilding
 // their sums costs little.

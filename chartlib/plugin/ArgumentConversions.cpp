@@ -10,7 +10,6 @@ namespace pv::plugin {
 
 namespace {
 
-constexpr double kNoValue = 1.7E+308;
 const char kEmptyText[] = "";
 
 // The array's element count; 0 for nil or an empty array.

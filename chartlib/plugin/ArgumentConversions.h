@@ -11,6 +11,9 @@
 
 namespace pv::plugin {
 
+// The engine's missing value, as a date that cannot be converted becomes.
+inline constexpr double kNoValue = 1.7E+308;
+
 // A host string converted to UTF-8, kept locked while the holder lives.
 class Utf8TextHolder {
 public:

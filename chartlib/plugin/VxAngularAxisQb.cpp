@@ -18,7 +18,7 @@ PluginObject labelStyle(AngularAxisBinding* axis, TextBox* style, PluginObject s
     return wrapTextBox(axis->owned.keep<TextBoxBinding>(style), self);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxAngularAxisQbMethods[] = {
     PV_METHOD("getAxisImageMap(noOfSegments as integer, mapWidth as integer, url as string, queryFormat as "
               "string=\"\", extraAttr as string=\"\", offsetX as integer=0, offsetY as integer=0) as string",
         [](PluginObject self, int32_t segments, int32_t width, PluginString url, PluginString queryFormat,
@@ -101,6 +101,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxAngularAxisQbDefinition = defineClass(
-    "VxAngularAxisQb", nullptr, sizeof(AngularAxisInstanceData), &releaseView<AngularAxisInstanceData>, methods);
+    "VxAngularAxisQb", nullptr, sizeof(AngularAxisInstanceData), &releaseView<AngularAxisInstanceData>, VxAngularAxisQbMethods);
 
 } // namespace pv::plugin

@@ -12,7 +12,7 @@ namespace {
 
 AngularMeterBinding* meterOf(PluginObject self) { return bound(self, &ChartInstanceData::angularMeter); }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxAngularMeterQbMethods[] = {
     PV_METHOD("addRing(startRadius as integer, endRadius as integer, fillColor as integer, edgeColor as integer=-1)",
         [](PluginObject self, int32_t start, int32_t end, int32_t fill, int32_t edge) {
             if (AngularMeterBinding* m = meterOf(self)) CAngularMeter_addRing(m->angularMeter, start, end, fill, edge);
@@ -54,6 +54,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxAngularMeterQbDefinition =
-    defineClass("VxAngularMeterQb", "VxBaseMeterQb", 0, nullptr, methods);
+    defineClass("VxAngularMeterQb", "VxBaseMeterQb", 0, nullptr, VxAngularMeterQbMethods);
 
 } // namespace pv::plugin

@@ -10,13 +10,13 @@ namespace {
 
 constexpr auto areaLayerOf = levelHandle<&LayerInstanceData::areaLayer, &AreaLayerBinding::areaLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxAreaLayerQbMethods[] = {
     PV_METHOD("setMinLabelSize(s as integer)", forwarded<areaLayerOf, CAreaLayer_setMinLabelSize>),
     PV_METHOD("setGapColor(fillColor as integer)", forwarded<areaLayerOf, CAreaLayer_setGapColor>),
 };
 
 } // namespace
 
-PluginClassDefinition VxAreaLayerQbDefinition = defineClass("VxAreaLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxAreaLayerQbDefinition = defineClass("VxAreaLayerQb", "VxLayerQb", 0, nullptr, VxAreaLayerQbMethods);
 
 } // namespace pv::plugin

@@ -19,7 +19,6 @@ namespace pv::plugin {
 
 namespace {
 
-constexpr double kNoValue = 1.7E+308;
 // The most items an array may reach by repeating one value (2 GiB of
 // doubles, the bound of the engine's random tables): a count mistyped or
 // hostile must not take the machine's memory.
@@ -121,7 +120,7 @@ PluginObject aggregateOf(PluginObject self, PluginArray source, int32_t method, 
     return packDoubles(groups, count);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxArrayQbMethods[] = {
     PV_METHOD("Constructor", [](PluginObject self) { construct(self, nullptr, 0); }),
     PV_METHOD("Constructor(data() as double)",
         [](PluginObject self, PluginArray data) {
@@ -237,6 +236,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxArrayQbDefinition =
-    defineClass("VxArrayQb", nullptr, sizeof(ArrayInstanceData), &destroyArray, methods);
+    defineClass("VxArrayQb", nullptr, sizeof(ArrayInstanceData), &destroyArray, VxArrayQbMethods);
 
 } // namespace pv::plugin

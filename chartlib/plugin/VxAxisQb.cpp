@@ -12,7 +12,7 @@ namespace pv::plugin {
 
 namespace {
 
-AxisBinding* axisOf(PluginObject self) { return bound(self, &AxisInstanceData::axis); }
+AxisBinding* xyAxisOf(PluginObject self) { return bound(self, &AxisInstanceData::axis); }
 
 // The engine axis of an axis argument; null for nil or an unbound object.
 Axis* otherAxis(PluginObject axis)
@@ -29,13 +29,13 @@ PluginObject keepTextBox(AxisBinding* axis, TextBox* box, PluginObject self)
 template <void (*Scale)(Axis*, double, double, double, double)>
 void setScale(PluginObject self, double lower, double upper, double major, double minor)
 {
-    if (AxisBinding* axis = axisOf(self)) Scale(axis->axis, lower, upper, major, minor);
+    if (AxisBinding* axis = xyAxisOf(self)) Scale(axis->axis, lower, upper, major, minor);
 }
 
 template <void (*Scale)(Axis*, double, double, const char* const*, int)>
 void setScaleWithLabels(PluginObject self, double lower, double upper, PluginArray labels)
 {
-    if (AxisBinding* axis = axisOf(self)) {
+    if (AxisBinding* axis = xyAxisOf(self)) {
         StringArrayCopy texts = convertStringArray(labels);
         Scale(axis->axis, lower, upper, texts.texts(), texts.count());
     }
@@ -43,7 +43,7 @@ void setScaleWithLabels(PluginObject self, double lower, double upper, PluginArr
 
 template <void (*Scale)(Axis*, const char*)> void setScaleFormat(PluginObject self, PluginString format)
 {
-    if (AxisBinding* axis = axisOf(self)) Scale(axis->axis, toUtf8TextOrNull(format).text());
+    if (AxisBinding* axis = xyAxisOf(self)) Scale(axis->axis, toUtf8TextOrNull(format).text());
 }
 
 // A method that hands its scalars straight to the export on the axis.
@@ -52,30 +52,30 @@ template <auto Export> PluginMethodDefinition axisForward(const char* declaratio
     return forwardMethod<levelHandle<&AxisInstanceData::axis, &AxisBinding::axis>, Export>(declaration);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxAxisQbMethods[] = {
     PV_METHOD("getLabelTable as VxMLTableQb",
         [](PluginObject self) -> PluginObject {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             return wrapVxMLTable(axis->owned.keep<VxMLTableBinding>(CAxis_getLabelTable(axis->axis)), self);
         }),
     PV_METHOD("makeLabelTable as VxMLTableQb",
         [](PluginObject self) -> PluginObject {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             return wrapVxMLTable(axis->owned.keep<VxMLTableBinding>(CAxis_makeLabelTable(axis->axis)), self);
         }),
     axisForward<&CAxis_getThickness>("getThickness as integer"),
     PV_METHOD("setFormatCondition(condition as string, operand as double=0)",
         [](PluginObject self, PluginString condition, double operand) {
-            if (AxisBinding* axis = axisOf(self))
+            if (AxisBinding* axis = xyAxisOf(self))
                 CAxis_setFormatCondition(axis->axis, toUtf8Text(condition).text(), operand);
         }),
     PV_METHOD("getHTMLImageMap(url as string, queryFormat as string=\"\", extraAttr as string=\"\", offsetX as "
               "integer=0, offsetY as integer=0) as string",
         [](PluginObject self, PluginString url, PluginString queryFormat, PluginString extraAttr, int32_t offsetX,
             int32_t offsetY) -> PluginString {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             return textResult(CAxis_getHTMLImageMap(axis->axis, toUtf8Text(url).text(),
                 toUtf8TextOrNull(queryFormat).text(), toUtf8TextOrNull(extraAttr).text(), offsetX, offsetY));
@@ -84,19 +84,19 @@ PluginMethodDefinition methods[] = {
               "string=\"\", extraAttr as string=\"\", offsetX as integer=0, offsetY as integer=0) as string",
         [](PluginObject self, int32_t segments, int32_t mapWidth, PluginString url, PluginString queryFormat,
             PluginString extraAttr, int32_t offsetX, int32_t offsetY) -> PluginString {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             return textResult(CAxis_getAxisImageMap(axis->axis, segments, mapWidth, toUtf8Text(url).text(),
                 toUtf8TextOrNull(queryFormat).text(), toUtf8TextOrNull(extraAttr).text(), offsetX, offsetY));
         }),
     PV_METHOD("getLabel(i as double) as string",
         [](PluginObject self, double value) -> PluginString {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             return axis ? textResult(CAxis_getLabel(axis->axis, value)) : nullptr;
         }),
     PV_METHOD("getTicks as VxArrayQb",
         [](PluginObject self) -> PluginObject {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             const double* ticks = nullptr;
             int count = 0;
@@ -107,7 +107,7 @@ PluginMethodDefinition methods[] = {
               "as double=8) as VxMarkQb",
         [](PluginObject self, double value, int32_t lineColor, PluginString text, PluginString font,
             double fontSize) -> PluginObject {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             Mark* mark =
                 CAxis_addMark(axis->axis, value, lineColor, toUtf8Text(text).text(), toUtf8Text(font).text(), fontSize);
@@ -117,14 +117,14 @@ PluginMethodDefinition methods[] = {
               "labelSpan as integer=1, promoteFirst as boolean=true)",
         [](PluginObject self, int32_t filter1, PluginString format1, int32_t filter2, PluginString format2,
             int32_t labelSpan, PluginBoolean promoteFirst) {
-            if (AxisBinding* axis = axisOf(self))
+            if (AxisBinding* axis = xyAxisOf(self))
                 CAxis_setMultiFormat(axis->axis, filter1, toUtf8TextOrNull(format1).text(), filter2,
                     toUtf8TextOrNull(format2).text(), labelSpan, toBool(promoteFirst));
         }),
     PV_METHOD("setMultiFormat(filter as integer, format as string, labelSpan as integer=1, promoteFirst as "
               "boolean=true)",
         [](PluginObject self, int32_t filter, PluginString format, int32_t labelSpan, PluginBoolean promoteFirst) {
-            if (AxisBinding* axis = axisOf(self))
+            if (AxisBinding* axis = xyAxisOf(self))
                 CAxis_setMultiFormat2(axis->axis, filter, toUtf8Text(format).text(), labelSpan, toBool(promoteFirst));
         }),
     axisForward<&CAxis_setLabelStep>("setLabelStep(majorTickStep as integer, minorTickStep as integer=0, "
@@ -154,7 +154,7 @@ PluginMethodDefinition methods[] = {
               "integer=&hffff0002) as VxTextBoxQb",
         [](PluginObject self, PluginString text, PluginString font, double fontSize,
             int32_t fontColor) -> PluginObject {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             TextBox* box =
                 CAxis_setTitle(axis->axis, toUtf8Text(text).text(), toUtf8TextOrNull(font).text(), fontSize, fontColor);
@@ -163,7 +163,7 @@ PluginMethodDefinition methods[] = {
     axisForward<&CAxis_setTitlePos>("setTitlePos(alignment as integer, titleGap as integer=3)"),
     PV_METHOD("setLabels(labels() as double, formatString as string=\"\") as VxTextBoxQb",
         [](PluginObject self, PluginArray labels, PluginString format) -> PluginObject {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             DoubleArrayCopy values = convertDoubleArray(labels);
             TextBox* box =
@@ -172,7 +172,7 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("setLabels(labels() as string) as VxTextBoxQb",
         [](PluginObject self, PluginArray labels) -> PluginObject {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             StringArrayCopy texts = convertStringArray(labels);
             return keepTextBox(axis, CAxis_setLabels(axis->axis, texts.texts(), texts.count()), self);
@@ -185,31 +185,31 @@ PluginMethodDefinition methods[] = {
     axisForward<&CAxis_getMaxValue>("getMaxValue as double"),
     PV_METHOD("setLabelFormat(formatString as string)",
         [](PluginObject self, PluginString format) {
-            if (AxisBinding* axis = axisOf(self)) CAxis_setLabelFormat(axis->axis, toUtf8Text(format).text());
+            if (AxisBinding* axis = xyAxisOf(self)) CAxis_setLabelFormat(axis->axis, toUtf8Text(format).text());
         }),
     axisForward<&CAxis_setLabelGap>("setLabelGap(d as integer)"),
     PV_METHOD("syncAxis(axis as VxAxisQb, slope as double, intercept as double)",
         [](PluginObject self, PluginObject source, double slope, double intercept) {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             Axis* other = otherAxis(source);
             if (axis && other) CAxis_syncAxis(axis->axis, other, slope, intercept);
         }),
     PV_METHOD("copyAxis(axis as VxAxisQb)",
         [](PluginObject self, PluginObject source) {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             Axis* other = otherAxis(source);
             if (axis && other) CAxis_copyAxis(axis->axis, other);
         }),
     PV_METHOD("addLabel(pos as double, label as string)",
         [](PluginObject self, double pos, PluginString label) {
-            if (AxisBinding* axis = axisOf(self)) CAxis_addLabel(axis->axis, pos, toUtf8Text(label).text());
+            if (AxisBinding* axis = xyAxisOf(self)) CAxis_addLabel(axis->axis, pos, toUtf8Text(label).text());
         }),
     axisForward<&CAxis_setTickDensity>(
         "setTickDensity(majorTickSpacing as integer, minorTickSpacing as integer=-1)"),
     PV_METHOD("setLabelStyle(font as string=\"\", fontsize as double=8, fontcolor as integer=&hffff0002, fontAngle "
               "as double=0) as VxTextBoxQb",
         [](PluginObject self, PluginString font, double fontSize, int32_t fontColor, double angle) -> PluginObject {
-            AxisBinding* axis = axisOf(self);
+            AxisBinding* axis = xyAxisOf(self);
             if (!axis) return nullptr;
             TextBox* box = CAxis_setLabelStyle(axis->axis, toUtf8TextOrNull(font).text(), fontSize, fontColor, angle);
             return keepTextBox(axis, box, self);
@@ -233,6 +233,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxAxisQbDefinition =
-    defineClass("VxAxisQb", nullptr, sizeof(AxisInstanceData), &releaseView<AxisInstanceData>, methods);
+    defineClass("VxAxisQb", nullptr, sizeof(AxisInstanceData), &releaseView<AxisInstanceData>, VxAxisQbMethods);
 
 } // namespace pv::plugin

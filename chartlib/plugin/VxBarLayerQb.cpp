@@ -15,7 +15,7 @@ constexpr double kSubBarGapNotGiven = 1.7E+308;
 
 constexpr auto barLayerOf = levelHandle<&LayerInstanceData::barLayer, &BarLayerBinding::barLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxBarLayerQbMethods[] = {
     PV_METHOD("setMinImageMapSize(s as integer)", forwarded<barLayerOf, CBarLayer_setMinImageMapSize>),
     PV_METHOD("setOverlapRatio(overlapRatio as double, firstOnTop as boolean=true)",
         forwarded<barLayerOf, CBarLayer_setOverlapRatio>),
@@ -36,6 +36,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxBarLayerQbDefinition = defineClass("VxBarLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxBarLayerQbDefinition = defineClass("VxBarLayerQb", "VxLayerQb", 0, nullptr, VxBarLayerQbMethods);
 
 } // namespace pv::plugin

@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto baseBoxLayerOf = levelHandle<&LayerInstanceData::baseBoxLayer, &BaseBoxLayerBinding::baseBoxLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxBaseBoxLayerQbMethods[] = {
     PV_METHOD("setDataGap(gap as double)", forwarded<baseBoxLayerOf, CBaseBoxLayer_setDataGap>),
     PV_METHOD("setDataWidth(width as integer)", forwarded<baseBoxLayerOf, CBaseBoxLayer_setDataWidth>),
     PV_METHOD("setMinImageMapSize(size as integer)", forwarded<baseBoxLayerOf, CBaseBoxLayer_setMinImageMapSize>),
@@ -20,6 +20,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxBaseBoxLayerQbDefinition = defineClass("VxBaseBoxLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxBaseBoxLayerQbDefinition = defineClass("VxBaseBoxLayerQb", "VxLayerQb", 0, nullptr, VxBaseBoxLayerQbMethods);
 
 } // namespace pv::plugin

@@ -78,7 +78,7 @@ void destroyChart(PluginObject self)
     unlockHostObject(parent);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxBaseChartQbMethods[] = {
     PV_METHOD("addTable(x as integer, y as integer, alignment as integer, col as integer, row as integer) as VxMLTableQb",
         [](PluginObject self, int32_t x, int32_t y, int32_t alignment, int32_t col, int32_t row) -> PluginObject {
             BaseChartBinding* chart = chartOf(self);
@@ -461,7 +461,7 @@ PluginMethodDefinition methods[] = {
 PluginClassDefinition baseChartDefinition()
 {
     PluginClassDefinition definition =
-        defineClass("VxBaseChartQb", nullptr, sizeof(ChartInstanceData), nullptr, methods);
+        defineClass("VxBaseChartQb", nullptr, sizeof(ChartInstanceData), nullptr, VxBaseChartQbMethods);
     definition.sharedMethods = kBaseChartSharedMethods;
     definition.sharedMethodCount = kBaseChartSharedMethodCount;
     definition.constants = kChartConstants;

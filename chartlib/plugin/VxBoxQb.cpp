@@ -19,7 +19,7 @@ template <int (*Get)(Box*)> int32_t getInteger(PluginObject self)
     return box ? Get(box) : 0;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxBoxQbMethods[] = {
     PV_METHOD("setPos(x as integer, y as integer)",
         [](PluginObject self, int32_t x, int32_t y) {
             if (Box* box = boxOf(self)) CBox_setPos(box, x, y);
@@ -49,6 +49,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxBoxQbDefinition = defineClass("VxBoxQb", "VxDrawObjQb", 0, nullptr, methods);
+PluginClassDefinition VxBoxQbDefinition = defineClass("VxBoxQb", "VxDrawObjQb", 0, nullptr, VxBoxQbMethods);
 
 } // namespace pv::plugin

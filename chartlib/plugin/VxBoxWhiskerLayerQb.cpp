@@ -13,7 +13,7 @@ namespace {
 constexpr auto boxWhiskerLayerOf =
     levelHandle<&LayerInstanceData::boxWhiskerLayer, &BoxWhiskerLayerBinding::boxWhiskerLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxBoxWhiskerLayerQbMethods[] = {
     PV_METHOD("setBoxColor(item as integer, boxColor as integer)",
         forwarded<boxWhiskerLayerOf, CBoxWhiskerLayer_setBoxColor>),
     PV_METHOD("setBoxColors(colors() as integer)",
@@ -38,6 +38,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxBoxWhiskerLayerQbDefinition =
-    defineClass("VxBoxWhiskerLayerQb", "VxBaseBoxLayerQb", 0, nullptr, methods);
+    defineClass("VxBoxWhiskerLayerQb", "VxBaseBoxLayerQb", 0, nullptr, VxBoxWhiskerLayerQbMethods);
 
 } // namespace pv::plugin

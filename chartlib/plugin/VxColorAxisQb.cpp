@@ -16,7 +16,7 @@ ColorAxis* colorAxisOf(PluginObject self)
     return binding ? binding->colorAxis : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxColorAxisQbMethods[] = {
     PV_METHOD("setColorGradient(isContinuous as boolean=true)",
         [](PluginObject self, PluginBoolean continuous) {
             if (ColorAxis* a = colorAxisOf(self)) CColorAxis_setColorGradient(a, toBool(continuous), nullptr, 0, -1, -1);
@@ -81,6 +81,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxColorAxisQbDefinition = defineClass("VxColorAxisQb", "VxAxisQb", 0, nullptr, methods);
+PluginClassDefinition VxColorAxisQbDefinition = defineClass("VxColorAxisQb", "VxAxisQb", 0, nullptr, VxColorAxisQbMethods);
 
 } // namespace pv::plugin

@@ -21,7 +21,7 @@ PluginObject wrapColorAxisOf(ContourLayerBinding* layer, ColorAxis* axis, Plugin
     return wrapColorAxis(layer->owned.keep<ColorAxisBinding>(axis), self);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxContourLayerQbMethods[] = {
     PV_METHOD("setContourColor(contourColor as integer, minorContourColor as integer=-1)",
         forwarded<contourLayerOf, CContourLayer_setContourColor>),
     PV_METHOD("setContourWidth(contourWidth as integer, minorContourWidth as integer=-1)",
@@ -46,6 +46,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxContourLayerQbDefinition = defineClass("VxContourLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxContourLayerQbDefinition = defineClass("VxContourLayerQb", "VxLayerQb", 0, nullptr, VxContourLayerQbMethods);
 
 } // namespace pv::plugin

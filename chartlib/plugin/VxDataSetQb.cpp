@@ -11,7 +11,7 @@ namespace {
 
 DataSetBinding* dataSetOf(PluginObject self) { return bound(self, &DataSetInstanceData::binding); }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxDataSetQbMethods[] = {
     PV_METHOD("setDataLabelStyle(font as string=\"\", fontsize as double=8, fontcolor as integer=0, fontangle as "
               "double=0) as VxTextBoxQb",
         [](PluginObject self, PluginString font, double fontSize, int32_t fontColor, double angle) -> PluginObject {
@@ -88,6 +88,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxDataSetQbDefinition =
-    defineClass("VxDataSetQb", nullptr, sizeof(DataSetInstanceData), &releaseView<DataSetInstanceData>, methods);
+    defineClass("VxDataSetQb", nullptr, sizeof(DataSetInstanceData), &releaseView<DataSetInstanceData>, VxDataSetQbMethods);
 
 } // namespace pv::plugin

@@ -77,7 +77,7 @@ template <bool (*Load)(DrawArea*, const char*)> PluginBoolean load(PluginObject 
     return area && Load(area, toUtf8Text(path).text());
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxDrawAreaQbMethods[] = {
     PV_METHOD("waveTransform(period as integer, amplitude as double, direction as double=0, startAngle as double=0, "
               "longitudinal as boolean=false, bgColor as integer=&hFFFFFF, filter as integer=2, blur as double=1.0)",
         forwarded<areaOf, CDrawArea_waveTransform>),
@@ -364,6 +364,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxDrawAreaQbDefinition =
-    defineClass("VxDrawAreaQb", nullptr, sizeof(DrawAreaInstanceData), &destroySurface, methods);
+    defineClass("VxDrawAreaQb", nullptr, sizeof(DrawAreaInstanceData), &destroySurface, VxDrawAreaQbMethods);
 
 } // namespace pv::plugin

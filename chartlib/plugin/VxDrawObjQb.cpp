@@ -15,7 +15,7 @@ DrawObj* drawObjOf(PluginObject self)
     return binding ? binding->drawObj : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxDrawObjQbMethods[] = {
     PV_METHOD("setZOrder(z as integer)",
         [](PluginObject self, int32_t z) {
             if (DrawObj* object = drawObjOf(self)) CDrawObj_setZOrder(object, z);
@@ -31,6 +31,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxDrawObjQbDefinition =
-    defineClass("VxDrawObjQb", nullptr, sizeof(DrawObjInstanceData), &releaseView<DrawObjInstanceData>, methods);
+    defineClass("VxDrawObjQb", nullptr, sizeof(DrawObjInstanceData), &releaseView<DrawObjInstanceData>, VxDrawObjQbMethods);
 
 } // namespace pv::plugin

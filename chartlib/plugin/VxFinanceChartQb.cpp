@@ -75,7 +75,7 @@ PluginObject addChartWith(PluginObject self, int32_t height, PluginArray data, i
     return wrapXYChart((fc->*Add)(height, seriesOf(values), color, text.text()), self);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxFinanceChartQbMethods[] = {
     PV_METHOD("Constructor(width as integer)",
         [](PluginObject self, int32_t width) {
             ChartInstanceData* data = instanceData<ChartInstanceData>(self);
@@ -339,6 +339,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxFinanceChartQbDefinition =
-    defineClass("VxFinanceChartQb", "VxMultiChartQb", 0, nullptr, methods);
+    defineClass("VxFinanceChartQb", "VxMultiChartQb", 0, nullptr, VxFinanceChartQbMethods);
 
 } // namespace pv::plugin

@@ -31,7 +31,7 @@ template <void (*Get)(FinanceSimulator*, const double**, int*)> PluginObject ser
     return newArrayFromDoubles(count, values);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxFinanceSimulatorQbMethods[] = {
     PV_METHOD("Constructor(seed as integer, startTime as double, endTime as double, resolution as integer)",
         [](PluginObject self, int32_t seed, double startTime, double endTime, int32_t resolution) {
             construct(self, [&] { return CFinanceSimulator_create(seed, startTime, endTime, resolution); });
@@ -59,6 +59,6 @@ PluginClassDefinition VxFinanceSimulatorQbDefinition = defineClass("VxFinanceSim
     sizeof(FinanceSimulatorInstanceData),
     &releaseOwnedCell<FinanceSimulatorInstanceData, &FinanceSimulatorBinding::financeSimulator,
         CFinanceSimulator_destroy>,
-    methods);
+    VxFinanceSimulatorQbMethods);
 
 } // namespace pv::plugin

@@ -10,7 +10,7 @@ namespace {
 
 constexpr auto hlocLayerOf = levelHandle<&LayerInstanceData::hlocLayer, &HLOCLayerBinding::hlocLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxHLOCLayerQbMethods[] = {
     PV_METHOD("setColorMethod(colorMethod as integer, riseColor as integer, fallColor as integer=-1, leadValue as "
               "double=-1.7E308)",
         forwarded<hlocLayerOf, CHLOCLayer_setColorMethod>),
@@ -18,6 +18,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxHLOCLayerQbDefinition = defineClass("VxHLOCLayerQb", "VxBaseBoxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxHLOCLayerQbDefinition = defineClass("VxHLOCLayerQb", "VxBaseBoxLayerQb", 0, nullptr, VxHLOCLayerQbMethods);
 
 } // namespace pv::plugin

@@ -25,7 +25,7 @@ template <const char* (*Get)(ImageMapHandler*, int)> PluginString pairText(Plugi
     return handler ? textResult(Get(handler, i)) : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxImageMapHandlerQbMethods[] = {
     PV_METHOD("Constructor(ImageMap as string)",
         [](PluginObject self, PluginString imageMap) {
             ImageMapHandlerInstanceData* data = emptyRecord(self, &ImageMapHandlerInstanceData::binding);
@@ -55,6 +55,6 @@ PluginMethodDefinition methods[] = {
 PluginClassDefinition VxImageMapHandlerQbDefinition = defineClass("VxImageMapHandlerQb", nullptr,
     sizeof(ImageMapHandlerInstanceData),
     &releaseOwnedCell<ImageMapHandlerInstanceData, &ImageMapHandlerBinding::imageMapHandler, CImageMapHandler_destroy>,
-    methods);
+    VxImageMapHandlerQbMethods);
 
 } // namespace pv::plugin

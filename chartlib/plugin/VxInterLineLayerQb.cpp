@@ -11,7 +11,7 @@ namespace {
 constexpr auto interLineLayerOf =
     levelHandle<&LayerInstanceData::interLineLayer, &InterLineLayerBinding::interLineLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxInterLineLayerQbMethods[] = {
     PV_METHOD("setGapColor(gapColor12 as integer, gapColor21 as integer=-1)",
         forwarded<interLineLayerOf, CInterLineLayer_setGapColor>),
 };
@@ -19,6 +19,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxInterLineLayerQbDefinition =
-    defineClass("VxInterLineLayerQb", "VxLayerQb", 0, nullptr, methods);
+    defineClass("VxInterLineLayerQb", "VxLayerQb", 0, nullptr, VxInterLineLayerQbMethods);
 
 } // namespace pv::plugin

@@ -39,7 +39,7 @@ PluginObject addDataSet(PluginObject self, const double* data, int count, int32_
     return wrapDataSet(layer->owned.keep<DataSetBinding>(dataSet), self);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxLayerQbMethods[] = {
     PV_METHOD("getLegendIcon(dataSetNo as integer) as string",
         [](PluginObject self, int32_t dataSet) -> PluginString {
             LayerBinding* layer = layerOf(self);
@@ -281,6 +281,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxLayerQbDefinition =
-    defineClass("VxLayerQb", nullptr, sizeof(LayerInstanceData), &releaseView<LayerInstanceData>, methods);
+    defineClass("VxLayerQb", nullptr, sizeof(LayerInstanceData), &releaseView<LayerInstanceData>, VxLayerQbMethods);
 
 } // namespace pv::plugin

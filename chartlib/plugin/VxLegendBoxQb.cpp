@@ -21,7 +21,7 @@ DrawArea* surfaceOf(PluginObject drawArea)
     return binding ? binding->drawArea : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxLegendBoxQbMethods[] = {
     PV_METHOD("setLineStyleKey(b as boolean=true)",
         [](PluginObject self, PluginBoolean b) {
             if (LegendBox* legend = legendOf(self)) CLegendBox_setLineStyleKey(legend, toBool(b));
@@ -76,6 +76,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxLegendBoxQbDefinition = defineClass("VxLegendBoxQb", "VxTextBoxQb", 0, nullptr, methods);
+PluginClassDefinition VxLegendBoxQbDefinition = defineClass("VxLegendBoxQb", "VxTextBoxQb", 0, nullptr, VxLegendBoxQbMethods);
 
 } // namespace pv::plugin

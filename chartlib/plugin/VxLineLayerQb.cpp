@@ -15,7 +15,7 @@ LineLayer* lineLayerOf(PluginObject self)
     return binding ? binding->lineLayer : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxLineLayerQbMethods[] = {
     PV_METHOD("setSymbolScale(zDataX() as double, scaleTypeX as integer, zDataY() as double, scaleTypeY as "
               "integer=0)",
         [](PluginObject self, PluginArray zDataX, int32_t scaleTypeX, PluginArray zDataY, int32_t scaleTypeY) {
@@ -49,6 +49,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxLineLayerQbDefinition = defineClass("VxLineLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxLineLayerQbDefinition = defineClass("VxLineLayerQb", "VxLayerQb", 0, nullptr, VxLineLayerQbMethods);
 
 } // namespace pv::plugin

@@ -14,7 +14,7 @@ Line* lineOf(PluginObject self)
     return binding ? static_cast<LineBinding*>(binding)->line : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxLineQbMethods[] = {
     PV_METHOD("setPos(x1 as integer, y1 as integer, x2 as integer, y2 as integer)",
         [](PluginObject self, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
             if (Line* line = lineOf(self)) CLine_setPos(line, x1, y1, x2, y2);
@@ -31,7 +31,7 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxLineQbDefinition = defineClass("VxLineQb", "VxDrawObjQb", 0, nullptr, methods);
+PluginClassDefinition VxLineQbDefinition = defineClass("VxLineQb", "VxDrawObjQb", 0, nullptr, VxLineQbMethods);
 PluginClassDefinition VxLineObjQbDefinition =
     defineClass("VxLineObjQb", nullptr, sizeof(LineObjInstanceData), &releaseView<LineObjInstanceData>);
 

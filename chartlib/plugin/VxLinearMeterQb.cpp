@@ -10,13 +10,13 @@ namespace pv::plugin {
 
 namespace {
 
-LinearMeterBinding* meterOf(PluginObject self) { return bound(self, &ChartInstanceData::linearMeter); }
+LinearMeterBinding* linearMeterOf(PluginObject self) { return bound(self, &ChartInstanceData::linearMeter); }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxLinearMeterQbMethods[] = {
     PV_METHOD("addZone(startValue as double, endValue as double, colorvalue as integer, label as string=\"\") as "
               "VxTextBoxQb",
         [](PluginObject self, double start, double end, int32_t color, PluginString label) -> PluginObject {
-            LinearMeterBinding* m = meterOf(self);
+            LinearMeterBinding* m = linearMeterOf(self);
             if (!m) return nullptr;
             TextBox* box = CLinearMeter_addZone(m->linearMeter, start, end, color, toUtf8TextOrNull(label).text());
             return wrapTextBox(m->owned.make<TextBoxBinding>(box), self);
@@ -30,19 +30,19 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("setRail(railColor as integer, railWidth as integer=2, railOffset as integer=6)",
         [](PluginObject self, int32_t color, int32_t width, int32_t offset) {
-            if (LinearMeterBinding* m = meterOf(self)) CLinearMeter_setRail(m->linearMeter, color, width, offset);
+            if (LinearMeterBinding* m = linearMeterOf(self)) CLinearMeter_setRail(m->linearMeter, color, width, offset);
         }),
     PV_METHOD("setMeter(leftX as integer, topY as integer, width as integer, height as integer, axisPos as "
               "integer=4, isReversed as boolean=false)",
         [](PluginObject self, int32_t left, int32_t top, int32_t width, int32_t height, int32_t axisPos,
             PluginBoolean reversed) {
-            if (LinearMeterBinding* m = meterOf(self))
+            if (LinearMeterBinding* m = linearMeterOf(self))
                 CLinearMeter_setMeter(m->linearMeter, left, top, width, height, axisPos, reversed != 0);
         }),
 };
 
 } // namespace
 
-PluginClassDefinition VxLinearMeterQbDefinition = defineClass("VxLinearMeterQb", "VxBaseMeterQb", 0, nullptr, methods);
+PluginClassDefinition VxLinearMeterQbDefinition = defineClass("VxLinearMeterQb", "VxBaseMeterQb", 0, nullptr, VxLinearMeterQbMethods);
 
 } // namespace pv::plugin

@@ -45,7 +45,7 @@ template <TextBox* (*Get)(VxMLTable*, int)> PluginObject indexedTextBox(PluginOb
     return table ? keepCell(table, Get(table->table, index), self) : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxMLTableQbMethods[] = {
     PV_METHOD("setPos(x as integer, y as integer, alignment as integer=7)",
         [](PluginObject self, int32_t x, int32_t y, int32_t alignment) {
             if (VxMLTableBinding* table = tableOf(self)) CVxMLTable_setPos(table->table, x, y, alignment);
@@ -91,6 +91,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxMLTableQbDefinition = defineClass("VxMLTableQb", "VxDrawObjQb", 0, nullptr, methods);
+PluginClassDefinition VxMLTableQbDefinition = defineClass("VxMLTableQb", "VxDrawObjQb", 0, nullptr, VxMLTableQbMethods);
 
 } // namespace pv::plugin

@@ -14,7 +14,7 @@ Mark* markOf(PluginObject self)
     return binding ? static_cast<MarkBinding*>(binding)->mark : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxMarkQbMethods[] = {
     PV_METHOD("getLine as VxLineObjQb",
         [](PluginObject self) -> PluginObject {
             Mark* mark = markOf(self);
@@ -40,6 +40,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxMarkQbDefinition = defineClass("VxMarkQb", "VxTextBoxQb", 0, nullptr, methods);
+PluginClassDefinition VxMarkQbDefinition = defineClass("VxMarkQb", "VxTextBoxQb", 0, nullptr, VxMarkQbMethods);
 
 } // namespace pv::plugin

@@ -37,7 +37,7 @@ void setPolygon(PluginObject self, PluginArray points, double lengthRatio, doubl
     CMeterPointer_setShape2(p->pointer, coords.values(), coords.count(), lengthRatio, widthRatio);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxMeterPointerQbMethods[] = {
     PV_METHOD("setShape(pointerType as integer)",
         [](PluginObject self, int32_t type) { setShape(self, type, kRatioNotGiven, kRatioNotGiven); }),
     PV_METHOD("setShape(pointerType as integer, lengthRatio as double)",
@@ -64,6 +64,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxMeterPointerQbDefinition = defineClass("VxMeterPointerQb", "VxDrawObjQb", 0, nullptr, methods);
+PluginClassDefinition VxMeterPointerQbDefinition = defineClass("VxMeterPointerQb", "VxDrawObjQb", 0, nullptr, VxMeterPointerQbMethods);
 
 } // namespace pv::plugin

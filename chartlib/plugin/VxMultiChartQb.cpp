@@ -11,7 +11,7 @@ namespace {
 
 MultiChartBinding* multiOf(PluginObject self) { return bound(self, &ChartInstanceData::multiChart); }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxMultiChartQbMethods[] = {
     PV_METHOD("addChart(x as integer, y as integer, c as VxBaseChartQb)",
         [](PluginObject self, int32_t x, int32_t y, PluginObject chart) {
             MultiChartBinding* multi = multiOf(self);
@@ -47,6 +47,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxMultiChartQbDefinition = defineClass("VxMultiChartQb", "VxBaseChartQb", 0, nullptr, methods);
+PluginClassDefinition VxMultiChartQbDefinition = defineClass("VxMultiChartQb", "VxBaseChartQb", 0, nullptr, VxMultiChartQbMethods);
 
 } // namespace pv::plugin

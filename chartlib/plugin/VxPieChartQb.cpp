@@ -24,7 +24,7 @@ void setData(PluginObject self, PluginArray data, const StringArrayCopy* labels)
     pie->cutOffSectors();
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxPieChartQbMethods[] = {
     PV_METHOD("setSectorStyle(shadingMethod as integer, edgeColor as integer=-1, edgeWidth as integer=-1)",
         [](PluginObject self, int32_t shading, int32_t edgeColor, int32_t edgeWidth) {
             if (PieChartBinding* pie = pieOf(self)) CPieChart_setSectorStyle(pie->pieChart, shading, edgeColor, edgeWidth);
@@ -116,6 +116,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxPieChartQbDefinition = defineClass("VxPieChartQb", "VxBaseChartQb", 0, nullptr, methods);
+PluginClassDefinition VxPieChartQbDefinition = defineClass("VxPieChartQb", "VxBaseChartQb", 0, nullptr, VxPieChartQbMethods);
 
 } // namespace pv::plugin

@@ -11,7 +11,7 @@ namespace pv::plugin {
 
 namespace {
 
-PolarChartBinding* chartOf(PluginObject self) { return bound(self, &ChartInstanceData::polarChart); }
+PolarChartBinding* polarChartOf(PluginObject self) { return bound(self, &ChartInstanceData::polarChart); }
 
 // A layer the export made, kept on the chart's list in a binding of its kind
 // and wrapped with the chart as parent; nil when the engine gives none.
@@ -28,7 +28,7 @@ template <class Binding, class Handle, Handle* (*Add)(PolarChart*, const double*
 PluginObject addLayer(PluginObject self, const DoubleArrayCopy& values, int32_t color, PluginString name,
     PluginObject (*wrap)(Binding*, PluginObject))
 {
-    PolarChartBinding* chart = chartOf(self);
+    PolarChartBinding* chart = polarChartOf(self);
     if (!chart) return nullptr;
     Handle* layer = Add(chart->polarChart, values.values(), values.count(), color, toUtf8TextOrNull(name).text());
     return keepLayer(self, chart, layer, wrap);
@@ -55,12 +55,12 @@ PluginObject addArea(PluginObject self, const DoubleArrayCopy& values, int32_t c
         self, values, color, name, &wrapPolarAreaLayer);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxPolarChartQbMethods[] = {
     PV_METHOD("addVectorLayer(rdata() as double, adata() as double, lengths() as double, directions() as double, "
               "lengthScale as integer=0, colorvalue as integer=-1, name as string=\"\") as VxPolarVectorLayerQb",
         [](PluginObject self, PluginArray rdata, PluginArray adata, PluginArray lengths, PluginArray directions,
             int32_t scale, int32_t color, PluginString name) -> PluginObject {
-            PolarChartBinding* chart = chartOf(self);
+            PolarChartBinding* chart = polarChartOf(self);
             if (!chart) return nullptr;
             DoubleArrayCopy r = convertDoubleArray(rdata);
             DoubleArrayCopy a = convertDoubleArray(adata);
@@ -117,24 +117,24 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("setGridStyle(polygonGrid as boolean, gridOnTop as boolean=true)",
         [](PluginObject self, PluginBoolean polygon, PluginBoolean onTop) {
-            if (PolarChartBinding* chart = chartOf(self))
+            if (PolarChartBinding* chart = polarChartOf(self))
                 CPolarChart_setGridStyle(chart->polarChart, toBool(polygon), toBool(onTop));
         }),
     PV_METHOD("setGridColor(rGridColor as integer=&h80000000, rGridWidth as integer=1, aGridColor as "
               "integer=&h80000000, aGridWidth as integer=1)",
         [](PluginObject self, int32_t rColor, int32_t rWidth, int32_t aColor, int32_t aWidth) {
-            if (PolarChartBinding* chart = chartOf(self))
+            if (PolarChartBinding* chart = polarChartOf(self))
                 CPolarChart_setGridColor(chart->polarChart, rColor, rWidth, aColor, aWidth);
         }),
     PV_METHOD("setPlotAreaBg(bgColor1 as integer, bgColor2 as integer, altRings as boolean = true)",
         [](PluginObject self, int32_t color1, int32_t color2, PluginBoolean rings) {
-            if (PolarChartBinding* chart = chartOf(self))
+            if (PolarChartBinding* chart = polarChartOf(self))
                 CPolarChart_setPlotAreaBg(chart->polarChart, color1, color2, toBool(rings));
         }),
     PV_METHOD("setPlotArea(x as integer, y as integer, r as integer, bgColor as integer=&hff000000, edgeColor as "
               "integer=&hff000000, edgeWidth as integer=1)",
         [](PluginObject self, int32_t x, int32_t y, int32_t r, int32_t bgColor, int32_t edgeColor, int32_t width) {
-            if (PolarChartBinding* chart = chartOf(self))
+            if (PolarChartBinding* chart = polarChartOf(self))
                 CPolarChart_setPlotArea(chart->polarChart, x, y, r, bgColor, edgeColor, width);
         }),
     PV_METHOD("addAreaLayer(data() as double, colorvalue as integer=-1, name as string=\"\") as VxPolarAreaLayerQb",
@@ -147,37 +147,37 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("getXCoor(r as double, a as double) as integer",
         [](PluginObject self, double r, double a) -> int32_t {
-            PolarChartBinding* chart = chartOf(self);
+            PolarChartBinding* chart = polarChartOf(self);
             return chart ? CPolarChart_getXCoor(chart->polarChart, r, a) : 0;
         }),
     PV_METHOD("getYCoor(r as double, a as double) as integer",
         [](PluginObject self, double r, double a) -> int32_t {
-            PolarChartBinding* chart = chartOf(self);
+            PolarChartBinding* chart = polarChartOf(self);
             return chart ? CPolarChart_getYCoor(chart->polarChart, r, a) : 0;
         }),
     PV_METHOD("angularAxis as VxAngularAxisQb",
         [](PluginObject self) -> PluginObject {
-            PolarChartBinding* chart = chartOf(self);
+            PolarChartBinding* chart = polarChartOf(self);
             if (!chart) return nullptr;
             AngularAxis* axis = CPolarChart_angularAxis(chart->polarChart);
             return wrapAngularAxis(chart->owned.keep<AngularAxisBinding>(axis), self);
         }),
     PV_METHOD("radialAxis as VxRadialAxisQb",
         [](PluginObject self) -> PluginObject {
-            PolarChartBinding* chart = chartOf(self);
+            PolarChartBinding* chart = polarChartOf(self);
             if (!chart) return nullptr;
             Axis* axis = CPolarChart_radialAxis(chart->polarChart);
             return wrapRadialAxis(chart->owned.keep<AxisBinding>(axis), self);
         }),
     PV_METHOD("setStartAngle(startAngle as double, clockwise as boolean=true)",
         [](PluginObject self, double angle, PluginBoolean clockwise) {
-            if (PolarChartBinding* chart = chartOf(self))
+            if (PolarChartBinding* chart = polarChartOf(self))
                 CPolarChart_setStartAngle(chart->polarChart, angle, toBool(clockwise));
         }),
 };
 
 } // namespace
 
-PluginClassDefinition VxPolarChartQbDefinition = defineClass("VxPolarChartQb", "VxBaseChartQb", 0, nullptr, methods);
+PluginClassDefinition VxPolarChartQbDefinition = defineClass("VxPolarChartQb", "VxBaseChartQb", 0, nullptr, VxPolarChartQbMethods);
 
 } // namespace pv::plugin

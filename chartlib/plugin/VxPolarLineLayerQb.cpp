@@ -7,22 +7,22 @@ namespace pv::plugin {
 
 namespace {
 
-PolarLineLayerBinding* lineOf(PluginObject self) { return bound(self, &PolarLayerInstanceData::polarLineLayer); }
+PolarLineLayerBinding* polarLineOf(PluginObject self) { return bound(self, &PolarLayerInstanceData::polarLineLayer); }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxPolarLineLayerQbMethods[] = {
     PV_METHOD("setCloseLoop(b as boolean)",
         [](PluginObject self, PluginBoolean closed) {
-            if (PolarLineLayerBinding* line = lineOf(self)) CPolarLineLayer_setCloseLoop(line->polarLineLayer, closed != 0);
+            if (PolarLineLayerBinding* line = polarLineOf(self)) CPolarLineLayer_setCloseLoop(line->polarLineLayer, closed != 0);
         }),
     PV_METHOD("setGapColor(lineColor as integer, lineWidth as integer)",
         [](PluginObject self, int32_t color, int32_t width) {
-            if (PolarLineLayerBinding* line = lineOf(self)) CPolarLineLayer_setGapColor(line->polarLineLayer, color, width);
+            if (PolarLineLayerBinding* line = polarLineOf(self)) CPolarLineLayer_setGapColor(line->polarLineLayer, color, width);
         }),
 };
 
 } // namespace
 
 PluginClassDefinition VxPolarLineLayerQbDefinition =
-    defineClass("VxPolarLineLayerQb", "VxPolarLayerQb", 0, nullptr, methods);
+    defineClass("VxPolarLineLayerQb", "VxPolarLayerQb", 0, nullptr, VxPolarLineLayerQbMethods);
 
 } // namespace pv::plugin

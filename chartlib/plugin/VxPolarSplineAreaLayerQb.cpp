@@ -7,7 +7,7 @@ namespace pv::plugin {
 
 namespace {
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxPolarSplineAreaLayerQbMethods[] = {
     PV_METHOD("setTension(tension as double)",
         [](PluginObject self, double tension) {
             if (auto* spline = bound(self, &PolarLayerInstanceData::polarSplineAreaLayer))
@@ -18,6 +18,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxPolarSplineAreaLayerQbDefinition =
-    defineClass("VxPolarSplineAreaLayerQb", "VxPolarAreaLayerQb", 0, nullptr, methods);
+    defineClass("VxPolarSplineAreaLayerQb", "VxPolarAreaLayerQb", 0, nullptr, VxPolarSplineAreaLayerQbMethods);
 
 } // namespace pv::plugin

@@ -7,7 +7,7 @@ namespace pv::plugin {
 
 namespace {
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxPolarSplineLineLayerQbMethods[] = {
     PV_METHOD("setTension(tension as double)",
         [](PluginObject self, double tension) {
             if (auto* spline = bound(self, &PolarLayerInstanceData::polarSplineLineLayer))
@@ -18,6 +18,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxPolarSplineLineLayerQbDefinition =
-    defineClass("VxPolarSplineLineLayerQb", "VxPolarLineLayerQb", 0, nullptr, methods);
+    defineClass("VxPolarSplineLineLayerQb", "VxPolarLineLayerQb", 0, nullptr, VxPolarSplineLineLayerQbMethods);
 
 } // namespace pv::plugin

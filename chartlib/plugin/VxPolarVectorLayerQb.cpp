@@ -17,7 +17,7 @@ PolarVectorLayerBinding* vectorOf(PluginObject self)
     return bound(self, &PolarLayerInstanceData::polarVectorLayer);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxPolarVectorLayerQbMethods[] = {
     PV_METHOD("setVectorMargin(startMargin as double)",
         [](PluginObject self, double start) {
             if (PolarVectorLayerBinding* v = vectorOf(self))
@@ -70,6 +70,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxPolarVectorLayerQbDefinition =
-    defineClass("VxPolarVectorLayerQb", "VxPolarLayerQb", 0, nullptr, methods);
+    defineClass("VxPolarVectorLayerQb", "VxPolarLayerQb", 0, nullptr, VxPolarVectorLayerQbMethods);
 
 } // namespace pv::plugin

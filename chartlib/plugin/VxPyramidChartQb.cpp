@@ -16,7 +16,7 @@ namespace {
 
 PyramidChartBinding* pyramidOf(PluginObject self) { return bound(self, &ChartInstanceData::pyramidChart); }
 
-void setData(PluginObject self, PluginArray data, const StringArrayCopy* labels)
+void setPyramidData(PluginObject self, PluginArray data, const StringArrayCopy* labels)
 {
     PyramidChartBinding* chart = pyramidOf(self);
     if (!chart) return;
@@ -36,13 +36,13 @@ struct ChartSide {
 };
 using Labels = PyramidLabelMethods<ChartSide>;
 
-PluginMethodDefinition methods[] = {
-    PV_METHOD("setData(data() as double)", [](PluginObject self, PluginArray data) { setData(self, data, nullptr); }),
+PluginMethodDefinition VxPyramidChartQbMethods[] = {
+    PV_METHOD("setData(data() as double)", [](PluginObject self, PluginArray data) { setPyramidData(self, data, nullptr); }),
     PV_METHOD("setData(data() as double, labels() as string)",
         [](PluginObject self, PluginArray data, PluginArray labels) {
             if (!pyramidOf(self)) return;
             const StringArrayCopy texts = convertStringArray(labels);
-            setData(self, data, &texts);
+            setPyramidData(self, data, &texts);
         }),
     PV_METHOD("setFunnelSize(cx as integer, cy as integer, radius as integer, height as integer, tubeRadius as "
               "double=0.2, tubeHeight as double=0.3)",
@@ -119,6 +119,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxPyramidChartQbDefinition =
-    defineClass("VxPyramidChartQb", "VxBaseChartQb", 0, nullptr, methods);
+    defineClass("VxPyramidChartQb", "VxBaseChartQb", 0, nullptr, VxPyramidChartQbMethods);
 
 } // namespace pv::plugin

@@ -13,49 +13,49 @@ namespace pv::plugin {
 
 namespace {
 
-PyramidLayerBinding* layerOf(PluginObject self)
+PyramidLayerBinding* pyramidLayerOf(PluginObject self)
 {
     return live(self, &PyramidLayerInstanceData::binding, &PyramidLayerBinding::layer);
 }
 
 struct LayerSide {
-    static PyramidLayerBinding* of(PluginObject self) { return layerOf(self); }
+    static PyramidLayerBinding* of(PluginObject self) { return pyramidLayerOf(self); }
     static PyramidLayer* handle(PyramidLayerBinding* b) { return b->layer; }
     static constexpr auto setCenterLabel = CPyramidLayer_setCenterLabel;
     static constexpr auto setRightLabel = CPyramidLayer_setRightLabel;
     static constexpr auto setLeftLabel = CPyramidLayer_setLeftLabel;
     static constexpr auto setJoinLineGap = CPyramidLayer_setJoinLineGap;
 };
-using Labels = PyramidLabelMethods<LayerSide>;
+using LayerLabels = PyramidLabelMethods<LayerSide>;
 
-PluginMethodDefinition methods[] = {
-    Labels::center(),
-    Labels::right(),
-    Labels::left(),
+PluginMethodDefinition VxPyramidLayerQbMethods[] = {
+    LayerLabels::center(),
+    LayerLabels::right(),
+    LayerLabels::left(),
     PV_METHOD("setLayerGap(layerGap as double)",
         [](PluginObject self, double gap) {
-            if (PyramidLayerBinding* layer = layerOf(self)) CPyramidLayer_setLayerGap(layer->layer, gap);
+            if (PyramidLayerBinding* layer = pyramidLayerOf(self)) CPyramidLayer_setLayerGap(layer->layer, gap);
         }),
     PV_METHOD("setColor(ColorValue as integer)",
         [](PluginObject self, int32_t color) {
-            if (PyramidLayerBinding* layer = layerOf(self)) CPyramidLayer_setColor(layer->layer, color);
+            if (PyramidLayerBinding* layer = pyramidLayerOf(self)) CPyramidLayer_setColor(layer->layer, color);
         }),
     PV_METHOD("setJoinLine(ColorValue as integer, width as integer=-1)",
         [](PluginObject self, int32_t color, int32_t width) {
-            if (PyramidLayerBinding* layer = layerOf(self)) CPyramidLayer_setJoinLine(layer->layer, color, width);
+            if (PyramidLayerBinding* layer = pyramidLayerOf(self)) CPyramidLayer_setJoinLine(layer->layer, color, width);
         }),
     PV_METHOD("setLayerBorder(ColorValue as integer, width as integer=-1)",
         [](PluginObject self, int32_t color, int32_t width) {
-            if (PyramidLayerBinding* layer = layerOf(self)) CPyramidLayer_setLayerBorder(layer->layer, color, width);
+            if (PyramidLayerBinding* layer = pyramidLayerOf(self)) CPyramidLayer_setLayerBorder(layer->layer, color, width);
         }),
-    Labels::joinLineGap1(),
-    Labels::joinLineGap2(),
-    Labels::joinLineGap3(),
+    LayerLabels::joinLineGap1(),
+    LayerLabels::joinLineGap2(),
+    LayerLabels::joinLineGap3(),
 };
 
 } // namespace
 
 PluginClassDefinition VxPyramidLayerQbDefinition = defineClass(
-    "VxPyramidLayerQb", nullptr, sizeof(PyramidLayerInstanceData), releaseView<PyramidLayerInstanceData>, methods);
+    "VxPyramidLayerQb", nullptr, sizeof(PyramidLayerInstanceData), releaseView<PyramidLayerInstanceData>, VxPyramidLayerQbMethods);
 
 } // namespace pv::plugin

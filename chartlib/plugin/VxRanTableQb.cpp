@@ -16,7 +16,7 @@ namespace {
 constexpr double kNoLowerLimit = -1.0e308;
 constexpr double kNoUpperLimit = 1.0e308;
 
-RanTable* tableOf(PluginObject self)
+RanTable* ranTableOf(PluginObject self)
 {
     RanTableBinding* cell = bound(self, &RanTableInstanceData::binding);
     return cell ? cell->ranTable : nullptr;
@@ -25,15 +25,15 @@ RanTable* tableOf(PluginObject self)
 // A random walk with the limits given or left out.
 void walk(PluginObject self, int32_t col, double start, double minDelta, double maxDelta, double lower, double upper)
 {
-    if (RanTable* table = tableOf(self)) CRanTable_setCol2(table, col, start, minDelta, maxDelta, lower, upper);
+    if (RanTable* table = ranTableOf(self)) CRanTable_setCol2(table, col, start, minDelta, maxDelta, lower, upper);
 }
 
 void hloc(PluginObject self, int32_t i, double start, double minDelta, double maxDelta, double lower, double upper)
 {
-    if (RanTable* table = tableOf(self)) CRanTable_setHLOCCols(table, i, start, minDelta, maxDelta, lower, upper);
+    if (RanTable* table = ranTableOf(self)) CRanTable_setHLOCCols(table, i, start, minDelta, maxDelta, lower, upper);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxRanTableQbMethods[] = {
     PV_METHOD("Constructor(seed as integer, noOfCols as integer, noOfRows as integer)",
         [](PluginObject self, int32_t seed, int32_t cols, int32_t rows) {
             if (RanTableInstanceData* data = emptyRecord(self, &RanTableInstanceData::binding))
@@ -41,12 +41,12 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("selectDate(colNo as integer, minDate as double, maxDate as double) as integer",
         [](PluginObject self, int32_t col, double minDate, double maxDate) -> int32_t {
-            RanTable* table = tableOf(self);
+            RanTable* table = ranTableOf(self);
             return table ? CRanTable_selectDate(table, col, minDate, maxDate) : 0;
         }),
     PV_METHOD("getCol(colNo as integer) as VxArrayQb",
         [](PluginObject self, int32_t col) -> PluginObject {
-            RanTable* table = tableOf(self);
+            RanTable* table = ranTableOf(self);
             if (!table) return nullptr;
             const double* values = nullptr;
             int count = 0;
@@ -55,7 +55,7 @@ PluginMethodDefinition methods[] = {
         }),
     PV_METHOD("setCol(colNo as integer, minValue as double, maxValue as double)",
         [](PluginObject self, int32_t col, double minValue, double maxValue) {
-            if (RanTable* table = tableOf(self)) CRanTable_setCol(table, col, minValue, maxValue);
+            if (RanTable* table = ranTableOf(self)) CRanTable_setCol(table, col, minValue, maxValue);
         }),
     PV_METHOD("setCol(colNo as integer, startValue as double, minDelta as double, maxDelta as double)",
         [](PluginObject self, int32_t col, double start, double minDelta, double maxDelta) {
@@ -71,7 +71,7 @@ PluginMethodDefinition methods[] = {
         &walk),
     PV_METHOD("setDateCol(i as integer, startTime as double, tickInc as double, weekDayOnly as boolean=false)",
         [](PluginObject self, int32_t i, double startTime, double tickInc, PluginBoolean weekDayOnly) {
-            if (RanTable* table = tableOf(self)) CRanTable_setDateCol(table, i, startTime, tickInc, toBool(weekDayOnly));
+            if (RanTable* table = ranTableOf(self)) CRanTable_setDateCol(table, i, startTime, tickInc, toBool(weekDayOnly));
         }),
     PV_METHOD("setHLOCCols(i as integer, startValue as double, minDelta as double, maxDelta as double, lowerLimit as "
               "double, upperLimit as double)",
@@ -86,6 +86,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxRanTableQbDefinition = defineClass("VxRanTableQb", nullptr, sizeof(RanTableInstanceData),
-    &releaseOwnedCell<RanTableInstanceData, &RanTableBinding::ranTable, CRanTable_destroy>, methods);
+    &releaseOwnedCell<RanTableInstanceData, &RanTableBinding::ranTable, CRanTable_destroy>, VxRanTableQbMethods);
 
 } // namespace pv::plugin

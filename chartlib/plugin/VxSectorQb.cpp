@@ -13,7 +13,7 @@ namespace {
 
 SectorBinding* sectorOf(PluginObject self) { return live(self, &SectorInstanceData::binding, &SectorBinding::sector); }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxSectorQbMethods[] = {
     PV_METHOD("setStyle(shadingMethod as integer, edgeColor as integer=-1, edgeWidth as integer=-1)",
         [](PluginObject self, int32_t shading, int32_t edgeColor, int32_t edgeWidth) {
             if (SectorBinding* s = sectorOf(self)) CSector_setStyle(s->sector, shading, edgeColor, edgeWidth);
@@ -64,6 +64,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxSectorQbDefinition =
-    defineClass("VxSectorQb", nullptr, sizeof(SectorInstanceData), releaseView<SectorInstanceData>, methods);
+    defineClass("VxSectorQb", nullptr, sizeof(SectorInstanceData), releaseView<SectorInstanceData>, VxSectorQbMethods);
 
 } // namespace pv::plugin

@@ -10,13 +10,13 @@ namespace {
 
 constexpr auto splineLayerOf = levelHandle<&LayerInstanceData::splineLayer, &SplineLayerBinding::splineLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxSplineLayerQbMethods[] = {
     PV_METHOD("setMonotonicity(m as integer)", forwarded<splineLayerOf, CSplineLayer_setMonotonicity>),
     PV_METHOD("setTension(tension as double)", forwarded<splineLayerOf, CSplineLayer_setTension>),
 };
 
 } // namespace
 
-PluginClassDefinition VxSplineLayerQbDefinition = defineClass("VxSplineLayerQb", "VxLineLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxSplineLayerQbDefinition = defineClass("VxSplineLayerQb", "VxLineLayerQb", 0, nullptr, VxSplineLayerQbMethods);
 
 } // namespace pv::plugin

@@ -10,13 +10,13 @@ namespace {
 
 constexpr auto stepLineLayerOf = levelHandle<&LayerInstanceData::stepLineLayer, &StepLineLayerBinding::stepLineLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxStepLineLayerQbMethods[] = {
     PV_METHOD("setAlignment(a as integer)", forwarded<stepLineLayerOf, CStepLineLayer_setAlignment>),
 };
 
 } // namespace
 
 PluginClassDefinition VxStepLineLayerQbDefinition =
-    defineClass("VxStepLineLayerQb", "VxLineLayerQb", 0, nullptr, methods);
+    defineClass("VxStepLineLayerQb", "VxLineLayerQb", 0, nullptr, VxStepLineLayerQbMethods);
 
 } // namespace pv::plugin

@@ -25,7 +25,7 @@ void destroyText(PluginObject self)
     unlockHostObject(surface);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxTTFTextQbMethods[] = {
     PV_METHOD("getWidth as integer", forwarded<textOf, CTTFText_getWidth>),
     PV_METHOD("getHeight as integer", forwarded<textOf, CTTFText_getHeight>),
     PV_METHOD("getLineHeight as integer", forwarded<textOf, CTTFText_getLineHeight>),
@@ -37,6 +37,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxTTFTextQbDefinition =
-    defineClass("VxTTFTextQb", nullptr, sizeof(TTFTextInstanceData), &destroyText, methods);
+    defineClass("VxTTFTextQb", nullptr, sizeof(TTFTextInstanceData), &destroyText, VxTTFTextQbMethods);
 
 } // namespace pv::plugin

@@ -20,7 +20,7 @@ template <void (*Set)(TextBox*, int)> void setInteger(PluginObject self, int32_t
     if (TextBox* box = textBoxOf(self)) Set(box, value);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxTextBoxQbMethods[] = {
     PV_METHOD("setAlignment(a as integer)", &setInteger<CTextBox_setAlignment>),
     PV_METHOD("setFontStyle(font as string, fontIndex as integer=0)",
         [](PluginObject self, PluginString font, int32_t index) {
@@ -57,6 +57,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxTextBoxQbDefinition = defineClass("VxTextBoxQb", "VxBoxQb", 0, nullptr, methods);
+PluginClassDefinition VxTextBoxQbDefinition = defineClass("VxTextBoxQb", "VxBoxQb", 0, nullptr, VxTextBoxQbMethods);
 
 } // namespace pv::plugin

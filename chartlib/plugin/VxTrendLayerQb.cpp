@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto trendLayerOf = levelHandle<&LayerInstanceData::trendLayer, &TrendLayerBinding::trendLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxTrendLayerQbMethods[] = {
     PV_METHOD("getCoefficient(index as integer) as double", forwarded<trendLayerOf, CTrendLayer_getCoefficient>),
     PV_METHOD("setRegressionType(regressionType as integer)", forwarded<trendLayerOf, CTrendLayer_setRegressionType>),
     PV_METHOD("addPredictionBand(confidence as double, upperFillColor as integer, upperEdgeColor as "
@@ -37,6 +37,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxTrendLayerQbDefinition = defineClass("VxTrendLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxTrendLayerQbDefinition = defineClass("VxTrendLayerQb", "VxLayerQb", 0, nullptr, VxTrendLayerQbMethods);
 
 } // namespace pv::plugin

@@ -14,7 +14,7 @@ constexpr double kEndMarginNotGiven = 1.7E+308;
 
 constexpr auto vectorLayerOf = levelHandle<&LayerInstanceData::vectorLayer, &VectorLayerBinding::vectorLayer>;
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxVectorLayerQbMethods[] = {
     PV_METHOD("setVectorMargin(startMargin as double)",
         [](PluginObject self, double start) {
             if (VectorLayer* layer = vectorLayerOf(self))
@@ -39,6 +39,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxVectorLayerQbDefinition = defineClass("VxVectorLayerQb", "VxLayerQb", 0, nullptr, methods);
+PluginClassDefinition VxVectorLayerQbDefinition = defineClass("VxVectorLayerQb", "VxLayerQb", 0, nullptr, VxVectorLayerQbMethods);
 
 } // namespace pv::plugin

@@ -51,7 +51,7 @@ template <bool (*Can)(ViewPortManager*, int)> PluginBoolean canZoom(PluginObject
     return manager && Can(manager, direction);
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxViewPortManagerQbMethods[] = {
     PV_METHOD("zoomAt(zoomDirection as integer, x as integer, y as integer, zoomRatio as double) as boolean",
         [](PluginObject self, int32_t direction, int32_t x, int32_t y, double ratio) -> PluginBoolean {
             ViewPortManager* manager = managerOf(self);
@@ -125,6 +125,6 @@ PluginMethodDefinition methods[] = {
 } // namespace
 
 PluginClassDefinition VxViewPortManagerQbDefinition =
-    defineClass("VxViewPortManagerQb", nullptr, sizeof(ViewPortManagerInstanceData), &destroyManager, methods);
+    defineClass("VxViewPortManagerQb", nullptr, sizeof(ViewPortManagerInstanceData), &destroyManager, VxViewPortManagerQbMethods);
 
 } // namespace pv::plugin

@@ -176,13 +176,13 @@ PluginObject axisOf(PluginObject self, Axis* (*getAxis)(XYChart*))
     return chart ? wrapAxis(chart->owned.keep<AxisBinding>(getAxis(chart->xyChart)), self) : nullptr;
 }
 
-Axis* axisHandle(PluginObject axis)
+Axis* xyAxisHandle(PluginObject axis)
 {
     AxisBinding* binding = getAxisBinding(axis);
     return binding ? binding->axis : nullptr;
 }
 
-PluginMethodDefinition methods[] = {
+PluginMethodDefinition VxXYChartQbMethods[] = {
     PV_METHOD("addContourLayer(xData() as double, yData() as double, zData() as double) as VxContourLayerQb",
         [](PluginObject self, PluginArray xData, PluginArray yData, PluginArray zData) -> PluginObject {
             XYChartBinding* chart = xyOf(self);
@@ -433,7 +433,7 @@ PluginMethodDefinition methods[] = {
               "VxAxisQb=nil) as integer",
         [](PluginObject self, double threshold, int32_t below, int32_t above, PluginObject axis) -> int32_t {
             XYChartBinding* chart = xyOf(self);
-            return chart ? CXYChart_yZoneColor(chart->xyChart, threshold, below, above, axisHandle(axis)) : 0;
+            return chart ? CXYChart_yZoneColor(chart->xyChart, threshold, below, above, xyAxisHandle(axis)) : 0;
         }),
     PV_METHOD("addBarLayer(data() as double, colorvalue as integer=-1, name as string=\"\", depth as integer=0) "
               "as VxBarLayerQb",
@@ -484,7 +484,7 @@ PluginMethodDefinition methods[] = {
     PV_METHOD("getYCoor(value as double, yAxis as VxAxisQb=nil) as integer",
         [](PluginObject self, double value, PluginObject axis) -> int32_t {
             XYChartBinding* chart = xyOf(self);
-            return chart ? CXYChart_getYCoor(chart->xyChart, value, axisHandle(axis)) : 0;
+            return chart ? CXYChart_getYCoor(chart->xyChart, value, xyAxisHandle(axis)) : 0;
         }),
     PV_METHOD("setAxisAtOrigin(originMode as integer=3, symmetryMode as integer=0)",
         [](PluginObject self, int32_t origin, int32_t symmetry) {
@@ -540,6 +540,6 @@ PluginMethodDefinition methods[] = {
 
 } // namespace
 
-PluginClassDefinition VxXYChartQbDefinition = defineClass("VxXYChartQb", "VxBaseChartQb", 0, nullptr, methods);
+PluginClassDefinition VxXYChartQbDefinition = defineClass("VxXYChartQb", "VxBaseChartQb", 0, nullptr, VxXYChartQbMethods);
 
 } // namespace pv::plugin

@@ -12,6 +12,7 @@
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/svg/SvgId.h"
 #include "chartlib/svg/SvgImageInfo.h"
+#include "chartlib/svg/SvgNumber.h"
 
 namespace pv {
 
@@ -28,7 +29,6 @@ constexpr const char* kStyleGroup =
     "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' "
     "stroke-linecap='square'>";
 
-void appendInt(std::string& out, long long n) { out.append(std::to_string(n)); }
 
 }  // namespace
 

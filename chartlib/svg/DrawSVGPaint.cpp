@@ -13,12 +13,12 @@
 #include "chartlib/draw/surface/SubDrawArea.h"
 #include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/svg/SvgId.h"
+#include "chartlib/svg/SvgNumber.h"
 
 namespace pv {
 
 namespace {
 
-void appendInt(std::string& out, long long n) { out.append(std::to_string(n)); }
 
 // Colour matrices (rows red, green, blue, opacity; the colours as they are,
 // not premultiplied): any colour at the least opacity made opaque, and the

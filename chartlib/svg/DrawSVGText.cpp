@@ -21,7 +21,7 @@ constexpr uint32_t kDefaultItemColour = 0xFFFFFFFFu;
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-long roundHalfUp(double v) { return static_cast<long>(std::floor(v + 0.5)); }
+long roundToLong(double v) { return static_cast<long>(std::floor(v + 0.5)); }
 
 uint32_t itemColour(const SvgGlyphItem& item, uint32_t defaultColour)
 {
@@ -47,8 +47,8 @@ void DrawSVGImpl::writeTspan(SvgXmlWriter& w, const SvgGlyphItem& first, int x, 
     style += face.family;
     style += ";";
     w.escapedAttribute("style", style);
-    w.intAttribute("x", roundHalfUp(first.xOffset + first.x) + x);
-    w.intAttribute("y", y - roundHalfUp(first.yOffset + first.y));
+    w.intAttribute("x", roundToLong(first.xOffset + first.x) + x);
+    w.intAttribute("y", y - roundToLong(first.yOffset + first.y));
     if (withFill)
         colorAttribute(w, "fill", colour);
     // The run's code units go out together, so that a surrogate pair makes

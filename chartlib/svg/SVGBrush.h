@@ -16,6 +16,10 @@ class SplitLine;
 class DynamicGradient;
 class TransformableGradient;
 
+// Names the gradient definitions share.
+inline constexpr const char* kLinear = "linearGradient";
+inline constexpr const char* kGradientTransform = "gradientTransform";
+
 class SVGBrush {
 public:
     SVGBrush();

@@ -22,9 +22,7 @@ namespace pv {
 
 namespace {
 
-constexpr const char* kLinear = "linearGradient";
 constexpr const char* kRadial = "radialGradient";
-constexpr const char* kGradientTransform = "gradientTransform";
 
 // The factor in 1/1024 as the pixels take it, at least 0.
 int brightnessSteps(double factor)

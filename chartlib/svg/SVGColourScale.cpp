@@ -25,8 +25,6 @@ namespace pv {
 
 namespace {
 
-constexpr const char* kLinear = "linearGradient";
-constexpr const char* kGradientTransform = "gradientTransform";
 // The scratch code a colour scale registers its mapping under.
 constexpr uint32_t kMappingCode = 0xFFFEFFF0u;
 // A band's stops: white where its brush paints, clear elsewhere.

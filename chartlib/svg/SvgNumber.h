@@ -4,10 +4,15 @@
 // Values that are not finite are written as "0": "nan" or "inf" would make
 // the document unreadable.
 
+#include <string>
+
 namespace pv {
 
 // Room for any text these functions write, terminating zero included.
 inline constexpr int kSvgNumberBufferSize = 512;
+
+// A whole number's decimal text, appended.
+inline void appendInt(std::string& out, long long n) { out.append(std::to_string(n)); }
 
 // The C library's g conversion at precision digits (1-20), exponent padded.
 // Returns the text's length.

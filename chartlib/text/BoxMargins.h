@@ -6,6 +6,11 @@ namespace pv {
 
 class TextBox;
 
+// Where a box keeps each side's margin in its margin array.
+namespace box_side {
+enum Index { kLeft, kRight, kTop, kBottom };
+}
+
 // Sides: 0 top, 1 right, 2 bottom, 3 left (taken modulo 4).
 int autoMargin(TextBox& box, int side, bool packedEffect);
 // The average of the four automatic margins.

@@ -11,7 +11,7 @@ constexpr size_t kMaxFontName = 1023;
 // Characters after "|" read as the face index.
 constexpr size_t kMaxIndexDigits = 3;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isSpecBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool wordIs(const std::string& text, size_t start, const char* word, size_t length) {
     return text.size() - start == length && strncasecmp(text.c_str() + start, word, length) == 0;
@@ -21,7 +21,7 @@ bool wordIs(const std::string& text, size_t start, const char* word, size_t leng
 
 const char* skipBlanks(const char* text) {
     if (!text) return "";
-    while (isBlank(*text)) ++text;
+    while (isSpecBlank(*text)) ++text;
     return text;
 }
 
@@ -29,7 +29,7 @@ FontSpec parseFontSpec(const std::string& spec, int faceIndex) {
     FontSpec result;
     result.faceIndex = faceIndex;
     std::string rest = spec;
-    while (!rest.empty() && isBlank(rest.back())) rest.pop_back();
+    while (!rest.empty() && isSpecBlank(rest.back())) rest.pop_back();
 
     // Style words come off the end; the first word of the font text never counts,
     // and an empty word (two blanks meeting) ends the scan.

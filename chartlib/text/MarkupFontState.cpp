@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chartlib/engine/EngineMath.h"
 #include "chartlib/text/FontFace.h"
 
 namespace pv {
@@ -15,7 +16,6 @@ constexpr double kScriptScale = 2.0 / 3.0;
 constexpr double kWholePointSize = 7;
 constexpr double kScriptShift = 0.4;
 
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 double scriptSize(double size) {
     double v = size * kScriptScale;

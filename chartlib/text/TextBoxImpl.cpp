@@ -11,7 +11,7 @@ namespace pv {
 
 namespace {
 
-enum Margin { kLeft, kRight, kTop, kBottom };
+using namespace box_side;
 
 int clampedSum(long long v) { return clampPixel(static_cast<double>(v)); }
 

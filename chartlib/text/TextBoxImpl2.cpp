@@ -14,12 +14,12 @@ namespace pv {
 
 namespace {
 
-enum Margin { kLeft, kRight, kTop, kBottom };
+using namespace box_side;
 
 // A style chain longer than this is taken as a loop and ends at the root.
 constexpr int kMaxChain = 256;
 
-int clampedSum(long long v) { return clampPixel(static_cast<double>(v)); }
+int clampedTotal(long long v) { return clampPixel(static_cast<double>(v)); }
 
 class RootTextStyle final : public TextBoxImpl2 {
 public:
@@ -258,7 +258,7 @@ int TextBoxImpl2::getWidth() {
     if (setting > 0) return setting;
     TTFText* text = getLayout();
     if (!text) return 0;
-    return clampedSum(0LL + effectiveSideMargin(3) + text->getWidth() + effectiveSideMargin(1));
+    return clampedTotal(0LL + effectiveSideMargin(3) + text->getWidth() + effectiveSideMargin(1));
 }
 
 int TextBoxImpl2::getHeight() {
@@ -266,18 +266,18 @@ int TextBoxImpl2::getHeight() {
     if (setting > 0) return setting;
     TTFText* text = getLayout();
     if (!text) return 0;
-    return clampedSum(0LL + effectiveSideMargin(0) + text->getHeight() + effectiveSideMargin(2));
+    return clampedTotal(0LL + effectiveSideMargin(0) + text->getHeight() + effectiveSideMargin(2));
 }
 
 // The given position is the point of the box the anchor (or the text
 // alignment) names; a set width with no anchor makes it the left edge.
 int TextBoxImpl2::anchoredEdge(int position, int offset, int sizeSetting, bool horizontal) {
-    const int base = clampedSum(0LL + position + offset);
+    const int base = clampedTotal(0LL + position + offset);
     if (!getLayout()) return base;
     if (anchor_ == kAnchorByTextAlignment && sizeSetting > 0) return base;
     const int code = anchor_ != kAnchorByTextAlignment ? anchor_ : getAlignment();
     const int shift = horizontal ? anchorOffsetX(getWidth(), code) : anchorOffsetY(getHeight(), code);
-    return clampedSum(0LL + base - shift);
+    return clampedTotal(0LL + base - shift);
 }
 
 int TextBoxImpl2::getLeftX() { return anchoredEdge(getXSetting(), offsetX_, getWidthSetting(), true); }
@@ -287,13 +287,13 @@ int TextBoxImpl2::getTopY() { return anchoredEdge(getYSetting(), offsetY_, getHe
 
 void TextBoxImpl2::paintFrameAt(DrawArea* surface, int x, int y, int width, int height) {
     const int radii[4] = {radius(0), radius(1), radius(2), radius(3)};
-    paintBoxFrame(surface, parentChart(), x, y, clampedSum(0LL + x + width - 1), clampedSum(0LL + y + height - 1),
+    paintBoxFrame(surface, parentChart(), x, y, clampedTotal(0LL + x + width - 1), clampedTotal(0LL + y + height - 1),
                   radii, getEdgeColor(), getBackgroundColor(), getRaisedEffect());
 }
 
 void TextBoxImpl2::paintAt(DrawArea* surface, int dx, int dy) {
     if (!surface) return;
-    const int x = clampedSum(0LL + getLeftX() + dx), y = clampedSum(0LL + getTopY() + dy);
+    const int x = clampedTotal(0LL + getLeftX() + dx), y = clampedTotal(0LL + getTopY() + dy);
     TTFText* text = getLayout();
     if (!text) {
         const int w = getWidthSetting(), h = getHeightSetting();
@@ -305,8 +305,8 @@ void TextBoxImpl2::paintAt(DrawArea* surface, int dx, int dy) {
     const int left = effectiveSideMargin(3), right = effectiveSideMargin(1);
     const int top = effectiveSideMargin(0), bottom = effectiveSideMargin(2);
     const int alignment = getAlignment();
-    const int tx = clampedSum(0LL + x + left + anchorOffsetX(clampedSum(0LL + width - right - left), alignment));
-    const int ty = clampedSum(0LL + y + top + anchorOffsetY(clampedSum(0LL + height - bottom - top), alignment));
+    const int tx = clampedTotal(0LL + x + left + anchorOffsetX(clampedTotal(0LL + width - right - left), alignment));
+    const int ty = clampedTotal(0LL + y + top + anchorOffsetY(clampedTotal(0LL + height - bottom - top), alignment));
     text->draw(tx, ty, getFontColor(), alignment);
 }
 
@@ -327,14 +327,14 @@ std::vector<int> TextBoxImpl2::getOutline() {
     const double turn = std::fmod(a, 90.0);
     TTFText* text = getLayout();
     if (!text || turn < 10 || turn > 80)
-        return {x, y, clampedSum(0LL + x + width - 1), clampedSum(0LL + y + height - 1)};
+        return {x, y, clampedTotal(0LL + x + width - 1), clampedTotal(0LL + y + height - 1)};
 
     const double L = effectiveSideMargin(3), R = effectiveSideMargin(1);
     const double T = effectiveSideMargin(0), B = effectiveSideMargin(2);
     const double tw = text->getWidth(), th = text->getHeight();
     const int alignment = getAlignment();
-    const double x0 = x + anchorOffsetX(clampedSum(0LL + width - text->getWidth() - (int)R - (int)L), alignment) + L;
-    const double y0 = y + anchorOffsetY(clampedSum(0LL + height - text->getHeight() - (int)B - (int)T), alignment) + T;
+    const double x0 = x + anchorOffsetX(clampedTotal(0LL + width - text->getWidth() - (int)R - (int)L), alignment) + L;
+    const double y0 = y + anchorOffsetY(clampedTotal(0LL + height - text->getHeight() - (int)B - (int)T), alignment) + T;
     const double rad = a * M_PI / 180, c = std::cos(rad), s = std::sin(rad);
     const double d = std::fabs(s * tw), e = std::fabs(c * tw);
     double A, P, C, Q;

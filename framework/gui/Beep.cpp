@@ -7,22 +7,22 @@
 namespace fw {
 
 namespace {
-BeepRecorder*& Current() {
+BeepRecorder*& CurrentRecorder() {
   static BeepRecorder* current = nullptr;
   return current;
 }
 }  // namespace
 
 void Beep() {
-  if (Current() != nullptr) {
-    ++Current()->Count;
+  if (CurrentRecorder() != nullptr) {
+    ++CurrentRecorder()->Count;
     return;
   }
   EnsureApplication();
   QApplication::beep();
 }
 
-BeepRecorder::BeepRecorder() : previous_(Current()) { Current() = this; }
-BeepRecorder::~BeepRecorder() { Current() = previous_; }
+BeepRecorder::BeepRecorder() : previous_(CurrentRecorder()) { CurrentRecorder() = this; }
+BeepRecorder::~BeepRecorder() { CurrentRecorder() = previous_; }
 
 }  // namespace fw

@@ -52,7 +52,7 @@ QCursor ToQCursor(MouseCursor cursor) {
 }  // namespace detail
 
 namespace {
-MouseCursor& Current() {
+MouseCursor& CurrentCursor() {
   static MouseCursor current = MouseCursor::StandardPointer;
   return current;
 }
@@ -60,11 +60,11 @@ MouseCursor& Current() {
 
 void SetAppMouseCursor(MouseCursor cursor) {
   EnsureApplication();
-  if (Current() != MouseCursor::StandardPointer) QApplication::restoreOverrideCursor();
-  Current() = cursor;
+  if (CurrentCursor() != MouseCursor::StandardPointer) QApplication::restoreOverrideCursor();
+  CurrentCursor() = cursor;
   if (cursor != MouseCursor::StandardPointer) QApplication::setOverrideCursor(detail::ToQCursor(cursor));
 }
 
-MouseCursor AppMouseCursor() { return Current(); }
+MouseCursor AppMouseCursor() { return CurrentCursor(); }
 
 }  // namespace fw

@@ -8,7 +8,7 @@
 namespace fw {
 
 namespace {
-UnhandledExceptionHandler& Current() {
+UnhandledExceptionHandler& CurrentHandler() {
   static UnhandledExceptionHandler handler;
   return handler;
 }
@@ -28,15 +28,15 @@ std::string Describe() {
 
 void ReportUnhandledException(const std::string& where) {
   const std::string message = where + ": " + Describe();
-  if (Current()) {
-    Current()(message);
+  if (CurrentHandler()) {
+    CurrentHandler()(message);
   } else {
     std::fprintf(stderr, "Unhandled exception in %s\n", message.c_str());
   }
 }
 
 UnhandledExceptionHandler SetUnhandledExceptionHandler(UnhandledExceptionHandler handler) {
-  return std::exchange(Current(), std::move(handler));
+  return std::exchange(CurrentHandler(), std::move(handler));
 }
 
 UnhandledExceptionRecorder::UnhandledExceptionRecorder()

@@ -6,12 +6,12 @@
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/brush/GradientBrush.h"
+#include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 
 namespace {
 
-constexpr double kDegrees = 3.14159265358979323846 / 180;
 // Stop lists end at the first position from here on.
 constexpr int kStopListEnd = 256;
 constexpr int kMaxScannedStops = 256;

@@ -11,6 +11,10 @@
 
 namespace pv {
 
+// startX of lightingColor when the brush spans the whole surface: a
+// surface-wide shading without a start point.
+inline constexpr int kUnsetStart = static_cast<int>(0x80000001u);
+
 template <class Ramp>
 class ShadingBrush : public ColorBrush {
 public:

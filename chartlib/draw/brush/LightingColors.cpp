@@ -10,14 +10,12 @@
 #include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/brush/GradientBrush.h"
 #include "chartlib/draw/brush/LightingBrush.h"
+#include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 
 namespace {
 
-constexpr double kDegrees = 3.14159265358979323846 / 180;
-// startX of lightingColor when the brush spans the whole surface.
-constexpr int kUnsetStart = static_cast<int>(0x80000001u);
 
 // Channels moved toward white by w and scaled by v (both x 1024).
 uint32_t applyLighting(uint32_t c, int64_t v, int64_t w)

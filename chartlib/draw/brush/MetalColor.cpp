@@ -2,6 +2,7 @@
 // with a shading direction and a texture size.
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/DrawSVG.h"
+#include "chartlib/draw/brush/LightingBrush.h"
 #include "chartlib/draw/brush/MetalTextureBrush.h"
 
 namespace pv {
@@ -18,8 +19,6 @@ constexpr int kTextureSizes[4] = {0, 24, 36, 48};
 // Light across the shape: (position 0-256, brightness x 1024).
 constexpr int kMetalProfile[] = {0, 1024, 48, 2048, 128, 4096, 208, 2048, 256, 1024};
 constexpr int kMetalProfileCount = 10;
-// A surface-wide shading without a start point.
-constexpr int kUnsetStart = static_cast<int>(0x80000001u);
 
 }  // namespace
 

@@ -5,17 +5,11 @@
 #include <utility>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/engine/EngineMath.h"
 
 namespace pv {
 
 namespace {
-
-int64_t floorDiv(int64_t a, int64_t b)
-{
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
 
 int64_t ceilDiv(int64_t a, int64_t b)
 {

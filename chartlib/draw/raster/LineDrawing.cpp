@@ -19,7 +19,7 @@ namespace pv {
 namespace {
 
 // Anti-aliased coverage is looked up in 16 steps.
-constexpr int kCoverageLevels = 16;
+constexpr int kLineCoverageLevels = 16;
 
 // A line in its own frame: u is the major axis, v the minor one.
 struct LineFrame {
@@ -59,13 +59,6 @@ struct RunSplit {
         plus = rightSide > 0 ? right : left;
     }
 };
-
-int64_t floorDiv(int64_t a, int64_t b)
-{
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
 
 // The columns (major coordinates) lo .. hi of a line's walk that can paint
 // inside the clip; false when none can. Every pixel a line of this width
@@ -178,7 +171,7 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
 // for every colour transparency are made once, not per line: a crowded
 // layer draws a great many lines of a few pixels each.
 struct CoveredTransparency {
-    using Steps = std::array<uint8_t, kCoverageLevels>;
+    using Steps = std::array<uint8_t, kLineCoverageLevels>;
 
     // The 16 steps' transparencies for colour transparency a.
     static const Steps& steps(int a)
@@ -186,8 +179,8 @@ struct CoveredTransparency {
         static const auto table = [] {
             std::array<Steps, 256> all{};
             for (int t = 0; t < 256; ++t)
-                for (int i = 0; i < kCoverageLevels; ++i) {
-                    const double coverage = 1 - static_cast<double>(i) / kCoverageLevels;
+                for (int i = 0; i < kLineCoverageLevels; ++i) {
+                    const double coverage = 1 - static_cast<double>(i) / kLineCoverageLevels;
                     all[static_cast<size_t>(t)][static_cast<size_t>(i)] =
                         static_cast<uint8_t>(255 - coverage * (255 - t));
                 }
@@ -199,8 +192,8 @@ struct CoveredTransparency {
     {
         // The step is floor(16 |distance| + 0.5); that is never negative, so
         // the truncation below gives the floor.
-        const double index = kCoverageLevels * std::fabs(distance) + 0.5;
-        if (!(index < kCoverageLevels)) return 255;
+        const double index = kLineCoverageLevels * std::fabs(distance) + 0.5;
+        if (!(index < kLineCoverageLevels)) return 255;
         return steps[static_cast<size_t>(index)];
     }
     int operator()(double distance, int a) const { return of(steps(a), distance); }

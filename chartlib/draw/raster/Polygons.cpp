@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -15,7 +16,6 @@ namespace pv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 int64_t truncated(double v)
 {
@@ -66,7 +66,7 @@ void DrawAreaImpl::transformedPolygon(int n, const int points[], double cx, doub
                                       uint32_t fillColor)
 {
     if (points == nullptr || n < 2) return;
-    const double a = angle * kPi / 180;
+    const double a = angle * std::numbers::pi / 180;
     // Small shapes (arrow heads by the thousand) keep their corners on the
     // stack.
     constexpr int kFewCorners = 16;

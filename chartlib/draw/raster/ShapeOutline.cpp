@@ -1,12 +1,12 @@
 #include "chartlib/draw/raster/ShapeOutline.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace pv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kHalfBox = 500;
 constexpr int kStarInnerRadius = 375;
 
@@ -40,7 +40,7 @@ Points regularPolygon(int n, double start)
 {
     if (n <= 2) return kVerticalDiameter;
     Points p;
-    for (int k = 0; k < n; ++k) addPolar(p, kHalfBox, start + 2 * kPi * k / n);
+    for (int k = 0; k < n; ++k) addPolar(p, kHalfBox, start + 2 * std::numbers::pi * k / n);
     return p;
 }
 
@@ -57,9 +57,9 @@ Points star(int n)
     if (n <= 2) return kVerticalDiameter;
     Points p;
     for (int k = 0; k < n; ++k) {
-        double angle = 2 * kPi * k / n;
+        double angle = 2 * std::numbers::pi * k / n;
         addPolar(p, kHalfBox, angle);
-        addPolar(p, kStarInnerRadius, angle + kPi / n);
+        addPolar(p, kStarInnerRadius, angle + std::numbers::pi / n);
     }
     return p;
 }
@@ -101,7 +101,7 @@ std::vector<int32_t> shapeOutline(int code)
     case kPolygon2Shape:
         if (parameter == 3) return kInvertedTriangle;
         if (parameter == 4) return kSquare;
-        return regularPolygon(parameter, kPi / parameter);
+        return regularPolygon(parameter, std::numbers::pi / parameter);
     case kStarShape: return star(parameter);
     default: return {};
     }

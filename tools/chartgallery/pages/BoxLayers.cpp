@@ -19,7 +19,7 @@ const double kLow[] = {7.81, 7.90, 7.98, 7.85, 7.99, 8.06, 8.01, 7.95, 8.00, 8.0
 const double kOpen[] = {7.85, 7.95, 8.08, 7.99, 8.01, 8.19, 8.10, 8.05, 8.02, 8.11};
 const double kClose[] = {7.90, 8.03, 8.00, 7.88, 8.12, 8.09, 8.04, 7.99, 8.10, 8.22};
 
-pv::XYChart* framedChart(pv::gallery::ChartKeeper& keep)
+pv::XYChart* framedBoxChart(pv::gallery::ChartKeeper& keep)
 {
     auto* c = keep(pv::createXYChart(460, 280));
     c->setPlotArea(55, 25, 380, 215, 0xFFFFFF, -1, 0xC0C0C0, 0xE0E0E0, 0xE0E0E0);
@@ -40,7 +40,7 @@ L* boxLayer(pv::XYChart* c, L* layer)
 }  // namespace
 
 PV_GALLERY_PAGE(hloc_up_down) {
-    auto* c = framedChart(keep);
+    auto* c = framedBoxChart(keep);
     pv::HLOCLayer* layer = boxLayer(c, pv::createHLOCLayer());
     for (const double* data : {kHigh, kLow, kOpen, kClose}) layer->addDataSet(data, 10, 0x008000);
     layer->setColorMethod(pv::kHLOCUpDown, 0x008000, 0xCC0000);
@@ -49,7 +49,7 @@ PV_GALLERY_PAGE(hloc_up_down) {
 }
 
 PV_GALLERY_PAGE(candlestick) {
-    auto* c = framedChart(keep);
+    auto* c = framedBoxChart(keep);
     pv::CandleStickLayer* layer = boxLayer(c, pv::createCandleStickLayer());
     for (const double* data : {kHigh, kLow, kOpen, kClose}) layer->addDataSet(data, 10);
     layer->setDataGap(0.1);
@@ -64,7 +64,7 @@ PV_GALLERY_PAGE(box_whisker) {
     const double maximum[] = {8.22, 8.25, 8.15, 8.30, 8.19};
     const double minimum[] = {7.85, 7.91, 7.80, 7.96, 7.88};
     const double median[] = {8.02, 8.08, 7.97, 8.11, 8.04};
-    auto* c = framedChart(keep);
+    auto* c = framedBoxChart(keep);
     c->xAxis()->setLabels({"P1", "P2", "P3", "P4", "P5"});
     pv::BoxWhiskerLayer* layer = boxLayer(c, pv::createBoxWhiskerLayer());
     for (const double* data : {top, bottom, maximum, minimum}) layer->addDataSet(data, 5);
