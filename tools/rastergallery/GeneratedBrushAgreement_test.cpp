@@ -329,6 +329,11 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         {"bar glass", "c800000ff"},
         {"bar cylinder", "c400000ff"},
         {"bar soft lighting", "c80cc3333"},
+        // Metal in the parts of a multi-chart: its shading spans the part's
+        // own surface, over pie sectors, pyramid faces and a cone.
+        {"pie", "m0/0(c3366cc)"},
+        {"pie 3-D apart", "m135/2(c3366cc)"},
+        {"pyramid", "m135/0(c008080)"},
     };
     const std::vector<gallery::ColourUse> uses = gallery::colourUses();
     std::vector<Case> cases;
