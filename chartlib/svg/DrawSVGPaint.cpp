@@ -182,6 +182,13 @@ void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* br
 bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform,
                             std::string_view cut, std::string_view prefix, int64_t id)
 {
+    if (!findBrush(colour) && argb(colour) >> 24 == 0xFF) {
+        // No colour at all (a metal whose base is itself a metal colour is
+        // none): the pixels keep this part clear under any veil or light
+        // laid over the colour, as over a part too deep.
+        ++partsLeftOut_;
+        return false;
+    }
     const SvgXmlWriter::Mark start = out.mark();
     // A dash found in this part dashes this part alone.
     const int dash = dash_;

@@ -334,6 +334,9 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         {"pie", "m0/0(c3366cc)"},
         {"pie 3-D apart", "m135/2(c3366cc)"},
         {"pyramid", "m135/0(c008080)"},
+        // A side of a zone that is no colour (a metal of a metal colour)
+        // stays clear under a face's light.
+        {"pyramid", "y50(c333399,m135/0(m135/0(c00aa00)))"},
     };
     const std::vector<gallery::ColourUse> uses = gallery::colourUses();
     std::vector<Case> cases;

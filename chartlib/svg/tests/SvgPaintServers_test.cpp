@@ -406,6 +406,33 @@ TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
     }
 }
 
+// A side of a zone that is no colour at all (a metal whose base is itself a
+// metal colour is none) stays clear under a veil, as the pixels light
+// nothing there: the veil goes through the silhouette of the other side.
+TEST(SvgZones, VeilsOverAZoneWithASideOfNoColourCoverThePaintedSideAlone)
+{
+    constexpr uint32_t kZone = kDynamicColor + 1, kVeil = kDynamicColor + 2;
+    const int profile[] = {0, 2048, 256, 512};
+    for (const bool lighting : {false, true}) {
+        Servers f;
+        Split split(false, true, 200);
+        f.svg->zoneColor(kZone, &split, kClear, kGreen);  // b1
+        if (lighting)
+            f.svg->linearLightingColor(kVeil, 4, profile, kZone, 0, 0, 100, 0, false);  // b2
+        else
+            f.svg->adjustBrightness(kVeil, kZone, 2);  // b2
+        const std::string body = f.paintSquare(kVeil);
+        EXPECT_EQ(count(body, "<g clip-path"), 1u) << lighting << ": " << body;
+        EXPECT_NE(body.find("<g clip-path='url(#ucp1)'><use xlink:href='#b3' fill='#00ff00'/></g>"), std::string::npos)
+            << body;
+        EXPECT_EQ(count(body, "<g mask='url(#b"), 1u) << lighting << ": " << body;
+        const std::string defs = f.defs();
+        EXPECT_NE(defs.find("<g clip-path='url(#ucp1)'><use xlink:href='#b3' fill='#ffffff'/></g></mask>"),
+                  std::string::npos)
+            << lighting << ": " << defs;
+    }
+}
+
 // A dashed colour on one side of a zone dashes that side alone, as the
 // pixels dash only the pixels that colour paints.
 TEST(SvgZones, DashedSideAloneIsDashed)
