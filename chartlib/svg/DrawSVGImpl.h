@@ -189,6 +189,9 @@ private:
     int64_t colourMatrixFilter(const std::array<double, 20>& matrix);
     // Paints with a brush inside the brushes painting now.
     void paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform);
+    // Lays a layer of paintLayered over the geometry, once over each of its
+    // pixels where it is both filled and stroked.
+    void layerOnce(SvgXmlWriter& out, int64_t geometry, const std::function<void(SvgXmlWriter&)>& layer);
     void writeBody(std::string& out);
     void writeShadowFilter(std::string& out);
     void emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out);

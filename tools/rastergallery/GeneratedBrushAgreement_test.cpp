@@ -337,6 +337,10 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         // A side of a zone that is no colour (a metal of a metal colour)
         // stays clear under a face's light.
         {"pyramid", "y50(c333399,m135/0(m135/0(c00aa00)))"},
+        // Metal over a brush on a pointer filled and outlined in it: its
+        // light lies once over the outline.
+        {"linear meter pointer", "m45/0(b1.6(r(cee8800,c9933cc)))"},
+        {"angular meter pointer", "m45/2(b1.6(r(cee8800,c9933cc)))"},
     };
     const std::vector<gallery::ColourUse> uses = gallery::colourUses();
     std::vector<Case> cases;

@@ -238,6 +238,26 @@ TEST(SvgLighting, VeiledShapesSideBySideAreAllPainted)
     EXPECT_EQ(veils, std::size_t{kShapes}) << body;
 }
 
+// A shape filled and outlined in one veiled colour (a meter's pointer):
+// the pixels give its outline the colour of its inside. The veil lies over
+// the fill, then over the stroke where the fill is not, never twice.
+TEST(SvgLighting, VeilOverAShapeFilledAndOutlinedLiesOnceOverEachPart)
+{
+    Servers f;
+    const int profile[] = {0, 2048, 256, 512};
+    f.svg->linearLightingColor(kCode, 4, profile, kRed, 0, 0, 100, 0, false);
+    const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
+    f.svg->fillPolygon(4, xs, 4, ys, kCode, kCode);
+    EXPECT_EQ(f.body(), kSquare + "<use xlink:href='#b2' fill='#ff0000' stroke='#ff0000'/>"
+                                  "<use xlink:href='#b2' fill='url(#b1)'/>"
+                                  "<g mask='url(#b3)'><use xlink:href='#b2' stroke='url(#b1)'/></g>");
+    EXPECT_NE(f.defs().find("<mask id='b3' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                            "<rect x='0' y='0' width='400' height='300' fill='#ffffff'/>"
+                            "<use xlink:href='#b2' fill-rule='evenodd' fill='#000000'/></mask>"),
+              std::string::npos)
+        << f.defs();
+}
+
 TEST(SvgBrightness, FactorOneTwoAndHalf)
 {
     const struct {
