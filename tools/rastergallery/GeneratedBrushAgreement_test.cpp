@@ -341,6 +341,10 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         // light lies once over the outline.
         {"linear meter pointer", "m45/0(b1.6(r(cee8800,c9933cc)))"},
         {"angular meter pointer", "m45/2(b1.6(r(cee8800,c9933cc)))"},
+        // A raised border over a light translucent colour, a level darker in
+        // the pixels than rendered, right at the painted level.
+        {"text box", "cb0cc3333"},
+        {"text box", "b1.25(r(ccc3333,cb0008080))"},
     };
     const std::vector<gallery::ColourUse> uses = gallery::colourUses();
     std::vector<Case> cases;
