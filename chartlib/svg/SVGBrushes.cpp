@@ -186,13 +186,15 @@ void surfaceGradientLine(int width, int height, double t, double scale, double o
 // canvas of the writer that made it when the document is written. That
 // canvas, not the document's: a chart placed in another (a multi-chart's
 // part) hands its brushes to the document that holds it, where the raster
-// brush still spans the part's own surface.
+// brush still spans the part's own surface. The canvas is measured at the
+// first paint, as the raster brush measures its surface at its first pixel;
+// until then the maker lives, its brushes being painted on its surface.
 class SurfaceShadingBrush : public LateDefinitionBrush {
 public:
     SurfaceShadingBrush(const DrawSVGImpl& writer, bool lighting, int count, const int values[], uint32_t base,
                         double angle, double scale, double offset)
         : lighting_(lighting), values_(values, values + std::max(count, 0)), base_(base), angle_(angle),
-          scale_(scale), offset_(offset), width_(writer.getWidth()), height_(writer.getHeight())
+          scale_(scale), offset_(offset), maker_(&writer), width_(writer.getWidth()), height_(writer.getHeight())
     {
         if (!lighting && letsThrough(static_cast<int>(values_.size()), values_.data()))
             setTranslucent();
@@ -215,6 +217,11 @@ public:
     }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
+        if (maker_) {
+            width_ = maker_->getWidth();
+            height_ = maker_->getHeight();
+            maker_ = nullptr;
+        }
         auto shading = [&](SvgXmlWriter& to) { paintReference(writer, to, geometry, transform, kLinear, kGradientTransform); };
         if (lighting_)
             writer.paintLayered(out, geometry, base_, transform, shading);
@@ -227,6 +234,7 @@ private:
     std::vector<int> values_;
     uint32_t base_;
     double angle_, scale_, offset_;
+    const DrawSVGImpl* maker_;
     int width_, height_;
 };
 

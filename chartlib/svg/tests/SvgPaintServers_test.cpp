@@ -131,8 +131,9 @@ TEST(SvgGradients, SurfaceWideShadingRepeatsAcrossTheCanvas)
 
 // A chart placed in another (a multi-chart's part) hands its brushes to the
 // document that holds it; its surface-wide shading still spans the part's
-// own canvas, as the raster brush spans the part's own surface: 200 x 100
-// here, one period along x every 100 pixels, in a document of 400 x 300.
+// own canvas, as the raster brush spans the part's own surface, measured at
+// its first pixel: 200 x 100 here, one period along x every 100 pixels, in
+// a document of 400 x 300.
 TEST(SvgGradients, SurfaceWideShadingOfAPlacedChartSpansThatChart)
 {
     const int stops[] = {0, int(kRed), 256, int(kBlue)};
@@ -140,11 +141,14 @@ TEST(SvgGradients, SurfaceWideShadingOfAPlacedChartSpansThatChart)
     for (const bool lighting : {false, true}) {
         Servers f;
         DrawSVGImpl part(*f.surface);
-        part.setSize(200, 100, kClear);
+        part.setSize(50, 50, kClear);
         if (lighting)
             part.relativeLightingColor(kCode, 4, profile, kRed, 3.14159265358979323846 / 2, 0.5, 0.25);
         else
             part.relativeGradientColor(kCode, 4, stops, 3.14159265358979323846 / 2, 0.5, 0.25);
+        part.setSize(200, 100, kClear);
+        const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
+        part.fillPolygon(4, xs, 4, ys, kClear, kCode);
         f.svg->merge(&part, 10, 20, 200, 100, 0);
         const std::string defs = f.defs();
         EXPECT_NE(defs.find("x1='-24.5' y1='0.5' x2='75.5' y2='0.5' spreadMethod='repeat'"), std::string::npos)
