@@ -114,7 +114,8 @@ public:
     // Paints colour over one part of the geometry (a side of a zone, the
     // tile cells of one brush) in a group cut to it by the attribute
     // cut='url(#prefix id)'. A part whose chain of brushes goes deeper than
-    // the pixels follow is left out alone; false then.
+    // the pixels follow, or whose colour is none, is left out alone; false
+    // then.
     bool paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform,
                    std::string_view cut, std::string_view prefix, int64_t id);
     // Every part of the brush painting now was left out: so is the brush.
@@ -188,6 +189,9 @@ private:
     int64_t colourMatrixFilter(const std::array<double, 20>& matrix);
     // Paints with a brush inside the brushes painting now.
     void paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform);
+    // Lays a layer of paintLayered over the geometry, once over each of its
+    // pixels where it is both filled and stroked.
+    void layerOnce(SvgXmlWriter& out, int64_t geometry, const std::function<void(SvgXmlWriter&)>& layer);
     void writeBody(std::string& out);
     void writeShadowFilter(std::string& out);
     void emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out);

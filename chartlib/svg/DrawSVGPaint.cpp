@@ -182,6 +182,13 @@ void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* br
 bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour, const char* transform,
                             std::string_view cut, std::string_view prefix, int64_t id)
 {
+    if (!findBrush(colour) && argb(colour) >> 24 == 0xFF) {
+        // No colour at all (a metal whose base is itself a metal colour is
+        // none): the pixels keep this part clear under any veil or light
+        // laid over the colour, as over a part too deep.
+        ++partsLeftOut_;
+        return false;
+    }
     const SvgXmlWriter::Mark start = out.mark();
     // A dash found in this part dashes this part alone.
     const int dash = dash_;
@@ -228,7 +235,7 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
             out.startElement("g");
             out.precisionAttribute("opacity", (255.0 - t) / 255.0, 4);
             paint(out, geometry, colour & 0xFFFFFFu, transform, 0);
-            layer(out);
+            layerOnce(out, geometry, layer);
             out.endElement();
             translucentPaints_ = translucent + 1;
             return;
@@ -272,14 +279,14 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
         out.urlAttribute("filter", "b", colourMatrixFilter(kOpaque));
         out.content(painted.text());
         out.endElement();
-        layer(out);
+        layerOnce(out, geometry, layer);
         out.endElement();
         translucentPaints_ = ownTranslucent;
         return;
     }
     out.content(painted.text());
     if (partsLeftOut_ == leftOut && partsDashed_ == dashed) {
-        layer(out);
+        layerOnce(out, geometry, layer);
         translucentPaints_ = ownTranslucent;
         return;
     }
@@ -300,9 +307,44 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
     addDefinition(silhouette);
     out.startElement("g");
     out.urlAttribute("mask", "b", mask);
-    layer(out);
+    layerOnce(out, geometry, layer);
     out.endElement();
     translucentPaints_ = ownTranslucent;
+}
+
+void DrawSVGImpl::layerOnce(SvgXmlWriter& out, int64_t geometry, const std::function<void(SvgXmlWriter&)>& layer)
+{
+    if (!fillFlag_ || !strokeFlag_) {
+        layer(out);
+        return;
+    }
+    // A shape filled and outlined in one colour takes that colour once at
+    // each pixel, its outline as its inside. A layer laid over the fill and
+    // over the stroke would lie twice over the stroke's inner half (a
+    // pointer's edge comes out lighter under a white veil): it lies over
+    // the fill, then over the stroke where the fill is not.
+    strokeFlag_ = false;
+    layer(out);
+    const int64_t outside = nextSvgId();
+    SvgXmlWriter mask;
+    startCanvasMask(mask, outside);
+    mask.startElement("rect");
+    mask.boxAttributes(0, 0, width_, height_);
+    mask.attribute("fill", "#ffffff");
+    mask.endElement();
+    mask.startElement("use");
+    mask.referenceAttribute("xlink:href", "b", geometry);
+    // As the document's drawing group fills it.
+    mask.attribute("fill-rule", "evenodd");
+    mask.attribute("fill", "#000000");
+    addDefinition(mask);
+    fillFlag_ = false;
+    strokeFlag_ = true;
+    out.startElement("g");
+    out.urlAttribute("mask", "b", outside);
+    layer(out);
+    out.endElement();
+    fillFlag_ = true;
 }
 
 int64_t DrawSVGImpl::brightnessFilter(int k)

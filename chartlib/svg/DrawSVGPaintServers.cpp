@@ -85,7 +85,7 @@ uint32_t DrawSVGImpl::gradientColor2(uint32_t code, int count, const int stops[]
 uint32_t DrawSVGImpl::relativeGradientColor(uint32_t code, int count, const int stops[], double angle,
                                             double scale, double offset)
 {
-    registerBrush(code, makeRelativeGradientBrush(count, stops, angle, scale, offset));
+    registerBrush(code, makeRelativeGradientBrush(*this, count, stops, angle, scale, offset));
     return code;
 }
 
@@ -123,7 +123,7 @@ uint32_t DrawSVGImpl::lightingColor(uint32_t code, int count, const int profile[
 uint32_t DrawSVGImpl::relativeLightingColor(uint32_t code, int count, const int profile[], uint32_t base,
                                             double angle, double scale, double offset)
 {
-    registerBrush(code, makeRelativeLightingBrush(count, profile, base, angle, scale, offset));
+    registerBrush(code, makeRelativeLightingBrush(*this, count, profile, base, angle, scale, offset));
     return code;
 }
 

@@ -70,21 +70,22 @@ std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVGImpl& writer, double x1, doub
 std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVGImpl& writer, int cx, int cy, int rx,
                                                   int ry, int count, const int stops[],
                                                   bool periodic);
-// The relative brushes shade the whole canvas as the raster's surface-wide
-// brushes do: angle is the raster brush's step angle t in radians (the
-// shading runs along (sin t, cos t)), offset the fraction of a period at the
-// origin; both repeat.
-std::unique_ptr<SVGBrush> makeRelativeGradientBrush(int count, const int stops[], double angle,
-                                                    double scale, double offset);
+// The relative brushes shade the whole canvas of writer as the raster's
+// surface-wide brushes do: angle is the raster brush's step angle t in
+// radians (the shading runs along (sin t, cos t)), offset the fraction of a
+// period at the origin; both repeat.
+std::unique_ptr<SVGBrush> makeRelativeGradientBrush(const DrawSVGImpl& writer, int count,
+                                                    const int stops[], double angle, double scale,
+                                                    double offset);
 std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVGImpl& writer, int count, const int profile[],
                                             uint32_t base, double x1, double y1, double x2,
                                             double y2, bool periodic);
 std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVGImpl& writer, int count,
                                                   const int profile[], uint32_t base, int cx,
                                                   int cy, int rx, int ry);
-std::unique_ptr<SVGBrush> makeRelativeLightingBrush(int count, const int profile[],
-                                                    uint32_t base, double angle, double scale,
-                                                    double offset);
+std::unique_ptr<SVGBrush> makeRelativeLightingBrush(const DrawSVGImpl& writer, int count,
+                                                    const int profile[], uint32_t base,
+                                                    double angle, double scale, double offset);
 std::unique_ptr<SVGBrush> makeZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b);
 std::unique_ptr<SVGBrush> makeZColorBrush(DynamicGradient* scale);
 std::unique_ptr<SVGBrush> makeTransformedZColorBrush(uint32_t code, TransformableGradient* scale);

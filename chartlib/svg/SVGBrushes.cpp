@@ -161,13 +161,14 @@ protected:
     SvgXmlWriter own_;
 };
 
-// The gradient line of a surface-wide shading as the raster brush lays it:
-// position (x sin t / (scale W) + y cos t / (scale H)) + offset, repeating,
-// at pixel centres. Start and end are the points of positions 0 and 1.
-void surfaceGradientLine(DrawSVGImpl& writer, double t, double scale, double offset, double& x1, double& y1,
+// The gradient line of a surface-wide shading as the raster brush lays it
+// over a surface of width W and height H: position (x sin t / (scale W) +
+// y cos t / (scale H)) + offset, repeating, at pixel centres. Start and end
+// are the points of positions 0 and 1.
+void surfaceGradientLine(int width, int height, double t, double scale, double offset, double& x1, double& y1,
                          double& x2, double& y2)
 {
-    const double w = std::max(writer.getWidth(), 1), h = std::max(writer.getHeight(), 1);
+    const double w = std::max(width, 1), h = std::max(height, 1);
     const double s = scale > 0 ? scale : 1;
     const double gx = std::sin(t) / (s * w), gy = std::cos(t) / (s * h);
     const double g2 = gx * gx + gy * gy;
@@ -180,23 +181,28 @@ void surfaceGradientLine(DrawSVGImpl& writer, double t, double scale, double off
 
 // A surface-wide shading: colour stops (lighting: false) or a brightness
 // profile as a veil over a base colour (lighting: true), laid along the
-// canvas when the document is written.
+// canvas of the writer that made it when the document is written. That
+// canvas, not the document's: a chart placed in another (a multi-chart's
+// part) hands its brushes to the document that holds it, where the raster
+// brush still spans the part's own surface. The canvas is measured at the
+// first paint, as the raster brush measures its surface at its first pixel;
+// until then the maker lives, its brushes being painted on its surface.
 class SurfaceShadingBrush : public LateDefinitionBrush {
 public:
-    SurfaceShadingBrush(bool lighting, int count, const int values[], uint32_t base, double angle, double scale,
-                        double offset)
+    SurfaceShadingBrush(const DrawSVGImpl& writer, bool lighting, int count, const int values[], uint32_t base,
+                        double angle, double scale, double offset)
         : lighting_(lighting), values_(values, values + std::max(count, 0)), base_(base), angle_(angle),
-          scale_(scale), offset_(offset)
+          scale_(scale), offset_(offset), maker_(&writer), width_(writer.getWidth()), height_(writer.getHeight())
     {
         if (!lighting && letsThrough(static_cast<int>(values_.size()), values_.data()))
             setTranslucent();
     }
-    bool getDefinition(DrawSVGImpl& writer, std::string& text) override
+    bool getDefinition(DrawSVGImpl&, std::string& text) override
     {
         if (lighting_ && values_.empty())
             return false;
         double x1, y1, x2, y2;
-        surfaceGradientLine(writer, angle_, scale_, offset_, x1, y1, x2, y2);
+        surfaceGradientLine(width_, height_, angle_, scale_, offset_, x1, y1, x2, y2);
         own_.reset();
         linearGradientElement(own_, getId(), x1, y1, x2, y2, true);
         const int count = static_cast<int>(values_.size());
@@ -209,6 +215,11 @@ public:
     }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
+        if (maker_) {
+            width_ = maker_->getWidth();
+            height_ = maker_->getHeight();
+            maker_ = nullptr;
+        }
         auto shading = [&](SvgXmlWriter& to) { paintReference(writer, to, geometry, transform, kLinear, kGradientTransform); };
         if (lighting_)
             writer.paintLayered(out, geometry, base_, transform, shading);
@@ -221,6 +232,8 @@ private:
     std::vector<int> values_;
     uint32_t base_;
     double angle_, scale_, offset_;
+    const DrawSVGImpl* maker_;
+    int width_, height_;
 };
 
 // The transform a brush is seen through, as the writer's transforms write
@@ -483,10 +496,11 @@ std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVGImpl& writer, int cx, i
     return brush;
 }
 
-std::unique_ptr<SVGBrush> makeRelativeGradientBrush(int count, const int stops[], double angle, double scale,
-                                                    double offset)
+std::unique_ptr<SVGBrush> makeRelativeGradientBrush(const DrawSVGImpl& writer, int count, const int stops[],
+                                                    double angle, double scale, double offset)
 {
-    return std::make_unique<SurfaceShadingBrush>(false, stops ? count : 0, stops, kTransparent, angle, scale, offset);
+    return std::make_unique<SurfaceShadingBrush>(writer, false, stops ? count : 0, stops, kTransparent, angle, scale,
+                                                 offset);
 }
 
 std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVGImpl& writer, int count, const int profile[], uint32_t base,
@@ -516,10 +530,11 @@ std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVGImpl& writer, int count
     return brush;
 }
 
-std::unique_ptr<SVGBrush> makeRelativeLightingBrush(int count, const int profile[], uint32_t base, double angle,
-                                                    double scale, double offset)
+std::unique_ptr<SVGBrush> makeRelativeLightingBrush(const DrawSVGImpl& writer, int count, const int profile[],
+                                                    uint32_t base, double angle, double scale, double offset)
 {
-    return std::make_unique<SurfaceShadingBrush>(true, profile ? count : 0, profile, base, angle, scale, offset);
+    return std::make_unique<SurfaceShadingBrush>(writer, true, profile ? count : 0, profile, base, angle, scale,
+                                                 offset);
 }
 
 std::unique_ptr<SVGBrush> makeZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b)

@@ -88,7 +88,6 @@ Brush BrushGenerator::node(const GrammarLimits& limits, int depth)
             b.kind = kind;
             if ((roll -= weight) < 0) break;
         }
-        if (b.kind == Kind::Metal && !limits.metal) b.kind = Kind::Brightness;
         if (b.kind == Kind::Plain) return plain(limits.translucent);
     }
     switch (b.kind) {

@@ -76,9 +76,6 @@ struct GrammarLimits {
     // still takes opaque ones only: translucent colours there were never
     // compared against the pixels in this test.
     bool translucent = true;
-    // Metal colours. In SVG a metal's shading lies otherwise over a pie's
-    // sectors than in the pixels, apart from any lighting: pies take none.
-    bool metal = true;
     int depth = 3;
 };
 

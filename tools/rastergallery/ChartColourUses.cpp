@@ -97,7 +97,6 @@ ColourUse pies(const std::string& name, int depth, bool apart)
         const int x = m % 3 * kPieCell, y = m / 3 * kPieCell;
         use.parts.push_back({kShadings[m], {x, y, x + kPieCell, y + kPieCell}, kLitTolerance});
     }
-    use.limits.metal = false;
     return use;
 }
 

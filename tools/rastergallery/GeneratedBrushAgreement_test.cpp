@@ -329,6 +329,22 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         {"bar glass", "c800000ff"},
         {"bar cylinder", "c400000ff"},
         {"bar soft lighting", "c80cc3333"},
+        // Metal in the parts of a multi-chart: its shading spans the part's
+        // own surface, over pie sectors, pyramid faces and a cone.
+        {"pie", "m0/0(c3366cc)"},
+        {"pie 3-D apart", "m135/2(c3366cc)"},
+        {"pyramid", "m135/0(c008080)"},
+        // A side of a zone that is no colour (a metal of a metal colour)
+        // stays clear under a face's light.
+        {"pyramid", "y50(c333399,m135/0(m135/0(c00aa00)))"},
+        // Metal over a brush on a pointer filled and outlined in it: its
+        // light lies once over the outline.
+        {"linear meter pointer", "m45/0(b1.6(r(cee8800,c9933cc)))"},
+        {"angular meter pointer", "m45/2(b1.6(r(cee8800,c9933cc)))"},
+        // A raised border over a light translucent colour, a level darker in
+        // the pixels than rendered, right at the painted level.
+        {"text box", "cb0cc3333"},
+        {"text box", "b1.25(r(ccc3333,cb0008080))"},
     };
     const std::vector<gallery::ColourUse> uses = gallery::colourUses();
     std::vector<Case> cases;

@@ -113,22 +113,26 @@ Coverage compareCoverage(const Rgba& raster, const Rgba& rendered, const Box& re
     };
     thread_local Tables tablesP, tablesQ;
     const auto at = [w](int x, int y, int channel) { return (static_cast<std::size_t>(y) * w + x) * 3 + channel; };
-    const auto painted = [&](const std::vector<double>& image, int x, int y) {
+    // Painted beyond level (of 255) off white.
+    const auto paintedBeyond = [&](const std::vector<double>& image, int x, int y, int level) {
         for (int channel = 0; channel < 3; ++channel)
-            if ((1 - image[at(x, y, channel)]) * 255 > kPaintedLevel) return true;
+            if ((1 - image[at(x, y, channel)]) * 255 > level) return true;
         return false;
     };
     const std::size_t W = static_cast<std::size_t>(w) + 1;
     for (auto [image, tables] : {std::pair{&raster, &tablesP}, std::pair{&rendered, &tablesQ}}) {
         onWhite(*image, tables->values);
         summedArea(tables->values, w, h, tables->sums);
-        // Painted pixels, summed the same way.
+        // Painted pixels, summed the same way; the other rendering's are
+        // those painted at least nearly, to be set beside the raster's
+        // painted squares.
+        const int level = image == &raster ? kPaintedLevel : kPaintedLevel - kRoundingLevels;
         std::vector<int>& sums = tables->painted;
         sums.assign(W * (static_cast<std::size_t>(h) + 1), 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                sums[(y + 1) * W + x + 1] =
-                    painted(tables->values, x, y) + sums[(y + 1) * W + x] + sums[y * W + x + 1] - sums[y * W + x];
+                sums[(y + 1) * W + x + 1] = paintedBeyond(tables->values, x, y, level) + sums[(y + 1) * W + x] +
+                                            sums[y * W + x + 1] - sums[y * W + x];
     }
     const std::vector<double>& q = tablesQ.values;
     const int r = kCoverageReach, around = (2 * r + 1) * (2 * r + 1);
@@ -170,7 +174,11 @@ Coverage compareCoverage(const Rgba& raster, const Rgba& rendered, const Box& re
             ++c.sampled;
             const bool paint = inRaster == around;
             c.painted += paint;
-            if (painted(q, x, y) == paint && !(paint && colourApart(x, y))) continue;
+            // The other rendering's centre may lie within a rounding of the
+            // painted level on the raster's side of it.
+            const bool alike = paint ? paintedBeyond(q, x, y, kPaintedLevel - kRoundingLevels)
+                                     : !paintedBeyond(q, x, y, kPaintedLevel + kRoundingLevels);
+            if (alike && !(paint && colourApart(x, y))) continue;
             if (c.disagreeing++ == 0) {
                 c.firstX = x;
                 c.firstY = y;

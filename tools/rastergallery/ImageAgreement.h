@@ -44,6 +44,11 @@ Agreement compareRenderings(const Rgba& raster, const Rgba& rendered);
 // within kCoverageColour of 255 of the raster square's in every channel:
 // edges inside the paint (between colours, a pattern's cells, a dash's
 // end) a pixel apart pass, a missing or wrongly coloured fill does not.
+// Alike takes the other rendering's pixels up to kRoundingLevels across the
+// painted level on the raster's side: the raster truncates at each colour
+// it lays over another where a renderer rounds, so a light veil over a
+// light translucent colour (a text box's raised border) may come out a
+// level or two darker in the pixels, right at the painted level.
 struct Box {
     int left, top, right, bottom;  // right and bottom excluded
 };
@@ -59,6 +64,7 @@ struct Coverage {
 inline constexpr int kCoverageStep = 2;
 inline constexpr int kCoverageReach = 2;
 inline constexpr int kPaintedLevel = 24;
+inline constexpr int kRoundingLevels = 2;
 inline constexpr int kCoverageColour = 48;
 
 Coverage compareCoverage(const Rgba& raster, const Rgba& rendered, const Box& region);

@@ -105,6 +105,15 @@ TEST(ImageAgreement, CoverageCountsThePointsWherePaintIsMissingExtraOrOtherwiseC
         // apart agree, 49 apart do not.
         {"greys 47 apart", square(0, kSide, 100), square(0, kSide, 147), whole, 289, 289, 0, -1, -1},
         {"greys 49 apart", square(0, kSide, 100), square(0, kSide, 149), whole, 289, 289, 289, 3, 3},
+        // Painted is more than 24 levels off white: the other rendering may
+        // lie up to two levels across that on the raster's side, as
+        // rounding leaves it, and no further.
+        {"painted, a level lighter across the painted level", square(0, kSide, 230), square(0, kSide, 231), whole,
+         289, 289, 0, -1, -1},
+        {"painted, four levels lighter", square(0, kSide, 230), square(0, kSide, 234), whole, 289, 289, 289, 3, 3},
+        {"clear, two levels darker across the painted level", square(0, kSide, 231), square(0, kSide, 229), whole,
+         289, 0, 0, -1, -1},
+        {"clear, four levels darker", square(0, kSide, 231), square(0, kSide, 227), whole, 289, 0, 289, 3, 3},
         {"missing", box, white, whole, 209, 64, 64, 13, 13},
         {"otherwise coloured", box, square(10, 30, 128), whole, 209, 64, 64, 13, 13},
         {"extra", white, box, whole, 289, 0, 100, 11, 11},

@@ -129,6 +129,33 @@ TEST(SvgGradients, SurfaceWideShadingRepeatsAcrossTheCanvas)
                         "<stop offset='1' stop-color='#0000ff'/></linearGradient>");
 }
 
+// A chart placed in another (a multi-chart's part) hands its brushes to the
+// document that holds it; its surface-wide shading still spans the part's
+// own canvas, as the raster brush spans the part's own surface, measured at
+// its first pixel: 200 x 100 here, one period along x every 100 pixels, in
+// a document of 400 x 300.
+TEST(SvgGradients, SurfaceWideShadingOfAPlacedChartSpansThatChart)
+{
+    const int stops[] = {0, int(kRed), 256, int(kBlue)};
+    const int profile[] = {0, 2048, 256, 512};
+    for (const bool lighting : {false, true}) {
+        Servers f;
+        DrawSVGImpl part(*f.surface);
+        part.setSize(50, 50, kClear);
+        if (lighting)
+            part.relativeLightingColor(kCode, 4, profile, kRed, 3.14159265358979323846 / 2, 0.5, 0.25);
+        else
+            part.relativeGradientColor(kCode, 4, stops, 3.14159265358979323846 / 2, 0.5, 0.25);
+        part.setSize(200, 100, kClear);
+        const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
+        part.fillPolygon(4, xs, 4, ys, kClear, kCode);
+        f.svg->merge(&part, 10, 20, 200, 100, 0);
+        const std::string defs = f.defs();
+        EXPECT_NE(defs.find("x1='-24.5' y1='0.5' x2='75.5' y2='0.5' spreadMethod='repeat'"), std::string::npos)
+            << lighting << ": " << defs;
+    }
+}
+
 TEST(SvgLighting, VeilOverTheBaseColourWithNeutralStops)
 {
     Servers f;
@@ -213,6 +240,26 @@ TEST(SvgLighting, VeiledShapesSideBySideAreAllPainted)
         ++veils;
     EXPECT_EQ(bases, std::size_t{kShapes}) << body;
     EXPECT_EQ(veils, std::size_t{kShapes}) << body;
+}
+
+// A shape filled and outlined in one veiled colour (a meter's pointer):
+// the pixels give its outline the colour of its inside. The veil lies over
+// the fill, then over the stroke where the fill is not, never twice.
+TEST(SvgLighting, VeilOverAShapeFilledAndOutlinedLiesOnceOverEachPart)
+{
+    Servers f;
+    const int profile[] = {0, 2048, 256, 512};
+    f.svg->linearLightingColor(kCode, 4, profile, kRed, 0, 0, 100, 0, false);
+    const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
+    f.svg->fillPolygon(4, xs, 4, ys, kCode, kCode);
+    EXPECT_EQ(f.body(), kSquare + "<use xlink:href='#b2' fill='#ff0000' stroke='#ff0000'/>"
+                                  "<use xlink:href='#b2' fill='url(#b1)'/>"
+                                  "<g mask='url(#b3)'><use xlink:href='#b2' stroke='url(#b1)'/></g>");
+    EXPECT_NE(f.defs().find("<mask id='b3' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
+                            "<rect x='0' y='0' width='400' height='300' fill='#ffffff'/>"
+                            "<use xlink:href='#b2' fill-rule='evenodd' fill='#000000'/></mask>"),
+              std::string::npos)
+        << f.defs();
 }
 
 TEST(SvgBrightness, FactorOneTwoAndHalf)
@@ -380,6 +427,33 @@ TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
         const std::string defs = f.defs();
         EXPECT_NE(defs.find("<mask id='b36' " + silhouette), std::string::npos) << c.name << ": " << defs;
         EXPECT_NE(defs.find("<mask id='b37' " + silhouette), std::string::npos) << c.name << ": " << defs;
+    }
+}
+
+// A side of a zone that is no colour at all (a metal whose base is itself a
+// metal colour is none) stays clear under a veil, as the pixels light
+// nothing there: the veil goes through the silhouette of the other side.
+TEST(SvgZones, VeilsOverAZoneWithASideOfNoColourCoverThePaintedSideAlone)
+{
+    constexpr uint32_t kZone = kDynamicColor + 1, kVeil = kDynamicColor + 2;
+    const int profile[] = {0, 2048, 256, 512};
+    for (const bool lighting : {false, true}) {
+        Servers f;
+        Split split(false, true, 200);
+        f.svg->zoneColor(kZone, &split, kClear, kGreen);  // b1
+        if (lighting)
+            f.svg->linearLightingColor(kVeil, 4, profile, kZone, 0, 0, 100, 0, false);  // b2
+        else
+            f.svg->adjustBrightness(kVeil, kZone, 2);  // b2
+        const std::string body = f.paintSquare(kVeil);
+        EXPECT_EQ(count(body, "<g clip-path"), 1u) << lighting << ": " << body;
+        EXPECT_NE(body.find("<g clip-path='url(#ucp1)'><use xlink:href='#b3' fill='#00ff00'/></g>"), std::string::npos)
+            << body;
+        EXPECT_EQ(count(body, "<g mask='url(#b"), 1u) << lighting << ": " << body;
+        const std::string defs = f.defs();
+        EXPECT_NE(defs.find("<g clip-path='url(#ucp1)'><use xlink:href='#b3' fill='#ffffff'/></g></mask>"),
+                  std::string::npos)
+            << lighting << ": " << defs;
     }
 }
 
