@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "tools/chartgallery/GalleryPage.h"
 #include "tools/rastergallery/BrushGrammar.h"
@@ -683,6 +685,96 @@ TEST(BrushVectorAgreement, SurfaceColouringsStepAndBlendWhereThePixelsDo)
                 apart += worst > 24;
             }
         EXPECT_LE(apart, 40);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The faces of a surface of one colour (drawn between beginSurface and
+// endSurface, as a cone's are), each corner with its brightness factor k.
+// Inside each face, 3 pixels or more from its sides, a pixel holds c k of a
+// channel c where k <= 1 and c + (255 - c)(1 - 1/k) where k > 1, k the plane
+// through the corners' factors at the pixel's centre: the PNG within 2
+// levels of that, the rendered SVG within 4 (a plane tilted the wrong way,
+// or one factor all over a face whose factor changes, is 20 levels off and
+// more). A face with no brightness is left clear by both.
+TEST(BrushVectorAgreement, ASurfacesLightAndShadeFollowTheBrightnessOfItsCorners)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    constexpr uint32_t kColour = 0xC08040;
+    struct Corner {
+        double x, y, k;
+    };
+    using Face = std::array<Corner, 3>;
+    // A fan of four around a centre at full brightness; the top face's
+    // factor changes only down the picture.
+    const Corner centre{50, 50, 1.0}, topLeft{10, 10, 0.4}, topRight{90, 10, 0.4}, bottomRight{90, 90, 0.25},
+        bottomLeft{10, 90, 0.7};
+    const double nan = std::nan("");
+    const struct {
+        const char* name;
+        Face face;
+        bool paints;
+    } faces[] = {
+        {"fan, top", {topLeft, topRight, centre}, true},
+        {"fan, right", {topRight, bottomRight, centre}, true},
+        {"fan, bottom", {bottomRight, bottomLeft, centre}, true},
+        {"fan, left", {bottomLeft, topLeft, centre}, true},
+        {"shaded throughout", {Corner{100, 10, 0.5}, Corner{170, 10, 0.5}, Corner{100, 90, 0.5}}, true},
+        {"lit throughout", {Corner{170, 10, 1.6}, Corner{170, 90, 1.6}, Corner{100, 90, 1.6}}, true},
+        {"no brightness", {Corner{180, 10, 0.5}, Corner{230, 10, nan}, Corner{180, 90, 0.5}}, false},
+    };
+    const Composition drawing = onSurface("surface_light_and_shade", [&faces](pv::DrawAreaImpl& s) {
+        pv::DrawSVG* svg = pv::DrawAreaImpl::vectorTwinOf(&s);
+        ASSERT_NE(svg, nullptr);
+        svg->beginSurface();
+        for (const auto& f : faces) {
+            const Face& t = f.face;
+            s.triangle(t[0].x, t[0].y, t[0].k, t[1].x, t[1].y, t[1].k, t[2].x, t[2].y, t[2].k, kColour);
+        }
+        svg->endSurface();
+    });
+    gallery::Rgba raster, rendered;
+    if (!drawnBothWays(drawing, raster, rendered)) return;
+    const auto cross = [](const Corner& a, const Corner& b, double x, double y) {
+        return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+    };
+    for (const auto& f : faces) {
+        SCOPED_TRACE(f.name);
+        const Face& t = f.face;
+        const double area = cross(t[0], t[1], t[2].x, t[2].y);
+        int inside = 0, worstPng = 0, worstSvg = 0, worstX = 0, worstY = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                // The pixel's centre's share of each corner, and its
+                // distance from the side facing that corner.
+                double share[3];
+                bool deep = true;
+                for (int i = 0; i < 3; ++i) {
+                    const Corner &a = t[(i + 1) % 3], &b = t[(i + 2) % 3];
+                    share[i] = cross(a, b, x, y) / area;
+                    deep = deep && share[i] * std::fabs(area) / std::hypot(b.x - a.x, b.y - a.y) >= 3;
+                }
+                if (!deep) continue;
+                ++inside;
+                const double k = share[0] * t[0].k + share[1] * t[1].k + share[2] * t[2].k;
+                for (int c = 0; c < 3; ++c) {
+                    const double base = (kColour >> (16 - 8 * c)) & 0xFF;
+                    const double want = !f.paints ? 255 : k <= 1 ? base * k : base + (255 - base) * (1 - 1 / k);
+                    worstPng = std::max(worstPng, static_cast<int>(std::lround(std::fabs(channel(raster, x, y, c) - want))));
+                    const int apart = static_cast<int>(std::lround(std::fabs(channel(rendered, x, y, c) - want)));
+                    if (apart > worstSvg) {
+                        worstSvg = apart;
+                        worstX = x;
+                        worstY = y;
+                    }
+                }
+            }
+        EXPECT_GE(inside, 300);
+        EXPECT_LE(worstPng, 2);
+        EXPECT_LE(worstSvg, 4) << "at " << worstX << "," << worstY;
     }
 }
 
