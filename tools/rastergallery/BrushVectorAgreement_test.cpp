@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/ColorAxis.h"
 #include "chartlib/chart/ColorScale.h"
 #include "chartlib/chart/XYChart.h"
 #include "chartlib/charttypes/PyramidChart.h"
@@ -776,6 +777,124 @@ TEST(BrushVectorAgreement, ASurfacesLightAndShadeFollowTheBrightnessOfItsCorners
         EXPECT_LE(worstPng, 2);
         EXPECT_LE(worstSvg, 4) << "at " << worstX << "," << worstY;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of a box, away from edges (where the raster's 3 x 3 square
+// holds one colour within 48 levels), more than 48 levels off the raster in
+// the rendered SVG.
+int pixelsOff(const gallery::Rgba& raster, const gallery::Rgba& rendered, const gallery::Box& box)
+{
+    constexpr int kLevels = 48;
+    const auto apart = [](const gallery::Rgba& a, int x, int y, const gallery::Rgba& b, int u, int v) {
+        int most = 0;
+        for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(channel(a, x, y, c) - channel(b, u, v, c)));
+        return most;
+    };
+    int off = 0;
+    for (int y = std::max(box.top, 1); y < std::min(box.bottom, raster.height - 1); ++y)
+        for (int x = std::max(box.left, 1); x < std::min(box.right, raster.width - 1); ++x) {
+            bool edge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) edge = edge || apart(raster, x, y, raster, x + dx, y + dy) > kLevels;
+            off += !edge && apart(raster, x, y, rendered, x, y) > kLevels;
+        }
+    return off;
+}
+
+// A surface's colour scale, and a colour axis beside a surface, holding a
+// chain of brushes at the twenty the pixels follow and one past them: the
+// deepest paints its faces, the next leaves them clear, and in a pattern the
+// plain cells paint where the gradient's cells, one brush deeper, are left
+// clear. The rendered SVG does the same: at most 2% of the picture, away
+// from edges (where the PNG's 3 x 3 square holds one colour within 48
+// levels), is more than 48 levels off the PNG (up to 0.7% where the
+// renderers place a pattern's cells apart; a chain cut one brush early or
+// late takes 4% to 12% in some of these).
+TEST(BrushVectorAgreement, ChainsInAColourScaleStopWhereThePixelsStop)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    gallery::pinGalleryFonts();
+    for (const char* use : {"colour scale", "colour axis"})
+        for (const char* chain : {"n18(g(cff0000,c0000ff))", "n19(g(cff0000,c0000ff))",
+                                  "n17(p2x1/6(cee8800,g(cff0000,c0000ff)))",
+                                  "n18(p2x1/6(cee8800,g(cff0000,c0000ff)))"}) {
+            SCOPED_TRACE(std::string(use) + " " + chain);
+            gallery::Rgba raster, rendered;
+            if (!drawnBothWays(inUse(use, chain, {0, 0, 1, 1}), raster, rendered)) continue;
+            const int off = pixelsOff(raster, rendered, {0, 0, raster.width, raster.height});
+            const int pixels = raster.width * raster.height;
+            std::printf("%s %s: %d of %d pixels off\n", use, chain, off, pixels);
+            EXPECT_LE(off, pixels / 50);
+        }
+}
+
+// A colour axis whose continuous scale holds a brush between two colours:
+// its bar holds the brush's colour from the brush's level up to where the
+// scale's colour turns, half-way to the next colour's level, and blends from
+// there. The bar of 1016 pixels gives 4 pixels to a unit of the gradient's
+// 256; down the bar's middle column the rendered SVG holds the brush's
+// orange (red over green by 40 levels and more, over blue by 120) from and
+// to the rows the PNG does, a pixel apart at most (a step a unit late is 3
+// pixels off, a step not taken a hundred and more).
+TEST(BrushVectorAgreement, AColourAxisHoldsABrushUpToTheStepThePixelsTake)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    constexpr int kTop = 20, kLength = 1016, kLeft = 170;
+    const Composition drawing = onChart("axis_brush_step", [](pv::gallery::ChartKeeper& keep) {
+        std::vector<double> x, y, z;
+        for (int i = 0; i < 6; ++i) x.push_back(i - 2.5);
+        y = x;
+        for (double v : y)
+            for (double u : x) z.push_back(u * u - v * v + 5 * v);
+        pv::SurfaceChart* c = keep(pv::createSurfaceChart(200, kTop + kLength + 20, kWhite, kClear, 0));
+        c->setPlotRegion(75, 70, 90, 90, 50);
+        c->setData({static_cast<int>(x.size()), x.data()}, {static_cast<int>(y.size()), y.data()},
+                   {static_cast<int>(z.size()), z.data()});
+        // A pattern of one cell: a brush of one colour.
+        const uint32_t cell = kOrange;
+        const uint32_t brush = c->getDrawArea()->patternColor(&cell, 1, 1);
+        pv::ColorAxis* scale = c->setColorAxis(kLeft, kTop, 7, kLength, 6);
+        scale->setLabelStyle("", 8, kClear);
+        scale->setLinearScale(-10, 20, 10);
+        scale->setColorGradient(true, {kGreen, brush, kNavy}, 0xFFFFFFFFu, 0xFFFFFFFFu);
+        return c;
+    }, {0, 0, 1, 1});
+    gallery::Rgba raster, rendered;
+    if (!drawnBothWays(drawing, raster, rendered)) return;
+    // The bar's middle column: the middle of the columns right of the
+    // surface that hold the brush's colour in the PNG.
+    const auto isBrush = [](const gallery::Rgba& image, int x, int y) {
+        const int r = channel(image, x, y, 0), g = channel(image, x, y, 1), b = channel(image, x, y, 2);
+        return r - b > 120 && r - g > 40;
+    };
+    int first = -1, last = -1;
+    for (int x = kLeft - 10; x < raster.width; ++x)
+        if (isBrush(raster, x, kTop + kLength / 2)) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    ASSERT_GE(first, 0) << "no brush across the bar's middle";
+    const int column = (first + last) / 2;
+    const auto run = [&](const gallery::Rgba& image) {
+        std::pair<int, int> rows{-1, -1};
+        for (int y = 0; y < image.height; ++y)
+            if (isBrush(image, column, y)) {
+                if (rows.first < 0) rows.first = y;
+                rows.second = y;
+            }
+        return rows;
+    };
+    const auto [pngFrom, pngTo] = run(raster);
+    const auto [svgFrom, svgTo] = run(rendered);
+    std::printf("brush down column %d: PNG rows %d-%d, SVG rows %d-%d\n", column, pngFrom, pngTo, svgFrom, svgTo);
+    // The brush holds a sixth of the bar and more.
+    EXPECT_GE(pngTo - pngFrom, kLength / 6);
+    EXPECT_LE(std::abs(svgFrom - pngFrom), 1);
+    EXPECT_LE(std::abs(svgTo - pngTo), 1);
 }
 
 }  // namespace
