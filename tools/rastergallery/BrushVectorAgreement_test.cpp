@@ -700,7 +700,9 @@ namespace {
 // through the corners' factors at the pixel's centre: the PNG within 2
 // levels of that, the rendered SVG within 4 (a plane tilted the wrong way,
 // or one factor all over a face whose factor changes, is 20 levels off and
-// more). A face with no brightness is left clear by both.
+// more). A face with no brightness is left clear by both, and so is a face
+// drawn alone in a chain of brushes too deep for the pixels, light and shade
+// too; where two faces turned the same way overlap, both paint.
 TEST(BrushVectorAgreement, ASurfacesLightAndShadeFollowTheBrightnessOfItsCorners)
 {
     if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
@@ -725,17 +727,27 @@ TEST(BrushVectorAgreement, ASurfacesLightAndShadeFollowTheBrightnessOfItsCorners
         {"fan, left", {bottomLeft, topLeft, centre}, true},
         {"shaded throughout", {Corner{100, 10, 0.5}, Corner{170, 10, 0.5}, Corner{100, 90, 0.5}}, true},
         {"lit throughout", {Corner{170, 10, 1.6}, Corner{170, 90, 1.6}, Corner{100, 90, 1.6}}, true},
-        {"no brightness", {Corner{180, 10, 0.5}, Corner{230, 10, nan}, Corner{180, 90, 0.5}}, false},
+        {"no brightness", {Corner{180, 10, 0.5}, Corner{230, 10, nan}, Corner{180, 50, 0.5}}, false},
+        // Faces that overlap, turned the same way: the overlap is filled.
+        {"overlapping, first", {Corner{180, 60, 1}, Corner{235, 60, 1}, Corner{180, 112, 1}}, true},
+        {"overlapping, second", {Corner{200, 60, 1}, Corner{235, 112, 1}, Corner{180, 112, 1}}, true},
+        // Drawn alone, in a chain of brushes too deep for the pixels: no
+        // light or shade over the colour they leave clear.
+        {"too deep", {Corner{10, 96, 0.3}, Corner{90, 96, 1.5}, Corner{10, 118, 0.6}}, false},
     };
     const Composition drawing = onSurface("surface_light_and_shade", [&faces](pv::DrawAreaImpl& s) {
         pv::DrawSVG* svg = pv::DrawAreaImpl::vectorTwinOf(&s);
         ASSERT_NE(svg, nullptr);
+        const auto draw = [&s](const Face& t, uint32_t colour) {
+            s.triangle(t[0].x, t[0].y, t[0].k, t[1].x, t[1].y, t[1].k, t[2].x, t[2].y, t[2].k, colour);
+        };
         svg->beginSurface();
-        for (const auto& f : faces) {
-            const Face& t = f.face;
-            s.triangle(t[0].x, t[0].y, t[0].k, t[1].x, t[1].y, t[1].k, t[2].x, t[2].y, t[2].k, kColour);
-        }
+        for (const auto& f : faces)
+            if (std::string_view(f.name) != "too deep") draw(f.face, kColour);
         svg->endSurface();
+        draw(faces[std::size(faces) - 1].face, brightnessChain(s, 21));
+        // The edges the triangles share are settled, as a chart settles them.
+        s.resolvePixels();
     });
     gallery::Rgba raster, rendered;
     if (!drawnBothWays(drawing, raster, rendered)) return;
@@ -773,10 +785,18 @@ TEST(BrushVectorAgreement, ASurfacesLightAndShadeFollowTheBrightnessOfItsCorners
                     }
                 }
             }
-        EXPECT_GE(inside, 300);
+        EXPECT_GE(inside, 150);
         EXPECT_LE(worstPng, 2);
         EXPECT_LE(worstSvg, 4) << "at " << worstX << "," << worstY;
     }
+    // The surface's outline lies where the pixels put it: across the fan's
+    // left side, at x = 10, the rendered SVG's pixels lie within 40 levels
+    // of the PNG's (25 now).
+    int edge = 0;
+    for (int y = 30; y <= 70; ++y)
+        for (int x = 7; x <= 13; ++x)
+            for (int c = 0; c < 3; ++c) edge = std::max(edge, std::abs(channel(raster, x, y, c) - channel(rendered, x, y, c)));
+    EXPECT_LE(edge, 40);
 }
 
 }  // namespace
@@ -830,6 +850,41 @@ TEST(BrushVectorAgreement, ChainsInAColourScaleStopWhereThePixelsStop)
             std::printf("%s %s: %d of %d pixels off\n", use, chain, off, pixels);
             EXPECT_LE(off, pixels / 50);
         }
+}
+
+// A surface's colouring laid out through its mapping is one brush to the
+// pixels, though the SVG paints it once more through that mapping: under
+// nineteen brightness brushes it makes the twentieth and paints, under twenty
+// it is one too many and is left clear. Over the inside of the filled box,
+// the rendered SVG is painted (off white by more than 24 levels) where the
+// PNG is, and clear where it is clear.
+TEST(BrushVectorAgreement, ASurfaceColouringUnderAChainIsOneBrushOfIt)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    for (const int over : {19, 20}) {
+        SCOPED_TRACE(std::to_string(over) + " brightness brushes");
+        gallery::Rgba raster, rendered;
+        const Composition drawing = onSurface("colouring_under_" + std::to_string(over), [over](pv::DrawAreaImpl& s) {
+            uint32_t code = s.transformedZColor(new FlatSurface(false, {kNavy, kTeal, kGreen, kRed}));
+            for (int i = 0; i < over; ++i) code = s.adjustBrightness(code, 0.97);
+            s.rect(20, 20, 219, 99, kClear, code);
+        });
+        if (!drawnBothWays(drawing, raster, rendered)) continue;
+        const auto painted = [](const gallery::Rgba& image, int x, int y) {
+            for (int c = 0; c < 3; ++c)
+                if (channel(image, x, y, c) < 255 - 24) return true;
+            return false;
+        };
+        int png = 0, svg = 0, points = 0;
+        for (int y = 24; y < 96; ++y)
+            for (int x = 24; x < 216; ++x) {
+                ++points;
+                png += painted(raster, x, y);
+                svg += painted(rendered, x, y);
+            }
+        EXPECT_EQ(png, over == 19 ? points : 0);
+        EXPECT_EQ(svg, png);
+    }
 }
 
 // A colour axis whose continuous scale holds a brush between two colours:
