@@ -211,6 +211,10 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
     if (!(std::fabs(w) >= 0.001) || !std::isfinite(w))
         return;
     if (inSurface_) {
+        // A face without a brightness is left clear, as the pixels leave it;
+        // in the surface's one shape it would take the colour unshaded.
+        if (!std::isfinite(k1) || !std::isfinite(k2) || !std::isfinite(k3))
+            return;
         surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
         return;
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "chartlib/chart/Axis.h"
+#include "chartlib/chart/ColorAxis.h"
 #include "chartlib/chart/ColorScale.h"
 #include "chartlib/chart/XYChart.h"
 #include "chartlib/charttypes/PyramidChart.h"
@@ -24,6 +26,7 @@
 #include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "tools/chartgallery/GalleryPage.h"
 #include "tools/rastergallery/BrushGrammar.h"
@@ -684,6 +687,269 @@ TEST(BrushVectorAgreement, SurfaceColouringsStepAndBlendWhereThePixelsDo)
             }
         EXPECT_LE(apart, 40);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The faces of a surface of one colour (drawn between beginSurface and
+// endSurface, as a cone's are), each corner with its brightness factor k.
+// Inside each face, 3 pixels or more from its sides, a pixel holds c k of a
+// channel c where k <= 1 and c + (255 - c)(1 - 1/k) where k > 1, k the plane
+// through the corners' factors at the pixel's centre: the PNG within 2
+// levels of that, the rendered SVG within 4 (a plane tilted the wrong way,
+// or one factor all over a face whose factor changes, is 20 levels off and
+// more). A face with no brightness is left clear by both, and so is a face
+// drawn alone in a chain of brushes too deep for the pixels, light and shade
+// too; where two faces turned the same way overlap, both paint.
+TEST(BrushVectorAgreement, ASurfacesLightAndShadeFollowTheBrightnessOfItsCorners)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    constexpr uint32_t kColour = 0xC08040;
+    struct Corner {
+        double x, y, k;
+    };
+    using Face = std::array<Corner, 3>;
+    // A fan of four around a centre at full brightness; the top face's
+    // factor changes only down the picture.
+    const Corner centre{50, 50, 1.0}, topLeft{10, 10, 0.4}, topRight{90, 10, 0.4}, bottomRight{90, 90, 0.25},
+        bottomLeft{10, 90, 0.7};
+    const double nan = std::nan("");
+    const struct {
+        const char* name;
+        Face face;
+        bool paints;
+    } faces[] = {
+        {"fan, top", {topLeft, topRight, centre}, true},
+        {"fan, right", {topRight, bottomRight, centre}, true},
+        {"fan, bottom", {bottomRight, bottomLeft, centre}, true},
+        {"fan, left", {bottomLeft, topLeft, centre}, true},
+        {"shaded throughout", {Corner{100, 10, 0.5}, Corner{170, 10, 0.5}, Corner{100, 90, 0.5}}, true},
+        {"lit throughout", {Corner{170, 10, 1.6}, Corner{170, 90, 1.6}, Corner{100, 90, 1.6}}, true},
+        {"no brightness", {Corner{180, 10, 0.5}, Corner{230, 10, nan}, Corner{180, 50, 0.5}}, false},
+        // Faces that overlap, turned the same way: the overlap is filled.
+        {"overlapping, first", {Corner{180, 60, 1}, Corner{235, 60, 1}, Corner{180, 112, 1}}, true},
+        {"overlapping, second", {Corner{200, 60, 1}, Corner{235, 112, 1}, Corner{180, 112, 1}}, true},
+        // Drawn alone, in a chain of brushes too deep for the pixels: no
+        // light or shade over the colour they leave clear.
+        {"too deep", {Corner{10, 96, 0.3}, Corner{90, 96, 1.5}, Corner{10, 118, 0.6}}, false},
+    };
+    const Composition drawing = onSurface("surface_light_and_shade", [&faces](pv::DrawAreaImpl& s) {
+        pv::DrawSVG* svg = pv::DrawAreaImpl::vectorTwinOf(&s);
+        ASSERT_NE(svg, nullptr);
+        const auto draw = [&s](const Face& t, uint32_t colour) {
+            s.triangle(t[0].x, t[0].y, t[0].k, t[1].x, t[1].y, t[1].k, t[2].x, t[2].y, t[2].k, colour);
+        };
+        svg->beginSurface();
+        for (const auto& f : faces)
+            if (std::string_view(f.name) != "too deep") draw(f.face, kColour);
+        svg->endSurface();
+        draw(faces[std::size(faces) - 1].face, brightnessChain(s, 21));
+        // The edges the triangles share are settled, as a chart settles them.
+        s.resolvePixels();
+    });
+    gallery::Rgba raster, rendered;
+    if (!drawnBothWays(drawing, raster, rendered)) return;
+    const auto cross = [](const Corner& a, const Corner& b, double x, double y) {
+        return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+    };
+    for (const auto& f : faces) {
+        SCOPED_TRACE(f.name);
+        const Face& t = f.face;
+        const double area = cross(t[0], t[1], t[2].x, t[2].y);
+        int inside = 0, worstPng = 0, worstSvg = 0, worstX = 0, worstY = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                // The pixel's centre's share of each corner, and its
+                // distance from the side facing that corner.
+                double share[3];
+                bool deep = true;
+                for (int i = 0; i < 3; ++i) {
+                    const Corner &a = t[(i + 1) % 3], &b = t[(i + 2) % 3];
+                    share[i] = cross(a, b, x, y) / area;
+                    deep = deep && share[i] * std::fabs(area) / std::hypot(b.x - a.x, b.y - a.y) >= 3;
+                }
+                if (!deep) continue;
+                ++inside;
+                const double k = share[0] * t[0].k + share[1] * t[1].k + share[2] * t[2].k;
+                for (int c = 0; c < 3; ++c) {
+                    const double base = (kColour >> (16 - 8 * c)) & 0xFF;
+                    const double want = !f.paints ? 255 : k <= 1 ? base * k : base + (255 - base) * (1 - 1 / k);
+                    worstPng = std::max(worstPng, static_cast<int>(std::lround(std::fabs(channel(raster, x, y, c) - want))));
+                    const int apart = static_cast<int>(std::lround(std::fabs(channel(rendered, x, y, c) - want)));
+                    if (apart > worstSvg) {
+                        worstSvg = apart;
+                        worstX = x;
+                        worstY = y;
+                    }
+                }
+            }
+        EXPECT_GE(inside, 150);
+        EXPECT_LE(worstPng, 2);
+        EXPECT_LE(worstSvg, 4) << "at " << worstX << "," << worstY;
+    }
+    // The surface's outline lies where the pixels put it: across the fan's
+    // left side, at x = 10, the rendered SVG's pixels lie within 40 levels
+    // of the PNG's (25 now).
+    int edge = 0;
+    for (int y = 30; y <= 70; ++y)
+        for (int x = 7; x <= 13; ++x)
+            for (int c = 0; c < 3; ++c) edge = std::max(edge, std::abs(channel(raster, x, y, c) - channel(rendered, x, y, c)));
+    EXPECT_LE(edge, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of a box, away from edges (where the raster's 3 x 3 square
+// holds one colour within 48 levels), more than 48 levels off the raster in
+// the rendered SVG.
+int pixelsOff(const gallery::Rgba& raster, const gallery::Rgba& rendered, const gallery::Box& box)
+{
+    constexpr int kLevels = 48;
+    const auto apart = [](const gallery::Rgba& a, int x, int y, const gallery::Rgba& b, int u, int v) {
+        int most = 0;
+        for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(channel(a, x, y, c) - channel(b, u, v, c)));
+        return most;
+    };
+    int off = 0;
+    for (int y = std::max(box.top, 1); y < std::min(box.bottom, raster.height - 1); ++y)
+        for (int x = std::max(box.left, 1); x < std::min(box.right, raster.width - 1); ++x) {
+            bool edge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) edge = edge || apart(raster, x, y, raster, x + dx, y + dy) > kLevels;
+            off += !edge && apart(raster, x, y, rendered, x, y) > kLevels;
+        }
+    return off;
+}
+
+// A surface's colour scale, and a colour axis beside a surface, holding a
+// chain of brushes at the twenty the pixels follow and one past them: the
+// deepest paints its faces, the next leaves them clear, and in a pattern the
+// plain cells paint where the gradient's cells, one brush deeper, are left
+// clear. The rendered SVG does the same: at most 2% of the picture, away
+// from edges (where the PNG's 3 x 3 square holds one colour within 48
+// levels), is more than 48 levels off the PNG (up to 0.7% where the
+// renderers place a pattern's cells apart; a chain cut one brush early or
+// late takes 4% to 12% in some of these).
+TEST(BrushVectorAgreement, ChainsInAColourScaleStopWhereThePixelsStop)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    gallery::pinGalleryFonts();
+    for (const char* use : {"colour scale", "colour axis"})
+        for (const char* chain : {"n18(g(cff0000,c0000ff))", "n19(g(cff0000,c0000ff))",
+                                  "n17(p2x1/6(cee8800,g(cff0000,c0000ff)))",
+                                  "n18(p2x1/6(cee8800,g(cff0000,c0000ff)))"}) {
+            SCOPED_TRACE(std::string(use) + " " + chain);
+            gallery::Rgba raster, rendered;
+            if (!drawnBothWays(inUse(use, chain, {0, 0, 1, 1}), raster, rendered)) continue;
+            const int off = pixelsOff(raster, rendered, {0, 0, raster.width, raster.height});
+            const int pixels = raster.width * raster.height;
+            std::printf("%s %s: %d of %d pixels off\n", use, chain, off, pixels);
+            EXPECT_LE(off, pixels / 50);
+        }
+}
+
+// A surface's colouring laid out through its mapping is one brush to the
+// pixels, though the SVG paints it once more through that mapping: under
+// nineteen brightness brushes it makes the twentieth and paints, under twenty
+// it is one too many and is left clear. Over the inside of the filled box,
+// the rendered SVG is painted (off white by more than 24 levels) where the
+// PNG is, and clear where it is clear.
+TEST(BrushVectorAgreement, ASurfaceColouringUnderAChainIsOneBrushOfIt)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    for (const int over : {19, 20}) {
+        SCOPED_TRACE(std::to_string(over) + " brightness brushes");
+        gallery::Rgba raster, rendered;
+        const Composition drawing = onSurface("colouring_under_" + std::to_string(over), [over](pv::DrawAreaImpl& s) {
+            uint32_t code = s.transformedZColor(new FlatSurface(false, {kNavy, kTeal, kGreen, kRed}));
+            for (int i = 0; i < over; ++i) code = s.adjustBrightness(code, 0.97);
+            s.rect(20, 20, 219, 99, kClear, code);
+        });
+        if (!drawnBothWays(drawing, raster, rendered)) continue;
+        const auto painted = [](const gallery::Rgba& image, int x, int y) {
+            for (int c = 0; c < 3; ++c)
+                if (channel(image, x, y, c) < 255 - 24) return true;
+            return false;
+        };
+        int png = 0, svg = 0, points = 0;
+        for (int y = 24; y < 96; ++y)
+            for (int x = 24; x < 216; ++x) {
+                ++points;
+                png += painted(raster, x, y);
+                svg += painted(rendered, x, y);
+            }
+        EXPECT_EQ(png, over == 19 ? points : 0);
+        EXPECT_EQ(svg, png);
+    }
+}
+
+// A colour axis whose continuous scale holds a brush between two colours:
+// its bar holds the brush's colour from the brush's level up to where the
+// scale's colour turns, half-way to the next colour's level, and blends from
+// there. The bar of 1016 pixels gives 4 pixels to a unit of the gradient's
+// 256; down the bar's middle column the rendered SVG holds the brush's
+// orange (red over green by 40 levels and more, over blue by 120) from and
+// to the rows the PNG does, a pixel apart at most (a step a unit late is 3
+// pixels off, a step not taken a hundred and more).
+TEST(BrushVectorAgreement, AColourAxisHoldsABrushUpToTheStepThePixelsTake)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    constexpr int kTop = 20, kLength = 1016, kLeft = 170;
+    const Composition drawing = onChart("axis_brush_step", [](pv::gallery::ChartKeeper& keep) {
+        std::vector<double> x, y, z;
+        for (int i = 0; i < 6; ++i) x.push_back(i - 2.5);
+        y = x;
+        for (double v : y)
+            for (double u : x) z.push_back(u * u - v * v + 5 * v);
+        pv::SurfaceChart* c = keep(pv::createSurfaceChart(200, kTop + kLength + 20, kWhite, kClear, 0));
+        c->setPlotRegion(75, 70, 90, 90, 50);
+        c->setData({static_cast<int>(x.size()), x.data()}, {static_cast<int>(y.size()), y.data()},
+                   {static_cast<int>(z.size()), z.data()});
+        // A pattern of one cell: a brush of one colour.
+        const uint32_t cell = kOrange;
+        const uint32_t brush = c->getDrawArea()->patternColor(&cell, 1, 1);
+        pv::ColorAxis* scale = c->setColorAxis(kLeft, kTop, 7, kLength, 6);
+        scale->setLabelStyle("", 8, kClear);
+        scale->setLinearScale(-10, 20, 10);
+        scale->setColorGradient(true, {kGreen, brush, kNavy}, 0xFFFFFFFFu, 0xFFFFFFFFu);
+        return c;
+    }, {0, 0, 1, 1});
+    gallery::Rgba raster, rendered;
+    if (!drawnBothWays(drawing, raster, rendered)) return;
+    // The bar's middle column: the middle of the columns right of the
+    // surface that hold the brush's colour in the PNG.
+    const auto isBrush = [](const gallery::Rgba& image, int x, int y) {
+        const int r = channel(image, x, y, 0), g = channel(image, x, y, 1), b = channel(image, x, y, 2);
+        return r - b > 120 && r - g > 40;
+    };
+    int first = -1, last = -1;
+    for (int x = kLeft - 10; x < raster.width; ++x)
+        if (isBrush(raster, x, kTop + kLength / 2)) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    ASSERT_GE(first, 0) << "no brush across the bar's middle";
+    const int column = (first + last) / 2;
+    const auto run = [&](const gallery::Rgba& image) {
+        std::pair<int, int> rows{-1, -1};
+        for (int y = 0; y < image.height; ++y)
+            if (isBrush(image, column, y)) {
+                if (rows.first < 0) rows.first = y;
+                rows.second = y;
+            }
+        return rows;
+    };
+    const auto [pngFrom, pngTo] = run(raster);
+    const auto [svgFrom, svgTo] = run(rendered);
+    std::printf("brush down column %d: PNG rows %d-%d, SVG rows %d-%d\n", column, pngFrom, pngTo, svgFrom, svgTo);
+    // The brush holds a sixth of the bar and more.
+    EXPECT_GE(pngTo - pngFrom, kLength / 6);
+    EXPECT_LE(std::abs(svgFrom - pngFrom), 1);
+    EXPECT_LE(std::abs(svgTo - pngTo), 1);
 }
 
 }  // namespace

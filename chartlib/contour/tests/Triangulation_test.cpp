@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -288,6 +289,63 @@ TEST(Triangulation, ManyRepeatedAndCollinearPoints)
     auto raster = interpolated(t.get(), 12, 12, 16, false);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) EXPECT_NEAR(raster[y * 12 + x], x + 2.0 * y, 1e-12);
+}
+
+
+TEST(Triangulation, SmoothSurfaceFollowsCurvedDataCloserThanStraightPieces)
+{
+    // Smooth interpolation is there to follow a curved surface between the
+    // points better than the triangles' planes do. Over 400 points scattered
+    // on a square of 4800 units (positions whole, z exact there), in the
+    // middle three fifths away from the hull's long thin triangles, the root
+    // mean square error against the true surface, over six point sets, is at
+    // most 1 / 4.5 of linear interpolation's: 5.1 to 7.9 times smaller as
+    // gradients are estimated, 3.6 to 4.8 with the plane fitted at each
+    // vertex left unrefined.
+    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1, kPoints = 400;
+    constexpr double kAtLeast = 4.5;
+    const struct {
+        const char* name;
+        double (*at)(double u, double v);
+    } surfaces[] = {
+        {"paraboloid", [](double u, double v) { return u * u + v * v; }},
+        {"cubic", [](double u, double v) { return u * u * u - 2 * u * v * v + v; }},
+        {"waves", [](double u, double v) { return std::sin(3 * u) * std::cos(2 * v); }},
+    };
+    for (const auto& surface : surfaces) {
+        SCOPED_TRACE(surface.name);
+        const auto truth = [&](double x, double y) { return surface.at(x / kExtent, y / kExtent); };
+        double smoothSquares = 0, linearSquares = 0;
+        int probes = 0;
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            std::mt19937_64 engine(seed);
+            ScatteredPoints p;
+            for (int32_t x : {0, kExtent})
+                for (int32_t y : {0, kExtent}) p.add(x, y, truth(x, y));
+            for (int i = 0; i < kPoints; ++i) {
+                const auto x = static_cast<int32_t>(engine() % (kExtent + 1));
+                const auto y = static_cast<int32_t>(engine() % (kExtent + 1));
+                p.add(x, y, truth(x, y));
+            }
+            Owned t = build(p);
+            const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+            const auto linear = interpolated(t.get(), kSide, kSide, kStep, false);
+            for (int row = kSide / 5; row <= kSide * 4 / 5; ++row)
+                for (int column = kSide / 5; column <= kSide * 4 / 5; ++column) {
+                    const size_t at = static_cast<size_t>(row) * kSide + column;
+                    const double want = truth(column * kStep, row * kStep);
+                    ASSERT_NE(smooth[at], kUntouched);
+                    smoothSquares += (smooth[at] - want) * (smooth[at] - want);
+                    linearSquares += (linear[at] - want) * (linear[at] - want);
+                    ++probes;
+                }
+        }
+        ASSERT_GT(probes, 0);
+        const double smoothError = std::sqrt(smoothSquares / probes), linearError = std::sqrt(linearSquares / probes);
+        std::printf("%-10s smooth %.6f, linear %.6f: %.2f times closer\n", surface.name, smoothError, linearError,
+                    linearError / smoothError);
+        EXPECT_LE(smoothError * kAtLeast, linearError);
+    }
 }
 
 }  // namespace

@@ -154,6 +154,28 @@ TEST(DashedLine, DashesCountTheLineStepsAcrossItsWidth)
     }
 }
 
+TEST(DashedLine, TheLinesStepEndsWithTheLine)
+{
+    // A shape filled with a dash after a line in a dash, plain and
+    // anti-aliased, is dashed as it is drawn alone: the fill's pixels count
+    // their own steps, not the last step of the line.
+    for (bool antiAlias : {false, true}) {
+        Canvas alone(120, 60, antiAlias), after(120, 60, antiAlias);
+        for (Canvas* c : {&alone, &after}) {
+            if (c == &after) c->s.line(10, 10, 109, 10, c->s.dashLineColor(kRed, 0x0A0A), 3);
+            c->s.rect(10, 30, 109, 50, 0xFF000000u, c->s.dashLineColor(kBlack, 0x0505));
+        }
+        int differing = 0, dark = 0;
+        for (int y = 30; y <= 50; ++y)
+            for (int x = 10; x <= 109; ++x) {
+                differing += alone.at(x, y) != after.at(x, y);
+                dark += alone.at(x, y) == kBlack;
+            }
+        EXPECT_GT(dark, 0) << "antiAlias " << antiAlias;
+        EXPECT_EQ(differing, 0) << "antiAlias " << antiAlias;
+    }
+}
+
 TEST(AALine, ExactDiagonalsStayCrisp)
 {
     Canvas crisp(16, 16), soft(16, 16);
