@@ -206,8 +206,10 @@ TEST_F(AppTest, ALoadStartedWhileTheQueryWaitsRunsInsideItAndTheQueryShowsItsOwn
 }
 
 // Stop after a query started inside the start-up query's wait has ended: the
-// start-up query, still waiting for a reply that would take 30 s, ends
-// within a second, and the other query's data stays.
+// start-up query, still waiting for a reply that would take 30 s, ends on
+// the click rather than on that reply, and the other query's data stays.
+// The bound is a third of the reply's delay: two queries unwinding on a
+// machine loaded many times over took 2 s.
 TEST_F(AppTest, StopAfterAQueryRunInsideTheWaitEndsTheWaitingQueryToo) {
   shell::_ApplicationAddMenuHandlers(*app);
   DemoServer fast;
@@ -230,7 +232,7 @@ TEST_F(AppTest, StopAfterAQueryRunInsideTheWaitEndsTheWaitingQueryToo) {
   winCalendar::ReleaseInstance();
   ASSERT_NE(clicked, Clock::time_point{}) << "no Stop while the query ran";
   EXPECT_TRUE(stopShown);
-  EXPECT_LE(ended - clicked, 1s);
+  EXPECT_LE(ended - clicked, 10s);
   EXPECT_EQ(Window().Title(), "Marvist version 3.01 Orvex query 2010-11-01 00:00:00 to 2010-11-01 00:10:00");
   EXPECT_EQ(Tabs(), (Captions{"pH", "CTD", "+"}));
   EXPECT_TRUE(Window().bAbort);
