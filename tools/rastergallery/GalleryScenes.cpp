@@ -8,7 +8,7 @@
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/raster/LineObj.h"
 #include "chartlib/draw/brush/MetalTextureBrush.h"
-#include "chartlib/draw/raster/SplitLine.h"
+#include "tools/rastergallery/FixedSplit.h"
 
 namespace gallery {
 
@@ -158,18 +158,6 @@ void gradients(DrawAreaImpl& s)
     s.rect(250, 270, 480, 330, kBlack, gold);
 }
 
-// A boundary at a fixed pixel column for the zone colour.
-class ColumnSplit : public pv::SplitLine {
-public:
-    explicit ColumnSplit(double x) : x_(x) {}
-    bool isVertical() override { return false; }
-    bool keepsOrder() override { return true; }
-    double splitPosition() override { return x_; }
-
-private:
-    double x_;
-};
-
 // Patterns, dashes, zone colours and sheared 3-D faces.
 void patterns(DrawAreaImpl& s)
 {
@@ -183,7 +171,7 @@ void patterns(DrawAreaImpl& s)
         const uint32_t d = s.dashLineColor(i % 2 ? kOrange : kNavy, dashes[i]);
         s.line(330, 15 + 25 * i, 480, 25 + 25 * i, d, 1 + i);
     }
-    s.rect(10, 130, 240, 250, kBlack, s.zoneColor(new ColumnSplit(120.5), kOrange, kTeal));
+    s.rect(10, 130, 240, 250, kBlack, s.zoneColor(new FixedSplit(false, 120.5), kOrange, kTeal));
     const uint32_t stripes[] = {kNavy, kNavy, kNavy, kWhite, kWhite, kWhite};
     const uint32_t striped = s.patternColor(stripes, 6, 1);
     for (int i = 0; i < 3; ++i) {
