@@ -40,6 +40,16 @@ function(pv_add_test_headers)
   target_precompile_headers(pv_test_headers PRIVATE
     <gtest/gtest.h> <algorithm> <climits> <cmath> <cstdint> <cstdio> <cstdlib>
     <cstring> <fstream> <functional> <limits> <memory> <string> <vector>)
+  # The shared main, compiled once for every test program rather than once
+  # for each: it depends on nothing but GoogleTest.
+  add_library(pv_test_main OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
+  target_link_libraries(pv_test_main PRIVATE ${PV_TEST_LIBS})
+  set_target_properties(pv_test_main PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(pv_test_main PRIVATE ${PV_TEST_COMPILE_OPTIONS} -fPIE)
+  target_compile_definitions(pv_test_main PRIVATE
+    PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  target_precompile_headers(pv_test_main REUSE_FROM pv_test_headers)
 endfunction()
 
 # pv_collect_sources(<out> <dir>...): the non-test sources of the folders.
@@ -163,7 +173,7 @@ endfunction()
 function(pv_add_test_program target)
   cmake_parse_arguments(ARG "OWN_HEADERS" "" "SOURCES;LIBS" ${ARGN})
   pv_add_test_headers()
-  add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
+  add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:pv_test_main>)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   # Test sources compile in batches, each batch one translation unit: the
   # templates that every test instantiates (GoogleTest's assertions, the
@@ -172,7 +182,21 @@ function(pv_add_test_program target)
   # names distinct from those of the other tests of its program, and
   # includes what it uses.
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PV_TEST_BATCH_SIZE})
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  if(ARG_OWN_HEADERS)
+    pv_compile_as_test_code(${target} OWN_HEADERS)
+  else()
+    pv_compile_as_test_code(${target})
+  endif()
+  pv_link_fixed_address(${target})
+endfunction()
+
+# pv_compile_as_test_code(<target> [OWN_HEADERS]): the target's own sources
+# are a test's checks: compiled with the tests' options and, unless its
+# libraries bring compile options of their own (OWN_HEADERS), starting from
+# the shared precompiled test headers.
+function(pv_compile_as_test_code target)
+  cmake_parse_arguments(ARG "OWN_HEADERS" "" "" ${ARGN})
+  pv_add_test_headers()
   target_compile_options(${target} PRIVATE ${PV_TEST_COMPILE_OPTIONS})
   if(NOT ARG_OWN_HEADERS)
     target_precompile_headers(${target} REUSE_FROM pv_test_headers)
@@ -180,7 +204,6 @@ function(pv_add_test_program target)
   target_compile_definitions(${target} PRIVATE
     PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  pv_link_fixed_address(${target})
 endfunction()
 
 # pv_add_file_test(<name> <program> <source>): the CTest test <name> that runs

@@ -1,0 +1,1 @@
+// The precompiled benchmark headers are built with this file; it holds no code.
