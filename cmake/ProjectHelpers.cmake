@@ -206,6 +206,17 @@ function(pv_compile_as_test_code target)
     PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
 endfunction()
 
+# pv_start_early(<test>...): tests that take long, much of it waiting (on a
+# server's held-back reply, on a time-out they check) or compiling: CTest
+# starts them early (COST), beside the others, rather than last and alone.
+function(pv_start_early)
+  foreach(test IN LISTS ARGN)
+    if(TEST ${test})
+      set_tests_properties(${test} PROPERTIES COST 40)
+    endif()
+  endforeach()
+endfunction()
+
 # pv_add_file_test(<name> <program> <source>): the CTest test <name> that runs
 # the tests <program> holds from <source>, in a process of their own. The
 # command is kept in the global property PV_TEST_COMMAND_<name> for tests that

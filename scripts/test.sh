@@ -8,5 +8,7 @@ bash scripts/setup-debian.sh
 for preset in ci ci-release; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"
-  ctest --preset "$preset" -j "$(nproc)"
+  # One test more than cores: a few tests spend most of their time waiting
+  # on a server's held-back reply or a time-out they check.
+  ctest --preset "$preset" -j "$(( $(nproc) + 1 ))"
 done

@@ -192,6 +192,19 @@ void dashLines(pv::DrawAreaImpl& s)
     for (int i = 0; i < 4; ++i) s.line(10, 15 + 25 * i, 229, 15 + 25 * i, s.dashLineColor(kBands[i], patterns[i]), 8);
 }
 
+// Faces lit across themselves, as a surface chart draws its own one by
+// one, in zones with a side of no colour (a metal colour made of a metal
+// colour), which the pixels leave clear: the light and shade lie only over
+// the side that paints, and a translucent side is painted once.
+void litFacesInPartlyPaintedZones(pv::DrawAreaImpl& s)
+{
+    const uint32_t none = pv::metalColor(pv::metalColor(kNavy, 0), 0);
+    s.triangle(10, 10, 0.5, 110, 10, 1.5, 10, 110, 0.8, s.zoneColor(new gallery::FixedSplit(false, 60), none, kTeal));
+    s.triangle(130, 10, 0.5, 230, 10, 1.5, 130, 110, 0.8,
+               s.zoneColor(new gallery::FixedSplit(true, 50), 0x80CC3333u, none));
+    s.resolvePixels();
+}
+
 void metalGradients(pv::DrawAreaImpl& s)
 {
     s.rect(10, 10, 115, 109, kClear, pv::metalColor(0xFFEE44, 0) | 2u << 18);
@@ -299,6 +312,7 @@ std::vector<Composition> compositions()
     all.push_back(onSurface("radial_gradients", radialGradients));
     all.push_back(onChart("surface_colour_scale", surfaceScale, {0, 0, 320, 240}));
     all.push_back(onSurface("steep_striped_line", steepStripedLine));
+    all.push_back(onSurface("lit_faces_in_partly_painted_zones", litFacesInPartlyPaintedZones));
     // A line on a zone's split whose upper side is dashed; a veil over
     // stripes of dashes.
     const gallery::Box lineBox = {30, 0, 130, 100};
