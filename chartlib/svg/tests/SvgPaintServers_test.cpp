@@ -156,6 +156,22 @@ TEST(SvgGradients, SurfaceWideShadingOfAPlacedChartSpansThatChart)
     }
 }
 
+// A canvas one pixel wide has its period across that one pixel, as the
+// raster brush has: along x, one period per scale x width = 0.5 pixels.
+TEST(SvgGradients, SurfaceWideShadingOfACanvasOnePixelWideSpansThatPixel)
+{
+    const int stops[] = {0, int(kRed), 256, int(kBlue)};
+    Servers f;
+    DrawSVGImpl part(*f.surface);
+    part.setSize(1, 100, kClear);
+    part.relativeGradientColor(kCode, 4, stops, 3.14159265358979323846 / 2, 0.5, 0.25);
+    const double xs[4] = {0, 1, 1, 0}, ys[4] = {0, 0, 10, 10};
+    part.fillPolygon(4, xs, 4, ys, kClear, kCode);
+    f.svg->merge(&part, 10, 20, 1, 100, 0);
+    const std::string defs = f.defs();
+    EXPECT_NE(defs.find("x1='0.375' y1='0.5' x2='0.875' y2='0.5' spreadMethod='repeat'"), std::string::npos) << defs;
+}
+
 TEST(SvgLighting, VeilOverTheBaseColourWithNeutralStops)
 {
     Servers f;
