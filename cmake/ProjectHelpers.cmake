@@ -20,35 +20,35 @@ if(PV_SANITIZE)
   list(APPEND PV_TEST_COMPILE_OPTIONS -fno-sanitize=null,alignment)
 endif()
 
+# pv_add_test_objects(<target> <source>): an object library compiled as the
+# test programs are, with their options and definitions, so that its objects
+# and its precompiled header fit them.
+function(pv_add_test_objects target source)
+  add_library(${target} OBJECT ${source})
+  target_link_libraries(${target} PRIVATE ${PV_TEST_LIBS})
+  # Test programs are executables: position-independent as executables are.
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${target} PRIVATE ${PV_TEST_COMPILE_OPTIONS} -fPIE)
+  target_compile_definitions(${target} PRIVATE
+    PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+endfunction()
+
 # The headers every test program starts with (GoogleTest above all), parsed
 # once per build into a precompiled header that the test programs share:
 # parsing them was most of each test's compile time. A compiler takes a
 # precompiled header only when built with the same options, so this target
-# is given the test programs' own.
+# is given the test programs' own. With it, the shared main, compiled once
+# for every test program rather than once for each.
 function(pv_add_test_headers)
   if(NOT BUILD_TESTING OR TARGET pv_test_headers)
     return()
   endif()
-  add_library(pv_test_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.cpp)
-  target_link_libraries(pv_test_headers PRIVATE ${PV_TEST_LIBS})
-  # Test programs are executables: position-independent as executables are.
-  set_target_properties(pv_test_headers PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_compile_options(pv_test_headers PRIVATE ${PV_TEST_COMPILE_OPTIONS} -fPIE)
-  target_compile_definitions(pv_test_headers PRIVATE
-    PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  pv_add_test_objects(pv_test_headers ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.cpp)
   target_precompile_headers(pv_test_headers PRIVATE
     <gtest/gtest.h> <algorithm> <climits> <cmath> <cstdint> <cstdio> <cstdlib>
     <cstring> <fstream> <functional> <limits> <memory> <string> <vector>)
-  # The shared main, compiled once for every test program rather than once
-  # for each: it depends on nothing but GoogleTest.
-  add_library(pv_test_main OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
-  target_link_libraries(pv_test_main PRIVATE ${PV_TEST_LIBS})
-  set_target_properties(pv_test_main PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_compile_options(pv_test_main PRIVATE ${PV_TEST_COMPILE_OPTIONS} -fPIE)
-  target_compile_definitions(pv_test_main PRIVATE
-    PV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    PV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  pv_add_test_objects(pv_test_main ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
   target_precompile_headers(pv_test_main REUSE_FROM pv_test_headers)
 endfunction()
 
