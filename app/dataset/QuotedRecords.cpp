@@ -24,7 +24,9 @@ bool QuotedRecords::ReadAgain(std::string& line) {
 }
 
 bool QuotedRecords::RunOn(std::string& record) {
-  if (readAgain_) return false;
+  // Only the last line read again may run on, over lines not read yet: so
+  // no line is joined twice.
+  if (readAgain_ && !again_.empty()) return false;
   firstLength_ = record.size();
   firstEnd_ = lineEnd_;
   record += lineEnd_;
@@ -44,15 +46,24 @@ bool QuotedRecords::RunOn(std::string& record) {
   return false;
 }
 
-void QuotedRecords::GiveUp(std::string& record) {
-  // Only lines from the stream are joined: the lines read again come first,
-  // and none of them runs on.
-  again_.assign(record, firstLength_ + firstEnd_.size());
+void QuotedRecords::GiveUpFrom(std::string& record, size_t at) {
+  // Only lines from the stream are joined: the lines read again come first.
+  again_.assign(record, at);
   again_ += lineEnd_;
   againAt_ = 0;
-  record.resize(firstLength_);
+  // The line end before `at` ends the record kept.
+  const std::string_view kept = std::string_view(record).substr(0, at);
+  // (none where the first line, the file's last, had none)
+  lineEnd_ = kept.ends_with("\r\n") ? "\r\n"
+             : kept.ends_with('\n')  ? "\n"
+             : kept.ends_with('\r')  ? "\r"
+                                     : std::string_view();
+  record.resize(at - lineEnd_.size());
+  // Every CR or LF of a record is a line end, a CR LF one.
   line_ = first_;
-  lineEnd_ = firstEnd_;
+  for (size_t i = 0; i < record.size(); ++i) {
+    if (record[i] == '\n' || (record[i] == '\r' && !std::string_view(record).substr(i + 1).starts_with('\n'))) ++line_;
+  }
 }
 
 }  // namespace marvist

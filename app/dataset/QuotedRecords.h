@@ -13,10 +13,13 @@
 // A cell that no later line closes, before the file ends or within
 // kMaxRunOnBytes after its first line, is given up, and so is a joined
 // record the caller finds does not fit (GiveUp): the record is left its
-// first line, and Next gives the lines read for it again, each as a line of
-// its own, on which no cell runs on. So a stray quote costs at most its own
-// line's reading, no line is read more than twice, and memory stays bounded
-// whatever the file holds (the bound plus its longest line).
+// first line (or the lines before a given one), and Next gives the lines
+// read for it again, each as a line of its own. None of them runs on but the
+// last, whose quote may open a real cell that a line not yet read closes: a
+// stray quote given up must not cost the note further on its row. So a stray
+// quote costs at most its own line's reading, no line is read more than
+// twice, and memory stays bounded whatever the file holds (the bound plus
+// its longest line).
 
 #include <cstddef>
 #include <cstdint>
@@ -46,12 +49,18 @@ class QuotedRecords {
   // Appends to `record`, the line Next gave last, the line breaks and lines
   // its quoted cell runs on over, up to the line that closes it, and every
   // further cell of that line that runs on in turn. False when the file ends
-  // or the bound is passed first, or at once for a line read again: `record`
-  // is then as it was.
+  // or the bound is passed first, or at once for a line read again but the
+  // last of them: `record` is then as it was.
   bool RunOn(std::string& record);
   // Gives up `record`, which RunOn joined: it is left its first line, and
   // the lines after that come again from Next.
-  void GiveUp(std::string& record);
+  void GiveUp(std::string& record) { GiveUpFrom(record, firstLength_ + firstEnd_.size()); }
+  // Gives up the lines of `record` from the one that begins at `at` (past a
+  // line end of the record): they come again from Next, and the record
+  // keeps the lines before.
+  void GiveUpFrom(std::string& record, size_t at);
+  // Whether the line Next gave last is one read again.
+  bool ReadAgain() const { return readAgain_; }
 
   // The line numbers (from 1) of the record's first and last lines.
   int64_t FirstLine() const { return first_; }

@@ -147,6 +147,9 @@ struct pHFileReader::Import {
   int64_t linesTaken = 0;  // data lines whose values were stored
   bool lineEnded = true;  // the line came with its line end
   bool sawHeader = false;
+  // The line whose record was given up and reported: its reading on its own
+  // skips it, if at all, without a second message.
+  int64_t givenUpLine = 0;
   // The date of the data lines and that of the line before, whole seconds.
   int64_t running = WholeSeconds(fw::Date());
   int64_t previous = running;
@@ -174,6 +177,17 @@ struct pHFileReader::Import {
   // where no later line closes the cell or the joined record does not fit.
   LineKind Record(QuotedRecords& records);
   LineKind Classify() { return static_cast<LineKind>(reader.ParseLine(reader.Data, lineNumber, fields)); }
+  // The kind of a line read on its own; `readAgain` for a line of a record
+  // given up.
+  LineKind Alone(bool readAgain);
+  // Where the first line of the joined record after its first begins that
+  // is a row on its own: for a header, one that begins with a clock time;
+  // npos for none.
+  size_t LaterRow(bool header);
+  // Whether the line on its own is a whole data row: its time reads and it
+  // has a value for every series and no more values than the header has
+  // columns.
+  bool IsWholeRow(std::string_view line);
   // Whether a record of several lines is one that a stray quote did not make.
   bool Fits(LineKind kind);
   // The count of values among the cells and whether the line ends with the
@@ -336,6 +350,7 @@ void pHFileReader::Import::Stop(const std::string& message) {
 }
 
 void pHFileReader::Import::Skip(const std::string& kind, const std::string& message) {
+  if (lineNumber == givenUpLine) return;
   messages.Report(kind, message + fw::Str(lineNumber) + fw::EndOfLine() + "Ignore");
 }
 
@@ -479,45 +494,89 @@ void pHFileReader::Import::CheckNumbers(int64_t last) {
 
 pHFileReader::LineKind pHFileReader::Import::Record(QuotedRecords& records) {
   std::string& line = reader.Data;
+  const bool readAgain = records.ReadAgain();
   if (line.find('"') == std::string::npos || !(sawHeader || BeginsWithTime(line)) ||
       !QuotedCells::EndsInsideQuotes(line)) {
-    return Classify();
+    return Alone(readAgain);
   }
   // The line given up is read as the build before read every line: its
   // unclosed quote quotes nothing, so the values before it keep their row.
   if (!records.RunOn(line)) {
     Skip("quoted cell that is not closed", "pHReader: a quoted cell that is not closed at line:");
+    givenUpLine = lineNumber;
     // The file's last line cut inside its cell, as the logger leaves a file
     // it writes, is none to read: a repeated header cut so would stop the
     // import.
-    return lineEnded ? Classify() : LineKind::Empty;
+    return lineEnded ? Alone(readAgain) : LineKind::Empty;
   }
   lineEnded = records.LineEnded();
-  const LineKind kind = Classify();
-  if (Fits(kind)) return kind;
+  // A header keeps the lines before the first that begins as a data line
+  // does: its line-broken names closed, the quote that runs on over the rows
+  // quoting nothing. Any other record that holds a line which is a row of
+  // its own is no record a spreadsheet wrote.
+  const bool header = !readAgain && BeginsWithTime(line) && !StartsWithClockTime(line);
+  const size_t row = LaterRow(header);
+  LineKind kind = LineKind::Other;
+  if (row == std::string::npos) {
+    kind = Classify();
+    if (Fits(kind)) return readAgain && kind == LineKind::Header ? LineKind::Other : kind;
+  }
   const int64_t last = records.LastLine();
-  records.GiveUp(line);
+  if (header && row != std::string::npos) {
+    records.GiveUpFrom(line, row);
+  } else {
+    records.GiveUp(line);
+  }
   lineEnded = records.LineEnded();
   messages.Report("quoted cell that does not fit the header",
                   "pHReader: a quoted cell that runs from line:" + fw::Str(lineNumber) + " to line:" + fw::Str(last) +
                       " and does not fit the header" + fw::EndOfLine() + "Ignore");
-  return Classify();
+  givenUpLine = lineNumber;
+  return Alone(readAgain);
+}
+
+pHFileReader::LineKind pHFileReader::Import::Alone(bool readAgain) {
+  const LineKind kind = Classify();
+  // A line of a record given up is a line of a note or of a row: taken for
+  // a header, one that begins with Time would end the import.
+  return readAgain && kind == LineKind::Header ? LineKind::Other : kind;
+}
+
+size_t pHFileReader::Import::LaterRow(bool header) {
+  const std::string_view record = reader.Data;
+  for (size_t at = record.find_first_of("\r\n"); at != std::string::npos;) {
+    at += record.substr(at).starts_with("\r\n") ? 2 : 1;
+    const size_t end = std::min(record.find_first_of("\r\n", at), record.size());
+    const std::string_view line = record.substr(at, end - at);
+    // A quoted time after blanks and line breaks is the record's own.
+    const bool ownTime = record.substr(0, at).find_first_not_of(" \t\r\n\"") == std::string_view::npos;
+    if (!ownTime && (header || !ds.HeaderInitialized ? StartsWithClockTime(line) : IsWholeRow(line))) return at;
+    at = end < record.size() ? end : std::string::npos;
+  }
+  return std::string::npos;
+}
+
+bool pHFileReader::Import::IsWholeRow(std::string_view line) {
+  if (!StartsWithClockTime(line)) return false;
+  std::vector<std::string> own;
+  QuotedCells cut(line);
+  for (std::string cell; cut.Next(cell);) own.push_back(std::move(cell));
+  if (ClockSeconds(TimeText(own[0])) < 0) return false;
+  cells.assign(own.begin(), own.end());
+  const int64_t values = Values().first;
+  return values >= ds.GetNumRecordAdapters() && values <= static_cast<int64_t>(LineCells()) - 1;
 }
 
 // A stray quote that a later quote closes makes one record of the rows
 // between them: a data line with more values than the header has columns,
-// or a header that runs on over a line that begins as a data line does.
+// or one that ends a value short, or a header that runs on over a line that
+// begins as a data line does.
 bool pHFileReader::Import::Fits(LineKind kind) {
-  const std::string& record = reader.Data;
-  if (kind == LineKind::Header) {
-    for (size_t at = record.find_first_of("\r\n"); at != std::string::npos; at = record.find_first_of("\r\n", at + 1)) {
-      if (StartsWithClockTime(std::string_view(record).substr(at + 1))) return false;
-    }
-    return true;
-  }
-  if (kind != LineKind::Data) return true;
+  if (kind != LineKind::Data || !ds.HeaderInitialized) return true;
   cells.assign(fields.Items().begin(), fields.Items().end());
-  return Values().first <= static_cast<int64_t>(LineCells()) - 1;
+  const auto [values, closingComma] = Values();
+  if (!lineEnded && !closingComma) return false;
+  return values <= static_cast<int64_t>(LineCells()) - 1 && values >= ds.GetNumRecordAdapters();
 }
 
 // Below the header, a line that begins as a time of day does is a data line

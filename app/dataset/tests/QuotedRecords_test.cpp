@@ -1,7 +1,9 @@
 #include "app/dataset/QuotedRecords.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,9 +27,14 @@ std::ostream& operator<<(std::ostream& out, const Record& r) {
              << (r.joined ? "" : ", given up") << "}";
 }
 
+// A file of the process's own: copies of the test run side by side.
+std::string OwnFile() {
+  return std::string(PV_BINARY_DIR) + "/quoted_records_test_" + std::to_string(::getpid()) + ".txt";
+}
+
 // The records of the file, a cell running on wherever one stays open.
 std::vector<Record> RecordsOf(const std::string& content) {
-  const std::string path = std::string(PV_BINARY_DIR) + "/quoted_records_test.txt";
+  const std::string path = OwnFile();
   std::ofstream(path, std::ios::binary) << content;
   const fw::Ref<fw::TextInputStream> stream = fw::FolderItem(path).OpenAsTextFile();
   QuotedRecords records(*stream);
@@ -36,6 +43,7 @@ std::vector<Record> RecordsOf(const std::string& content) {
     const bool joined = !QuotedCells::EndsInsideQuotes(record) || records.RunOn(record);
     out.push_back({record, records.FirstLine(), records.LastLine(), records.LineEnded(), joined});
   }
+  std::remove(path.c_str());
   return out;
 }
 
@@ -147,7 +155,7 @@ TEST(QuotedRecords, AJoinedRecordGivenUpComesAgainLineByLine) {
        {{"a,\"x", 1, 1, true, false}, {"y", 2, 2, true, true}, {"z\"", 3, 3, false, true}}},
   };
   for (const Case& c : cases) {
-    const std::string path = std::string(PV_BINARY_DIR) + "/quoted_records_test.txt";
+    const std::string path = OwnFile();
     std::ofstream(path, std::ios::binary) << c.content;
     const fw::Ref<fw::TextInputStream> stream = fw::FolderItem(path).OpenAsTextFile();
     QuotedRecords records(*stream);
@@ -161,6 +169,7 @@ TEST(QuotedRecords, AJoinedRecordGivenUpComesAgainLineByLine) {
       }
       out.push_back({record, records.FirstLine(), records.LastLine(), records.LineEnded(), joined});
     }
+    std::remove(path.c_str());
     EXPECT_EQ(out, c.records) << c.name;
   }
 }

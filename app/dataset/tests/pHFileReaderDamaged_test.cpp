@@ -2,7 +2,10 @@
 // their values side by side, and each damaged line is reported by number.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "app/dataset/pHFileReader.h"
@@ -23,9 +26,16 @@ class DamagedLoggerFile : public ::testing::Test {
     return ds;
   }
   fw::Ref<pHDataset> ImportText(const std::string& text) {
-    const std::string path = std::string(PV_BINARY_DIR) + "/logger_damaged_test.txt";
+    // A folder of the process's own: copies of the test run side by side.
+    const std::filesystem::path folder =
+        std::filesystem::path(PV_BINARY_DIR) / ("logger_damaged_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "logger_damaged_test.txt").string();
     std::ofstream(path, std::ios::binary) << text;
-    return ImportFile(path);
+    fw::Ref<pHDataset> ds = ImportFile(path);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return ds;
   }
   static std::vector<int32_t> Lengths(const pHDataset& ds) {
     std::vector<int32_t> lengths;

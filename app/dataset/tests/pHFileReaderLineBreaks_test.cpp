@@ -145,17 +145,20 @@ TEST_F(LineBreakImport, BlanksAndLineBreaksAroundAQuotedTimeAreSetAside) {
 
 // The file's last record, a quoted cell over two lines without the last
 // line's end, may be cut inside its cell, as a file read while it is written
-// is: it is an incomplete line, as a single line cut so is.
-TEST_F(LineBreakImport, ALastRecordWithoutItsLineEndIsIncomplete) {
+// is: it is given up, and its first line, whole on its own, keeps its row.
+TEST_F(LineBreakImport, ALastRecordWithoutItsLineEndIsGivenUp) {
   const fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,2\n10:00:01,3,\"rinsed\nprobe\"");
-  EXPECT_EQ(boxes_.Texts, Texts{"pHReader: incomplete data line at line:3\nIgnore"});
+  EXPECT_EQ(boxes_.Texts,
+            (Texts{"pHReader: a quoted cell that runs from line:3 to line:4 and does not fit the header\nIgnore",
+                   "pHReader: value that is not a number in column b at line:3\nKept as text"}));
   ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
-  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "rinsed"}));
 }
 
 // A quote that no later line closes is reported at its line, which is read
 // on its own, its quote quoting nothing (here it splits a note into one
-// value too many), and every line after it comes in as a line of its own:
+// value too many, skipped without a second message), and every line after
+// it comes in as a line of its own:
 // the rows of a long file after an open quote on its first data line, and
 // those after one in its middle, each in LF and CR LF files.
 TEST_F(LineBreakImport, AQuoteNoLineClosesCostsItsLineAlone) {
@@ -173,9 +176,7 @@ TEST_F(LineBreakImport, AQuoteNoLineClosesCostsItsLineAlone) {
       boxes_.Texts.clear();
       const fw::Ref<pHDataset> ds = Import(text);
       const std::string line = std::to_string(open + 3);
-      EXPECT_EQ(boxes_.Texts,
-                (Texts{"pHReader: a quoted cell that is not closed at line:" + line + "\nIgnore",
-                       "pHReader: data line with more values than the header has columns at line:" + line + "\nIgnore"}))
+      EXPECT_EQ(boxes_.Texts, Texts{"pHReader: a quoted cell that is not closed at line:" + line + "\nIgnore"})
           << name;
       ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << name;
       EXPECT_EQ(Values(ds->GetRecordAdapter(0)), values) << name;

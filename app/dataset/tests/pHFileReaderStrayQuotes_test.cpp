@@ -46,31 +46,78 @@ TEST_F(StrayQuoteImport, AStrayQuoteInTheHeaderLeavesItAHeader) {
 }
 
 // A stray quote in a note that a real note's quote further down closes: the
-// record joined over the rows between does not fit the header, so it is
-// reported with the lines it spanned and each of them read on its own. The
-// stray quote's row keeps its note, the later note's first line (read on its
-// own, its comma splitting the note) is one value too many, and its second
-// line is a note of its own.
-TEST_F(StrayQuoteImport, ARecordThatDoesNotFitTheHeaderIsReadLineByLine) {
-  std::string text = "Start Date: #2010-11-01#\nTime,Therm1,Therm2,Therm3,mV1,mV2,pH1,pH2,Note\n";
-  const std::string values = ",12.1,12.2,12.3,-50.1,-51.1,7.55,7.95,";
-  text += "10:00:01" + values + "ok\n";           // 3
-  text += "10:00:02" + values + "\"stray\n";       // 4
-  for (int s = 3; s <= 9; ++s) text += "10:00:0" + std::to_string(s) + values + "ok\n";  // 5-11
-  text += "10:00:10" + values + "\"rinsed, probe 1\nrecalibrated\"\n";                  // 12-13
-  text += "10:00:11" + values + "ok\n";                                                 // 14
-  const fw::Ref<pHDataset> ds = Import(text);
-  EXPECT_EQ(boxes_.Texts,
-            (Texts{"pHReader: a quoted cell that runs from line:4 to line:12 and does not fit the header\nIgnore",
-                   "pHReader: a quoted cell that is not closed at line:12\nIgnore",
-                   "pHReader: data line with more values than the header has columns at line:12\nIgnore"}));
-  ASSERT_EQ(ds->GetNumRecordAdapters(), 8);
-  EXPECT_EQ(Values(ds->GetRecordAdapter(7)), (Texts{"ok", "stray", "ok", "ok", "ok", "ok", "ok", "ok", "ok", "ok"}));
-  const Texts dates = Dates(ds->GetRecordAdapter(0));
-  ASSERT_EQ(dates.size(), 10u);
-  EXPECT_EQ(dates[1], "2010-11-01 10:00:02");
-  EXPECT_EQ(dates[8], "2010-11-01 10:00:09");
-  EXPECT_EQ(dates[9], "2010-11-01 10:00:11");
+// record joined over the rows between holds lines that are rows of their
+// own, so it is reported with the lines it spanned and each of them read on
+// its own. The stray quote's row keeps its note, and the real note, whose
+// first line closed the record, still runs on over its second line: with a
+// comma in it or without, every row comes in.
+TEST_F(StrayQuoteImport, ARecordThatSwallowsRowsIsReadLineByLine) {
+  for (const std::string note : {"rinsed, probe 1\nrecalibrated", "rinsed probe 1\nrecalibrated"}) {
+    boxes_.Texts.clear();
+    std::string text = "Start Date: #2010-11-01#\nTime,Therm1,Therm2,Therm3,mV1,mV2,pH1,pH2,Note\n";
+    const std::string values = ",12.1,12.2,12.3,-50.1,-51.1,7.55,7.95,";
+    text += "10:00:01" + values + "ok\n";      // 3
+    text += "10:00:02" + values + "\"stray\n";  // 4
+    for (int s = 3; s <= 9; ++s) text += "10:00:0" + std::to_string(s) + values + "ok\n";  // 5-11
+    text += "10:00:10" + values + "\"" + note + "\"\n";                                // 12-13
+    text += "10:00:11" + values + "ok\n";                                               // 14
+    const fw::Ref<pHDataset> ds = Import(text);
+    EXPECT_EQ(boxes_.Texts,
+              Texts{"pHReader: a quoted cell that runs from line:4 to line:12 and does not fit the header\nIgnore"})
+        << note;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 8) << note;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(7)),
+              (Texts{"ok", "stray", "ok", "ok", "ok", "ok", "ok", "ok", "ok", note, "ok"}))
+        << note;
+    const Texts dates = Dates(ds->GetRecordAdapter(0));
+    ASSERT_EQ(dates.size(), 11u) << note;
+    EXPECT_EQ(dates[1], "2010-11-01 10:00:02") << note;
+    EXPECT_EQ(dates[9], "2010-11-01 10:00:10") << note;
+  }
+}
+
+// A record that a stray quote joined is given up when a later line of it is
+// a row of its own, and when it ends a value short; its lines then count as
+// they do read each alone. A later line of it that begins with Time is a line
+// of a note, no header that would end the import.
+TEST_F(StrayQuoteImport, AJoinedRecordKeepsNoFewerRowsThanItsLinesAlone) {
+  struct Case { const char* name; std::string text; Texts box; Texts pH2; };
+  const std::string values = ",12.1,12.2,12.3,-50.1,-51.1,7.55,";
+  const Case cases[] = {
+      {"rows after an unclosed value",
+       "Time,pH1,pH2\n10:00:01,\"7.5,7.6\n10:00:02,7.5,7.7\n10:00:03,7.5,\"7.8\"\n",
+       {"pHReader: a quoted cell that runs from line:2 to line:4 and does not fit the header\nIgnore"},
+       {"7.6", "7.7", "7.8"}},
+      {"a note line that begins with Time",
+       "Start Date: #2010-11-01#\nTime,Therm1,Therm2,Therm3,mV1,mV2,pH1,pH2,Note\n10:00:00" + values +
+           "7.95,\"rinsed\nTime of rinse: 09:55\",x\n10:00:01" + values + "7.96,ok\n10:00:02" + values + "7.97,ok\n",
+       {"pHReader: a quoted cell that runs from line:3 to line:4 and does not fit the header\nIgnore"},
+       {"7.95", "7.96", "7.97"}},
+      {"a record one value short", "Time,pH1,pH2\n10:00:01,\"7.5,7.6\nx\"\n10:00:02,7.5,7.7\n",
+       {"pHReader: a quoted cell that runs from line:2 to line:3 and does not fit the header\nIgnore"},
+       {"7.6", "7.7"}},
+  };
+  for (const Case& c : cases) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import(c.text);
+    EXPECT_EQ(boxes_.Texts, c.box) << c.name;
+    ASSERT_GE(ds->GetNumRecordAdapters(), 2) << c.name;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(ds->GetNumRecordAdapters() == 2 ? 1 : 6)), c.pH2) << c.name;
+  }
+}
+
+// A header whose name runs over two lines and whose last name opens a quote
+// that only a row's quoted value closes keeps its line-broken name: the
+// quote that did not close is the one given up.
+TEST_F(StrayQuoteImport, AHeaderKeepsTheNameThatClosed) {
+  const fw::Ref<pHDataset> ds = Import(
+      "Time,\"Therm1\n(C)\",pH1,\"Note\n10:00:00,12.1,7.5,a\n10:00:01,12.2,7.6,\"ok\"\n10:00:02,12.3,7.7,b\n"
+      "10:00:03,12.4,7.8,c\n");
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 3);
+  EXPECT_EQ(ds->GetRecordAdapter(0)->GetLongName(), "Therm1\n(C)");
+  EXPECT_EQ(ds->GetRecordAdapter(2)->GetLongName(), "Note");
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"7.5", "7.6", "7.7", "7.8"}));
+  EXPECT_EQ(Values(ds->GetRecordAdapter(2)), (Texts{"a", "ok", "b", "c"}));
 }
 
 // A line whose values are complete before its stray quote keeps its row,

@@ -8,7 +8,10 @@ between the rows (some naming a time), times written in other ways, trailing
 empty cells, rows a value short or too long, stray quotes (in the header, in
 a note, some closed by a later cell's quote, some by none), quoted times with
 line breaks around them, notes with doubled quotes on their later lines, a
-sign inside a value, and a last line without its line end, cut anywhere.
+sign inside a value, notes whose later lines begin with Time, with a clock
+time or are whole rows, headers with a line-broken name before a stray
+quote, infinite and malformed numbers, times after a line break in their
+quoted cell, and a last line without its line end, cut anywhere.
 marvist_logger_dump reads each file as File > Open does;
 this script reads the same bytes with the csv module and the reader's rules,
 and the two must agree on every stored value, its date and every message.
@@ -26,9 +29,13 @@ comma-separated records whose quoted cells may hold line breaks):
 - a record joined over several lines that does not fit the header is given
   up alike (reported as "a quoted cell that runs from line:A to line:B and
   does not fit the header"), its lines read anew each as a line of its own,
-  and the records go on after its last line: a data line with more values
-  than the header has columns, or a header one of whose later lines begins
-  as a data line does;
+  the last of them free to run on again, and the records go on after it: a
+  data line with more values than the header has columns, or fewer than the
+  series, or the file's last without its line end and closing comma, or any
+  record but a header one of whose later lines is a whole data row of its
+  own; a header one of whose later lines begins as a data line does keeps
+  its lines before that line (its last quote quoting nothing);
+- a line read anew is never a header: one that begins with Time is a note;
 - a line read on its own is cut as csv cuts it up to a cell that opens a
   quote the line does not close; that quote quotes nothing, and the rest of
   the line is cut at every comma, its quotes dropped; a line read anew that
@@ -62,6 +69,7 @@ import datetime
 import io
 import itertools
 import json
+import math
 import os
 import random
 import re
@@ -75,14 +83,16 @@ NUMERIC_COLUMNS = 7  # temperatures, voltages and pH
 # Value texts a spreadsheet writes where a number stands, as cells (quoted
 # where a spreadsheet quotes them).
 VALUE_TEXTS = ['"7,91"', '"-50,1"', '"1,5e3"', "#N/A", "n/a", "ERR", "7.5x", "-", "1e3", "+7.5", ".5", "-0",
-               "", " 7.5", "NaN", '"12,1"', "7.", "&h1F", "7-5", "12.1+", "-7.5-", "1-2.5", "7.5e+", "--7"]
+               "", " 7.5", "NaN", '"12,1"', "7.", "&h1F", "7-5", "12.1+", "-7.5-", "1-2.5", "7.5e+", "--7",
+               "1e400", "-1e999", "inf", "Infinity", "1e-400", ".", "-.", "+", "e5", "1e", "1.5.2", "7.5 x"]
 # Notes between the rows; none names a line kind of the logger's own.
 NOTES = ["Logger restarted at 10:30", "Battery low (3:45 h left)", '"Note: checked 10:30, ok"', "Probe:2 rinsed",
          "Sensor 2: replaced", "remark,checked at 10:15", "(maintenance) 10:00:00", "- 10:00", "note: end of export",
          "rinsed probe", '"rinsed, probe 1",,,', "+ 3 samples", "@09:30:00 check", '"say ""hi"" at 10:00"']
 # Times written in other ways, as the first cell of a line.
 OTHER_TIMES = ["9.30.00", "09.30.00", "9.30", "9h30", "9\uff1a30\uff1a00", "2010-11-01 10:00:02", "30:30:00",
-               '" 9:30"', "11/1/2010 9:30:00 AM", "9:3", "10 samples lost"]
+               '" 9:30"', "11/1/2010 9:30:00 AM", "9:3", "10 samples lost", '"\n9.30.00"', '"\r\n 9h30"',
+               '"\nrinsed 9:30"']
 WORDS = ["ok", "rinsed", "probe 1", "drift", "calibrated", "low battery", "checked", "x"]
 # Parts of a note's later lines: doubled quotes where a line begins, inside
 # it and where it ends.
@@ -117,6 +127,12 @@ class FileWriter:
             text += r.choice(["\n", "\r\n"])  # right before the closing one
         if r.random() < 0.2:
             text = "10:00:00 " + text  # a line inside that begins like a time
+        if r.random() < 0.15:
+            # a later line that begins with Time, with a clock time, or that
+            # is a whole row of its own
+            later = r.choice(["Time of rinse: 09:55", "Time", "10:00:05 rinsed", "10:00:05",
+                              "10:00:05" + ",7.5" * self.columns])
+            text += r.choice(["\n", "\r\n"]) + later
         return text
 
     def note_cell(self):
@@ -157,9 +173,13 @@ class FileWriter:
         names = NAMES[: self.columns]
         cells = ['"Time"' if r.random() < 0.3 else "Time"]
         stray = r.randrange(len(names)) if r.random() < 0.15 else -1
+        # a line-broken name before the stray quote
+        broken = r.randrange(stray) if stray > 0 and r.random() < 0.5 else -1
         for k, name in enumerate(names):
             roll = r.random()
-            if k == stray:
+            if k == broken:
+                cells.append(self.quoted(name + r.choice(["\n", "\r\n"]) + "(C)"))
+            elif k == stray:
                 cells.append('"' + name)  # a quote that this line does not close
             elif roll < 0.1:
                 cells.append(self.quoted(name + ", probe"))
@@ -273,6 +293,10 @@ def begins_with_clock(text):
     return CLOCK.match(plain) is not None
 
 
+def starts_with_time(text):
+    return text.replace('"', "").lower().startswith("time")
+
+
 def cut(text):
     """The cells of a text cut by the quoting rule alone, and whether a quote opens that the text does not close.
 
@@ -314,9 +338,15 @@ class Reference:
         self.cells = 0
         self.accounted = [None] * len(self.lines)
         self.stopped = False  # by a header of other columns: no later line is read
+        self.quiet = None  # the line given up last
 
     def report(self, text):
+        # a line given up is reported once: its reading on its own skips it without a second message
+        if self.quiet is not None and text.endswith("at line:%d\nIgnore" % self.quiet):
+            return
         self.log.append(text)
+        if "not closed" in text or "does not fit" in text:
+            self.quiet = int(re.search(r"line:(\d+)", text).group(1))
 
     def read(self):
         header_at = next((i for i, line in enumerate(self.lines)
@@ -343,21 +373,62 @@ class Reference:
             self.report('The file "%s" holds no data line that could be read.' % self.name)
         assert all(self.accounted), "a line left unaccounted for in " + self.name
 
-    def records_from(self, first):
-        """Reads the record that begins at line `first`; returns where to go on."""
+    def records_from(self, first, again=False):
+        """Reads the record that begins at line `first`; returns where to go on. `again` for a line of a record
+        given up: it is never a header."""
         found = self.next_record(first)
         if found is None:
             self.report("pHReader: a quoted cell that is not closed at line:%d\nIgnore" % (first + 1))
-            self.own_lines(first, len(self.lines))
+            self.own_lines(first, len(self.lines), again)
             return len(self.lines)
         cells, last = found
-        if last - first > 1 and not self.fits(cells, first, last):
-            self.report("pHReader: a quoted cell that runs from line:%d to line:%d and does not fit the header"
-                        "\nIgnore" % (first + 1, last))
-            self.own_lines(first, last)
-        else:
-            self.record(cells, first, last)
+        if last - first > 1:
+            joined = "".join(self.lines[first:last])
+            header = not again and starts_with_time(joined) and not begins_with_clock(joined)
+            row = self.later_row(first, last, header)
+            if row is not None and header:
+                # the header keeps its lines before the first row; the quote running on over the rows quotes nothing
+                self.report_given_up(first, last)
+                self.record(cut(without_end("".join(self.lines[first:row])))[0], first, row)
+                return self.read_again(row, last)
+            if row is not None or not self.fits(cells, first, last):
+                self.report_given_up(first, last)
+                self.own_lines(first, first + 1, again)
+                return self.read_again(first + 1, last)
+        self.record(cells, first, last, again)
         return last
+
+    def report_given_up(self, first, last):
+        self.report("pHReader: a quoted cell that runs from line:%d to line:%d and does not fit the header"
+                    "\nIgnore" % (first + 1, last))
+
+    def read_again(self, start, end):
+        """The lines start to end of a record given up, each on its own; only the last may run on again."""
+        self.own_lines(start, end - 1, True, first_alone=False)
+        if self.stopped or end - 1 < start:
+            return end
+        if cut(without_end(self.lines[end - 1]))[1]:
+            return self.records_from(end - 1, again=True)
+        self.record(cut(without_end(self.lines[end - 1]))[0], end - 1, end, True)
+        return end
+
+    def later_row(self, first, last, header):
+        """The first line after `first` of the record that is a row on its own: for a header, or before one, a
+        line that begins with a clock time; otherwise a whole data row. None for none."""
+        for i in range(first + 1, last):
+            line = without_end(self.lines[i])
+            if not "".join(self.lines[first:i]).strip(' \t\r\n"'):
+                continue  # a quoted time after blanks and line breaks is the record's own
+            if header or not self.header_columns:
+                if begins_with_clock(line):
+                    return i
+            elif begins_with_clock(line):
+                cells = cut(line)[0]
+                values = self.values_of(cells)[0]
+                if (TIME_CELL.fullmatch(cells[0].replace('"', "").strip(" \t\r\n"))
+                        and len(self.series) <= values <= self.header_columns - 1):
+                    return i
+        return None
 
     def next_record(self, first):
         """The cells of the record that begins at line `first` and the line after it; None when the file ends
@@ -376,31 +447,33 @@ class Reference:
         return None if opened and last == len(self.lines) else (cells, last)
 
     def fits(self, cells, first, last):
-        """Whether a record joined over lines first to last is no stray quote's."""
-        if not self.series and not self.header_columns:
-            return not any(begins_with_clock(line) for line in self.lines[first + 1:last])
-        if not begins_with_clock(without_end("".join(self.lines[first:last]))):
+        """Whether a data record joined over lines first to last is no stray quote's: it ends with its line end or
+        the closing comma, and has a value for every series and no more values than the header has columns."""
+        raw = "".join(self.lines[first:last])
+        if not self.header_columns or not begins_with_clock(without_end(raw)):
             return True
-        return self.values_of(cells)[0] <= self.header_columns - 1
+        values, closing_comma = self.values_of(cells)
+        if raw == without_end(raw) and not closing_comma:
+            return False
+        return len(self.series) <= values <= self.header_columns - 1
 
-    def own_lines(self, first, end):
-        """Lines first to end read each on its own, after a record given up."""
-        if self.lines[first] != without_end(self.lines[first]):
-            self.record(cut(without_end(self.lines[first]))[0], first, first + 1)
-        else:
-            self.accounted[first] = "reported"  # the file's last line, cut inside its quotes
-        for i in range(first + 1, end):
+    def own_lines(self, first, end, again=False, first_alone=True):
+        """Lines first to end read each on its own, after a record given up; all but the first are lines read
+        again."""
+        for i in range(first, end):
             if self.stopped:
                 return
             cells, opened = cut(without_end(self.lines[i]))
+            if i == first and first_alone:
+                opened = False  # its own unclosed quote was reported
             if opened:
                 self.report("pHReader: a quoted cell that is not closed at line:%d\nIgnore" % (i + 1))
-                if self.lines[i] == without_end(self.lines[i]):
-                    self.accounted[i] = "reported"  # the file's last line, cut inside its quotes
-                    continue
-            self.record(cells, i, i + 1)
+            if (opened or i == first and first_alone) and self.lines[i] == without_end(self.lines[i]):
+                self.accounted[i] = "reported"  # the file's last line, cut inside its quotes
+                continue
+            self.record(cells, i, i + 1, again or i > first)
 
-    def record(self, cells, first, last):
+    def record(self, cells, first, last, again=False):
         raw = "".join(self.lines[first:last])
         ended = raw != without_end(raw)
         raw = without_end(raw)
@@ -416,7 +489,8 @@ class Reference:
         elif begins_with_clock(raw):
             kind = self.data(cells, number, ended)
         elif plain.lower().startswith("time"):
-            kind = self.repeated_header(cells, number)
+            # a line of a record given up is a line of a note: no header
+            kind = "note" if again else self.repeated_header(cells, number)
         elif re.match(r"(?i)(slope|offset|serial number):", plain):
             # a note's later line read on its own can be one; it carries no
             # probe's values
@@ -502,7 +576,8 @@ class Reference:
         self.rows += 1
         for k in range(1, min(last, NUMERIC_COLUMNS) + 1):
             value = cells[k]
-            if value.strip(" \t") and not NUMBER.fullmatch(value) and not HEX.fullmatch(value):
+            finite = NUMBER.fullmatch(value) and math.isfinite(float(value.strip(" \t")))
+            if value.strip(" \t") and not finite and not HEX.fullmatch(value):
                 self.report("pHReader: value that is not a number in column %s at line:%d\nKept as text"
                             % (self.series[k - 1], number))
         return "row"
