@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dataset/SampleNumber.h"
 #include "app/datasystem/DecimalText.h"
 #include "framework/core/RuntimeException.h"
 
@@ -26,6 +27,9 @@ void Data::SetSource(std::shared_ptr<const std::string> source) { Values.SetSour
 void Data::Constructor(const fw::Ref<RecordVariable>& variable) {
   rv = variable;
   Values = TextList();
+  // A fetched value is read as a logger file's is: a text that is not a
+  // number ("." or "NaN" or an empty field) is no number, never 0.
+  Values.SetNumberRule(SampleNumber);
   Dates = std::make_shared<SampleDates>();
 }
 

@@ -39,7 +39,8 @@ class Data {
   // fw::OutOfBoundsException outside the series; the date stays.
   virtual void SetValue(int32_t index, const std::string& value);
 
-  // The value as fw::CDbl reads it, parsed once and kept; 0 outside.
+  // The value's number (SampleNumber: NaN for a text that is none), parsed
+  // once and kept; 0 outside.
   virtual double GetNumber(int32_t index) const;
   // The TotalSeconds of the sample's date; fw::OutOfBoundsException outside.
   virtual double GetTotalSeconds(int32_t index) const;

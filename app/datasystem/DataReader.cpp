@@ -20,10 +20,9 @@ constexpr double kTimeoutSecondsPerDay = 10;
 // A reply cut inside its last line loses that line; the log says so, since
 // the request itself succeeded. A log that cannot be written loses the note,
 // not the import.
-void LogDroppedLastLine(int32_t deviceId) {
+void LogRawData(int32_t deviceId, const std::string& what) {
   try {
-    App().WriteLog("Raw data of device " + std::to_string(deviceId) +
-                   ": the reply ends inside a line; that last line was dropped");
+    App().WriteLog("Raw data of device " + std::to_string(deviceId) + ": " + what);
   } catch (const fw::NilObjectException&) {
   }
 }
@@ -71,7 +70,11 @@ fw::Array<fw::Ref<Data>> DataReader::GetDataAscii(const std::string& url, int32_
   RawDataParser::AsciiRecordReader records(deviceId, description, series);
   std::string reply = RequestRecords(url, description, false, &records);
   if (records.Finish(std::move(reply))) {
-    LogDroppedLastLine(deviceId);
+    LogRawData(deviceId, "the reply ends inside a line; that last line was dropped");
+  }
+  // Records the pattern does not take would otherwise vanish without a word.
+  if (records.Unmatched() > 0) {
+    LogRawData(deviceId, std::to_string(records.Unmatched()) + " records match no record expression; left out");
   }
   NResults = 1;
   return series;

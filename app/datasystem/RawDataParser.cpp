@@ -169,7 +169,7 @@ fw::Array<fw::Ref<Data>> NewSeries(RecordDescription& description) {
   return series;
 }
 
-void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
+bool createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
                      const std::string_view (&fields)[4], fw::RegEx& pattern, const char* reply,
                      std::vector<std::pair<int64_t, int64_t>>& spans) {
   const std::string& recordPattern = description.GetRecordParseRegExp();
@@ -183,14 +183,15 @@ void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& s
   const int32_t groups = pattern.Options.Greedy ? CommaGroups(recordPattern) : 0;
   if (groups > 0 && record.find('\n') == std::string_view::npos) {
     auto nextComma = [&](size_t from) { return std::min(record.find(',', from), record.size()); };
-    if (groups < count || !SplitAtCommas(record.size(), groups, spans.data(), count, nextComma)) return;
+    if (groups < count || !SplitAtCommas(record.size(), groups, spans.data(), count, nextComma)) return false;
   } else {
     if (pattern.SearchPattern != recordPattern) pattern.SearchPattern = recordPattern;
     fw::Ref<fw::RegExMatch> match = pattern.Search(record);
-    if (!match || match->SubExpressionCount() <= count) return;
+    if (!match || match->SubExpressionCount() <= count) return false;
     for (int32_t k = 0; k < count; ++k) spans[static_cast<size_t>(k)] = match->SubExpressionSpanB(k + 1);
   }
   AddValues(series, count, record, spans.data(), time, reply);
+  return true;
 }
 
 bool ReadAsciiRecords(const std::string& reply, int32_t deviceId, RecordDescription& description,
@@ -256,7 +257,7 @@ void AsciiRecordReader::NotePattern() {
 void AsciiRecordReader::ReadRecord(const std::string_view (&fields)[4], size_t commaCount, const char* reply) {
   const auto groups = static_cast<int32_t>(commas_.size());
   if (groups == 0) {
-    createAsciiData(description_, series_, fields, pattern_, reply, spans_);
+    if (!createAsciiData(description_, series_, fields, pattern_, reply, spans_)) ++unmatched_;
     return;
   }
   // As createAsciiData reads it, with the record's commas found already.
@@ -265,7 +266,10 @@ void AsciiRecordReader::ReadRecord(const std::string_view (&fields)[4], size_t c
   if (spans_.size() < static_cast<size_t>(count)) spans_.resize(static_cast<size_t>(count));
   size_t comma = 0;
   auto nextComma = [&](size_t) { return comma < commaCount ? commas_[comma++] : fields[3].size(); };
-  if (groups < count || !SplitAtCommas(fields[3].size(), groups, spans_.data(), count, nextComma)) return;
+  if (groups < count || !SplitAtCommas(fields[3].size(), groups, spans_.data(), count, nextComma)) {
+    ++unmatched_;
+    return;
+  }
   AddValues(series_, count, fields[3], spans_.data(), time, reply);
 }
 

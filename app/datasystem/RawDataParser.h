@@ -53,6 +53,9 @@ class AsciiRecordReader {
   // Reads what is left of the whole reply, which the series then keep (or
   // the socket's pool has back); true when text followed its last line feed.
   bool Finish(std::string&& reply);
+  // How many record lines of the device the record pattern did not take
+  // (no match, or too few groups): they add nothing.
+  int64_t Unmatched() const { return unmatched_; }
 
  private:
   // Reads the lines from the first unread one up to `end`, just after a line feed.
@@ -74,6 +77,7 @@ class AsciiRecordReader {
   bool asPieces_ = false;
   size_t next_ = 0;      // offset of the first line not read yet
   std::exception_ptr held_;
+  int64_t unmatched_ = 0;
   // The record pattern last noted, and room for the offsets of as many
   // commas as it has comma cells (none: it is another pattern).
   std::string usualPattern_;
@@ -86,12 +90,12 @@ class AsciiRecordReader {
 // raises -1 "Undefined Regex Search Pattern"; the record time is read before
 // the pattern runs, so a time that cannot be read fails even when the record
 // would not match; a record the pattern does not match, or matches with fewer
-// groups than there are series, adds nothing. `pattern` is the query's one
+// groups than there are series, adds nothing (the result is then false). `pattern` is the query's one
 // expression object, reused line after line, and `spans` room for the spans
 // of the values, kept from line to line. With `reply` (the text the fields
 // stand in), the values go to the series as pieces of it; without, as
 // copies.
-void createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
+bool createAsciiData(RecordDescription& description, fw::Array<fw::Ref<Data>>& series,
                      const std::string_view (&fields)[4], fw::RegEx& pattern, const char* reply,
                      std::vector<std::pair<int64_t, int64_t>>& spans);
 

@@ -34,8 +34,9 @@ Plan PlanOntoGrid(const double* gridSeconds, size_t gridCount, const double* sam
   return plan;
 }
 
-std::string MeanText(double sum, int32_t count) {
-  return count == 0 ? std::string("0") : marvist::DecimalText::FourDecimals(sum / count);
+std::string MeanText(double sum, int32_t count, int32_t samples) {
+  if (samples == 0) return "0";
+  return count == 0 ? std::string() : marvist::DecimalText::FourDecimals(sum / count);
 }
 
 std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
@@ -49,7 +50,10 @@ std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
   const Plan plan = PlanOntoGrid(gridSeconds.data(), gridSeconds.size(), seconds.data(), seconds.size(), step);
   std::vector<std::string> texts;
   Array<double> sums;
-  Means(plan, values.data(), offset, sums, [&texts](double sum, int32_t count) { texts.push_back(MeanText(sum, count)); });
+  Array<int32_t> numbers;
+  Means(plan, values.data(), offset, sums, numbers, [&texts](double sum, int32_t count, int32_t samples) {
+    texts.push_back(MeanText(sum, count, samples));
+  });
   return texts;
 }
 

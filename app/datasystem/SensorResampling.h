@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,9 @@
 // pass: a grid time T takes the mean of the samples that lie strictly within
 // 30 s of it, and is closed by the first sample at or after T + 30 s, which is
 // then looked at again for the next grid time. Grid times with no sample get
-// "0"; means are written "#.0000" (0.5 gives ".5000").
+// "0"; means are written "#.0000" (0.5 gives ".5000"). A value that is no
+// number (NaN) is left out of its grid time's mean, and a grid time whose
+// samples hold none gets the empty text: a gap, not a made-up value.
 //
 // Samples are taken in the order given and the scan index never moves back, so
 // a series costs at most grid + samples steps. When the samples run out, the
@@ -52,30 +55,38 @@ struct Plan {
 Plan PlanOntoGrid(const double* gridSeconds, size_t gridCount, const double* sampleSeconds, size_t sampleCount,
                   const std::function<void()>& step);
 
-// Calls mean(double sum, int32_t count) once per grid time of the plan, in
-// grid order, with the sum and count of the values of the samples it takes
-// (of those the plan was made for); offset is subtracted from every value
-// taken into a sum. MeanText writes the mean. `sums` is room for the sums,
-// which a sensor's series pass on to each other.
+// Calls mean(double sum, int32_t count, int32_t samples) once per grid time
+// of the plan, in grid order, with the sum and count of the numbers among the
+// values of the samples it takes (of those the plan was made for) and the
+// count of those samples; offset is subtracted from every value taken into a
+// sum. MeanText writes the mean. `sums` and `numbers` are room for the sums
+// and counts, which a sensor's series pass on to each other.
 template <class Mean>
-void Means(const Plan& plan, const double* values, double offset, Array<double>& sums, Mean mean);
+void Means(const Plan& plan, const double* values, double offset, Array<double>& sums, Array<int32_t>& numbers,
+           Mean mean);
 
 // Both in one: one text per grid time reached.
 std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
                                          const std::vector<Sample>& samples, double offset,
                                          const std::function<void()>& step);
 
-// The mean of count values, as it is written.
-std::string MeanText(double sum, int32_t count);
+// The mean of count numbers taken from `samples` samples, as it is written:
+// "0" without a sample, the empty text without a number.
+std::string MeanText(double sum, int32_t count, int32_t samples);
 
 template <class Mean>
-void Means(const Plan& plan, const double* values, double offset, Array<double>& sums, Mean mean) {
+void Means(const Plan& plan, const double* values, double offset, Array<double>& sums, Array<int32_t>& numbers,
+           Mean mean) {
   // Each grid time's values are added in sample order, as the pass takes them.
   sums.assign(plan.counts.size(), 0.0);
+  numbers.assign(plan.counts.size(), 0);
   for (size_t k = 0; k < plan.gridOf.size(); ++k) {
-    if (plan.gridOf[k] != Plan::kNone) sums[static_cast<size_t>(plan.gridOf[k])] += values[k] - offset;
+    if (plan.gridOf[k] == Plan::kNone || std::isnan(values[k])) continue;
+    const auto j = static_cast<size_t>(plan.gridOf[k]);
+    sums[j] += values[k] - offset;
+    ++numbers[j];
   }
-  for (size_t j = 0; j < sums.size(); ++j) mean(sums[j], plan.counts[j]);
+  for (size_t j = 0; j < sums.size(); ++j) mean(sums[j], numbers[j], plan.counts[j]);
 }
 
 }  // namespace SensorResampling

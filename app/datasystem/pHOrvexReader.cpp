@@ -11,10 +11,11 @@ namespace marvist {
 
 namespace {
 
-// Four unsigned decimals with digits on both sides of the point, separated by
-// commas, blanks or tabs.
+// Four decimals with digits on both sides of the point, a minus sign
+// optional before them (water below 0 degrees), separated by commas, blanks
+// or tabs.
 const char* const kCtdRegExp =
-    "([0-9]+\\.[0-9]+)[, \\t]+([0-9]+\\.[0-9]+)[, \\t]+([0-9]+\\.[0-9]+)[, \\t]+([0-9]+\\.[0-9]+)";
+    "(-?[0-9]+\\.[0-9]+)[, \\t]+(-?[0-9]+\\.[0-9]+)[, \\t]+(-?[0-9]+\\.[0-9]+)[, \\t]+(-?[0-9]+\\.[0-9]+)";
 
 using Operation = void (pHOrvexReader::*)(fw::Ref<pHDataset>&, int32_t, const fw::Ref<fw::Date>&,
                                           const fw::Ref<fw::Date>&);

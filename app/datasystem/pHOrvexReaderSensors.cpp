@@ -16,15 +16,16 @@ namespace marvist {
 
 namespace {
 
-// Four numbers with a point, digits optional on either side, each optionally
-// after one comma, blank or tab.
+// Four numbers with a point, digits optional on either side, a minus sign
+// optional before them, each optionally after one comma, blank or tab.
 const char* const kSensorRegExp =
-    "[, \\t]?([0-9]*\\.[0-9]*)[, \\t]?([0-9]*\\.[0-9]*)[, \\t]?([0-9]*\\.[0-9]*)[, \\t]?([0-9]*\\.[0-9]*)";
+    "[, \\t]?(-?[0-9]*\\.[0-9]*)[, \\t]?(-?[0-9]*\\.[0-9]*)[, \\t]?(-?[0-9]*\\.[0-9]*)[, \\t]?(-?[0-9]*\\.[0-9]*)";
 
 constexpr int kSensorSeries = 4;
 constexpr int kTemperatureSeries = 2;  // kelvin
 
 using Numbers = SensorResampling::Array<double>;
+using Counts = SensorResampling::Array<int32_t>;
 
 // The TotalSeconds of every date of a series.
 void SecondsOf(const Data& series, Numbers& seconds) {
@@ -36,28 +37,28 @@ void SecondsOf(const Data& series, Numbers& seconds) {
 // grid's times. With `asNumbers`, a series the recomputation never rewrites
 // keeps its means as numbers and writes their texts only when they are read:
 // a day at 1 Hz has millions of them, and most are only ever drawn. `sums`
-// is room for the sums, passed from series to series.
+// and `counts` are room for the sums and counts, passed from series to series.
 fw::Ref<Data> MeansOnGrid(const fw::Ref<RecordVariable>& variable, const SensorResampling::Plan& plan,
                           const Numbers& values, double offset, bool asNumbers, pHRecordAdapter& grid,
-                          Numbers& sums) {
+                          Numbers& sums, Counts& counts) {
   fw::Ref<Data> averaged = fw::New<Data>(variable);
   // On a grid of the data system's own series, the averaged series shares
   // its dates, as it would share its date objects.
   const auto* gridSeries = dynamic_cast<const DataSeriesOf<Data>*>(grid.d.get());
   if (grid.f == nullptr && gridSeries != nullptr) {
     averaged->ShareDates(*gridSeries->Series());
-    SensorResampling::Means(plan, values.data(), offset, sums, [&](double sum, int32_t count) {
+    SensorResampling::Means(plan, values.data(), offset, sums, counts, [&](double sum, int32_t count, int32_t samples) {
       if (asNumbers && count > 0) {
         averaged->AddDecimalsAtSharedDate(sum / count, DecimalText::FourDecimals);
       } else {
-        averaged->AddAtSharedDate(SensorResampling::MeanText(sum, count));
+        averaged->AddAtSharedDate(SensorResampling::MeanText(sum, count, samples));
       }
     });
     return averaged;
   }
   int32_t j = 0;
-  SensorResampling::Means(plan, values.data(), offset, sums, [&](double sum, int32_t count) {
-    averaged->Add(SensorResampling::MeanText(sum, count), grid.GetDate(j++));
+  SensorResampling::Means(plan, values.data(), offset, sums, counts, [&](double sum, int32_t count, int32_t samples) {
+    averaged->Add(SensorResampling::MeanText(sum, count, samples), grid.GetDate(j++));
   });
   return averaged;
 }
@@ -112,6 +113,7 @@ void pHOrvexReader::AddProbe(fw::Ref<pHDataset>& dataset, int32_t deviceId,
     // The four series of a record share its time: one plan serves them all,
     // unless a series has times of its own.
     Numbers times, seconds, values, sums;
+    Counts counts;
     SecondsOf(*device.data[0], times);
     const SensorResampling::Plan plan =
         SensorResampling::PlanOntoGrid(gridSeconds.data(), gridSeconds.size(), times.data(), times.size(), step);
@@ -132,7 +134,7 @@ void pHOrvexReader::AddProbe(fw::Ref<pHDataset>& dataset, int32_t deviceId,
       series.GetNumbers(0, series.GetNumSamples(), values.data());
       const double offset = i == kTemperatureSeries ? KELVIN : 0;
       averaged[i] = MeansOnGrid(series.GetRecordVariable(), *used, values, offset, kTypes[i] != pHRecordAdapter::Type::PH,
-                                *grid, sums);
+                                *grid, sums, counts);
     }
     for (int i = 0; i < kSensorSeries; ++i) {
       dataset->AddRecordAdapter(fw::New<pHRecordAdapter>(averaged[i], kTypes[i]));

@@ -94,6 +94,39 @@ struct DecimalScan {
   return scan;
 }
 
+// The power of ten of the first digit other than 0 of a decimal number
+// (sign, digits, point, digits, exponent): 2 for "123.4", -3 for "-0.00123",
+// -1 for "1e-1". Exponents far beyond any double's are held at a bound that
+// keeps the sum from overflowing.
+int64_t DecimalPower(std::string_view number) {
+  constexpr int64_t kFar = int64_t{1} << 40;
+  size_t i = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+  int64_t power = 0;
+  bool found = false;
+  for (; i < number.size() && IsDigit(number[i]); ++i) {
+    if (found) {
+      ++power;
+    } else if (number[i] != '0') {
+      found = true;
+    }
+  }
+  if (i < number.size() && number[i] == '.') {
+    for (++i; i < number.size() && IsDigit(number[i]); ++i) {
+      if (!found) --power;
+      if (!found && number[i] != '0') found = true;
+    }
+  }
+  if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+    ++i;
+    const bool below = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+    int64_t exponent = 0;
+    for (; i < number.size() && IsDigit(number[i]); ++i) exponent = std::min(exponent * 10 + (number[i] - '0'), kFar);
+    power += below ? -exponent : exponent;
+  }
+  return power;
+}
+
 // The value of a decimal number with an exponent or many digits, as the C
 // library reads it.
 double FullDecimalValue(std::string_view number, bool negative) {
@@ -102,10 +135,10 @@ double FullDecimalValue(std::string_view number, bool negative) {
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)end;
   if (error == std::errc::result_out_of_range) {
-    // Too large saturates to infinity, too small underflows to zero.
-    const size_t e = number.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-    if (tiny) return negative ? -0.0 : 0.0;
+    // Too large saturates to infinity, too small underflows to zero; which
+    // one is told by the power of ten of the first digit that is not 0, since
+    // a long decimal ("0.000…01") underflows without any exponent.
+    if (DecimalPower(number) < 0) return negative ? -0.0 : 0.0;
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   }
   return value;

@@ -52,6 +52,31 @@ TEST(Text, ValReadsTheNumberAtTheStart) {
   }
 }
 
+// A decimal too small for a double is 0 (or the nearest double), whether it
+// says so by its exponent or by its zeros; one too large is infinite either
+// way. The mantissa's digits and the exponent together decide.
+TEST(Text, LongDecimalsUnderflowToZeroAndOverflowToInfinity) {
+  const std::string zeros(400, '0');
+  struct Case { std::string text; double val; };
+  const Case cases[] = {
+      {"0." + zeros + "1", 0.0},
+      {"-0." + zeros + "1", -0.0},
+      {" 0." + zeros + "1 ", 0.0},
+      {"0." + zeros + "1e+401", 1.0},
+      {"0." + zeros + "1e-9999999999999999999999", 0.0},
+      {"1" + zeros + ".5", INFINITY},
+      {"-1" + zeros, -INFINITY},
+      {"0.00001" + zeros + "e-320", 0.0},
+      {"1" + zeros + "e-800", 0.0},
+      {"1" + zeros + "e-300", 1e100},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Val(c.text), c.val) << c.text.size() << " bytes: " << c.text.substr(0, 8);
+    EXPECT_EQ(std::signbit(CDbl(c.text)), std::signbit(c.val)) << c.text.substr(0, 8);
+    EXPECT_TRUE(IsNumeric(c.text)) << c.text.substr(0, 8);
+  }
+}
+
 // Short decimals take a quicker reading; it must round as the C library
 // does, to the last bit, including the digits where one division could go
 // wrong (more than 2^53, seventeen and more digits, many decimals).

@@ -88,6 +88,23 @@ class Fixtures {
     }
     Write("routes.txt", routes);
   }
+  // The record field of the device's raw-data line at the time ("00:00:20").
+  void SetRecord(int device, const std::string& time, const std::string& record) const {
+    const std::string file = "raw-" + std::to_string(device) + ".txt";
+    std::string body;
+    for (const std::string& line : Lines(Read(file))) {
+      const bool at = line.find(" " + time + " GMT|") != std::string::npos;
+      body += (at ? line.substr(0, line.rfind('|') + 1) + record : line) + "\n";
+    }
+    Write(file, body);
+  }
+  // The description's own record expression in place of the null one.
+  void SetRecordExpression(int device, const std::string& expression) const {
+    const std::string file = "description-" + std::to_string(device) + ".txt";
+    std::string description = Read(file);
+    description.replace(description.find("recordParseRegExp=null"), 22, "recordParseRegExp=" + expression);
+    Write(file, description);
+  }
   // Every route removed: each request gets 404.
   void Empty() const { Write("routes.txt", "# nothing\n"); }
 

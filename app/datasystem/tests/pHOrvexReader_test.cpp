@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
+#include "app/datasystem/tests/NoNumberFixtures.h"
 #include "app/datasystem/tests/OrvexImportRun.h"
 #include "app/datasystem/tests/PD0TestEnsemble.h"
 #include "framework/core/MsgBox.h"
@@ -154,6 +156,59 @@ TEST(pHOrvexReader, AGridTimeWithoutASensorSampleGetsZeroInEverySeries) {
     EXPECT_NE(series->GetValue(19), "0") << static_cast<int>(type);
     EXPECT_NE(series->GetValue(21), "0") << static_cast<int>(type);
   }
+}
+
+// Fetched values are read as a logger file's: a text that is no number is
+// left out of its grid time's mean, and a grid time with no number among its
+// samples is a gap; negative values are numbers; records that no expression
+// takes are counted in the log. The expected means are the fixture's numbers
+// averaged here.
+TEST(pHOrvexReader, FetchedValuesThatAreNoNumbersAreLeftOutOfTheMeans) {
+  Fixtures fixtures("nonumbers");
+  importtest::WriteValuesThatAreNoNumbers(fixtures);
+  const Outcome out = RunImport(fixtures);
+  ASSERT_TRUE(out.result) << out.errorMessage;
+  const pHDataset& ds = *out.dataset;
+  const auto grid = ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::CtdTemperature);
+  ASSERT_EQ(grid->GetLength(), 167);
+  EXPECT_EQ(grid->GetValue(1), "-1.4162");
+  EXPECT_EQ(grid->GetNumber(1), -1.4162);
+
+  const auto mean = [](std::vector<double> values, double offset) {
+    double sum = 0;
+    for (double value : values) sum += value - offset;
+    return PrintedFourDecimals(sum / static_cast<double>(values.size()));
+  };
+  struct Case {
+    int probe;
+    pHRecordAdapter::Type type;
+    int32_t index;
+    std::string text;
+  };
+  using T = pHRecordAdapter::Type;
+  const Case cases[] = {
+      {0, T::PH, 0, mean({8.0211, 8.0212}, 0)},                        // "." left out
+      {0, T::SensorVoltage, 1, mean({406.847, -407.130, 407.013}, 0)},  // a negative voltage
+      {0, T::PH, 1, mean({8.0185, 8.0237, 8.0215}, 0)},                // two records left out
+      {1, T::PH, 0, ""},                                                // #N/A, NaN, empty: a gap
+      {1, T::SensorVoltage, 0, mean({415.744, 415.849, 415.854}, 0)},
+      {1, T::SensorVoltage, 1, ""},
+      {1, T::PH, 1, mean({8.0047, 8.0071, 8.0077}, 0)},
+      {1, T::SensorTemperature, 2, mean({285.633, 285.617}, 273.15)},
+  };
+  for (const Case& c : cases) {
+    const auto series = ds.GetRecordAdapterByType(c.probe, c.type);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->GetLength(), 167);
+    EXPECT_EQ(series->GetValue(c.index), c.text) << c.probe << " " << static_cast<int>(c.type) << " " << c.index;
+    EXPECT_EQ(std::isnan(series->GetNumber(c.index)), c.text.empty()) << c.probe << " " << c.index;
+  }
+  const Strings log = out.logMessages;
+  EXPECT_NE(std::find(log.begin(), log.end(), "Raw data of device 1724: 2 records match no record expression; left out"),
+            log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Getting498 records for Ostrel Kelvo sensor VOR-ID 1724"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Getting500 records for Ostrel Kelvo sensor VOR-ID 1735"), log.end());
+  for (const std::string& line : log) EXPECT_EQ(line.find("device 1735"), std::string::npos) << line;
 }
 
 TEST(pHOrvexReader, ShowsEveryStepInTheMainWindow) {
