@@ -9,6 +9,7 @@
 #include "chartlib/draw/raster/LineObj.h"
 #include "chartlib/draw/raster/SimplifyPolyline.h"
 #include "chartlib/draw/surface/ColorCodes.h"
+#include "chartlib/engine/EngineMath.h"
 #include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/svg/SvgId.h"
 
@@ -30,6 +31,43 @@ bool finite4(double a, double b, double c, double d)
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
 
+// A line more than a pixel wide as the pixels draw it: a run of width
+// pixels across its major axis at each whole major coordinate from the
+// rounded first end to the rounded last one, the smaller half of an even
+// run on the right-hand side of travel. Its SVG twin is a stroke with flat
+// ends at the outer edges of the end columns, as thick across the line as
+// the run is across the major axis, and moved half a pixel toward the
+// larger half of an even run. A flat end stands square to the line where
+// the end column stands square to the major axis: the two cross at the
+// line's centre, the one's corners as far past as the other's short of it.
+struct ThickLine {
+    bool steep;
+    double u1, v1, u2, v2, slope, travel;
+
+    ThickLine(double ax, double ay, double bx, double by)
+        : steep(std::fabs(bx - ax) < std::fabs(by - ay)),
+          u1(steep ? ay : ax),
+          v1(steep ? ax : ay),
+          u2(steep ? by : bx),
+          v2(steep ? bx : by),
+          slope(u2 == u1 ? 0 : (v2 - v1) / (u2 - u1)),
+          travel(u2 >= u1 ? 1 : -1)
+    {
+    }
+    // The centre of the first (or last) end's outer edge, moved by shift
+    // across the major axis.
+    void end(bool last, double shift, double& x, double& y) const
+    {
+        const double u = last ? roundHalfUp(u2) + 0.5 * travel : roundHalfUp(u1) - 0.5 * travel;
+        const double v = v1 + (u - u1) * slope + shift;
+        x = steep ? v : u;
+        y = steep ? u : v;
+    }
+    // Half a pixel toward the larger half of an even run.
+    double shift(int width) const { return width % 2 == 0 ? 0.5 * (steep ? travel : -travel) : 0; }
+    double across(int width) const { return width / std::sqrt(1 + slope * slope); }
+};
+
 }  // namespace
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, uint32_t colour, int width)
@@ -40,12 +78,22 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, uint32_t colo
     SvgXmlWriter& w = geometryWriter_;
     w.reset();
     w.startElement("line", "b", n);
-    w.numberAttribute("x1", x1 + 0.5);
-    w.numberAttribute("y1", y1 + 0.5);
-    w.numberAttribute("x2", x2 + 0.5);
-    w.numberAttribute("y2", y2 + 0.5);
-    if (width != 1)
-        w.intAttribute("stroke-width", width);
+    if (width > 1) {
+        const ThickLine t(x1, y1, x2, y2);
+        t.end(false, t.shift(width), x1, y1);
+        t.end(true, t.shift(width), x2, y2);
+        w.attribute("stroke-linecap", "butt");
+        w.numberAttribute("x1", x1 + 0.5);
+        w.numberAttribute("y1", y1 + 0.5);
+        w.numberAttribute("x2", x2 + 0.5);
+        w.numberAttribute("y2", y2 + 0.5);
+        w.plainNumberAttribute("stroke-width", t.across(width));
+    } else {
+        w.numberAttribute("x1", x1 + 0.5);
+        w.numberAttribute("y1", y1 + 0.5);
+        w.numberAttribute("x2", x2 + 0.5);
+        w.numberAttribute("y2", y2 + 0.5);
+    }
     appendPainted(w, n, colour, kTransparent);
 }
 
@@ -75,6 +123,22 @@ void DrawSVGImpl::flushJoinedRun()
     const bool closed = run_.points[0] == run_.endX && run_.points[1] == run_.endY;
     SvgXmlWriter w;
     w.startElement(closed ? "polygon" : "polyline", "b", n);
+    if (run_.width > 1 && !closed) {
+        // The run's ends as a thick line's (ThickLine); its joins stay the
+        // stroke's own.
+        // The run holds SVG coordinates, half a pixel off the pixels'.
+        const auto endOf = [](double ax, double ay, double bx, double by, bool last, double& x, double& y) {
+            ThickLine(ax - 0.5, ay - 0.5, bx - 0.5, by - 0.5).end(last, 0, x, y);
+            x += 0.5;
+            y += 0.5;
+        };
+        std::vector<double>& p = run_.points;
+        const std::size_t last = p.size() - 2;
+        const double nx = p.size() > 2 ? p[2] : run_.endX, ny = p.size() > 2 ? p[3] : run_.endY;
+        endOf(p[0], p[1], nx, ny, false, p[0], p[1]);
+        endOf(p[last], p[last + 1], run_.endX, run_.endY, true, run_.endX, run_.endY);
+        w.attribute("stroke-linecap", "butt");
+    }
     if (run_.width != 1)
         w.intAttribute("stroke-width", run_.width);
     w.raw(" points='");

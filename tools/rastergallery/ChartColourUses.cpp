@@ -286,8 +286,7 @@ ColourUse legendKey()
 }
 
 // An XY line layer 14 pixels wide from (4, 0) to (6, 10): steeper than a
-// diagonal. Its ends are left out of the comparison, as a horizontal
-// line's are.
+// diagonal.
 ColourUse steepLine()
 {
     ColourUse use = chartUse("steep line", [](Keep& keep, const Brush& b) {
@@ -302,7 +301,6 @@ ColourUse steepLine()
     });
     use.limits.along = GrammarLimits::Along::Y;
     use.limits.dashes = false;
-    use.parts[0].sampled = {0, 25, 100, 105};
     use.weight = 2;
     return use;
 }

@@ -1,5 +1,6 @@
 #include "tools/rastergallery/ColourUses.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "chartlib/layers/BarLayer.h"
 #include "tools/chartgallery/GalleryPage.h"
 #include "tools/rastergallery/ChartColourUses.h"
+#include "tools/rastergallery/LineColourUses.h"
 
 namespace gallery {
 
@@ -27,34 +29,18 @@ constexpr int kScaleWidth = 200, kScaleHeight = 150;
 constexpr Frame kBox = {20, 15, 139, 84};
 constexpr Box kWhole = {0, 0, 0, 0};
 
-using Draw = std::function<void(pv::DrawArea&, const Brush&)>;
-
-ColourUse onSurface(const std::string& name, int width, int height, const GrammarLimits& limits,
-                    const Box& sampled, Draw draw)
-{
-    return {name, limits, {UsePart{"", sampled}}, 1, [=](const Brush& brush, const std::string& base) {
-                const std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> s(
-                    pv::createDrawArea(), [](pv::DrawAreaImpl* p) { p->destroy(); });
-                s->enableVectorOutput();
-                s->setSize(width, height, kWhite);
-                draw(*s, brush);
-                return s->out((base + ".png").c_str()) && s->out((base + ".svg").c_str());
-            }};
-}
-
-ColourUse onSurface(const std::string& name, Draw draw)
+ColourUse onSurface(const std::string& name, DrawUse draw)
 {
     return onSurface(name, kWidth, kHeight, {}, kWhole, std::move(draw));
 }
 
-// A horizontal line 14 pixels wide. Its ends are left out of the
-// comparison: a stroke ends in a square cap half its width beyond them.
+// A horizontal line 14 pixels wide, its ends included.
 ColourUse line()
 {
     GrammarLimits limits;
     limits.along = GrammarLimits::Along::X;
     limits.dashes = true;
-    ColourUse use = onSurface("line", kWidth, kHeight, limits, {kBox.left + 10, 0, kBox.right - 10, kHeight},
+    ColourUse use = onSurface("line", kWidth, kHeight, limits, kWhole,
                               [](pv::DrawArea& s, const Brush& b) {
                                   s.line(kBox.left, 50, kBox.right, 50,
                                          makeColour(s, b, {kBox.left, 43, kBox.right, 57}), 14);
@@ -135,6 +121,19 @@ ColourUse colourScale()
 
 }  // namespace
 
+ColourUse onSurface(const std::string& name, int width, int height, const GrammarLimits& limits,
+                    const Box& sampled, DrawUse draw)
+{
+    return {name, limits, {UsePart{"", sampled}}, 1, [=](const Brush& brush, const std::string& base) {
+                const std::unique_ptr<pv::DrawAreaImpl, void (*)(pv::DrawAreaImpl*)> s(
+                    pv::createDrawArea(), [](pv::DrawAreaImpl* p) { p->destroy(); });
+                s->enableVectorOutput();
+                s->setSize(width, height, kWhite);
+                draw(*s, brush);
+                return s->out((base + ".png").c_str()) && s->out((base + ".svg").c_str());
+            }};
+}
+
 ColourUse chartUse(const std::string& name, BuildChart build)
 {
     ColourUse use;
@@ -191,6 +190,8 @@ std::vector<ColourUse> colourUses()
     for (std::size_t i = firstBar; i < uses.size(); ++i) uses[i].parts[0].tolerance = 0.05;
     uses.push_back(colourScale());
     addChartUses(uses);
+    // PV_LINE_SWEEP set: lines at every whole angle in every width, by hand.
+    addLineUses(uses, std::getenv("PV_LINE_SWEEP") != nullptr);
     return uses;
 }
 

@@ -45,6 +45,12 @@ struct ColourUse {
 using BuildChart = std::function<pv::BaseChart*(pv::gallery::ChartKeeper& keep, const Brush& brush)>;
 ColourUse chartUse(const std::string& name, BuildChart build);
 
+// A use drawn on a bare surface of that size, sampled in that part (empty:
+// all of it).
+using DrawUse = std::function<void(pv::DrawArea&, const Brush&)>;
+ColourUse onSurface(const std::string& name, int width, int height, const GrammarLimits& limits,
+                    const Box& sampled, DrawUse draw);
+
 std::vector<ColourUse> colourUses();
 
 }  // namespace gallery

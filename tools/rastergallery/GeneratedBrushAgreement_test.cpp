@@ -345,6 +345,12 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         // the pixels than rendered, right at the painted level.
         {"text box", "cb0cc3333"},
         {"text box", "b1.25(r(ccc3333,cb0008080))"},
+        // Thick lines end at their pixels' end columns and are as thick as
+        // their runs across the major axis: high-low bars and ticks, and
+        // lines at and off the diagonal.
+        {"open-high-low-close", "c336633"},
+        {"line 45 degrees 20 wide", "c336633"},
+        {"line 33 degrees 16 wide", "g(ccc3333,c333399)"},
     };
     const std::vector<gallery::ColourUse> uses = gallery::colourUses();
     std::vector<Case> cases;

@@ -221,7 +221,7 @@ TEST(SurfaceVectorOutput, OutPicksSvgAndGzipByExtension)
 {
     Scratch dir;
     VectorSurface s = vectorSurface(60, 40, kWhite);
-    s->line(1, 1, 50, 30, kRed, 2);
+    s->line(1, 30, 50, 30, kRed, 2);
     const std::string svg = dir.file("chart.SVG"), svgz = dir.file("chart.svgz");
     ASSERT_TRUE(s->out(svg.c_str()));
     ASSERT_TRUE(s->out(svgz.c_str()));

@@ -30,7 +30,7 @@ TEST(SvgLines, LineWithAndWithoutWidth)
     f.svg->line(10, 20, 30, 20, kBlack, 1);
     f.svg->line(0, 0, 10, 0, kBlack, 3);
     EXPECT_EQ(f.body(), "<line id='b1' x1='10.5' y1='20.5' x2='30.5' y2='20.5'/><use xlink:href='#b1' stroke='#000000'/>"
-                        "<line id='b2' x1='0.5' y1='0.5' x2='10.5' y2='0.5' stroke-width='3'/>"
+                        "<line id='b2' stroke-linecap='butt' x1='0' y1='0.5' x2='11' y2='0.5' stroke-width='3'/>"
                         "<use xlink:href='#b2' stroke='#000000'/>");
 }
 
@@ -41,7 +41,7 @@ TEST(SvgLines, JoinedSegmentsBecomeOnePolylineUntilTheColourChanges)
     f.svg->joinedLine(5, 5, 9, 0, kBlack, 1);
     f.svg->joinedLine(9, 0, 12, 3, kRed, 2);
     EXPECT_EQ(f.body(), "<polyline id='b1' points='0.5 0.5 5.5 5.5 9.5 0.5'/><use xlink:href='#b1' stroke='#000000'/>"
-                        "<polyline id='b2' stroke-width='2' points='9.5 0.5 12.5 3.5'/>"
+                        "<polyline id='b2' stroke-linecap='butt' stroke-width='2' points='9 0 13 4'/>"
                         "<use xlink:href='#b2' stroke='#ff0000'/>");
 }
 

@@ -1,0 +1,125 @@
+// Lines more than a pixel wide in SVG end, lie and are as thick as their
+// pixels: the stroke a document gives a line covers the very cells the
+// surface paints for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "chartlib/draw/testsupport/RasterTestSupport.h"
+#include "chartlib/svg/tests/SvgTestSupport.h"
+
+namespace pv {
+namespace {
+
+using testing::kBlack;
+using testing::kWhite;
+
+// The numeric attributes of the document's first element of this name.
+std::map<std::string, double> numericAttributes(const std::string& document, const std::string& element)
+{
+    std::map<std::string, double> values;
+    const std::size_t at = document.find("<" + element + " ");
+    if (at == std::string::npos)
+        return values;
+    const std::string tag = document.substr(at, document.find('>', at) - at);
+    const std::regex number("([a-z0-9-]+)='(-?[0-9.]+)'");
+    for (std::sregex_iterator it(tag.begin(), tag.end(), number), end; it != end; ++it)
+        values[(*it)[1]] = std::stod((*it)[2]);
+    return values;
+}
+
+struct CellArea {
+    double left, top, right, bottom;
+};
+
+// The cells that differ from the white background, as the area they cover
+// in SVG coordinates (a cell from its coordinate to the next).
+CellArea paintedArea(const DrawAreaImpl& s)
+{
+    CellArea b{1e9, 1e9, -1e9, -1e9};
+    for (int y = 0; y < s.getHeight(); ++y)
+        for (int x = 0; x < s.getWidth(); ++x)
+            if ((s.getPixel(x, y) & 0xFFFFFF) != kWhite) {
+                b.left = std::min<double>(b.left, x);
+                b.top = std::min<double>(b.top, y);
+                b.right = std::max<double>(b.right, x + 1);
+                b.bottom = std::max<double>(b.bottom, y + 1);
+            }
+    return b;
+}
+
+TEST(SvgThickLines, AxisAlignedStrokeCoversThePaintedCells)
+{
+    struct Case {
+        double x1, y1, x2, y2;
+        int width;
+    };
+    // Both directions of travel, odd and even runs (an even run's larger
+    // half lies on the left of travel), end points that round.
+    const Case cases[] = {
+        {10, 20, 30, 20, 3},     {30, 20, 10, 20, 4},  {10, 20, 30, 20, 4},   {10.4, 20, 29.6, 20, 5},
+        {20, 5, 20, 40, 2},      {20, 40, 20, 5, 2},   {20, 5.3, 20, 40.5, 7}, {2, 25, 58, 25, 20},
+        {25, 25, 25, 25, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2 << " width "
+                                        << c.width);
+        test::VectorSurface s = test::vectorSurface(60, 50, kWhite);
+        s->line(c.x1, c.y1, c.x2, c.y2, kBlack, c.width);
+        const CellArea pixels = paintedArea(*s);
+        std::map<std::string, double> a = numericAttributes(test::documentOf(*s), "line");
+        ASSERT_EQ(a.size(), 5u);
+        const double half = a["stroke-width"] / 2;
+        const bool across = a["y1"] == a["y2"];
+        const CellArea stroke = across ? CellArea{std::min(a["x1"], a["x2"]), a["y1"] - half, std::max(a["x1"], a["x2"]),
+                                        a["y1"] + half}
+                                  : CellArea{a["x1"] - half, std::min(a["y1"], a["y2"]), a["x1"] + half,
+                                        std::max(a["y1"], a["y2"])};
+        EXPECT_DOUBLE_EQ(stroke.left, pixels.left);
+        EXPECT_DOUBLE_EQ(stroke.right, pixels.right);
+        EXPECT_DOUBLE_EQ(stroke.top, pixels.top);
+        EXPECT_DOUBLE_EQ(stroke.bottom, pixels.bottom);
+    }
+}
+
+// A sloped line's pixels are runs of its width across the major axis at the
+// whole major coordinates from one rounded end to the other: (0, 0) to
+// (10, 5) five wide paints columns 0 to 10, five cells high around the
+// line, that is 5 / sqrt(1.25) across it; its ends are the outer edges of
+// the end columns, x 0 and 11 in SVG, on the line there.
+TEST(SvgThickLines, SlopedLineIsItsRunsAcrossTheMajorAxis)
+{
+    test::SvgFixture f(400, 300, test::kClear);
+    f.svg->line(0, 0, 10, 5, kBlack, 5);
+    f.svg->line(5, 0, 3, 20, kBlack, 2);  // steep, travelling down: the larger half on x's side of larger values
+    EXPECT_EQ(f.body(),
+              "<line id='b1' stroke-linecap='butt' x1='0' y1='0.25' x2='11' y2='5.75' stroke-width='4.47214'/>"
+              "<use xlink:href='#b1' stroke='#000000'/>"
+              "<line id='b2' stroke-linecap='butt' x1='6.05' y1='0' x2='3.95' y2='21' stroke-width='1.99007'/>"
+              "<use xlink:href='#b2' stroke='#000000'/>");
+}
+
+// A thick run of joined lines ends as a thick line does, at its end
+// columns' outer edges; a closed run has no ends.
+TEST(SvgThickLines, JoinedRunEndsAtItsEndColumns)
+{
+    test::SvgFixture f(400, 300, test::kClear);
+    f.svg->joinedLine(0, 0, 10, 0, kBlack, 3);
+    f.svg->joinedLine(10, 0, 10, 10, kBlack, 3);
+    f.svg->joinedLine(10, 10, 20, 15, kBlack, 3);
+    f.svg->joinedLine(0, 30, 10, 30, kBlack, 3);
+    f.svg->joinedLine(10, 30, 0, 40, kBlack, 3);
+    f.svg->joinedLine(0, 40, 0, 30, kBlack, 3);
+    EXPECT_EQ(f.body(),
+              "<polyline id='b1' stroke-linecap='butt' stroke-width='3' points='0 0.5 10.5 0.5 10.5 10.5 21 15.75'/>"
+              "<use xlink:href='#b1' stroke='#000000'/>"
+              "<polygon id='b2' stroke-width='3' points='0.5 30.5 10.5 30.5 0.5 40.5'/>"
+              "<use xlink:href='#b2' stroke='#000000'/>");
+}
+
+}  // namespace
+}  // namespace pv
