@@ -296,13 +296,14 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
         return;
     flushJoinedRun();
     const std::size_t before = body_.size();
-    const uint64_t leftOut = partsLeftOut_, dashed = partsDashed_;
+    const uint64_t leftOut = partsLeftOut_, dashed = partsDashed_, translucent = translucentPaints_;
     chainTooDeep_ = false;
     const int64_t n = fillPolygon(3, xs, 3, ys, kTransparent, colour);
     if (n < 0 || chainTooDeep_)
         return;  // a colour the pixels leave clear is left clear, shade and all
-    if (partsLeftOut_ != leftOut || partsDashed_ != dashed) {
-        // The light and shade go only where the colour's parts paint.
+    if (partsLeftOut_ != leftOut || partsDashed_ != dashed || translucentPaints_ != translucent) {
+        // The light and shade go only where the colour's parts paint, and
+        // change a colour that lets the canvas show, not the canvas.
         body_.resize(before);
         surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
         paintSurface(0, 1);

@@ -260,8 +260,11 @@ public:
         double a, b, c, brightness, first, last;
         LevelList levels;
         if (scale_ && scale_->mapping(a, b, c, brightness) && range(levels, first, last)) {
+            // The plane is over pixel coordinates; a pixel's centre lies half
+            // a unit further on in the document.
             const double k = 1040384 / (last - first);
-            const double coefficients[6] = {k * a, k * b, 4096 - first * k + c * k, -b, a, 0};
+            const double centred = c - (a + b) / 2;
+            const double coefficients[6] = {k * a, k * b, 4096 - first * k + centred * k, -b, a, 0};
             writer.transformedColor(kMappingCode, code_, coefficients[0], coefficients[1], coefficients[2],
                                     coefficients[3], coefficients[4], coefficients[5]);
             mapping_ = writer.findBrush(kMappingCode);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "chartlib/draw/brush/TransformableGradient.h"
+#include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
@@ -183,6 +185,48 @@ TEST(SvgBrushParts, BrightnessOverATranslucentColourLeavesTheCanvasBeneath)
     }
 }
 
+// Light over a colour that lets the canvas show changes the colour alone,
+// as above, where it varies over a lit face and where it lightens. Over
+// white, a blue of transparency 0x80:
+// - on a triangle lit 1 at its top corners and 0.3 at its bottom one, at
+//   (60, 20) lit 1 - 0.7 x 20 / 59: (128, 128, 225), where shade laid over
+//   the canvas too gives (98, 98, 195);
+// - brightened 2 in a gradient: 0.5 of it drawn towards white, (191, 191,
+//   255), where a brightness that only scales gives (159, 159, 191).
+TEST(SvgBrushParts, LightOverATranslucentColourLeavesTheCanvasBeneath)
+{
+    constexpr uint32_t kHalfBlue = 0x800000FF;
+    const struct {
+        const char* name;
+        uint32_t expected;
+        void (*draw)(DrawAreaImpl& s);
+    } cases[] = {
+        {"lit triangle", 0x008080E1,
+         [](DrawAreaImpl& s) { s.triangle(0, 0, 1, 119, 0, 1, 60, 59, 0.3, kHalfBlue); }},
+        {"lit surface colour", 0x008080E1,
+         [](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor(0, 0, kWidth, 0, kHalfBlue, kHalfBlue, false);
+             s.triangle(0, 0, 1, 119, 0, 1, 60, 59, 0.3, gradient);
+         }},
+        {"brightened gradient", 0x00BFBFFF,
+         [](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor(0, 0, kWidth, 0, kHalfBlue, kHalfBlue, false);
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(gradient, 2), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        Drawing d(testing::kWhite);
+        c.draw(*d.s);
+        d.render();
+        const uint32_t pixel = d.s->getPixel(60, 20), shown = d.rendered.at(60, 20);
+        for (int shift : {16, 8, 0}) {
+            const int expected = static_cast<int>(c.expected >> shift & 0xFF);
+            EXPECT_NEAR(static_cast<int>(pixel >> shift & 0xFF), expected, 1) << c.name << std::hex << " " << pixel;
+            EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), expected, 3) << c.name << std::hex << " " << shown;
+        }
+    }
+}
+
 // Zone k splits at x = 12 k between a colour of its own and zone k + 1;
 // the last one's far side is green. Backgrounds banded this way (pH below
 // 7, 7-8, 8-9, above 9) nest as deep as they have bands.
@@ -200,6 +244,93 @@ TEST(SvgBrushParts, ZonesInsideZonesPaintEveryBand)
             const uint32_t expected = band <= zones ? bands[band - 1] : kGreen;
             EXPECT_EQ(d.s->getPixel(x, 30), expected) << zones << " zones, band " << band;
             EXPECT_EQ(d.rendered.at(x, 30), expected) << zones << " zones, band " << band;
+        }
+    }
+}
+
+// A zone across a 3-D face (a bar's top, sheared) is split where the
+// pixels split it: each row across the cut has as much red in the rendered
+// SVG as in the pixels, within a fraction of the half pixel a cut laid half
+// a pixel off moves it by.
+TEST(SvgBrushParts, ZoneOnAShearedFaceSplitsWhereThePixelsDo)
+{
+    // The red in a row: opaque red counts 1 a pixel.
+    const auto redIn = [](int y, auto pixel) {
+        double sum = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const uint32_t p = pixel(x, y);
+            sum += (255 - (p >> 24)) / 255.0 * (p >> 16 & 0xFF) / 255.0;
+        }
+        return sum;
+    };
+    for (const double at : {37.0, 37.5, 30.75, 52.25}) {
+        Drawing d;
+        d.s->surface(10, 50, 90, 50, 20, 40, kClear, d.s->zoneColor(new Split(false, true, at), kRed, kBlue));
+        d.render();
+        int split = 0;  // rows with both sides, away from the face's top and bottom edges
+        for (int y = 12; y <= 48; ++y) {
+            const double row = redIn(y, [&](int x, int) { return d.s->getPixel(x, y); });
+            if (row < 2 || row > 70)
+                continue;
+            ++split;
+            EXPECT_NEAR(redIn(y, [&](int x, int) { return d.rendered.at(x, y); }), row, 0.25) << at << ", row " << y;
+        }
+        EXPECT_GT(split, 10) << at;
+    }
+}
+
+// A surface's continuous colour scale from 0 to 24 over x (value x / 5)
+// that turns at 7.3 from one colour to the other, one of them a brush: the
+// pixels hold the brush up to the turn and no further (x = 36 is 7.2, x =
+// 37 is 7.4).
+class TurningScale : public ColorBrush, public TransformableGradient {
+public:
+    TurningScale(uint32_t below, uint32_t above) : below_(below), above_(above) {}
+    uint32_t getColor(int x, int) override { return colorOf(x / 5.0); }
+    void levels(LevelList& out) override
+    {
+        out.count = 2;
+        out.values = levels_;
+    }
+    uint32_t colorOf(double value) override { return value < 7.3 ? below_ : above_; }
+    bool isContinuous() override { return true; }
+    bool mapping(double& a, double& b, double& c, double& brightness) override
+    {
+        a = 0.2;
+        b = c = 0;
+        brightness = 1024;
+        const bool was = changed_;
+        changed_ = false;
+        return was;
+    }
+
+private:
+    uint32_t below_, above_;
+    double levels_[2] = {0, 24};
+    bool changed_ = true;
+};
+
+// The brush of such a scale is painted up to the turn, the plain colour
+// beyond it, and the pixel before the turn is painted: each row has as much green in the rendered SVG as in the
+// pixels, within a fraction of the half pixel a turn laid half a pixel off
+// moves.
+TEST(SvgBrushParts, ABrushInAContinuousScaleEndsWhereTheScaleTurns)
+{
+    for (const bool brushFirst : {true, false}) {
+        Drawing d;
+        const uint32_t cells[2] = {kRed, kBlue};
+        const uint32_t pattern = d.s->patternColor(cells, 2, 1);
+        d.fill(d.s->transformedZColor(brushFirst ? new TurningScale(pattern, kGreen)
+                                                 : new TurningScale(kGreen, pattern)));
+        for (int y : {5, 30, 55}) {
+            double painted = 0, shown = 0;
+            for (int x = 0; x < kWidth; ++x) {
+                painted += (d.s->getPixel(x, y) >> 8 & 0xFF) / 255.0;
+                shown += (d.rendered.at(x, y) >> 8 & 0xFF) / 255.0 * (255 - (d.rendered.at(x, y) >> 24)) / 255.0;
+            }
+            // The fill leaves the canvas's edge pixels clear.
+            EXPECT_NEAR(painted, (brushFirst ? kWidth - 1 - 37 : 37 - 1) * ((kGreen >> 8 & 0xFF) / 255.0), 1e-9) << y;
+            EXPECT_NEAR(shown, painted, 0.25) << (brushFirst ? "brush first" : "brush last") << ", row " << y;
         }
     }
 }
