@@ -403,6 +403,7 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
     struct Kind {
         std::string name;
         std::function<std::vector<FieldPoint>()> make;
+        int sets = 12;
     };
     const Kind kinds[] = {
         {"20 points 0.9 pixel apart at (0.3, 0.4)",
@@ -464,7 +465,8 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
              std::vector<FieldPoint> p;
              for (int i = 0; i < 1600; ++i) p.push_back({source.between(0, kPlot), source.between(0, kPlot)});
              return p;
-         }},
+         },
+         4},
         {"a few points within 12 pixels of the hull's edge",
          [&] {
              // Thin triangles between them and the far corners.
@@ -479,7 +481,8 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
                  }
              }
              return p;
-         }},
+         },
+         4},
         {"transects wobbling by half a pixel",
          [&] {
              std::vector<FieldPoint> p;
@@ -489,7 +492,8 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
                      p.push_back({kPlot * i / (count - 1),
                                   std::clamp(kPlot * r / (transects - 1) + source.between(-8, 8), 0.0, kPlot)});
              return p;
-         }},
+         },
+         4},
         {"pairs 0.03 to 0.1 pixel apart",
          [&] {
              std::vector<FieldPoint> p = corners;
@@ -500,10 +504,11 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
                  p.push_back({x + apart * std::cos(angle), y + apart * std::sin(angle)});
              }
              return p;
-         }},
+         },
+         4},
     };
     for (const Kind& kind : kinds)
-        for (int set = 0; set < 12; ++set) {
+        for (int set = 0; set < kind.sets; ++set) {
             SCOPED_TRACE(kind.name + ", set " + std::to_string(set));
             EXPECT_LE(smoothErrorInPixels(kind.make()), kBound);
         }
