@@ -1,5 +1,6 @@
-// Delaunay triangulation of scattered points and linear interpolation onto
-// a raster, side by side with scipy (Delaunay and LinearNDInterpolator,
+// Delaunay triangulation of scattered points and linear and smooth
+// interpolation onto a raster, side by side with scipy (Delaunay,
+// LinearNDInterpolator and CloughTocher2DInterpolator,
 // /usr/bin/python3 bench/triangulation_peer.py) doing the same work on the
 // same points. The peer stays running, so that its start-up and imports are
 // not timed; the sides take turns for the rounds. The table gives each
@@ -63,12 +64,16 @@ int main(int argc, char** argv)
                 std::fill(raster.begin(), raster.end(), -1.0);
                 t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), width, kStep, false);
             }));
+            engine["smooth"].push_back(bench::wallSecondsOf([&] {
+                std::fill(raster.begin(), raster.end(), -1.0);
+                t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), width, kStep, true);
+            }));
         },
-        [&](int) { peerOk = bench::readTimings(peer.ask("round"), python) == 2 && peerOk; });
+        [&](int) { peerOk = bench::readTimings(peer.ask("round"), python) == 3 && peerOk; });
     t->destroy();
 
     std::printf("%d points, raster %d x %d; %d rounds, sides taking turns\n", count, width, width, rounds);
-    bench::printComparison("operation", {"triangulate", "interpolate"}, engine, python, peerOk,
+    bench::printComparison("operation", {"triangulate", "interpolate", "smooth"}, engine, python, peerOk,
                            "peer run failed: scipy?");
     return peerOk ? 0 : 1;
 }

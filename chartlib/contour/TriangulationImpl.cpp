@@ -19,10 +19,12 @@ constexpr int kGradientSweeps = 3;
 
 // Positions come rounded to whole units while z belongs to the unrounded
 // point, so the difference of z over an edge d long holds an error of up to
-// 0.7 / d of the slope, which the cubic carries across edges L long as
-// 0.7 L / (8 d) units of position. Where a vertex's longest edge is at most
-// this many times its shortest, that stays below 1.4 units.
-constexpr double kEdgeRatio = 16;
+// 0.7 / d of the slope, which the cubic carries across a vertex's longest
+// edge L as some L / (8 d) units of position. A curved surface is followed
+// best when a neighbour at distance d weighs 1 / d³; the weight stops
+// growing below this fraction of L, so that no short edge decides the slope
+// alone and the rounding moves the surface by a fraction of a unit.
+constexpr double kKneeFraction = 0.125;
 
 // Walks the ring of edges around a vertex that has one, calling back with
 // each neighbour and its offset from the vertex.
@@ -296,38 +298,34 @@ void TriangulationImpl::forEachTriangle(const TriangleVisitor& visit) const
 
 void TriangulationImpl::estimateGradients()
 {
-    // A vertex whose edges are of like lengths weighs a neighbour at
-    // distance d by 1 / d³, which suits a curved surface best. Where they
-    // differ more, every neighbour counts alike: a neighbour's say in the
-    // slope then grows with d², and the far ones, over which the rounding
-    // is a small error of slope, decide it. Whatever the weights, a plane
-    // gets its own slope.
-    std::vector<char> alike(vertices_.size(), 0);
+    // A neighbour at distance d weighs 1 / (d³ + k³), k the vertex's knee;
+    // whatever the weights, a plane gets its own slope.
+    std::vector<double> knee(vertices_.size(), 0);
+    for (size_t i = 0; i < vertices_.size(); ++i) {
+        if (!vertices_[i].ringEdge) continue;
+        double longest = 0;
+        forEachNeighbour(vertices_[i], edges_.size(),
+                         [&](const Vertex&, double dx, double dy) { longest = std::max(longest, dx * dx + dy * dy); });
+        double k = std::sqrt(longest) * kKneeFraction;
+        knee[i] = k * k * k;
+    }
     auto weight = [&](size_t i, double dx, double dy) {
-        if (alike[i]) return 1.0;
         double q = dx * dx + dy * dy;
-        return 1 / (q * std::sqrt(q));
+        return 1 / (q * std::sqrt(q) + knee[i]);
     };
     // Start from the plane through the neighbours (least squares on the
     // differences of z): exact for a plane, so the sweeps below only bend
-    // it where the data bend. Both weightings are fitted in the one walk
-    // that finds the edge lengths. A vertex whose slope stays unknown keeps
-    // what it has.
+    // it where the data bend. A vertex whose slope stays unknown keeps what
+    // it has.
     for (size_t i = 0; i < vertices_.size(); ++i) {
         Vertex& vi = vertices_[i];
         if (!vi.ringEdge) continue;
-        SlopeFit curved, even;
-        double shortest = HUGE_VAL, longest = 0;
+        SlopeFit fit;
         forEachNeighbour(vi, edges_.size(), [&](const Vertex& vj, double dx, double dy) {
-            double q = dx * dx + dy * dy;
-            shortest = std::min(shortest, q);
-            longest = std::max(longest, q);
-            curved.add(dx, dy, vj.z - vi.z, 1 / (q * std::sqrt(q)));
-            even.add(dx, dy, vj.z - vi.z, 1);
+            fit.add(dx, dy, vj.z - vi.z, weight(i, dx, dy));
         });
-        alike[i] = longest > kEdgeRatio * kEdgeRatio * shortest;
         double gx, gy;
-        if (!(alike[i] ? even : curved).solve(gx, gy)) continue;
+        if (!fit.solve(gx, gy)) continue;
         vi.gx = gx;
         vi.gy = gy;
     }

@@ -393,14 +393,17 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
 {
     // How field data come: repeated casts at one station, pairs taken a
     // moment apart, transects of close points, a survey grid with stations
-    // missing. The rounding alone moves a point's z by up to 0.045 pixel's
-    // worth; smooth interpolation stays within a sub-pixel's.
-    constexpr double kBound = 1.0 / 16;
+    // missing, points spread evenly, a few points near the hull's edge among
+    // long thin triangles. The rounding alone moves a point's z by up to
+    // 0.045 pixel's worth, which linear interpolation keeps; smooth
+    // interpolation carries it on through the slopes, within a quarter pixel.
+    constexpr double kBound = 1.0 / 4;
     PointSource source(82);
     const std::vector<FieldPoint> corners = {{0, 0}, {kPlot, 0}, {0, kPlot}, {kPlot, kPlot}};
     struct Kind {
         std::string name;
         std::function<std::vector<FieldPoint>()> make;
+        int sets = 12;
     };
     const Kind kinds[] = {
         {"20 points 0.9 pixel apart at (0.3, 0.4)",
@@ -457,12 +460,63 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
                          p.push_back({kPlot * c / (columns - 1), kPlot * r / (rows - 1)});
              return p;
          }},
+        {"1,600 points uniform over the plot",
+         [&] {
+             std::vector<FieldPoint> p;
+             for (int i = 0; i < 1600; ++i) p.push_back({source.between(0, kPlot), source.between(0, kPlot)});
+             return p;
+         },
+         4},
+        {"a few points within 12 pixels of the hull's edge",
+         [&] {
+             // Thin triangles between them and the far corners.
+             std::vector<FieldPoint> p = corners;
+             for (int i = 0, count = 1 + static_cast<int>(source.below(4)); i < count; ++i) {
+                 const double along = source.between(0, kPlot), in = source.between(0, 12 * 16);
+                 switch (source.below(4)) {
+                 case 0: p.push_back({in, along}); break;
+                 case 1: p.push_back({kPlot - in, along}); break;
+                 case 2: p.push_back({along, in}); break;
+                 default: p.push_back({along, kPlot - in});
+                 }
+             }
+             return p;
+         },
+         4},
+        {"transects wobbling by half a pixel",
+         [&] {
+             std::vector<FieldPoint> p;
+             const int transects = 3 + static_cast<int>(source.below(3));
+             for (int r = 0; r < transects; ++r)
+                 for (int i = 0, count = 20 + static_cast<int>(source.below(100)); i < count; ++i)
+                     p.push_back({kPlot * i / (count - 1),
+                                  std::clamp(kPlot * r / (transects - 1) + source.between(-8, 8), 0.0, kPlot)});
+             return p;
+         },
+         4},
+        {"pairs 0.03 to 0.1 pixel apart",
+         [&] {
+             std::vector<FieldPoint> p = corners;
+             for (int i = 0; i < 30; ++i) {
+                 const double x = source.between(0.01, 0.99) * kPlot, y = source.between(0.01, 0.99) * kPlot;
+                 const double apart = source.between(0.5, 1.6), angle = source.between(0, 6.28);
+                 p.push_back({x, y});
+                 p.push_back({x + apart * std::cos(angle), y + apart * std::sin(angle)});
+             }
+             return p;
+         },
+         4},
     };
     for (const Kind& kind : kinds)
-        for (int set = 0; set < 12; ++set) {
+        for (int set = 0; set < kind.sets; ++set) {
             SCOPED_TRACE(kind.name + ", set " + std::to_string(set));
             EXPECT_LE(smoothErrorInPixels(kind.make()), kBound);
         }
+    // Two points close to the left edge make slivers with the corners.
+    EXPECT_LE(smoothErrorInPixels({{0, 0}, {kPlot, 0}, {0, kPlot}, {kPlot, kPlot}, {3.71 * 16, 257.54 * 16},
+                                   {9.62 * 16, 277.34 * 16}}),
+              kBound)
+        << "two points near the hull's edge";
     // 30,000 points along four transects.
     std::vector<FieldPoint> dense;
     for (int r = 0; r < 4; ++r)

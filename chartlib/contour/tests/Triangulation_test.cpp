@@ -272,6 +272,42 @@ TEST(Triangulation, BadInput)
     fill(createTriangulation(4, big, 4, bigY, 4, zs));
 }
 
+TEST(Triangulation, TwoPointsAtOnePositionTakeTheirMean)
+{
+    // Two values at one corner, z 1 and 3, beside corners of z 0: the
+    // corner sample holds their mean.
+    ScatteredPoints p;
+    p.add(0, 0, 1);
+    p.add(0, 0, 3);
+    p.add(32, 0, 0);
+    p.add(0, 32, 0);
+    Owned t = build(p);
+    for (bool smooth : {false, true}) EXPECT_EQ(interpolated(t.get(), 3, 3, 16, smooth)[0], 2) << smooth;
+}
+
+TEST(Triangulation, HugeValuesInterpolateSmoothlyToNumbers)
+{
+    // Slope fits over differences of z near the largest double overflow;
+    // the vertices then keep the slopes they had, and every sample is a
+    // number.
+    std::mt19937_64 engine(1);
+    ScatteredPoints p;
+    for (int i = 0; i < 12; ++i) {
+        const auto x = static_cast<int32_t>(engine() % 4801);
+        p.add(x, static_cast<int32_t>(engine() % 4801), i % 2 ? 1e306 : -1e306);
+    }
+    Owned t = build(p);
+    const auto raster = interpolated(t.get(), 301, 301, 16, true);
+    int written = 0, numbers = 0;
+    for (double v : raster)
+        if (v != kUntouched) {
+            ++written;
+            numbers += std::isfinite(v);
+        }
+    EXPECT_GT(written, 1000);
+    EXPECT_EQ(numbers, written);
+}
+
 TEST(Triangulation, ManyRepeatedAndCollinearPoints)
 {
     // A lattice has four cocircular points in every square, rows of
