@@ -100,6 +100,49 @@ TEST(SurfaceChart, DefaultsAndSettings)
     EXPECT_EQ(c->surfaceGridColors[1][1], 0x444444u);
 }
 
+// An omitted wall colour takes the one before it as resolved, so the zx
+// wall follows a yz colour that was given (not the xy one), and each
+// minor grid colour follows its own major one.
+TEST(SurfaceChart, OmittedWallColoursFollowTheResolvedOneBefore)
+{
+    constexpr uint32_t kUnset = 0xFFFFFFFFu;
+    struct WallCase {
+        uint32_t xy, yz, zx;
+        uint32_t expected[3];
+    };
+    const WallCase walls[] = {
+        {0x111111, 0x222222, kUnset, {0x111111, 0x222222, 0x222222}},
+        {0x111111, kUnset, kUnset, {0x111111, 0x111111, 0x111111}},
+        {0x111111, kUnset, 0x333333, {0x111111, 0x111111, 0x333333}},
+    };
+    for (const WallCase& w : walls) {
+        SurfaceTestChart c(400, 300);
+        c->setWallColor(w.xy, w.yz, w.zx);
+        EXPECT_EQ(std::vector<uint32_t>(c->wallColors, c->wallColors + 3), std::vector<uint32_t>(w.expected, w.expected + 3))
+            << std::hex << w.xy << " " << w.yz << " " << w.zx;
+    }
+
+    struct GridCase {
+        uint32_t given[6];
+        uint32_t expected[6];  // major x, y, z, minor x, y, z
+    };
+    const GridCase grids[] = {
+        {{0x111111, 0x222222, kUnset, kUnset, kUnset, kUnset},
+         {0x111111, 0x222222, 0x222222, 0x111111, 0x222222, 0x222222}},
+        {{0x111111, 0x222222, 0x333333, kUnset, kUnset, kUnset},
+         {0x111111, 0x222222, 0x333333, 0x111111, 0x222222, 0x333333}},
+        {{0x111111, kUnset, kUnset, 0x444444, 0x555555, kUnset},
+         {0x111111, 0x111111, 0x111111, 0x444444, 0x555555, 0x111111}},
+    };
+    for (const GridCase& g : grids) {
+        SurfaceTestChart c(400, 300);
+        c->setWallGrid(g.given[0], g.given[1], g.given[2], g.given[3], g.given[4], g.given[5]);
+        std::vector<uint32_t> got;
+        for (const auto& row : c->wallGridColors) got.insert(got.end(), row, row + 3);
+        EXPECT_EQ(got, std::vector<uint32_t>(g.expected, g.expected + 6)) << std::hex << g.given[0] << " " << g.given[1];
+    }
+}
+
 TEST(SurfaceChart, FillNaNs)
 {
     double v[] = {1, std::nan(""), 3, -std::nan("")};

@@ -98,6 +98,53 @@ TEST(AreaStackRows, BlocksOnOneColumnSpanItsRowsWithXRisingOrFalling)
     expectEdgesSpanEachColumnsRows(kPerColumn, true);
 }
 
+// Within one block the x values step away from the column of the first
+// and last item and come back, each step on one lane of the vector
+// comparisons: the block is not on one column. Past the first few items
+// of a column only the extremes and the last stay, so were the items
+// away placed on that column, the area at x 50 would not reach the
+// value checked there.
+TEST(AreaStackRows, BlockThatLeavesItsEndsColumnIsPlacedItemByItem)
+{
+    struct StepCase {
+        const char* name;
+        std::vector<double> x, v;
+        double filledAt50;
+    };
+    const std::vector<StepCase> cases = {
+        // From (10, 100) to (90, 50): 75 at x 50.
+        {"out and back",
+         {10, 10, 10, 10, 10, 10, 10, 10, 90, 90, 90, 90, 10, 10, 10, 10},
+         {50, 50, 50, 50, 50, 50, 0, 100, 50, 50, 50, 50, 50, 50, 50, 50},
+         70},
+        // After a missing x value, from (10, 100) to (90, 100).
+        {"after a gap",
+         {90, 90, 90, kNoValue, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 90},
+         {50, 50, 50, 50, 50, 50, 0, 100, 50, 0, 50, 50, 50, 50, 100, 100},
+         80},
+    };
+    for (const StepCase& sc : cases) {
+        SCOPED_TRACE(sc.name);
+        const int n = static_cast<int>(sc.x.size());
+        XYChart* c = createXYChart(240, 190, kWhite);
+        c->setPlotArea(20, 20, 200, 150, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+        c->yAxis()->setLinearScale(0, 100);
+        c->xAxis()->setLinearScale(0, 100);
+        c->xAxis()->setIndent(false);
+        AreaLayer* layer = c->addAreaLayer2(kStack);
+        layer->addDataSet(sc.v.data(), n)->setDataColor(kBlack, kBlack);
+        layer->setXData(sc.x.data(), n);
+        DrawArea* s = c->makeChart3();
+        s->resolvePixels();
+        // x 50 is column 120; value v row 170 - 1.5 v.
+        for (const double value : {10.0, sc.filledAt50}) {
+            const int row = static_cast<int>(170 - 1.5 * value);
+            EXPECT_EQ(s->getPixel(120, row) & 0xFFFFFF, kBlack) << value;
+        }
+        c->destroy();
+    }
+}
+
 // The top band of a percentage stack on a linear axis reaches 100 at every
 // item with a value in some band (one band missing, all values zero), but
 // not where the total runs past the double range: its share is then not a

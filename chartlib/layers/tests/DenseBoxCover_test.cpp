@@ -140,5 +140,37 @@ TEST(DenseBoxCover, CrowdedColumnsInkEveryRowTheirItemsSpan)
         }
 }
 
+// More items on one column than are read at a time, on a log scale (whose
+// spans are read item by item): the only item joining the lowest span to
+// the highest is the last of the first thousand and twenty-four. The
+// column is inked from the top of the highest span to the bottom of the
+// lowest without a hole.
+TEST(DenseBoxCover, ItemClosingTheGapAtTheEndOfAReadBlockIsDrawn)
+{
+    constexpr int kItems = 1100, kJoining = 1023;
+    std::vector<CoverItem> items(kItems, CoverItem{0, 2, 1, 1, 1});
+    items[1] = {0, 1000, 500, 500, 500};
+    items[kJoining] = {0, 600, 1.5, 1.5, 1.5};
+    for (const BoxKind& kind : kinds()) {
+        XYChart* c = createXYChart(kCoverLeft + kCoverWidth + 10, kCoverTop + kCoverHeight + 10, kWhite);
+        c->setPlotArea(kCoverLeft, kCoverTop, kCoverWidth, kCoverHeight, kTransparent, 0xFFFFFFFFu, kTransparent,
+                       kTransparent, kTransparent);
+        c->xAxis()->setLinearScale(-0.5, 3.5);
+        c->yAxis()->setLogScale(1, 1000);
+        kind.add(c, items);
+        DrawArea* s = c->makeChart3();
+        s->resolvePixels();
+        std::vector<int> inked;
+        for (int y = kCoverTop; y < kCoverTop + kCoverHeight; ++y)
+            if ((s->getPixel(kCoverLeft, y) & kWhite) != kWhite) inked.push_back(y);
+        c->destroy();
+        ASSERT_FALSE(inked.empty()) << kind.name;
+        // 1 to 1000 spans the plot's 80 rows.
+        EXPECT_LE(inked.front(), kCoverTop + 1) << kind.name;
+        EXPECT_GE(inked.back(), kCoverTop + kCoverHeight - 2) << kind.name;
+        EXPECT_EQ(static_cast<int>(inked.size()), inked.back() - inked.front() + 1) << kind.name;
+    }
+}
+
 }  // namespace
 }  // namespace pv
