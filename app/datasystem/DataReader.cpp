@@ -74,7 +74,9 @@ fw::Array<fw::Ref<Data>> DataReader::GetDataAscii(const std::string& url, int32_
   }
   // Records the pattern does not take would otherwise vanish without a word.
   if (records.Unmatched() > 0) {
-    LogRawData(deviceId, std::to_string(records.Unmatched()) + " records match no record expression; left out");
+    const int64_t count = records.Unmatched();
+    LogRawData(deviceId, std::to_string(count) + (count == 1 ? " record matches" : " records match") +
+                             " no record expression; left out");
   }
   NResults = 1;
   return series;

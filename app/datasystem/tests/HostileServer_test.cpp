@@ -99,6 +99,7 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
     bool logsDrop;
     double maxSeconds;
     int64_t maxPeakBytes;
+    int unmatched = 0;  // records the expression cannot take, counted in the log
   };
   const std::string wide = "1642|" + [] {
     std::string fields;
@@ -133,7 +134,7 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
        "Unexpected HTTP Status Code:302", 0, false, 5, 16 * kMB},
       {"NUL inside a number",
        ScriptedReply::Ok(kGood + "1642|1 Nov 2010 00:01:00 GMT|3|  3.88" + '\0' + "755,  12.4162,  18.205,  33.4214\n"),
-       0, "", 2, false, 5, 16 * kMB},
+       0, "", 2, false, 5, 16 * kMB, 1},
       {"invalid UTF-8 before the values",
        ScriptedReply::Ok(kGood + "1642|1 Nov 2010 00:01:00 GMT|3|\xff\xfe\xc3(  3.88755,  12.4162,  18.205,  33.4214\n"),
        0, "", 3, false, 5, 16 * kMB},
@@ -169,10 +170,10 @@ TEST(HostileServer, EveryModeEndsQuicklyInBoundedMemoryWithNoPartialValue) {
     const int64_t peak = StatusBytes("VmHWM") - before;
     EXPECT_LT(seconds, c.maxSeconds);
     EXPECT_LT(peak, c.maxPeakBytes) << peak / kMB << " MB above the start";
-    EXPECT_EQ(c.logsDrop ? 1u : 0u, app->lines.size());
-    if (c.logsDrop && !app->lines.empty()) {
-      EXPECT_EQ("Raw data of device 1642: the reply ends inside a line; that last line was dropped", app->lines[0]);
-    }
+    std::vector<std::string> log;
+    if (c.logsDrop) log.push_back("Raw data of device 1642: the reply ends inside a line; that last line was dropped");
+    if (c.unmatched > 0) log.push_back("Raw data of device 1642: 1 record matches no record expression; left out");
+    EXPECT_EQ(log, app->lines);
     std::printf("  %-40s %6.2f s  peak %5lld MB\n", c.name, seconds, static_cast<long long>(peak / kMB));
     SetApp(nullptr);
   }
