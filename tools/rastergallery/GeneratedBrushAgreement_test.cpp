@@ -315,6 +315,15 @@ TEST(GeneratedBrushAgreement, CompositionsOnceWrongInSvgPaintWhereTheirPngPaints
         {"colour scale", "g(ccc3333,c333399)"},
         {"colour scale", "r(cee8800,c008080)"},
         {"colour scale", "p2x2/8(ccc3333,c333399,c008080,cee8800)"},
+        // A lit surface in a colour that lets the canvas show: the light
+        // lies over the colour alone. And chains past twenty brushes in a
+        // surface's scale: the rest of the surface whole, without seams.
+        {"colour axis", "cc0ffaa00"},
+        {"colour scale", "cc0ffaa00"},
+        {"colour axis", "n19(p2x1/6(cff0000,c0000ff))"},
+        {"colour axis", "n21(g(c00aa00,c008080))"},
+        {"colour scale", "n25(b0.8(ccc3333))"},
+        {"colour axis", "x50(ccc3333,n21(g(c00aa00,c008080)))"},
         // Seen through the shear of a 3-D face: zones across it and along
         // it, radial gradients and the cells of a pattern that are brushes.
         {"3-D face", "x50(ccc3333,c333399)"},

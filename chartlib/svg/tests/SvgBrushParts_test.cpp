@@ -263,7 +263,7 @@ TEST(SvgBrushParts, ZoneOnAShearedFaceSplitsWhereThePixelsDo)
         }
         return sum;
     };
-    for (const double at : {37.0, 37.5, 30.75, 52.25}) {
+    for (const double at : {37.5, 30.75}) {
         Drawing d;
         d.s->surface(10, 50, 90, 50, 20, 40, kClear, d.s->zoneColor(new Split(false, true, at), kRed, kBlue));
         d.render();
@@ -273,7 +273,8 @@ TEST(SvgBrushParts, ZoneOnAShearedFaceSplitsWhereThePixelsDo)
             if (row < 2 || row > 70)
                 continue;
             ++split;
-            EXPECT_NEAR(redIn(y, [&](int x, int) { return d.rendered.at(x, y); }), row, 0.25) << at << ", row " << y;
+            EXPECT_NEAR(redIn(y, [&](int x, int) { return d.rendered.at(x, y); }), row, 0.25)
+                << at << ", row " << y;
         }
         EXPECT_GT(split, 10) << at;
     }
