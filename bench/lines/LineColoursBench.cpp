@@ -8,9 +8,10 @@
 //   bench_line_colours [--rounds N] [--before PROGRAM] [--pictures FOLDER]
 //   bench_line_colours --serve
 //
-// Segments: a random walk with x = i * 800 / N and y moving by
-// uniform(-2, 2) each step, kept within 0..599, each segment drawn on its
-// own; N is 20,000 for width 1 and 5 and 5,000 for width 20. With --serve
+// Segments: a random walk with x = i * 800 / N and y moving up or down by
+// uniform(0.5, 2) each step, kept within 0..599 (steep segments spanning
+// the plot), each segment drawn on its own; N is 100,000 for width 1 and 5
+// and 20,000 for width 20. With --serve
 // the program answers each line "NAME" on its standard input with the
 // thread CPU seconds of drawing that case, and "png NAME PATH" by writing
 // the case's picture to PATH and answering "ok", so that a build of the
@@ -48,12 +49,13 @@ struct Point {
 std::vector<Point> randomWalk(int segments)
 {
     std::mt19937 random(7);
-    std::uniform_real_distribution<double> step(-2, 2);
+    std::uniform_real_distribution<double> step(0.5, 2);
+    std::bernoulli_distribution up(0.5);
     std::vector<Point> walk;
     double y = kHeight / 2.0;
     for (int i = 0; i <= segments; ++i) {
         walk.push_back({static_cast<double>(i) * kWidth / segments, y});
-        y = std::fmin(std::fmax(y + step(random), 0), kHeight - 1);
+        y = std::fmin(std::fmax(y + (up(random) ? step(random) : -step(random)), 0), kHeight - 1);
     }
     return walk;
 }
@@ -79,7 +81,7 @@ std::vector<Case> cases()
     return all;
 }
 
-int segmentsFor(int width) { return width >= 20 ? 5000 : 20000; }
+int segmentsFor(int width) { return width >= 20 ? 20000 : 100000; }
 
 const std::vector<Point>& walkFor(int width)
 {
