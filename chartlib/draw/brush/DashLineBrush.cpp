@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "chartlib/draw/brush/LineStep.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 
 namespace pv {
@@ -23,9 +22,9 @@ DashLineBrush::DashLineBrush(uint32_t colour, uint32_t patternCode) : colour_(co
     }
 }
 
-uint32_t DashLineBrush::getColor(int x, int y)
+uint32_t DashLineBrush::getColorAcross(int x, int y, const LineStep& step)
 {
-    if (const LineStep& step = currentLineStep(); step.on) {
+    if (step.on) {
         x = step.x;
         y = step.y;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Gradient brushes: a table of 256 colours looked up by a ramp.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "chartlib/draw/surface/ColorBrush.h"
@@ -12,15 +13,24 @@ namespace pv {
 template <class Ramp>
 class TableBrush : public ColorBrush {
 public:
-    TableBrush(const GradientTable& table, Ramp ramp) : table_(table), ramp_(ramp) {}
+    TableBrush(const GradientTable& table, Ramp ramp)
+        : table_(table),
+          ramp_(ramp),
+          plain_(std::all_of(table.begin(), table.end(), resolvesToItself))
+    {
+    }
     uint32_t getColor(int x, int y) override
     {
         return table_[static_cast<std::size_t>(ramp_.entry(x, y))];
     }
+    bool plainColours() const override { return plain_; }
+    bool alikeAcrossStep(bool alongRow) const override { return plain_ && ramp_.flatAlong(alongRow); }
 
 private:
     GradientTable table_;
     Ramp ramp_;
+    // Every entry is a colour as it is, not a code to resolve further.
+    bool plain_;
 };
 
 // Linear gradient, periodic or not.

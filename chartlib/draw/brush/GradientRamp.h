@@ -32,6 +32,8 @@ public:
     {
     }
     int entry(int x, int y) const;
+    // True when entry() stays along a row (alongRow) or down a column.
+    bool flatAlong(bool alongRow) const { return (alongRow ? steps_.x : steps_.y) == 0; }
 
 private:
     RampSteps steps_;
@@ -48,6 +50,8 @@ public:
     {
     }
     int entry(int x, int y);
+    // Scaling to the surface keeps a step of 0 at 0.
+    bool flatAlong(bool alongRow) const { return (alongRow ? steps_.x : steps_.y) == 0; }
 
 private:
     DrawArea* surface_;
@@ -61,6 +65,7 @@ class RadialRamp {
 public:
     RadialRamp(int cx, int cy, int rx, int ry, bool periodic);
     int entry(int x, int y) const;
+    bool flatAlong(bool) const { return false; }
 
 private:
     int64_t cx_, cy_;

@@ -23,9 +23,10 @@ public:
         : surface_(surface), base_(base), table_(table), ramp_(ramp)
     {
     }
-    uint32_t getColor(int x, int y) override
+    uint32_t getColor(int x, int y) override { return getColorAcross(x, y, {}); }
+    uint32_t getColorAcross(int x, int y, const LineStep& step) override
     {
-        return shadeWithLighting(surface_->resolveColorAt(base_, x, y), table_, ramp_.entry(x, y));
+        return shadeWithLighting(surface_->resolveColorAcross(base_, x, y, step), table_, ramp_.entry(x, y));
     }
 
 private:

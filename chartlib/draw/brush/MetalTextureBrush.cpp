@@ -57,7 +57,7 @@ void MetalTextureBrush::fillWindow(int x, int y)
     }
 }
 
-uint32_t MetalTextureBrush::getColor(int x, int y)
+uint32_t MetalTextureBrush::getColorAcross(int x, int y, const LineStep& step)
 {
     const int64_t move = int64_t{x} - lastX_;
     if (y != row_ || lastX_ == kUnset || move > kMaxSlide || move < -kMaxSlide) {
@@ -78,7 +78,7 @@ uint32_t MetalTextureBrush::getColor(int x, int y)
     lastX_ = x;
     row_ = y;
     const int64_t d = (sum_ - kNeutralSum) / divisor_;
-    const uint32_t c = surface_->resolveColorAt(colour_, x, y);
+    const uint32_t c = surface_->resolveColorAcross(colour_, x, y, step);
     if ((c >> 24) == 0xFF) return c;
     uint32_t result = c & 0xFF000000;
     for (int shift = 0; shift < 24; shift += 8) {

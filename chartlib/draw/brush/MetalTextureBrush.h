@@ -14,7 +14,8 @@ class MetalTextureBrush : public ColorBrush {
 public:
     // surface is not owned; size is the texture size (24, 36 or 48).
     MetalTextureBrush(DrawArea* surface, uint32_t colour, int size);
-    uint32_t getColor(int x, int y) override;
+    uint32_t getColor(int x, int y) override { return getColorAcross(x, y, {}); }
+    uint32_t getColorAcross(int x, int y, const LineStep& step) override;
 
     // Noise of one pixel, 0-65535.
     static uint32_t noise(int x, int y);

@@ -1,5 +1,7 @@
 #include "chartlib/draw/brush/PatternBrush.h"
 
+#include <algorithm>
+
 #include "chartlib/draw/surface/ColorCodes.h"
 
 namespace pv {
@@ -15,6 +17,20 @@ int wrap(int64_t v, int size)
     return static_cast<int>(r);
 }
 
+// The tile index of position p, from the index at the position last asked.
+// INT64_MIN: nothing asked yet.
+int follow(int64_t p, int64_t& last, int index, int64_t start, int size)
+{
+    const int64_t before = last;
+    last = p;
+    if (before != INT64_MIN) {
+        if (p == before) return index;
+        if (p == before + 1) return index + 1 == size ? 0 : index + 1;
+        if (p == before - 1) return index == 0 ? size - 1 : index - 1;
+    }
+    return wrap(p - start, size);
+}
+
 }  // namespace
 
 PatternBrush::PatternBrush(const uint32_t colors[], int width, int height, int startX, int startY)
@@ -24,14 +40,15 @@ PatternBrush::PatternBrush(const uint32_t colors[], int width, int height, int s
     width_ = width;
     height_ = height;
     colors_.assign(colors, colors + static_cast<std::size_t>(width) * height);
+    plain_ = std::all_of(colors_.begin(), colors_.end(), resolvesToItself);
 }
 
 uint32_t PatternBrush::getColor(int x, int y)
 {
     if (colors_.empty()) return kTransparent;
-    const int column = wrap(int64_t{x} - startX_, width_);
-    const int row = wrap(int64_t{y} - startY_, height_);
-    return colors_[static_cast<std::size_t>(row) * width_ + column];
+    column_ = follow(x, lastX_, column_, startX_, width_);
+    row_ = follow(y, lastY_, row_, startY_, height_);
+    return colors_[static_cast<std::size_t>(row_) * width_ + column_];
 }
 
 }  // namespace pv

@@ -24,10 +24,10 @@ int64_t affine(int64_t x, int64_t p, int64_t y, int64_t q, int64_t r)
 
 }  // namespace
 
-uint32_t TransformedBrush::getColor(int x, int y)
+uint32_t TransformedBrush::getColorAcross(int x, int y, const LineStep& step)
 {
-    return surface_->resolveColorAt(colour_, toPixel(affine(x, k_.a, y, k_.b, k_.c)),
-                                    toPixel(affine(x, k_.d, y, k_.e, k_.f)));
+    return surface_->resolveColorAcross(colour_, toPixel(affine(x, k_.a, y, k_.b, k_.c)),
+                                        toPixel(affine(x, k_.d, y, k_.e, k_.f)), step);
 }
 
 }  // namespace pv

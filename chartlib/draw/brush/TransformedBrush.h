@@ -23,7 +23,8 @@ public:
         : surface_(surface), colour_(colour), k_(k)
     {
     }
-    uint32_t getColor(int x, int y) override;
+    uint32_t getColor(int x, int y) override { return getColorAcross(x, y, {}); }
+    uint32_t getColorAcross(int x, int y, const LineStep& step) override;
 
 private:
     DrawArea* surface_;

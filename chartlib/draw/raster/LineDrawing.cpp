@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "chartlib/draw/brush/LineStep.h"
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/EngineMath.h"
@@ -83,44 +82,50 @@ bool clipColumns(const DrawAreaImpl& s, const LineFrame& f, double x1, double y1
 }
 
 // A line in a dynamic colour takes the colour at each pixel it paints, as a
-// fill does; the dashes among its colours count its steps (LineStep).
+// fill does; the dashes among its colours count its steps (LineStep). A
+// colour that is alike across a step, a gradient along the line's steps or
+// a dash, is asked once a step: a line costs per pixel only where its
+// colour can change across it. A brush that gives colours as they are is
+// asked directly, without resolving what it gives.
 class ColourAcross {
 public:
-    ColourAcross(DrawAreaImpl& s, uint32_t code) : surface_(s), code_(code), step_(currentLineStep()), before_(step_)
+    // alongRow: the line's steps run along rows (a steep line's do).
+    ColourAcross(DrawAreaImpl& s, uint32_t code, bool alongRow)
+        : surface_(s),
+          code_(code),
+          brush_(dynamic() ? s.plainBrush(code) : nullptr),
+          perPixel_(dynamic() && !(brush_ && brush_->alikeAcrossStep(alongRow))),
+          centreColour_(code)
     {
-        step_.on = dynamic();
     }
-    ~ColourAcross() { step_ = before_; }
-    ColourAcross(const ColourAcross&) = delete;
-    ColourAcross& operator=(const ColourAcross&) = delete;
 
     // Codes below the metal colours are colours as they are.
     bool dynamic() const { return code_ >= kMetalColor; }
-    // Starts the step whose centre pixel is (x, y); its colour.
-    uint32_t centre(int x, int y)
+    // Starts the step whose centre pixel is (x, y).
+    void centre(int x, int y)
     {
-        if (!dynamic()) return code_;
-        step_.x = x;
-        step_.y = y;
-        centreX_ = x;
-        centreY_ = y;
-        centreColour_ = surface_.resolveColorAt(code_, x, y);
-        return centreColour_;
+        if (!dynamic()) return;
+        step_ = {true, x, y};
+        centreColour_ = colourAt(x, y);
     }
     uint32_t at(int x, int y)
     {
-        if (!dynamic()) return code_;
-        if (x == centreX_ && y == centreY_) return centreColour_;
-        return surface_.resolveColorAt(code_, x, y);
+        if (!perPixel_ || (x == step_.x && y == step_.y)) return centreColour_;
+        return colourAt(x, y);
     }
 
 private:
+    uint32_t colourAt(int x, int y)
+    {
+        return brush_ ? brush_->getColorAcross(x, y, step_) : surface_.resolveColorAcross(code_, x, y, step_);
+    }
+
     DrawAreaImpl& surface_;
     uint32_t code_;
-    LineStep& step_;
-    const LineStep before_;
-    int centreX_ = 0, centreY_ = 0;
-    uint32_t centreColour_ = 0;
+    ColorBrush* brush_;
+    bool perPixel_;
+    LineStep step_;
+    uint32_t centreColour_;
 };
 
 void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c,
@@ -152,7 +157,7 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
     if (step > 0 ? first > last : first < last) return;
 
     const RunSplit split(width, f.rightSide());
-    ColourAcross colours(s, c);
+    ColourAcross colours(s, c, f.steep);
     for (int64_t u = first;; u += step) {
         // Bresenham's minor coordinate in closed form, as if walked from the base.
         const int64_t k = u - uBase;
@@ -462,7 +467,7 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         return;
     }
     slope();
-    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}, {s, c}};
+    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}, {s, c, f.steep}};
     walk([&](bool end) {
         if (!column.unchanged(X, Y)) column.paint(X, Y, slope().first, end);
     });

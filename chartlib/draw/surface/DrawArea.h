@@ -16,6 +16,7 @@
 namespace pv {
 
 class ColorBrush;
+struct LineStep;
 class TTFText;
 struct GlyphItem;
 
@@ -287,6 +288,8 @@ public:
     virtual void setPaletteColors(int count, const uint32_t colours[], int index) = 0;
     virtual void setColorTable(const uint32_t colours[], int count, int index) = 0;
     virtual uint32_t resolveColorAt(uint32_t code, int x, int y) = 0;
+    // The same for pixel (x, y) across the line step `step` (LineStep).
+    virtual uint32_t resolveColorAcross(uint32_t code, int x, int y, const LineStep& step) = 0;
     virtual uint32_t getARGBColor(uint32_t code) = 0;
     virtual bool isOpaqueColor(uint32_t code) = 0;
     virtual bool isSpecialColor(uint32_t code) = 0;

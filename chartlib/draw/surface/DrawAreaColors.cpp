@@ -17,7 +17,11 @@ constexpr uint32_t kFirstDataEntry = 8;
 class BrightnessAdjustmentBrush : public ColorBrush {
 public:
     BrightnessAdjustmentBrush(DrawArea* surface, uint32_t code, int k) : surface_(surface), code_(code), k_(k) {}
-    uint32_t getColor(int x, int y) override { return scaleBrightness(surface_->resolveColorAt(code_, x, y), k_); }
+    uint32_t getColor(int x, int y) override { return getColorAcross(x, y, {}); }
+    uint32_t getColorAcross(int x, int y, const LineStep& step) override
+    {
+        return scaleBrightness(surface_->resolveColorAcross(code_, x, y, step), k_);
+    }
 
 private:
     DrawArea* surface_;
@@ -62,7 +66,9 @@ uint32_t DrawAreaImpl::getARGBColor(uint32_t code)
     return palette_[kFirstDataEntry + (n - kFirstDataEntry) % (size - kFirstDataEntry)];
 }
 
-uint32_t DrawAreaImpl::resolveColorAt(uint32_t code, int x, int y)
+uint32_t DrawAreaImpl::resolveColorAt(uint32_t code, int x, int y) { return resolveColorAcross(code, x, y, {}); }
+
+uint32_t DrawAreaImpl::resolveColorAcross(uint32_t code, int x, int y, const LineStep& step)
 {
     // A brush resolves its base colour through here too, so a brush shading
     // a brush shading a brush nests these calls. The steps are counted over
@@ -83,8 +89,18 @@ uint32_t DrawAreaImpl::resolveColorAt(uint32_t code, int x, int y)
         uint32_t index = r & 0xFFFF;
         if (index >= dynamicColors_.size()) return kTransparent;
         ++brushSteps_;
-        code = dynamicColors_[index]->getColor(x, y);
+        ColorBrush& brush = *dynamicColors_[index];
+        code = step.on ? brush.getColorAcross(x, y, step) : brush.getColor(x, y);
     }
+}
+
+ColorBrush* DrawAreaImpl::plainBrush(uint32_t code)
+{
+    const uint32_t r = getARGBColor(code);
+    if (!isDynamicCode(r)) return nullptr;
+    const uint32_t index = r & 0xFFFF;
+    if (index >= dynamicColors_.size() || !dynamicColors_[index]->plainColours()) return nullptr;
+    return dynamicColors_[index].get();
 }
 
 bool DrawAreaImpl::isOpaqueColor(uint32_t code) { return isOpaque(getARGBColor(code)); }

@@ -88,6 +88,11 @@ public:
     void setPaletteColors(int count, const uint32_t colours[], int index) override;
     void setColorTable(const uint32_t colours[], int count, int index) override;
     uint32_t resolveColorAt(uint32_t code, int x, int y) override;
+    uint32_t resolveColorAcross(uint32_t code, int x, int y, const LineStep& step) override;
+    // The brush of a dynamic code whose colours are colours as they are
+    // (ColorBrush::plainColours), which resolves it at any pixel as this
+    // surface would; null for any other code.
+    virtual ColorBrush* plainBrush(uint32_t code);
     uint32_t getARGBColor(uint32_t code) override;
     bool isOpaqueColor(uint32_t code) override;
     bool isSpecialColor(uint32_t code) override { return isSpecialColorCode(code); }

@@ -48,6 +48,11 @@ public:
     }
 
     uint32_t resolveColorAt(uint32_t code, int x, int y) override { return parent_->resolveColorAt(code, x, y); }
+    uint32_t resolveColorAcross(uint32_t code, int x, int y, const LineStep& step) override
+    {
+        return parent_->resolveColorAcross(code, x, y, step);
+    }
+    ColorBrush* plainBrush(uint32_t code) override { return parent_->plainBrush(code); }
     uint32_t getARGBColor(uint32_t code) override { return parent_->getARGBColor(code); }
     uint32_t adjustBrightness(uint32_t code, double factor) override { return parent_->adjustBrightness(code, factor); }
     uint32_t addDynamicColor(ColorBrush* brush) override { return parent_->addDynamicColor(brush); }

@@ -158,6 +158,34 @@ TEST(Brushes, DashPattern)
     EXPECT_EQ(f, (std::vector<bool>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1}));
 }
 
+TEST(Brushes, DashAcrossALineStepCountsTheStep)
+{
+    // Asked across a line's steps, the dash counts each step's centre
+    // wherever across the step the pixel lies: the pixels of one step see it
+    // alike and it advances once a step. Asked for the same pixels with no
+    // step, it counts the pixels themselves: rows 0 to 4 of column 3 are
+    // five steps down, on throughout, and the next column a jump.
+    DashLineBrush dash(kBlack, 0x0505), plain(kBlack, 0x0505);
+    std::vector<bool> steps, pixels;
+    for (int x = 10; x < 22; ++x)
+        for (int y = 0; y < 5; ++y) {
+            steps.push_back(dash.getColorAcross(3, y, LineStep{true, x, 7}) == kBlack);
+            pixels.push_back(plain.getColor(x, y) == kBlack);
+        }
+    std::vector<bool> wantSteps, wantPixels;
+    for (int x = 10; x < 22; ++x)
+        for (int y = 0; y < 5; ++y) {
+            wantSteps.push_back((x - 10) % 10 < 5);
+            wantPixels.push_back(true);
+        }
+    EXPECT_EQ(steps, wantSteps);
+    EXPECT_EQ(pixels, wantPixels);
+    // A dash in a colour as it is has one colour across a step; in a
+    // dynamic colour it has that colour's at each pixel.
+    EXPECT_TRUE(dash.alikeAcrossStep(true));
+    EXPECT_FALSE(DashLineBrush(kDynamicColor, 0x0505).alikeAcrossStep(false));
+}
+
 TEST(Brushes, DashedLineOnTheSurface)
 {
     Canvas c(40, 10, false);
@@ -184,6 +212,23 @@ TEST(Brushes, PatternTiles)
     // Width below 1: one column of count rows.
     const uint32_t column = c.s.patternColor(colours, 3, 5);
     EXPECT_EQ(c.s.resolveColorAt(column, 9, 2), 2u);
+}
+
+TEST(Brushes, PatternTakesEachPixelsTileCellInAnyOrder)
+{
+    // A 3 x 2 tile from (1, 5) asked along rows and columns both ways, at
+    // the same pixel twice, across tile edges and in jumps, at negative
+    // positions too: cell (x, y) is (x - 1) mod 3, (y - 5) mod 2.
+    const uint32_t colours[] = {10, 11, 12, 20, 21, 22};
+    PatternBrush p(colours, 3, 2, 1, 5);
+    const int walk[][2] = {{0, 0},   {1, 0},  {2, 0},  {3, 0},  {4, 0},   {4, 0},    {3, 0},   {2, 0},
+                           {1, 0},   {0, 0},  {-1, 0}, {-2, 0}, {-2, 1},  {-2, 2},   {-2, 3},  {-2, 2},
+                           {-2, 1},  {-2, 0}, {-2, -1}, {7, 9}, {7, 10},  {8, 10},   {-40, -7}, {-41, -7},
+                           {-41, -8}, {5, 5}, {4, 6},  {4, 4}};
+    for (const auto& [x, y] : walk) {
+        const int column = ((x - 1) % 3 + 3) % 3, row = ((y - 5) % 2 + 2) % 2;
+        EXPECT_EQ(p.getColor(x, y), colours[row * 3 + column]) << x << "," << y;
+    }
 }
 
 TEST(Brushes, PatternFromAnImageFile)

@@ -154,6 +154,35 @@ TEST(DashedLine, DashesCountTheLineStepsAcrossItsWidth)
     }
 }
 
+TEST(GradientLine, EveryPixelTakesTheGradientAtIt)
+{
+    // Gradients from red to blue over 255 pixels, one entry a pixel: the
+    // colour at x along one running across is (255 - x, 0, x), and so down y
+    // for one running down. A line's step lies along a row when it is steep,
+    // down a column when it is shallow: the gradient changes across the
+    // steps of a steep line across x and of a shallow one down y, and is
+    // alike across them otherwise; a dash of such a gradient takes it at
+    // each pixel it paints too.
+    const auto at = [](int v) { return static_cast<uint32_t>(255 - v) << 16 | static_cast<uint32_t>(v); };
+    const struct {
+        double x1, y1, x2, y2;
+        bool across, dashed;
+    } lines[] = {
+        {30, 5, 36, 75, true, false},  {30, 5, 36, 75, false, false}, {5, 30, 75, 37, true, false},
+        {5, 30, 75, 37, false, false}, {30, 5, 36, 75, true, true},
+    };
+    for (const auto& l : lines) {
+        Canvas c(80, 80, false);
+        uint32_t code = l.across ? c.s.linearGradientColor(0, 0, 255, 0, kRed, kBlue)
+                                 : c.s.linearGradientColor(0, 0, 0, 255, kRed, kBlue);
+        if (l.dashed) code = c.s.dashLineColor(code, 0x0505);
+        c.s.line(l.x1, l.y1, l.x2, l.y2, code, 9);
+        const int wrong = c.count([&](int x, int y, uint32_t cell) { return cell != kWhite && cell != at(l.across ? x : y); });
+        EXPECT_EQ(wrong, 0) << l.x1 << "," << l.y1 << " across " << l.across << " dashed " << l.dashed;
+        EXPECT_GT(c.countNot(kWhite), l.dashed ? 9 * 30 : 9 * 65) << l.x1 << "," << l.y1 << " across " << l.across;
+    }
+}
+
 TEST(DashedLine, TheLinesStepEndsWithTheLine)
 {
     // A shape filled with a dash after a line in a dash, plain and
@@ -169,9 +198,11 @@ TEST(DashedLine, TheLinesStepEndsWithTheLine)
         for (int y = 30; y <= 50; ++y)
             for (int x = 10; x <= 109; ++x) {
                 differing += alone.at(x, y) != after.at(x, y);
-                dark += alone.at(x, y) == kBlack;
+                dark += after.at(x, y) == kBlack;
             }
+        // Striped: dark and clear cells alike, not one colour whole.
         EXPECT_GT(dark, 0) << "antiAlias " << antiAlias;
+        EXPECT_LT(dark, 100 * 21) << "antiAlias " << antiAlias;
         EXPECT_EQ(differing, 0) << "antiAlias " << antiAlias;
     }
 }
