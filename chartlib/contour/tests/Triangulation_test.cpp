@@ -150,6 +150,11 @@ TEST(Triangulation, SmallCases)
             EXPECT_DOUBLE_EQ(vertices[2].z, second == 99.0 ? 57.5 : 7.5e307);
         }
     }
+    // A pair at one position too: z 0 and 2 make the corner's 1.
+    ScatteredPoints pair = three;
+    pair.add(0, 0, 2);
+    Owned paired = build(pair);
+    for (bool smooth : {false, true}) EXPECT_EQ(interpolated(paired.get(), 2, 2, 16, smooth)[0], 1) << smooth;
 
     // Four points on a circle: one diagonal, two triangles covering the square.
     ScatteredPoints square;
@@ -270,19 +275,6 @@ TEST(Triangulation, BadInput)
     fill(createTriangulation(4, same, 4, column, 4, zs));
     int32_t big[] = {INT32_MIN, INT32_MAX, 0, INT32_MAX}, bigY[] = {INT32_MAX, INT32_MIN, 0, INT32_MAX};
     fill(createTriangulation(4, big, 4, bigY, 4, zs));
-}
-
-TEST(Triangulation, TwoPointsAtOnePositionTakeTheirMean)
-{
-    // Two values at one corner, z 1 and 3, beside corners of z 0: the
-    // corner sample holds their mean.
-    ScatteredPoints p;
-    p.add(0, 0, 1);
-    p.add(0, 0, 3);
-    p.add(32, 0, 0);
-    p.add(0, 32, 0);
-    Owned t = build(p);
-    for (bool smooth : {false, true}) EXPECT_EQ(interpolated(t.get(), 3, 3, 16, smooth)[0], 2) << smooth;
 }
 
 TEST(Triangulation, HugeValuesInterpolateSmoothlyToNumbers)
