@@ -98,6 +98,18 @@ TEST(AreaStackRows, BlocksOnOneColumnSpanItsRowsWithXRisingOrFalling)
     expectEdgesSpanEachColumnsRows(kPerColumn, true);
 }
 
+// A chart whose plot starts at (20, 20), y from 0 to 100 and x from 0 to
+// xMax on linear axes without indent.
+XYChart* plainPlot(int plotWidth, int plotHeight, double xMax)
+{
+    XYChart* c = createXYChart(plotWidth + 50, plotHeight + 40, kWhite);
+    c->setPlotArea(20, 20, plotWidth, plotHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+    c->yAxis()->setLinearScale(0, 100);
+    c->xAxis()->setLinearScale(0, xMax);
+    c->xAxis()->setIndent(false);
+    return c;
+}
+
 // Within one block the x values step away from the column of the first
 // and last item and come back, each step on one lane of the vector
 // comparisons: the block is not on one column. Past a few items on one
@@ -123,11 +135,7 @@ TEST(AreaStackRows, BlockThatLeavesItsEndsColumnIsPlacedItemByItem)
     for (const StepCase& sc : cases) {
         SCOPED_TRACE(sc.name);
         const int n = static_cast<int>(sc.x.size());
-        XYChart* c = createXYChart(240, 190, kWhite);
-        c->setPlotArea(20, 20, 200, 150, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
-        c->yAxis()->setLinearScale(0, 100);
-        c->xAxis()->setLinearScale(0, 100);
-        c->xAxis()->setIndent(false);
+        XYChart* c = plainPlot(200, 150, 100);
         AreaLayer* layer = c->addAreaLayer2(kStack);
         layer->addDataSet(sc.v.data(), n)->setDataColor(kBlack, kBlack);
         layer->setXData(sc.x.data(), n);
@@ -149,11 +157,7 @@ TEST(AreaStackRows, PercentageTopBandReachesOneHundredUnlessTheTotalOverflows)
     constexpr double kMissing = 1.7e308;
     const std::vector<double> below = {3, kMissing, 0, 1e308, 2, 6}, top = {1, 2, 0, 1.5e308, 2, 2};
     const std::vector<double> x = {0, 1, 2, 3, 4, 5};
-    XYChart* c = createXYChart(300, 200, kWhite);
-    c->setPlotArea(20, 20, 250, 100, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
-    c->yAxis()->setLinearScale(0, 100);
-    c->xAxis()->setLinearScale(0, 5);
-    c->xAxis()->setIndent(false);
+    XYChart* c = plainPlot(250, 100, 5);
     AreaLayer* layer = c->addAreaLayer2(kPercentage);
     layer->addDataSet(below.data(), 6);
     layer->addDataSet(top.data(), 6);
