@@ -98,49 +98,52 @@ TEST(AreaStackRows, BlocksOnOneColumnSpanItsRowsWithXRisingOrFalling)
     expectEdgesSpanEachColumnsRows(kPerColumn, true);
 }
 
+// A chart whose plot starts at (20, 20), y from 0 to 100 and x from 0 to
+// xMax on linear axes without indent.
+XYChart* plainPlot(int plotWidth, int plotHeight, double xMax)
+{
+    XYChart* c = createXYChart(plotWidth + 50, plotHeight + 40, kWhite);
+    c->setPlotArea(20, 20, plotWidth, plotHeight, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
+    c->yAxis()->setLinearScale(0, 100);
+    c->xAxis()->setLinearScale(0, xMax);
+    c->xAxis()->setIndent(false);
+    return c;
+}
+
 // Within one block the x values step away from the column of the first
 // and last item and come back, each step on one lane of the vector
-// comparisons: the block is not on one column. Past the first few items
-// of a column only the extremes and the last stay, so were the items
-// away placed on that column, the area at x 50 would not reach the
-// value checked there.
+// comparisons: the block is not on one column. Past a few items on one
+// column only its first, last, lowest and highest stay, so were the items
+// away placed on the ends' column, the area at x 50 would not reach 75
+// (out and back) or would reach 100 (after a gap).
 TEST(AreaStackRows, BlockThatLeavesItsEndsColumnIsPlacedItemByItem)
 {
     struct StepCase {
         const char* name;
         std::vector<double> x, v;
-        double filledAt50;
     };
     const std::vector<StepCase> cases = {
-        // From (10, 100) to (90, 50): 75 at x 50.
+        // From (10, 100) to (90, 50).
         {"out and back",
          {10, 10, 10, 10, 10, 10, 10, 10, 90, 90, 90, 90, 10, 10, 10, 10},
-         {50, 50, 50, 50, 50, 50, 0, 100, 50, 50, 50, 50, 50, 50, 50, 50},
-         70},
-        // After a missing x value, from (10, 100) to (90, 100).
+         {50, 50, 50, 50, 50, 50, 0, 100, 50, 50, 50, 50, 50, 50, 50, 50}},
+        // After a missing x value, from (10, 50) to (90, 100).
         {"after a gap",
          {90, 90, 90, kNoValue, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 90},
-         {50, 50, 50, 50, 50, 50, 0, 100, 50, 0, 50, 50, 50, 50, 100, 100},
-         80},
+         {50, 50, 50, 50, 50, 50, 0, 100, 50, 50, 50, 50, 50, 50, 50, 100}},
     };
     for (const StepCase& sc : cases) {
         SCOPED_TRACE(sc.name);
         const int n = static_cast<int>(sc.x.size());
-        XYChart* c = createXYChart(240, 190, kWhite);
-        c->setPlotArea(20, 20, 200, 150, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
-        c->yAxis()->setLinearScale(0, 100);
-        c->xAxis()->setLinearScale(0, 100);
-        c->xAxis()->setIndent(false);
+        XYChart* c = plainPlot(200, 150, 100);
         AreaLayer* layer = c->addAreaLayer2(kStack);
         layer->addDataSet(sc.v.data(), n)->setDataColor(kBlack, kBlack);
         layer->setXData(sc.x.data(), n);
         DrawArea* s = c->makeChart3();
         s->resolvePixels();
-        // x 50 is column 120; value v row 170 - 1.5 v.
-        for (const double value : {10.0, sc.filledAt50}) {
-            const int row = static_cast<int>(170 - 1.5 * value);
-            EXPECT_EQ(s->getPixel(120, row) & 0xFFFFFF, kBlack) << value;
-        }
+        // x 50 is column 120; value v is row 170 - 1.5 v.
+        EXPECT_EQ(s->getPixel(120, 65) & 0xFFFFFF, kBlack) << "70 filled";
+        EXPECT_EQ(s->getPixel(120, 50) & 0xFFFFFF, kWhite) << "80 clear";
         c->destroy();
     }
 }
@@ -154,11 +157,7 @@ TEST(AreaStackRows, PercentageTopBandReachesOneHundredUnlessTheTotalOverflows)
     constexpr double kMissing = 1.7e308;
     const std::vector<double> below = {3, kMissing, 0, 1e308, 2, 6}, top = {1, 2, 0, 1.5e308, 2, 2};
     const std::vector<double> x = {0, 1, 2, 3, 4, 5};
-    XYChart* c = createXYChart(300, 200, kWhite);
-    c->setPlotArea(20, 20, 250, 100, kWhite, 0xFFFFFFFFu, kTransparent, kTransparent, kTransparent);
-    c->yAxis()->setLinearScale(0, 100);
-    c->xAxis()->setLinearScale(0, 5);
-    c->xAxis()->setIndent(false);
+    XYChart* c = plainPlot(250, 100, 5);
     AreaLayer* layer = c->addAreaLayer2(kPercentage);
     layer->addDataSet(below.data(), 6);
     layer->addDataSet(top.data(), 6);

@@ -148,9 +148,11 @@ TEST(DenseBoxCover, CrowdedColumnsInkEveryRowTheirItemsSpan)
 TEST(DenseBoxCover, ItemClosingTheGapAtTheEndOfAReadBlockIsDrawn)
 {
     constexpr int kItems = 1100, kJoining = 1023;
-    std::vector<CoverItem> items(kItems, CoverItem{0, 2, 1, 1, 1});
-    items[1] = {0, 1000, 500, 500, 500};
-    items[kJoining] = {0, 600, 1.5, 1.5, 1.5};
+    // At x 1, 21.5 pixels in, drawn on the plot's third column: clear of
+    // the y axis on its first.
+    std::vector<CoverItem> items(kItems, CoverItem{1, 2, 1, 1, 1});
+    items[1] = {1, 1000, 500, 500, 500};
+    items[kJoining] = {1, 600, 1.5, 1.5, 1.5};
     for (const BoxKind& kind : kinds()) {
         XYChart* c = createXYChart(kCoverLeft + kCoverWidth + 10, kCoverTop + kCoverHeight + 10, kWhite);
         c->setPlotArea(kCoverLeft, kCoverTop, kCoverWidth, kCoverHeight, kTransparent, 0xFFFFFFFFu, kTransparent,
@@ -162,7 +164,7 @@ TEST(DenseBoxCover, ItemClosingTheGapAtTheEndOfAReadBlockIsDrawn)
         s->resolvePixels();
         std::vector<int> inked;
         for (int y = kCoverTop; y < kCoverTop + kCoverHeight; ++y)
-            if ((s->getPixel(kCoverLeft, y) & kWhite) != kWhite) inked.push_back(y);
+            if ((s->getPixel(kCoverLeft + 2, y) & kWhite) != kWhite) inked.push_back(y);
         c->destroy();
         ASSERT_FALSE(inked.empty()) << kind.name;
         // 1 to 1000 spans the plot's 80 rows.
