@@ -61,4 +61,25 @@ bool QuotedCells::EndsInsideQuotes(std::string_view text, bool open) {
   }
 }
 
+bool QuotedCells::ClosesAtCellEnds(std::string_view text) {
+  for (size_t at = 0;;) {
+    if (text.substr(at).starts_with('"')) {
+      for (size_t from = at + 1;;) {
+        const size_t quote = text.find('"', from);
+        if (quote == std::string_view::npos) return true;  // not closed
+        if (text.substr(quote + 1).starts_with('"')) {
+          from = quote + 2;
+          continue;
+        }
+        at = quote + 1;
+        break;
+      }
+      if (at < text.size() && text[at] != ',') return false;
+    }
+    const size_t comma = text.find(',', at);
+    if (comma == std::string_view::npos) return true;
+    at = comma + 1;
+  }
+}
+
 }  // namespace marvist

@@ -34,6 +34,9 @@ class QuotedCells {
   // inside its quotes). A record whose cell runs on over the next lines is
   // read by joining them until this is false. Cut where Next cuts.
   static bool EndsInsideQuotes(std::string_view text, bool open = false);
+  // Whether every quoted cell of `text` that closes ends at its closing
+  // quote, as a spreadsheet writes it: nothing but a comma or the end after.
+  static bool ClosesAtCellEnds(std::string_view text);
 
  private:
   // Appends the quoted text from the opening quote at `at_` to its closing

@@ -501,7 +501,17 @@ pHFileReader::LineKind pHFileReader::Import::Record(QuotedRecords& records) {
   }
   // The line given up is read as the build before read every line: its
   // unclosed quote quotes nothing, so the values before it keep their row.
-  if (!records.RunOn(line)) {
+  // Of the lines of a record given up, only a row's own note may run on,
+  // closed as a spreadsheet closes a cell: any other is a piece of the stray
+  // quote's record.
+  const auto runsOn = [&] {
+    if (readAgain && !StartsWithClockTime(line)) return false;
+    if (!records.RunOn(line)) return false;
+    if (!readAgain || QuotedCells::ClosesAtCellEnds(line)) return true;
+    records.GiveUp(line);
+    return false;
+  };
+  if (!runsOn()) {
     Skip("quoted cell that is not closed", "pHReader: a quoted cell that is not closed at line:");
     givenUpLine = lineNumber;
     // The file's last line cut inside its cell, as the logger leaves a file

@@ -407,9 +407,23 @@ class Reference:
         self.own_lines(start, end - 1, True, first_alone=False)
         if self.stopped or end - 1 < start:
             return end
-        if cut(without_end(self.lines[end - 1]))[1]:
-            return self.records_from(end - 1, again=True)
-        self.record(cut(without_end(self.lines[end - 1]))[0], end - 1, end, True)
+        line = without_end(self.lines[end - 1])
+        if cut(line)[1] and begins_with_clock(line):
+            # a row's own note, closed as a spreadsheet closes a cell, runs on
+            strict = csv.reader(itertools.islice(self.lines, end - 1, None), strict=True)
+            try:
+                next(strict)
+                return self.records_from(end - 1, again=True)
+            except csv.Error as error:
+                if "unexpected end of data" in str(error):
+                    return self.records_from(end - 1, again=True)
+            # closed otherwise: given up, its lines read again in turn
+            found = self.next_record(end - 1)
+            if found is None:
+                return self.records_from(end - 1, again=True)
+            self.own_lines(end - 1, end, True, first_alone=False)
+            return self.read_again(end, found[1])
+        self.own_lines(end - 1, end, True, first_alone=False)
         return end
 
     def later_row(self, first, last, header):
