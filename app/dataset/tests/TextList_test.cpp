@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marvist {
@@ -93,8 +94,11 @@ TEST(TextList, FindsEveryTextFromItsGroupAndAfterTheFirstChange) {
 
 // Replacements that leave more dead bytes than live ones repack the list,
 // texts held as numbers and stored ones side by side.
+// And the list's reading rule: texts replaced after a repack are read by it
+// too, not by the default one.
 TEST(TextList, RepackingKeepsTextsHeldAsNumbers) {
   TextList list;
+  list.SetNumberRule([](std::string_view text) { return static_cast<double>(text.size()) + 0.5; });
   std::vector<std::string> expected;
   for (int i = 0; i < 300; ++i) {
     expected.push_back(std::string(10000, static_cast<char>('a' + i % 26)));
@@ -108,10 +112,13 @@ TEST(TextList, RepackingKeepsTextsHeldAsNumbers) {
     list.Replace(i, "x");  // 2 MB dead after some sixty of them
     expected[i].assign(1, 'x');  // not = "x": gcc 12 at -O3 warns of a restrict overlap there
   }
+  list.Replace(299, "");
+  expected[299].clear();
   std::string scratch;
   for (size_t i = 0; i < expected.size(); ++i) {
     ASSERT_EQ(list.Text(i), expected[i]) << i;
     ASSERT_EQ(list.TextView(i, scratch), expected[i]) << i;
+    ASSERT_EQ(list.Number(i), i % 2 == 0 ? static_cast<double>(i) : i == 299 ? 0.5 : 1.5) << i;
   }
 }
 

@@ -30,6 +30,7 @@ TEST(LegendPlace, TheUsualPlaceWhereTheEntriesShowElseJustFarEnoughLeftAndUp) {
       {"wider than the chart: at its left edge", {{10, 235, 720, 249}}, {0, 225}},
       {"a second row ending 16 below the first: up by 16", {{10, 235, 600, 249}, {10, 251, 80, 265}}, {99, 209}},
       {"a first row ending at 240, a second at 257: up to 248", {{10, 226, 100, 240}, {10, 243, 80, 257}}, {250, 216}},
+      {"a second row ending one below the shown part: up by one", {{10, 226, 100, 240}, {10, 243, 80, 249}}, {250, 224}},
       {"rows far below: up only to the top", {{10, 20, 80, 33}, {10, 400, 80, 413}}, {250, 205}},
   };
   for (const Case& c : cases) {

@@ -113,5 +113,25 @@ TEST_F(LegendTest, EverySeriesDrawnHasItsEntryInsideTheCanvas) {
   }
 }
 
+// A canvas narrower than the chart shows its left columns only: the
+// entries move left until each lies inside it.
+TEST_F(LegendTest, ACanvasNarrowerThanTheChartHoldsEveryEntry) {
+  for (const int32_t width : {600, 520}) {
+    for (const int32_t pH : {1, 4, 5}) {
+      const std::string name = fw::Str(pH) + " pH, " + fw::Str(width) + " wide";
+      Open(Series(pH, 0));
+      tab->canvasPlot->SetSize(width, tab->canvasPlot->Height());
+      tab->redrawPlot();
+      Settle();
+      const std::vector<Entry> entries = Entries();
+      ASSERT_EQ(entries.size(), static_cast<size_t>(pH)) << name;
+      for (const Entry& e : entries) {
+        EXPECT_GE(e.left, 0) << name;
+        EXPECT_LT(e.right, width) << name;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace marvist::plottest
