@@ -150,6 +150,10 @@ struct pHFileReader::Import {
   // The line whose record was given up and reported: its reading on its own
   // skips it, if at all, without a second message.
   int64_t givenUpLine = 0;
+  // The lines read again are those a row's note ran on over and gave up,
+  // closed otherwise than a spreadsheet closes a cell: no stray quote's
+  // record held them, so the last may open a note of its own.
+  bool notePeekedAt = false;
   // The date of the data lines and that of the line before, whole seconds.
   int64_t running = WholeSeconds(fw::Date());
   int64_t previous = running;
@@ -503,12 +507,15 @@ pHFileReader::LineKind pHFileReader::Import::Record(QuotedRecords& records) {
   // unclosed quote quotes nothing, so the values before it keep their row.
   // Of the lines of a record given up, only a row's own note may run on,
   // closed as a spreadsheet closes a cell: any other is a piece of the stray
-  // quote's record.
+  // quote's record, but for the lines a note peeked at.
   const auto runsOn = [&] {
-    if (readAgain && !StartsWithClockTime(line)) return false;
+    if (readAgain && !(notePeekedAt || StartsWithClockTime(line))) return false;
+    if (readAgain && records.MoreToReadAgain()) return false;
+    notePeekedAt = false;
     if (!records.RunOn(line)) return false;
     if (!readAgain || QuotedCells::ClosesAtCellEnds(line)) return true;
     records.GiveUp(line);
+    notePeekedAt = true;
     return false;
   };
   if (!runsOn()) {

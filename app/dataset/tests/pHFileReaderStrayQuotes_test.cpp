@@ -96,6 +96,18 @@ TEST_F(StrayQuoteImport, AJoinedRecordKeepsNoFewerRowsThanItsLinesAlone) {
       {"a record one value short", "Time,pH1,pH2\n10:00:01,\"7.5,7.6\nx\"\n10:00:02,7.5,7.7\n",
        {"pHReader: a quoted cell that runs from line:2 to line:3 and does not fit the header\nIgnore"},
        {"7.6", "7.7"}},
+      {"a row at midnight inside a record that fits", "Time,pH1,pH2\n23:59:59,7.5,\"stray\n00:00:00,7.5,7.7\nx\"\n",
+       {"pHReader: a quoted cell that runs from line:2 to line:4 and does not fit the header\nIgnore",
+        "pHReader: value that is not a number in column pH2 at line:2\nKept as text"},
+       {"stray", "7.7"}},
+      {"a note after two stray quotes, its next line beginning with Time",
+       "Time,pH1,pH2\n10:00:01,7.5,\"stray a\n10:00:02,7.5,\"stray b\n\"Sensor replaced\nTime to rinse\",x\n"
+       "10:00:03,7.5,7.8\n",
+       {"pHReader: a quoted cell that runs from line:2 to line:3 and does not fit the header\nIgnore",
+        "pHReader: value that is not a number in column pH2 at line:2\nKept as text",
+        "pHReader: a quoted cell that is not closed at line:3\nIgnore",
+        "pHReader: more lines of these kinds, written to the log only:\nvalue that is not a number: 1"},
+       {"stray a", "stray b", "7.8"}},
   };
   for (const Case& c : cases) {
     boxes_.Texts.clear();

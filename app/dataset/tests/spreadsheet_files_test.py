@@ -402,13 +402,14 @@ class Reference:
         self.report("pHReader: a quoted cell that runs from line:%d to line:%d and does not fit the header"
                     "\nIgnore" % (first + 1, last))
 
-    def read_again(self, start, end):
-        """The lines start to end of a record given up, each on its own; only the last may run on again."""
+    def read_again(self, start, end, peeked=False):
+        """The lines start to end of a record given up, each on its own; only the last may run on again. `peeked`
+        for the lines a row's note ran on over and gave up: its last may open a note of its own."""
         self.own_lines(start, end - 1, True, first_alone=False)
         if self.stopped or end - 1 < start:
             return end
         line = without_end(self.lines[end - 1])
-        if cut(line)[1] and begins_with_clock(line):
+        if cut(line)[1] and (peeked or begins_with_clock(line)):
             # a row's own note, closed as a spreadsheet closes a cell, runs on
             strict = csv.reader(itertools.islice(self.lines, end - 1, None), strict=True)
             try:
@@ -422,7 +423,7 @@ class Reference:
             if found is None:
                 return self.records_from(end - 1, again=True)
             self.own_lines(end - 1, end, True, first_alone=False)
-            return self.read_again(end, found[1])
+            return self.read_again(end, found[1], peeked=True)
         self.own_lines(end - 1, end, True, first_alone=False)
         return end
 
