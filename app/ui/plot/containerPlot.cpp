@@ -4,6 +4,9 @@
 #include "app/ui/plot/containerPlot.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/shell/MainWindow.h"
 #include "app/ui/daterange/ValidatingTextField.h"
@@ -208,26 +211,28 @@ void containerPlot::updateMinMax() {
   vtxtSelectedDateStringX2->SetText(pointText(ADCPGrid(), SelectedPointIndexX2));
 
   // 4. The range of every value of the checked series that the chart can
-  // show; with none, the first pH value (0 without pH series).
-  bool seeded = false;
-  double max = 0.0, min = 0.0;
+  // show; with none, the first pH value (0 without pH series). A value that
+  // is no number takes no part: where every one is none the chart's y axis
+  // shows no numbers, and neither do the fields.
+  std::optional<std::pair<double, double>> range;  // lowest, highest
+  bool anyValue = false;
   for (const ShownSeries& series : SeriesShown()) {
     for (const double v : *series.values) {
-      if (!seeded) {
-        max = min = v;
-        seeded = true;
-      }
-      if (v > max) max = v;
-      if (v < min) min = v;
+      anyValue = true;
+      if (v == v) range = range ? std::pair{std::min(range->first, v), std::max(range->second, v)} : std::pair{v, v};
       fw::YieldToNextThread();
     }
   }
-  if (!seeded && PHGrid().Count() > 0) {
-    const fw::Ref<DoubleArray> pH0 = phDataSetDouble::ArrayAt(dsdbl->datapHcorrected, 0);
-    if (pH0 != nullptr && pH0->Count() > 0) max = min = (*pH0)[0];
+  if (!anyValue) {
+    double first = 0.0;
+    if (PHGrid().Count() > 0) {
+      const fw::Ref<DoubleArray> pH0 = phDataSetDouble::ArrayAt(dsdbl->datapHcorrected, 0);
+      if (pH0 != nullptr && pH0->Count() > 0) first = (*pH0)[0];
+    }
+    if (first == first) range = std::pair{first, first};
   }
-  vtxtYMax->SetText(fw::FieldStr(max));
-  vtxtYMin->SetText(fw::FieldStr(min));
+  vtxtYMax->SetText(range ? fw::FieldStr(range->second) : std::string());
+  vtxtYMin->SetText(range ? fw::FieldStr(range->first) : std::string());
 
   // 5. The main window brings its side panel up to date for its current tab.
   if (auto* window = dynamic_cast<shell::MainWindow*>(TrueWindow())) window->Refresh(true);

@@ -53,10 +53,11 @@ class FlagWhile {
 };
 
 // Lays the chart's legend out and moves it where the part of the chart shown,
-// shownWidth by shownHeight from its top-left corner, holds every entry.
-void PlaceLegend(const ChartMembers& m, const HostObject& chart, int32_t shownWidth, int32_t shownHeight) {
+// shownWidth by shownHeight from its top-left corner, holds every entry;
+// returns how far it moved up from its usual place.
+int32_t PlaceLegend(const ChartMembers& m, const HostObject& chart, int32_t shownWidth, int32_t shownHeight) {
   const HostObject legend = m.layoutLegend(chart);
-  if (!legend) return;
+  if (!legend) return 0;
   std::vector<PixelRect> entries;
   for (int32_t i = 0; i < kMaxLegendEntries; ++i) {
     const std::optional<std::string> hotSpot = fw::plugin::StringBytes(m.getImageCoor(legend, i, 0, 0));
@@ -66,6 +67,7 @@ void PlaceLegend(const ChartMembers& m, const HostObject& chart, int32_t shownWi
   }
   const LegendPosition at = LegendPlace(entries, kLegendPlace, shownWidth, shownHeight);
   m.setPos(legend, at.x, at.y);
+  return std::max(0, kLegendPlace.y - at.y);
 }
 
 }  // namespace
@@ -125,8 +127,11 @@ void containerPlot::Draw(fw::Graphics& g) {
 
   // 3. The plot area on a vertical gradient, the layers cut at its border.
   const int32_t gradient = m.linearGradientColor(Chart, 0, 55, 0, 335, 0xF9FCFF, 0xAACCFF, false);
-  m.setPlotArea(Chart, kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight, gradient, -1, kTransparent, 0xFFFFFF,
-                kTransparent);
+  const auto plotArea = [&](int32_t height) {
+    m.setPlotArea(Chart, kPlotLeft, kPlotTop, kPlotWidth, height, gradient, -1, kTransparent, 0xFFFFFF,
+                  kTransparent);
+  };
+  plotArea(kPlotHeight);
   m.setClipping(Chart, 0);
 
   // 4. The pH/CTD layer and the ADCP layer.
@@ -170,7 +175,22 @@ void containerPlot::Draw(fw::Graphics& g) {
   // the view port's part of it; manual mode takes the four fields.
   {
     const FlagWhile writing(drawing_);
-    if (firstLayout) {
+    const auto anyNumber = [&shown] {
+      for (const ShownSeries& series : shown) {
+        for (const double v : *series.values) {
+          if (v == v) return true;
+        }
+      }
+      return false;
+    };
+    if (firstLayout && !anyNumber()) {
+      // Series whose every value is no number give the axis no range: it
+      // shows no numbers, and neither do the fields. Nothing is recorded, so
+      // the next draw lays the chart out afresh.
+      m.layoutAxes(Chart);
+      WriteYField(*vtxtYMax, "");
+      WriteYField(*vtxtYMin, "");
+    } else if (firstLayout) {
       m.layoutAxes(Chart);
       MinY = m.getMinValue(yAxis);
       MaxY = m.getMaxValue(yAxis);
@@ -209,7 +229,18 @@ void containerPlot::Draw(fw::Graphics& g) {
   // 14. The picture at (0, 0); the canvas shows its top rows, and the legend
   // has each entry there. A failed rendering leaves the canvas empty rather
   // than showing an old chart.
-  PlaceLegend(m, Chart, std::min(kChartWidth, g.Width()), std::min(kChartHeight, g.Height()));
+  // Where the legend's rows need to move up to show, the plot area's bottom
+  // rises with them, so that the x axis's labels stay above the legend
+  // rather than under it. The axes are laid out again then: a range a first
+  // layout recorded is kept as it stands in the fields.
+  const int32_t raised = PlaceLegend(m, Chart, std::min(kChartWidth, g.Width()), std::min(kChartHeight, g.Height()));
+  if (raised > 0) {
+    if (firstLayout && !(MinY == 0.0 && MaxY == 0.0)) {
+      m.setLinearScale(yAxis, MinY, MaxY, 0, 0);
+      m.setRounding(yAxis, false, false);
+    }
+    plotArea(std::max(1, kPlotHeight - raised));
+  }
   const HostObject picture = m.makeChartPicture(Chart);
   LastPicture = fw::Picture::FromPixels(fw::plugin::PictureWidth(picture), fw::plugin::PictureHeight(picture),
                                         [&](int32_t y) { return fw::plugin::PictureRow(picture, y); });

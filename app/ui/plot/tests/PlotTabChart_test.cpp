@@ -374,6 +374,38 @@ TEST_P(SparseData, DatasetsWithoutSomeSeriesDrawPickAndStep) {
   EXPECT_EQ(tab->SelectedPointIndexX1, 0);
 }
 
+// Values that are no numbers give the y axis no range; the Max and Min
+// fields then show no numbers either, through redraws, a pick and the
+// suggestion, and a series with numbers beside them gives them a range.
+TEST_P(SparseData, ValuesThatAreNoNumbersGiveTheFieldsNoNumbers) {
+  const std::vector<double> times = {kNov1, kNov1 + 60, kNov1 + 120};
+  const auto twoProbes = [&](const std::vector<std::string>& pH2) {
+    auto ds = fw::New<pHDataset>();
+    for (int32_t p = 0; p < 2; ++p) shelltest::AddProbe(*ds, "pH" + fw::Str(p + 1), {{kNov1 - 3600, 1, 0, 0}});
+    AddSeries(*ds, Type::PH, times, {"#N/A", "", "x"}, "pH1");
+    AddSeries(*ds, Type::PH, times, pH2, "pH2");
+    return ds;
+  };
+  Open(twoProbes({"-", "NaN", "#N/A"}));
+  const auto expectFields = [&](const std::string& max, const std::string& min, const char* when) {
+    EXPECT_EQ(tab->vtxtYMax->Text(), max) << when;
+    EXPECT_EQ(tab->vtxtYMin->Text(), min) << when;
+  };
+  expectFields("", "", "first draw");
+  tab->redrawPlot();
+  fw::test::ProcessEvents(10);
+  expectFields("", "", "redrawn");
+  fw::test::Drag(*tab->canvasPlot, 300, 100, 300, 100);
+  fw::test::ProcessEvents(10);
+  expectFields("", "", "after a pick");
+  tab->updateMinMax();
+  expectFields("", "", "suggested");
+
+  Open(twoProbes({"#N/A", "7.25", "7.75"}));
+  EXPECT_NE(tab->vtxtYMax->Text(), "") << "a range from pH2";
+  EXPECT_NE(tab->vtxtYMin->Text(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Plugins, SparseData, ::testing::Values(Plugin::Fake, Plugin::Library), PluginName);
 
 }  // namespace

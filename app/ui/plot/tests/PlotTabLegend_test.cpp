@@ -133,5 +133,49 @@ TEST_F(LegendTest, ACanvasNarrowerThanTheChartHoldsEveryEntry) {
   }
 }
 
+
+// The lowest row of the plot area's gradient (0xF9FCFF to 0xAACCFF, a pale
+// blue no key colour has) in the columns the x axis's labels share with the
+// legend.
+int32_t PlotAreaBottom(const fw::Picture& chart) {
+  int32_t bottom = -1;
+  for (int32_t y = 0; y < chart.Height(); ++y) {
+    for (int32_t x = 300; x < 600; x += 7) {
+      const fw::Color c = chart.Pixel(x, y);
+      if (c.Blue > 250 && c.Red >= 0xA8 && c.Green >= 0xCA && c.Blue > c.Red + 4) bottom = y;
+    }
+  }
+  return bottom;
+}
+
+// Six pH and two CTD series take two rows of entries: the plot area gives
+// way to them, so that their first row keeps below the x axis's labels the
+// distance a legend of one row has at its usual place.
+TEST_F(LegendTest, TwoRowsOfEntriesStayBelowTheAxisLabels) {
+  for (const int32_t width : {709, 450}) {
+    Open(Series(1, 0));
+    tab->canvasPlot->SetSize(width, tab->canvasPlot->Height());
+    tab->redrawPlot();
+    Settle();
+    ASSERT_TRUE(tab->LastPicture);
+    const int32_t oneRowGap = Entries().at(0).top - PlotAreaBottom(*tab->LastPicture);
+
+    Open(Series(6, 2), kAllPH, {true, true});
+    tab->canvasPlot->SetSize(width, tab->canvasPlot->Height());
+    tab->redrawPlot();
+    Settle();
+    const std::string name = fw::Str(width) + " wide";
+    const std::vector<Entry> entries = Entries();
+    ASSERT_EQ(entries.size(), 8u) << name;
+    ASSERT_TRUE(tab->LastPicture);
+    const int32_t plotBottom = PlotAreaBottom(*tab->LastPicture);
+    for (const Entry& e : entries) {
+      EXPECT_GE(e.top - plotBottom, oneRowGap) << name << ": an entry over the x axis's labels";
+      // The last row below a row of entries is empty: it may lie just below.
+      EXPECT_LE(e.bottom, tab->canvasPlot->Height()) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace marvist::plottest
