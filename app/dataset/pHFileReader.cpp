@@ -561,12 +561,14 @@ pHFileReader::LineKind pHFileReader::Import::Alone(bool readAgain) {
 
 size_t pHFileReader::Import::LaterRow(bool header) {
   const std::string_view record = reader.Data;
+  // A quoted time after blanks and line breaks is the record's own. Found
+  // once: a record of blank lines is as long as the bound lets it be.
+  const size_t text = record.find_first_not_of(" \t\r\n\"");
   for (size_t at = record.find_first_of("\r\n"); at != std::string::npos;) {
     at += record.substr(at).starts_with("\r\n") ? 2 : 1;
     const size_t end = std::min(record.find_first_of("\r\n", at), record.size());
     const std::string_view line = record.substr(at, end - at);
-    // A quoted time after blanks and line breaks is the record's own.
-    const bool ownTime = record.substr(0, at).find_first_not_of(" \t\r\n\"") == std::string_view::npos;
+    const bool ownTime = text == std::string_view::npos || text >= at;
     if (!ownTime && (header || !ds.HeaderInitialized ? StartsWithClockTime(line) : IsWholeRow(line))) return at;
     at = end < record.size() ? end : std::string::npos;
   }
