@@ -204,5 +204,18 @@ TEST_F(LineBreakImport, ACellRunningPastTheBoundIsGivenUp) {
   EXPECT_EQ(ds->GetRecordAdapter(0)->GetValue(static_cast<int32_t>(rows) + 1), "7");
 }
 
+// A quoted cell of blank lines up to near the bound, as a file padded with
+// empty lines after a lone quote is: it is read in one pass, and the rows
+// around it keep their values.
+TEST_F(LineBreakImport, AQuotedCellOfBlankLinesIsReadInOnePass) {
+  std::string text = "Time,a,b\n10:00:00,1,2\n\"";
+  text.append(QuotedRecords::kMaxRunOnBytes / 4, '\n');
+  text += "\"\n10:00:01,3,4\n";
+  const fw::Ref<pHDataset> ds = Import(text);
+  EXPECT_EQ(boxes_.Texts, Texts{});
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "4"}));
+}
+
 }  // namespace
 }  // namespace marvist
