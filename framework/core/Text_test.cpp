@@ -69,6 +69,9 @@ TEST(Text, LongDecimalsUnderflowToZeroAndOverflowToInfinity) {
       {"0.00001" + zeros + "e-320", 0.0},
       {"1" + zeros + "e-800", 0.0},
       {"1" + zeros + "e-300", 1e100},
+      // Every digit of the exponent counts against the zeros before the first digit.
+      {"0." + std::string(2399, '0') + "1e2000", 0.0},
+      {"0." + std::string(2399, '0') + "1e2800", INFINITY},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Val(c.text), c.val) << c.text.size() << " bytes: " << c.text.substr(0, 8);

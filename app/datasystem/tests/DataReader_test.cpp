@@ -181,6 +181,19 @@ TEST(DataReader, CommaCellRecordsReadAsTheExpressionMatchesThem) {
   // Fewer groups than series match nothing.
   EXPECT_EQ(read("^([^,]+),([^,]+)"), read("^([^,]+)[,]([^,]+)"));
   EXPECT_TRUE(read("^([^,]+),([^,]+)")[0].empty());
+  // Records the pattern does not take are counted, on either path: seven of
+  // the twelve, and all of them with fewer groups than series.
+  auto unmatched = [&](const std::string& pattern) {
+    auto description = Description("ascii", 3, pattern);
+    auto series = RawDataParser::NewSeries(*description);
+    RawDataParser::AsciiRecordReader records(5, *description, series);
+    records.Finish(std::string(reply));
+    return records.Unmatched();
+  };
+  EXPECT_EQ(unmatched("^([^,]+),([^,]+),([^,]+)"), 7);
+  EXPECT_EQ(unmatched("^([^,]+)[,]([^,]+)[,]([^,]+)"), 7);
+  EXPECT_EQ(unmatched("^([^,]+),([^,]+)"), 12);
+  EXPECT_EQ(unmatched("^([^,]+)[,]([^,]+)"), 12);
 }
 
 // Lines longer than the reader looks at in one go, commas outside the record

@@ -19,6 +19,8 @@ inline void WriteValuesThatAreNoNumbers(const Fixtures& fixtures) {
   fixtures.SetRecord(1724, "00:00:40", "-407.130,8.0237,285.568,12.433");
   fixtures.SetRecord(1724, "00:01:00", "407.111,NaN,285.549,12.416");
   fixtures.SetRecord(1724, "00:01:10", ",8.0241,285.575,12.438");
+  // A minus sign before each of the other three values.
+  fixtures.SetRecord(1724, "00:02:00", "407.171,-8.0243,-285.564,-12.447");
   // Sensor 1735 under its own expression: every pH of the first grid time
   // and every voltage of the second is no number, one temperature is empty.
   fixtures.SetRecordExpression(1735, kFourCells);

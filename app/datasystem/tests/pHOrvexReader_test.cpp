@@ -190,6 +190,9 @@ TEST(pHOrvexReader, FetchedValuesThatAreNoNumbersAreLeftOutOfTheMeans) {
       {0, T::PH, 0, mean({8.0211, 8.0212}, 0)},                        // "." left out
       {0, T::SensorVoltage, 1, mean({406.847, -407.130, 407.013}, 0)},  // a negative voltage
       {0, T::PH, 1, mean({8.0185, 8.0237, 8.0215}, 0)},                // two records left out
+      {0, T::PH, 4, mean({-8.0243, 8.0262, 8.0259}, 0)},  // negative values
+      {0, T::SensorTemperature, 4, mean({-285.564, 285.593, 285.584}, 273.15)},
+      {0, T::CorrectedTemperature, 4, mean({-12.447, 12.450, 12.463}, 0)},
       {1, T::PH, 0, ""},                                                // #N/A, NaN, empty: a gap
       {1, T::SensorVoltage, 0, mean({415.744, 415.849, 415.854}, 0)},
       {1, T::SensorVoltage, 1, ""},
