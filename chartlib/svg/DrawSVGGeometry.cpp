@@ -78,22 +78,20 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, uint32_t colo
     SvgXmlWriter& w = geometryWriter_;
     w.reset();
     w.startElement("line", "b", n);
+    double across = 1;
     if (width > 1) {
         const ThickLine t(x1, y1, x2, y2);
         t.end(false, t.shift(width), x1, y1);
         t.end(true, t.shift(width), x2, y2);
+        across = t.across(width);
         w.attribute("stroke-linecap", "butt");
-        w.numberAttribute("x1", x1 + 0.5);
-        w.numberAttribute("y1", y1 + 0.5);
-        w.numberAttribute("x2", x2 + 0.5);
-        w.numberAttribute("y2", y2 + 0.5);
-        w.plainNumberAttribute("stroke-width", t.across(width));
-    } else {
-        w.numberAttribute("x1", x1 + 0.5);
-        w.numberAttribute("y1", y1 + 0.5);
-        w.numberAttribute("x2", x2 + 0.5);
-        w.numberAttribute("y2", y2 + 0.5);
     }
+    w.numberAttribute("x1", x1 + 0.5);
+    w.numberAttribute("y1", y1 + 0.5);
+    w.numberAttribute("x2", x2 + 0.5);
+    w.numberAttribute("y2", y2 + 0.5);
+    if (width > 1)
+        w.plainNumberAttribute("stroke-width", across);
     appendPainted(w, n, colour, kTransparent);
 }
 

@@ -280,14 +280,14 @@ TEST(SvgBrushParts, ZoneOnAShearedFaceSplitsWhereThePixelsDo)
     }
 }
 
-// A surface's continuous colour scale from 0 to 24 over x (value x / 5)
-// that turns at 7.3 from one colour to the other, one of them a brush: the
-// pixels hold the brush up to the turn and no further (x = 36 is 7.2, x =
-// 37 is 7.4).
+// A surface's continuous colour scale from 0 to 24 over x or over y (value
+// x / 5 or y / 5) that turns at 7.3 from one colour to the other, one of
+// them a brush: the pixels hold the brush up to the turn and no further
+// (36 is 7.2, 37 is 7.4).
 class TurningScale : public ColorBrush, public TransformableGradient {
 public:
-    TurningScale(uint32_t below, uint32_t above) : below_(below), above_(above) {}
-    uint32_t getColor(int x, int) override { return colorOf(x / 5.0); }
+    TurningScale(uint32_t below, uint32_t above, bool overY) : below_(below), above_(above), overY_(overY) {}
+    uint32_t getColor(int x, int y) override { return colorOf((overY_ ? y : x) / 5.0); }
     void levels(LevelList& out) override
     {
         out.count = 2;
@@ -297,8 +297,9 @@ public:
     bool isContinuous() override { return true; }
     bool mapping(double& a, double& b, double& c, double& brightness) override
     {
-        a = 0.2;
-        b = c = 0;
+        a = overY_ ? 0 : 0.2;
+        b = overY_ ? 0.2 : 0;
+        c = 0;
         brightness = 1024;
         const bool was = changed_;
         changed_ = false;
@@ -307,33 +308,40 @@ public:
 
 private:
     uint32_t below_, above_;
+    bool overY_;
     double levels_[2] = {0, 24};
     bool changed_ = true;
 };
 
 // The brush of such a scale is painted up to the turn, the plain colour
-// beyond it, and the pixel before the turn is painted: each row has as much green in the rendered SVG as in the
-// pixels, within a fraction of the half pixel a turn laid half a pixel off
-// moves.
+// beyond it, and the pixel before the turn is painted: each line across
+// the turn has as much green in the rendered SVG as in the pixels, within
+// a fraction of the half pixel a turn laid half a pixel off moves.
 TEST(SvgBrushParts, ABrushInAContinuousScaleEndsWhereTheScaleTurns)
 {
-    for (const bool brushFirst : {true, false}) {
-        Drawing d;
-        const uint32_t cells[2] = {kRed, kBlue};
-        const uint32_t pattern = d.s->patternColor(cells, 2, 1);
-        d.fill(d.s->transformedZColor(brushFirst ? new TurningScale(pattern, kGreen)
-                                                 : new TurningScale(kGreen, pattern)));
-        for (int y : {5, 30, 55}) {
-            double painted = 0, shown = 0;
-            for (int x = 0; x < kWidth; ++x) {
-                painted += (d.s->getPixel(x, y) >> 8 & 0xFF) / 255.0;
-                shown += (d.rendered.at(x, y) >> 8 & 0xFF) / 255.0 * (255 - (d.rendered.at(x, y) >> 24)) / 255.0;
+    for (const bool overY : {false, true})
+        for (const bool brushFirst : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << (overY ? "over y, " : "over x, ")
+                                              << (brushFirst ? "brush first" : "brush last"));
+            Drawing d;
+            const uint32_t cells[2] = {kRed, kBlue};
+            const uint32_t pattern = d.s->patternColor(cells, 2, 1);
+            d.fill(d.s->transformedZColor(brushFirst ? new TurningScale(pattern, kGreen, overY)
+                                                     : new TurningScale(kGreen, pattern, overY)));
+            const int length = overY ? kHeight : kWidth;
+            for (int across : overY ? std::vector<int>{5, 60, 115} : std::vector<int>{5, 30, 55}) {
+                double painted = 0, shown = 0;
+                for (int along = 0; along < length; ++along) {
+                    const int x = overY ? across : along, y = overY ? along : across;
+                    painted += (d.s->getPixel(x, y) >> 8 & 0xFF) / 255.0;
+                    shown += (d.rendered.at(x, y) >> 8 & 0xFF) / 255.0 * (255 - (d.rendered.at(x, y) >> 24)) / 255.0;
+                }
+                // The fill leaves the canvas's edge pixels clear.
+                EXPECT_NEAR(painted, (brushFirst ? length - 1 - 37 : 37 - 1) * ((kGreen >> 8 & 0xFF) / 255.0), 1e-9)
+                    << across;
+                EXPECT_NEAR(shown, painted, 0.25) << "line " << across;
             }
-            // The fill leaves the canvas's edge pixels clear.
-            EXPECT_NEAR(painted, (brushFirst ? kWidth - 1 - 37 : 37 - 1) * ((kGreen >> 8 & 0xFF) / 255.0), 1e-9) << y;
-            EXPECT_NEAR(shown, painted, 0.25) << (brushFirst ? "brush first" : "brush last") << ", row " << y;
         }
-    }
 }
 
 // patternColor({code, code}, 2, 1) with code a brush: painted within the
