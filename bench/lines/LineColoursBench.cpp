@@ -158,14 +158,19 @@ double cairoCase(const Case& c, const std::string& path = {})
     }
     }
     if (source) cairo_set_source(cr, source);
-    if (c.colour == Colour::Dash) {
-        const double dashes[] = {5, 5};
-        cairo_set_dash(cr, dashes, 2, 0);
-    }
+    const double dashes[] = {5, 5};
     cairo_set_line_width(cr, c.width);
     const std::vector<Point>& walk = walkFor(c.width);
     const double t = bench::threadCpuSecondsOf([&] {
+        // The engine's dash runs on from one segment into the next, which
+        // starts where the last one ended; cairo's starts again at every
+        // stroke unless given the length drawn so far.
+        double along = 0;
         for (size_t i = 1; i < walk.size(); ++i) {
+            if (c.colour == Colour::Dash) {
+                cairo_set_dash(cr, dashes, 2, along);
+                along += std::hypot(walk[i].x - walk[i - 1].x, walk[i].y - walk[i - 1].y);
+            }
             cairo_move_to(cr, walk[i - 1].x, walk[i - 1].y);
             cairo_line_to(cr, walk[i].x, walk[i].y);
             cairo_stroke(cr);

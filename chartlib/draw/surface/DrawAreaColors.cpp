@@ -89,8 +89,7 @@ uint32_t DrawAreaImpl::resolveColorAcross(uint32_t code, int x, int y, const Lin
         uint32_t index = r & 0xFFFF;
         if (index >= dynamicColors_.size()) return kTransparent;
         ++brushSteps_;
-        ColorBrush& brush = *dynamicColors_[index];
-        code = step.on ? brush.getColorAcross(x, y, step) : brush.getColor(x, y);
+        code = dynamicColors_[index]->getColorAcross(x, y, step);
     }
 }
 

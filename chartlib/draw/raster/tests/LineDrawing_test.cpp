@@ -183,6 +183,52 @@ TEST(GradientLine, EveryPixelTakesTheGradientAtIt)
     }
 }
 
+TEST(PatternLine, CellsHoldingCodesTakeTheColourTheyStandFor)
+{
+    // A line in a pattern whose one cell is a palette entry or a gradient
+    // from red to blue over 255 pixels across x: every pixel it paints is
+    // that entry's colour, (255 - x, 0, x) for the gradient, or a blend of
+    // it with the white below at the line's anti-aliased edges, never the
+    // code itself; the cells of a pattern of colours as they are, likewise.
+    constexpr uint32_t kEntry = 0x00336699;
+    for (int kind = 0; kind < 3; ++kind)
+        for (bool antiAlias : {false, true}) {
+            Canvas c(80, 80, antiAlias);
+            c.s.setPaletteColors(1, &kEntry, 8);
+            const uint32_t cell = kind == 0   ? kDataColor
+                                  : kind == 1 ? c.s.linearGradientColor(0, 0, 255, 0, kRed, kBlue)
+                                              : kEntry;
+            c.s.line(30, 5, 36, 75, c.s.patternColor(&cell, 1, 1), 9);
+            const auto want = [&](int x) {
+                return kind == 1 ? static_cast<uint32_t>(255 - x) << 16 | static_cast<uint32_t>(x) : kEntry;
+            };
+            // Each channel between the colour's and white's.
+            const int wrong = c.count([&](int x, int, uint32_t got) {
+                for (int shift = 0; shift < 24; shift += 8)
+                    if ((got >> shift & 0xFF) < (want(x) >> shift & 0xFF)) return true;
+                return false;
+            });
+            const int exact = c.count([&](int x, int, uint32_t got) { return got == want(x); });
+            EXPECT_EQ(wrong, 0) << "kind " << kind << " antiAlias " << antiAlias;
+            EXPECT_GT(exact, 7 * 65) << "kind " << kind << " antiAlias " << antiAlias;
+        }
+}
+
+TEST(PatternLine, ACodeNamingNoBrushPaintsNothing)
+{
+    // Codes of brushes this surface never made, the first past its last
+    // brush among them, in lines of every kind: nothing painted.
+    for (bool antiAlias : {false, true})
+        for (int width : {1, 5}) {
+            Canvas c(40, 40, antiAlias);
+            const uint32_t stripe[] = {kRed, kBlue};
+            const uint32_t made = c.s.patternColor(stripe, 2, 1);
+            c.s.line(3, 2, 9, 37, made + 1, width);
+            c.s.line(2, 3, 37, 9, made + 1000, width);
+            EXPECT_EQ(c.countNot(kWhite), 0) << "antiAlias " << antiAlias << " width " << width;
+        }
+}
+
 TEST(DashedLine, TheLinesStepEndsWithTheLine)
 {
     // A shape filled with a dash after a line in a dash, plain and
