@@ -26,6 +26,11 @@ constexpr int kGradientSweeps = 3;
 // alone and the rounding moves the surface by a fraction of a unit.
 constexpr double kKneeFraction = 0.125;
 
+// A vertex borrows at most this many points from its close neighbours'
+// rings: a partner's ring is small, and a vertex whose close neighbour has
+// thousands (the centre of a ring of points) must not copy them all.
+constexpr size_t kBorrowedAtMost = 24;
+
 // Walks the ring of edges around a vertex that has one, calling back with
 // each neighbour and its offset from the vertex.
 template <typename Visit>
@@ -61,6 +66,73 @@ struct SlopeFit {
         sx = (b1 * a22 - a12 * b2) / det;
         sy = (b2 * a11 - a12 * b1) / det;
         return std::isfinite(sx) && std::isfinite(sy);
+    }
+};
+
+// The points each vertex's slope is fitted to: its neighbours and, through
+// every neighbour closer than its knee, that neighbour's neighbours at least
+// half the knee away. A point with a close partner has neighbours only on
+// its own side of the two, and the partner's short edge says nothing of the
+// slope once positions are rounded; the partner's ring adds the other side,
+// so that the fit of a curved surface is not one-sided there. Nearer points
+// of that ring are left out: they would add only more rounding.
+struct SlopeStencils {
+    std::vector<size_t> first;  // vertex i's points: members[first[i]] up to members[first[i + 1]]
+    std::vector<int> members;
+    std::vector<double> kneeCubed;
+
+    SlopeStencils(const std::vector<Vertex>& vertices, size_t edgeCount)
+        : first(vertices.size() + 1, 0), kneeCubed(vertices.size(), 0)
+    {
+        members.reserve(2 * edgeCount);
+        std::vector<const Vertex*> ring;
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            first[i] = members.size();
+            const Vertex& vi = vertices[i];
+            if (!vi.ringEdge) continue;
+            ring.clear();
+            double longest = 0;
+            forEachNeighbour(vi, edgeCount, [&](const Vertex& vj, double dx, double dy) {
+                ring.push_back(&vj);
+                longest = std::max(longest, dx * dx + dy * dy);
+            });
+            const double knee = std::sqrt(longest) * kKneeFraction;
+            kneeCubed[i] = knee * knee * knee;
+            for (const Vertex* vj : ring) members.push_back(static_cast<int>(vj - vertices.data()));
+            const size_t limit = members.size() + kBorrowedAtMost;
+            for (const Vertex* vj : ring) {
+                if (squaredDistance(vi, *vj) >= knee * knee) continue;
+                forEachNeighbour(*vj, edgeCount, [&](const Vertex& vm, double, double) {
+                    int m = static_cast<int>(&vm - vertices.data());
+                    if (members.size() < limit && squaredDistance(vi, vm) >= knee * knee / 4 &&
+                        std::find(members.begin() + static_cast<std::ptrdiff_t>(first[i]), members.end(), m) ==
+                            members.end())
+                        members.push_back(m);
+                });
+            }
+        }
+        first.back() = members.size();
+    }
+
+    // Calls back with each of vertex i's points, its offset from the vertex
+    // and its weight, 1 / (d³ + k³) at distance d.
+    template <typename Visit>
+    void forEachPoint(const std::vector<Vertex>& vertices, size_t i, Visit visit) const
+    {
+        const Vertex& vi = vertices[i];
+        for (size_t s = first[i]; s < first[i + 1]; ++s) {
+            const Vertex& vj = vertices[members[s]];
+            double dx = static_cast<double>(vj.x) - vi.x, dy = static_cast<double>(vj.y) - vi.y;
+            double q = dx * dx + dy * dy;
+            visit(vj, dx, dy, 1 / (q * std::sqrt(q) + kneeCubed[i]));
+        }
+    }
+
+private:
+    static double squaredDistance(const Vertex& a, const Vertex& b)
+    {
+        double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+        return dx * dx + dy * dy;
     }
 };
 }  // namespace
@@ -298,22 +370,9 @@ void TriangulationImpl::forEachTriangle(const TriangleVisitor& visit) const
 
 void TriangulationImpl::estimateGradients()
 {
-    // A neighbour at distance d weighs 1 / (d³ + k³), k the vertex's knee;
-    // whatever the weights, a plane gets its own slope.
-    std::vector<double> knee(vertices_.size(), 0);
-    for (size_t i = 0; i < vertices_.size(); ++i) {
-        if (!vertices_[i].ringEdge) continue;
-        double longest = 0;
-        forEachNeighbour(vertices_[i], edges_.size(),
-                         [&](const Vertex&, double dx, double dy) { longest = std::max(longest, dx * dx + dy * dy); });
-        double k = std::sqrt(longest) * kKneeFraction;
-        knee[i] = k * k * k;
-    }
-    auto weight = [&](size_t i, double dx, double dy) {
-        double q = dx * dx + dy * dy;
-        return 1 / (q * std::sqrt(q) + knee[i]);
-    };
-    // Start from the plane through the neighbours (least squares on the
+    // Whatever the weights, a plane gets its own slope.
+    const SlopeStencils stencils(vertices_, edges_.size());
+    // Start from the plane through the stencil (least squares on the
     // differences of z): exact for a plane, so the sweeps below only bend
     // it where the data bend. A vertex whose slope stays unknown keeps what
     // it has.
@@ -321,8 +380,8 @@ void TriangulationImpl::estimateGradients()
         Vertex& vi = vertices_[i];
         if (!vi.ringEdge) continue;
         SlopeFit fit;
-        forEachNeighbour(vi, edges_.size(), [&](const Vertex& vj, double dx, double dy) {
-            fit.add(dx, dy, vj.z - vi.z, weight(i, dx, dy));
+        stencils.forEachPoint(vertices_, i, [&](const Vertex& vj, double dx, double dy, double weight) {
+            fit.add(dx, dy, vj.z - vi.z, weight);
         });
         double gx, gy;
         if (!fit.solve(gx, gy)) continue;
@@ -335,9 +394,8 @@ void TriangulationImpl::estimateGradients()
             Vertex& vi = vertices_[i];
             if (!vi.ringEdge) continue;
             SlopeFit fit;
-            forEachNeighbour(vi, edges_.size(), [&](const Vertex& vj, double dx, double dy) {
-                fit.add(dx, dy, 1.5 * (vj.z - vi.z) - (dy * (vj.gy / 2 + vi.gy) + dx * (vj.gx / 2 + vi.gx)),
-                        weight(i, dx, dy));
+            stencils.forEachPoint(vertices_, i, [&](const Vertex& vj, double dx, double dy, double weight) {
+                fit.add(dx, dy, 1.5 * (vj.z - vi.z) - (dy * (vj.gy / 2 + vi.gy) + dx * (vj.gx / 2 + vi.gx)), weight);
             });
             double dx, dy;
             if (!fit.solve(dx, dy)) continue;

@@ -1,6 +1,7 @@
 // The triangulation against scipy's Delaunay triangles and linear
-// interpolation (golden/triangulation_golden.py), hand-worked small cases,
-// and bad input.
+// interpolation (golden/triangulation_golden.py), smooth interpolation
+// against scipy's Clough-Tocher interpolant (golden/smooth_golden.py),
+// hand-worked small cases, and bad input.
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,74 @@ TEST(Triangulation, SmoothSurfaceFollowsCurvedDataCloserThanStraightPieces)
         std::printf("%-10s smooth %.6f, linear %.6f: %.2f times closer\n", surface.name, smoothError, linearError,
                     linearError / smoothError);
         EXPECT_LE(smoothError * kAtLeast, linearError);
+    }
+}
+
+TEST(Triangulation, SmoothSurfaceIsAsCloseAsAnIndependentC1Interpolant)
+{
+    // Point sets spread evenly, with points near the hull's edge, along
+    // transects, and with pairs a sixteenth of a pixel apart; positions
+    // whole, z exact there. In the middle three fifths of the plot, smooth
+    // interpolation of each surface must come within 1.5 times the largest
+    // error of scipy's Clough-Tocher interpolant, and wherever that one is
+    // clearly closer than the triangles' planes, so must it be. A pair that
+    // close says nothing of the slope once positions are rounded, so a set
+    // with pairs is held to Clough-Tocher's error on its points without the
+    // partners: the pairs must not spoil the slopes around them.
+    constexpr int kSide = 151, kStep = 32, kFrom = kSide / 5, kTo = kSide * 4 / 5;
+    constexpr double kExtent = 4800, kWithin = 1.5, kClearly = 0.8;
+    const std::map<std::string, double (*)(double u, double v)> surfaces = {
+        {"saddle", [](double u, double v) { return (2 * u - 1) * (2 * u - 1) - (2 * v - 1) * (2 * v - 1); }},
+        {"bump",
+         [](double u, double v) { return std::exp(-((u - 0.45) * (u - 0.45) + (v - 0.55) * (v - 0.55)) / 0.08); }},
+        {"plane", [](double u, double v) { return 3 * u - 2 * v + 1; }},
+    };
+    struct Reference {
+        std::string set, surface;
+        std::vector<std::pair<int32_t, int32_t>> points;
+        double error = 0;
+    };
+    std::vector<Reference> references;
+    std::string set;
+    std::vector<std::pair<int32_t, int32_t>> points;
+    testing::forEachGoldenLine("smooth_golden.txt", [&](const std::string& tag, std::istringstream& line) {
+        if (tag == "set") {
+            std::string kind, number;
+            line >> kind >> number;
+            set = kind + " " + number;
+            points.clear();
+        } else if (tag == "points") {
+            for (int32_t x, y; line >> x >> y;) points.emplace_back(x, y);
+        } else if (tag == "reference" || tag == "alone") {
+            Reference r{set, "", points};
+            line >> r.surface >> r.error;
+            // The error without partners replaces the one with them.
+            if (tag == "alone" && !references.empty()) references.pop_back();
+            references.push_back(r);
+        }
+    });
+    ASSERT_EQ(references.size(), 45u);
+    for (const Reference& r : references) {
+        SCOPED_TRACE(r.set + ", " + r.surface);
+        const auto at = surfaces.at(r.surface);
+        ScatteredPoints p;
+        for (auto [x, y] : r.points) p.add(x, y, at(x / kExtent, y / kExtent));
+        Owned t = build(p);
+        const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+        const auto linear = interpolated(t.get(), kSide, kSide, kStep, false);
+        double smoothError = 0, linearError = 0;
+        for (int row = kFrom; row <= kTo; ++row)
+            for (int column = kFrom; column <= kTo; ++column) {
+                const size_t i = static_cast<size_t>(row) * kSide + column;
+                const double want = at(column * kStep / kExtent, row * kStep / kExtent);
+                ASSERT_NE(smooth[i], kUntouched);
+                smoothError = std::max(smoothError, std::fabs(smooth[i] - want));
+                linearError = std::max(linearError, std::fabs(linear[i] - want));
+            }
+        EXPECT_LE(smoothError, kWithin * r.error) << "linear " << linearError;
+        if (r.error <= kClearly * linearError) {
+            EXPECT_LE(smoothError, kClearly * linearError);
+        }
     }
 }
 
