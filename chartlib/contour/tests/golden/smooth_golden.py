@@ -2,8 +2,8 @@
 """Writes smooth_golden.txt: point sets of the kinds scattered data come in,
 and for each of three surfaces the largest error of scipy's
 CloughTocher2DInterpolator (a C1 interpolant of its own, with slopes from a
-global curvature fit) at the raster samples inside the hull, the reference
-the smooth interpolation tests hold the triangulation's cubic to. Run with
+global curvature fit) at the raster samples in the middle of the plot, the
+reference the smooth interpolation tests hold the triangulation's cubic to. Run with
 Debian's python3-scipy:  /usr/bin/python3 smooth_golden.py > smooth_golden.txt
 
 Positions are whole units (1/16 pixel) on a plot of 4800 x 4800 units and z
