@@ -328,10 +328,14 @@ TEST(Triangulation, SmoothSurfaceFollowsCurvedDataCloserThanStraightPieces)
     // on a square of 4800 units (positions whole, z exact there), in the
     // middle three fifths away from the hull's long thin triangles, the root
     // mean square error against the true surface, over six point sets, is at
-    // most 1 / 4.5 of linear interpolation's: 5.1 to 7.9 times smaller as
+    // most 1 / 4.5 of linear interpolation's: 6.0 to 11.1 times smaller as
     // gradients are estimated, 3.6 to 4.8 with the plane fitted at each
-    // vertex left unrefined.
-    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1, kPoints = 400;
+    // vertex left unrefined. The same holds over 200 points each with a
+    // partner a sixteenth of a pixel away, positions rounded as a layer
+    // rounds them and z of the unrounded point: 6.0 to 12.0 times smaller,
+    // where slopes fitted to each point's own side of its partner left it
+    // 2.2 to 2.9.
+    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1;
     constexpr double kAtLeast = 4.5;
     const struct {
         const char* name;
@@ -341,40 +345,55 @@ TEST(Triangulation, SmoothSurfaceFollowsCurvedDataCloserThanStraightPieces)
         {"cubic", [](double u, double v) { return u * u * u - 2 * u * v * v + v; }},
         {"waves", [](double u, double v) { return std::sin(3 * u) * std::cos(2 * v); }},
     };
-    for (const auto& surface : surfaces) {
-        SCOPED_TRACE(surface.name);
-        const auto truth = [&](double x, double y) { return surface.at(x / kExtent, y / kExtent); };
-        double smoothSquares = 0, linearSquares = 0;
-        int probes = 0;
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-            std::mt19937_64 engine(seed);
-            ScatteredPoints p;
-            for (int32_t x : {0, kExtent})
-                for (int32_t y : {0, kExtent}) p.add(x, y, truth(x, y));
-            for (int i = 0; i < kPoints; ++i) {
-                const auto x = static_cast<int32_t>(engine() % (kExtent + 1));
-                const auto y = static_cast<int32_t>(engine() % (kExtent + 1));
-                p.add(x, y, truth(x, y));
-            }
-            Owned t = build(p);
-            const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
-            const auto linear = interpolated(t.get(), kSide, kSide, kStep, false);
-            for (int row = kSide / 5; row <= kSide * 4 / 5; ++row)
-                for (int column = kSide / 5; column <= kSide * 4 / 5; ++column) {
-                    const size_t at = static_cast<size_t>(row) * kSide + column;
-                    const double want = truth(column * kStep, row * kStep);
-                    ASSERT_NE(smooth[at], kUntouched);
-                    smoothSquares += (smooth[at] - want) * (smooth[at] - want);
-                    linearSquares += (linear[at] - want) * (linear[at] - want);
-                    ++probes;
+    const struct {
+        const char* name;
+        int points;
+        bool partners;
+        unsigned sets;
+    } kinds[] = {{"points", 400, false, 6}, {"pairs", 200, true, 3}};
+    for (const auto& kind : kinds)
+        for (const auto& surface : surfaces) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + surface.name);
+            const auto truth = [&](double x, double y) { return surface.at(x / kExtent, y / kExtent); };
+            double smoothSquares = 0, linearSquares = 0;
+            int probes = 0;
+            for (unsigned seed = 1; seed <= kind.sets; ++seed) {
+                std::mt19937_64 engine(seed);
+                ScatteredPoints p;
+                const auto add = [&](double x, double y) {
+                    p.add(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)), truth(x, y));
+                };
+                for (int32_t x : {0, kExtent})
+                    for (int32_t y : {0, kExtent}) add(x, y);
+                for (int i = 0; i < kind.points; ++i) {
+                    const double x = static_cast<double>(engine() % (kExtent + 1));
+                    const double y = static_cast<double>(engine() % (kExtent + 1));
+                    add(x, y);
+                    if (!kind.partners) continue;
+                    const double angle = static_cast<double>(engine() % 6284) / 1000;
+                    add(std::clamp(x + std::cos(angle), 0.0, double{kExtent}),
+                        std::clamp(y + std::sin(angle), 0.0, double{kExtent}));
                 }
+                Owned t = build(p);
+                const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+                const auto linear = interpolated(t.get(), kSide, kSide, kStep, false);
+                for (int row = kSide / 5; row <= kSide * 4 / 5; ++row)
+                    for (int column = kSide / 5; column <= kSide * 4 / 5; ++column) {
+                        const size_t at = static_cast<size_t>(row) * kSide + column;
+                        const double want = truth(column * kStep, row * kStep);
+                        ASSERT_NE(smooth[at], kUntouched);
+                        smoothSquares += (smooth[at] - want) * (smooth[at] - want);
+                        linearSquares += (linear[at] - want) * (linear[at] - want);
+                        ++probes;
+                    }
+            }
+            ASSERT_GT(probes, 0);
+            const double smoothError = std::sqrt(smoothSquares / probes);
+            const double linearError = std::sqrt(linearSquares / probes);
+            std::printf("%-6s %-10s smooth %.6f, linear %.6f: %.2f times closer\n", kind.name, surface.name,
+                        smoothError, linearError, linearError / smoothError);
+            EXPECT_LE(smoothError * kAtLeast, linearError);
         }
-        ASSERT_GT(probes, 0);
-        const double smoothError = std::sqrt(smoothSquares / probes), linearError = std::sqrt(linearSquares / probes);
-        std::printf("%-10s smooth %.6f, linear %.6f: %.2f times closer\n", surface.name, smoothError, linearError,
-                    linearError / smoothError);
-        EXPECT_LE(smoothError * kAtLeast, linearError);
-    }
 }
 
 TEST(Triangulation, SmoothSurfaceIsAsCloseAsAnIndependentC1Interpolant)
