@@ -12,9 +12,9 @@ struct LineCorner {
     int rows;    // rows of the wedge after its first, the outer side's half width
     double e;    // how far the corner point lies outward of its pixel's centre
 
-    // The cells row i outward of the corner's paints in full along tx, and
-    // the share of the next one it covers; a row with none painted has
-    // fewer than 0.
+    // Row i, counted outward from the corner's row, paints floor(reach) + 1
+    // cells along tx in full and the fraction of reach of the next; none
+    // below 0.
     double reach(int i) const { return rows - i + e; }
     // The wedge's outline in pixel coordinates (pixel centres on whole
     // numbers), four corners round it, as the rows cover it: from the

@@ -26,6 +26,7 @@ class SplitLine;
 class DynamicGradient;
 class TransformableGradient;
 class LineObj;
+struct LineCorner;
 
 // The face a glyph was rendered with.
 struct SvgFontInfo {
@@ -66,7 +67,7 @@ public:
     // corner: the wedge the pixels fill where this segment joins the one
     // before it, null for none.
     virtual void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width,
-                            const struct LineCorner* corner) = 0;
+                            const LineCorner* corner) = 0;
     // The id of the path written, -1 for none.
     virtual int64_t fillPolygon(int xCount, const double xs[], int yCount, const double ys[],
                                 uint32_t edge, uint32_t fill) = 0;
