@@ -165,7 +165,7 @@ long long engineWriter(const Scene& scene, bool compress, bool joined)
     for (std::size_t i = 1; i < scene.walk.size(); ++i) {
         const Point a = scene.walk[i - 1], b = scene.walk[i];
         if (joined)
-            svg.joinedLine(a.x, a.y, b.x, b.y, kLineColour, 1);
+            svg.joinedLine(a.x, a.y, b.x, b.y, kLineColour, 1, nullptr);
         else
             svg.line(a.x, a.y, b.x, b.y, kLineColour, 1);
     }

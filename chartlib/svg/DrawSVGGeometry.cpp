@@ -95,7 +95,8 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, uint32_t colo
     appendPainted(w, n, colour, kTransparent);
 }
 
-void DrawSVGImpl::joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width)
+void DrawSVGImpl::joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width,
+                             const LineCorner* corner)
 {
     if (!finite4(x1, y1, x2, y2))
         return;
@@ -111,6 +112,8 @@ void DrawSVGImpl::joinedLine(double x1, double y1, double x2, double y2, uint32_
     run_.endY = y2;
     run_.width = width;
     run_.colour = colour;
+    if (corner)
+        run_.corners.push_back(*corner);
 }
 
 void DrawSVGImpl::flushJoinedRun()
@@ -118,9 +121,38 @@ void DrawSVGImpl::flushJoinedRun()
     if (run_.points.empty())
         return;
     const int64_t n = nextSvgId();
-    const bool closed = run_.points[0] == run_.endX && run_.points[1] == run_.endY;
     SvgXmlWriter w;
-    w.startElement(closed ? "polygon" : "polyline", "b", n);
+    if (run_.width > 1) {
+        // One outline painted once: a translucent colour does not darken
+        // where the segments and wedges overlap. A dash needs the stroke's
+        // length to count along, so a colour that dashes keeps the stroke.
+        const uint64_t leftOut = partsLeftOut_, dashed = partsDashed_, translucent = translucentPaints_;
+        dash_ = 0;
+        runOutline(w, n);
+        paintWriter_.reset();
+        paintText(paintWriter_, n, kTransparent, run_.colour);
+        if (dash_ == 0 && partsDashed_ == dashed) {
+            run_.points.clear();
+            run_.corners.clear();
+            appendBody(w.text());
+            appendBody(paintWriter_.text());
+            return;
+        }
+        partsLeftOut_ = leftOut;
+        partsDashed_ = dashed;
+        translucentPaints_ = translucent;
+        w.reset();
+    }
+    runStroke(w, n);
+    run_.points.clear();
+    run_.corners.clear();
+    appendPainted(w, n, run_.colour, kTransparent);
+}
+
+void DrawSVGImpl::runStroke(SvgXmlWriter& w, int64_t id)
+{
+    const bool closed = run_.points[0] == run_.endX && run_.points[1] == run_.endY;
+    w.startElement(closed ? "polygon" : "polyline", "b", id);
     if (run_.width > 1 && !closed) {
         // The run's ends as a thick line's (ThickLine); its joins stay the
         // stroke's own.
@@ -152,8 +184,53 @@ void DrawSVGImpl::flushJoinedRun()
         w.rawNumber(run_.endY);
     }
     w.raw("'");
-    run_.points.clear();
-    appendPainted(w, n, run_.colour, kTransparent);
+}
+
+void DrawSVGImpl::runOutline(SvgXmlWriter& w, int64_t id) const
+{
+    w.startElement("path", "b", id);
+    // Every piece turns the same way round: where pieces overlap the path
+    // stays filled once.
+    w.attribute("fill-rule", "nonzero");
+    w.raw(" d='");
+    bool first = true;
+    // A quadrilateral in pixel coordinates, turned clockwise on the screen.
+    const auto piece = [&](const double xs[4], const double ys[4]) {
+        double area = 0;
+        for (int k = 0; k < 4; ++k)
+            area += xs[k] * ys[(k + 1) % 4] - xs[(k + 1) % 4] * ys[k];
+        for (int k = 0; k < 4; ++k) {
+            const int at = area < 0 ? 3 - k : k;
+            w.raw(k == 0 ? (first ? "M" : " M") : " L");
+            w.rawNumber(xs[at] + 0.5);
+            w.raw(",");
+            w.rawNumber(ys[at] + 0.5);
+        }
+        w.raw(" Z");
+        first = false;
+    };
+    const std::vector<double>& p = run_.points;
+    const double half = run_.width / 2.0;
+    for (std::size_t i = 0; i < p.size(); i += 2) {
+        // Each segment as its pixels' runs cover it (ThickLine): from the
+        // outer edge of one end column to the other's, width pixels across
+        // the major axis. The run holds SVG coordinates.
+        const double bx = i + 2 < p.size() ? p[i + 2] : run_.endX, by = i + 2 < p.size() ? p[i + 3] : run_.endY;
+        const ThickLine t(p[i] - 0.5, p[i + 1] - 0.5, bx - 0.5, by - 0.5);
+        const double shift = t.shift(run_.width);
+        double xs[4], ys[4];
+        t.end(false, shift - half, xs[0], ys[0]);
+        t.end(true, shift - half, xs[1], ys[1]);
+        t.end(true, shift + half, xs[2], ys[2]);
+        t.end(false, shift + half, xs[3], ys[3]);
+        piece(xs, ys);
+    }
+    for (const LineCorner& c : run_.corners) {
+        double xs[4], ys[4];
+        c.outline(xs, ys);
+        piece(xs, ys);
+    }
+    w.raw("'");
 }
 
 int64_t DrawSVGImpl::fillPolygon(int xCount, const double xs[], int yCount, const double ys[], uint32_t edge,

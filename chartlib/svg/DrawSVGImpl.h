@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "chartlib/draw/raster/LineCorner.h"
 #include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/svg/SVGBrush.h"
 #include "chartlib/svg/SVGShape.h"
@@ -43,8 +44,8 @@ public:
     void dropShadow(uint32_t colour, int dx, int dy, int blur, uint32_t outside) override;
 
     void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override;
-    void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour,
-                    int width) override;
+    void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width,
+                    const LineCorner* corner) override;
     int64_t fillPolygon(int xCount, const double xs[], int yCount, const double ys[],
                         uint32_t edge, uint32_t fill) override;
     void triangle(double x1, double y1, double k1, double x2, double y2, double k2, double x3,
@@ -170,6 +171,10 @@ public:
     void appendPainted(SvgXmlWriter& geometry, int64_t id, uint32_t stroke, uint32_t fill);
     void registerBrush(uint32_t code, std::unique_ptr<SVGBrush> brush);
     void flushJoinedRun();
+    // The joined run as a stroked polyline (a polygon when closed), or, more
+    // than a pixel wide, as the outline of what its pixels cover.
+    void runStroke(SvgXmlWriter& w, int64_t id);
+    void runOutline(SvgXmlWriter& w, int64_t id) const;
     // The rounded rectangle's path (corners top-left, top-right,
     // bottom-right, bottom-left); id < 0 writes none.
     static void roundedRectPath(SvgXmlWriter& writer, int64_t id, double x1, double y1,
@@ -207,6 +212,8 @@ private:
 
     struct JoinedRun {
         std::vector<double> points;
+        // The wedges the pixels fill at the run's joins.
+        std::vector<LineCorner> corners;
         double endX = 1.7e308, endY = 1.7e308;
         int width = 0;
         uint32_t colour = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chartlib/draw/raster/LineCorner.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/engine/EngineMath.h"
@@ -17,21 +18,6 @@ uint32_t faintColor(uint32_t c)
 {
     const auto t = static_cast<uint32_t>(16 * std::sqrt(static_cast<double>(c >> 24)));
     return (c & 0xFFFFFF) | t << 24;
-}
-
-// Keeps only the dominant component of a direction (x wins ties).
-void dominantAxis(double& x, double& y)
-{
-    if (std::fabs(x) >= std::fabs(y))
-        y = 0;
-    else
-        x = 0;
-}
-
-// Coordinates whose corner pixel could not be named by an int draw no corner.
-bool cornerInRange(double x, double y)
-{
-    return std::fabs(x) < 1e9 && std::fabs(y) < 1e9;
 }
 
 }  // namespace
@@ -57,41 +43,26 @@ void DrawAreaImpl::joinedLine(double x1, double y1, double x2, double y2, uint32
 {
     const uint32_t c = getARGBColor(colour);
     if (c == kTransparent || width < 1) return;
-    if (svg_) svg_->joinedLine(x1, y1, x2, y2, c, width);
-    drawLineCore(x1, y1, x2, y2, c, width);
+    double rx1 = x1, ry1 = y1, rx2 = x2, ry2 = y2;
     if (!antiAlias_) {
-        x1 = roundHalfUp(x1);
-        y1 = roundHalfUp(y1);
-        x2 = roundHalfUp(x2);
-        y2 = roundHalfUp(y2);
+        rx1 = roundHalfUp(x1);
+        ry1 = roundHalfUp(y1);
+        rx2 = roundHalfUp(x2);
+        ry2 = roundHalfUp(y2);
     }
-    if (x1 == lineJoin_.endX && y1 == lineJoin_.endY && width == lineJoin_.width && width > 1)
-        fillLineCorner(x2, y2, c, width);
-    lineJoin_ = {x2, y2, x1, y1, width};
+    LineCorner corner;
+    const bool joins = rx1 == lineJoin_.endX && ry1 == lineJoin_.endY && width == lineJoin_.width && width > 1 &&
+                       lineCorner(lineJoin_.startX, lineJoin_.startY, lineJoin_.endX, lineJoin_.endY, rx2, ry2,
+                                  width, corner);
+    if (svg_) svg_->joinedLine(x1, y1, x2, y2, c, width, joins ? &corner : nullptr);
+    drawLineCore(x1, y1, x2, y2, c, width);
+    if (joins) fillLineCorner(corner, c);
+    lineJoin_ = {rx2, ry2, rx1, ry1, width};
 }
 
-void DrawAreaImpl::fillLineCorner(double x2, double y2, uint32_t c, int width)
+void DrawAreaImpl::fillLineCorner(const LineCorner& corner, uint32_t c)
 {
-    const double px1 = lineJoin_.startX, py1 = lineJoin_.startY;
-    const double px2 = lineJoin_.endX, py2 = lineJoin_.endY;
-    if (!cornerInRange(px2, py2)) return;
-    double gx = px2 - px1, gy = py2 - py1;
-    if (gx == 0 && gy == 0) gx = 1;
-    double lx = x2 - px2, ly = y2 - py2;
-    if (lx == 0 && ly == 0) lx = 1;
-    dominantAxis(gx, gy);
-    dominantAxis(lx, ly);
-    if (gy == 0 && ly == 0) return;
-    if (!(gx * ly - gy * lx > 0)) --width;
-    if (gx == 0 && lx == 0) return;
-    const int r = width / 2;
-    if (r == 0) return;
-
-    const int tx = static_cast<int>(signOf(gx - lx));
-    const int ty = static_cast<int>(signOf(gy - ly));
-    const int cx = static_cast<int>(roundHalfUp(px2));
-    const int cy = static_cast<int>(roundHalfUp(py2));
-    const double e = (py2 - cy) * ty + (px2 - cx) * tx;
+    const int cx = corner.cx, cy = corner.cy, tx = corner.tx, ty = corner.ty, r = corner.rows;
     const uint32_t faint = faintColor(c);
     // However wide the wedge, only its rows and columns inside the clip
     // rectangle are walked (steps along tx and ty counted from the corner).
@@ -101,7 +72,7 @@ void DrawAreaImpl::fillLineCorner(double x2, double y2, uint32_t c, int width)
     const int64_t colFirst = std::max<int64_t>(0, std::min(stepsTo(cx, clipLeft_, tx), stepsTo(cx, clipRight_, tx)));
     const int64_t colLast = std::max(stepsTo(cx, clipLeft_, tx), stepsTo(cx, clipRight_, tx));
     for (int64_t i = rowFirst; i <= rowLast; ++i) {
-        const double g = static_cast<double>(r - i) + e;
+        const double g = corner.reach(static_cast<int>(i));
         if (g < 0) continue;
         const int y = cy + ty * static_cast<int>(i);
         const uint32_t rowColour = i == 0 ? faint : c;

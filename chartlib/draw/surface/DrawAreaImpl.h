@@ -222,7 +222,7 @@ private:
         double endX = 1.7e308, endY = 0, startX = 0, startY = 0;
         int width = 0;
     };
-    void fillLineCorner(double x2, double y2, uint32_t c, int width);
+    void fillLineCorner(const struct LineCorner& corner, uint32_t c);
     // A dynamic colour sheared by k for an extruded face; other colours stay.
     uint32_t makeTransformedColor(uint32_t colour, const struct TransformCoefficients& k);
     // Stop lists with their colours resolved (positions unchanged).

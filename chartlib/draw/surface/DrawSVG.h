@@ -26,6 +26,7 @@ class SplitLine;
 class DynamicGradient;
 class TransformableGradient;
 class LineObj;
+struct LineCorner;
 
 // The face a glyph was rendered with.
 struct SvgFontInfo {
@@ -63,8 +64,10 @@ public:
 
     // Lines and shapes.
     virtual void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) = 0;
-    virtual void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour,
-                            int width) = 0;
+    // corner: the wedge the pixels fill where this segment joins the one
+    // before it, null for none.
+    virtual void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width,
+                            const LineCorner* corner) = 0;
     // The id of the path written, -1 for none.
     virtual int64_t fillPolygon(int xCount, const double xs[], int yCount, const double ys[],
                                 uint32_t edge, uint32_t fill) = 0;

@@ -37,20 +37,20 @@ TEST(SvgLines, LineWithAndWithoutWidth)
 TEST(SvgLines, JoinedSegmentsBecomeOnePolylineUntilTheColourChanges)
 {
     Geometry f;
-    f.svg->joinedLine(0, 0, 5, 5, kBlack, 1);
-    f.svg->joinedLine(5, 5, 9, 0, kBlack, 1);
-    f.svg->joinedLine(9, 0, 12, 3, kRed, 2);
+    f.svg->joinedLine(0, 0, 5, 5, kBlack, 1, nullptr);
+    f.svg->joinedLine(5, 5, 9, 0, kBlack, 1, nullptr);
+    f.svg->joinedLine(9, 0, 12, 3, kRed, 2, nullptr);
     EXPECT_EQ(f.body(), "<polyline id='b1' points='0.5 0.5 5.5 5.5 9.5 0.5'/><use xlink:href='#b1' stroke='#000000'/>"
-                        "<polyline id='b2' stroke-linecap='butt' stroke-width='2' points='9 0 13 4'/>"
-                        "<use xlink:href='#b2' stroke='#ff0000'/>");
+                        "<path id='b2' fill-rule='nonzero' d='M9,-1.5 L13,2.5 L13,4.5 L9,0.5 Z'/>"
+                        "<use xlink:href='#b2' fill='#ff0000'/>");
 }
 
 TEST(SvgLines, ClosedRunIsAPolygonWithoutItsLastPointRepeated)
 {
     Geometry f;
-    f.svg->joinedLine(0, 0, 10, 0, kBlack, 1);
-    f.svg->joinedLine(10, 0, 10, 10, kBlack, 1);
-    f.svg->joinedLine(10, 10, 0, 0, kBlack, 1);
+    f.svg->joinedLine(0, 0, 10, 0, kBlack, 1, nullptr);
+    f.svg->joinedLine(10, 0, 10, 10, kBlack, 1, nullptr);
+    f.svg->joinedLine(10, 10, 0, 0, kBlack, 1, nullptr);
     EXPECT_EQ(f.body(), "<polygon id='b1' points='0.5 0.5 10.5 0.5 10.5 10.5'/><use xlink:href='#b1' stroke='#000000'/>");
 }
 
@@ -59,7 +59,7 @@ TEST(SvgLines, CoordinatesThatAreNotFiniteDrawNothing)
     Geometry f;
     const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
     f.svg->line(nan, 0, 10, 0, kBlack, 1);
-    f.svg->joinedLine(0, 0, inf, 0, kBlack, 1);
+    f.svg->joinedLine(0, 0, inf, 0, kBlack, 1, nullptr);
     const double xs[3] = {0, nan, 10}, ys[3] = {0, 5, 10};
     f.svg->fillPolygon(3, xs, 3, ys, kClear, kRed);
     f.svg->triangle(0, 0, 1, 10, 0, inf, 0, 10, 1, kRed);

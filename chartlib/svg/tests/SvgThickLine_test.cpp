@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 
@@ -103,22 +104,63 @@ TEST(SvgThickLines, SlopedLineIsItsRunsAcrossTheMajorAxis)
               "<use xlink:href='#b2' stroke='#000000'/>");
 }
 
-// A thick run of joined lines ends as a thick line does, at its end
-// columns' outer edges; a closed run has no ends.
-TEST(SvgThickLines, JoinedRunEndsAtItsEndColumns)
+// A thick run of joined lines in a dash colour stays a stroke, dashed along
+// its length, and ends as a thick line does, at its end columns' outer
+// edges; a closed run has no ends.
+TEST(SvgThickLines, DashedJoinedRunEndsAtItsEndColumns)
 {
     test::SvgFixture f(400, 300, test::kClear);
-    f.svg->joinedLine(0, 0, 10, 0, kBlack, 3);
-    f.svg->joinedLine(10, 0, 10, 10, kBlack, 3);
-    f.svg->joinedLine(10, 10, 20, 15, kBlack, 3);
-    f.svg->joinedLine(0, 30, 10, 30, kBlack, 3);
-    f.svg->joinedLine(10, 30, 0, 40, kBlack, 3);
-    f.svg->joinedLine(0, 40, 0, 30, kBlack, 3);
+    const uint32_t dashed = 0xFFFEFF00u;
+    f.svg->dashLineColor(dashed, kBlack, 0x0303);
+    f.svg->joinedLine(0, 0, 10, 0, dashed, 3, nullptr);
+    f.svg->joinedLine(10, 0, 10, 10, dashed, 3, nullptr);
+    f.svg->joinedLine(10, 10, 20, 15, dashed, 3, nullptr);
+    f.svg->joinedLine(0, 30, 10, 30, dashed, 3, nullptr);
+    f.svg->joinedLine(10, 30, 0, 40, dashed, 3, nullptr);
+    f.svg->joinedLine(0, 40, 0, 30, dashed, 3, nullptr);
     EXPECT_EQ(f.body(),
-              "<polyline id='b1' stroke-linecap='butt' stroke-width='3' points='0 0.5 10.5 0.5 10.5 10.5 21 15.75'/>"
-              "<use xlink:href='#b1' stroke='#000000'/>"
-              "<polygon id='b2' stroke-width='3' points='0.5 30.5 10.5 30.5 0.5 40.5'/>"
-              "<use xlink:href='#b2' stroke='#000000'/>");
+              "<polyline id='b2' stroke-linecap='butt' stroke-width='3' points='0 0.5 10.5 0.5 10.5 10.5 21 15.75'/>"
+              "<use xlink:href='#b2' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>"
+              "<polygon id='b3' stroke-width='3' points='0.5 30.5 10.5 30.5 0.5 40.5'/>"
+              "<use xlink:href='#b3' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>");
+}
+
+// How much paint a pixel holds, 0 for clear to 1 for opaque.
+double coverage(uint32_t argb) { return (255 - (argb >> 24)) / 255.0; }
+
+// A thick run of joined lines along a row, down at 45 degrees, round a
+// square corner, down a column and back up a gentle slope, drawn in pixels
+// and in SVG rendered by rsvg-convert: every column and every row holds as
+// much paint in the one as in the other, so each stretch is as thick, ends
+// where it does and turns its corners as its pixels do.
+TEST(SvgThickLines, JoinedRunHoldsThePaintOfItsPixels)
+{
+    constexpr int kSize = 64;
+    const double points[][2] = {{6, 12}, {24, 12}, {40, 28}, {40, 52}, {10, 40}};
+    for (const int width : {2, 5, 8}) {
+        SCOPED_TRACE(::testing::Message() << "width " << width);
+        test::VectorSurface s = test::vectorSurface(kSize, kSize, test::kClear);
+        for (std::size_t i = 1; i < std::size(points); ++i)
+            s->joinedLine(points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], kBlack, width);
+        test::ScratchDir dir;
+        const std::string svg = dir.file("run.svg"), png = dir.file("run.png"), pam = dir.file("run.pam");
+        const std::string document = test::documentOf(*s);
+        test::writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
+        ASSERT_TRUE(test::run("rsvg-convert -o '" + png + "' '" + svg + "' && pngtopam -alphapam '" + png +
+                              "' > '" + pam + "'"))
+            << "rsvg-convert and pngtopam are needed";
+        const test::DecodedImage rendered = test::readPnm(pam);
+        ASSERT_EQ(rendered.width, kSize);
+        for (int i = 0; i < kSize; ++i) {
+            double column = 0, row = 0;
+            for (int j = 0; j < kSize; ++j) {
+                column += coverage(s->getPixel(i, j)) - coverage(rendered.at(i, j));
+                row += coverage(s->getPixel(j, i)) - coverage(rendered.at(j, i));
+            }
+            EXPECT_NEAR(column, 0, 0.4) << "column " << i;
+            EXPECT_NEAR(row, 0, 0.4) << "row " << i;
+        }
+    }
 }
 
 }  // namespace
