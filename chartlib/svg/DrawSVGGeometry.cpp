@@ -280,6 +280,14 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
         surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
         return;
     }
+    if (inMesh_) {
+        if (!std::isfinite(k1) || !std::isfinite(k2) || !std::isfinite(k3))
+            return;
+        surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
+        paintSurface(0, 1);
+        surfaceTriangles_.clear();
+        return;
+    }
     const double B = ((y3 - y1) * (k2 - k1) - (y2 - y1) * (k3 - k1)) / w;
     const double C = ((k3 - k1) * (x2 - x1) - (k2 - k1) * (x3 - x1)) / w;
     const double K0 = k1 - x1 * B - y1 * C;
@@ -367,6 +375,11 @@ void DrawSVGImpl::paintSurface(std::size_t first, std::size_t end)
         // Faces that look the same way turn the same way round: overlaps
         // where they meet stay filled.
         w.attribute("fill-rule", "nonzero");
+        // A mesh's face, anti-aliased alone, leaves its sides half covered,
+        // and its neighbour's half over them lets what lies under show
+        // through in a light seam.
+        if (inMesh_)
+            w.attribute("shape-rendering", "crispEdges");
         w.raw(" d='");
         for (std::size_t i = from; i < to; ++i) {
             const SurfaceTriangle& t = surfaceTriangles_[i];

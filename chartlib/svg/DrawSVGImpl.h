@@ -51,6 +51,8 @@ public:
                   double y3, double k3, uint32_t colour) override;
     void beginSurface() override;
     void endSurface() override;
+    void beginMesh() override { inMesh_ = true; }
+    void endMesh() override { inMesh_ = false; }
     void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR, int rBL,
               uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
               uint32_t fill) override;
@@ -253,6 +255,8 @@ private:
         uint32_t colour;
     };
     bool inSurface_ = false;
+    // Drawing a mesh's faces (beginMesh): each one written crisp.
+    bool inMesh_ = false;
     std::vector<SurfaceTriangle> surfaceTriangles_;
     // Paint state of the geometry being painted.
     int dash_ = 0;
