@@ -197,6 +197,10 @@ private:
     void writeBody(std::string& out);
     void writeShadowFilter(std::string& out);
     void emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out);
+    // Draws a shaded triangle alone, anti-aliased; true when its colour
+    // painted whole and opaque, with its light and shade over it.
+    bool faceAlone(double x1, double y1, double k1, double x2, double y2, double k2, double x3, double y3,
+                   double k3, uint32_t colour);
     // Makes the scratch code a veil of light and shade whose brightness
     // factor at (x, y) is B x + C y + K0.
     void shadeTriangle(double B, double C, double K0);

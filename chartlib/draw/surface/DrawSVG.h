@@ -78,8 +78,9 @@ public:
     virtual void endSurface() = 0;
     // The triangles drawn from beginMesh to endMesh are faces of a mesh
     // that meet side to side, each in its own paint: each is written as it
-    // comes, without anti-aliasing, so that two faces share the pixels along
-    // their common side as the pixels' faces do, and no seam shows between.
+    // comes, and again without anti-aliasing, so that two faces share the
+    // pixels along their common side as the pixels' faces do, and no seam
+    // shows between them.
     virtual void beginMesh() = 0;
     virtual void endMesh() = 0;
     virtual void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR,
