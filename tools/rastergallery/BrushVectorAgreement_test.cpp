@@ -817,24 +817,27 @@ TEST(BrushVectorAgreement, ASurfacesLightAndShadeFollowTheBrightnessOfItsCorners
 
 namespace {
 
+// How far apart two pixels are: the most levels any channel differs by.
+int levelsApart(const gallery::Rgba& a, int x, int y, const gallery::Rgba& b, int u, int v)
+{
+    int most = 0;
+    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(channel(a, x, y, c) - channel(b, u, v, c)));
+    return most;
+}
+
 // The pixels of a box, away from edges (where the raster's 3 x 3 square
 // holds one colour within 48 levels), more than 48 levels off the raster in
 // the rendered SVG.
 int pixelsOff(const gallery::Rgba& raster, const gallery::Rgba& rendered, const gallery::Box& box)
 {
     constexpr int kLevels = 48;
-    const auto apart = [](const gallery::Rgba& a, int x, int y, const gallery::Rgba& b, int u, int v) {
-        int most = 0;
-        for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(channel(a, x, y, c) - channel(b, u, v, c)));
-        return most;
-    };
     int off = 0;
     for (int y = std::max(box.top, 1); y < std::min(box.bottom, raster.height - 1); ++y)
         for (int x = std::max(box.left, 1); x < std::min(box.right, raster.width - 1); ++x) {
             bool edge = false;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) edge = edge || apart(raster, x, y, raster, x + dx, y + dy) > kLevels;
-            off += !edge && apart(raster, x, y, rendered, x, y) > kLevels;
+                for (int dx = -1; dx <= 1; ++dx) edge = edge || levelsApart(raster, x, y, raster, x + dx, y + dy) > kLevels;
+            off += !edge && levelsApart(raster, x, y, rendered, x, y) > kLevels;
         }
     return off;
 }
@@ -892,11 +895,6 @@ TEST(BrushVectorAgreement, ASurfaceShowsNoSeamBetweenItsFaces)
         SCOPED_TRACE(std::string(c.use) + " " + c.colour);
         gallery::Rgba raster, rendered;
         if (!drawnBothWays(inUse(c.use, c.colour, {0, 0, 1, 1}), raster, rendered)) continue;
-        const auto apart = [](const gallery::Rgba& a, int x, int y, const gallery::Rgba& b, int u, int v) {
-            int most = 0;
-            for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(channel(a, x, y, k) - channel(b, u, v, k)));
-            return most;
-        };
         int sampled = 0, off = 0;
         for (int y = 1; y < raster.height - 1; ++y)
             for (int x = 1; x < raster.width - 1; ++x) {
@@ -904,10 +902,10 @@ TEST(BrushVectorAgreement, ASurfaceShowsNoSeamBetweenItsFaces)
                 if (std::max({r, g, b}) - std::min({r, g, b}) < 40) continue;
                 bool smooth = true;
                 for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) smooth = smooth && apart(raster, x, y, raster, x + dx, y + dy) <= 12;
+                    for (int dx = -1; dx <= 1; ++dx) smooth = smooth && levelsApart(raster, x, y, raster, x + dx, y + dy) <= 12;
                 if (!smooth) continue;
                 ++sampled;
-                off += apart(raster, x, y, rendered, x, y) > 32;
+                off += levelsApart(raster, x, y, rendered, x, y) > 32;
             }
         std::printf("%s %s: %d of %d points off\n", c.use, c.colour, off, sampled);
         EXPECT_GT(sampled, 500);
