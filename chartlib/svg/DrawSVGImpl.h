@@ -259,7 +259,8 @@ private:
         uint32_t colour;
     };
     bool inSurface_ = false;
-    // Drawing a mesh's faces (beginMesh): each one written crisp.
+    // Drawing a mesh's faces (beginMesh): each written anti-aliased, then
+    // crisp over that.
     bool inMesh_ = false;
     std::vector<SurfaceTriangle> surfaceTriangles_;
     // Paint state of the geometry being painted.
