@@ -4,6 +4,7 @@
 // hence the half pixel added to coordinates given in pixel terms.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "chartlib/draw/raster/LineObj.h"
@@ -287,18 +288,32 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
     if (!std::isfinite(k1) || !std::isfinite(k2) || !std::isfinite(k3))
         return;
     // The face drawn alone, anti-aliased, gives the mesh its smooth outline
-    // where no neighbour meets it; the same face crisp over it covers each
-    // pixel whose centre it holds whole, so a neighbour's half-covered side
-    // lies over this face, not over the canvas. A colour that lets what lies
-    // under it show would take its edges twice, and one with parts left out
-    // or dashed alone its veils: such a face is drawn crisp alone.
+    // where no neighbour meets it; the same face crisp over it (a use of
+    // the first) covers each pixel whose centre it holds whole, so a
+    // neighbour's half-covered side lies over this face, not over the
+    // canvas. A colour that lets what lies under it show would take its
+    // edges twice, and one with parts left out or dashed alone its veils:
+    // such a face is drawn crisp alone.
     flushJoinedRun();
     const std::size_t before = body_.size();
     inMesh_ = false;
     const bool whole = faceAlone(x1, y1, k1, x2, y2, k2, x3, y3, k3, colour);
     inMesh_ = true;
-    if (!whole)
+    if (whole) {
+        const int64_t face = nextSvgId();
+        SvgXmlWriter w;
+        w.startElement("g", "b", face);
+        w.content(std::string_view(body_).substr(before));
+        w.endElement();
+        w.startElement("use");
+        w.referenceAttribute("xlink:href", "b", face);
+        w.attribute("shape-rendering", "crispEdges");
+        w.endElement();
         body_.resize(before);
+        appendBody(w.text());
+        return;
+    }
+    body_.resize(before);
     surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
     paintSurface(0, 1);
     surfaceTriangles_.clear();
