@@ -12,6 +12,8 @@
 #include "chartlib/charttypes/SurfaceChartImpl.h"
 #include "chartlib/charttypes/SurfaceColor.h"
 #include "chartlib/draw/surface/DrawArea.h"
+#include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/surface/DrawSVG.h"
 #include "chartlib/text/TTFText.h"
 
 namespace pv {
@@ -226,6 +228,8 @@ void SurfaceChartImpl::drawMesh(bool surfaceLines)
     }
 
     const bool frame = shadingMode == kTriangularFrame || shadingMode == kRectangularFrame;
+    DrawSVG* svg = frame ? nullptr : DrawAreaImpl::vectorTwinOf(drawArea);
+    if (svg) svg->beginMesh();
     for (size_t k = 0; k < cells.size(); ++k) {
         const int i = cells[k].i, j = cells[k].j;
         const Point3D* P00 = point(i, j);
@@ -316,6 +320,7 @@ void SurfaceChartImpl::drawMesh(bool surfaceLines)
         }
         if (surfaceLines) cellIds[i + size_t(j) * (nx - 1)] = aFirst ? first : first + 1;
     }
+    if (svg) svg->endMesh();
     drawArea->resolvePixels();
 }
 

@@ -4,6 +4,7 @@
 // hence the half pixel added to coordinates given in pixel terms.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "chartlib/draw/raster/LineObj.h"
@@ -357,38 +358,84 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
         surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
         return;
     }
+    if (!inMesh_) {
+        faceAlone(x1, y1, k1, x2, y2, k2, x3, y3, k3, colour);
+        return;
+    }
+    if (!std::isfinite(k1) || !std::isfinite(k2) || !std::isfinite(k3))
+        return;
+    // The face drawn alone, anti-aliased, gives the mesh its smooth outline
+    // where no neighbour meets it; the same face crisp over it (a use of
+    // the first) covers each pixel whose centre it holds whole, so a
+    // neighbour's half-covered side lies over this face, not over the
+    // canvas. A colour that lets what lies under it show would take its
+    // edges twice, and one with parts left out or dashed alone its veils:
+    // such a face is drawn crisp alone.
+    flushJoinedRun();
+    const std::size_t before = body_.size();
+    inMesh_ = false;
+    const bool whole = faceAlone(x1, y1, k1, x2, y2, k2, x3, y3, k3, colour);
+    inMesh_ = true;
+    if (whole) {
+        const int64_t face = nextSvgId();
+        SvgXmlWriter w;
+        w.startElement("g", "b", face);
+        w.content(std::string_view(body_).substr(before));
+        w.endElement();
+        w.startElement("use");
+        w.referenceAttribute("xlink:href", "b", face);
+        w.attribute("shape-rendering", "crispEdges");
+        w.endElement();
+        body_.resize(before);
+        appendBody(w.text());
+        return;
+    }
+    body_.resize(before);
+    surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
+    paintSurface(0, 1);
+    surfaceTriangles_.clear();
+}
+
+bool DrawSVGImpl::faceAlone(double x1, double y1, double k1, double x2, double y2, double k2, double x3, double y3,
+                            double k3, uint32_t colour)
+{
+    const double w = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
     const double B = ((y3 - y1) * (k2 - k1) - (y2 - y1) * (k3 - k1)) / w;
     const double C = ((k3 - k1) * (x2 - x1) - (k2 - k1) * (x3 - x1)) / w;
     const double K0 = k1 - x1 * B - y1 * C;
     const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
-    if (std::fabs(B) < 1e-9 && std::fabs(C) < 1e-9) {
-        if (k1 != 1)
-            colour = adjustBrightness(kScratchCode, colour, k1);
-        fillPolygon(3, xs, 3, ys, kTransparent, colour);
-        return;
-    }
-    if (!std::isfinite(B) || !std::isfinite(C) || !std::isfinite(K0))
-        return;
     flushJoinedRun();
     const std::size_t before = body_.size();
     const uint64_t leftOut = partsLeftOut_, dashed = partsDashed_, translucent = translucentPaints_;
     chainTooDeep_ = false;
+    const auto plain = [&] {
+        return !chainTooDeep_ && partsLeftOut_ == leftOut && partsDashed_ == dashed &&
+               translucentPaints_ == translucent;
+    };
+    if (std::fabs(B) < 1e-9 && std::fabs(C) < 1e-9) {
+        if (k1 != 1)
+            colour = adjustBrightness(kScratchCode, colour, k1);
+        return fillPolygon(3, xs, 3, ys, kTransparent, colour) >= 0 && plain();
+    }
+    if (!std::isfinite(B) || !std::isfinite(C) || !std::isfinite(K0))
+        return false;
     const int64_t n = fillPolygon(3, xs, 3, ys, kTransparent, colour);
     if (n < 0 || chainTooDeep_)
-        return;  // a colour the pixels leave clear is left clear, shade and all
-    if (partsLeftOut_ != leftOut || partsDashed_ != dashed || translucentPaints_ != translucent) {
+        return false;  // a colour the pixels leave clear is left clear, shade and all
+    if (!plain()) {
         // The light and shade go only where the colour's parts paint, and
         // change a colour that lets the canvas show, not the canvas.
         body_.resize(before);
         surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
         paintSurface(0, 1);
         surfaceTriangles_.clear();
-        return;
+        return false;
     }
     shadeTriangle(B, C, K0);
     paintWriter_.reset();
     paintText(paintWriter_, n, kTransparent, kScratchCode);
     appendBody(paintWriter_.text());
+    return true;
 }
 
 void DrawSVGImpl::shadeTriangle(double B, double C, double K0)
@@ -444,6 +491,11 @@ void DrawSVGImpl::paintSurface(std::size_t first, std::size_t end)
         // Faces that look the same way turn the same way round: overlaps
         // where they meet stay filled.
         w.attribute("fill-rule", "nonzero");
+        // A mesh's face, anti-aliased alone, leaves its sides half covered,
+        // and its neighbour's half over them lets what lies under show
+        // through in a light seam.
+        if (inMesh_)
+            w.attribute("shape-rendering", "crispEdges");
         w.raw(" d='");
         for (std::size_t i = from; i < to; ++i) {
             const SurfaceTriangle& t = surfaceTriangles_[i];

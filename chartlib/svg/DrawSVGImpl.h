@@ -52,6 +52,8 @@ public:
                   double y3, double k3, uint32_t colour) override;
     void beginSurface() override;
     void endSurface() override;
+    void beginMesh() override { inMesh_ = true; }
+    void endMesh() override { inMesh_ = false; }
     void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR, int rBL,
               uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
               uint32_t fill) override;
@@ -200,6 +202,10 @@ private:
     void writeBody(std::string& out);
     void writeShadowFilter(std::string& out);
     void emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out);
+    // Draws a shaded triangle alone, anti-aliased; true when its colour
+    // painted whole and opaque, with its light and shade over it.
+    bool faceAlone(double x1, double y1, double k1, double x2, double y2, double k2, double x3, double y3,
+                   double k3, uint32_t colour);
     // Makes the scratch code a veil of light and shade whose brightness
     // factor at (x, y) is B x + C y + K0.
     void shadeTriangle(double B, double C, double K0);
@@ -260,6 +266,9 @@ private:
         uint32_t colour;
     };
     bool inSurface_ = false;
+    // Drawing a mesh's faces (beginMesh): each written anti-aliased, then
+    // crisp over that.
+    bool inMesh_ = false;
     std::vector<SurfaceTriangle> surfaceTriangles_;
     // Paint state of the geometry being painted.
     int dash_ = 0;

@@ -817,24 +817,27 @@ TEST(BrushVectorAgreement, ASurfacesLightAndShadeFollowTheBrightnessOfItsCorners
 
 namespace {
 
+// How far apart two pixels are: the most levels any channel differs by.
+int levelsApart(const gallery::Rgba& a, int x, int y, const gallery::Rgba& b, int u, int v)
+{
+    int most = 0;
+    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(channel(a, x, y, c) - channel(b, u, v, c)));
+    return most;
+}
+
 // The pixels of a box, away from edges (where the raster's 3 x 3 square
 // holds one colour within 48 levels), more than 48 levels off the raster in
 // the rendered SVG.
 int pixelsOff(const gallery::Rgba& raster, const gallery::Rgba& rendered, const gallery::Box& box)
 {
     constexpr int kLevels = 48;
-    const auto apart = [](const gallery::Rgba& a, int x, int y, const gallery::Rgba& b, int u, int v) {
-        int most = 0;
-        for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(channel(a, x, y, c) - channel(b, u, v, c)));
-        return most;
-    };
     int off = 0;
     for (int y = std::max(box.top, 1); y < std::min(box.bottom, raster.height - 1); ++y)
         for (int x = std::max(box.left, 1); x < std::min(box.right, raster.width - 1); ++x) {
             bool edge = false;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) edge = edge || apart(raster, x, y, raster, x + dx, y + dy) > kLevels;
-            off += !edge && apart(raster, x, y, rendered, x, y) > kLevels;
+                for (int dx = -1; dx <= 1; ++dx) edge = edge || levelsApart(raster, x, y, raster, x + dx, y + dy) > kLevels;
+            off += !edge && levelsApart(raster, x, y, rendered, x, y) > kLevels;
         }
     return off;
 }
@@ -864,6 +867,50 @@ TEST(BrushVectorAgreement, ChainsInAColourScaleStopWhereThePixelsStop)
             std::printf("%s %s: %d of %d pixels off\n", use, chain, off, pixels);
             EXPECT_LE(off, pixels / 50);
         }
+}
+
+// A surface's faces meet side to side, each in its own plane of the colour
+// scale and of light: in the PNG the colour runs on across their common
+// sides. So it does in the rendered SVG, in plain and translucent colours and
+// where a chain of brushes in the scale goes deeper than the pixels follow.
+// At the surface's points (a colour, not a grey) whose 3 x 3 square in the
+// PNG holds one colour within 12 levels, the SVG is at most 32 levels off
+// the PNG at all but 0.2% of them (none, as drawn here); light seams along
+// the faces' sides put 2% to 11% of them further off.
+TEST(BrushVectorAgreement, ASurfaceShowsNoSeamBetweenItsFaces)
+{
+    if (!gallery::runQuiet("command -v rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed";
+    gallery::pinGalleryFonts();
+    const struct {
+        const char* use;
+        const char* colour;
+    } cases[] = {
+        {"colour axis", "c00aa00"},
+        {"colour axis", "cc0ffaa00"},
+        {"colour axis", "n19(p2x1/6(cff0000,c0000ff))"},
+        {"colour axis", "x50(ccc3333,n21(g(c00aa00,c008080)))"},
+        {"colour scale", "n25(b0.8(ccc3333))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.use) + " " + c.colour);
+        gallery::Rgba raster, rendered;
+        if (!drawnBothWays(inUse(c.use, c.colour, {0, 0, 1, 1}), raster, rendered)) continue;
+        int sampled = 0, off = 0;
+        for (int y = 1; y < raster.height - 1; ++y)
+            for (int x = 1; x < raster.width - 1; ++x) {
+                const int r = channel(raster, x, y, 0), g = channel(raster, x, y, 1), b = channel(raster, x, y, 2);
+                if (std::max({r, g, b}) - std::min({r, g, b}) < 40) continue;
+                bool smooth = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) smooth = smooth && levelsApart(raster, x, y, raster, x + dx, y + dy) <= 12;
+                if (!smooth) continue;
+                ++sampled;
+                off += levelsApart(raster, x, y, rendered, x, y) > 32;
+            }
+        std::printf("%s %s: %d of %d points off\n", c.use, c.colour, off, sampled);
+        EXPECT_GT(sampled, 500);
+        EXPECT_LE(off, sampled / 500);
+    }
 }
 
 // A surface's colouring laid out through its mapping is one brush to the

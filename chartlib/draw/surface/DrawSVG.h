@@ -79,6 +79,13 @@ public:
     // between them.
     virtual void beginSurface() = 0;
     virtual void endSurface() = 0;
+    // The triangles drawn from beginMesh to endMesh are faces of a mesh
+    // that meet side to side, each in its own paint: each is written as it
+    // comes, and again without anti-aliasing, so that two faces share the
+    // pixels along their common side as the pixels' faces do, and no seam
+    // shows between them.
+    virtual void beginMesh() = 0;
+    virtual void endMesh() = 0;
     virtual void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR,
                       int rBL, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
                       uint32_t fill) = 0;

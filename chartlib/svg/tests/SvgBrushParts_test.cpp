@@ -4,6 +4,7 @@
 // in both or in neither.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -249,9 +250,13 @@ TEST(SvgBrushParts, ZonesInsideZonesPaintEveryBand)
 }
 
 // A zone across a 3-D face (a bar's top, sheared) is split where the
-// pixels split it: each row across the cut has as much red in the rendered
-// SVG as in the pixels, within a fraction of the half pixel a cut laid half
-// a pixel off moves it by.
+// pixels split it. Sheared a whole pixel a row, each row across the cut has
+// as much red in the rendered SVG as in the pixels, within a fraction of the
+// half pixel a cut laid half a pixel off moves it by. Following the face,
+// sheared 0.625 of a pixel a row, the pixels' cut steps where the SVG's
+// runs straight: each row within half a pixel, and the rows' mean within a
+// quarter (a cut laid half a pixel off is 0.45 off on the mean, and 0.86 on
+// some rows).
 TEST(SvgBrushParts, ZoneOnAShearedFaceSplitsWhereThePixelsDo)
 {
     // The red in a row: opaque red counts 1 a pixel.
@@ -263,20 +268,32 @@ TEST(SvgBrushParts, ZoneOnAShearedFaceSplitsWhereThePixelsDo)
         }
         return sum;
     };
-    for (const double at : {37.5, 30.75}) {
-        Drawing d;
-        d.s->surface(10, 50, 90, 50, 20, 40, kClear, d.s->zoneColor(new Split(false, true, at), kRed, kBlue));
-        d.render();
-        int split = 0;  // rows with both sides, away from the face's top and bottom edges
-        for (int y = 12; y <= 48; ++y) {
-            const double row = redIn(y, [&](int x, int) { return d.s->getPixel(x, y); });
-            if (row < 2 || row > 70)
-                continue;
-            ++split;
-            EXPECT_NEAR(redIn(y, [&](int x, int) { return d.rendered.at(x, y); }), row, 0.25)
-                << at << ", row " << y;
+    const struct {
+        bool followFace;
+        int depthX;
+        double row, mean;
+    } shears[] = {{false, 20, 0.25, 0.25}, {true, 25, 0.55, 0.25}};
+    for (const auto& shear : shears) {
+        for (const double at : {37.5, 30.75}) {
+            SCOPED_TRACE(::testing::Message() << (shear.followFace ? "following the face, " : "a pixel a row, ") << at);
+            Drawing d;
+            const uint32_t zone = d.s->zoneColor(new Split(false, true, at), kRed, kBlue);
+            d.s->transformedSurface(10, 50, 90, 50, shear.depthX, 40, kClear, zone, shear.followFace);
+            d.render();
+            int split = 0;  // rows with both sides, away from the face's top and bottom edges
+            double off = 0;
+            for (int y = 12; y <= 48; ++y) {
+                const double row = redIn(y, [&](int x, int) { return d.s->getPixel(x, y); });
+                if (row < 2 || row > 70)
+                    continue;
+                ++split;
+                const double rendered = redIn(y, [&](int x, int) { return d.rendered.at(x, y); });
+                EXPECT_NEAR(rendered, row, shear.row) << "row " << y;
+                off += rendered - row;
+            }
+            EXPECT_GT(split, 10);
+            EXPECT_NEAR(off / std::max(split, 1), 0, shear.mean);
         }
-        EXPECT_GT(split, 10) << at;
     }
 }
 
