@@ -273,7 +273,7 @@ TEST(Gradient, RunsTakeEachPixelsEntry)
         {kMax, kMax, kMin, kMin, false, true},   {-kMax, 5, kMax - 7, 9, true, true},
         {300, -70, -5, 2, true, false},          {300, -70, 4, -3, false, false},
         {17, 40, 100, 100, false, true},         {int64_t{1} << 40, 0, kMax - 7, 0, true, true},
-        {int64_t{1} << 40, 0, -20, 0, true, true},
+        {int64_t{1} << 40, 0, -20, 0, true, true},  {-kMax, kMax, kMin, kMax, true, true},
     };
     for (const auto& r : runs) {
         const LinearRamp ramp({r.stepX, r.stepY}, 3, -2, r.periodic);
