@@ -106,6 +106,8 @@ public:
         const ClipRect c = s.getClipRect();
         clipFrom_ = f.steep ? c.left : c.top;
         clipTo_ = f.steep ? c.right : c.bottom;
+        majorFrom_ = f.steep ? c.top : c.left;
+        majorTo_ = f.steep ? c.bottom : c.right;
         // The room for a run's colours, kept from line to line: a dense
         // line is a great many segments.
         static thread_local std::vector<uint32_t> room;
@@ -127,12 +129,19 @@ public:
             return;
         }
         // Only the pixels inside the clip are painted.
-        runFrom_ = std::max(from, clipFrom_);
-        runTo_ = std::min(to, clipTo_);
+        const bool inside = u >= majorFrom_ && u <= majorTo_;
+        runFrom_ = inside ? std::max(from, clipFrom_) : 0;
+        runTo_ = inside ? std::min(to, clipTo_) : -1;
         if (runFrom_ <= runTo_)
             brush_->getColorsAcross(frame_.pixelX(u, runFrom_), frame_.pixelY(u, runFrom_), frame_.steep,
                                     static_cast<int>(runTo_ - runFrom_ + 1), step_, run_);
     }
+    // The colours of the step's pixels from minor coordinate runFrom() to
+    // runTo(), every pixel of it inside the clip, when the brush gave them
+    // so; else null.
+    const uint32_t* run() const { return kind_ == Kind::Run ? run_ : nullptr; }
+    int64_t runFrom() const { return runFrom_; }
+    int64_t runTo() const { return runTo_; }
     // One colour, colour(), for every pixel of the step.
     bool uniform() const { return kind_ == Kind::Fixed || kind_ == Kind::Step; }
     uint32_t colour() const { return colour_; }
@@ -163,7 +172,7 @@ private:
     LineStep step_;
     uint32_t colour_;
     int64_t centre_ = 0;
-    int64_t clipFrom_ = 0, clipTo_ = -1, runFrom_ = 0, runTo_ = -1;
+    int64_t clipFrom_ = 0, clipTo_ = -1, majorFrom_ = 0, majorTo_ = -1, runFrom_ = 0, runTo_ = -1;
     uint32_t* run_ = nullptr;
 };
 
@@ -264,7 +273,8 @@ struct AAColumn {
     CoveredTransparency covered;
     ColourAcross colours;
 
-    void paint(int64_t u, int64_t v, double t, bool lineEnd)
+    // Out of line: inlined, it made the walk slower.
+    [[gnu::noinline]] void paint(int64_t u, int64_t v, double t, bool lineEnd)
     {
         colours.start(u, v, v - split.minus - 1, v + split.plus + 1);
         if (!colours.uniform()) {
@@ -294,17 +304,31 @@ struct AAColumn {
     // inlined, it made the walk of every line slower.
     [[gnu::noinline]] void paintVaried(int64_t u, int64_t v, double t, bool lineEnd)
     {
+        if (const uint32_t* run = colours.run()) {
+            // The run's cells in the store, without the clip asked again.
+            const int64_t from = colours.runFrom(), to = colours.runTo();
+            const ptrdiff_t stride = surface.rowStride();
+            uint32_t* const cells = surface.row(0) + u * (frame.steep ? stride : 1);
+            const ptrdiff_t across = frame.steep ? 1 : stride;
+            eachPixel(v, t, [&](int64_t m, bool whole, double distance) __attribute__((always_inline)) {
+                if (m >= from && m <= to) shade(u, m, cells[m * across], run[m - from], whole, distance, lineEnd);
+            });
+            return;
+        }
         eachPixel(v, t, [&](int64_t m, bool whole, double distance) __attribute__((always_inline)) {
             const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
-            if (!surface.insideClip(x, y)) return;
-            const uint32_t colour = colours.at(u, m);
-            uint32_t& cell = surface.row(y)[x];
-            if (cell == (colour & 0xFFFFFF)) return;
-            const int a = static_cast<int>(colour >> 24);
-            int transparency = whole ? a : covered(distance, a);
-            if (lineEnd) transparency = endTransparency(transparency);
-            if (transparency < 255) blend(x, y, cell, colour, transparency);
+            if (surface.insideClip(x, y)) shade(u, m, surface.row(y)[x], colours.at(u, m), whole, distance, lineEnd);
         });
+    }
+
+    // Paints the pixel at minor coordinate m, cell, in its own colour.
+    void shade(int64_t u, int64_t m, uint32_t& cell, uint32_t colour, bool whole, double distance, bool lineEnd)
+    {
+        if (cell == (colour & 0xFFFFFF)) return;
+        const int a = static_cast<int>(colour >> 24);
+        int transparency = whole ? a : covered(distance, a);
+        if (lineEnd) transparency = endTransparency(transparency);
+        if (transparency < 255) blend(frame.pixelX(u, m), frame.pixelY(u, m), cell, colour, transparency);
     }
 
     // Calls put(m, whole, distance) for each pixel of the column whose
