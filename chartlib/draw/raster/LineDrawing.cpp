@@ -97,11 +97,7 @@ public:
         // Codes below the metal colours are colours as they are.
         if (code < kMetalColor) return;
         brush_ = s.plainBrush(code);
-        // The three pixels of a thin line's step are asked faster one by one.
-        kind_ = !brush_                           ? Kind::Pixel
-                : brush_->alikeAcrossStep(f.steep) ? Kind::Step
-                : run > 3                          ? Kind::Run
-                                                   : Kind::Pixel;
+        kind_ = !brush_ ? Kind::Pixel : brush_->alikeAcrossStep(f.steep) ? Kind::Step : Kind::Run;
         if (kind_ != Kind::Run) return;
         const ClipRect c = s.getClipRect();
         clipFrom_ = f.steep ? c.left : c.top;
