@@ -269,8 +269,7 @@ struct AAColumn {
     CoveredTransparency covered;
     ColourAcross colours;
 
-    // Out of line: inlined, it made the walk slower.
-    [[gnu::noinline]] void paint(int64_t u, int64_t v, double t, bool lineEnd)
+    void paint(int64_t u, int64_t v, double t, bool lineEnd)
     {
         colours.start(u, v, v - split.minus - 1, v + split.plus + 1);
         if (!colours.uniform()) {
