@@ -277,15 +277,15 @@ struct AAColumn {
             return;
         }
         const uint32_t colour = colours.colour();
-        const int a = static_cast<int>(colour >> 24);
         eachPixel(v, t, [&](int64_t m, bool whole, double distance) {
-            int transparency = whole ? a : covered(distance, a);
-            if (lineEnd) transparency = endTransparency(transparency);
-            if (transparency >= 255) return;
             // What pixel() does with this plain colour, without its checks
             // again: a line of a million short segments runs this for each.
             const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
             if (!surface.insideClip(x, y)) return;
+            const int a = static_cast<int>(colour >> 24);
+            int transparency = whole ? a : covered(distance, a);
+            if (lineEnd) transparency = endTransparency(transparency);
+            if (transparency >= 255) return;
             uint32_t& cell = surface.row(y)[x];
             // Any coverage of a colour over an opaque cell of that colour
             // gives the cell back: a crowded layer's lines mostly cross
