@@ -20,6 +20,17 @@
 // the min and median of the rounds' ratios. With a build before, the
 // pictures of both builds are compared byte for byte; with a folder, every
 // picture is written there as PNG.
+//
+// Comparing with an earlier build of the engine (COMMIT):
+//   git worktree add --detach ../earlier COMMIT
+//   cp -r bench/lines ../earlier/bench/     (its bench folder adds subfolders)
+//   (cd ../earlier && cmake --preset release &&
+//    cmake --build build/release --target bench_line_colours)
+//   bench/lines/compare.sh build/release/bench/lines/bench_line_colours
+//       ../earlier/build/release/bench/lines/bench_line_colours   (one line)
+// compare.sh runs both on one core, taking turns, and with COUNT=1 also
+// counts each case's instructions in line drawing under callgrind, which
+// a busy machine does not disturb.
 
 #include <cairo.h>
 

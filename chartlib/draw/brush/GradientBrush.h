@@ -23,6 +23,16 @@ public:
     {
         return table_[static_cast<std::size_t>(ramp_.entry(x, y))];
     }
+    // Without a call through the brush for each pixel of the run; a ramp
+    // that can follows its entries along the run.
+    void getColorsAcross(int x, int y, bool alongRow, int n, const LineStep&, uint32_t out[]) override
+    {
+        if constexpr (requires { ramp_.entries(x, y, alongRow, n, out); })
+            ramp_.entries(x, y, alongRow, n, out);
+        else
+            for (int i = 0; i < n; ++i) out[i] = static_cast<uint32_t>(alongRow ? ramp_.entry(x + i, y) : ramp_.entry(x, y + i));
+        for (int i = 0; i < n; ++i) out[i] = table_[out[i]];
+    }
     bool plainColours() const override { return plain_; }
     bool alikeAcrossStep(bool alongRow) const override { return plain_ && ramp_.flatAlong(alongRow); }
 

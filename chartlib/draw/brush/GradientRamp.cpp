@@ -49,7 +49,26 @@ RampSteps stepsAlong(double t, double scale)
 
 int LinearRamp::entry(int x, int y) const
 {
-    const int64_t v = position(x - originX_, steps_.x, y - originY_, steps_.y);
+    return entryAt(position(x - originX_, steps_.x, y - originY_, steps_.y));
+}
+
+void LinearRamp::entries(int x, int y, bool alongRow, int n, uint32_t out[]) const
+{
+    int64_t v = position(x - originX_, steps_.x, y - originY_, steps_.y);
+    const int64_t step = alongRow ? steps_.x : steps_.y;
+    // Away from the ends of the 64-bit range, which hold the products that
+    // overflow, a position moves by one step a pixel: fewer than 2^31 steps
+    // of at most 2^31 each move it by less than 2^62.
+    constexpr int64_t kFree = int64_t{1} << 61, kStep = int64_t{1} << 31;
+    if (v < -kFree || v > kFree || step < -kStep || step > kStep) {
+        for (int i = 0; i < n; ++i) out[i] = static_cast<uint32_t>(alongRow ? entry(x + i, y) : entry(x, y + i));
+        return;
+    }
+    for (int i = 0; i < n; ++i, v += step) out[i] = static_cast<uint32_t>(entryAt(v));
+}
+
+int LinearRamp::entryAt(int64_t v) const
+{
     if (periodic_) return static_cast<int>((v >> kGradientFractionBits) & kLastEntry);
     if (v < 0) return 0;
     if (v >= int64_t{kGradientEntries} * kGradientOne) return static_cast<int>(kLastEntry);

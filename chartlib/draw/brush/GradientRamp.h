@@ -32,10 +32,16 @@ public:
     {
     }
     int entry(int x, int y) const;
+    // The entries of the n pixels from (x, y) on along a row (alongRow) or
+    // down a column, as entry() gives them.
+    void entries(int x, int y, bool alongRow, int n, uint32_t out[]) const;
     // True when entry() stays along a row (alongRow) or down a column.
     bool flatAlong(bool alongRow) const { return (alongRow ? steps_.x : steps_.y) == 0; }
 
 private:
+    // The entry at position v.
+    int entryAt(int64_t v) const;
+
     RampSteps steps_;
     int64_t originX_, originY_;
     bool periodic_;

@@ -51,4 +51,23 @@ uint32_t PatternBrush::getColor(int x, int y)
     return colors_[static_cast<std::size_t>(row_) * width_ + column_];
 }
 
+void PatternBrush::getColorsAcross(int x, int y, bool alongRow, int n, const LineStep&, uint32_t out[])
+{
+    if (n < 1) return;
+    out[0] = getColor(x, y);
+    if (colors_.empty()) {
+        std::fill(out, out + n, kTransparent);
+        return;
+    }
+    // The run goes on from the first pixel's cell along the tile's row or
+    // down its column, wrapping at the tile's edge.
+    const uint32_t* line = &colors_[alongRow ? static_cast<std::size_t>(row_) * width_ : column_];
+    const std::size_t stride = alongRow ? 1 : width_, size = alongRow ? width_ : height_;
+    std::size_t at = alongRow ? column_ : row_;
+    for (int i = 1; i < n; ++i) {
+        if (++at == size) at = 0;
+        out[i] = line[at * stride];
+    }
+}
+
 }  // namespace pv

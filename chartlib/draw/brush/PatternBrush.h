@@ -15,6 +15,7 @@ public:
     // 1-65535 leave the brush empty (every pixel transparent).
     PatternBrush(const uint32_t colors[], int width, int height, int startX, int startY);
     uint32_t getColor(int x, int y) override;
+    void getColorsAcross(int x, int y, bool alongRow, int n, const LineStep& step, uint32_t out[]) override;
     bool plainColours() const override { return plain_; }
 
 private:

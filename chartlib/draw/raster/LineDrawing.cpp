@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
@@ -83,49 +84,92 @@ bool clipColumns(const DrawAreaImpl& s, const LineFrame& f, double x1, double y1
 
 // A line in a dynamic colour takes the colour at each pixel it paints, as a
 // fill does; the dashes among its colours count its steps (LineStep). A
-// colour that is alike across a step, a gradient along the line's steps or
-// a dash, is asked once a step: a line costs per pixel only where its
-// colour can change across it. A brush that gives colours as they are is
-// asked directly, without resolving what it gives.
+// line costs per pixel only where its colour can change across its steps:
+// a colour alike across a step, a gradient along the line's steps or a
+// dash, is asked once a step, and a brush that gives colours as they are
+// is asked once a step for the colours of the whole run across it.
 class ColourAcross {
 public:
-    // alongRow: the line's steps run along rows (a steep line's do).
-    ColourAcross(DrawAreaImpl& s, uint32_t code, bool alongRow)
-        : surface_(s),
-          code_(code),
-          brush_(dynamic() ? s.plainBrush(code) : nullptr),
-          perPixel_(dynamic() && !(brush_ && brush_->alikeAcrossStep(alongRow))),
-          centreColour_(code)
+    // run: the most pixels across one step.
+    ColourAcross(DrawAreaImpl& s, uint32_t code, const LineFrame& f, int run)
+        : surface_(s), frame_(f), code_(code), colour_(code)
     {
+        // Codes below the metal colours are colours as they are.
+        if (code < kMetalColor) return;
+        brush_ = s.plainBrush(code);
+        kind_ = !brush_ ? Kind::Pixel : brush_->alikeAcrossStep(f.steep) ? Kind::Step : Kind::Run;
+        if (kind_ != Kind::Run) return;
+        const ClipRect c = s.getClipRect();
+        clipFrom_ = f.steep ? c.left : c.top;
+        clipTo_ = f.steep ? c.right : c.bottom;
+        majorFrom_ = f.steep ? c.top : c.left;
+        majorTo_ = f.steep ? c.bottom : c.right;
+        // The room for a run's colours, kept from line to line: a dense
+        // line is a great many segments.
+        static thread_local std::vector<uint32_t> room;
+        const int64_t most = std::max<int64_t>(1, std::min<int64_t>(run, clipTo_ - clipFrom_ + 1));
+        if (static_cast<int64_t>(room.size()) < most) room.resize(static_cast<size_t>(most));
+        run_ = room.data();
     }
 
-    // Codes below the metal colours are colours as they are.
-    bool dynamic() const { return code_ >= kMetalColor; }
-    // Starts the step whose centre pixel is (x, y).
-    void centre(int x, int y)
+    // Starts the step whose centre pixel is at (u, v) and whose pixels lie
+    // at minor coordinates from .. to.
+    void start(int64_t u, int64_t v, int64_t from, int64_t to)
     {
-        if (!dynamic()) return;
+        if (kind_ == Kind::Fixed) return;
+        const int x = frame_.pixelX(u, v), y = frame_.pixelY(u, v);
         step_ = {true, x, y};
-        centreColour_ = colourAt(x, y);
+        centre_ = v;
+        if (kind_ != Kind::Run) {
+            colour_ = colourAt(x, y);
+            return;
+        }
+        // Only the pixels inside the clip are painted.
+        const bool inside = u >= majorFrom_ && u <= majorTo_;
+        runFrom_ = inside ? std::max(from, clipFrom_) : 0;
+        runTo_ = inside ? std::min(to, clipTo_) : -1;
+        if (runFrom_ <= runTo_)
+            brush_->getColorsAcross(frame_.pixelX(u, runFrom_), frame_.pixelY(u, runFrom_), frame_.steep,
+                                    static_cast<int>(runTo_ - runFrom_ + 1), step_, run_);
     }
-    uint32_t at(int x, int y)
+    // The colours of the step's pixels from minor coordinate runFrom() to
+    // runTo(), every pixel of it inside the clip, when the brush gave them
+    // so; else null.
+    const uint32_t* run() const { return kind_ == Kind::Run ? run_ : nullptr; }
+    int64_t runFrom() const { return runFrom_; }
+    int64_t runTo() const { return runTo_; }
+    // One colour, colour(), for every pixel of the step.
+    bool uniform() const { return kind_ == Kind::Fixed || kind_ == Kind::Step; }
+    uint32_t colour() const { return colour_; }
+    // The colour of the step's pixel at minor coordinate m.
+    uint32_t at(int64_t u, int64_t m)
     {
-        if (!perPixel_ || (x == step_.x && y == step_.y)) return centreColour_;
-        return colourAt(x, y);
+        if (uniform() || (kind_ == Kind::Pixel && m == centre_)) return colour_;
+        if (kind_ == Kind::Run && m >= runFrom_ && m <= runTo_) return run_[m - runFrom_];
+        return colourAt(frame_.pixelX(u, m), frame_.pixelY(u, m));
     }
 
 private:
+    // Fixed: a colour as it is. Step: one colour a step from the brush.
+    // Run: a brush of colours as they are, asked for a step's run. Pixel:
+    // asked at each pixel, of the brush when it has one.
+    enum class Kind { Fixed, Step, Run, Pixel };
+
     uint32_t colourAt(int x, int y)
     {
         return brush_ ? brush_->getColorAcross(x, y, step_) : surface_.resolveColorAcross(code_, x, y, step_);
     }
 
     DrawAreaImpl& surface_;
+    const LineFrame& frame_;
     uint32_t code_;
-    ColorBrush* brush_;
-    bool perPixel_;
+    ColorBrush* brush_ = nullptr;
+    Kind kind_ = Kind::Fixed;
     LineStep step_;
-    uint32_t centreColour_;
+    uint32_t colour_;
+    int64_t centre_ = 0;
+    int64_t clipFrom_ = 0, clipTo_ = -1, majorFrom_ = 0, majorTo_ = -1, runFrom_ = 0, runTo_ = -1;
+    uint32_t* run_ = nullptr;
 };
 
 void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uint32_t c,
@@ -157,16 +201,14 @@ void drawPlainLine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, 
     if (step > 0 ? first > last : first < last) return;
 
     const RunSplit split(width, f.rightSide());
-    ColourAcross colours(s, c, f.steep);
+    ColourAcross colours(s, c, f, width);
     for (int64_t u = first;; u += step) {
         // Bresenham's minor coordinate in closed form, as if walked from the base.
         const int64_t k = u - uBase;
         const int64_t v = du == 0 ? vBase : vBase + vStep * floorDiv(2 * dv * k + du, 2 * du);
-        colours.centre(f.pixelX(u, v), f.pixelY(u, v));
-        for (int64_t m = v - split.minus; m <= v + split.plus; ++m) {
-            const int x = f.pixelX(u, m), y = f.pixelY(u, m);
-            s.pixel(x, y, colours.at(x, y));
-        }
+        colours.start(u, v, v - split.minus, v + split.plus);
+        for (int64_t m = v - split.minus; m <= v + split.plus; ++m)
+            s.pixel(f.pixelX(u, m), f.pixelY(u, m), colours.at(u, m));
         if (u == last) break;
     }
 }
@@ -229,47 +271,88 @@ struct AAColumn {
 
     void paint(int64_t u, int64_t v, double t, bool lineEnd)
     {
-        colours.centre(frame.pixelX(u, v), frame.pixelY(u, v));
-        // transparencyOf(a): the pixel's transparency for its colour's a.
-        auto put = [&](int64_t m, auto transparencyOf) {
+        colours.start(u, v, v - split.minus - 1, v + split.plus + 1);
+        if (!colours.uniform()) {
+            paintVaried(u, v, t, lineEnd);
+            return;
+        }
+        const uint32_t colour = colours.colour();
+        eachPixel(v, t, [&](int64_t m, bool whole, double distance) {
             // What pixel() does with this plain colour, without its checks
             // again: a line of a million short segments runs this for each.
             const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
             if (!surface.insideClip(x, y)) return;
-            const uint32_t colour = colours.at(x, y);
-            int transparency = transparencyOf(static_cast<int>(colour >> 24));
+            const int a = static_cast<int>(colour >> 24);
+            int transparency = whole ? a : covered(distance, a);
             if (lineEnd) transparency = endTransparency(transparency);
             if (transparency >= 255) return;
             uint32_t& cell = surface.row(y)[x];
             // Any coverage of a colour over an opaque cell of that colour
             // gives the cell back: a crowded layer's lines mostly cross
             // their own colour.
-            if (cell == (colour & 0xFFFFFF)) return;
-            const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24;
-            if (CoverageRecords::isHandle(cell))
-                surface.pixel(x, y, painted);
-            else
-                cell = blendResolved(cell, painted);
-        };
-        const auto full = [](int a) { return a; };
-        const auto from = [this](double distance) { return [this, distance](int a) { return covered(distance, a); }; };
+            if (cell != (colour & 0xFFFFFF)) blend(x, y, cell, colour, transparency);
+        });
+    }
+
+    // A step whose colour changes across it: each pixel's colour, and the
+    // transparency for it, where the pixel can change. Out of line:
+    // inlined, it made the walk of every line slower.
+    [[gnu::noinline]] void paintVaried(int64_t u, int64_t v, double t, bool lineEnd)
+    {
+        if (const uint32_t* run = colours.run()) {
+            // The run's cells in the store, without the clip asked again.
+            const int64_t from = colours.runFrom(), to = colours.runTo();
+            const ptrdiff_t stride = surface.rowStride();
+            uint32_t* const cells = surface.row(0) + u * (frame.steep ? stride : 1);
+            const ptrdiff_t across = frame.steep ? 1 : stride;
+            eachPixel(v, t, [&](int64_t m, bool whole, double distance) __attribute__((always_inline)) {
+                if (m >= from && m <= to) shade(u, m, cells[m * across], run[m - from], whole, distance, lineEnd);
+            });
+            return;
+        }
+        eachPixel(v, t, [&](int64_t m, bool whole, double distance) __attribute__((always_inline)) {
+            const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
+            if (surface.insideClip(x, y)) shade(u, m, surface.row(y)[x], colours.at(u, m), whole, distance, lineEnd);
+        });
+    }
+
+    // Paints the pixel at minor coordinate m, cell, in its own colour.
+    void shade(int64_t u, int64_t m, uint32_t& cell, uint32_t colour, bool whole, double distance, bool lineEnd)
+    {
+        if (cell == (colour & 0xFFFFFF)) return;
+        const int a = static_cast<int>(colour >> 24);
+        int transparency = whole ? a : covered(distance, a);
+        if (lineEnd) transparency = endTransparency(transparency);
+        if (transparency < 255) blend(frame.pixelX(u, m), frame.pixelY(u, m), cell, colour, transparency);
+    }
+
+    // Calls put(m, whole, distance) for each pixel of the column whose
+    // centre is at minor coordinate v: whole, the pixel takes the colour's
+    // own transparency, else the coverage at that distance from the line.
+    template <typename Put>
+    void eachPixel(int64_t v, double t, Put put) const
+    {
         const int64_t top = v - split.minus, bottom = v + split.plus;
         if (width == 1) {
-            put(v, from(t));
+            put(v, false, t);
         } else {
             const bool g = t * k >= 0;
-            if (g)
-                put(top, from(t));
-            else
-                put(top, full);
-            for (int64_t m = top + 1; m < bottom; ++m) put(m, full);
-            if (g)
-                put(bottom, full);
-            else
-                put(bottom, from(t));
+            put(top, !g, t);
+            for (int64_t m = top + 1; m < bottom; ++m) put(m, true, 0.0);
+            put(bottom, g, t);
         }
-        put(top - 1, from(k + t));
-        put(bottom + 1, from(k - t));
+        put(top - 1, false, k + t);
+        put(bottom + 1, false, k - t);
+    }
+
+    // Paints colour at the given transparency over cell, the cell at (x, y).
+    void blend(int x, int y, uint32_t& cell, uint32_t colour, int transparency)
+    {
+        const uint32_t painted = (colour & 0xFFFFFF) | static_cast<uint32_t>(transparency) << 24;
+        if (CoverageRecords::isHandle(cell))
+            surface.pixel(x, y, painted);
+        else
+            cell = blendResolved(cell, painted);
     }
 
     // True when every cell the column could paint holds the plain colour
@@ -467,7 +550,7 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         return;
     }
     slope();
-    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}, {s, c, f.steep}};
+    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}, {s, c, f, width + 2}};
     walk([&](bool end) {
         if (!column.unchanged(X, Y)) column.paint(X, Y, slope().first, end);
     });

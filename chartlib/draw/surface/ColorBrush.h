@@ -23,6 +23,14 @@ public:
     virtual uint32_t getColor(int x, int y) = 0;
     // Colour code of pixel (x, y) across the line step `step` (LineStep).
     virtual uint32_t getColorAcross(int x, int y, const LineStep& /*step*/) { return getColor(x, y); }
+    // The colours of the n pixels from (x, y) on along a row (alongRow) or
+    // down a column, across the line step `step`, into out: what
+    // getColorAcross gives each. A line whose colour changes across its
+    // steps asks once a step for the whole run, not once a pixel.
+    virtual void getColorsAcross(int x, int y, bool alongRow, int n, const LineStep& step, uint32_t out[])
+    {
+        for (int i = 0; i < n; ++i) out[i] = getColorAcross(alongRow ? x + i : x, alongRow ? y : y + i, step);
+    }
     // True when every colour the brush gives is a colour as it is, never a
     // code to resolve further: a line may then ask the brush itself.
     virtual bool plainColours() const { return false; }

@@ -7,6 +7,7 @@
 
 #include "chartlib/draw/raster/ArcGeometry.h"
 #include "chartlib/draw/brush/DashLineBrush.h"
+#include "chartlib/draw/brush/GradientRamp.h"
 #include "chartlib/draw/brush/GradientTable.h"
 #include "chartlib/draw/brush/MetalTextureBrush.h"
 #include "chartlib/draw/brush/PatternBrush.h"
@@ -228,6 +229,60 @@ TEST(Brushes, PatternTakesEachPixelsTileCellInAnyOrder)
     for (const auto& [x, y] : walk) {
         const int column = ((x - 1) % 3 + 3) % 3, row = ((y - 5) % 2 + 2) % 2;
         EXPECT_EQ(p.getColor(x, y), colours[row * 3 + column]) << x << "," << y;
+    }
+}
+
+TEST(Brushes, PatternRunsAcrossTheTileWrapAtItsEdges)
+{
+    // Runs of up to 8 pixels of a 3 x 2 tile from (1, 5), along rows and
+    // down columns, from cells inside it, at its edges and at negative
+    // positions: pixel (x, y) takes cell (x - 1) mod 3, (y - 5) mod 2.
+    const uint32_t colours[] = {10, 11, 12, 20, 21, 22};
+    PatternBrush p(colours, 3, 2, 1, 5);
+    const struct {
+        int x, y, n;
+        bool alongRow;
+    } runs[] = {{0, 0, 8, true}, {3, 5, 1, true}, {-7, -3, 7, true}, {2, 6, 8, false}, {-4, -9, 5, false}, {5, 5, 3, false}};
+    for (const auto& r : runs) {
+        uint32_t got[8] = {};
+        p.getColorsAcross(r.x, r.y, r.alongRow, r.n, {}, got);
+        for (int i = 0; i < r.n; ++i) {
+            const int x = r.alongRow ? r.x + i : r.x, y = r.alongRow ? r.y : r.y + i;
+            const int column = ((x - 1) % 3 + 3) % 3, row = ((y - 5) % 2 + 2) % 2;
+            EXPECT_EQ(got[i], colours[row * 3 + column]) << r.x << "," << r.y << " pixel " << i;
+        }
+    }
+    uint32_t none[3] = {1, 1, 1};
+    PatternBrush(colours, 0, 2, 0, 0).getColorsAcross(4, 4, true, 3, {}, none);
+    EXPECT_EQ(none[0], kTransparent);
+    EXPECT_EQ(none[2], kTransparent);
+}
+
+TEST(Gradient, RunsTakeEachPixelsEntry)
+{
+    // Runs of 8 pixels of linear ramps, far out where positions reach the
+    // ends of their range and are held there, near those ends and in the
+    // middle: each pixel's entry is the one the ramp gives that pixel alone.
+    constexpr int kMax = INT_MAX, kMin = INT_MIN;
+    const struct {
+        int64_t stepX, stepY;
+        int x, y;
+        bool alongRow, periodic;
+    } runs[] = {
+        {kMax, 0, (1 << 30) - 3, 0, true, true}, {kMax, kMax, kMax - 7, kMax, true, true},
+        {kMax, kMax, kMin, kMin, false, true},   {-kMax, 5, kMax - 7, 9, true, true},
+        {300, -70, -5, 2, true, false},          {300, -70, 4, -3, false, false},
+        {17, 40, 100, 100, false, true},         {int64_t{1} << 40, 0, kMax - 7, 0, true, true},
+        {int64_t{1} << 40, 0, -20, 0, true, true},  {-kMax, kMax, kMin, kMax, true, true},
+    };
+    for (const auto& r : runs) {
+        const LinearRamp ramp({r.stepX, r.stepY}, 3, -2, r.periodic);
+        uint32_t got[8];
+        ramp.entries(r.x, r.y, r.alongRow, 8, got);
+        for (int i = 0; i < 8; ++i) {
+            const int want = r.alongRow ? ramp.entry(r.x + i, r.y) : ramp.entry(r.x, r.y + i);
+            EXPECT_EQ(got[i], static_cast<uint32_t>(want)) << r.x << "," << r.y << " pixel " << i;
+        }
     }
 }
 
