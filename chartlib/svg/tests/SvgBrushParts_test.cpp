@@ -227,6 +227,31 @@ TEST(SvgBrushParts, LightOverATranslucentColourLeavesTheCanvasBeneath)
     }
 }
 
+// A red face lit 0 at its top corner and 1 along its bottom edge 50 rows
+// lower, alone and as a face of a surface: down its left edge each row's
+// pixel takes y / 50 of the red, in SVG as in pixels (half a pixel further
+// on is 2.5 levels more).
+TEST(SvgBrushParts, ShadedFaceLightsEachRowAsThePixelsDo)
+{
+    for (const bool inSurface : {false, true}) {
+        Drawing d(testing::kWhite);
+        DrawSVG* svg = DrawAreaImpl::vectorTwinOf(d.s.get());
+        ASSERT_NE(svg, nullptr);
+        if (inSurface)
+            svg->beginSurface();
+        d.s->triangle(0, 0, 0, 100, 50, 1, 0, 50, 1, kRed);
+        if (inSurface)
+            svg->endSurface();
+        d.render();
+        for (int y = 4; y <= 48; y += 4) {
+            const int expected = y * 255 / 50;
+            EXPECT_NEAR(static_cast<int>(d.s->getPixel(1, y) >> 16 & 0xFF), expected, 1) << y;
+            EXPECT_NEAR(static_cast<int>(d.rendered.at(1, y) >> 16 & 0xFF), expected, 1)
+                << (inSurface ? "surface, row " : "row ") << y;
+        }
+    }
+}
+
 // Zone k splits at x = 12 k between a colour of its own and zone k + 1;
 // the last one's far side is green. Backgrounds banded this way (pH below
 // 7, 7-8, 8-9, above 9) nest as deep as they have bands.

@@ -195,14 +195,15 @@ TEST(SvgTriangles, FlatDarkenedAndShaded)
         Geometry f;
         f.svg->triangle(0, 0, 0, 10, 0, 1, 0, 10, 0, kRed);  // factor x / 10
         const std::string doc = f.document();
-        // The ramp (b2) seen through the inverse of x -> 256 x / 10 (b4).
+        // The ramp (b2) seen through the inverse of x -> 256 (x - 0.5) / 10
+        // (b4): the pixel at x is lit x / 10 at its centre x + 0.5.
         EXPECT_NE(doc.find("<linearGradient id='b2' x1='0' y1='0' x2='2048' y2='0' spreadMethod='pad' "
                            "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#000000'/>"
                            "<stop offset='0.125' stop-color='#000000' stop-opacity='0'/>"
                            "<stop offset='0.12501' stop-color='#ffffff' stop-opacity='0'/>"),
                   std::string::npos)
             << doc;
-        EXPECT_NE(doc.find("<linearGradient id='b4' xlink:href='#b2' gradientTransform='matrix(0.03906,0,-0,0.03906,0,-0)'/>"),
+        EXPECT_NE(doc.find("<linearGradient id='b4' xlink:href='#b2' gradientTransform='matrix(0.03906,0,-0,0.03906,0.5,0)'/>"),
                   std::string::npos)
             << doc;
         EXPECT_NE(f.body().find("<use xlink:href='#b1' fill='#ff0000'/><use xlink:href='#b1' fill='url(#b4)'/>"),
@@ -228,6 +229,41 @@ TEST(SvgTriangles, EvenlyLitFacesOfASurfaceTakeTheVeilOfTheirBrightness)
                         "<use xlink:href='#b2' fill='#000000' fill-opacity='0.698'/>"
                         "<path id='b3' fill-rule='nonzero' d='M10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
                         "<use xlink:href='#b3' fill='#ffffff' fill-opacity='0.5451'/>");
+}
+
+// Faces of one surface in two colours: each colour is painted over its own
+// faces, the first face's too.
+TEST(SvgTriangles, FacesOfASurfaceInTwoColoursTakeEachTheirOwn)
+{
+    Geometry f;
+    f.svg->beginSurface();
+    f.svg->triangle(0, 0, 1, 10, 0, 1, 0, 10, 1, kRed);
+    f.svg->triangle(10, 0, 1, 10, 10, 1, 0, 10, 1, testing::kBlue);
+    f.svg->triangle(20, 0, 1, 30, 0, 1, 20, 10, 1, testing::kBlue);
+    f.svg->endSurface();
+    EXPECT_EQ(f.body(), "<path id='b1' fill-rule='nonzero' d='M0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
+                        "<use xlink:href='#b1' fill='#ff0000'/>"
+                        "<path id='b2' fill-rule='nonzero' d='M10.5,0.5 L10.5,10.5 L0.5,10.5 Z M20.5,0.5 L30.5,0.5 "
+                        "L20.5,10.5 Z'/><use xlink:href='#b2' fill='#0000ff'/>");
+}
+
+// A face of a surface lit 0 at its top corner and 1 along its bottom edge,
+// its corners in the order (0, 0), (10, 10), (0, 10): lit y / 10.
+TEST(SvgTriangles, FaceOfASurfaceLitAlongItsHeight)
+{
+    Geometry f;
+    f.svg->beginSurface();
+    f.svg->triangle(0, 0, 0, 10, 10, 1, 0, 10, 1, kRed);
+    f.svg->endSurface();
+    // The ramp seen through the inverse of (x, y) -> 25.6 (y - 0.5, -x).
+    EXPECT_NE(f.document().find("<linearGradient id='b5' xlink:href='#b2' "
+                                "gradientTransform='matrix(0,0.03906,-0.03906,0,0,0.5)'/>"),
+              std::string::npos)
+        << f.document();
+    EXPECT_EQ(f.body(), "<path id='b1' fill-rule='nonzero' d='M0.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+                        "<use xlink:href='#b1' fill='#ff0000'/>"
+                        "<path id='b4' fill-rule='nonzero' d='M0.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+                        "<use xlink:href='#b4' fill='url(#b5)'/>");
 }
 
 // A curve of fixed values; kNoValue where missing.
