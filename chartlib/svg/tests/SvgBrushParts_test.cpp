@@ -145,42 +145,52 @@ TEST(SvgBrushParts, VeilOverAZoneWithASideTooDeepCoversThePaintedSideAlone)
 // alone: over white, a blue of transparency 0x80 at half brightness is
 // (128, 128, 191), not a veil that darkens the white beneath as well
 // (64, 64, 128). Through a pattern and a gradient (brushes), as a flat
-// shaded triangle, whose brightness the writer makes itself, and as a
-// palette entry that is brightened when painted.
+// shaded triangle, whose brightness the writer makes itself, as a palette
+// entry that is brightened when painted, and as such an entry at 0.8 under
+// a brightness of 0.625.
 TEST(SvgBrushParts, BrightnessOverATranslucentColourLeavesTheCanvasBeneath)
 {
     constexpr uint32_t kHalfBlue = 0x800000FF, kExpected = 0x008080BF;
     const struct {
         const char* name;
+        uint32_t expected;
         void (*draw)(DrawAreaImpl& s);
     } cases[] = {
-        {"pattern",
+        {"pattern", kExpected,
          [](DrawAreaImpl& s) {
              const uint32_t cells[2] = {kHalfBlue, kHalfBlue};
              s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(s.patternColor(cells, 2, 1), 0.5), 0);
          }},
-        {"gradient",
+        {"gradient", kExpected,
          [](DrawAreaImpl& s) {
              const uint32_t gradient = s.linearGradientColor(0, 0, kWidth, 0, kHalfBlue, kHalfBlue, false);
              s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(gradient, 0.5), 0);
          }},
-        {"triangle", [](DrawAreaImpl& s) { s.triangle(0, 0, 0.5, 119, 0, 0.5, 60, 59, 0.5, kHalfBlue); }},
-        {"palette entry",
+        {"triangle", kExpected, [](DrawAreaImpl& s) { s.triangle(0, 0, 0.5, 119, 0, 0.5, 60, 59, 0.5, kHalfBlue); }},
+        {"palette entry", kExpected,
          [](DrawAreaImpl& s) {
              // Entries 4-7 are brightened as they are when painted.
              const uint32_t blue = kHalfBlue;
              s.setPaletteColors(1, &blue, 4);
              s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(kPalette + 4, 0.5), 0);
          }},
+        // The blue rounded down at each step.
+        {"brightness over a brightened palette entry", 0x008080BE,
+         [](DrawAreaImpl& s) {
+             const uint32_t blue = kHalfBlue;
+             s.setPaletteColors(1, &blue, 4);
+             const uint32_t inner = s.adjustBrightness(kPalette + 4, 0.8);
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(inner, 0.625), 0);
+         }},
     };
     for (const auto& c : cases) {
         Drawing d(testing::kWhite);
         c.draw(*d.s);
         d.render();
-        EXPECT_EQ(d.s->getPixel(60, 20), kExpected) << c.name;
+        EXPECT_EQ(d.s->getPixel(60, 20), c.expected) << c.name;
         const uint32_t shown = d.rendered.at(60, 20);
         for (int shift : {16, 8, 0})
-            EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), static_cast<int>(kExpected >> shift & 0xFF), 3)
+            EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), static_cast<int>(c.expected >> shift & 0xFF), 3)
                 << c.name << std::hex << " " << shown;
     }
 }
