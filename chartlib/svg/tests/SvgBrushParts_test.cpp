@@ -365,12 +365,17 @@ TEST(SvgBrushParts, ABrushInAContinuousScaleEndsWhereTheScaleTurns)
                                                      : new TurningScale(kGreen, pattern, overY)));
             const int length = overY ? kHeight : kWidth;
             for (int across : overY ? std::vector<int>{5, 60, 115} : std::vector<int>{5, 30, 55}) {
-                double painted = 0, shown = 0;
+                double painted = 0, shown = 0, covered = 0, coveredShown = 0;
                 for (int along = 0; along < length; ++along) {
                     const int x = overY ? across : along, y = overY ? along : across;
                     painted += (d.s->getPixel(x, y) >> 8 & 0xFF) / 255.0;
                     shown += (d.rendered.at(x, y) >> 8 & 0xFF) / 255.0 * (255 - (d.rendered.at(x, y) >> 24)) / 255.0;
+                    covered += (255 - (d.s->getPixel(x, y) >> 24)) / 255.0;
+                    coveredShown += (255 - (d.rendered.at(x, y) >> 24)) / 255.0;
                 }
+                // The brush's side is painted too: the whole line but its ends.
+                EXPECT_NEAR(covered, length - 2, 1e-9) << across;
+                EXPECT_NEAR(coveredShown, covered, 0.25) << "line " << across;
                 // The fill leaves the canvas's edge pixels clear.
                 EXPECT_NEAR(painted, (brushFirst ? length - 1 - 37 : 37 - 1) * ((kGreen >> 8 & 0xFF) / 255.0), 1e-9)
                     << across;
