@@ -451,7 +451,10 @@ void DrawSVGImpl::shadeTriangle(double B, double C, double K0)
         }
         registerBrush(kGreyRampCode, makeGradientBrush(*this, 0, 0, 2048, 0, 18, ramp, false));
     }
-    transformedColor(kScratchCode, kGreyRampCode, B * kRampScale, C * kRampScale, K0 * kRampScale,
+    // The pixels take a pixel's brightness at its corner (x, y), the SVG at
+    // its centre (x + 0.5, y + 0.5): the brightness moves back half a pixel.
+    const double K = K0 - 0.5 * (B + C);
+    transformedColor(kScratchCode, kGreyRampCode, B * kRampScale, C * kRampScale, K * kRampScale,
                      -C * kRampScale, B * kRampScale, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "chartlib/chart/AxisImpl.h"
 #include "chartlib/chart/ScaleCodes.h"
+#include "chartlib/engine/ChartTime.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,36 @@ TEST(AxisModel, SynchronisedAxisWithoutRoundingComputesItsOwnTicks)
     slave.syncAxis(&master, 2, 10);  // 10..110
     slave.autoScaleSynced();
     expectValues(slave.getTicks(), {20, 40, 60, 80, 100});
+}
+
+// A synchronised axis computing its own ticks takes date ticks where both
+// its ends lie in the years 1800 to 2200, the last day included, and plain
+// ones where an end lies outside: master 0..50 seen as the years from
+// 2000 (to 2200 itself) or from 1700 on, two centuries long.
+TEST(AxisModel, SynchronisedAxisTakesDateTicksOnlyWithBothEndsInTheDateYears)
+{
+    const struct {
+        int from;
+        bool dates;
+    } cases[] = {{2000, true}, {1700, false}};
+    for (const auto& c : cases) {
+        const double lo = chartTime(c.from, 1, 1, 0, 0, 0), hi = chartTime(c.from + 200, 1, 1, 0, 0, 0);
+        AxisImpl master, slave;
+        master.setLinearScale(0, 50, 10);
+        slave.setSide(4);
+        slave.setLength(100);
+        slave.setRounding(false, false);
+        slave.syncAxis(&master, (hi - lo) / 50, lo);
+        ASSERT_EQ(slave.getMaxValue(), hi) << c.from;
+        slave.autoScaleSynced();
+        const std::vector<double> ticks = slave.getTicks();
+        ASSERT_FALSE(ticks.empty()) << c.from;
+        int onYears = 0;
+        for (const double t : ticks)
+            for (int year = c.from; year <= c.from + 200; ++year)
+                onYears += t == chartTime(year, 1, 1, 0, 0, 0);
+        EXPECT_EQ(onYears == static_cast<int>(ticks.size()), c.dates) << c.from << " " << ticks.front();
+    }
 }
 
 TEST(AxisModel, CopiedAxisTakesTheMastersEntries)

@@ -122,8 +122,8 @@ TEST(AreaStackRows, BlockThatLeavesItsEndsColumnIsPlacedItemByItem)
         const char* name;
         std::vector<double> x, v;
     };
-    const std::vector<StepCase> cases = {
-        // From (10, 100) to (90, 50).
+    std::vector<StepCase> cases = {
+        // From (10, 100) to (90, 50), the steps on the last lane.
         {"out and back",
          {10, 10, 10, 10, 10, 10, 10, 10, 90, 90, 90, 90, 10, 10, 10, 10},
          {50, 50, 50, 50, 50, 50, 0, 100, 50, 50, 50, 50, 50, 50, 50, 50}},
@@ -132,6 +132,18 @@ TEST(AreaStackRows, BlockThatLeavesItsEndsColumnIsPlacedItemByItem)
          {90, 90, 90, kNoValue, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 90},
          {50, 50, 50, 50, 50, 50, 0, 100, 50, 50, 50, 50, 50, 50, 50, 100}},
     };
+    // The steps out and back one to three items later: on each other lane.
+    const StepCase outAndBack = cases[0];
+    const char* lanes[] = {"out and back, first lane", "out and back, second lane", "out and back, third lane"};
+    for (int by = 1; by <= 3; ++by) {
+        StepCase moved = outAndBack;
+        moved.name = lanes[by - 1];
+        moved.x.insert(moved.x.begin(), static_cast<std::size_t>(by), 10.0);
+        moved.v.insert(moved.v.begin(), static_cast<std::size_t>(by), 50.0);
+        moved.x.resize(outAndBack.x.size());
+        moved.v.resize(outAndBack.v.size());
+        cases.push_back(moved);
+    }
     for (const StepCase& sc : cases) {
         SCOPED_TRACE(sc.name);
         const int n = static_cast<int>(sc.x.size());
@@ -144,6 +156,30 @@ TEST(AreaStackRows, BlockThatLeavesItsEndsColumnIsPlacedItemByItem)
         // x 50 is column 120; value v is row 170 - 1.5 v.
         EXPECT_EQ(s->getPixel(120, 65) & 0xFFFFFF, kBlack) << "70 filled";
         EXPECT_EQ(s->getPixel(120, 50) & 0xFFFFFF, kWhite) << "80 clear";
+        c->destroy();
+    }
+}
+
+// An item without an x value breaks an area whose gaps are left clear, on
+// whichever lane of the vector steps it falls: 16 items at x 0 to 15, 10
+// pixels apart, all at 50, one without its x; x k is column 20 + 10 k, 25
+// is row 145.
+TEST(AreaStackRows, AnItemWithoutAnXValueBreaksTheAreaOnEveryLane)
+{
+    for (int missing = 4; missing < 8; ++missing) {
+        std::vector<double> x(16), v(16, 50);
+        for (std::size_t k = 0; k < x.size(); ++k) x[k] = static_cast<double>(k);
+        x[static_cast<std::size_t>(missing)] = kNoValue;
+        XYChart* c = plainPlot(150, 150, 15);
+        AreaLayer* layer = c->addAreaLayer2(kStack);
+        layer->addDataSet(v.data(), 16)->setDataColor(kBlack, kBlack);
+        layer->setXData(x.data(), 16);
+        layer->setGapColor(kTransparent);
+        DrawArea* s = c->makeChart3();
+        s->resolvePixels();
+        const int column = 20 + 10 * missing;
+        EXPECT_EQ(s->getPixel(column, 145) & 0xFFFFFF, kWhite) << "item " << missing;
+        EXPECT_EQ(s->getPixel(column - 20, 145) & 0xFFFFFF, kBlack) << "item " << missing;
         c->destroy();
     }
 }

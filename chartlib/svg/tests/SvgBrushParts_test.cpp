@@ -146,42 +146,52 @@ TEST(SvgBrushParts, VeilOverAZoneWithASideTooDeepCoversThePaintedSideAlone)
 // alone: over white, a blue of transparency 0x80 at half brightness is
 // (128, 128, 191), not a veil that darkens the white beneath as well
 // (64, 64, 128). Through a pattern and a gradient (brushes), as a flat
-// shaded triangle, whose brightness the writer makes itself, and as a
-// palette entry that is brightened when painted.
+// shaded triangle, whose brightness the writer makes itself, as a palette
+// entry that is brightened when painted, and as such an entry at 0.8 under
+// a brightness of 0.625.
 TEST(SvgBrushParts, BrightnessOverATranslucentColourLeavesTheCanvasBeneath)
 {
     constexpr uint32_t kHalfBlue = 0x800000FF, kExpected = 0x008080BF;
     const struct {
         const char* name;
+        uint32_t expected;
         void (*draw)(DrawAreaImpl& s);
     } cases[] = {
-        {"pattern",
+        {"pattern", kExpected,
          [](DrawAreaImpl& s) {
              const uint32_t cells[2] = {kHalfBlue, kHalfBlue};
              s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(s.patternColor(cells, 2, 1), 0.5), 0);
          }},
-        {"gradient",
+        {"gradient", kExpected,
          [](DrawAreaImpl& s) {
              const uint32_t gradient = s.linearGradientColor(0, 0, kWidth, 0, kHalfBlue, kHalfBlue, false);
              s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(gradient, 0.5), 0);
          }},
-        {"triangle", [](DrawAreaImpl& s) { s.triangle(0, 0, 0.5, 119, 0, 0.5, 60, 59, 0.5, kHalfBlue); }},
-        {"palette entry",
+        {"triangle", kExpected, [](DrawAreaImpl& s) { s.triangle(0, 0, 0.5, 119, 0, 0.5, 60, 59, 0.5, kHalfBlue); }},
+        {"palette entry", kExpected,
          [](DrawAreaImpl& s) {
              // Entries 4-7 are brightened as they are when painted.
              const uint32_t blue = kHalfBlue;
              s.setPaletteColors(1, &blue, 4);
              s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(kPalette + 4, 0.5), 0);
          }},
+        // The blue rounded down at each step.
+        {"brightness over a brightened palette entry", 0x008080BE,
+         [](DrawAreaImpl& s) {
+             const uint32_t blue = kHalfBlue;
+             s.setPaletteColors(1, &blue, 4);
+             const uint32_t inner = s.adjustBrightness(kPalette + 4, 0.8);
+             s.rect(0, 0, kWidth - 1, kHeight - 1, kClear, s.adjustBrightness(inner, 0.625), 0);
+         }},
     };
     for (const auto& c : cases) {
         Drawing d(testing::kWhite);
         c.draw(*d.s);
         d.render();
-        EXPECT_EQ(d.s->getPixel(60, 20), kExpected) << c.name;
+        EXPECT_EQ(d.s->getPixel(60, 20), c.expected) << c.name;
         const uint32_t shown = d.rendered.at(60, 20);
         for (int shift : {16, 8, 0})
-            EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), static_cast<int>(kExpected >> shift & 0xFF), 3)
+            EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), static_cast<int>(c.expected >> shift & 0xFF), 3)
                 << c.name << std::hex << " " << shown;
     }
 }
@@ -224,6 +234,31 @@ TEST(SvgBrushParts, LightOverATranslucentColourLeavesTheCanvasBeneath)
             const int expected = static_cast<int>(c.expected >> shift & 0xFF);
             EXPECT_NEAR(static_cast<int>(pixel >> shift & 0xFF), expected, 1) << c.name << std::hex << " " << pixel;
             EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), expected, 3) << c.name << std::hex << " " << shown;
+        }
+    }
+}
+
+// A red face lit 0 at its top corner and 1 along its bottom edge 50 rows
+// lower, alone and as a face of a surface: down its left edge each row's
+// pixel takes y / 50 of the red, in SVG as in pixels (half a pixel further
+// on is 2.5 levels more).
+TEST(SvgBrushParts, ShadedFaceLightsEachRowAsThePixelsDo)
+{
+    for (const bool inSurface : {false, true}) {
+        Drawing d(testing::kWhite);
+        DrawSVG* svg = DrawAreaImpl::vectorTwinOf(d.s.get());
+        ASSERT_NE(svg, nullptr);
+        if (inSurface)
+            svg->beginSurface();
+        d.s->triangle(0, 0, 0, 100, 50, 1, 0, 50, 1, kRed);
+        if (inSurface)
+            svg->endSurface();
+        d.render();
+        for (int y = 4; y <= 48; y += 4) {
+            const int expected = y * 255 / 50;
+            EXPECT_NEAR(static_cast<int>(d.s->getPixel(1, y) >> 16 & 0xFF), expected, 1) << y;
+            EXPECT_NEAR(static_cast<int>(d.rendered.at(1, y) >> 16 & 0xFF), expected, 1)
+                << (inSurface ? "surface, row " : "row ") << y;
         }
     }
 }
@@ -347,12 +382,17 @@ TEST(SvgBrushParts, ABrushInAContinuousScaleEndsWhereTheScaleTurns)
                                                      : new TurningScale(kGreen, pattern, overY)));
             const int length = overY ? kHeight : kWidth;
             for (int across : overY ? std::vector<int>{5, 60, 115} : std::vector<int>{5, 30, 55}) {
-                double painted = 0, shown = 0;
+                double painted = 0, shown = 0, covered = 0, coveredShown = 0;
                 for (int along = 0; along < length; ++along) {
                     const int x = overY ? across : along, y = overY ? along : across;
                     painted += (d.s->getPixel(x, y) >> 8 & 0xFF) / 255.0;
                     shown += (d.rendered.at(x, y) >> 8 & 0xFF) / 255.0 * (255 - (d.rendered.at(x, y) >> 24)) / 255.0;
+                    covered += (255 - (d.s->getPixel(x, y) >> 24)) / 255.0;
+                    coveredShown += (255 - (d.rendered.at(x, y) >> 24)) / 255.0;
                 }
+                // The brush's side is painted too: the whole line but its ends.
+                EXPECT_NEAR(covered, length - 2, 1e-9) << across;
+                EXPECT_NEAR(coveredShown, covered, 0.25) << "line " << across;
                 // The fill leaves the canvas's edge pixels clear.
                 EXPECT_NEAR(painted, (brushFirst ? length - 1 - 37 : 37 - 1) * ((kGreen >> 8 & 0xFF) / 255.0), 1e-9)
                     << across;

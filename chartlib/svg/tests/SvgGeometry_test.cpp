@@ -195,14 +195,15 @@ TEST(SvgTriangles, FlatDarkenedAndShaded)
         Geometry f;
         f.svg->triangle(0, 0, 0, 10, 0, 1, 0, 10, 0, kRed);  // factor x / 10
         const std::string doc = f.document();
-        // The ramp (b2) seen through the inverse of x -> 256 x / 10 (b4).
+        // The ramp (b2) seen through the inverse of x -> 256 (x - 0.5) / 10
+        // (b4): the pixel at x is lit x / 10 at its centre x + 0.5.
         EXPECT_NE(doc.find("<linearGradient id='b2' x1='0' y1='0' x2='2048' y2='0' spreadMethod='pad' "
                            "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#000000'/>"
                            "<stop offset='0.125' stop-color='#000000' stop-opacity='0'/>"
                            "<stop offset='0.12501' stop-color='#ffffff' stop-opacity='0'/>"),
                   std::string::npos)
             << doc;
-        EXPECT_NE(doc.find("<linearGradient id='b4' xlink:href='#b2' gradientTransform='matrix(0.03906,0,-0,0.03906,0,-0)'/>"),
+        EXPECT_NE(doc.find("<linearGradient id='b4' xlink:href='#b2' gradientTransform='matrix(0.03906,0,-0,0.03906,0.5,0)'/>"),
                   std::string::npos)
             << doc;
         EXPECT_NE(f.body().find("<use xlink:href='#b1' fill='#ff0000'/><use xlink:href='#b1' fill='url(#b4)'/>"),
@@ -212,8 +213,8 @@ TEST(SvgTriangles, FlatDarkenedAndShaded)
 
 // Faces of one surface lit evenly take the veil of their brightness, as the
 // pixels round it: 0.3 darkens by 255 - 77 levels (0.3 x 255 = 76.5 rounds
-// up), 2.2 lightens by 255 - 116 (255 / 2.2 = 115.9); a face lit 1 takes
-// none.
+// up), 2.2 lightens by 255 - 116 (255 / 2.2 = 115.9), 1.5 by 255 - 170; a
+// face lit 1 takes none.
 TEST(SvgTriangles, EvenlyLitFacesOfASurfaceTakeTheVeilOfTheirBrightness)
 {
     Geometry f;
@@ -221,13 +222,52 @@ TEST(SvgTriangles, EvenlyLitFacesOfASurfaceTakeTheVeilOfTheirBrightness)
     f.svg->triangle(0, 0, 0.3, 10, 0, 0.3, 0, 10, 0.3, kRed);
     f.svg->triangle(10, 0, 2.2, 10, 10, 2.2, 0, 10, 2.2, kRed);
     f.svg->triangle(20, 0, 1, 30, 0, 1, 20, 10, 1, kRed);
+    f.svg->triangle(30, 0, 1.5, 40, 0, 1.5, 30, 10, 1.5, kRed);
     f.svg->endSurface();
     EXPECT_EQ(f.body(), "<path id='b1' fill-rule='nonzero' d='M0.5,0.5 L10.5,0.5 L0.5,10.5 Z M10.5,0.5 L10.5,10.5 "
-                        "L0.5,10.5 Z M20.5,0.5 L30.5,0.5 L20.5,10.5 Z'/><use xlink:href='#b1' fill='#ff0000'/>"
+                        "L0.5,10.5 Z M20.5,0.5 L30.5,0.5 L20.5,10.5 Z M30.5,0.5 L40.5,0.5 L30.5,10.5 Z'/>"
+                        "<use xlink:href='#b1' fill='#ff0000'/>"
                         "<path id='b2' fill-rule='nonzero' d='M0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
                         "<use xlink:href='#b2' fill='#000000' fill-opacity='0.698'/>"
                         "<path id='b3' fill-rule='nonzero' d='M10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
-                        "<use xlink:href='#b3' fill='#ffffff' fill-opacity='0.5451'/>");
+                        "<use xlink:href='#b3' fill='#ffffff' fill-opacity='0.5451'/>"
+                        "<path id='b4' fill-rule='nonzero' d='M30.5,0.5 L40.5,0.5 L30.5,10.5 Z'/>"
+                        "<use xlink:href='#b4' fill='#ffffff' fill-opacity='0.3333'/>");
+}
+
+// Faces of one surface in two colours: each colour is painted over its own
+// faces, the first face's too.
+TEST(SvgTriangles, FacesOfASurfaceInTwoColoursTakeEachTheirOwn)
+{
+    Geometry f;
+    f.svg->beginSurface();
+    f.svg->triangle(0, 0, 1, 10, 0, 1, 0, 10, 1, kRed);
+    f.svg->triangle(10, 0, 1, 10, 10, 1, 0, 10, 1, testing::kBlue);
+    f.svg->triangle(20, 0, 1, 30, 0, 1, 20, 10, 1, testing::kBlue);
+    f.svg->endSurface();
+    EXPECT_EQ(f.body(), "<path id='b1' fill-rule='nonzero' d='M0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
+                        "<use xlink:href='#b1' fill='#ff0000'/>"
+                        "<path id='b2' fill-rule='nonzero' d='M10.5,0.5 L10.5,10.5 L0.5,10.5 Z M20.5,0.5 L30.5,0.5 "
+                        "L20.5,10.5 Z'/><use xlink:href='#b2' fill='#0000ff'/>");
+}
+
+// A face of a surface lit 0 at its top corner and 1 along its bottom edge,
+// its corners in the order (0, 0), (10, 10), (0, 10): lit y / 10.
+TEST(SvgTriangles, FaceOfASurfaceLitAlongItsHeight)
+{
+    Geometry f;
+    f.svg->beginSurface();
+    f.svg->triangle(0, 0, 0, 10, 10, 1, 0, 10, 1, kRed);
+    f.svg->endSurface();
+    // The ramp seen through the inverse of (x, y) -> 25.6 (y - 0.5, -x).
+    EXPECT_NE(f.document().find("<linearGradient id='b5' xlink:href='#b2' "
+                                "gradientTransform='matrix(0,0.03906,-0.03906,0,0,0.5)'/>"),
+              std::string::npos)
+        << f.document();
+    EXPECT_EQ(f.body(), "<path id='b1' fill-rule='nonzero' d='M0.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+                        "<use xlink:href='#b1' fill='#ff0000'/>"
+                        "<path id='b4' fill-rule='nonzero' d='M0.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+                        "<use xlink:href='#b4' fill='url(#b5)'/>");
 }
 
 // A curve of fixed values; kNoValue where missing.
