@@ -283,6 +283,8 @@ struct AAColumn {
         }
         const uint32_t colour = Plain ? code : colours.colour();
         const int a = static_cast<int>(colour >> 24);
+        // A wholly transparent step, a dash's gap, leaves every pixel as it is.
+        if (!Plain && a >= 255) return;
         eachPixel(v, t, [&](int64_t m, bool whole, double distance) __attribute__((always_inline)) {
             // What pixel() does with this plain colour, without its checks
             // again: a line of a million short segments runs this for each.
