@@ -269,20 +269,27 @@ struct AAColumn {
     CoveredTransparency covered;
     ColourAcross colours;
 
+    // Plain: the line's code is a colour as it is. Its own copy of the walk
+    // asks no colours, and so costs what a plain line did before any.
+    template <bool Plain>
     void paint(int64_t u, int64_t v, double t, bool lineEnd)
     {
-        colours.start(u, v, v - split.minus - 1, v + split.plus + 1);
-        if (!colours.uniform()) {
-            paintVaried(u, v, t, lineEnd);
-            return;
+        if constexpr (!Plain) {
+            colours.start(u, v, v - split.minus - 1, v + split.plus + 1);
+            if (!colours.uniform()) {
+                paintVaried(u, v, t, lineEnd);
+                return;
+            }
         }
-        const uint32_t colour = colours.colour();
-        eachPixel(v, t, [&](int64_t m, bool whole, double distance) {
+        const uint32_t colour = Plain ? code : colours.colour();
+        const int a = static_cast<int>(colour >> 24);
+        // A wholly transparent step, a dash's gap, leaves every pixel as it is.
+        if (!Plain && a >= 255) return;
+        eachPixel(v, t, [&](int64_t m, bool whole, double distance) __attribute__((always_inline)) {
             // What pixel() does with this plain colour, without its checks
             // again: a line of a million short segments runs this for each.
             const int x = frame.pixelX(u, m), y = frame.pixelY(u, m);
             if (!surface.insideClip(x, y)) return;
-            const int a = static_cast<int>(colour >> 24);
             int transparency = whole ? a : covered(distance, a);
             if (lineEnd) transparency = endTransparency(transparency);
             if (transparency >= 255) return;
@@ -317,7 +324,10 @@ struct AAColumn {
     }
 
     // Paints the pixel at minor coordinate m, cell, in its own colour.
-    void shade(int64_t u, int64_t m, uint32_t& cell, uint32_t colour, bool whole, double distance, bool lineEnd)
+    // Forced inline: left to itself, the compiler stopped inlining it once
+    // eachPixel was, and each pixel became a call.
+    [[gnu::always_inline]] void shade(int64_t u, int64_t m, uint32_t& cell, uint32_t colour, bool whole,
+                                      double distance, bool lineEnd)
     {
         if (cell == (colour & 0xFFFFFF)) return;
         const int a = static_cast<int>(colour >> 24);
@@ -329,8 +339,9 @@ struct AAColumn {
     // Calls put(m, whole, distance) for each pixel of the column whose
     // centre is at minor coordinate v: whole, the pixel takes the colour's
     // own transparency, else the coverage at that distance from the line.
+    // Forced inline, put with it: out of line, each pixel was a call.
     template <typename Put>
-    void eachPixel(int64_t v, double t, Put put) const
+    [[gnu::always_inline]] void eachPixel(int64_t v, double t, Put put) const
     {
         const int64_t top = v - split.minus, bottom = v + split.plus;
         if (width == 1) {
@@ -551,8 +562,12 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
     }
     slope();
     AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}, {s, c, f, width + 2}};
+    const bool plain = c < kMetalColor;
     walk([&](bool end) {
-        if (!column.unchanged(X, Y)) column.paint(X, Y, slope().first, end);
+        if (!plain)
+            column.paint<false>(X, Y, slope().first, end);
+        else if (!column.unchanged(X, Y))
+            column.paint<true>(X, Y, slope().first, end);
     });
 }
 
