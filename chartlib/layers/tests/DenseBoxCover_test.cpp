@@ -174,5 +174,31 @@ TEST(DenseBoxCover, ItemClosingTheGapAtTheEndOfAReadBlockIsDrawn)
     }
 }
 
+// A crowded column on a log scale, its items reaching 100 at most, and the
+// item after them on the next column reaching 1000: that item is no part of
+// the column, which is inked from the row of 100 down only.
+TEST(DenseBoxCover, TheNextColumnsItemClosesNoGapOnThisOne)
+{
+    const std::vector<CoverItem> items = {
+        {1, 100, 50, 50, 50}, {1, 20, 4, 4, 4}, {1, 2, 1, 1, 1}, {1, 2, 1, 1, 1}, {2, 1000, 1.5, 1.5, 1.5}};
+    for (const BoxKind& kind : kinds()) {
+        XYChart* c = createXYChart(kCoverLeft + kCoverWidth + 10, kCoverTop + kCoverHeight + 10, kWhite);
+        c->setPlotArea(kCoverLeft, kCoverTop, kCoverWidth, kCoverHeight, kTransparent, 0xFFFFFFFFu, kTransparent,
+                       kTransparent, kTransparent);
+        c->xAxis()->setLinearScale(-0.5, 3.5);
+        c->yAxis()->setLogScale(1, 1000);
+        kind.add(c, items);
+        DrawArea* s = c->makeChart3();
+        s->resolvePixels();
+        int top = -1;
+        for (int y = kCoverTop + kCoverHeight - 1; y >= kCoverTop; --y)
+            if ((s->getPixel(kCoverLeft + 2, y) & kWhite) != kWhite) top = y;
+        c->destroy();
+        // 100 is two thirds up the plot's 80 rows.
+        EXPECT_GE(top, kCoverTop + 26) << kind.name;
+        EXPECT_LE(top, kCoverTop + 28) << kind.name;
+    }
+}
+
 }  // namespace
 }  // namespace pv
