@@ -282,23 +282,29 @@ TEST(Triangulation, HugeValuesInterpolateSmoothlyToNumbers)
 {
     // Slope fits over differences of z near the largest double overflow;
     // the vertices then keep the slopes they had, and every sample is a
-    // number.
+    // number. On a grid one unit apart z rises along x alone: the fit's x
+    // slope overflows while its y slope stays a number.
     std::mt19937_64 engine(1);
-    ScatteredPoints p;
+    ScatteredPoints scattered, grid;
     for (int i = 0; i < 12; ++i) {
         const auto x = static_cast<int32_t>(engine() % 4801);
-        p.add(x, static_cast<int32_t>(engine() % 4801), i % 2 ? 1e306 : -1e306);
+        scattered.add(x, static_cast<int32_t>(engine() % 4801), i % 2 ? 1e306 : -1e306);
     }
-    Owned t = build(p);
-    const auto raster = interpolated(t.get(), 301, 301, 16, true);
-    int written = 0, numbers = 0;
-    for (double v : raster)
-        if (v != kUntouched) {
-            ++written;
-            numbers += std::isfinite(v);
-        }
-    EXPECT_GT(written, 1000);
-    EXPECT_EQ(numbers, written);
+    for (int32_t x = 0; x < 5; ++x)
+        for (int32_t y = 0; y < 5; ++y) grid.add(x, y, (x - 2) * 6e307);
+    for (const ScatteredPoints* p : {&scattered, &grid}) {
+        Owned t = build(*p);
+        const bool g = p == &grid;
+        const auto raster = interpolated(t.get(), g ? 5 : 301, g ? 5 : 301, g ? 1 : 16, true);
+        int written = 0, numbers = 0;
+        for (double v : raster)
+            if (v != kUntouched) {
+                ++written;
+                numbers += std::isfinite(v);
+            }
+        EXPECT_GT(written, g ? 24 : 1000);
+        EXPECT_EQ(numbers, written) << (g ? "grid" : "scattered");
+    }
 }
 
 TEST(Triangulation, ManyRepeatedAndCollinearPoints)

@@ -140,6 +140,25 @@ TEST(DenseBoxCover, CrowdedColumnsInkEveryRowTheirItemsSpan)
         }
 }
 
+// The rows inked on the plot's third column (x 1, clear of the y axis on
+// its first) by the items on a log scale from 1 to 1000.
+std::vector<int> inkedOnLogScale(const BoxKind& kind, const std::vector<CoverItem>& items)
+{
+    XYChart* c = createXYChart(kCoverLeft + kCoverWidth + 10, kCoverTop + kCoverHeight + 10, kWhite);
+    c->setPlotArea(kCoverLeft, kCoverTop, kCoverWidth, kCoverHeight, kTransparent, 0xFFFFFFFFu, kTransparent,
+                   kTransparent, kTransparent);
+    c->xAxis()->setLinearScale(-0.5, 3.5);
+    c->yAxis()->setLogScale(1, 1000);
+    kind.add(c, items);
+    DrawArea* s = c->makeChart3();
+    s->resolvePixels();
+    std::vector<int> inked;
+    for (int y = kCoverTop; y < kCoverTop + kCoverHeight; ++y)
+        if ((s->getPixel(kCoverLeft + 2, y) & kWhite) != kWhite) inked.push_back(y);
+    c->destroy();
+    return inked;
+}
+
 // More items on one column than are read at a time, on a log scale (whose
 // spans are read item by item): the only item joining the lowest span to
 // the highest is the last of the first thousand and twenty-four. The
@@ -154,23 +173,28 @@ TEST(DenseBoxCover, ItemClosingTheGapAtTheEndOfAReadBlockIsDrawn)
     items[1] = {1, 1000, 500, 500, 500};
     items[kJoining] = {1, 600, 1.5, 1.5, 1.5};
     for (const BoxKind& kind : kinds()) {
-        XYChart* c = createXYChart(kCoverLeft + kCoverWidth + 10, kCoverTop + kCoverHeight + 10, kWhite);
-        c->setPlotArea(kCoverLeft, kCoverTop, kCoverWidth, kCoverHeight, kTransparent, 0xFFFFFFFFu, kTransparent,
-                       kTransparent, kTransparent);
-        c->xAxis()->setLinearScale(-0.5, 3.5);
-        c->yAxis()->setLogScale(1, 1000);
-        kind.add(c, items);
-        DrawArea* s = c->makeChart3();
-        s->resolvePixels();
-        std::vector<int> inked;
-        for (int y = kCoverTop; y < kCoverTop + kCoverHeight; ++y)
-            if ((s->getPixel(kCoverLeft + 2, y) & kWhite) != kWhite) inked.push_back(y);
-        c->destroy();
+        const std::vector<int> inked = inkedOnLogScale(kind, items);
         ASSERT_FALSE(inked.empty()) << kind.name;
         // 1 to 1000 spans the plot's 80 rows.
         EXPECT_LE(inked.front(), kCoverTop + 1) << kind.name;
         EXPECT_GE(inked.back(), kCoverTop + kCoverHeight - 2) << kind.name;
         EXPECT_EQ(static_cast<int>(inked.size()), inked.back() - inked.front() + 1) << kind.name;
+    }
+}
+
+// A crowded column on a log scale, its items reaching 100 at most, and the
+// item after them on the next column reaching 1000: that item is no part of
+// the column, which is inked from the row of 100 down only.
+TEST(DenseBoxCover, TheNextColumnsItemClosesNoGapOnThisOne)
+{
+    const std::vector<CoverItem> items = {
+        {1, 100, 50, 50, 50}, {1, 20, 4, 4, 4}, {1, 2, 1, 1, 1}, {1, 2, 1, 1, 1}, {2, 1000, 1.5, 1.5, 1.5}};
+    for (const BoxKind& kind : kinds()) {
+        const std::vector<int> inked = inkedOnLogScale(kind, items);
+        ASSERT_FALSE(inked.empty()) << kind.name;
+        // 100 is two thirds up the plot's 80 rows.
+        EXPECT_GE(inked.front(), kCoverTop + 26) << kind.name;
+        EXPECT_LE(inked.front(), kCoverTop + 28) << kind.name;
     }
 }
 

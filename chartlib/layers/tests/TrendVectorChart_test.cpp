@@ -2,6 +2,7 @@
 // bands land, the end-point arrows that need the axes, and their hot spots
 // in the chart's image map.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -226,6 +227,39 @@ TEST(VectorLayerChart, EndPointArrowsRunToTheNextItem)
     const double dx = c->getXCoor(3) - c->getXCoor(2), dy = c->getYCoor(2) - c->getYCoor(8);
     EXPECT_NEAR(a.direction, std::atan2(dx, dy) * 180 / M_PI, 1e-9);
     EXPECT_FALSE(v->computeArrow(0, 2, a));  // the last item has no end point
+}
+
+// An end-point arrow's label stands beside the middle of the arrow: across
+// from x 1 to 5 (pixels 83 to 217), up from y 2 to 10 (pixels 145 to 45).
+TEST(VectorLayerChart, EndPointArrowLabelIsBesideTheArrowsMiddle)
+{
+    struct Case {
+        double x0, y0, x1, y1;
+        bool across;
+        double middle;
+    };
+    for (const Case& k : {Case{1, 6, 5, 6, true, 150}, Case{3, 2, 3, 10, false, 95}}) {
+        test::ChartPtr c = chartWithScales();
+        VectorLayer* v = createVectorLayer();
+        c->addLayer(v);
+        const std::vector<double> y = {k.y0, k.y1}, x = {k.x0, k.x1};
+        v->addDataSet(y.data(), 2, kRed);
+        v->setXData(x.data(), 2);
+        v->setVector(nullptr, 0, nullptr, 0, kEndPoints);
+        v->setDataLabelFormat("MMM");
+        v->setDataLabelStyle("", 8, 0x0000FF);
+        DrawArea* d = c->makeChart3();
+        d->resolvePixels();
+        int from = 300, to = -1;
+        for (int py = 21; py < 169; ++py)
+            for (int px = 51; px < 250; ++px)
+                if ((d->getPixel(px, py) & 0xFFFFFFu) == 0x0000FF) {
+                    const int at = k.across ? px : py;
+                    from = std::min(from, at), to = std::max(to, at);
+                }
+        ASSERT_GE(to, from);
+        EXPECT_NEAR((from + to) / 2.0, k.middle, 1.5) << (k.across ? "across" : "up");
+    }
 }
 
 TEST(VectorLayerChart, PixelArrowTipIsAboveThePoint)

@@ -213,8 +213,8 @@ TEST(SvgTriangles, FlatDarkenedAndShaded)
 
 // Faces of one surface lit evenly take the veil of their brightness, as the
 // pixels round it: 0.3 darkens by 255 - 77 levels (0.3 x 255 = 76.5 rounds
-// up), 2.2 lightens by 255 - 116 (255 / 2.2 = 115.9), 1.5 by 255 - 170; a
-// face lit 1 takes none.
+// up), 2.2 lightens by 255 - 116 (255 / 2.2 = 115.9), 1.5 by 255 - 170, 0.6
+// darkens by 255 - 153; a face lit 1 takes none.
 TEST(SvgTriangles, EvenlyLitFacesOfASurfaceTakeTheVeilOfTheirBrightness)
 {
     Geometry f;
@@ -223,16 +223,20 @@ TEST(SvgTriangles, EvenlyLitFacesOfASurfaceTakeTheVeilOfTheirBrightness)
     f.svg->triangle(10, 0, 2.2, 10, 10, 2.2, 0, 10, 2.2, kRed);
     f.svg->triangle(20, 0, 1, 30, 0, 1, 20, 10, 1, kRed);
     f.svg->triangle(30, 0, 1.5, 40, 0, 1.5, 30, 10, 1.5, kRed);
+    f.svg->triangle(40, 0, 0.6, 50, 0, 0.6, 40, 10, 0.6, kRed);
     f.svg->endSurface();
     EXPECT_EQ(f.body(), "<path id='b1' fill-rule='nonzero' d='M0.5,0.5 L10.5,0.5 L0.5,10.5 Z M10.5,0.5 L10.5,10.5 "
-                        "L0.5,10.5 Z M20.5,0.5 L30.5,0.5 L20.5,10.5 Z M30.5,0.5 L40.5,0.5 L30.5,10.5 Z'/>"
+                        "L0.5,10.5 Z M20.5,0.5 L30.5,0.5 L20.5,10.5 Z M30.5,0.5 L40.5,0.5 L30.5,10.5 Z "
+                        "M40.5,0.5 L50.5,0.5 L40.5,10.5 Z'/>"
                         "<use xlink:href='#b1' fill='#ff0000'/>"
                         "<path id='b2' fill-rule='nonzero' d='M0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
                         "<use xlink:href='#b2' fill='#000000' fill-opacity='0.698'/>"
                         "<path id='b3' fill-rule='nonzero' d='M10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
                         "<use xlink:href='#b3' fill='#ffffff' fill-opacity='0.5451'/>"
                         "<path id='b4' fill-rule='nonzero' d='M30.5,0.5 L40.5,0.5 L30.5,10.5 Z'/>"
-                        "<use xlink:href='#b4' fill='#ffffff' fill-opacity='0.3333'/>");
+                        "<use xlink:href='#b4' fill='#ffffff' fill-opacity='0.3333'/>"
+                        "<path id='b5' fill-rule='nonzero' d='M40.5,0.5 L50.5,0.5 L40.5,10.5 Z'/>"
+                        "<use xlink:href='#b5' fill='#000000' fill-opacity='0.4'/>");
 }
 
 // Faces of one surface in two colours: each colour is painted over its own
