@@ -267,7 +267,7 @@ struct AAColumn {
     int width;
     double k;
     CoveredTransparency covered;
-    ColourAcross colours;
+    ColourAcross& colours;
 
     // Plain: the line's code is a colour as it is. Its own copy of the walk
     // asks no colours, and so costs what a plain line did before any.
@@ -561,7 +561,10 @@ void drawAALine(DrawAreaImpl& s, double x1, double y1, double x2, double y2, uin
         return;
     }
     slope();
-    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}, {s, c, f, width + 2}};
+    // The colours stand apart from the column: built inside it, the whole
+    // column was cleared first for every line, a dense line's main cost.
+    ColourAcross colours(s, c, f, width + 2);
+    AAColumn column{s, f, c, RunSplit(width, f.rightSide()), width, k, {}, colours};
     const bool plain = c < kMetalColor;
     walk([&](bool end) {
         if (!plain)
