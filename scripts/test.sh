@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole test run: Debian packages, then every test twice: in a sanitizer
-# build (AddressSanitizer + UBSan) and in a plain optimised build, which also
-# compiles the benchmarks so that they keep building.
+# build (AddressSanitizer + UBSan) by clang, which builds it in half gcc's
+# time, and in a plain optimised build by the system's compiler (gcc), which
+# also compiles the benchmarks so that they keep building.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh

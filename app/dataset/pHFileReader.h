@@ -98,8 +98,9 @@ class pHFileReader {
 
   std::string Data;  // the line being classified, as read
   bool EOF_ = false;
-  int32_t Length = 0;
-  int32_t Offset = 0;
+  // Fields of the reader that no import reads or writes.
+  [[maybe_unused]] int32_t Length = 0;
+  [[maybe_unused]] int32_t Offset = 0;
   ImportMessages* messages_ = nullptr;  // while an import runs
 };
 

@@ -143,8 +143,10 @@ inline void Record(const std::string& name, const std::vector<std::string>& args
 inline std::vector<double> Doubles(PluginObject array) {
   if (array == nullptr) return {};
   const int32_t ubound = Service<RuntimeUBoundProc>("RuntimeUBound")(array);
+  // An empty array may have no elements at all.
+  if (ubound < 0) return {};
   const auto* items = static_cast<const double*>(array->arrayElements);
-  return std::vector<double>(items, items + ubound + 1);
+  return std::vector<double>(items, items + (ubound + 1));
 }
 inline std::string String(PluginObject text) {
   if (text == nullptr) return "";
