@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chartlib/draw/brush/DynamicGradient.h"
+#include "chartlib/draw/brush/TransformableGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/SvgImageInfo.h"
@@ -546,6 +547,56 @@ TEST(SvgColourScales, AxisScaleStopsAlongTheAxis)
                         "<stop offset='0.00390625' stop-color='#ff0000'/><stop offset='0.5' stop-color='#00ff00'/>"
                         "<stop offset='0.996094' stop-color='#0000ff'/><stop offset='1' stop-color='#0000ff'/>"
                         "</linearGradient>");
+}
+
+// A surface's colouring: the value at pixel (x, y) is x, over levels 0, 10
+// and 20 in red, green and blue.
+class SurfaceScale : public TransformableGradient {
+public:
+    explicit SurfaceScale(int levels = 3) : count_(levels) {}
+    void levels(LevelList& out) override { out = {count_, values_}; }
+    uint32_t colorOf(double v) override { return v < 10 ? kRed : v < 20 ? 0x00FF00 : kBlue; }
+    bool isContinuous() override { return true; }
+    bool mapping(double& a, double& b, double& c, double& brightness) override
+    {
+        a = 1, b = 0, c = 0, brightness = 1024;
+        return true;
+    }
+
+private:
+    int count_;
+    double values_[3] = {0, 10, 20};
+};
+
+// The levels take positions 1 .. 255 of a gradient 256 long (its 1/256 ..
+// 255/256, as on an axis), the colours below and above them padding the
+// ends. Level v lies at position 1 + 12.7 v, and the value at the
+// document's x is that of the pixel whose centre is there, x - 0.5: so x =
+// p / 12.7 + 0.5 - 1 / 12.7 = 0.07874 p + 0.4213.
+TEST(SvgColourScales, SurfaceScaleStopsAlongItsLevels)
+{
+    SurfaceScale scale;
+    Servers f;
+    f.paintSquare(f.svg->transformedZColor(kCode, &scale));
+    const std::string defs = f.defs();
+    EXPECT_NE(defs.find("x1='0' y1='0' x2='256' y2='0' spreadMethod='pad' gradientUnits='userSpaceOnUse'>"
+                        "<stop offset='0' stop-color='#ff0000'/><stop offset='0.00390625' stop-color='#ff0000'/>"
+                        "<stop offset='0.5' stop-color='#00ff00'/><stop offset='0.996094' stop-color='#0000ff'/>"
+                        "<stop offset='1' stop-color='#0000ff'/></linearGradient>"),
+              std::string::npos)
+        << defs;
+    EXPECT_NE(defs.find("gradientTransform='matrix(0.07874,"), std::string::npos) << defs;
+    EXPECT_NE(defs.find(",0.4213,0)'"), std::string::npos) << defs;
+}
+
+// A scale with no levels has no gradient to lay out: its levels' storage,
+// there or not, is not read.
+TEST(SvgColourScales, SurfaceScaleWithoutLevelsDefinesNoGradient)
+{
+    SurfaceScale scale(0);
+    Servers f;
+    f.paintSquare(f.svg->transformedZColor(kCode, &scale));
+    EXPECT_EQ(f.defs().find("<stop"), std::string::npos) << f.defs();
 }
 
 // A tile cell that holds a brush's code is painted with that brush, cut to
