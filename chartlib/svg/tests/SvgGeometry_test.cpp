@@ -9,6 +9,7 @@
 #include "chartlib/draw/raster/LineObj.h"
 #include "chartlib/svg/SvgText.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
@@ -253,6 +254,41 @@ TEST(SvgTriangles, FacesOfASurfaceInTwoColoursTakeEachTheirOwn)
                         "<use xlink:href='#b1' fill='#ff0000'/>"
                         "<path id='b2' fill-rule='nonzero' d='M10.5,0.5 L10.5,10.5 L0.5,10.5 Z M20.5,0.5 L30.5,0.5 "
                         "L20.5,10.5 Z'/><use xlink:href='#b2' fill='#0000ff'/>");
+}
+
+// A face of a mesh is drawn anti-aliased and again crisp over itself, so
+// that its neighbours leave no seam; a face whose colour lets the canvas
+// show would take that colour twice, and is drawn once, crisp. A tile read
+// from a picture file may be such a colour: what it holds is not read.
+TEST(SvgTriangles, MeshFaceInAPictureTileIsDrawnOnce)
+{
+    test::ScratchDir dir;
+    const std::string tile = dir.file("tile.png");
+    ASSERT_TRUE(test::newSurface(2, 2, 0x80FF0000)->outPNG(tile.c_str()));
+    constexpr uint32_t kTile = 0xFFFE0005;
+    const auto meshFace = [&](uint32_t colour) {
+        Geometry f;
+        f.svg->patternColor2(kTile, tile.c_str(), 0, 0);
+        f.svg->beginMesh();
+        f.svg->triangle(0, 0, 1, 10, 0, 1, 0, 10, 1, colour);
+        f.svg->endMesh();
+        return f.body();
+    };
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    const std::string plain = meshFace(kRed), pictured = meshFace(kTile);
+    // The plain face: its path painted, then a crisp use of that painting.
+    EXPECT_EQ(count(plain, "<path"), 1u) << plain;
+    EXPECT_EQ(count(plain, "<use xlink:href="), 2u) << plain;
+    EXPECT_EQ(count(plain, "crispEdges"), 1u) << plain;
+    // The tiled face: its crisp path painted once.
+    EXPECT_EQ(count(pictured, "<path"), 1u) << pictured;
+    EXPECT_EQ(count(pictured, "<use xlink:href="), 1u) << pictured;
+    EXPECT_EQ(count(pictured, "crispEdges"), 1u) << pictured;
 }
 
 // A face of a surface lit 0 at its top corner and 1 along its bottom edge,
