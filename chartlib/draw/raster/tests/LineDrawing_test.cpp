@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <random>
 
 #include "chartlib/draw/raster/SplitLine.h"
+#include "chartlib/draw/raster/tests/JoinedPolylines.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
@@ -450,6 +452,26 @@ TEST(LineJoin, NoCornerWithoutAMatchingPreviousSegment)
               1);
 }
 
+// 1,200 generated thick polylines (JoinedPolylines.h) keep the pixels their
+// joins had before the corner's wedge was shared with the SVG writer: the
+// hashes were written by that build (golden/joined_polylines_golden.cpp).
+TEST(LineJoin, GeneratedPolylinesKeepThePixelsOfTheirJoins)
+{
+    std::ifstream in(std::string(PV_SOURCE_DIR) + "/chartlib/draw/raster/tests/golden/joined_polylines.txt");
+    ASSERT_TRUE(in);
+    test::JoinedPolylines cases(88);
+    int index = 0, wrong = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        DrawAreaImpl s;
+        const uint64_t hash = cases.drawNext(s);
+        if (hash != std::stoull(line, nullptr, 16) && ++wrong <= 5) ADD_FAILURE() << "case " << index;
+        ++index;
+    }
+    EXPECT_EQ(index, 1200);
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Lines, BadCoordinatesDrawNothingOutsideTheSurface)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -472,6 +494,15 @@ TEST(Lines, BadCoordinatesDrawNothingOutsideTheSurface)
             }),
                       0);
         }
+    }
+    // A corner far off the surface along one axis only, between a segment
+    // out to it and one along it: no pixel of the corner can be named.
+    const double corners[][6] = {{5, 5, 5, 1e300, 10, 1e300}, {5, 5, -1e12, 5, -1e12, 10}};
+    for (const auto& k : corners) {
+        Canvas c(40, 30);
+        c.s.joinedLine(k[0], k[1], k[2], k[3], kRed, 7);
+        c.s.joinedLine(k[2], k[3], k[4], k[5], kRed, 7);
+        EXPECT_EQ(c.count([](int, int y, uint32_t p) { return p != kWhite && y < 2; }), 0);
     }
     // A huge line through the surface still shows its visible part.
     Canvas c(40, 30);
