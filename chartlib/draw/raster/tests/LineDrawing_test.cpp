@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/raster/tests/JoinedPolylines.h"
@@ -114,6 +115,25 @@ TEST(PatternLine, EveryPixelTakesThePatternAtIt)
             EXPECT_EQ(wrong, 0) << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ") aa " << aa;
             EXPECT_GT(c.countNot(kWhite), 14 * 50) << "(" << l.x1 << "," << l.y1 << ") aa " << aa;
         }
+}
+
+// A pattern line wider than the clip is tall takes its colours for the
+// clip's rows alone. Drawn on a thread of its own, whose room for a run's
+// colours starts empty, its first run is the one room is made for.
+TEST(PatternLine, ALineWiderThanTheClipPaintsTheClipsRowsAlone)
+{
+    int wrong = -1, painted = 0;
+    std::thread([&] {
+        Canvas c(60, 12, true);
+        c.s.setClipRect(0, 2, 59, 9);
+        c.s.line(4, 6, 56, 7, stripes(c.s, true), 30);
+        wrong = c.count([&](int x, int y, uint32_t cell) {
+            return cell != kWhite && (y < 2 || y > 9 || !takesStripeAt(cell, x, y, true));
+        });
+        painted = c.countNot(kWhite);
+    }).join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(painted, 8 * 50);
 }
 
 class SplitAt : public SplitLine {
