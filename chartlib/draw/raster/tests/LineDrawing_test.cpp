@@ -8,6 +8,7 @@
 
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/raster/tests/JoinedPolylines.h"
+#include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 
 namespace pv {
@@ -205,6 +206,60 @@ TEST(GradientLine, EveryPixelTakesTheGradientAtIt)
     }
 }
 
+
+// A brush of colours as they are, (x, 0, 0), that counts how it is asked:
+// a pixel at a time, or a run of pixels at once.
+class CountingBrush : public ColorBrush {
+public:
+    explicit CountingBrush(bool alike) : alike_(alike) {}
+    uint32_t getColor(int x, int) override
+    {
+        ++single;
+        return static_cast<uint32_t>(x & 0xFF) << 16;
+    }
+    void getColorsAcross(int x, int y, bool alongRow, int n, const LineStep&, uint32_t out[]) override
+    {
+        ++runs;
+        for (int i = 0; i < n; ++i) {
+            const int px = alongRow ? x + i : x, py = alongRow ? y : y + i;
+            outsideClip += px < 0 || px >= kSide || py < 0 || py >= kSide;
+            out[i] = static_cast<uint32_t>(px & 0xFF) << 16;
+        }
+    }
+    bool plainColours() const override { return true; }
+    bool alikeAcrossStep(bool) const override { return alike_; }
+
+    static constexpr int kSide = 40;
+    int single = 0, runs = 0, outsideClip = 0;
+
+private:
+    bool alike_;
+};
+
+TEST(BrushLine, EachStepAsksItsBrushOnce)
+{
+    // A steep line 9 wide through every row of the surface, from its first
+    // to its last, in a colour that changes across its steps: each step asks
+    // for its run of colours at once, inside the surface, and never for a
+    // pixel alone. In a colour alike across them, each step asks for one
+    // pixel: one request a row, not one a pixel painted.
+    constexpr int kSide = CountingBrush::kSide;
+    for (bool aa : {false, true})
+        for (bool alike : {false, true}) {
+            Canvas c(kSide, kSide, aa);
+            auto* brush = new CountingBrush(alike);
+            c.s.line(14, -5, 22, kSide + 5, c.s.addDynamicColor(brush), 9);
+            EXPECT_GE(c.countNot(kWhite), 9 * kSide) << "aa " << aa << " alike " << alike;
+            if (alike) {
+                EXPECT_EQ(brush->runs, 0) << "aa " << aa;
+                EXPECT_LE(brush->single, kSide) << "aa " << aa;
+            } else {
+                EXPECT_EQ(brush->single, 0) << "aa " << aa;
+                EXPECT_EQ(brush->runs, kSide) << "aa " << aa;
+                EXPECT_EQ(brush->outsideClip, 0) << "aa " << aa;
+            }
+        }
+}
 TEST(PatternLine, CellsHoldingCodesTakeTheColourTheyStandFor)
 {
     // A line in a pattern whose one cell is a palette entry or a gradient
