@@ -133,6 +133,21 @@ double coverage(uint32_t argb) { return (255 - (argb >> 24)) / 255.0; }
 // and in SVG rendered by rsvg-convert: every column and every row holds as
 // much paint in the one as in the other, so each stretch is as thick, ends
 // where it does and turns its corners as its pixels do.
+// The surface's SVG document as rsvg-convert renders it; empty, and a
+// failure, where the tools are missing.
+test::DecodedImage renderedDocument(DrawAreaImpl& s)
+{
+    test::ScratchDir dir;
+    const std::string svg = dir.file("run.svg"), png = dir.file("run.png"), pam = dir.file("run.pam");
+    const std::string document = test::documentOf(s);
+    test::writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
+    if (!test::run("rsvg-convert -o '" + png + "' '" + svg + "' && pngtopam -alphapam '" + png + "' > '" + pam + "'")) {
+        ADD_FAILURE() << "rsvg-convert and pngtopam are needed";
+        return {};
+    }
+    return test::readPnm(pam);
+}
+
 TEST(SvgThickLines, JoinedRunHoldsThePaintOfItsPixels)
 {
     constexpr int kSize = 64;
@@ -142,14 +157,7 @@ TEST(SvgThickLines, JoinedRunHoldsThePaintOfItsPixels)
         test::VectorSurface s = test::vectorSurface(kSize, kSize, test::kClear);
         for (std::size_t i = 1; i < std::size(points); ++i)
             s->joinedLine(points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], kBlack, width);
-        test::ScratchDir dir;
-        const std::string svg = dir.file("run.svg"), png = dir.file("run.png"), pam = dir.file("run.pam");
-        const std::string document = test::documentOf(*s);
-        test::writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
-        ASSERT_TRUE(test::run("rsvg-convert -o '" + png + "' '" + svg + "' && pngtopam -alphapam '" + png +
-                              "' > '" + pam + "'"))
-            << "rsvg-convert and pngtopam are needed";
-        const test::DecodedImage rendered = test::readPnm(pam);
+        const test::DecodedImage rendered = renderedDocument(*s);
         ASSERT_EQ(rendered.width, kSize);
         for (int i = 0; i < kSize; ++i) {
             double column = 0, row = 0;
@@ -161,6 +169,30 @@ TEST(SvgThickLines, JoinedRunHoldsThePaintOfItsPixels)
             EXPECT_NEAR(row, 0, 0.4) << "row " << i;
         }
     }
+}
+
+// A corner between off-pixel points: a line along y = 12 to x = 30 + f,
+// then down. Its outer corner's wedge, above the row the first part runs
+// along and right of where it ends, holds as much paint in SVG as in the
+// pixels, whether the corner lies short of its pixel's centre (f < 0, when
+// the wedge's last row paints nothing) or past it.
+TEST(SvgThickLines, OffPixelCornerWedgeHoldsThePaintOfItsPixels)
+{
+    constexpr int kSize = 48;
+    for (const int width : {4, 8})
+        for (const double f : {-0.4, -0.3, 0.3}) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << " f " << f);
+            test::VectorSurface s = test::vectorSurface(kSize, kSize, test::kClear);
+            s->joinedLine(6, 12, 30 + f, 12, kBlack, width);
+            s->joinedLine(30 + f, 12, 30 + f, 40, kBlack, width);
+            const test::DecodedImage rendered = renderedDocument(*s);
+            ASSERT_EQ(rendered.width, kSize);
+            double apart = 0;
+            for (int y = 0; y <= 11; ++y)
+                for (int x = 26; x <= 40; ++x)
+                    apart += std::fabs(coverage(s->getPixel(x, y)) - coverage(rendered.at(x, y)));
+            EXPECT_LT(apart, 0.3);
+        }
 }
 
 }  // namespace
