@@ -195,5 +195,26 @@ TEST(SvgThickLines, OffPixelCornerWedgeHoldsThePaintOfItsPixels)
         }
 }
 
+// A run of joined lines takes the wedges of its own corners alone: the next
+// run, here one straight red line after a black run with a corner drawn as
+// an outline or, dashed, as a stroke, is one piece with no wedge.
+TEST(SvgThickLines, EachJoinedRunTakesItsOwnCornersAlone)
+{
+    for (const bool dashed : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "dashed " << dashed);
+        test::VectorSurface s = test::vectorSurface(64, 64, test::kClear);
+        const uint32_t first = dashed ? s->dashLineColor(kBlack, 0x0505) : kBlack;
+        s->joinedLine(6, 12, 24, 12, first, 5);
+        s->joinedLine(24, 12, 24, 40, first, 5);
+        s->joinedLine(40, 50, 60, 50, 0xFF0000, 5);
+        const std::string document = test::documentOf(*s);
+        const std::size_t last = document.rfind("<path ");
+        ASSERT_NE(last, std::string::npos) << document;
+        const std::size_t from = document.find(" d='", last) + 4;
+        const std::string d = document.substr(from, document.find('\'', from) - from);
+        EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 1) << d;
+    }
+}
+
 }  // namespace
 }  // namespace pv
