@@ -285,6 +285,9 @@ TEST(SvgTriangles, MeshFaceInAPictureTileIsDrawnOnce)
     EXPECT_EQ(count(plain, "<path"), 1u) << plain;
     EXPECT_EQ(count(plain, "<use xlink:href="), 2u) << plain;
     EXPECT_EQ(count(plain, "crispEdges"), 1u) << plain;
+    // The crisp use stands after the painting it uses, not inside it.
+    EXPECT_EQ(plain, "<g id='b3'><path id='b2' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
+                     "<use xlink:href='#b2' fill='#ff0000'/></g><use xlink:href='#b3' shape-rendering='crispEdges'/>");
     // The tiled face: its crisp path painted once.
     EXPECT_EQ(count(pictured, "<path"), 1u) << pictured;
     EXPECT_EQ(count(pictured, "<use xlink:href="), 1u) << pictured;
