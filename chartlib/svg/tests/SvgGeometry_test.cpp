@@ -256,6 +256,15 @@ TEST(SvgTriangles, FacesOfASurfaceInTwoColoursTakeEachTheirOwn)
                         "L20.5,10.5 Z'/><use xlink:href='#b2' fill='#0000ff'/>");
 }
 
+// How often a text holds a part.
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 // A face of a mesh is drawn anti-aliased and again crisp over itself, so
 // that its neighbours leave no seam; a face whose colour lets the canvas
 // show would take that colour twice, and is drawn once, crisp. A tile read
@@ -274,24 +283,70 @@ TEST(SvgTriangles, MeshFaceInAPictureTileIsDrawnOnce)
         f.svg->endMesh();
         return f.body();
     };
-    const auto count = [](const std::string& text, const std::string& part) {
-        std::size_t n = 0;
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-            ++n;
-        return n;
-    };
     const std::string plain = meshFace(kRed), pictured = meshFace(kTile);
     // The plain face: its path painted, then a crisp use of that painting.
-    EXPECT_EQ(count(plain, "<path"), 1u) << plain;
-    EXPECT_EQ(count(plain, "<use xlink:href="), 2u) << plain;
-    EXPECT_EQ(count(plain, "crispEdges"), 1u) << plain;
+    EXPECT_EQ(occurrences(plain, "<path"), 1u) << plain;
+    EXPECT_EQ(occurrences(plain, "<use xlink:href="), 2u) << plain;
+    EXPECT_EQ(occurrences(plain, "crispEdges"), 1u) << plain;
     // The crisp use stands after the painting it uses, not inside it.
     EXPECT_EQ(plain, "<g id='b3'><path id='b2' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
                      "<use xlink:href='#b2' fill='#ff0000'/></g><use xlink:href='#b3' shape-rendering='crispEdges'/>");
     // The tiled face: its crisp path painted once.
-    EXPECT_EQ(count(pictured, "<path"), 1u) << pictured;
-    EXPECT_EQ(count(pictured, "<use xlink:href="), 1u) << pictured;
-    EXPECT_EQ(count(pictured, "crispEdges"), 1u) << pictured;
+    EXPECT_EQ(occurrences(pictured, "<path"), 1u) << pictured;
+    EXPECT_EQ(occurrences(pictured, "<use xlink:href="), 1u) << pictured;
+    EXPECT_EQ(occurrences(pictured, "crispEdges"), 1u) << pictured;
+}
+
+// Which faces of a mesh take a crisp copy: an opaque face, shaded or not,
+// inside the mesh, and no face after it ends; a translucent face is painted
+// once, crisp, however many come; a thick joined line drawn before a face
+// stays outside the face's copy, and a face drawn alone keeps it before it.
+TEST(SvgTriangles, MeshFacesTakeACrispCopyWhereOpaque)
+{
+    constexpr uint32_t kBlue = 0x0000FF, kHalfRed = 0x80FF0000;
+    {
+        Geometry f;
+        f.svg->beginMesh();
+        f.svg->triangle(0, 0, 0.5, 10, 0, 1, 0, 10, 1, kRed);  // lit from 0.5 to 1
+        f.svg->endMesh();
+        f.svg->triangle(20, 0, 1, 30, 0, 1, 20, 10, 1, kRed);
+        const std::string body = f.body();
+        EXPECT_EQ(occurrences(body, "<g id="), 1u) << body;
+        EXPECT_EQ(occurrences(body, "crispEdges"), 1u) << body;
+        EXPECT_LT(body.find("crispEdges"), body.find("M20.5,0.5")) << body;
+    }
+    {
+        Geometry f;
+        f.svg->beginMesh();
+        f.svg->triangle(0, 0, 1, 10, 0, 1, 0, 10, 1, kHalfRed);
+        f.svg->triangle(20, 0, 1, 30, 0, 1, 20, 10, 1, kHalfRed);
+        f.svg->triangle(40, 0, 0.5, 50, 0, 1, 40, 10, 1, kHalfRed);
+        f.svg->triangle(60, 0, 1, 70, 0, 1, 60, 10, 1, kRed);
+        f.svg->endMesh();
+        // The translucent faces crisp alone, each once (the shaded one, its
+        // colour and its shade), then the opaque one and its crisp copy.
+        const std::string body = f.body();
+        EXPECT_EQ(occurrences(body, "M0.5,0.5"), 1u) << body;
+        EXPECT_EQ(occurrences(body, "M20.5,0.5"), 1u) << body;
+        EXPECT_EQ(occurrences(body, "M40.5,0.5"), 2u) << body;
+        EXPECT_EQ(occurrences(body, "<path"), 5u) << body;
+        EXPECT_EQ(occurrences(body, "crispEdges"), 5u) << body;
+        EXPECT_EQ(occurrences(body, "<g id="), 1u) << body;
+        EXPECT_LT(body.find("M40.5"), body.find("<g id=")) << body;
+    }
+    for (const bool mesh : {true, false}) {
+        Geometry f;
+        f.svg->joinedLine(0, 20, 30, 20, kBlue, 3, nullptr);
+        if (mesh) f.svg->beginMesh();
+        // Alone, a shaded translucent face, whose first drawing is taken back.
+        f.svg->triangle(0, 0, mesh ? 1 : 0.5, 10, 0, 1, 0, 10, 1, mesh ? kRed : kHalfRed);
+        if (mesh) f.svg->endMesh();
+        const std::string body = f.body();
+        const std::size_t line = body.find("#0000ff");
+        ASSERT_NE(line, std::string::npos) << "mesh " << mesh << ": " << body;
+        EXPECT_LT(line, body.find("#ff0000")) << "mesh " << mesh << ": " << body;
+        if (mesh) EXPECT_LT(line, body.find("<g id=")) << body;
+    }
 }
 
 // A face of a surface lit 0 at its top corner and 1 along its bottom edge,
