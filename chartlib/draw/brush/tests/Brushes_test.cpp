@@ -286,6 +286,25 @@ TEST(Gradient, RunsTakeEachPixelsEntry)
     }
 }
 
+TEST(Gradient, RadialRunsTakeEachPixelsColour)
+{
+    // A radial gradient follows no entries along a run: each pixel of a run
+    // along a row or down a column, over a room that held other entries,
+    // takes the colour the brush gives that pixel alone.
+    Canvas c(10, 10);
+    ColorBrush* brush = c.s.plainBrush(c.s.radialGradientColor(40, 40, 30, 20, kRed, kBlue));
+    ASSERT_NE(brush, nullptr);
+    for (const bool alongRow : {true, false})
+        for (const int from : {-5, 12, 33}) {
+            uint32_t got[16] = {};
+            const int x = alongRow ? from : 47, y = alongRow ? 45 : from;
+            brush->getColorsAcross(x, y, alongRow, 16, {}, got);
+            for (int i = 0; i < 16; ++i)
+                EXPECT_EQ(got[i], brush->getColor(alongRow ? x + i : x, alongRow ? y : y + i))
+                    << "along row " << alongRow << " from " << from << " pixel " << i;
+        }
+}
+
 TEST(Brushes, PatternFromAnImageFile)
 {
     Canvas c(4, 4);
