@@ -41,7 +41,6 @@ struct Drawing {
     explicit Drawing(uint32_t background = kClear) : s(test::vectorSurface(kWidth, kHeight, background)) {}
 
     VectorSurface s;
-    test::ScratchDir dir;
     test::DecodedImage rendered;
 
     // Fills the whole canvas with colour, then renders the SVG.
@@ -52,13 +51,7 @@ struct Drawing {
     }
     void render()
     {
-        const std::string svg = dir.file("d.svg"), png = dir.file("d.png"), pam = dir.file("d.pam");
-        const std::string document = test::documentOf(*s);
-        test::writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
-        ASSERT_TRUE(test::run("rsvg-convert -o '" + png + "' '" + svg + "' && pngtopam -alphapam '" + png + "' > '" +
-                              pam + "'"))
-            << "rsvg-convert and pngtopam are needed";
-        rendered = test::readPnm(pam);
+        rendered = test::renderedDocument(*s);
         ASSERT_EQ(rendered.width, kWidth);
     }
     // Pixels at most half transparent in the box: of the surface, and of

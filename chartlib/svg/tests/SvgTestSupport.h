@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chartlib/draw/raster/SplitLine.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
+#include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/engine/OStrStream.h"
 #include "chartlib/svg/DrawSVGImpl.h"
 #include "chartlib/svg/SvgId.h"
@@ -129,6 +131,21 @@ inline std::string documentOf(DrawAreaImpl& s)
 inline bool runQuiet(const std::string& command)
 {
     return std::system(("( " + command + " ) >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The surface's SVG document as rsvg-convert renders it; empty, and a
+// failure, where the tools are missing.
+inline DecodedImage renderedDocument(DrawAreaImpl& s)
+{
+    ScratchDir dir;
+    const std::string svg = dir.file("run.svg"), png = dir.file("run.png"), pam = dir.file("run.pam");
+    const std::string document = documentOf(s);
+    writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
+    if (!run("rsvg-convert -o '" + png + "' '" + svg + "' && pngtopam -alphapam '" + png + "' > '" + pam + "'")) {
+        ADD_FAILURE() << "rsvg-convert and pngtopam are needed";
+        return {};
+    }
+    return readPnm(pam);
 }
 
 }  // namespace pv::test

@@ -133,21 +133,6 @@ double coverage(uint32_t argb) { return (255 - (argb >> 24)) / 255.0; }
 // and in SVG rendered by rsvg-convert: every column and every row holds as
 // much paint in the one as in the other, so each stretch is as thick, ends
 // where it does and turns its corners as its pixels do.
-// The surface's SVG document as rsvg-convert renders it; empty, and a
-// failure, where the tools are missing.
-test::DecodedImage renderedDocument(DrawAreaImpl& s)
-{
-    test::ScratchDir dir;
-    const std::string svg = dir.file("run.svg"), png = dir.file("run.png"), pam = dir.file("run.pam");
-    const std::string document = test::documentOf(s);
-    test::writeFile(svg, std::vector<uint8_t>(document.begin(), document.end()));
-    if (!test::run("rsvg-convert -o '" + png + "' '" + svg + "' && pngtopam -alphapam '" + png + "' > '" + pam + "'")) {
-        ADD_FAILURE() << "rsvg-convert and pngtopam are needed";
-        return {};
-    }
-    return test::readPnm(pam);
-}
-
 TEST(SvgThickLines, JoinedRunHoldsThePaintOfItsPixels)
 {
     constexpr int kSize = 64;
@@ -157,7 +142,7 @@ TEST(SvgThickLines, JoinedRunHoldsThePaintOfItsPixels)
         test::VectorSurface s = test::vectorSurface(kSize, kSize, test::kClear);
         for (std::size_t i = 1; i < std::size(points); ++i)
             s->joinedLine(points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], kBlack, width);
-        const test::DecodedImage rendered = renderedDocument(*s);
+        const test::DecodedImage rendered = test::renderedDocument(*s);
         ASSERT_EQ(rendered.width, kSize);
         for (int i = 0; i < kSize; ++i) {
             double column = 0, row = 0;
@@ -185,7 +170,7 @@ TEST(SvgThickLines, OffPixelCornerWedgeHoldsThePaintOfItsPixels)
             test::VectorSurface s = test::vectorSurface(kSize, kSize, test::kClear);
             s->joinedLine(6, 12, 30 + f, 12, kBlack, width);
             s->joinedLine(30 + f, 12, 30 + f, 40, kBlack, width);
-            const test::DecodedImage rendered = renderedDocument(*s);
+            const test::DecodedImage rendered = test::renderedDocument(*s);
             ASSERT_EQ(rendered.width, kSize);
             double apart = 0;
             for (int y = 0; y <= 11; ++y)
