@@ -80,6 +80,48 @@ TEST(Text, LongDecimalsUnderflowToZeroAndOverflowToInfinity) {
   }
 }
 
+// Every way of writing an exponent (either letter, either sign, more digits
+// than any integer holds) and a mantissa of hundreds of digits beside one
+// reach the value the digits and the exponent make together, the bounds of a
+// double included.
+TEST(Text, ExponentsInEveryFormReadTheirValue) {
+  const std::string zeros(400, '0');
+  const std::string ones(400, '1');
+  struct Case { std::string text; double val; };
+  const Case cases[] = {
+      {"1E-400", 0.0},
+      {"-1E-400", -0.0},
+      {"1E400", INFINITY},
+      {"-1E+400", -INFINITY},
+      {"2.5E-3", 0.0025},
+      {"0.001e+400", INFINITY},
+      {"-0.001e+400", -INFINITY},
+      {"0.001e+300", 1e297},
+      {"1" + zeros + "e-50", INFINITY},
+      {"-1" + zeros + "E-401", -0.1},
+      {"0.0" + ones + "e400", INFINITY},
+      {"0.0" + ones + "e300", 1.1111111111111112e+298},
+      {"0.0" + ones + "E-1", 0.0011111111111111111},
+      {"1e9999999999999999999", INFINITY},
+      {"1e-9999999999999999999", 0.0},
+      {"-1e9999999999999999999", -INFINITY},
+      {"-1e-9999999999999999999", -0.0},
+      // The last doubles at either end: the smallest above zero and the largest.
+      {"1e-310", 1e-310},
+      {"3e-324", 5e-324},
+      {"2e-324", 0.0},
+      {"1.7976931348623158e308", 1.7976931348623157e+308},
+      {"1.7976931348623159e308", INFINITY},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.text.size() > 24 ? c.text.substr(0, 8) + "…" + c.text.substr(c.text.size() - 8) : c.text;
+    EXPECT_EQ(Val(c.text), c.val) << shown;
+    EXPECT_EQ(std::signbit(Val(c.text)), std::signbit(c.val)) << shown;
+    EXPECT_EQ(CDbl(c.text + " "), c.val) << shown;
+    EXPECT_TRUE(IsNumeric(c.text)) << shown;
+  }
+}
+
 // Short decimals take a quicker reading; it must round as the C library
 // does, to the last bit, including the digits where one division could go
 // wrong (more than 2^53, seventeen and more digits, many decimals).
