@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <random>
 
 #include "framework/core/Format.h"
@@ -44,6 +46,8 @@ TEST(Text, ValReadsTheNumberAtTheStart) {
       {"00.0", 0, true},       {"&hFF", 255, true},      {"1,000", 1, false},
       {"- 1", 0, false},       {" 12 ", 12, true},       {"1e999", INFINITY, true},
       {"1e-999", 0, true},     {"inf", 0, false},        {"NaN", 0, false},
+      {".", 0, false},         {"-", 0, false},          {"+.e1", 0, false},
+      {"e5", 0, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Val(c.text), c.val) << c.text;
@@ -94,10 +98,13 @@ TEST(Text, ExponentsInEveryFormReadTheirValue) {
       {"1E400", INFINITY},
       {"-1E+400", -INFINITY},
       {"2.5E-3", 0.0025},
+      {"+2.5E-3", 0.0025},
+      {"+1e400", INFINITY},
       {"0.001e+400", INFINITY},
       {"-0.001e+400", -INFINITY},
       {"0.001e+300", 1e297},
       {"1" + zeros + "e-50", INFINITY},
+      {"-1" + zeros + "e-50", -INFINITY},
       {"-1" + zeros + "E-401", -0.1},
       {"0.0" + ones + "e400", INFINITY},
       {"0.0" + ones + "e300", 1.1111111111111112e+298},
@@ -119,6 +126,28 @@ TEST(Text, ExponentsInEveryFormReadTheirValue) {
     EXPECT_EQ(std::signbit(Val(c.text)), std::signbit(c.val)) << shown;
     EXPECT_EQ(CDbl(c.text + " "), c.val) << shown;
     EXPECT_TRUE(IsNumeric(c.text)) << shown;
+  }
+}
+
+// Val takes a view: a number that fills its buffer to the last byte, or one
+// cut out of a longer text, is read from its own bytes alone.
+TEST(Text, ValReadsNoByteBeyondItsText) {
+  const std::string zeros(400, '0');
+  struct Case { std::string text; double val; };
+  const Case cases[] = {
+      {"1" + zeros, INFINITY},
+      {"1" + zeros + "e-5", INFINITY},
+      {"0." + zeros + "1", 0.0},
+      {"0." + zeros + "1E+9", 0.0},
+      {"12.5", 12.5},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<char[]> exact(new char[c.text.size()]);
+    std::memcpy(exact.get(), c.text.data(), c.text.size());
+    EXPECT_EQ(Val(std::string_view(exact.get(), c.text.size())), c.val) << c.text.substr(0, 8);
+    // What follows the view would change the value if it were read.
+    const std::string longer = c.text + "00e-999";
+    EXPECT_EQ(Val(std::string_view(longer).substr(0, c.text.size())), c.val) << c.text.substr(0, 8);
   }
 }
 
