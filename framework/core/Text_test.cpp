@@ -121,7 +121,8 @@ TEST(Text, ExponentsInEveryFormReadTheirValue) {
       {"1.7976931348623159e308", INFINITY},
   };
   for (const Case& c : cases) {
-    const std::string shown = c.text.size() > 24 ? c.text.substr(0, 8) + "…" + c.text.substr(c.text.size() - 8) : c.text;
+    const std::string shown =
+        c.text.size() > 24 ? c.text.substr(0, 8) + "…" + c.text.substr(c.text.size() - 8) : c.text;
     EXPECT_EQ(Val(c.text), c.val) << shown;
     EXPECT_EQ(std::signbit(Val(c.text)), std::signbit(c.val)) << shown;
     EXPECT_EQ(CDbl(c.text + " "), c.val) << shown;
