@@ -18,6 +18,7 @@
 #include "app/datasystem/tests/SensorGapFixtures.h"
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
+#include "app/shell/pHRecomputation.h"
 #include "app/shell/tests/AppFixture.h"
 
 namespace marvist::shelltest {
@@ -140,6 +141,26 @@ TEST_F(AppTest, SensorGapsAreGapsInTheChartSelectedPointComputeAndExport) {
             std::string::npos)
       << log;
   EXPECT_EQ(Export("recomputed.xls"), DemoExportWithGaps("recomputed-ph.xls", pH1724, pH1735));
+
+  // Thermistor mode is a logger file's (a query brings no thermistor); its
+  // computation over these series leaves out the same voltages, and takes
+  // 1735's voltage at 41 with the thermistor's temperature.
+  AddSeries(*Window().ds, Type::Thermistor, {kNov1}, Texts(167, "12.5"));
+  const shell::Uncomputed therms =
+      shell::recomputePHUsingTherms(*Window().ds, {}, Window().K, Window().KELVIN);
+  EXPECT_EQ(therms.voltage, 45);
+  EXPECT_EQ(therms.temperature, 0);
+  pH1735.erase(41);
+  const auto emptyAt = [this](int32_t probe) {
+    Gaps gaps;
+    const Texts values = Values(Window().ds->GetRecordAdapterByType(probe, Type::PH));
+    for (size_t j = 0; j < values.size(); ++j) {
+      if (values[j].empty()) gaps.insert(static_cast<int32_t>(j));
+    }
+    return gaps;
+  };
+  EXPECT_EQ(emptyAt(0), pH1724);
+  EXPECT_EQ(emptyAt(1), pH1735);
 }
 
 }  // namespace
