@@ -87,6 +87,7 @@ TEST(SensorResampling, SeriesEndsWhereTheSamplesRunOutKeepingTheLastWindow) {
   // The samples of the last window are not lost for want of a later sample.
   EXPECT_EQ(Average(grid, {{kTen, 1}, {kTen + 50, 3}, {kTen + 70, 5}}),
             (Texts{"1.0000", "4.0000"}));
+  EXPECT_EQ(Average(grid, {{kTen, 1}, {kTen + 40, 2}}), (Texts{"1.0000", "2.0000"}));
   // The last sample closes T0 and lies before T1's window: the series stops.
   EXPECT_EQ(Average(grid, {{kTen, 1}, {kTen + 30, 2}}), Texts{"1.0000"});
   EXPECT_TRUE(Average({}, {{kTen, 1}}).empty());

@@ -102,12 +102,17 @@ class AppTest : public ::testing::Test {
 };
 
 // The sample server with the demo's data, named to the workbench as the
-// demo names it; every answer held back by `delay` (a slow data system).
+// demo names it; every answer held back by `delay` (a slow data system). Or
+// with the fixtures of a folder of the test's own (importtest::Fixtures).
 class DemoServer {
  public:
   explicit DemoServer(std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
     orvex.server.SetFixtures(orvexserver::FixtureRoutes(fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures"));
     orvex.server.SetFixturePace({delay, 0, std::chrono::milliseconds(0)});
+    NameToTheWorkbench();
+  }
+  explicit DemoServer(const fs::path& fixtures) {
+    orvex.server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
     NameToTheWorkbench();
   }
   // Readers made from now on query this server.

@@ -66,9 +66,7 @@ Gaps GapsIn(const fw::Array<double>& values) {
 TEST_F(AppTest, SensorGapsAreGapsInTheChartSelectedPointComputeAndExport) {
   importtest::Fixtures fixtures("window_sensorgaps");
   importtest::WriteSensorGaps(fixtures);
-  testing::OrvexTestServer orvex;
-  orvex.server.SetFixtures(orvexserver::FixtureRoutes(fixtures.Folder()));
-  ::setenv("MARVIST_ORVEX_SERVER", orvex.server.Address().c_str(), 1);
+  const DemoServer server(fixtures.Folder());
   app->Open();
   Settle();
   ASSERT_EQ(Tabs(), (Texts{"pH", "CTD", "+"}));
