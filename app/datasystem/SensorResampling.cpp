@@ -28,14 +28,13 @@ Plan PlanOntoGrid(const double* gridSeconds, size_t gridCount, const double* sam
         closed = true;
       }
     }
-    if (closed || count > 0) plan.counts.push_back(count);
+    if (closed || count > 0) ++plan.reached;
     if (!closed) break;
   }
   return plan;
 }
 
-std::string MeanText(double sum, int32_t count, int32_t samples) {
-  if (samples == 0) return "0";
+std::string MeanText(double sum, int32_t count) {
   return count == 0 ? std::string() : marvist::DecimalText::FourDecimals(sum / count);
 }
 
@@ -51,8 +50,8 @@ std::vector<std::string> AverageOntoGrid(const std::vector<double>& gridSeconds,
   std::vector<std::string> texts;
   Array<double> sums;
   Array<int32_t> numbers;
-  Means(plan, values.data(), offset, sums, numbers, [&texts](double sum, int32_t count, int32_t samples) {
-    texts.push_back(MeanText(sum, count, samples));
+  Means(plan, values.data(), offset, sums, numbers, [&texts](double sum, int32_t count) {
+    texts.push_back(MeanText(sum, count));
   });
   return texts;
 }

@@ -47,18 +47,18 @@ fw::Ref<Data> MeansOnGrid(const fw::Ref<RecordVariable>& variable, const SensorR
   const auto* gridSeries = dynamic_cast<const DataSeriesOf<Data>*>(grid.d.get());
   if (grid.f == nullptr && gridSeries != nullptr) {
     averaged->ShareDates(*gridSeries->Series());
-    SensorResampling::Means(plan, values.data(), offset, sums, counts, [&](double sum, int32_t count, int32_t samples) {
+    SensorResampling::Means(plan, values.data(), offset, sums, counts, [&](double sum, int32_t count) {
       if (asNumbers && count > 0) {
         averaged->AddDecimalsAtSharedDate(sum / count, DecimalText::FourDecimals);
       } else {
-        averaged->AddAtSharedDate(SensorResampling::MeanText(sum, count, samples));
+        averaged->AddAtSharedDate(SensorResampling::MeanText(sum, count));
       }
     });
     return averaged;
   }
   int32_t j = 0;
-  SensorResampling::Means(plan, values.data(), offset, sums, counts, [&](double sum, int32_t count, int32_t samples) {
-    averaged->Add(SensorResampling::MeanText(sum, count, samples), grid.GetDate(j++));
+  SensorResampling::Means(plan, values.data(), offset, sums, counts, [&](double sum, int32_t count) {
+    averaged->Add(SensorResampling::MeanText(sum, count), grid.GetDate(j++));
   });
   return averaged;
 }

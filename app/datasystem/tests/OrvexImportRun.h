@@ -98,6 +98,18 @@ class Fixtures {
     }
     Write(file, body);
   }
+  // The device's raw-data lines from the time `from` ("00:10:00") up to, not
+  // including, `to` taken out: the sensor sent nothing then.
+  void RemoveRecords(int device, const std::string& from, const std::string& to) const {
+    const std::string file = "raw-" + std::to_string(device) + ".txt";
+    std::string body;
+    for (const std::string& line : Lines(Read(file))) {
+      const std::size_t gmt = line.find(" GMT|");
+      const std::string time = gmt == std::string::npos || gmt < 8 ? std::string() : line.substr(gmt - 8, 8);
+      if (time < from || time >= to) body += line + "\n";
+    }
+    Write(file, body);
+  }
   // The description's own record expression in place of the null one.
   void SetRecordExpression(int device, const std::string& expression) const {
     const std::string file = "description-" + std::to_string(device) + ".txt";
@@ -124,11 +136,16 @@ struct Outcome {
   std::vector<std::string> requests;
 };
 
+// What an import runs on the reader: ReadData, or a part of it.
+using ImportStep = std::function<bool(marvist::pHOrvexReader&, fw::Ref<pHDataset>&, const fw::Ref<fw::Date>&,
+                                      const fw::Ref<fw::Date>&)>;
+
 // Imports the start-up range from the fixtures. onYield runs at every yield
 // of the import with the window and the reader (a Stop press, for instance).
+// `read` runs in place of ReadData when given.
 inline Outcome RunImport(const Fixtures& fixtures,
                          const std::function<void(RecordingWindow&, marvist::pHOrvexReader&)>& onYield = {},
-                         bool abortFlagBefore = false) {
+                         bool abortFlagBefore = false, const ImportStep& read = {}) {
   // The reader makes its own socket readers, so the server is named through
   // the environment rather than through Serve().
   marvist::testing::OrvexTestServer orvex;
@@ -154,7 +171,7 @@ inline Outcome RunImport(const Fixtures& fixtures,
   const auto end = fw::New<fw::Date>(2010, 11, 1, 0, 0, 0);
   end->SetTotalSeconds(start->TotalSeconds() + 5000);
   try {
-    out.result = reader.ReadData(out.dataset, start, end);
+    out.result = read ? read(reader, out.dataset, start, end) : reader.ReadData(out.dataset, start, end);
   } catch (const fw::RuntimeException& e) {
     out.raised = true;
     out.errorNumber = e.ErrorNumber;

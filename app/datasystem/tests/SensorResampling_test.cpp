@@ -36,15 +36,15 @@ TEST(SensorResampling, WindowIsOpenAtBothEnds) {
   EXPECT_EQ(Average(grid, {{kTen - 30, 9}, {kTen + 29, 2}, {kTen + 30, 4}, {kTen + 90, 0}}),
             (Texts{"2.0000", "4.0000"}));
   EXPECT_EQ(Average(grid, {{kTen - 29.5, 1}, {kTen + 29.5, 3}, {kTen + 91, 0}}),
-            (Texts{"2.0000", "0"}));
+            (Texts{"2.0000", ""}));
 }
 
-TEST(SensorResampling, EmptyWindowsGiveZeroAndASampleCountsOnce) {
-  // A sensor that starts late: grid times before its first window get "0".
+TEST(SensorResampling, EmptyWindowsAreGapsAndASampleCountsOnce) {
+  // A sensor that starts late: grid times before its first window are gaps.
   // A sample in two windows counts for the first one only.
   const std::vector<double> grid = {kTen, kTen + 30, kTen + 60, kTen + 90};
   EXPECT_EQ(Average(grid, {{kTen + 50, 6}, {kTen + 70, 8}, {kTen + 130, 1}}),
-            (Texts{"0", "6.0000", "8.0000", "0"}));
+            (Texts{"", "6.0000", "8.0000", ""}));
 }
 
 TEST(SensorResampling, MeansAreWrittenWithFourDecimalsAndNoLeadingZero) {
@@ -87,6 +87,7 @@ TEST(SensorResampling, SeriesEndsWhereTheSamplesRunOutKeepingTheLastWindow) {
   // The samples of the last window are not lost for want of a later sample.
   EXPECT_EQ(Average(grid, {{kTen, 1}, {kTen + 50, 3}, {kTen + 70, 5}}),
             (Texts{"1.0000", "4.0000"}));
+  EXPECT_EQ(Average(grid, {{kTen, 1}, {kTen + 40, 2}}), (Texts{"1.0000", "2.0000"}));
   // The last sample closes T0 and lies before T1's window: the series stops.
   EXPECT_EQ(Average(grid, {{kTen, 1}, {kTen + 30, 2}}), Texts{"1.0000"});
   EXPECT_TRUE(Average({}, {{kTen, 1}}).empty());

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/dataset/pHFileRecord.h"
 #include "app/datasystem/tests/NoNumberFixtures.h"
 #include "app/datasystem/tests/OrvexImportRun.h"
 #include "app/datasystem/tests/PD0TestEnsemble.h"
+#include "app/datasystem/tests/SensorGapFixtures.h"
 #include "framework/core/MsgBox.h"
 
 namespace {
@@ -129,33 +131,77 @@ TEST(pHOrvexReader, ImportsTheDemoDataOfAllNineInstruments) {
   EXPECT_EQ(out.logMessages, log);
 }
 
-// A grid time with no sensor sample strictly within 30 s of it gets "0" in
-// each of the sensor's series, in those kept as numbers too; its neighbours
-// keep their means.
-TEST(pHOrvexReader, AGridTimeWithoutASensorSampleGetsZeroInEverySeries) {
-  Fixtures fixtures("gap");
-  std::string body;
-  for (const std::string& line : Lines(fixtures.Read("raw-1724.txt"))) {
-    bool gap = false;
-    for (const char* time : {"00:09:40", "00:09:50", "00:10:00", "00:10:10", "00:10:20"}) {
-      gap = gap || line.find(std::string(time) + " GMT") != std::string::npos;
-    }
-    if (!gap) body += line + "\n";
-  }
-  fixtures.Write("raw-1724.txt", body);
+// A grid time with no number to take, because the sensor sent nothing within
+// 30 s of it (or sent it for the grid time before) or its samples hold none,
+// is a gap in that series: the empty text, no number. The series stay on the
+// CTD's 167 grid times. The means are the fixture's numbers averaged by hand.
+TEST(pHOrvexReader, AGridTimeWithNoNumberToTakeIsAGap) {
+  Fixtures fixtures("sensorgaps");
+  importtest::WriteSensorGaps(fixtures);
   const Outcome out = RunImport(fixtures);
   ASSERT_TRUE(out.result) << out.errorMessage;
   const pHDataset& ds = *out.dataset;
-  EXPECT_EQ(ds.GetRecordAdapterByType(0, pHRecordAdapter::Type::CtdTemperature)->GetDate(20)->SQLDateTime(),
-            "2010-11-01 00:10:00");
-  for (const auto type : {pHRecordAdapter::Type::SensorVoltage, pHRecordAdapter::Type::PH,
-                          pHRecordAdapter::Type::SensorTemperature, pHRecordAdapter::Type::CorrectedTemperature}) {
-    const auto series = ds.GetRecordAdapterByType(0, type);
-    ASSERT_EQ(series->GetLength(), 167) << static_cast<int>(type);
-    EXPECT_EQ(series->GetValue(20), "0") << static_cast<int>(type);
-    EXPECT_NE(series->GetValue(19), "0") << static_cast<int>(type);
-    EXPECT_NE(series->GetValue(21), "0") << static_cast<int>(type);
+  using T = pHRecordAdapter::Type;
+  const T types[] = {T::SensorVoltage, T::PH, T::SensorTemperature, T::CorrectedTemperature};
+  // Texts of each probe's four series (in the order of `types`) by grid index.
+  struct Case {
+    int probe;
+    int32_t first, last;
+    Strings texts;
+  };
+  const Case cases[] = {
+      {0, 18, 18, {"407.8627", "8.0366", "12.4643", "12.4893"}},
+      {0, 19, 19, {"407.8683", "", "12.4743", "12.4917"}},  // no pH
+      {0, 20, 23, {"", "", "", ""}},                        // silent
+      {0, 24, 24, {"", "8.0402", "12.4357", "12.4587"}},     // no voltage
+      {1, 0, 39, {"", "", "", ""}},                          // not started
+      {1, 40, 40, {"416.7077", "8.0218", "12.4547", "12.4800"}},
+      {1, 41, 41, {"416.7257", "", "", "12.4780"}},  // no pH, no temperature
+  };
+  for (const Case& c : cases) {
+    for (int s = 0; s < 4; ++s) {
+      const auto series = ds.GetRecordAdapterByType(c.probe, types[s]);
+      ASSERT_NE(series, nullptr);
+      ASSERT_EQ(series->GetLength(), 167);
+      for (int32_t j = c.first; j <= c.last; ++j) {
+        EXPECT_EQ(series->GetValue(j), c.texts[s]) << c.probe << " " << s << " " << j;
+        EXPECT_EQ(std::isnan(series->GetNumber(j)), c.texts[s].empty()) << c.probe << " " << s << " " << j;
+        EXPECT_EQ(series->GetDate(j)->SQLDateTime(), ds.GetRecordAdapter(1)->GetDate(j)->SQLDateTime());
+      }
+    }
   }
+}
+
+// A grid that is not the data system's own series (a logger file's column,
+// say) takes its gaps the same way, whether no sample lies in a grid time's
+// window or its samples hold no number.
+TEST(pHOrvexReader, AGridOfAnotherKindTakesItsGapsTheSameWay) {
+  Fixtures fixtures("gapsonafilegrid");
+  importtest::WriteSensorGaps(fixtures);
+  const auto onFileGrid = [](marvist::pHOrvexReader& reader, fw::Ref<pHDataset>& ds, const fw::Ref<fw::Date>& start,
+                             const fw::Ref<fw::Date>& end) {
+    auto column = fw::New<marvist::pHFileRecord>("Temperature");
+    for (const int minute : {9, 10, 12}) {
+      for (const int second : {0, 30}) column->Add("12", fw::New<fw::Date>(2010, 11, 1, 0, minute, second));
+    }
+    ds->AddRecordAdapter(fw::New<pHRecordAdapter>(column, pHRecordAdapter::Type::CtdTemperature));
+    reader.AddProbe(ds, 1724, start, end);
+    return true;
+  };
+  const Outcome out = RunImport(fixtures, {}, false, onFileGrid);
+  const pHDataset& ds = *out.dataset;
+  ASSERT_EQ(ds.GetNumProbes(), 1);
+  // 00:09:00 (which takes 00:08:40 and 00:08:50 too, no grid time being
+  // before it), 00:09:30, 00:10:00, 00:10:30, 00:12:00 and 00:12:30.
+  const auto texts = [&ds](pHRecordAdapter::Type type) {
+    Strings values;
+    const auto series = ds.GetRecordAdapterByType(0, type);
+    for (int32_t j = 0; j < series->GetLength(); ++j) values.push_back(series->GetValue(j));
+    return values;
+  };
+  EXPECT_EQ(texts(pHRecordAdapter::Type::PH), (Strings{"8.0366", "", "", "", "8.0402", "8.0380"}));
+  EXPECT_EQ(texts(pHRecordAdapter::Type::SensorVoltage),
+            (Strings{"407.8678", "407.8683", "", "", "", "407.9370"}));
 }
 
 // Fetched values are read as a logger file's: a text that is no number is

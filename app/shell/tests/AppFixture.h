@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "app/shell/App.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/tests/WindowFixture.h"
+#include "framework/core/Text.h"
+#include "framework/gui/FileDialogs.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/TestDriver.h"
 #include "tools/orvexserver/FixtureRoutes.h"
@@ -31,6 +34,13 @@ inline std::string ReadFile(const fs::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// A plot array as text, "gap" for a sample without a number.
+inline std::vector<std::string> Plotted(const fw::Array<double>& values) {
+  std::vector<std::string> texts;
+  for (int64_t i = 0; i < values.Count(); ++i) texts.push_back(std::isnan(values[i]) ? "gap" : fw::Str(values[i]));
+  return texts;
 }
 
 // How many pixels of the control's place differ between the two pictures.
@@ -73,18 +83,36 @@ class AppTest : public ::testing::Test {
     return tabs;
   }
 
+  // File › Save of the selected tab's list, read back line by line; an ADCP
+  // list, when there is one, goes to "adcp-" + name.
+  std::vector<std::string> Export(const std::string& name) {
+    fw::FileDialogRecorder dialogs;
+    dialogs.Answers.push_back((scratch / name).string());
+    dialogs.Answers.push_back((scratch / ("adcp-" + name)).string());
+    EXPECT_TRUE(app->_menuItemSave_Action());
+    std::vector<std::string> lines;
+    std::ifstream in(scratch / name, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
   fs::path scratch;
   std::shared_ptr<shell::App> app;
   fw::MsgBoxRecorder boxes;
 };
 
 // The sample server with the demo's data, named to the workbench as the
-// demo names it; every answer held back by `delay` (a slow data system).
+// demo names it; every answer held back by `delay` (a slow data system). Or
+// with the fixtures of a folder of the test's own (importtest::Fixtures).
 class DemoServer {
  public:
   explicit DemoServer(std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
     orvex.server.SetFixtures(orvexserver::FixtureRoutes(fs::path(PV_SOURCE_DIR) / "tools/demodata/fixtures"));
     orvex.server.SetFixturePace({delay, 0, std::chrono::milliseconds(0)});
+    NameToTheWorkbench();
+  }
+  explicit DemoServer(const fs::path& fixtures) {
+    orvex.server.SetFixtures(orvexserver::FixtureRoutes(fixtures));
     NameToTheWorkbench();
   }
   // Readers made from now on query this server.

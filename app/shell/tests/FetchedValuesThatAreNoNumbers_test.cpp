@@ -33,9 +33,7 @@ Texts FirstPlotted(const fw::Array<double>& values, int64_t count) {
 TEST_F(AppTest, FetchedValuesThatAreNoNumbersAreGapsInTheChartSelectedPointAndCompute) {
   importtest::Fixtures fixtures("window_nonumbers");
   importtest::WriteValuesThatAreNoNumbers(fixtures);
-  testing::OrvexTestServer orvex;
-  orvex.server.SetFixtures(orvexserver::FixtureRoutes(fixtures.Folder()));
-  ::setenv("MARVIST_ORVEX_SERVER", orvex.server.Address().c_str(), 1);
+  const DemoServer server(fixtures.Folder());
   app->Open();
   Settle();
   ASSERT_EQ(Tabs(), (Texts{"pH", "CTD", "+"}));

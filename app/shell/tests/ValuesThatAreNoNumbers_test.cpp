@@ -46,17 +46,6 @@ class NoNumbersTest : public AppTest {
     Settle();
   }
 
-  // File › Save of the pH tab's list, read back line by line.
-  Texts Export(const std::string& name) {
-    fw::FileDialogRecorder dialogs;
-    dialogs.Answers.push_back((scratch / name).string());
-    EXPECT_TRUE(app->_menuItemSave_Action());
-    Texts lines;
-    std::ifstream in(scratch / name, std::ios::binary);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
   containerPlot& PHTab() { return *Window().containerPlots.at(0); }
 
   // The selected point's pH of both probes and thermistor 1, raw and corrected.
@@ -65,13 +54,6 @@ class NoNumbersTest : public AppTest {
             Window().txtTempCorrected(0)->Text()};
   }
 };
-
-// The plot arrays as text, "gap" for a sample without a number.
-Texts Plotted(const fw::Array<double>& values) {
-  Texts texts;
-  for (int64_t i = 0; i < values.Count(); ++i) texts.push_back(std::isnan(values[i]) ? "gap" : fw::Str(values[i]));
-  return texts;
-}
 
 TEST_F(NoNumbersTest, TheChartSelectedPointComputeAndExportTakeNoNumberFromText) {
   Open();
