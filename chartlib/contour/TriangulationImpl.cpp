@@ -26,6 +26,13 @@ constexpr int kGradientSweeps = 3;
 // alone and the rounding moves the surface by a fraction of a unit.
 constexpr double kKneeFraction = 0.125;
 
+// Nor does the knee come closer than this many units: each position is
+// rounded by up to half a unit, so the difference of z to a neighbour a few
+// units away is mostly rounding. A point whose neighbours all lie that close
+// (near-duplicates, a dense cluster) otherwise takes its slope from them
+// alone, and a hull edge carries that slope across the plot.
+constexpr double kKneeAtLeast = 16;
+
 // A vertex borrows at most this many points from its close neighbours'
 // rings: a partner's ring is small, and a vertex whose close neighbour has
 // thousands (the centre of a ring of points) must not copy them all.
@@ -101,7 +108,7 @@ struct SlopeStencils {
                 ring.push_back(&vj);
                 longest = std::max(longest, dx * dx + dy * dy);
             });
-            const double knee = std::sqrt(longest) * kKneeFraction;
+            const double knee = std::max(std::sqrt(longest) * kKneeFraction, kKneeAtLeast);
             kneeCubed[i] = knee * knee * knee;
             for (const Vertex* vj : ring) members.push_back(static_cast<int>(vj - vertices.data()));
             const size_t limit = members.size() + kBorrowedAtMost;

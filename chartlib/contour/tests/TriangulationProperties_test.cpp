@@ -668,13 +668,24 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
             dense.push_back({kPlot * i / 7499, kPlot * r / 3 + (r % 3 ? source.between(-3, 3) : 0)});
     EXPECT_LE(smoothErrorInPixels(dense), kBound) << "30,000 points on transects";
     // Thousands of points, where the corners' slopes, fitted to their near
-    // neighbours, carry the rounding along the plot's sides.
+    // neighbours, carry the rounding along the plot's sides. Then sets whose
+    // corners took their slopes from near-duplicates around them, up to 1.1
+    // pixels off along the plot's side (kind, points, seed).
     for (const LargeKind& kind : kLargeKinds)
-        for (int count : {1600, 6400})
-        {
+        for (int count : {1600, 6400}) {
             SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(count) + " points");
             EXPECT_LE(smoothErrorInPixels(kind.make(source, count)), kBound);
         }
+    const struct {
+        int kind, count;
+        unsigned seed;
+    } closeAtTheCorners[] = {{3, 1600, 33}, {3, 6400, 47}, {4, 1600, 38}, {4, 6400, 38}};
+    for (const auto& set : closeAtTheCorners) {
+        SCOPED_TRACE(std::string(kLargeKinds[set.kind].name) + ", " + std::to_string(set.count) + " points, seed " +
+                     std::to_string(set.seed));
+        PointSource own(set.seed);
+        EXPECT_LE(smoothErrorInPixels(kLargeKinds[set.kind].make(own, set.count)), kBound);
+    }
 }
 
 }  // namespace
