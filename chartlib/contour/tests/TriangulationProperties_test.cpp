@@ -371,6 +371,18 @@ struct LargeKind {
     std::vector<FieldPoint> (*make)(PointSource& source, int count);
 };
 
+// The point in from one of the plot's four sides, drawn at random, and
+// along it.
+FieldPoint onASide(PointSource& source, double along, double in)
+{
+    switch (source.below(4)) {
+    case 0: return {in, along};
+    case 1: return {kPlot - in, along};
+    case 2: return {along, in};
+    default: return {along, kPlot - in};
+    }
+}
+
 std::vector<FieldPoint> withCorners() { return {{0, 0}, {kPlot, 0}, {0, kPlot}, {kPlot, kPlot}}; }
 
 // A point and its partner, nearest to farthest pixels apart, within the plot.
@@ -379,7 +391,8 @@ void addPair(std::vector<FieldPoint>& p, PointSource& source, double nearest, do
     const double x = source.between(0, kPlot), y = source.between(0, kPlot);
     const double apart = source.between(nearest, farthest) * 16, angle = source.between(0, 6.2832);
     p.push_back({x, y});
-    p.push_back({std::clamp(x + apart * std::cos(angle), 0.0, kPlot), std::clamp(y + apart * std::sin(angle), 0.0, kPlot)});
+    p.push_back({std::clamp(x + apart * std::cos(angle), 0.0, kPlot),
+                 std::clamp(y + apart * std::sin(angle), 0.0, kPlot)});
 }
 
 const LargeKind kLargeKinds[] = {
@@ -433,13 +446,9 @@ const LargeKind kLargeKinds[] = {
      [](PointSource& source, int count) {
          std::vector<FieldPoint> p = withCorners();
          for (int i = 0; i < count; ++i) {
-             const double along = source.between(0, kPlot), in = i % 2 ? source.between(0, 4 * 16) : source.between(0, kPlot);
-             switch (source.below(4)) {
-             case 0: p.push_back({in, along}); break;
-             case 1: p.push_back({kPlot - in, along}); break;
-             case 2: p.push_back({along, in}); break;
-             default: p.push_back({along, kPlot - in});
-             }
+             const double along = source.between(0, kPlot);
+             const double in = i % 2 ? source.between(0, 4 * 16) : source.between(0, kPlot);
+             p.push_back(onASide(source, along, in));
          }
          return p;
      }},
@@ -617,12 +626,7 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
              std::vector<FieldPoint> p = corners;
              for (int i = 0, count = 1 + static_cast<int>(source.below(4)); i < count; ++i) {
                  const double along = source.between(0, kPlot), in = source.between(0, 12 * 16);
-                 switch (source.below(4)) {
-                 case 0: p.push_back({in, along}); break;
-                 case 1: p.push_back({kPlot - in, along}); break;
-                 case 2: p.push_back({along, in}); break;
-                 default: p.push_back({along, kPlot - in});
-                 }
+                 p.push_back(onASide(source, along, in));
              }
              return p;
          },
