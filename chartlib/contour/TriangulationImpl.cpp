@@ -488,9 +488,6 @@ void TriangulationImpl::estimateGradients()
 
 void TriangulationImpl::limitSlopesAlongHull()
 {
-    // A hull vertex's two hull neighbours are the two that follow one
-    // another around it with no triangle between them: the turn from one to
-    // the next is not clockwise.
     double zLow = HUGE_VAL, zHigh = -HUGE_VAL;
     for (const Vertex& v : vertices_) {
         zLow = std::min(zLow, v.z);
@@ -499,25 +496,36 @@ void TriangulationImpl::limitSlopesAlongHull()
     const double margin = (zHigh - zLow) * kHullSwingMargin;
     zLow -= margin;
     zHigh += margin;
+    // The walk goes round the hull from the first vertex in x, which is on
+    // it. A hull vertex's two hull neighbours are the two that follow one
+    // another around it with no triangle between them: the turn from one to
+    // the next is not clockwise. Points all on one line make no triangles
+    // and have no such single gap.
     std::vector<const Vertex*> ring;
-    for (Vertex& vi : vertices_) {
-        if (!vi.ringEdge) continue;
+    Vertex* start = &vertices_.front();
+    const Vertex* previous = nullptr;
+    Vertex* vi = start;
+    for (size_t guard = 0; vi->ringEdge && guard < vertices_.size(); ++guard) {
         ring.clear();
-        forEachNeighbour(vi, edges_.size(), [&](const Vertex& vj, double, double) { ring.push_back(&vj); });
+        forEachNeighbour(*vi, edges_.size(), [&](const Vertex& vj, double, double) { ring.push_back(&vj); });
         const Vertex *before = nullptr, *after = nullptr;
         int gaps = 0;
         for (size_t k = 0; k < ring.size(); ++k) {
             const Vertex* b = ring[k];
             const Vertex* c = ring[(k + 1) % ring.size()];
-            if (orientationTest(vi.position(), b->position(), c->position()) >= 0) {
+            if (orientationTest(vi->position(), b->position(), c->position()) >= 0) {
                 ++gaps;
                 before = b;
                 after = c;
             }
         }
-        // Points all on one line make no triangles.
-        if (gaps != 1 || before == after) continue;
-        limitSlope(vi.gx, vi.gy, HullSlopeBound(vi, *before, zLow, zHigh), HullSlopeBound(vi, *after, zLow, zHigh));
+        if (gaps != 1 || before == after) return;
+        limitSlope(vi->gx, vi->gy, HullSlopeBound(*vi, *before, zLow, zHigh),
+                   HullSlopeBound(*vi, *after, zLow, zHigh));
+        const Vertex* next = after == previous ? before : after;
+        previous = vi;
+        vi = &vertices_[static_cast<size_t>(next - vertices_.data())];
+        if (vi == start) return;
     }
 }
 
