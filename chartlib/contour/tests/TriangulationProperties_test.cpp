@@ -495,6 +495,25 @@ double smoothErrorInPixels(const std::vector<FieldPoint>& field)
     return worst / (std::sqrt(13.0) / 300);
 }
 
+// How far the outermost rows and columns of a 301 x 301 raster pass the
+// range of zs, as a fraction of it; samples outside the hull do not count,
+// and at least one sample must be written.
+double edgeOvershoot(const std::vector<double>& raster, const std::vector<double>& zs)
+{
+    const auto [low, high] = std::minmax_element(zs.begin(), zs.end());
+    double worst = 0;
+    int written = 0;
+    for (int j = 0; j < 301; ++j)
+        for (int k = 0; k < 301; ++k) {
+            const double v = raster[static_cast<size_t>(j) * 301 + k];
+            if (v == testing::kUntouched) continue;
+            ++written;
+            if (j % 300 == 0 || k % 300 == 0) worst = std::max({worst, v - *high, *low - v});
+        }
+    EXPECT_GT(written, 0);
+    return worst / (*high - *low);
+}
+
 TEST(TriangulationProperties, SmoothSurfaceStaysWithinItsDataAtTheHullsEdge)
 {
     // A steep front, z = tanh(20 (u + v - 1)) from -1 to 1 (u, v the
@@ -511,35 +530,29 @@ TEST(TriangulationProperties, SmoothSurfaceStaysWithinItsDataAtTheHullsEdge)
         [](double x, double y) { return -std::tanh(20 * ((x + y) / kPlot - 1)); },
         [](double x, double y) { return std::tanh(20 * (x - y) / kPlot); },
     };
+    constexpr double kBound = 0.025;
     PointSource source(94);
     size_t f = 0;
+    std::vector<double> zs;
     for (const LargeKind& kind : kLargeKinds)
         for (int count : {1600, 6400}) {
             f = (f + 1) % std::size(fronts);
             SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(count) + " points, front " +
                          std::to_string(f));
-            std::vector<double> zs;
-            const std::vector<double> raster = smoothRaster(kind.make(source, count), fronts[f], zs);
-            const auto [low, high] = std::minmax_element(zs.begin(), zs.end());
-            const double range = *high - *low;
-            double worst = 0;
-            int written = 0, worstColumn = -1, worstRow = -1;
-            for (int j = 0; j < 301; ++j)
-                for (int k = 0; k < 301; ++k) {
-                    const double v = raster[static_cast<size_t>(j) * 301 + k];
-                    if (v == testing::kUntouched) continue;
-                    ++written;
-                    if (j % 300 != 0 && k % 300 != 0) continue;
-                    const double beyond = std::max({0.0, v - *high, *low - v}) / range;
-                    if (beyond > worst) {
-                        worst = beyond;
-                        worstColumn = k;
-                        worstRow = j;
-                    }
-                }
-            EXPECT_GT(written, 0);
-            EXPECT_LE(worst, 0.025) << "at (" << worstColumn << ", " << worstRow << ")";
+            EXPECT_LE(edgeOvershoot(smoothRaster(kind.make(source, count), fronts[f], zs), zs), kBound);
         }
+    // Points along the plot's four sides alone, 50 pixels apart: every
+    // point is on the hull, and the front meets the corner the hull's walk
+    // starts from.
+    std::vector<FieldPoint> sides;
+    for (int t = 0; t < 300; t += 50)
+        for (FieldPoint p : {FieldPoint{t * 16.0, 0}, FieldPoint{kPlot, t * 16.0}, FieldPoint{kPlot - t * 16.0, kPlot},
+                             FieldPoint{0, kPlot - t * 16.0}})
+            sides.push_back(p);
+    for (size_t turn = 0; turn < std::size(fronts); ++turn) {
+        SCOPED_TRACE("points on the sides, front " + std::to_string(turn));
+        EXPECT_LE(edgeOvershoot(smoothRaster(sides, fronts[turn], zs), zs), kBound);
+    }
 }
 
 TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
