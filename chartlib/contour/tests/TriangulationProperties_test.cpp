@@ -474,6 +474,23 @@ std::vector<double> smoothRaster(const std::vector<FieldPoint>& field, double (*
     return raster;
 }
 
+// Calls back with each sample (k, j) of a 301 x 301 raster that the
+// interpolation wrote (outside the hull samples keep kUntouched); at least
+// one must be written.
+template <typename Visit>
+void forEachWrittenSample(const std::vector<double>& raster, Visit visit)
+{
+    int written = 0;
+    for (int j = 0; j < 301; ++j)
+        for (int k = 0; k < 301; ++k) {
+            const double v = raster[static_cast<size_t>(j) * 301 + k];
+            if (v == testing::kUntouched) continue;
+            ++written;
+            visit(k, j, v);
+        }
+    EXPECT_GT(written, 0);
+}
+
 // Rounds the positions as the contour layer does, keeps z of the unrounded
 // point, interpolates smoothly and returns the largest error in pixels'
 // worth of z (the plane rises sqrt(13) over the plot's 300 pixels). Samples
@@ -481,37 +498,24 @@ std::vector<double> smoothRaster(const std::vector<FieldPoint>& field, double (*
 double smoothErrorInPixels(const std::vector<FieldPoint>& field)
 {
     std::vector<double> zs;
-    const std::vector<double> raster = smoothRaster(field, sloped, zs);
     double worst = 0;
-    int written = 0;
-    for (int j = 0; j < 301; ++j)
-        for (int k = 0; k < 301; ++k) {
-            const double got = raster[static_cast<size_t>(j) * 301 + k];
-            if (got == testing::kUntouched) continue;
-            ++written;
-            worst = std::max(worst, std::fabs(got - sloped(k * 16.0, j * 16.0)));
-        }
-    EXPECT_GT(written, 0);
+    forEachWrittenSample(smoothRaster(field, sloped, zs), [&](int k, int j, double got) {
+        worst = std::max(worst, std::fabs(got - sloped(k * 16.0, j * 16.0)));
+    });
     return worst / (std::sqrt(13.0) / 300);
 }
 
 // How far the outermost rows and columns of a 301 x 301 raster pass the
-// range of zs, as a fraction of it; samples outside the hull do not count,
-// and at least one sample must be written.
+// range of zs, as a fraction of it.
 double edgeOvershoot(const std::vector<double>& raster, const std::vector<double>& zs)
 {
-    const auto [low, high] = std::minmax_element(zs.begin(), zs.end());
+    const auto extremes = std::minmax_element(zs.begin(), zs.end());
+    const double low = *extremes.first, high = *extremes.second;
     double worst = 0;
-    int written = 0;
-    for (int j = 0; j < 301; ++j)
-        for (int k = 0; k < 301; ++k) {
-            const double v = raster[static_cast<size_t>(j) * 301 + k];
-            if (v == testing::kUntouched) continue;
-            ++written;
-            if (j % 300 == 0 || k % 300 == 0) worst = std::max({worst, v - *high, *low - v});
-        }
-    EXPECT_GT(written, 0);
-    return worst / (*high - *low);
+    forEachWrittenSample(raster, [&](int k, int j, double v) {
+        if (j % 300 == 0 || k % 300 == 0) worst = std::max({worst, v - high, low - v});
+    });
+    return worst / (high - low);
 }
 
 TEST(TriangulationProperties, SmoothSurfaceStaysWithinItsDataAtTheHullsEdge)
