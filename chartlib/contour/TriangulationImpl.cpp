@@ -26,10 +26,22 @@ constexpr int kGradientSweeps = 3;
 // alone and the rounding moves the surface by a fraction of a unit.
 constexpr double kKneeFraction = 0.125;
 
+// Nor does the knee come closer than this many units: each position is
+// rounded by up to half a unit, so the difference of z to a neighbour a few
+// units away is mostly rounding. A point whose neighbours all lie that close
+// (near-duplicates, a dense cluster) otherwise takes its slope from them
+// alone, and a hull edge carries that slope across the plot.
+constexpr double kKneeAtLeast = 16;
+
 // A vertex borrows at most this many points from its close neighbours'
 // rings: a partner's ring is small, and a vertex whose close neighbour has
 // thousands (the centre of a ring of points) must not copy them all.
 constexpr size_t kBorrowedAtMost = 24;
+
+// How far past the data's range, as a fraction of it, the surface may swing
+// along a hull edge: a curved surface whose crest or trough lies between two
+// hull points there keeps most of its shape.
+constexpr double kHullSwingMargin = 0.02;
 
 // Walks the ring of edges around a vertex that has one, calling back with
 // each neighbour and its offset from the vertex.
@@ -96,7 +108,7 @@ struct SlopeStencils {
                 ring.push_back(&vj);
                 longest = std::max(longest, dx * dx + dy * dy);
             });
-            const double knee = std::sqrt(longest) * kKneeFraction;
+            const double knee = std::max(std::sqrt(longest) * kKneeFraction, kKneeAtLeast);
             kneeCubed[i] = knee * knee * knee;
             for (const Vertex* vj : ring) members.push_back(static_cast<int>(vj - vertices.data()));
             const size_t limit = members.size() + kBorrowedAtMost;
@@ -135,6 +147,72 @@ private:
         return dx * dx + dy * dy;
     }
 };
+
+// Along a hull edge the surface is the cubic through its two ends alone,
+// with their slopes along it; nothing beyond the hull holds it back, and a
+// slope fitted to a vertex's near neighbours, carried along a long edge,
+// swings it far past the data (a steep front meeting a corner swings it
+// over a whole side of the plot). With the slope at both ends between 0 and
+// three times the edge's rise the cubic runs from one z to the other
+// without turning back. Past that, a slope steeper by e swings it by at
+// most e L / 4 over an edge L long, both ends together: the bounds allow
+// what keeps the swing within the z the data reach, so that a curved
+// surface still dips along an edge where points beside it dip. The rise
+// itself holds the rounding of both ends' positions, up to a unit across
+// the edge at the vertex's slope: the bounds leave that much room too, so
+// that a short edge's rounding never bends a plane.
+struct HullSlopeBound {
+    double ex, ey;  // the edge's direction, of unit length
+    double low, high;
+    HullSlopeBound(const Vertex& from, const Vertex& to, double zLow, double zHigh)
+    {
+        const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
+        const double length = std::hypot(dx, dy);
+        ex = dx / length;
+        ey = dy / length;
+        const double rise = 3 * (to.z - from.z) / length;
+        const double rounding = std::sqrt(2.0) * std::hypot(from.gx, from.gy) / length;
+        low = std::min(0.0, rise) - rounding - 4 * (std::min(from.z, to.z) - zLow) / length;
+        high = std::max(0.0, rise) + rounding + 4 * (zHigh - std::max(from.z, to.z)) / length;
+    }
+    double along(double gx, double gy) const { return gx * ex + gy * ey; }
+    bool holds(double gx, double gy, double tolerance) const
+    {
+        const double s = along(gx, gy);
+        return s >= low - tolerance && s <= high + tolerance;
+    }
+};
+
+// Moves slope (gx, gy) the least distance that brings it within both
+// bounds. Zero is within every bound, so a slope is always found; a slope
+// within both stays as it is, so a plane keeps its own.
+void limitSlope(double& gx, double& gy, const HullSlopeBound& p, const HullSlopeBound& q)
+{
+    const double tolerance = 1e-9 * (std::hypot(gx, gy) + std::fabs(p.low) + std::fabs(p.high) +
+                                     std::fabs(q.low) + std::fabs(q.high));
+    if (p.holds(gx, gy, tolerance) && q.holds(gx, gy, tolerance)) return;
+    double bestX = 0, bestY = 0, best = gx * gx + gy * gy;
+    auto consider = [&](double x, double y) {
+        const double d = (x - gx) * (x - gx) + (y - gy) * (y - gy);
+        if (d < best && p.holds(x, y, tolerance) && q.holds(x, y, tolerance)) {
+            best = d;
+            bestX = x;
+            bestY = y;
+        }
+    };
+    // The nearest point lies on one bound's line or where two lines meet.
+    for (const HullSlopeBound* b : {&p, &q})
+        for (double value : {b->low, b->high}) {
+            const double off = b->along(gx, gy) - value;
+            consider(gx - off * b->ex, gy - off * b->ey);
+        }
+    const double det = p.ex * q.ey - p.ey * q.ex;
+    if (std::fabs(det) > 1e-12)
+        for (double u : {p.low, p.high})
+            for (double w : {q.low, q.high}) consider((u * q.ey - w * p.ey) / det, (w * p.ex - u * q.ex) / det);
+    gx = bestX;
+    gy = bestY;
+}
 }  // namespace
 
 Triangulation* createTriangulation(int xCount, const int32_t* x, int yCount, const int32_t* y, int zCount,
@@ -404,6 +482,50 @@ void TriangulationImpl::estimateGradients()
             largest = std::max({largest, std::fabs(dx), std::fabs(dy)});
         }
         if (largest == 0) break;
+    }
+    limitSlopesAlongHull();
+}
+
+void TriangulationImpl::limitSlopesAlongHull()
+{
+    double zLow = HUGE_VAL, zHigh = -HUGE_VAL;
+    for (const Vertex& v : vertices_) {
+        zLow = std::min(zLow, v.z);
+        zHigh = std::max(zHigh, v.z);
+    }
+    const double margin = (zHigh - zLow) * kHullSwingMargin;
+    zLow -= margin;
+    zHigh += margin;
+    // The walk goes round the hull from the first vertex in x, which is on
+    // it. A hull vertex's two hull neighbours are the two that follow one
+    // another around it with no triangle between them: the turn from one to
+    // the next is not clockwise. Points all on one line make no triangles
+    // and have no such single gap.
+    std::vector<const Vertex*> ring;
+    Vertex* start = &vertices_.front();
+    const Vertex* previous = nullptr;
+    Vertex* vi = start;
+    for (size_t guard = 0; vi->ringEdge && guard < vertices_.size(); ++guard) {
+        ring.clear();
+        forEachNeighbour(*vi, edges_.size(), [&](const Vertex& vj, double, double) { ring.push_back(&vj); });
+        const Vertex *before = nullptr, *after = nullptr;
+        int gaps = 0;
+        for (size_t k = 0; k < ring.size(); ++k) {
+            const Vertex* b = ring[k];
+            const Vertex* c = ring[(k + 1) % ring.size()];
+            if (orientationTest(vi->position(), b->position(), c->position()) >= 0) {
+                ++gaps;
+                before = b;
+                after = c;
+            }
+        }
+        if (gaps != 1 || before == after) return;
+        limitSlope(vi->gx, vi->gy, HullSlopeBound(*vi, *before, zLow, zHigh),
+                   HullSlopeBound(*vi, *after, zLow, zHigh));
+        const Vertex* next = after == previous ? before : after;
+        previous = vi;
+        vi = &vertices_[static_cast<size_t>(next - vertices_.data())];
+        if (vi == start) return;
     }
 }
 

@@ -62,6 +62,8 @@ private:
     void triangulateRange(int lo, int hi);
     void merge(int m);
     void estimateGradients();
+    // Keeps the smooth surface along each hull edge within the data's z.
+    void limitSlopesAlongHull();
 
     std::vector<TriangulationVertex> vertices_;
     // Keyed by the vertex indices, lower first: the edge order of the set.

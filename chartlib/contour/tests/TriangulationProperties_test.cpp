@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <set>
@@ -359,34 +360,203 @@ struct FieldPoint {
     double x, y;
 };
 
+// Sets of 1,600 or 6,400 points over the plot and its four corners, the
+// kinds field data come in at that size: spread evenly, in clusters, along
+// meandering transects, in pairs 0.05 to 0.5 pixel apart, in pairs closer than the
+// rounding, and half of them within 4 pixels of the plot's edge. The hull
+// is the plot's square, whose sides are single long edges or runs of short
+// ones between the points nearest the edge.
+struct LargeKind {
+    const char* name;
+    std::vector<FieldPoint> (*make)(PointSource& source, int count);
+};
+
+// The point in from one of the plot's four sides, drawn at random, and
+// along it.
+FieldPoint onASide(PointSource& source, double along, double in)
+{
+    switch (source.below(4)) {
+    case 0: return {in, along};
+    case 1: return {kPlot - in, along};
+    case 2: return {along, in};
+    default: return {along, kPlot - in};
+    }
+}
+
+std::vector<FieldPoint> withCorners() { return {{0, 0}, {kPlot, 0}, {0, kPlot}, {kPlot, kPlot}}; }
+
+// A point and its partner, nearest to farthest pixels apart, within the plot.
+void addPair(std::vector<FieldPoint>& p, PointSource& source, double nearest, double farthest)
+{
+    const double x = source.between(0, kPlot), y = source.between(0, kPlot);
+    const double apart = source.between(nearest, farthest) * 16, angle = source.between(0, 6.2832);
+    p.push_back({x, y});
+    p.push_back({std::clamp(x + apart * std::cos(angle), 0.0, kPlot),
+                 std::clamp(y + apart * std::sin(angle), 0.0, kPlot)});
+}
+
+const LargeKind kLargeKinds[] = {
+    {"uniform",
+     [](PointSource& source, int count) {
+         std::vector<FieldPoint> p = withCorners();
+         for (int i = 0; i < count; ++i) p.push_back({source.between(0, kPlot), source.between(0, kPlot)});
+         return p;
+     }},
+    {"clustered",
+     [](PointSource& source, int count) {
+         std::vector<FieldPoint> p = withCorners();
+         for (int i = 0; i < count; i += 40) {
+             const double cx = source.between(0.05, 0.95) * kPlot, cy = source.between(0.05, 0.95) * kPlot;
+             const double half = source.between(2, 15) * 16;
+             for (int k = 0; k < 40; ++k)
+                 p.push_back({std::clamp(cx + source.between(-half, half), 0.0, kPlot),
+                              std::clamp(cy + source.between(-half, half), 0.0, kPlot)});
+         }
+         return p;
+     }},
+    {"transects",
+     [](PointSource& source, int count) {
+         std::vector<FieldPoint> p;
+         // Each drifts and meanders by up to half a pixel, as a boat's track.
+         const int transects = count > 2000 ? 10 : 6, along = count / transects;
+         for (int r = 0; r < transects; ++r) {
+             const double y = kPlot * r / (transects - 1), drift = source.between(-0.02, 0.02);
+             const double wave = source.between(20, 60) * 16, phase = source.between(0, 6.2832);
+             for (int i = 0; i < along; ++i) {
+                 const double x = kPlot * i / (along - 1);
+                 p.push_back({x, std::clamp(y + drift * (x - kPlot / 2) + 8 * std::sin(x / wave * 6.2832 + phase), 0.0,
+                                            kPlot)});
+             }
+         }
+         return p;
+     }},
+    {"pairs 0.05 to 0.5 pixel apart",
+     [](PointSource& source, int count) {
+         std::vector<FieldPoint> p = withCorners();
+         for (int i = 0; i < count / 2; ++i) addPair(p, source, 0.05, 0.5);
+         return p;
+     }},
+    {"near-duplicates",
+     [](PointSource& source, int count) {
+         std::vector<FieldPoint> p = withCorners();
+         for (int i = 0; i < count / 2; ++i) addPair(p, source, 0.001, 0.05);
+         return p;
+     }},
+    {"half within 4 pixels of the edge",
+     [](PointSource& source, int count) {
+         std::vector<FieldPoint> p = withCorners();
+         for (int i = 0; i < count; ++i) {
+             const double along = source.between(0, kPlot);
+             const double in = i % 2 ? source.between(0, 4 * 16) : source.between(0, kPlot);
+             p.push_back(onASide(source, along, in));
+         }
+         return p;
+     }},
+};
+
+// The raster of a contour layer's plot (301 x 301 samples, a pixel apart)
+// interpolated smoothly from the points, positions rounded as the layer
+// rounds them; samples outside the hull keep kUntouched.
+std::vector<double> smoothRaster(const std::vector<FieldPoint>& field, double (*at)(double x, double y),
+                                 std::vector<double>& zs)
+{
+    std::vector<int32_t> xs, ys;
+    zs.clear();
+    for (FieldPoint p : field) {
+        xs.push_back(static_cast<int32_t>(std::lround(p.x)));
+        ys.push_back(static_cast<int32_t>(std::lround(p.y)));
+        zs.push_back(at(p.x, p.y));
+    }
+    const int n = static_cast<int>(xs.size());
+    std::unique_ptr<Triangulation, ScatteredDeleter> t(createTriangulation(n, xs.data(), n, ys.data(), n, zs.data()));
+    std::vector<double> raster(301 * 301, testing::kUntouched);
+    t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), 301, 16, true);
+    return raster;
+}
+
+// Calls back with each sample (k, j) of a 301 x 301 raster that the
+// interpolation wrote (outside the hull samples keep kUntouched); at least
+// one must be written.
+template <typename Visit>
+void forEachWrittenSample(const std::vector<double>& raster, Visit visit)
+{
+    int written = 0;
+    for (int j = 0; j < 301; ++j)
+        for (int k = 0; k < 301; ++k) {
+            const double v = raster[static_cast<size_t>(j) * 301 + k];
+            if (v == testing::kUntouched) continue;
+            ++written;
+            visit(k, j, v);
+        }
+    EXPECT_GT(written, 0);
+}
+
 // Rounds the positions as the contour layer does, keeps z of the unrounded
 // point, interpolates smoothly and returns the largest error in pixels'
 // worth of z (the plane rises sqrt(13) over the plot's 300 pixels). Samples
 // left untouched are outside the hull; at least one must be written.
 double smoothErrorInPixels(const std::vector<FieldPoint>& field)
 {
-    std::vector<int32_t> xs, ys;
     std::vector<double> zs;
-    for (FieldPoint p : field) {
-        xs.push_back(static_cast<int32_t>(std::lround(p.x)));
-        ys.push_back(static_cast<int32_t>(std::lround(p.y)));
-        zs.push_back(sloped(p.x, p.y));
-    }
-    const int n = static_cast<int>(xs.size()), columns = 301, rows = 301;
-    std::unique_ptr<Triangulation, ScatteredDeleter> t(createTriangulation(n, xs.data(), n, ys.data(), n, zs.data()));
-    std::vector<double> raster(static_cast<size_t>(columns) * rows, testing::kUntouched);
-    t->interpolateGrid(static_cast<int>(raster.size()), raster.data(), columns, 16, true);
     double worst = 0;
-    int written = 0;
-    for (int j = 0; j < rows; ++j)
-        for (int k = 0; k < columns; ++k) {
-            const double got = raster[static_cast<size_t>(j) * columns + k];
-            if (got == testing::kUntouched) continue;
-            ++written;
-            worst = std::max(worst, std::fabs(got - sloped(k * 16.0, j * 16.0)));
-        }
-    EXPECT_GT(written, 0);
+    forEachWrittenSample(smoothRaster(field, sloped, zs), [&](int k, int j, double got) {
+        worst = std::max(worst, std::fabs(got - sloped(k * 16.0, j * 16.0)));
+    });
     return worst / (std::sqrt(13.0) / 300);
+}
+
+// How far the outermost rows and columns of a 301 x 301 raster pass the
+// range of zs, as a fraction of it.
+double edgeOvershoot(const std::vector<double>& raster, const std::vector<double>& zs)
+{
+    const auto extremes = std::minmax_element(zs.begin(), zs.end());
+    const double low = *extremes.first, high = *extremes.second;
+    double worst = 0;
+    forEachWrittenSample(raster, [&](int k, int j, double v) {
+        if (j % 300 == 0 || k % 300 == 0) worst = std::max({worst, v - high, low - v});
+    });
+    return worst / (high - low);
+}
+
+TEST(TriangulationProperties, SmoothSurfaceStaysWithinItsDataAtTheHullsEdge)
+{
+    // A steep front, z = tanh(20 (u + v - 1)) from -1 to 1 (u, v the
+    // position over the plot), meets two corners of the plot. Along the
+    // hull's sides the surface is the cubic of the long edges there, and
+    // slopes as steep as the front's swung it past the data by half their
+    // range and more. Every sample of the outermost rows and columns stays
+    // within 2.5 % of the range beyond the data's z (inside, a cubic across
+    // a front wider than the points' spacing swings as any does). The front
+    // in its four turns by turns, as plots of every orientation show it.
+    static double (*const fronts[])(double, double) = {
+        [](double x, double y) { return std::tanh(20 * ((x + y) / kPlot - 1)); },
+        [](double x, double y) { return std::tanh(20 * (y - x) / kPlot); },
+        [](double x, double y) { return -std::tanh(20 * ((x + y) / kPlot - 1)); },
+        [](double x, double y) { return std::tanh(20 * (x - y) / kPlot); },
+    };
+    constexpr double kBound = 0.025;
+    PointSource source(94);
+    size_t f = 0;
+    std::vector<double> zs;
+    for (const LargeKind& kind : kLargeKinds)
+        for (int count : {1600, 6400}) {
+            f = (f + 1) % std::size(fronts);
+            SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(count) + " points, front " +
+                         std::to_string(f));
+            EXPECT_LE(edgeOvershoot(smoothRaster(kind.make(source, count), fronts[f], zs), zs), kBound);
+        }
+    // Points along the plot's four sides alone, 50 pixels apart: every
+    // point is on the hull, and the front meets the corner the hull's walk
+    // starts from.
+    std::vector<FieldPoint> sides;
+    for (int t = 0; t < 300; t += 50)
+        for (FieldPoint p : {FieldPoint{t * 16.0, 0}, FieldPoint{kPlot, t * 16.0}, FieldPoint{kPlot - t * 16.0, kPlot},
+                             FieldPoint{0, kPlot - t * 16.0}})
+            sides.push_back(p);
+    for (size_t turn = 0; turn < std::size(fronts); ++turn) {
+        SCOPED_TRACE("points on the sides, front " + std::to_string(turn));
+        EXPECT_LE(edgeOvershoot(smoothRaster(sides, fronts[turn], zs), zs), kBound);
+    }
 }
 
 TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
@@ -473,12 +643,7 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
              std::vector<FieldPoint> p = corners;
              for (int i = 0, count = 1 + static_cast<int>(source.below(4)); i < count; ++i) {
                  const double along = source.between(0, kPlot), in = source.between(0, 12 * 16);
-                 switch (source.below(4)) {
-                 case 0: p.push_back({in, along}); break;
-                 case 1: p.push_back({kPlot - in, along}); break;
-                 case 2: p.push_back({along, in}); break;
-                 default: p.push_back({along, kPlot - in});
-                 }
+                 p.push_back(onASide(source, along, in));
              }
              return p;
          },
@@ -523,6 +688,25 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
         for (int i = 0; i < 7500; ++i)
             dense.push_back({kPlot * i / 7499, kPlot * r / 3 + (r % 3 ? source.between(-3, 3) : 0)});
     EXPECT_LE(smoothErrorInPixels(dense), kBound) << "30,000 points on transects";
+    // Thousands of points, where the corners' slopes, fitted to their near
+    // neighbours, carry the rounding along the plot's sides. Then sets whose
+    // corners took their slopes from near-duplicates around them, up to 1.1
+    // pixels off along the plot's side (kind, points, seed).
+    for (const LargeKind& kind : kLargeKinds)
+        for (int count : {1600, 6400}) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(count) + " points");
+            EXPECT_LE(smoothErrorInPixels(kind.make(source, count)), kBound);
+        }
+    const struct {
+        int kind, count;
+        unsigned seed;
+    } closeAtTheCorners[] = {{3, 1600, 33}, {3, 6400, 47}, {4, 1600, 38}, {4, 6400, 38}};
+    for (const auto& set : closeAtTheCorners) {
+        SCOPED_TRACE(std::string(kLargeKinds[set.kind].name) + ", " + std::to_string(set.count) + " points, seed " +
+                     std::to_string(set.seed));
+        PointSource own(set.seed);
+        EXPECT_LE(smoothErrorInPixels(kLargeKinds[set.kind].make(own, set.count)), kBound);
+    }
 }
 
 }  // namespace
