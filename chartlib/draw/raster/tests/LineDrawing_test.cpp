@@ -256,17 +256,18 @@ RoomResult drawRoomLine(const RoomLine& l)
             c.s.setClipRect(0, l.from, 47, l.to);
             c.s.line(3, l.y1, 44, l.y2, radial, l.width);
         }
-        c.count([&](int x, int y, uint32_t got) {
-            if (got == kWhite) return false;
-            const uint32_t want = radialColourAt(x, y);
-            const int across = l.steep ? x : y;
-            bool between = !l.aa ? got == want : true;
-            for (int shift = 0; shift < 24; shift += 8) between = between && (got >> shift & 0xFF) >= (want >> shift & 0xFF);
-            ++r.painted;
-            r.exact += got == want;
-            r.wrong += across < l.from || across > l.to || !between;
-            return false;
-        });
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const uint32_t got = c.at(x, y), want = radialColourAt(x, y);
+                if (got == kWhite) continue;
+                const int across = l.steep ? x : y;
+                bool between = !l.aa ? got == want : true;
+                for (int shift = 0; shift < 24; shift += 8)
+                    between = between && (got >> shift & 0xFF) >= (want >> shift & 0xFF);
+                ++r.painted;
+                r.exact += got == want;
+                r.wrong += across < l.from || across > l.to || !between;
+            }
     });
     return r;
 }
