@@ -376,6 +376,29 @@ TEST(BrushLine, EachStepAsksItsBrushOnce)
             }
         }
 }
+// A brush of colours as they are, (x, y, 0), that leaves a run's colours
+// to the brushes' own way of asking pixel by pixel.
+class PixelByPixelBrush : public ColorBrush {
+public:
+    uint32_t getColor(int x, int y) override { return static_cast<uint32_t>(x & 0xFF) << 16 | static_cast<uint32_t>(y & 0xFF) << 8; }
+    bool plainColours() const override { return true; }
+};
+
+TEST(BrushLine, ABrushAskedForARunGivesEachPixelsColour)
+{
+    // Plain lines 7 wide, steep and shallow, in such a brush: every pixel
+    // painted is (x, y, 0), the first of each run too.
+    for (bool steep : {false, true}) {
+        Canvas c(40, 40, false);
+        c.s.line(steep ? 17 : 2, steep ? 2 : 17, steep ? 23 : 37, steep ? 37 : 23, c.s.addDynamicColor(new PixelByPixelBrush), 7);
+        const int wrong = c.count([](int x, int y, uint32_t cell) {
+            return cell != kWhite && cell != (static_cast<uint32_t>(x) << 16 | static_cast<uint32_t>(y) << 8);
+        });
+        EXPECT_EQ(wrong, 0) << "steep " << steep;
+        EXPECT_EQ(c.countNot(kWhite), 7 * 36) << "steep " << steep;
+    }
+}
+
 TEST(PatternLine, CellsHoldingCodesTakeTheColourTheyStandFor)
 {
     // A line in a pattern whose one cell is a palette entry or a gradient
