@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "chartlib/draw/raster/SplitLine.h"
@@ -118,13 +121,18 @@ TEST(PatternLine, EveryPixelTakesThePatternAtIt)
         }
 }
 
+// Runs draw on a thread of its own. A line in a colour that changes across
+// its steps keeps room for a run's colours from line to line, per thread:
+// on a new thread the first line drawn makes that room for itself alone,
+// so a write past the colours its runs need reaches past the room.
+void onThreadOfItsOwn(const std::function<void()>& draw) { std::thread(draw).join(); }
+
 // A pattern line wider than the clip is tall takes its colours for the
-// clip's rows alone. Drawn on a thread of its own, whose room for a run's
-// colours starts empty, its first run is the one room is made for.
+// clip's rows alone, the first line of its thread.
 TEST(PatternLine, ALineWiderThanTheClipPaintsTheClipsRowsAlone)
 {
     int wrong = -1, painted = 0;
-    std::thread([&] {
+    onThreadOfItsOwn([&] {
         Canvas c(60, 12, true);
         c.s.setClipRect(0, 2, 59, 9);
         c.s.line(4, 6, 56, 7, stripes(c.s, true), 30);
@@ -132,7 +140,7 @@ TEST(PatternLine, ALineWiderThanTheClipPaintsTheClipsRowsAlone)
             return cell != kWhite && (y < 2 || y > 9 || !takesStripeAt(cell, x, y, true));
         });
         painted = c.countNot(kWhite);
-    }).join();
+    });
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(painted, 8 * 50);
 }
@@ -207,6 +215,114 @@ TEST(GradientLine, EveryPixelTakesTheGradientAtIt)
 }
 
 
+// A radial gradient from red at (kCentreX, kCentreY) to blue 255 pixels
+// away, one entry a pixel: the colour at distance r is (255 - r, 0, r), r
+// rounded, blue beyond. It changes across every step of a line.
+constexpr int kCentreX = -10, kCentreY = -20;
+uint32_t radialColourAt(int x, int y)
+{
+    const auto r = static_cast<uint32_t>(std::min(255L, std::lround(std::hypot(x - kCentreX, y - kCentreY))));
+    return (255 - r) << 16 | r;
+}
+
+// A line in that gradient on a 48 x 48 surface, as the first line of its
+// thread, with the clip held to rows (or, steep, columns) from .. to: the
+// line runs from (3, y1) to (44, y2), its coordinates swapped when steep.
+struct RoomLine {
+    bool aa, steep;
+    int width;
+    double y1, y2;
+    int from, to;
+};
+
+// Cells painted by the line, and those painted in the gradient's colour at
+// them exactly; wrong counts cells outside the clip painted and cells not
+// between the colour at them and the white below (for a plain line, not
+// that colour exactly).
+struct RoomResult {
+    int painted = 0, exact = 0, wrong = 0;
+};
+
+RoomResult drawRoomLine(const RoomLine& l)
+{
+    RoomResult r;
+    onThreadOfItsOwn([&] {
+        Canvas c(48, 48, l.aa);
+        const uint32_t radial = c.s.radialGradientColor(kCentreX, kCentreY, 255, 255, kRed, kBlue);
+        if (l.steep) {
+            c.s.setClipRect(l.from, 0, l.to, 47);
+            c.s.line(l.y1, 3, l.y2, 44, radial, l.width);
+        } else {
+            c.s.setClipRect(0, l.from, 47, l.to);
+            c.s.line(3, l.y1, 44, l.y2, radial, l.width);
+        }
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const uint32_t got = c.at(x, y), want = radialColourAt(x, y);
+                if (got == kWhite) continue;
+                const int across = l.steep ? x : y;
+                bool between = !l.aa ? got == want : true;
+                for (int shift = 0; shift < 24; shift += 8)
+                    between = between && (got >> shift & 0xFF) >= (want >> shift & 0xFF);
+                ++r.painted;
+                r.exact += got == want;
+                r.wrong += across < l.from || across > l.to || !between;
+            }
+    });
+    return r;
+}
+
+TEST(GradientLine, RunsThatFillTheirRoomTakeTheColourAtEachPixel)
+{
+    // Each run of these lines fills the room made for it to its last
+    // colour: a plain line's run is its width, an anti-aliased one's two
+    // more, and a run through a clip narrower than that is the clip's rows.
+    // A plain line paints its width in each of its 42 columns; an
+    // anti-aliased one paints whole all but one of its width's cells
+    // wherever the column is not an end of the line, and all three rows of
+    // a 3-row clip whose rows lie inside that.
+    const struct {
+        RoomLine line;
+        int painted, exact;
+    } cases[] = {
+        {{false, false, 5, 10, 14, 0, 47}, 5 * 42, 5 * 42},   // the run is the room
+        {{false, true, 5, 10, 14, 0, 47}, 5 * 42, 5 * 42},
+        {{false, false, 30, 23, 24, 20, 27}, 8 * 42, 8 * 42},  // the clip is the room
+        {{false, true, 30, 23, 24, 20, 27}, 8 * 42, 8 * 42},
+        {{true, false, 7, 24.3, 25.6, 24, 26}, 3 * 42, 3 * 40},
+        {{true, true, 7, 24.3, 25.6, 24, 26}, 3 * 42, 3 * 40},
+        {{true, false, 7, 20.3, 27.6, 0, 47}, -1, 6 * 40},
+        {{true, true, 7, 20.3, 27.6, 0, 47}, -1, 6 * 40},
+        {{true, false, 1, 20.3, 27.6, 0, 47}, -1, -1},
+    };
+    for (const auto& k : cases) {
+        const RoomResult r = drawRoomLine(k.line);
+        const auto& l = k.line;
+        const std::string what = "aa " + std::to_string(l.aa) + " steep " + std::to_string(l.steep) + " width " +
+                                 std::to_string(l.width) + " clip " + std::to_string(l.from) + "-" + std::to_string(l.to);
+        EXPECT_EQ(r.wrong, 0) << what;
+        if (k.painted >= 0) EXPECT_EQ(r.painted, k.painted) << what;
+        EXPECT_GE(r.exact, std::max(k.exact, 1)) << what;
+    }
+}
+
+TEST(GradientLine, EveryWidthThroughEveryNarrowClipFillsItsRoom)
+{
+    // Plain and anti-aliased, steep and shallow, widths 1 to 9 through
+    // clips 1 to width + 3 rows wide around the line, and no clip: every
+    // run of the line inside the clip reaches the room's last colour.
+    for (bool aa : {false, true})
+        for (bool steep : {false, true})
+            for (int width = 1; width <= 9; ++width)
+                for (int extent = 1; extent <= width + 4; ++extent) {
+                    const int from = extent > width + 3 ? 0 : 25 - extent / 2;
+                    const int to = extent > width + 3 ? 47 : from + extent - 1;
+                    const RoomResult r = drawRoomLine({aa, steep, width, 24.7, 25.2, from, to});
+                    EXPECT_EQ(r.wrong, 0) << "aa " << aa << " steep " << steep << " width " << width << " clip " << from << "-" << to;
+                    EXPECT_GT(r.exact, 0) << "aa " << aa << " steep " << steep << " width " << width << " clip " << from << "-" << to;
+                }
+}
+
 // A brush of colours as they are, (x, 0, 0), that counts how it is asked:
 // a pixel at a time, or a run of pixels at once.
 class CountingBrush : public ColorBrush {
@@ -260,6 +376,29 @@ TEST(BrushLine, EachStepAsksItsBrushOnce)
             }
         }
 }
+// A brush of colours as they are, (x, y, 0), that leaves a run's colours
+// to the brushes' own way of asking pixel by pixel.
+class PixelByPixelBrush : public ColorBrush {
+public:
+    uint32_t getColor(int x, int y) override { return static_cast<uint32_t>(x & 0xFF) << 16 | static_cast<uint32_t>(y & 0xFF) << 8; }
+    bool plainColours() const override { return true; }
+};
+
+TEST(BrushLine, ABrushAskedForARunGivesEachPixelsColour)
+{
+    // Plain lines 7 wide, steep and shallow, in such a brush: every pixel
+    // painted is (x, y, 0), the first of each run too.
+    for (bool steep : {false, true}) {
+        Canvas c(40, 40, false);
+        c.s.line(steep ? 17 : 2, steep ? 2 : 17, steep ? 23 : 37, steep ? 37 : 23, c.s.addDynamicColor(new PixelByPixelBrush), 7);
+        const int wrong = c.count([](int x, int y, uint32_t cell) {
+            return cell != kWhite && cell != (static_cast<uint32_t>(x) << 16 | static_cast<uint32_t>(y) << 8);
+        });
+        EXPECT_EQ(wrong, 0) << "steep " << steep;
+        EXPECT_EQ(c.countNot(kWhite), 7 * 36) << "steep " << steep;
+    }
+}
+
 TEST(PatternLine, CellsHoldingCodesTakeTheColourTheyStandFor)
 {
     // A line in a pattern whose one cell is a palette entry or a gradient
@@ -288,6 +427,40 @@ TEST(PatternLine, CellsHoldingCodesTakeTheColourTheyStandFor)
             const int exact = c.count([&](int x, int, uint32_t got) { return got == want(x); });
             EXPECT_EQ(wrong, 0) << "kind " << kind << " antiAlias " << antiAlias;
             EXPECT_GT(exact, 7 * 65) << "kind " << kind << " antiAlias " << antiAlias;
+        }
+}
+
+TEST(GradientLine, AGradientBetweenOneBrushsColoursPaintsThatBrush)
+{
+    // A gradient from a brush's colour to the same colour holds the brush's
+    // code in every entry: a line 9 wide in it, steep, plain and
+    // anti-aliased, paints what the brush paints there. A pattern's stripes
+    // across x, three pixels each; a dash (5 on, 5 off) whole rows by the
+    // row's step along the line from its start at row 5; a textured metal
+    // its shade at each pixel; each at any coverage over the white below.
+    for (int kind = 0; kind < 3; ++kind)
+        for (bool aa : {false, true}) {
+            Canvas c(80, 80, aa);
+            constexpr uint32_t kMetal = 0xFF8F0888;
+            const uint32_t brush = kind == 0 ? stripes(c.s, false) : kind == 1 ? c.s.dashLineColor(kRed, 0x0505) : kMetal;
+            c.s.line(30, 5, 36, 75, c.s.linearGradientColor(0, 0, 255, 0, brush, brush), 9);
+            const auto takesBrushAt = [&](int x, int y, uint32_t cell) {
+                if (kind == 0) return takesStripeAt(cell, x, y, false);
+                const uint32_t want = kind == 1 ? kRed : c.s.resolveColorAt(kMetal, x, y);
+                for (int shift = 0; shift < 24; shift += 8)
+                    if ((cell >> shift & 0xFF) < (want >> shift & 0xFF)) return false;
+                return aa || cell == want;
+            };
+            const int wrong = c.count([&](int x, int y, uint32_t cell) { return cell != kWhite && !takesBrushAt(x, y, cell); });
+            EXPECT_EQ(wrong, 0) << "kind " << kind << " aa " << aa;
+            int rowsAsDashed = 0;
+            for (int y = 6; y < 75; ++y) {
+                int painted = 0;
+                for (int x = 0; x < 80; ++x) painted += c.at(x, y) != kWhite;
+                EXPECT_GE(painted, kind == 1 && (y - 5) % 10 >= 5 ? 0 : 9) << "kind " << kind << " aa " << aa << " row " << y;
+                rowsAsDashed += (painted > 0) == ((y - 5) % 10 < 5);
+            }
+            if (kind == 1) EXPECT_EQ(rowsAsDashed, 75 - 6) << "aa " << aa;
         }
 }
 

@@ -140,6 +140,28 @@ TEST(DrawAreaColors, NestedBrushesStopAfterTwenty)
     EXPECT_EQ(s->resolveColorAt(kPalette, 0, 0), 0x00ABCDEFu);
 }
 
+TEST(DrawAreaColors, ACodeOfNoKindStaysTransparentBesideABrush)
+{
+    // Codes past the metal colours that are neither a palette entry nor a
+    // brush are wholly transparent colours: lines in them, plain and
+    // anti-aliased, thin and wide, paint nothing, after a gradient has
+    // taken the first brush's index as before.
+    for (uint32_t code : {0xFFA00000u, 0xFFFD0000u})
+        for (bool aa : {false, true})
+            for (int width : {1, 5}) {
+                std::unique_ptr<DrawAreaImpl> s(createDrawArea());
+                s->setSize(40, 40, 0x00FFFFFF);
+                s->setAntiAlias(aa, kAutoAntiAlias);
+                ASSERT_EQ(s->linearGradientColor(0, 0, 39, 39, 0x00FF0000, 0x000000FF), kDynamicColor);
+                s->line(3.5, 2, 36, 37.5, code, width);
+                s->line(2, 30.5, 37, 9, code, width);
+                int painted = 0;
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 40; ++x) painted += s->getPixel(x, y) != 0x00FFFFFFu;
+                EXPECT_EQ(painted, 0) << std::hex << code << std::dec << " aa " << aa << " width " << width;
+            }
+}
+
 TEST(DrawAreaColors, TooManyDynamicColoursAreRefused)
 {
     std::unique_ptr<DrawAreaImpl> s(createDrawArea());
