@@ -401,9 +401,17 @@ TEST_P(SparseData, ValuesThatAreNoNumbersGiveTheFieldsNoNumbers) {
   tab->updateMinMax();
   expectFields("", "", "suggested");
 
+  // pH2's numbers give a range; unchecked, pH1 alone has none, and the
+  // fields that showed it empty.
   Open(twoProbes({"#N/A", "7.25", "7.75"}));
-  EXPECT_NE(tab->vtxtYMax->Text(), "") << "a range from pH2";
-  EXPECT_NE(tab->vtxtYMin->Text(), "");
+  const bool fake = GetParam() == Plugin::Fake;
+  expectFields(fake ? "7.75" : "8", fake ? "7.25" : "7", "a range from pH2");
+  tab->chkPH(1)->SetValue(false);
+  fw::test::ProcessEvents(20);
+  expectFields("", "", "pH1 alone");
+  tab->chkPH(1)->SetValue(true);
+  fw::test::ProcessEvents(20);
+  expectFields(fake ? "7.75" : "8", fake ? "7.25" : "7", "pH2 checked again");
 }
 
 INSTANTIATE_TEST_SUITE_P(Plugins, SparseData, ::testing::Values(Plugin::Fake, Plugin::Library), PluginName);

@@ -177,5 +177,44 @@ TEST_F(LegendTest, TwoRowsOfEntriesStayBelowTheAxisLabels) {
   }
 }
 
+// Six pH and two CTD series in a canvas 709 wide: the legend's two rows
+// end at row 266 at their usual place. However far the canvas makes them
+// rise, by a single pixel too, the plot area's bottom rises with them, and
+// the y range stays what the fields say: the range the first layout
+// recorded, or the part of it a zoom shows.
+TEST_F(LegendTest, ThePlotAreaRisesWithTheLegendAndKeepsTheFieldsRange) {
+  constexpr int32_t kUsualTop = 235, kUsualPlotBottom = 198, kUsualLegendBottom = 266;
+  struct Case {
+    int32_t canvasHeight, raised;
+  };
+  for (const Case& c : {Case{400, 0}, Case{kUsualLegendBottom + 1, 0}, Case{kUsualLegendBottom, 1}, Case{249, 17}}) {
+    const std::string name = "canvas " + fw::Str(c.canvasHeight) + " high";
+    Open(Series(6, 2), kAllPH, {true, true});
+    tab->canvasPlot->SetSize(709, c.canvasHeight);
+    tab->redrawPlot();
+    Settle();
+    const ChartMembers& m = ChartMembers::Bound();
+    const auto expectRange = [&](double min, double max, const char* when) {
+      EXPECT_EQ(m.getMinValue(m.yAxis(tab->Chart)), min) << name << ", " << when;
+      EXPECT_EQ(m.getMaxValue(m.yAxis(tab->Chart)), max) << name << ", " << when;
+      EXPECT_EQ(tab->vtxtYMin->Text(), fw::Str(min)) << name << ", " << when;
+      EXPECT_EQ(tab->vtxtYMax->Text(), fw::Str(max)) << name << ", " << when;
+    };
+    ASSERT_EQ(Entries().size(), 8u) << name;
+    EXPECT_EQ(Entries().at(0).top, kUsualTop - c.raised) << name;
+    ASSERT_TRUE(tab->LastPicture) << name;
+    EXPECT_EQ(PlotAreaBottom(*tab->LastPicture), kUsualPlotBottom - c.raised) << name;
+    expectRange(0, 10, "first layout");
+
+    // The middle half of the range, zoomed in.
+    m.setViewPortTop(tab->Viewport, 0.25);
+    m.setViewPortHeight(tab->Viewport, 0.5);
+    tab->redrawPlot();
+    Settle();
+    EXPECT_EQ(PlotAreaBottom(*tab->LastPicture), kUsualPlotBottom - c.raised) << name;
+    expectRange(2.5, 7.5, "zoomed");
+  }
+}
+
 }  // namespace
 }  // namespace marvist::plottest
