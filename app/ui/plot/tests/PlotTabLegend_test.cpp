@@ -114,22 +114,34 @@ TEST_F(LegendTest, EverySeriesDrawnHasItsEntryInsideTheCanvas) {
 }
 
 // A canvas narrower than the chart shows its left columns only: the
-// entries move left until each lies inside it.
+// entries move left until each lies inside it, the last one ending at the
+// canvas's last column.
 TEST_F(LegendTest, ACanvasNarrowerThanTheChartHoldsEveryEntry) {
-  for (const int32_t width : {600, 520}) {
-    for (const int32_t pH : {1, 4, 5}) {
-      const std::string name = fw::Str(pH) + " pH, " + fw::Str(width) + " wide";
-      Open(Series(pH, 0));
-      tab->canvasPlot->SetSize(width, tab->canvasPlot->Height());
-      tab->redrawPlot();
-      Settle();
-      const std::vector<Entry> entries = Entries();
-      ASSERT_EQ(entries.size(), static_cast<size_t>(pH)) << name;
-      for (const Entry& e : entries) {
-        EXPECT_GE(e.left, 0) << name;
-        EXPECT_LT(e.right, width) << name;
-      }
+  struct Case {
+    int32_t width, pH;
+    bool moved;
+    int32_t firstLeft;
+  };
+  for (const Case& c : {Case{600, 1, false, 0}, Case{600, 4, false, 0}, Case{600, 5, true, 235},
+                        Case{520, 1, false, 0}, Case{520, 4, true, 234}, Case{520, 5, true, 155},
+                        Case{300, 1, true, 251}, Case{300, 2, true, 172}}) {
+    const std::string name = fw::Str(c.pH) + " pH, " + fw::Str(c.width) + " wide";
+    Open(Series(c.pH, 0));
+    tab->canvasPlot->SetSize(c.width, tab->canvasPlot->Height());
+    tab->redrawPlot();
+    Settle();
+    const std::vector<Entry> entries = Entries();
+    ASSERT_EQ(entries.size(), static_cast<size_t>(c.pH)) << name;
+    int32_t right = 0;
+    for (const Entry& e : entries) {
+      EXPECT_GE(e.left, 0) << name;
+      EXPECT_LT(e.right, c.width) << name;
+      right = std::max(right, e.right);
     }
+    // From their usual place at 250 the entries would reach past the canvas.
+    // The entries' margins start 10 pixels right of the legend's corner.
+    EXPECT_EQ(entries.front().left, c.moved ? c.firstLeft : 260) << name;
+    if (c.moved) EXPECT_EQ(right, c.width - 1) << name;
   }
 }
 
