@@ -392,6 +392,19 @@ TEST_P(SparseData, ValuesThatAreNoNumbersGiveTheFieldsNoNumbers) {
     EXPECT_EQ(tab->vtxtYMin->Text(), min) << when;
   };
   expectFields("", "", "first draw");
+  if (GetParam() == Plugin::Library) {
+    // No label left of the y axis, above or below its title (rows 100 to 125)
+    // and above the x axis's labels (from row 208).
+    ASSERT_TRUE(tab->LastPicture);
+    int32_t inked = 0;
+    for (int32_t y = 15; y < 205; ++y) {
+      for (int32_t x = 0; x < 63 && (y < 95 || y > 130); ++x) {
+        const fw::Color c = tab->LastPicture->Pixel(x, y);
+        inked += c.Red + c.Green + c.Blue < 384 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(inked, 0) << "labels on the y axis";
+  }
   tab->redrawPlot();
   fw::test::ProcessEvents(10);
   expectFields("", "", "redrawn");
