@@ -391,20 +391,24 @@ TEST_P(SparseData, ValuesThatAreNoNumbersGiveTheFieldsNoNumbers) {
     EXPECT_EQ(tab->vtxtYMax->Text(), max) << when;
     EXPECT_EQ(tab->vtxtYMin->Text(), min) << when;
   };
-  expectFields("", "", "first draw");
-  if (GetParam() == Plugin::Library) {
-    // No label left of the y axis, above or below its title (rows 100 to 125)
-    // and above the x axis's labels (from row 208).
-    ASSERT_TRUE(tab->LastPicture);
+  // No label left of the y axis, above or below its title (rows 95 to 130,
+  // 60 to 150 for "pH, Temp(C)") and above the x axis's labels (from row 205
+  // or, where a legend of two rows raised the plot area's bottom, 17 rows
+  // higher).
+  const auto expectNoYLabel = [&](int32_t titleTop, int32_t titleBottom, int32_t bottom, const char* when) {
+    if (GetParam() != Plugin::Library) return;
+    ASSERT_TRUE(tab->LastPicture) << when;
     int32_t inked = 0;
-    for (int32_t y = 15; y < 205; ++y) {
-      for (int32_t x = 0; x < 63 && (y < 95 || y > 130); ++x) {
+    for (int32_t y = 15; y < bottom; ++y) {
+      for (int32_t x = 0; x < 63 && (y < titleTop || y > titleBottom); ++x) {
         const fw::Color c = tab->LastPicture->Pixel(x, y);
         inked += c.Red + c.Green + c.Blue < 384 ? 1 : 0;
       }
     }
-    EXPECT_EQ(inked, 0) << "labels on the y axis";
-  }
+    EXPECT_EQ(inked, 0) << when << ": labels on the y axis";
+  };
+  expectFields("", "", "first draw");
+  expectNoYLabel(95, 130, 205, "first draw");
   tab->redrawPlot();
   fw::test::ProcessEvents(10);
   expectFields("", "", "redrawn");
@@ -413,6 +417,14 @@ TEST_P(SparseData, ValuesThatAreNoNumbersGiveTheFieldsNoNumbers) {
   expectFields("", "", "after a pick");
   tab->updateMinMax();
   expectFields("", "", "suggested");
+
+  // Six pH and two CTD series: their legend's two rows raise the plot area.
+  auto eight = fw::New<pHDataset>();
+  for (int32_t p = 0; p < 6; ++p) AddSeries(*eight, Type::PH, times, {"x", "", "#N/A"}, "pH" + fw::Str(p + 1));
+  for (int32_t c = 0; c < 2; ++c) AddSeries(*eight, Type::CtdTemperature, times, {"-", "", "x"}, "CTD");
+  Open(eight, kAllPH, kAllCTD);
+  expectFields("", "", "eight series");
+  expectNoYLabel(60, 150, 188, "eight series");
 
   // pH2's numbers give a range; unchecked, pH1 alone has none, and the
   // fields that showed it empty.
