@@ -398,14 +398,7 @@ TEST_P(SparseData, ValuesThatAreNoNumbersGiveTheFieldsNoNumbers) {
   const auto expectNoYLabel = [&](int32_t titleTop, int32_t titleBottom, int32_t bottom, const char* when) {
     if (GetParam() != Plugin::Library) return;
     ASSERT_TRUE(tab->LastPicture) << when;
-    int32_t inked = 0;
-    for (int32_t y = 15; y < bottom; ++y) {
-      for (int32_t x = 0; x < 63 && (y < titleTop || y > titleBottom); ++x) {
-        const fw::Color c = tab->LastPicture->Pixel(x, y);
-        inked += c.Red + c.Green + c.Blue < 384 ? 1 : 0;
-      }
-    }
-    EXPECT_EQ(inked, 0) << when << ": labels on the y axis";
+    EXPECT_EQ(InkLeftOfTheYAxis(*tab->LastPicture, titleTop, titleBottom, bottom), 0) << when << ": labels on the y axis";
   };
   expectFields("", "", "first draw");
   expectNoYLabel(95, 130, 205, "first draw");

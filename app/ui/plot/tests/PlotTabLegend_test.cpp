@@ -203,6 +203,8 @@ TEST_F(LegendTest, ThePlotAreaRisesWithTheLegendAndKeepsTheFieldsRange) {
     const std::string name = "canvas " + fw::Str(c.canvasHeight) + " high";
     Open(Series(6, 2), kAllPH, {true, true});
     tab->canvasPlot->SetSize(709, c.canvasHeight);
+    tab->MinY = 0;  // laid out afresh at this height, as a changed box does
+    tab->MaxY = 0;
     tab->redrawPlot();
     Settle();
     const ChartMembers& m = ChartMembers::Bound();
@@ -217,6 +219,8 @@ TEST_F(LegendTest, ThePlotAreaRisesWithTheLegendAndKeepsTheFieldsRange) {
     ASSERT_TRUE(tab->LastPicture) << name;
     EXPECT_EQ(PlotAreaBottom(*tab->LastPicture), kUsualPlotBottom - c.raised) << name;
     expectRange(0, 10, "first layout");
+    // Its labels, 0 to 10, left of the axis and its title "pH, Temp(C)".
+    EXPECT_GT(InkLeftOfTheYAxis(*tab->LastPicture, 60, 150, kUsualPlotBottom + 5 - c.raised), 0) << name;
 
     // The middle half of the range, zoomed in.
     m.setViewPortTop(tab->Viewport, 0.25);
