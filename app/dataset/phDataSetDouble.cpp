@@ -1,5 +1,7 @@
 #include "app/dataset/phDataSetDouble.h"
 
+#include <algorithm>
+
 #include "framework/core/Yield.h"
 
 namespace marvist {
@@ -17,15 +19,19 @@ fw::Ref<phDataSetDouble::DoubleArray> OneZero() {
   return fw::New<phDataSetDouble::DoubleArray>(std::initializer_list<double>{0.0});
 }
 
-// For i from 0 up to and including last: the values of the i-th series of
-// the type fill the working array under key i, which then goes to target.
-void RefillValues(const pHDataset& ds, pHRecordAdapter::Type type, int32_t last, const fw::Dictionary& work,
+// Every series of the type fills the working array under its ordinal, which
+// then goes to target under that key; a key the dataset holds no series for
+// gets an empty array, so that nothing of an earlier dataset stays.
+void RefillValues(const pHDataset& ds, pHRecordAdapter::Type type, const fw::Dictionary& work,
                   fw::Dictionary& target) {
-  for (int32_t i = 0; i <= last; ++i) {
+  const int32_t count = std::max(ds.GetNumRecordAdaptersByType(type), work.Count());
+  for (int32_t i = 0; i < count; ++i) {
     if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(i, type)) {
       fw::Ref<phDataSetDouble::DoubleArray> values = phDataSetDouble::ArrayAt(work, i);
       series->GetDoubleValue(*values);
       target.SetValue(i, values);
+    } else {
+      target.SetValue(i, fw::New<phDataSetDouble::DoubleArray>());
     }
     fw::YieldToNextThread();
   }
@@ -62,16 +68,13 @@ void phDataSetDouble::initialize(const fw::Ref<pHDataset>& dataset) {
   }
 
   // 2. The time axis of the pH and CTD plots.
-  if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(0, Type::PH)) {
-    fw::Ref<DoubleArray> dates = fw::New<DoubleArray>();
-    series->GetDoubleDate(*dates);
-    datespHandCTD = dates;
-  }
+  fw::Ref<DoubleArray> dates = fw::New<DoubleArray>();
+  if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(0, Type::PH)) series->GetDoubleDate(*dates);
+  datespHandCTD = dates;
 
-  // 3. CTD temperatures; the last pass finds no series.
-  RefillValues(ds, Type::CtdTemperature, ds.GetNumRecordAdaptersByType(Type::CtdTemperature), ctdWork, dataCTDTemp);
-  // 4. pH of each probe.
-  RefillValues(ds, Type::PH, ds.GetNumProbes(), pHWork, datapHcorrected);
+  // 3. CTD temperatures; 4. pH of each series.
+  RefillValues(ds, Type::CtdTemperature, ctdWork, dataCTDTemp);
+  RefillValues(ds, Type::PH, pHWork, datapHcorrected);
 
   // 5. ADCP dates and velocities.
   fw::Ref<DoubleArray> adcpDates = fw::New<DoubleArray>();
@@ -80,18 +83,14 @@ void phDataSetDouble::initialize(const fw::Ref<pHDataset>& dataset) {
   fw::Ref<DoubleArray> z = fw::New<DoubleArray>();
   if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(0, Type::AdcpVelocityX)) {
     series->GetDoubleDate(*adcpDates);
-    datesADCP = adcpDates;
     series->GetDoubleValue(*x);
-    dataADCPVelocityX = x;
   }
-  if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(0, Type::AdcpVelocityY)) {
-    series->GetDoubleValue(*y);
-    dataADCPVelocityY = y;
-  }
-  if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(0, Type::AdcpVelocityZ)) {
-    series->GetDoubleValue(*z);
-    dataADCPVelocityZ = z;
-  }
+  if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(0, Type::AdcpVelocityY)) series->GetDoubleValue(*y);
+  if (fw::Ref<pHRecordAdapter> series = ds.GetRecordAdapterByType(0, Type::AdcpVelocityZ)) series->GetDoubleValue(*z);
+  datesADCP = adcpDates;
+  dataADCPVelocityX = x;
+  dataADCPVelocityY = y;
+  dataADCPVelocityZ = z;
 }
 
 }  // namespace marvist

@@ -5,10 +5,11 @@
 // whose text is no number is NaN in its array (SampleNumber), which the
 // chart takes as a missing value: a gap, outside the automatic scale.
 //
-// A new object holds placeholders (two 0.0 in every array). A refill replaces
-// only what the dataset provides, with new array objects; every other field
-// and entry keeps what it held. The dictionaries keep their keys (pH 0 to 5,
-// CTD 0 and 1) for the object's whole life.
+// A new object holds placeholders (two 0.0 in every array). A refill holds
+// the dataset alone: every series it has under its ordinal, and an empty
+// array, which no chart draws, for each one it lacks; nothing of an earlier
+// dataset stays. The dictionaries keep their keys (pH 0 to 5, CTD 0 and 1)
+// for the object's whole life.
 
 #include "app/dataset/pHDataset.h"
 #include "framework/core/Array.h"
@@ -23,9 +24,8 @@ class phDataSetDouble {
   phDataSetDouble();
 
   // Refills from the dataset and rebuilds the correction splines of its first
-  // six probes. A third CTD-temperature series, or a pH series with ordinal 6
-  // or more that the pH pass reaches, raises fw::KeyNotFoundException; what
-  // was stored before stays.
+  // six probes. A third CTD-temperature series or a seventh pH series raises
+  // fw::KeyNotFoundException, leaving the later arrays unfilled.
   void initialize(const fw::Ref<pHDataset>& dataset);
 
   // The array under key i of datapHcorrected or dataCTDTemp.

@@ -57,7 +57,7 @@ struct Chart {
   int32_t legendBackground = 0;
   bool laidOut = false;
 
-  // The range of an axis: its limits, else its data.
+  // The range of an axis: its limits, else its data's numbers.
   std::pair<double, double> Range(bool vertical) const {
     const Axis& a = vertical ? y : x;
     if (a.fixed) return {a.lower, a.upper};
@@ -71,6 +71,7 @@ struct Chart {
         values = l->x;
       }
       for (double v : values) {
+        if (std::isnan(v)) continue;  // a missing value, as the library takes it
         lo = any ? std::min(lo, v) : v;
         hi = any ? std::max(hi, v) : v;
         any = true;

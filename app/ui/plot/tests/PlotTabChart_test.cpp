@@ -391,7 +391,17 @@ TEST_P(SparseData, ValuesThatAreNoNumbersGiveTheFieldsNoNumbers) {
     EXPECT_EQ(tab->vtxtYMax->Text(), max) << when;
     EXPECT_EQ(tab->vtxtYMin->Text(), min) << when;
   };
+  // No label left of the y axis, above or below its title (rows 95 to 130,
+  // 60 to 150 for "pH, Temp(C)") and above the x axis's labels (from row 205
+  // or, where a legend of two rows raised the plot area's bottom, 17 rows
+  // higher).
+  const auto expectNoYLabel = [&](int32_t titleTop, int32_t titleBottom, int32_t bottom, const char* when) {
+    if (GetParam() != Plugin::Library) return;
+    ASSERT_TRUE(tab->LastPicture) << when;
+    EXPECT_EQ(InkLeftOfTheYAxis(*tab->LastPicture, titleTop, titleBottom, bottom), 0) << when << ": labels on the y axis";
+  };
   expectFields("", "", "first draw");
+  expectNoYLabel(95, 130, 205, "first draw");
   tab->redrawPlot();
   fw::test::ProcessEvents(10);
   expectFields("", "", "redrawn");
@@ -401,9 +411,25 @@ TEST_P(SparseData, ValuesThatAreNoNumbersGiveTheFieldsNoNumbers) {
   tab->updateMinMax();
   expectFields("", "", "suggested");
 
+  // Six pH and two CTD series: their legend's two rows raise the plot area.
+  auto eight = fw::New<pHDataset>();
+  for (int32_t p = 0; p < 6; ++p) AddSeries(*eight, Type::PH, times, {"x", "", "#N/A"}, "pH" + fw::Str(p + 1));
+  for (int32_t c = 0; c < 2; ++c) AddSeries(*eight, Type::CtdTemperature, times, {"-", "", "x"}, "CTD");
+  Open(eight, kAllPH, kAllCTD);
+  expectFields("", "", "eight series");
+  expectNoYLabel(60, 150, 188, "eight series");
+
+  // pH2's numbers give a range; unchecked, pH1 alone has none, and the
+  // fields that showed it empty.
   Open(twoProbes({"#N/A", "7.25", "7.75"}));
-  EXPECT_NE(tab->vtxtYMax->Text(), "") << "a range from pH2";
-  EXPECT_NE(tab->vtxtYMin->Text(), "");
+  const bool fake = GetParam() == Plugin::Fake;
+  expectFields(fake ? "7.75" : "8", fake ? "7.25" : "7", "a range from pH2");
+  tab->chkPH(1)->SetValue(false);
+  fw::test::ProcessEvents(20);
+  expectFields("", "", "pH1 alone");
+  tab->chkPH(1)->SetValue(true);
+  fw::test::ProcessEvents(20);
+  expectFields(fake ? "7.75" : "8", fake ? "7.25" : "7", "pH2 checked again");
 }
 
 INSTANTIATE_TEST_SUITE_P(Plugins, SparseData, ::testing::Values(Plugin::Fake, Plugin::Library), PluginName);

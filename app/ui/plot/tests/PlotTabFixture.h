@@ -89,6 +89,20 @@ inline fw::Ref<pHDataset> ScenarioData() {
   return ds;
 }
 
+// Dark pixels left of the y axis's tick marks (columns 0 to 56) from row 15 up to row
+// `bottom`, the rows of the axis title from titleTop to titleBottom left out:
+// the axis's labels.
+inline int32_t InkLeftOfTheYAxis(const fw::Picture& chart, int32_t titleTop, int32_t titleBottom, int32_t bottom) {
+  int32_t inked = 0;
+  for (int32_t y = 15; y < bottom; ++y) {
+    for (int32_t x = 0; x < 57 && (y < titleTop || y > titleBottom); ++x) {
+      const fw::Color c = chart.Pixel(x, y);
+      inked += c.Red + c.Green + c.Blue < 384 ? 1 : 0;
+    }
+  }
+  return inked;
+}
+
 // The window that holds the tab; it is the program's main window meanwhile.
 class TabWindow : public fw::Window, public HeadlessMainWindow {
  public:

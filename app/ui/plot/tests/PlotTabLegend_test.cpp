@@ -114,22 +114,34 @@ TEST_F(LegendTest, EverySeriesDrawnHasItsEntryInsideTheCanvas) {
 }
 
 // A canvas narrower than the chart shows its left columns only: the
-// entries move left until each lies inside it.
+// entries move left until each lies inside it, the last one ending at the
+// canvas's last column.
 TEST_F(LegendTest, ACanvasNarrowerThanTheChartHoldsEveryEntry) {
-  for (const int32_t width : {600, 520}) {
-    for (const int32_t pH : {1, 4, 5}) {
-      const std::string name = fw::Str(pH) + " pH, " + fw::Str(width) + " wide";
-      Open(Series(pH, 0));
-      tab->canvasPlot->SetSize(width, tab->canvasPlot->Height());
-      tab->redrawPlot();
-      Settle();
-      const std::vector<Entry> entries = Entries();
-      ASSERT_EQ(entries.size(), static_cast<size_t>(pH)) << name;
-      for (const Entry& e : entries) {
-        EXPECT_GE(e.left, 0) << name;
-        EXPECT_LT(e.right, width) << name;
-      }
+  struct Case {
+    int32_t width, pH;
+    bool moved;
+    int32_t firstLeft;
+  };
+  for (const Case& c : {Case{600, 1, false, 0}, Case{600, 4, false, 0}, Case{600, 5, true, 235},
+                        Case{520, 1, false, 0}, Case{520, 4, true, 234}, Case{520, 5, true, 155},
+                        Case{300, 1, true, 251}, Case{300, 2, true, 172}}) {
+    const std::string name = fw::Str(c.pH) + " pH, " + fw::Str(c.width) + " wide";
+    Open(Series(c.pH, 0));
+    tab->canvasPlot->SetSize(c.width, tab->canvasPlot->Height());
+    tab->redrawPlot();
+    Settle();
+    const std::vector<Entry> entries = Entries();
+    ASSERT_EQ(entries.size(), static_cast<size_t>(c.pH)) << name;
+    int32_t right = 0;
+    for (const Entry& e : entries) {
+      EXPECT_GE(e.left, 0) << name;
+      EXPECT_LT(e.right, c.width) << name;
+      right = std::max(right, e.right);
     }
+    // From their usual place at 250 the entries would reach past the canvas.
+    // The entries' margins start 10 pixels right of the legend's corner.
+    EXPECT_EQ(entries.front().left, c.moved ? c.firstLeft : 260) << name;
+    if (c.moved) EXPECT_EQ(right, c.width - 1) << name;
   }
 }
 
@@ -174,6 +186,49 @@ TEST_F(LegendTest, TwoRowsOfEntriesStayBelowTheAxisLabels) {
       // The last row below a row of entries is empty: it may lie just below.
       EXPECT_LE(e.bottom, tab->canvasPlot->Height()) << name;
     }
+  }
+}
+
+// Six pH and two CTD series in a canvas 709 wide: the legend's two rows
+// end at row 266 at their usual place. However far the canvas makes them
+// rise, by a single pixel too, the plot area's bottom rises with them, and
+// the y range stays what the fields say: the range the first layout
+// recorded, or the part of it a zoom shows.
+TEST_F(LegendTest, ThePlotAreaRisesWithTheLegendAndKeepsTheFieldsRange) {
+  constexpr int32_t kUsualTop = 235, kUsualPlotBottom = 198, kUsualLegendBottom = 266;
+  struct Case {
+    int32_t canvasHeight, raised;
+  };
+  for (const Case& c : {Case{400, 0}, Case{kUsualLegendBottom + 1, 0}, Case{kUsualLegendBottom, 1}, Case{249, 17}}) {
+    const std::string name = "canvas " + fw::Str(c.canvasHeight) + " high";
+    Open(Series(6, 2), kAllPH, {true, true});
+    tab->canvasPlot->SetSize(709, c.canvasHeight);
+    tab->MinY = 0;  // laid out afresh at this height, as a changed box does
+    tab->MaxY = 0;
+    tab->redrawPlot();
+    Settle();
+    const ChartMembers& m = ChartMembers::Bound();
+    const auto expectRange = [&](double min, double max, const char* when) {
+      EXPECT_EQ(m.getMinValue(m.yAxis(tab->Chart)), min) << name << ", " << when;
+      EXPECT_EQ(m.getMaxValue(m.yAxis(tab->Chart)), max) << name << ", " << when;
+      EXPECT_EQ(tab->vtxtYMin->Text(), fw::Str(min)) << name << ", " << when;
+      EXPECT_EQ(tab->vtxtYMax->Text(), fw::Str(max)) << name << ", " << when;
+    };
+    ASSERT_EQ(Entries().size(), 8u) << name;
+    EXPECT_EQ(Entries().at(0).top, kUsualTop - c.raised) << name;
+    ASSERT_TRUE(tab->LastPicture) << name;
+    EXPECT_EQ(PlotAreaBottom(*tab->LastPicture), kUsualPlotBottom - c.raised) << name;
+    expectRange(0, 10, "first layout");
+    // Its labels, 0 to 10, left of the axis and its title "pH, Temp(C)".
+    EXPECT_GT(InkLeftOfTheYAxis(*tab->LastPicture, 60, 150, kUsualPlotBottom + 5 - c.raised), 0) << name;
+
+    // The middle half of the range, zoomed in.
+    m.setViewPortTop(tab->Viewport, 0.25);
+    m.setViewPortHeight(tab->Viewport, 0.5);
+    tab->redrawPlot();
+    Settle();
+    EXPECT_EQ(PlotAreaBottom(*tab->LastPicture), kUsualPlotBottom - c.raised) << name;
+    expectRange(2.5, 7.5, "zoomed");
   }
 }
 

@@ -281,6 +281,22 @@ TEST_P(Scenario, ATypedDateSelectsItsSampleAndRefusedTextKeepsTheFocus) {
   EXPECT_EQ(tab->SelectedPointIndexX1, 10);
 }
 
+// Auto Scale turned off: the Max and Min fields take the lowest and highest
+// value of the checked series, where the automatic scale had rounded them
+// out to its ticks, and the chart shows that range.
+TEST_P(Scenario, TurningAutoScaleOffScalesToTheCheckedSeries) {
+  auto ds = fw::New<pHDataset>();
+  AddSeries(*ds, Type::PH, {kNov1, kNov1 + 60, kNov1 + 120}, {"7.1", "7.9", "8.4"}, "pH1");
+  AddSeries(*ds, Type::PH, {kNov1, kNov1 + 60, kNov1 + 120}, {"9.5", "9", "6"}, "pH2");
+  Open(ds, {true, false, false, false, false, false});
+  fw::test::Click(*tab->chkAutoscale);
+  fw::test::ProcessEvents(10);
+  EXPECT_EQ(tab->vtxtYMax->Text(), "8.4");
+  EXPECT_EQ(tab->vtxtYMin->Text(), "7.1");
+  EXPECT_EQ(M().getMaxValue(M().yAxis(tab->Chart)), 8.4);
+  EXPECT_EQ(M().getMinValue(M().yAxis(tab->Chart)), 7.1);
+}
+
 TEST_P(Scenario, StepButtonsStopAtTheEndsOfTheGrid) {
   Type(*tab->vtxtSelectedDateStringX1, "2010-11-01 01:35:00", true);
   ASSERT_EQ(tab->SelectedPointIndexX1, 95);
