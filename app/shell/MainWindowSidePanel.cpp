@@ -83,8 +83,7 @@ void MainWindow::updateGUI(containerPlot* tab) {
       correction = probe->Calibrations.Count() < 2 || !dated ? calibration->Correction : probe->Spline1DCalc(seconds);
     }
     // A probe's row stands for its pH series: a logger file whose header
-    // stops at pH1 still has the voltage of probe 2, and the plot arrays
-    // keep the pH 2 of the data before.
+    // stops at pH1 still has the voltage of probe 2, but no pH 2 to show.
     const bool shown = voltage != nullptr && pH != nullptr;
     probeRowShown[static_cast<size_t>(i)] = shown;
     for (fw::Control* c : ProbeRowControls(i)) c->SetVisible(shown);
