@@ -166,7 +166,7 @@ void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* br
     // their limit and leave it clear, and so does the copy, at once rather
     // than a level of paint deeper each time round.
     const std::string_view seen = transform ? transform : "";
-    const bool looped = !again && std::any_of(paintingNow_.begin(), paintingNow_.end(), [&](const auto& outer) {
+    const bool looped = std::any_of(paintingNow_.begin(), paintingNow_.end(), [&](const auto& outer) {
         return outer.first == brush && outer.second == seen;
     });
     if (looped || depth > kMaxBrushNesting || tooDeepAt_.count({brush, depth}) != 0) {
