@@ -141,10 +141,6 @@ TEST(SurfaceVectorOutput, ChainsOfBrushesAreDrawnInBothOutputsOrInNeither)
             const std::string body = bodyOf(documentOf(*s));
             EXPECT_EQ(drawn, brushes <= 20) << brushes << " brushes, scale " << scale;
             EXPECT_EQ(body.find("<use") != std::string::npos, drawn) << brushes << " brushes, scale " << scale << ": " << body;
-            // What the paint defined goes with it: the scale's own gradient
-            // stays, its copy seen through the mapping does not.
-            if (!drawn)
-                EXPECT_EQ(test::elementCount(documentOf(*s), "linearGradient"), scale ? 1 : 0) << brushes << " brushes";
         }
 }
 

@@ -436,5 +436,21 @@ TEST(SvgBrushParts, ABrushThatIsItsOwnPartIsLeftClearAtOnce)
     EXPECT_EQ(test::elementCount(doc, "use"), 1) << doc;
 }
 
+// A surface's scale turning from green to a chain too deep: the chain's
+// band is clear in both, and the mask of the band, which only its paint
+// used, goes with that paint: the definitions hold the scale's gradients
+// (its own and the band's, made when the document is written) and the
+// gradient's copy seen through the mapping, no mask.
+TEST(SvgBrushParts, APaintLeftOutTakesItsDefinitionsWithIt)
+{
+    Drawing d;
+    d.fill(d.s->transformedZColor(new TurningScale(kGreen, chain(*d.s, 24), false)));
+    const Region band{40, 2, 117, 57};
+    EXPECT_EQ(d.painted(band), 0);
+    EXPECT_EQ(d.renderedPainted(band), 0);
+    const std::string doc = test::documentOf(*d.s);
+    EXPECT_EQ(test::elementCount(doc, "mask"), 0) << doc;
+}
+
 }  // namespace
 }  // namespace pv
