@@ -372,7 +372,7 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
     // edges twice, and one with parts left out or dashed alone its veils:
     // such a face is drawn crisp alone.
     flushJoinedRun();
-    const std::size_t before = body_.size();
+    const std::size_t before = body_.size(), definitions = definitionMark();
     inMesh_ = false;
     const bool whole = faceAlone(x1, y1, k1, x2, y2, k2, x3, y3, k3, colour);
     inMesh_ = true;
@@ -391,6 +391,7 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
         return;
     }
     body_.resize(before);
+    dropDefinitions(definitions);
     surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
     paintSurface(0, 1);
     surfaceTriangles_.clear();
@@ -405,7 +406,7 @@ bool DrawSVGImpl::faceAlone(double x1, double y1, double k1, double x2, double y
     const double K0 = k1 - x1 * B - y1 * C;
     const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
     flushJoinedRun();
-    const std::size_t before = body_.size();
+    const std::size_t before = body_.size(), definitions = definitionMark();
     const uint64_t leftOut = partsLeftOut_, dashed = partsDashed_, translucent = translucentPaints_;
     chainTooDeep_ = false;
     const auto plain = [&] {
@@ -426,6 +427,7 @@ bool DrawSVGImpl::faceAlone(double x1, double y1, double k1, double x2, double y
         // The light and shade go only where the colour's parts paint, and
         // change a colour that lets the canvas show, not the canvas.
         body_.resize(before);
+        dropDefinitions(definitions);
         surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
         paintSurface(0, 1);
         surfaceTriangles_.clear();

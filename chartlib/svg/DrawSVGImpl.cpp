@@ -59,8 +59,7 @@ int64_t DrawSVGImpl::defineClipRect(double x, double y, double w, double h)
     clip.startElement("clipPath", "b", n);
     clip.startElement("rect");
     clip.boxAttributes(x, y, w, h);
-    addDefinition(clip);
-    return n;
+    return define(clip, n);
 }
 
 void DrawSVGImpl::setClipRect(int x1, int y1, int x2, int y2)
@@ -115,7 +114,46 @@ void DrawSVGImpl::dropShadow(uint32_t colour, int dx, int dy, int blur, uint32_t
     underlay_ = outside;
 }
 
-void DrawSVGImpl::addDefinition(SvgXmlWriter& writer) { definitions_.push_back(writer.text()); }
+void DrawSVGImpl::addDefinition(SvgXmlWriter& writer) { definitions_.push_back({writer.text(), -1}); }
+
+namespace {
+
+// The definition with its own id n left out wherever an element takes it.
+std::string contentKey(const std::string& text, int64_t n)
+{
+    std::string key = text, digits;
+    appendInt(digits, n);
+    for (std::size_t at = key.find("id='"); at != std::string::npos; at = key.find("id='", at + 1)) {
+        std::size_t from = at + 4;
+        while (from < key.size() && key[from] >= 'a' && key[from] <= 'z')
+            ++from;
+        if (key.compare(from, digits.size(), digits) == 0 && key.compare(from + digits.size(), 1, "'") == 0)
+            key.erase(from, digits.size());
+    }
+    return key;
+}
+
+}  // namespace
+
+int64_t DrawSVGImpl::define(SvgXmlWriter& writer, int64_t n)
+{
+    const auto [known, added] = sharedDefinitions_.try_emplace(contentKey(writer.text(), n), n);
+    if (added)
+        definitions_.push_back({writer.text(), n});
+    return known->second;
+}
+
+void DrawSVGImpl::dropDefinitions(std::size_t mark)
+{
+    if (mark >= definitions_.size())
+        return;
+    for (std::size_t i = mark; i < definitions_.size(); ++i)
+        if (definitions_[i].sharedId >= 0)
+            sharedDefinitions_.erase(contentKey(definitions_[i].text, definitions_[i].sharedId));
+    definitions_.erase(std::remove_if(definitions_.begin() + static_cast<std::ptrdiff_t>(mark), definitions_.end(),
+                                      [](const Definition& d) { return d.sharedId >= 0; }),
+                       definitions_.end());
+}
 
 void DrawSVGImpl::appendBody(const std::string& text)
 {
@@ -146,8 +184,8 @@ bool DrawSVGImpl::writeSvgDocument(::qtz::ostream& out)
             if (brush->getDefinition(*this, definition))
                 head.append(definition);
         }
-        for (const std::string& item : definitions_)
-            head.append(item);
+        for (const Definition& item : definitions_)
+            head.append(item.text);
         head.append("</defs>");
     }
     out.writeText(head.c_str());
@@ -312,9 +350,11 @@ void DrawSVGImpl::emitSymbol(DrawSVGImpl& source, SvgXmlWriter& out)
         brushes_.push_back(std::move(brush));
     source.brushes_.clear();
     source.brushIndex_.clear();
+    // Kept whole: its ids are the source's, not this document's to share.
     for (auto& item : source.definitions_)
-        definitions_.push_back(std::move(item));
+        definitions_.push_back({std::move(item.text), -1});
     source.definitions_.clear();
+    source.sharedDefinitions_.clear();
     // The raster sub-surface holds only its own box, so whatever reached
     // beyond it (the background of a turned text block) was cut there:
     // the symbol cuts it too, as renderers do not all clip a symbol to its
@@ -373,7 +413,7 @@ void DrawSVGImpl::merge(DrawSVG* sourceWriter, int x, int y, int width, int heig
         f.raw(" values='1 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 ");
         f.rawGeneral(1.0 - transparency / 255.0, 4);
         f.raw(" 0'");
-        addDefinition(f);
+        filter = define(f, filter);
     }
     // A source placed across the canvas edge (the last row and column of a
     // tiled wallpaper) is cut to the canvas, as the raster merge cuts it:

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -108,7 +109,16 @@ public:
     std::unique_ptr<EdgeShape> mirroredShape(std::unique_ptr<EdgeShape> raster) override;
 
     // Pieces the paint servers use.
+    // A definition that stays whatever is painted (a brush's own).
     void addDefinition(SvgXmlWriter& writer);
+    // A definition a paint makes, its elements' ids n: one written before
+    // with the same content stands for it, so a colour painted on many
+    // shapes is defined once. Returns the id to refer to.
+    int64_t define(SvgXmlWriter& writer, int64_t n);
+    // The definitions made since the mark go with the paint that is taken
+    // back.
+    std::size_t definitionMark() const { return definitions_.size(); }
+    void dropDefinitions(std::size_t mark);
     // Defines a clip path of one rectangle; returns its id (b<id>).
     int64_t defineClipRect(double x, double y, double w, double h);
     void paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server);
@@ -232,6 +242,8 @@ private:
     // and the innermost of them.
     int brushesPainting_ = 0;
     SVGBrush* painting_ = nullptr;
+    // Each brush painting now with the transform it is seen through.
+    std::vector<std::pair<const SVGBrush*, std::string>> paintingNow_;
     // The chain being painted goes deeper than the pixels follow it.
     bool chainTooDeep_ = false;
     // Brushes found too deep at a depth in the paint now: a brush reached
@@ -249,7 +261,14 @@ private:
     bool inCells_ = false;
     std::vector<std::unique_ptr<SVGBrush>> brushes_;
     std::string body_;
-    std::vector<std::string> definitions_;
+    struct Definition {
+        std::string text;
+        // Made by a paint (define): shared, and dropped with the paint.
+        int64_t sharedId;
+    };
+    std::vector<Definition> definitions_;
+    // The ids of the definitions made by paints, by content (ids blanked).
+    std::unordered_map<std::string, int64_t> sharedDefinitions_;
     std::vector<int64_t> emittedSymbols_;
     bool clipGroupOpen_ = false;
     int width_ = 100, height_ = 100;

@@ -145,9 +145,12 @@ void DrawSVGImpl::paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, co
     chainTooDeep_ = false;
     tooDeepAt_.clear();
     const SvgXmlWriter::Mark start = out.mark();
+    const std::size_t definitions = definitionMark();
     paintThrough(out, geometry, brush, transform);
-    if (chainTooDeep_)
+    if (chainTooDeep_) {
         out.rollback(start);
+        dropDefinitions(definitions);
+    }
 }
 
 void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform)
@@ -158,7 +161,15 @@ void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* br
     // which is one brush in pixels and counts as one here.
     const bool again = brush == painting_;
     const int depth = again ? brushesPainting_ : brushesPainting_ + 1;
-    if (depth > kMaxBrushNesting || tooDeepAt_.count({brush, depth}) != 0) {
+    // A brush reached again where it paints already, seen the same way,
+    // asks for the same pixel's colour again: the pixels go round until
+    // their limit and leave it clear, and so does the copy, at once rather
+    // than a level of paint deeper each time round.
+    const std::string_view seen = transform ? transform : "";
+    const bool looped = std::any_of(paintingNow_.begin(), paintingNow_.end(), [&](const auto& outer) {
+        return outer.first == brush && outer.second == seen;
+    });
+    if (looped || depth > kMaxBrushNesting || tooDeepAt_.count({brush, depth}) != 0) {
         chainTooDeep_ = true;
         return;
     }
@@ -170,8 +181,10 @@ void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* br
         {
             writer.brushesPainting_ = count;
             writer.painting_ = brush;
+            writer.paintingNow_.pop_back();
         }
     } const restore{*this, brushesPainting_, painting_};
+    paintingNow_.emplace_back(brush, seen);
     brushesPainting_ = depth;
     painting_ = again ? nullptr : brush;
     brush->paintServer(*this, out, geometry, transform);
@@ -190,6 +203,7 @@ bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour
         return false;
     }
     const SvgXmlWriter::Mark start = out.mark();
+    const std::size_t definitions = definitionMark();
     // A dash found in this part dashes this part alone.
     const int dash = dash_;
     out.startElement("g");
@@ -202,6 +216,7 @@ bool DrawSVGImpl::paintPart(SvgXmlWriter& out, int64_t geometry, uint32_t colour
     if (!chainTooDeep_)
         return true;
     out.rollback(start);
+    dropDefinitions(definitions);
     chainTooDeep_ = false;
     ++partsLeftOut_;
     return false;
@@ -266,13 +281,13 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
         // A veil of light and shade varies over the paint: it lies over the
         // base made opaque, and the two show through the base's own
         // opacity, a mask of the base with each colour made white.
-        const int64_t mask = nextSvgId();
+        int64_t mask = nextSvgId();
         SvgXmlWriter opacity;
         startCanvasMask(opacity, mask);
         opacity.startElement("g");
         opacity.urlAttribute("filter", "b", colourMatrixFilter(kWhiteOfItsOpacity));
         opacity.content(painted.text());
-        addDefinition(opacity);
+        mask = define(opacity, mask);
         out.startElement("g");
         out.urlAttribute("mask", "b", mask);
         out.startElement("g");
@@ -293,7 +308,7 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
     // Where a part of the base was left out, or dashed alone, the layer
     // goes through the base's silhouette: the same paint again, each use
     // white.
-    const int64_t mask = nextSvgId();
+    int64_t mask = nextSvgId();
     SvgXmlWriter silhouette;
     startCanvasMask(silhouette, mask);
     {
@@ -304,7 +319,7 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
         } const painting(paintingMask_);
         paint(silhouette, geometry, base, transform, 0);
     }
-    addDefinition(silhouette);
+    mask = define(silhouette, mask);
     out.startElement("g");
     out.urlAttribute("mask", "b", mask);
     layerOnce(out, geometry, layer);
@@ -325,7 +340,7 @@ void DrawSVGImpl::layerOnce(SvgXmlWriter& out, int64_t geometry, const std::func
     // the fill, then over the stroke where the fill is not.
     strokeFlag_ = false;
     layer(out);
-    const int64_t outside = nextSvgId();
+    int64_t outside = nextSvgId();
     SvgXmlWriter mask;
     startCanvasMask(mask, outside);
     mask.startElement("rect");
@@ -337,7 +352,7 @@ void DrawSVGImpl::layerOnce(SvgXmlWriter& out, int64_t geometry, const std::func
     // As the document's drawing group fills it.
     mask.attribute("fill-rule", "evenodd");
     mask.attribute("fill", "#000000");
-    addDefinition(mask);
+    outside = define(mask, outside);
     fillFlag_ = false;
     strokeFlag_ = true;
     out.startElement("g");
@@ -380,8 +395,7 @@ int64_t DrawSVGImpl::colourMatrixFilter(const ColourMatrix& matrix)
         w.rawGeneral(matrix[i], 6);
     }
     w.raw("'");
-    addDefinition(w);
-    return n;
+    return define(w, n);
 }
 
 void DrawSVGImpl::startCanvasMask(SvgXmlWriter& writer, int64_t id)
@@ -401,8 +415,7 @@ int64_t DrawSVGImpl::canvasMask(int64_t fill)
     w.startElement("rect");
     w.boxAttributes(0, 0, width_, height_);
     w.urlAttribute("fill", "b", fill);
-    addDefinition(w);
-    return mask;
+    return define(w, mask);
 }
 
 void DrawSVGImpl::paintWithServer(SvgXmlWriter& out, int64_t geometry, int64_t server)

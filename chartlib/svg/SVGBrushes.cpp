@@ -304,7 +304,7 @@ public:
                 w.attribute("d", sidePath(writer.getWidth(), writer.getHeight(), m, before));
                 w.closeAll();
             }
-            writer.addDefinition(w);
+            sides = writer.define(w, sides);
         }
         // Each side is its own part: the pixels leave clear only the side
         // whose chain goes too deep.
@@ -423,8 +423,7 @@ int64_t SVGBrush::transformedCopy(DrawSVGImpl& writer, int64_t id, const char* t
     copy.startElement(element, "b", n);
     copy.referenceAttribute("xlink:href", "b", id);
     copy.attribute(attribute, transform);
-    writer.addDefinition(copy);
-    return n;
+    return writer.define(copy, n);
 }
 
 std::string invertedMatrix(const double c[6])

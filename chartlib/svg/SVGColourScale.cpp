@@ -149,8 +149,12 @@ protected:
         } else {
             gradient(out);
         }
-        for (const uint32_t code : codes)
-            writer.paintPart(out, geometry, code, transform, "mask", "b", bandMask(writer, code, bandTransform));
+        for (const uint32_t code : codes) {
+            // A band left out takes its mask with it.
+            const std::size_t definitions = writer.definitionMark();
+            if (!writer.paintPart(out, geometry, code, transform, "mask", "b", bandMask(writer, code, bandTransform)))
+                writer.dropDefinitions(definitions);
+        }
     }
 
 private:

@@ -82,9 +82,14 @@ public:
         paintReference(writer, out, geometry, transform, kPattern, kPatternTransform);
         if (cut)
             out.endElement();
-        for (const BrushCells& cells : brushCells_)
-            if (writer.findBrush(cells.code))
-                writer.paintCells(out, geometry, cells.code, transform, cellMask(writer, cells.pattern, transform));
+        for (const BrushCells& cells : brushCells_) {
+            if (!writer.findBrush(cells.code))
+                continue;
+            // Cells left out take their mask with them.
+            const std::size_t definitions = writer.definitionMark();
+            if (!writer.paintCells(out, geometry, cells.code, transform, cellMask(writer, cells.pattern, transform)))
+                writer.dropDefinitions(definitions);
+        }
     }
 
 private:

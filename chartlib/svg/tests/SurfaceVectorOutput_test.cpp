@@ -144,6 +144,29 @@ TEST(SurfaceVectorOutput, ChainsOfBrushesAreDrawnInBothOutputsOrInNeither)
         }
 }
 
+// The faces of a mesh in one colour that needs definitions of its own (a
+// brightness over a colour that lets the canvas show goes through filters
+// and masks): the colour's definitions are written once, however many
+// faces there are; each face adds only its own geometry and light.
+TEST(SurfaceVectorOutput, MeshFacesInOneColourShareItsDefinitions)
+{
+    const auto document = [](int faces) {
+        VectorSurface s = vectorSurface(200, 40, kWhite);
+        const uint32_t colour =
+            s->adjustBrightness(s->linearGradientColor(0, 0, 199, 0, 0x80FF0000u, 0x800000FFu, false), 0.8);
+        s->vectorOutput()->beginMesh();
+        for (int i = 0; i < faces; ++i)
+            s->triangle(10.0 * i, 5, 1, 10.0 * i + 9, 5, 1.2, 10.0 * i, 30, 0.8, colour);
+        s->vectorOutput()->endMesh();
+        return documentOf(*s);
+    };
+    const std::string one = document(1), eight = document(8);
+    EXPECT_EQ(test::elementCount(eight, "filter"), test::elementCount(one, "filter")) << eight;
+    EXPECT_GT(test::elementCount(one, "filter"), 0) << one;
+    // A mask of each face's own paint, one more over the canvas.
+    EXPECT_EQ(test::elementCount(eight, "mask") - test::elementCount(one, "mask"), 7) << eight;
+}
+
 TEST(SurfaceVectorOutput, SubSurfaceBecomesASymbolPlacedOnTheParent)
 {
     VectorSurface s = vectorSurface(100, 50, kClear);

@@ -11,6 +11,7 @@
 
 #include "chartlib/draw/brush/TransformableGradient.h"
 #include "chartlib/draw/surface/ColorBrush.h"
+#include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
@@ -413,6 +414,42 @@ TEST(SvgBrushParts, PatternCellsThatAreBrushesArePaintedWithThem)
                 EXPECT_EQ(d.painted(all), expected) << name;
                 EXPECT_EQ(d.renderedPainted(all), expected) << name;
             }
+}
+
+// A zone whose left side is the zone itself: the pixels ask it for that
+// side's colour again and again, up to their limit, and leave the side
+// clear. The SVG leaves it out at once, with no paint nested a level
+// deeper each time round: one use, the green side's.
+TEST(SvgBrushParts, ABrushThatIsItsOwnPartIsLeftClearAtOnce)
+{
+    const Region left{2, 2, 57, 57}, right{62, 2, 117, 57};
+    Drawing d;
+    // The surface's first brush takes the first brush code.
+    const uint32_t zone = d.s->zoneColor(new Split(false, true, 60), kGreen, kDynamicColor);
+    ASSERT_EQ(zone, kDynamicColor);
+    d.fill(zone);
+    EXPECT_EQ(d.painted(right), right.area());
+    EXPECT_EQ(d.renderedPainted(right), right.area());
+    EXPECT_EQ(d.painted(left), 0);
+    EXPECT_EQ(d.renderedPainted(left), 0);
+    const std::string doc = test::documentOf(*d.s);
+    EXPECT_EQ(test::elementCount(doc, "use"), 1) << doc;
+}
+
+// A surface's scale turning from green to a chain too deep: the chain's
+// band is clear in both, and the mask of the band, which only its paint
+// used, goes with that paint: the definitions hold the scale's gradients
+// (its own and the band's, made when the document is written) and the
+// gradient's copy seen through the mapping, no mask.
+TEST(SvgBrushParts, APaintLeftOutTakesItsDefinitionsWithIt)
+{
+    Drawing d;
+    d.fill(d.s->transformedZColor(new TurningScale(kGreen, chain(*d.s, 24), false)));
+    const Region band{40, 2, 117, 57};
+    EXPECT_EQ(d.painted(band), 0);
+    EXPECT_EQ(d.renderedPainted(band), 0);
+    const std::string doc = test::documentOf(*d.s);
+    EXPECT_EQ(test::elementCount(doc, "mask"), 0) << doc;
 }
 
 }  // namespace

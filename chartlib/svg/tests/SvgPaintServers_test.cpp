@@ -424,7 +424,8 @@ TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
         f.svg->linearGradientColor(kGradient, 0, 0, 100, 0, kRed, kBlue, false);  // b31
         f.svg->zoneColor(kZone, &split, deep, c.side);                          // b32
         const uint32_t veils = brightnessChain(*f.svg, kDynamicColor + 101, 2, kZone);  // b33, b34
-        // The shape b35, the first veil's mask b36, the second's b37.
+        // The shape b35; both veils go through one mask, b36: the same
+        // silhouette is defined once.
         std::string shape;
         if (c.stroke) {
             f.svg->line(0, 0, 10, 0, veils, 1);
@@ -436,14 +437,14 @@ TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
         const std::string veil = std::string("<use xlink:href='#b35' ") + (c.stroke ? "stroke" : "fill") +
                                  "='#ffffff' " + (c.stroke ? "stroke" : "fill") + "-opacity='0.498'/>";
         EXPECT_EQ(f.body(), shape + "<g clip-path='url(#ucp32)'><use xlink:href='#b35' " + c.painted + "/></g>" +
-                                "<g mask='url(#b36)'>" + veil + "</g><g mask='url(#b37)'>" + veil + "</g>")
+                                "<g mask='url(#b36)'>" + veil + "</g><g mask='url(#b36)'>" + veil + "</g>")
             << c.name;
         const std::string silhouette = std::string("maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
                                                    "<g clip-path='url(#ucp32)'><use xlink:href='#b35' ") +
                                        c.white + "/></g></mask>";
         const std::string defs = f.defs();
         EXPECT_NE(defs.find("<mask id='b36' " + silhouette), std::string::npos) << c.name << ": " << defs;
-        EXPECT_NE(defs.find("<mask id='b37' " + silhouette), std::string::npos) << c.name << ": " << defs;
+        EXPECT_EQ(defs.find("<mask id='b37'"), std::string::npos) << c.name << ": " << defs;
     }
 }
 
@@ -637,8 +638,8 @@ TEST(SvgPatterns, VeilOverCellsTooDeepCoversTheOtherCellsAlone)
     f.svg->patternColor(kCode, 3, cells, 3, 1, 0, 0);
     f.svg->adjustBrightness(kCode + 1, kCode, 2);  // b36
     // The square b37; the gradient's mask b38 and the deep chain's b39 (its
-    // part left out); the veil's mask b40, in it the masks b41-b43 of the
-    // plain, gradient and deep cells.
+    // part left out, and its mask with it); the veil's mask b40, in it the
+    // masks of the plain cells, b41, and of the gradient's, b38 again.
     EXPECT_EQ(f.paintSquare(kCode + 1),
               "<path id='b37' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
               "<use xlink:href='#b37' fill='url(#b32)'/><g mask='url(#b38)'><use xlink:href='#b37' fill='url(#b31)'/></g>"
@@ -648,7 +649,7 @@ TEST(SvgPatterns, VeilOverCellsTooDeepCoversTheOtherCellsAlone)
                              "<path fill='#ffffff' d='M1,0h1v1h-1z'/></pattern>",
                              "<mask id='b40' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
                              "<g mask='url(#b41)'><use xlink:href='#b37' fill='#ffffff'/></g>"
-                             "<g mask='url(#b42)'><use xlink:href='#b37' fill='#ffffff'/></g></mask>",
+                             "<g mask='url(#b38)'><use xlink:href='#b37' fill='#ffffff'/></g></mask>",
                              "<mask id='b41' maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
                              "<rect x='0' y='0' width='400' height='300' fill='url(#b33)'/></mask>"})
         EXPECT_NE(defs.find(part), std::string::npos) << part << " in " << defs;

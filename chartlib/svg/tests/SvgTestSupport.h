@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,13 @@ inline std::string documentOf(DrawAreaImpl& s)
 inline bool runQuiet(const std::string& command)
 {
     return std::system(("( " + command + " ) >/dev/null 2>&1").c_str()) == 0;
+}
+
+// How many elements of that name the text holds.
+inline std::ptrdiff_t elementCount(const std::string& text, const std::string& name)
+{
+    const std::regex tag("<" + name + "[ />]");
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), tag), std::sregex_iterator());
 }
 
 // The surface's SVG document as rsvg-convert renders it; empty, and a
