@@ -33,8 +33,15 @@ bool QuotedCells::QuotedText(std::string& cell) {
   }
 }
 
-bool QuotedCells::EndsInsideQuotes(std::string_view text, bool open) {
-  size_t at = 0;
+namespace {
+
+// Walks the quoted cells of `text` as QuotedCells::Next cuts them, from
+// inside a cell's quotes with `open`, giving each closing quote's position to
+// `closed`, which may end the walk (true: npos). The position of the quote
+// that opens the cell text ends inside (0 for the one it continues), or npos.
+template <class Closed>
+size_t WalkQuotes(std::string_view text, bool open, Closed&& closed) {
+  size_t at = 0, opening = 0;
   if (!open && text.starts_with('"')) {
     open = true;
     at = 1;
@@ -42,44 +49,45 @@ bool QuotedCells::EndsInsideQuotes(std::string_view text, bool open) {
   for (;;) {
     while (open) {
       const size_t quote = text.find('"', at);
-      if (quote == std::string_view::npos) return true;
+      if (quote == std::string_view::npos) return opening;
       at = quote + 1;
       if (text.substr(at).starts_with('"')) {
         ++at;  // two quotes inside quotes are one
       } else {
         open = false;
+        if (closed(quote)) return std::string_view::npos;
       }
     }
     // Up to the next comma the cell is closed; a quote there quotes nothing.
     const size_t comma = text.find(',', at);
-    if (comma == std::string_view::npos) return false;
+    if (comma == std::string_view::npos) return std::string_view::npos;
     at = comma + 1;
     if (text.substr(at).starts_with('"')) {
       open = true;
-      ++at;
+      opening = at++;
     }
   }
 }
 
-bool QuotedCells::ClosesAtCellEnds(std::string_view text) {
-  for (size_t at = 0;;) {
-    if (text.substr(at).starts_with('"')) {
-      for (size_t from = at + 1;;) {
-        const size_t quote = text.find('"', from);
-        if (quote == std::string_view::npos) return true;  // not closed
-        if (text.substr(quote + 1).starts_with('"')) {
-          from = quote + 2;
-          continue;
-        }
-        at = quote + 1;
-        break;
-      }
-      if (at < text.size() && text[at] != ',') return false;
-    }
-    const size_t comma = text.find(',', at);
-    if (comma == std::string_view::npos) return true;
-    at = comma + 1;
-  }
+bool EndsACell(std::string_view text, size_t at) {
+  return at == text.size() || text[at] == ',' || text[at] == '\r' || text[at] == '\n';
+}
+
+}  // namespace
+
+size_t QuotedCells::UnclosedQuote(std::string_view text, bool open) {
+  return WalkQuotes(text, open, [](size_t) { return false; });
+}
+
+bool QuotedCells::ClosesOnAnOpeningQuote(std::string_view text) {
+  bool found = false;
+  WalkQuotes(text, false, [&](size_t quote) {
+    // (a closing quote follows its opening one: it has a character before it)
+    const char before = text[quote - 1];
+    found = (before == ',' || before == '\r' || before == '\n') && !EndsACell(text, quote + 1);
+    return found;
+  });
+  return found;
 }
 
 }  // namespace marvist

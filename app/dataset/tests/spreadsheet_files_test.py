@@ -303,21 +303,46 @@ def cut(text):
     A cell that begins with a quote runs to its closing quote ("" inside it is
     one quote) and on up to the next comma; any other quote is dropped, and
     from a quote that is never closed on no quote quotes."""
-    cells, at, quoting, opened = [], 0, True, False
+    cells, opened = cut_at(text)
+    return cells, opened is not None
+
+
+def cut_at(text):
+    """The cells as cut() cuts them, and where the quote opens that the text does not close (None for none)."""
+    cells, at, opened = [], 0, None
     while True:
         cell = ""
-        if quoting and text.startswith('"', at):
+        if opened is None and text.startswith('"', at):
             closed = QUOTED_CELL.match(text, at)
             if closed:
                 cell, at = closed.group()[1:-1].replace('""', '"'), closed.end()
             else:
-                quoting, opened = False, True
+                opened = at
         end = text.find(",", at)
         end = len(text) if end < 0 else end
         cells.append(cell + text[at:end].replace('"', ""))
         if end == len(text):
             return cells, opened
         at = end + 1
+
+
+def closes_on_an_opening_quote(text):
+    """Whether a quoted cell of the text closes on a quote that begins a line or follows a comma and has more than a
+    comma or the line's end after it: that quote opens a cell, as a note's does."""
+    at = 0
+    while True:
+        if text.startswith('"', at):
+            closed = QUOTED_CELL.match(text, at)
+            if not closed:
+                return False
+            quote = closed.end() - 1
+            if text[quote - 1] in ",\r\n" and text[quote + 1:quote + 2] not in ("", ",", "\r", "\n"):
+                return True
+            at = closed.end()
+        comma = text.find(",", at)
+        if comma < 0:
+            return False
+        at = comma + 1
 
 
 def without_end(line):
@@ -379,19 +404,34 @@ class Reference:
         found = self.next_record(first)
         if found is None:
             self.report("pHReader: a quoted cell that is not closed at line:%d\nIgnore" % (first + 1))
-            self.own_lines(first, len(self.lines), again)
-            return len(self.lines)
+            end = len(self.lines)
+            joined = "".join(self.lines[first:])
+            if not again and starts_with_time(joined) and not begins_with_clock(joined):
+                # a header keeps its lines up to the one its unclosed quote opens on, that quote quoting nothing
+                row = self.later_row(first, end, True)
+                kept = self.header_kept(first, end if row is None else row)
+                if kept == end and self.lines[end - 1] == without_end(self.lines[end - 1]):
+                    for i in range(first, end):
+                        self.accounted[i] = "reported"  # the file's last line, cut inside its quotes
+                    return end
+                self.record(cut(without_end("".join(self.lines[first:kept])))[0], first, kept)
+                return self.read_again(kept, end) if kept < end else end
+            self.own_lines(first, end, again)
+            return end
         cells, last = found
         if last - first > 1:
             joined = "".join(self.lines[first:last])
             header = not again and starts_with_time(joined) and not begins_with_clock(joined)
             row = self.later_row(first, last, header)
             if row is not None and header:
-                # the header keeps its lines before the first row; the quote running on over the rows quotes nothing
+                # the header keeps its lines up to the one on which the quote running on over the rows opens: that
+                # quote quotes nothing
                 self.report_given_up(first, last)
-                self.record(cut(without_end("".join(self.lines[first:row])))[0], first, row)
-                return self.read_again(row, last)
-            if row is not None or not self.fits(cells, first, last):
+                kept = self.header_kept(first, row)
+                self.record(cut(without_end("".join(self.lines[first:kept])))[0], first, kept)
+                return self.read_again(kept, last)
+            if (row is not None or closes_on_an_opening_quote(without_end(joined))
+                    or not self.fits(cells, first, last)):
                 self.report_given_up(first, last)
                 self.own_lines(first, first + 1, again)
                 return self.read_again(first + 1, last)
@@ -402,30 +442,23 @@ class Reference:
         self.report("pHReader: a quoted cell that runs from line:%d to line:%d and does not fit the header"
                     "\nIgnore" % (first + 1, last))
 
-    def read_again(self, start, end, peeked=False):
-        """The lines start to end of a record given up, each on its own; only the last may run on again. `peeked`
-        for the lines a row's note ran on over and gave up: its last may open a note of its own."""
+    def read_again(self, start, end):
+        """The lines start to end of a record given up, each on its own; only the last may run on again, as any
+        record does."""
         self.own_lines(start, end - 1, True, first_alone=False)
         if self.stopped or end - 1 < start:
             return end
-        line = without_end(self.lines[end - 1])
-        if cut(line)[1] and (peeked or begins_with_clock(line)):
-            # a row's own note, closed as a spreadsheet closes a cell, runs on
-            strict = csv.reader(itertools.islice(self.lines, end - 1, None), strict=True)
-            try:
-                next(strict)
-                return self.records_from(end - 1, again=True)
-            except csv.Error as error:
-                if "unexpected end of data" in str(error):
-                    return self.records_from(end - 1, again=True)
-            # closed otherwise: given up, its lines read again in turn
-            found = self.next_record(end - 1)
-            if found is None:
-                return self.records_from(end - 1, again=True)
-            self.own_lines(end - 1, end, True, first_alone=False)
-            return self.read_again(end, found[1], peeked=True)
+        if cut(without_end(self.lines[end - 1]))[1]:
+            return self.records_from(end - 1, again=True)
         self.own_lines(end - 1, end, True, first_alone=False)
         return end
+
+    def header_kept(self, first, end):
+        """Where the lines after a header given up begin: past the line, of lines first to end, on which the quote
+        opens that they do not close."""
+        text = "".join(self.lines[first:end])
+        opened = cut_at(text)[1]
+        return first + len(re.findall(r"\r\n|\r|\n", text[:opened])) + 1
 
     def later_row(self, first, last, header):
         """The first line after `first` of the record that is a row on its own: for a header, or before one, a
