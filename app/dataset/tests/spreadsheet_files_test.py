@@ -2,16 +2,21 @@
 """The logger-file reader against Python's csv module.
 
 A seeded generator writes a few hundred logger files as spreadsheets save
-them: quoted cells holding commas, doubled quotes and line breaks (LF and
-CR LF), decimal commas and other value texts that are not numbers, notes
+them, in LF, CR LF or lone CR line ends: quoted cells holding commas,
+doubled quotes (also where a note begins) and line breaks (LF, CR LF, CR),
+blanks or a character after a note's closing quote, decimal commas and other value texts that are not numbers, notes
 between the rows (some naming a time), times written in other ways, trailing
 empty cells, rows a value short or too long, stray quotes (in the header, in
 a note, some closed by a later cell's quote, some by none), quoted times with
 line breaks around them, notes with doubled quotes on their later lines, a
 sign inside a value, notes whose later lines begin with Time, with a clock
-time or are whole rows, headers with a line-broken name before a stray
-quote, infinite and malformed numbers, times after a line break in their
-quoted cell, and a last line without its line end, cut anywhere.
+time, are whole rows or one value more or less than one, headers with a
+line-broken name before a stray quote, header quotes that run to the end of
+the file or over a line before the rows, notes over lines, one beginning
+with Time, after a row's stray quote, infinite and malformed numbers, times
+after a line break in their quoted cell, a last line without its line end,
+cut anywhere, and a last row whose note runs over lines without its line
+end and closing comma.
 marvist_logger_dump reads each file as File > Open does;
 this script reads the same bytes with the csv module and the reader's rules,
 and the two must agree on every stored value, its date and every message.
@@ -25,7 +30,7 @@ comma-separated records whose quoted cells may hold line breaks):
 - a quoted cell that the file ends inside is given up: its first line is
   reported ("a quoted cell that is not closed") and every line from it on
   is read anew, each as a line of its own, but for the file's last line
-  without its line end, which is not read;
+  without its line end, which is not read, and for a header's lines (below);
 - a record joined over several lines that does not fit the header is given
   up alike (reported as "a quoted cell that runs from line:A to line:B and
   does not fit the header"), its lines read anew each as a line of its own,
@@ -33,8 +38,13 @@ comma-separated records whose quoted cells may hold line breaks):
   data line with more values than the header has columns, or fewer than the
   series, or the file's last without its line end and closing comma, or any
   record but a header one of whose later lines is a whole data row of its
-  own; a header one of whose later lines begins as a data line does keeps
-  its lines before that line (its last quote quoting nothing);
+  own, or one whose cell closes on a quote that begins a line or follows a
+  comma and has more than a comma or the line's end after it; the last line
+  of a record given up runs on as any record does;
+- a header whose quote does not close before a later line that begins as a
+  data line does, or before the end of the file, keeps its lines up to the
+  one on which that quote opens (the quote quoting nothing), and the lines
+  after are read anew each as a line of its own;
 - a line read anew is never a header: one that begins with Time is a note;
 - a line read on its own is cut as csv cuts it up to a cell that opens a
   quote the line does not close; that quote quotes nothing, and the rest of
@@ -104,12 +114,13 @@ class FileWriter:
 
     def __init__(self, rng):
         self.rng = rng
-        self.eol = rng.choice(["\n", "\r\n"])
+        self.eol = rng.choice(["\n", "\r\n", "\r"])
         self.columns = rng.choice([7, 10, 10])
         self.quote_numbers = rng.random() < 0.15  # a decimal-comma locale quotes every number
         self.closing_comma = rng.random() < 0.4
         self.pad = rng.choice(["", "", ",", ",,,"])
         self.no_quotes = False  # after a quote that no later line closes
+        self.strayed = False  # the row written last holds a stray quote
 
     def quoted(self, text):
         return '"' + text.replace('"', '""') + '"'
@@ -119,7 +130,9 @@ class FileWriter:
         parts = [r.choice(WORDS) for _ in range(r.randint(2, 4))]
         if r.random() < 0.3:
             parts[r.randrange(1, len(parts))] = r.choice(QUOTED_PARTS)
-        breaks = [r.choice(["\n", "\r\n"]) for _ in parts[1:]]
+        if r.random() < 0.1:
+            parts[0] = r.choice(['"Sensor" replaced', '""', '"ok"'])  # doubled quotes at the note's start
+        breaks = [r.choice(["\n", "\r\n", "\r"]) for _ in parts[1:]]
         text = parts[0] + "".join(b + p for b, p in zip(breaks, parts[1:]))
         if r.random() < 0.2:
             text = "\n" + text  # right after the opening quote
@@ -131,7 +144,8 @@ class FileWriter:
             # a later line that begins with Time, with a clock time, or that
             # is a whole row of its own
             later = r.choice(["Time of rinse: 09:55", "Time", "10:00:05 rinsed", "10:00:05",
-                              "10:00:05" + ",7.5" * self.columns])
+                              "10:00:05" + ",7.5" * self.columns, "10:00:05" + ",7.5" * (self.columns + 1),
+                              "10:00:05" + ",7.5" * (self.columns - 1)])
             text += r.choice(["\n", "\r\n"]) + later
         return text
 
@@ -141,7 +155,8 @@ class FileWriter:
             return r.choice(WORDS)
         kind = r.random()
         if kind < 0.35:
-            return self.quoted(self.break_text())
+            # now and then a blank or a character after the closing quote
+            return self.quoted(self.break_text()) + r.choice(["", "", "", "", " ", "x"])
         if kind < 0.55:
             return self.quoted(r.choice(WORDS) + ", " + r.choice(WORDS))
         if kind < 0.7:
@@ -181,6 +196,8 @@ class FileWriter:
                 cells.append(self.quoted(name + r.choice(["\n", "\r\n"]) + "(C)"))
             elif k == stray:
                 cells.append('"' + name)  # a quote that this line does not close
+                if r.random() < 0.3:
+                    self.no_quotes = True  # nor any later line
             elif roll < 0.1:
                 cells.append(self.quoted(name + ", probe"))
             elif roll < 0.15:
@@ -191,7 +208,10 @@ class FileWriter:
                 cells.append(" " + name + " ")
             else:
                 cells.append(name)
-        return ",".join(cells) + ("," if r.random() < 0.3 else "")
+        line = ",".join(cells) + ("," if r.random() < 0.3 else "")
+        if stray >= 0 and r.random() < 0.3:
+            line += self.eol + r.choice(["1,", "(C)", "probe", ""])  # a line that its stray quote runs on over
+        return line
 
     def clock(self, seconds):
         r = self.rng
@@ -214,6 +234,7 @@ class FileWriter:
         elif roll < 0.07:
             count += 1  # a value too many
         cells = [self.clock(seconds)] + [self.cell(k) for k in range(1, count + 1)]
+        self.strayed = False
         if r.random() < 0.05 and not self.no_quotes:
             cells[-1] = '"unclosed ' + r.choice(WORDS)
             line = ",".join(cells)
@@ -222,6 +243,7 @@ class FileWriter:
         if r.random() < 0.04 and not self.no_quotes:
             # a stray quote that a later cell's quote may close
             cells[-1] = '"stray ' + r.choice(WORDS)
+            self.strayed = True
             return ",".join(cells)
         return ",".join(cells) + ("," if self.closing_comma else "") + self.pad
 
@@ -247,6 +269,7 @@ class FileWriter:
         lines += ["Version: 2.1", "Start Date: #2010-11-%02d#" % day, "Probe 1 Slope: 0.98"]
         if r.random() < 0.3:
             lines.append("")
+        header_at = len(lines)
         lines.append(self.header())
         seconds = r.randint(0, 86399)
         for _ in range(r.randint(5, 40)):
@@ -254,13 +277,29 @@ class FileWriter:
                 lines.append(self.other_line())
             lines.append(self.row(seconds))
             seconds = (seconds + r.choice([1, 1, 2, 60, 3600, 7200])) % 86400
+            if self.strayed and r.random() < 0.4:
+                # a row, then a note over lines, one of them beginning with Time, after the stray quote
+                b = lambda: r.choice(["\n", "\r\n", "\r"])
+                if r.random() < 0.5:
+                    lines.append(self.row(seconds))
+                    seconds = (seconds + 1) % 86400
+                later = r.choice(["Time", "Time to rinse", "Time,a,b", "end"])
+                if not self.no_quotes:
+                        lines.append(self.quoted(r.choice(WORDS) + b() + later + b() + r.choice(WORDS)) +
+                                 r.choice(["", " ", "x", ",x"]))
         if self.no_quotes:
             # No quote follows the one that no line closes: its cell runs
             # to the end of the file.
-            at = next(i for i, line in enumerate(lines) if '"unclosed ' in line)
+            at = next((i for i, line in enumerate(lines) if '"unclosed ' in line), header_at)
             assert not any('"' in line for line in lines[at + 1:])
         if r.random() < 0.3:
             lines.append(self.other_line())  # a last line that is no row
+        if r.random() < 0.06 and not self.no_quotes:
+            # a last row whose note runs over lines, without its line end and closing comma
+            cells = [self.clock(seconds)] + [self.number(k) for k in range(1, min(self.columns, 7) + 1)]
+            cells += [str(r.randint(0, 9)) for _ in range(self.columns - len(cells) + 1)]
+            cells[-1] = self.quoted(self.break_text())
+            return self.eol.join(lines + [",".join(cells)])
         text = self.eol.join(lines) + self.eol
         roll = r.random()
         if roll < 0.1:
