@@ -97,6 +97,20 @@ TEST_F(LineBreakImport, ARecordIsNamedByItsFirstLineAndToldByItsStart) {
   EXPECT_EQ(ds->GetProbe(0)->GetCalibration(0)->Slope, 0);
 }
 
+// A later line of a note that would be a row but for one value more, or one
+// less, than the header allows is a line of that note: the record is kept
+// whole.
+TEST_F(LineBreakImport, ALaterLineThatIsNoWholeRowStaysInItsNote) {
+  for (const std::string later : {"10:00:02,7.5,7.7,7.9", "10:00:02,7.5"}) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:01,7.5,\"rinsed\n" + later + "\nend\"\n10:00:03,7.7,7.8\n");
+    EXPECT_EQ(boxes_.Texts, Texts{"pHReader: value that is not a number in column b at line:2\nKept as text"}) << later;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << later;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"rinsed\n" + later + "\nend", "7.8"})) << later;
+    EXPECT_EQ(Dates(ds->GetRecordAdapter(1)).back(), "2011-01-01 10:00:03") << later;
+  }
+}
+
 // Above the header a line stands alone: a quote it opens and a later line
 // would close keeps neither the start date nor the header from being read,
 // also where the line begins with a part of the header's word.
