@@ -202,7 +202,8 @@ TEST_F(StrayQuoteImport, AHeaderQuoteThatDoesNotCloseQuotesNothing) {
     boxes_.Texts.clear();
     const fw::Ref<pHDataset> ds = Import(c.text);
     EXPECT_EQ(boxes_.Texts, c.boxes) << c.name;
-    ASSERT_EQ(ds->GetNumRecordAdapters(), static_cast<int32_t>(c.names.size())) << c.name;
+    EXPECT_EQ(ds->GetNumRecordAdapters(), static_cast<int32_t>(c.names.size())) << c.name;
+    if (ds->GetNumRecordAdapters() != static_cast<int32_t>(c.names.size())) continue;
     for (size_t k = 0; k < c.names.size(); ++k) {
       EXPECT_EQ(ds->GetRecordAdapter(static_cast<int32_t>(k))->GetLongName(), c.names[k]) << c.name;
     }
