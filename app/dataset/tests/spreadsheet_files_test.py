@@ -2,7 +2,8 @@
 """The logger-file reader against Python's csv module.
 
 A seeded generator writes a few hundred logger files as spreadsheets save
-them, in LF, CR LF or lone CR line ends: quoted cells holding commas,
+them, in LF, CR LF or lone CR line ends: a quote above the header that the
+start date's line would close, quoted cells holding commas,
 doubled quotes (also where a note begins) and line breaks (LF, CR LF, CR),
 blanks or a character after a note's closing quote, decimal commas and other value texts that are not numbers, notes
 between the rows (some naming a time), times written in other ways, trailing
@@ -266,6 +267,8 @@ class FileWriter:
         lines = []
         if r.random() < 0.7:
             lines.append('"pH logger data export"')
+        if r.random() < 0.1:
+            lines.append(r.choice(['Site,"north tank, probe 1', '"Tim', 'note: "a']))  # a quote no line above closes
         lines += ["Version: 2.1", "Start Date: #2010-11-%02d#" % day, "Probe 1 Slope: 0.98"]
         if r.random() < 0.3:
             lines.append("")
