@@ -526,7 +526,13 @@ class Reference:
         quote), the record ends where csv's lenient reading ends it, and its cells are cut by the quoting rule."""
         strict = csv.reader(itertools.islice(self.lines, first, None), strict=True)
         try:
-            return next(strict), first + strict.line_num
+            cells, last = next(strict), first + strict.line_num
+            if any('"' in cell for cell in cells):
+                # csv keeps a quote inside a cell that does not open with one; the rule drops it
+                own = cut(without_end("".join(self.lines[first:last])))[0]
+                assert len(own) == len(cells), "csv and the quoting rule cut line %d apart" % (first + 1)
+                cells = [c if '"' not in c else o for c, o in zip(cells, own)]
+            return cells, last
         except csv.Error as error:
             if "unexpected end of data" in str(error):
                 return None
