@@ -1,5 +1,7 @@
 #include "app/dataset/QuotedCells.h"
 
+#include <algorithm>
+
 namespace marvist {
 
 bool QuotedCells::Next(std::string& cell) {
@@ -36,9 +38,10 @@ bool QuotedCells::QuotedText(std::string& cell) {
 namespace {
 
 // Walks the quoted cells of `text` as QuotedCells::Next cuts them, from
-// inside a cell's quotes with `open`, giving each closing quote's position to
-// `closed`, which may end the walk (true: npos). The position of the quote
-// that opens the cell text ends inside (0 for the one it continues), or npos.
+// inside a cell's quotes with `open`, giving each closing quote's position
+// and its opening one's to `closed`, which may end the walk (true: npos).
+// The position of the quote that opens the cell text ends inside (0 for the
+// one it continues), or npos.
 template <class Closed>
 size_t WalkQuotes(std::string_view text, bool open, Closed&& closed) {
   size_t at = 0, opening = 0;
@@ -55,7 +58,7 @@ size_t WalkQuotes(std::string_view text, bool open, Closed&& closed) {
         ++at;  // two quotes inside quotes are one
       } else {
         open = false;
-        if (closed(quote)) return std::string_view::npos;
+        if (closed(opening, quote)) return std::string_view::npos;
       }
     }
     // Up to the next comma the cell is closed; a quote there quotes nothing.
@@ -69,22 +72,28 @@ size_t WalkQuotes(std::string_view text, bool open, Closed&& closed) {
   }
 }
 
-bool EndsACell(std::string_view text, size_t at) {
-  return at == text.size() || text[at] == ',' || text[at] == '\r' || text[at] == '\n';
-}
-
 }  // namespace
 
 size_t QuotedCells::UnclosedQuote(std::string_view text, bool open) {
-  return WalkQuotes(text, open, [](size_t) { return false; });
+  return WalkQuotes(text, open, [](size_t, size_t) { return false; });
 }
 
 bool QuotedCells::ClosesOnAnOpeningQuote(std::string_view text) {
   bool found = false;
-  WalkQuotes(text, false, [&](size_t quote) {
-    // (a closing quote follows its opening one: it has a character before it)
-    const char before = text[quote - 1];
-    found = (before == ',' || before == '\r' || before == '\n') && !EndsACell(text, quote + 1);
+  WalkQuotes(text, false, [&](size_t opening, size_t quote) {
+    // Where the closing quote stands: before the doubled quotes in front of
+    // it, past its opening one.
+    size_t stands = quote;
+    while (stands > opening + 1 && text[stands - 1] == '"') --stands;
+    const char before = text[stands - 1];
+    // The rest of the quote's line, a cell of its own as a note's first line.
+    const size_t lineEnd = std::min(text.find_first_of("\r\n", quote), text.size());
+    const std::string_view rest = text.substr(quote + 1, lineEnd - quote - 1);
+    // (a stray quote that a later quote on its own line closes joins the
+    // cells between them)
+    const bool laterLine = text.find_first_of("\r\n", opening) < quote;
+    found = laterLine && rest.find(',') == std::string_view::npos &&
+            (before == ',' || ((before == '\r' || before == '\n') && rest.find_first_not_of(" \t") != std::string_view::npos));
     return found;
   });
   return found;

@@ -40,10 +40,12 @@ class QuotedCells {
   // or 0 for the cell that text continues (`open`); npos where text ends
   // outside quotes. From that quote on Next quotes nothing.
   static size_t UnclosedQuote(std::string_view text, bool open = false);
-  // Whether a quoted cell of `text` closes on a quote that begins a line or
-  // follows a comma and has more than a comma or the line's end after it.
-  // Such a quote opens a cell, as a note's does: what it closes is a stray
-  // quote's run over the lines, no cell a spreadsheet wrote.
+  // Whether a quoted cell of `text` closes, on a later line than it opens,
+  // on a quote that stands where a cell begins (doubled quotes in front of
+  // it aside), after a comma or, with more than blanks after it, at a line's
+  // start, and has no comma after it on its line. Such a quote opens a cell,
+  // as a note's first line does: what it closes is a stray quote's run over
+  // the lines, no cell a spreadsheet wrote.
   static bool ClosesOnAnOpeningQuote(std::string_view text);
 
  private:

@@ -72,21 +72,29 @@ TEST(QuotedCells, EndsInsideQuotesWhereACellRunsOn) {
   }
 }
 
-// A quote that closes a cell where a cell begins, at a line's start or after
-// a comma, with text after it, opens a cell: no spreadsheet closes one so.
-// One that closes after text, whatever follows, or before a comma or a line
-// end, closes as a spreadsheet may.
+// A quote that closes a cell on a later line than the cell opens, standing
+// where a cell begins (at a line's start or after a comma, doubled quotes in
+// front of it aside) with no further cell after it on its line, opens a cell
+// as a note's first line does: no spreadsheet closes one so. One that closes
+// after text, or with more cells after it, or blanks alone at a line's
+// start, or on the line its cell opens, closes as a spreadsheet may.
 TEST(QuotedCells, ClosesOnAnOpeningQuoteWhereACellBegins) {
   struct Case { const char* text; bool opening; };
   const Case cases[] = {
       {"10:00:02,7.5,\"stray b\n\"Sensor replaced", true},
       {"10:00:02,7.5,\"stray b\r\"Sensor replaced", true},
       {"10:00:02,7.5,\"stray b\r\n\"Sensor replaced", true},
-      {"x,\"a,\"b", true},
+      {"10:00:02,\"stray\n10:00:03,7.5,\"", true},
+      {"10:00:02,\"stray\n10:00:03,7.5,\"\"\"ok\"\"", true},
+      {"10:00:02,\"stray\n\"\"\"ok\"\"", true},
+      {"x,\"a,\"b", false},
+      {"x,\"a\n,\"b", true},
       {"\"rinsed\nrecalibrated\" ", false},
       {"\"rinsed\nrecalibrated\"x", false},
       {"\"a\n\",b", false},
       {"\"a\n\"", false},
+      {"\"a\n\"  ", false},
+      {"\"a\n\"x,589,124", false},
       {"\"a\r\n\"\r\nb", false},
       {"\"a\n\"\"b\"\"\nc\"", false},
       {"\"\"\"Sensor\"\" replaced\nrecalibrated\"", false},

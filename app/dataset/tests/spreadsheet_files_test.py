@@ -39,9 +39,11 @@ comma-separated records whose quoted cells may hold line breaks):
   data line with more values than the header has columns, or fewer than the
   series, or the file's last without its line end and closing comma, or any
   record but a header one of whose later lines is a whole data row of its
-  own, or one whose cell closes on a quote that begins a line or follows a
-  comma and has more than a comma or the line's end after it; the last line
-  of a record given up runs on as any record does;
+  own, or one whose cell closes, on a later line than it opens, on a quote
+  that stands where a cell begins (after a comma, or at a line's start with
+  more than blanks after it; doubled quotes in front of it aside) and has no
+  comma after it on its line; the last line of a record given up runs on as
+  any record does;
 - a header whose quote does not close before a later line that begins as a
   data line does, or before the end of the file, keeps its lines up to the
   one on which that quote opens (the quote quoting nothing), and the lines
@@ -369,8 +371,9 @@ def cut_at(text):
 
 
 def closes_on_an_opening_quote(text):
-    """Whether a quoted cell of the text closes on a quote that begins a line or follows a comma and has more than a
-    comma or the line's end after it: that quote opens a cell, as a note's does."""
+    """Whether a quoted cell of the text closes, on a later line than it opens, on a quote that stands where a cell
+    begins (the doubled quotes in front of it aside), after a comma or, with more than blanks after it, at a line's
+    start, and has no comma after it on its line: that quote opens a cell, as a note's first line does."""
     at = 0
     while True:
         if text.startswith('"', at):
@@ -378,7 +381,10 @@ def closes_on_an_opening_quote(text):
             if not closed:
                 return False
             quote = closed.end() - 1
-            if text[quote - 1] in ",\r\n" and text[quote + 1:quote + 2] not in ("", ",", "\r", "\n"):
+            before = text[at + 1:quote].rstrip('"')[-1:] or '"'
+            rest = re.split(r"[\r\n]", text[quote + 1:])[0]
+            later_line = "\r" in text[at:quote] or "\n" in text[at:quote]
+            if later_line and "," not in rest and (before == "," or before in "\r\n" and rest.strip(" \t")):
                 return True
             at = closed.end()
         comma = text.find(",", at)
@@ -512,13 +518,19 @@ class Reference:
             if header or not self.header_columns:
                 if begins_with_clock(line):
                     return i
-            elif begins_with_clock(line):
-                cells = cut(line)[0]
-                values = self.values_of(cells)[0]
-                if (TIME_CELL.fullmatch(cells[0].replace('"', "").strip(" \t\r\n"))
-                        and len(self.series) <= values <= self.header_columns - 1):
-                    return i
+            elif self.whole_row(line):
+                return i
         return None
+
+    def whole_row(self, line):
+        """Whether the line on its own is a whole data row: its time reads, and it has a value for every series and
+        no more values than the header has columns."""
+        if not self.header_columns or not begins_with_clock(line):
+            return False
+        cells = cut(line)[0]
+        values = self.values_of(cells)[0]
+        return (TIME_CELL.fullmatch(cells[0].replace('"', "").strip(" \t\r\n")) is not None
+                and len(self.series) <= values <= self.header_columns - 1)
 
     def next_record(self, first):
         """The cells of the record that begins at line `first` and the line after it; None when the file ends
