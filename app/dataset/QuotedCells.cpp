@@ -92,8 +92,9 @@ bool QuotedCells::ClosesOnAnOpeningQuote(std::string_view text) {
     // (a stray quote that a later quote on its own line closes joins the
     // cells between them)
     const bool laterLine = text.find_first_of("\r\n", opening) < quote;
+    const bool lineStart = before == '\r' || before == '\n';
     found = laterLine && rest.find(',') == std::string_view::npos &&
-            (before == ',' || ((before == '\r' || before == '\n') && rest.find_first_not_of(" \t") != std::string_view::npos));
+            (before == ',' || (lineStart && rest.find_first_not_of(" \t") != std::string_view::npos));
     return found;
   });
   return found;

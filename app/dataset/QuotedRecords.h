@@ -63,8 +63,6 @@ class QuotedRecords {
   void GiveUpFrom(std::string& record, size_t at);
   // Whether the line Next gave last is one read again.
   bool ReadAgain() const { return readAgain_; }
-  // Whether lines are left to read again after the one Next gave last.
-  bool MoreToReadAgain() const { return !again_.empty(); }
 
   // The line numbers (from 1) of the record's first and last lines.
   int64_t FirstLine() const { return first_; }

@@ -160,13 +160,28 @@ TEST_F(LineBreakImport, BlanksAndLineBreaksAroundAQuotedTimeAreSetAside) {
 // The file's last record, a quoted cell over two lines without the last
 // line's end, may be cut inside its cell, as a file read while it is written
 // is: it is given up, and its first line, whole on its own, keeps its row.
+// With the closing comma after its last value it is whole, a quoted time
+// over two lines too.
 TEST_F(LineBreakImport, ALastRecordWithoutItsLineEndIsGivenUp) {
-  const fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,2\n10:00:01,3,\"rinsed\nprobe\"");
-  EXPECT_EQ(boxes_.Texts,
-            (Texts{"pHReader: a quoted cell that runs from line:3 to line:4 and does not fit the header\nIgnore",
-                   "pHReader: value that is not a number in column b at line:3\nKept as text"}));
-  ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
-  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "rinsed"}));
+  struct Case { std::string last; Texts boxes; Texts b; };
+  const Case cases[] = {
+      {"10:00:01,3,\"rinsed\nprobe\"",
+       {"pHReader: a quoted cell that runs from line:3 to line:4 and does not fit the header\nIgnore",
+        "pHReader: value that is not a number in column b at line:3\nKept as text"},
+       {"2", "rinsed"}},
+      {"\"10:00:01\n\",3,4",
+       {"pHReader: a quoted cell that runs from line:3 to line:4 and does not fit the header\nIgnore",
+        "pHReader: a quoted cell that is not closed at line:4\nIgnore"},
+       {"2"}},
+      {"\"10:00:01\n\",3,4,", {}, {"2", "4"}},
+  };
+  for (const Case& c : cases) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,2\n" + c.last);
+    EXPECT_EQ(boxes_.Texts, c.boxes) << c.last;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << c.last;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(1)), c.b) << c.last;
+  }
 }
 
 // A quote that no later line closes is reported at its line, which is read
