@@ -81,20 +81,22 @@ size_t QuotedCells::UnclosedQuote(std::string_view text, bool open) {
 bool QuotedCells::ClosesOnAnOpeningQuote(std::string_view text) {
   bool found = false;
   WalkQuotes(text, false, [&](size_t opening, size_t quote) {
+    // (a stray quote that a later quote on its own line closes joins the
+    // cells between them)
+    if (text.substr(opening, quote - opening).find_first_of("\r\n") == std::string_view::npos) return false;
     // Where the closing quote stands: before the doubled quotes in front of
     // it, past its opening one.
     size_t stands = quote;
     while (stands > opening + 1 && text[stands - 1] == '"') --stands;
     const char before = text[stands - 1];
+    if (before != ',' && before != '\r' && before != '\n') return false;
     // The rest of the quote's line, a cell of its own as a note's first line.
+    // (Looked at once a line at most: only one cell closes on a line it did
+    // not open on.)
     const size_t lineEnd = std::min(text.find_first_of("\r\n", quote), text.size());
     const std::string_view rest = text.substr(quote + 1, lineEnd - quote - 1);
-    // (a stray quote that a later quote on its own line closes joins the
-    // cells between them)
-    const bool laterLine = text.find_first_of("\r\n", opening) < quote;
-    const bool lineStart = before == '\r' || before == '\n';
-    found = laterLine && rest.find(',') == std::string_view::npos &&
-            (before == ',' || (lineStart && rest.find_first_not_of(" \t") != std::string_view::npos));
+    found = rest.find(',') == std::string_view::npos &&
+            (before == ',' || rest.find_first_not_of(" \t") != std::string_view::npos);
     return found;
   });
   return found;

@@ -246,5 +246,19 @@ TEST_F(LineBreakImport, AQuotedCellOfBlankLinesIsReadInOnePass) {
   EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "4"}));
 }
 
+// A record whose first line holds 300,000 quoted cells before the one
+// that runs on is read in one pass over its lines: it is given up (its
+// first line has more values than the header), and the row after comes in.
+TEST_F(LineBreakImport, ARecordOfManyQuotedCellsIsReadInOnePass) {
+  std::string text = "Time,a,b\n10:00:00,";
+  for (int i = 0; i < 300000; ++i) text += "\"\",";
+  text += "\"x\ny\"\n10:00:01,1,2\n";
+  const fw::Ref<pHDataset> ds = Import(text);
+  EXPECT_EQ(boxes_.Texts,
+            Texts{"pHReader: a quoted cell that runs from line:2 to line:3 and does not fit the header\nIgnore"});
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
+}
+
 }  // namespace
 }  // namespace marvist
