@@ -78,7 +78,7 @@ size_t QuotedCells::UnclosedQuote(std::string_view text, bool open) {
   return WalkQuotes(text, open, [](size_t, size_t) { return false; });
 }
 
-bool QuotedCells::ClosesOnAnOpeningQuote(std::string_view text) {
+bool QuotedCells::ClosesOnAnOpeningQuote(std::string_view text, size_t* line) {
   bool found = false;
   WalkQuotes(text, false, [&](size_t opening, size_t quote) {
     // (a stray quote that a later quote on its own line closes joins the
@@ -97,6 +97,7 @@ bool QuotedCells::ClosesOnAnOpeningQuote(std::string_view text) {
     const std::string_view rest = text.substr(quote + 1, lineEnd - quote - 1);
     found = rest.find(',') == std::string_view::npos &&
             (before == ',' || rest.find_first_not_of(" \t") != std::string_view::npos);
+    if (found && line != nullptr) *line = text.find_last_of("\r\n", quote) + 1;
     return found;
   });
   return found;

@@ -46,7 +46,8 @@ class QuotedCells {
   // start, and has no comma after it on its line. Such a quote opens a cell,
   // as a note's first line does: what it closes is a stray quote's run over
   // the lines, no cell a spreadsheet wrote.
-  static bool ClosesOnAnOpeningQuote(std::string_view text);
+  // `line`, where given, is set to where that quote's line begins.
+  static bool ClosesOnAnOpeningQuote(std::string_view text, size_t* line = nullptr);
 
  private:
   // Appends the quoted text from the opening quote at `at_` to its closing

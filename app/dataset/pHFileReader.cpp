@@ -509,19 +509,21 @@ pHFileReader::LineKind pHFileReader::Import::Record(QuotedRecords& records) {
   // runs on no other): a real note after a stray quote keeps its lines.
   const bool closed = records.RunOn(line);
   // A header keeps its lines up to the one where a quote opens that does not
-  // close before a line that begins as a data line does, or before the end:
+  // close before a line that begins as a data line does, or before a note's
+  // opening quote, or before the end:
   // its line-broken names closed, that quote quoting nothing. Any other
   // record that holds a line which is a row of its own is no record a
   // spreadsheet wrote, nor one a quote closes that opens a cell.
   const bool header = !readAgain && BeginsWithTime(line) && !StartsWithClockTime(line);
   const size_t row = closed || header ? LaterRow(header) : std::string::npos;
-  if (closed && row == std::string::npos && !QuotedCells::ClosesOnAnOpeningQuote(line)) {
+  size_t opening = std::string::npos;  // the line of a quote that opens a note
+  if (closed && row == std::string::npos && !QuotedCells::ClosesOnAnOpeningQuote(line, &opening)) {
     lineEnded = records.LineEnded();
     const LineKind kind = Classify();
     if (Fits(kind)) return readAgain && kind == LineKind::Header ? LineKind::Other : kind;
   }
   const int64_t last = records.LastLine();
-  const size_t headerEnd = header ? HeaderEnd(row) : std::string::npos;
+  const size_t headerEnd = header ? HeaderEnd(row != std::string::npos ? row : opening) : std::string::npos;
   if (headerEnd != std::string::npos) {
     records.GiveUpFrom(line, headerEnd);
   } else {

@@ -189,6 +189,11 @@ TEST_F(StrayQuoteImport, AHeaderQuoteThatDoesNotCloseQuotesNothing) {
        "10:00:02,12.1,7.7,3\n",
        {"Therm1\n(C)", "pH1", "Therm3"}, {"7.5", "7.6", "7.7"},
        {"pHReader: a quoted cell that is not closed at line:2\nIgnore"}},
+      {"a line-broken name, then a stray quote that a note's opening quote closes",
+       "Start Date: #2010-11-01#\nTime,\"Therm1\n(C)\",pH1,\"Therm3,\n\"Sensor replaced\nSlope: 2\",x\n"
+       "10:00:00,12.1,7.5,1\n10:00:01,12.1,7.6,2\n10:00:02,12.1,7.7,3\n",
+       {"Therm1\n(C)", "pH1", "Therm3"}, {"7.5", "7.6", "7.7"},
+       {"pHReader: a quoted cell that runs from line:2 to line:4 and does not fit the header\nIgnore"}},
       {"a quote whose next line ends inside it, closed below the rows",
        "Start Date: #2010-11-01#\nTime,\"pH\n1,\n\"10:00:00\",7.5\n\"10:00:01\",7.6\nTime,pH\n1,\n\"10:00:02\",7.7\n",
        {"pH"}, {"7.5", "7.6", "7.7"},

@@ -45,7 +45,8 @@ comma-separated records whose quoted cells may hold line breaks):
   comma after it on its line; the last line of a record given up runs on as
   any record does;
 - a header whose quote does not close before a later line that begins as a
-  data line does, or before the end of the file, keeps its lines up to the
+  data line does, or before a note's opening quote (as above), or before the
+  end of the file, keeps its lines up to the
   one on which that quote opens (the quote quoting nothing), and the lines
   after are read anew each as a line of its own;
 - a line read anew is never a header: one that begins with Time is a note;
@@ -373,23 +374,24 @@ def cut_at(text):
 def closes_on_an_opening_quote(text):
     """Whether a quoted cell of the text closes, on a later line than it opens, on a quote that stands where a cell
     begins (the doubled quotes in front of it aside), after a comma or, with more than blanks after it, at a line's
-    start, and has no comma after it on its line: that quote opens a cell, as a note's first line does."""
+    start, and has no comma after it on its line: that quote opens a cell, as a note's first line does. Where that
+    quote's line begins in the text, or None."""
     at = 0
     while True:
         if text.startswith('"', at):
             closed = QUOTED_CELL.match(text, at)
             if not closed:
-                return False
+                return None
             quote = closed.end() - 1
             before = text[at + 1:quote].rstrip('"')[-1:] or '"'
             rest = re.split(r"[\r\n]", text[quote + 1:])[0]
             later_line = "\r" in text[at:quote] or "\n" in text[at:quote]
             if later_line and "," not in rest and (before == "," or before in "\r\n" and rest.strip(" \t")):
-                return True
+                return max(text.rfind("\r", 0, quote), text.rfind("\n", 0, quote)) + 1
             at = closed.end()
         comma = text.find(",", at)
         if comma < 0:
-            return False
+            return None
         at = comma + 1
 
 
@@ -471,6 +473,10 @@ class Reference:
             joined = "".join(self.lines[first:last])
             header = not again and starts_with_time(joined) and not begins_with_clock(joined)
             row = self.later_row(first, last, header)
+            opening = closes_on_an_opening_quote(without_end(joined))
+            if header and row is None and opening is not None:
+                # a header keeps its lines up to the stray quote's, before the line of a note's opening quote
+                row = first + len(re.findall(r"\r\n|\r|\n", joined[:opening]))
             if row is not None and header:
                 # the header keeps its lines up to the one on which the quote running on over the rows opens: that
                 # quote quotes nothing
@@ -478,8 +484,7 @@ class Reference:
                 kept = self.header_kept(first, row)
                 self.record(cut(without_end("".join(self.lines[first:kept])))[0], first, kept)
                 return self.read_again(kept, last)
-            if (row is not None or closes_on_an_opening_quote(without_end(joined))
-                    or not self.fits(cells, first, last)):
+            if row is not None or opening is not None or not self.fits(cells, first, last):
                 self.report_given_up(first, last)
                 self.own_lines(first, first + 1, again)
                 return self.read_again(first + 1, last)
