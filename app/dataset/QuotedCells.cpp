@@ -1,5 +1,7 @@
 #include "app/dataset/QuotedCells.h"
 
+#include <algorithm>
+
 namespace marvist {
 
 bool QuotedCells::Next(std::string& cell) {
@@ -33,8 +35,16 @@ bool QuotedCells::QuotedText(std::string& cell) {
   }
 }
 
-bool QuotedCells::EndsInsideQuotes(std::string_view text, bool open) {
-  size_t at = 0;
+namespace {
+
+// Walks the quoted cells of `text` as QuotedCells::Next cuts them, from
+// inside a cell's quotes with `open`, giving each closing quote's position
+// and its opening one's to `closed`, which may end the walk (true: npos).
+// The position of the quote that opens the cell text ends inside (0 for the
+// one it continues), or npos.
+template <class Closed>
+size_t WalkQuotes(std::string_view text, bool open, Closed&& closed) {
+  size_t at = 0, opening = 0;
   if (!open && text.starts_with('"')) {
     open = true;
     at = 1;
@@ -42,44 +52,55 @@ bool QuotedCells::EndsInsideQuotes(std::string_view text, bool open) {
   for (;;) {
     while (open) {
       const size_t quote = text.find('"', at);
-      if (quote == std::string_view::npos) return true;
+      if (quote == std::string_view::npos) return opening;
       at = quote + 1;
       if (text.substr(at).starts_with('"')) {
         ++at;  // two quotes inside quotes are one
       } else {
         open = false;
+        if (closed(opening, quote)) return std::string_view::npos;
       }
     }
     // Up to the next comma the cell is closed; a quote there quotes nothing.
     const size_t comma = text.find(',', at);
-    if (comma == std::string_view::npos) return false;
+    if (comma == std::string_view::npos) return std::string_view::npos;
     at = comma + 1;
     if (text.substr(at).starts_with('"')) {
       open = true;
-      ++at;
+      opening = at++;
     }
   }
 }
 
-bool QuotedCells::ClosesAtCellEnds(std::string_view text) {
-  for (size_t at = 0;;) {
-    if (text.substr(at).starts_with('"')) {
-      for (size_t from = at + 1;;) {
-        const size_t quote = text.find('"', from);
-        if (quote == std::string_view::npos) return true;  // not closed
-        if (text.substr(quote + 1).starts_with('"')) {
-          from = quote + 2;
-          continue;
-        }
-        at = quote + 1;
-        break;
-      }
-      if (at < text.size() && text[at] != ',') return false;
-    }
-    const size_t comma = text.find(',', at);
-    if (comma == std::string_view::npos) return true;
-    at = comma + 1;
-  }
+}  // namespace
+
+size_t QuotedCells::UnclosedQuote(std::string_view text, bool open) {
+  return WalkQuotes(text, open, [](size_t, size_t) { return false; });
+}
+
+bool QuotedCells::ClosesOnAnOpeningQuote(std::string_view text, size_t* line) {
+  bool found = false;
+  WalkQuotes(text, false, [&](size_t opening, size_t quote) {
+    // (a stray quote that a later quote on its own line closes joins the
+    // cells between them)
+    if (text.substr(opening, quote - opening).find_first_of("\r\n") == std::string_view::npos) return false;
+    // Where the closing quote stands: before the doubled quotes in front of
+    // it, past its opening one.
+    size_t stands = quote;
+    while (stands > opening + 1 && text[stands - 1] == '"') --stands;
+    const char before = text[stands - 1];
+    if (before != ',' && before != '\r' && before != '\n') return false;
+    // The rest of the quote's line, a cell of its own as a note's first line.
+    // (Looked at once a line at most: only one cell closes on a line it did
+    // not open on.)
+    const size_t lineEnd = std::min(text.find_first_of("\r\n", quote), text.size());
+    const std::string_view rest = text.substr(quote + 1, lineEnd - quote - 1);
+    found = rest.find(',') == std::string_view::npos &&
+            (before == ',' || rest.find_first_not_of(" \t") != std::string_view::npos);
+    if (found && line != nullptr) *line = text.find_last_of("\r\n", quote) + 1;
+    return found;
+  });
+  return found;
 }
 
 }  // namespace marvist

@@ -33,10 +33,21 @@ class QuotedCells {
   // not close, or, with `open`, the cell that text continues (it begins
   // inside its quotes). A record whose cell runs on over the next lines is
   // read by joining them until this is false. Cut where Next cuts.
-  static bool EndsInsideQuotes(std::string_view text, bool open = false);
-  // Whether every quoted cell of `text` that closes ends at its closing
-  // quote, as a spreadsheet writes it: nothing but a comma or the end after.
-  static bool ClosesAtCellEnds(std::string_view text);
+  static bool EndsInsideQuotes(std::string_view text, bool open = false) {
+    return UnclosedQuote(text, open) != std::string_view::npos;
+  }
+  // Where the quoted cell that `text` ends inside opens: its opening quote,
+  // or 0 for the cell that text continues (`open`); npos where text ends
+  // outside quotes. From that quote on Next quotes nothing.
+  static size_t UnclosedQuote(std::string_view text, bool open = false);
+  // Whether a quoted cell of `text` closes, on a later line than it opens,
+  // on a quote that stands where a cell begins (doubled quotes in front of
+  // it aside), after a comma or, with more than blanks after it, at a line's
+  // start, and has no comma after it on its line. Such a quote opens a cell,
+  // as a note's first line does: what it closes is a stray quote's run over
+  // the lines, no cell a spreadsheet wrote.
+  // `line`, where given, is set to where that quote's line begins.
+  static bool ClosesOnAnOpeningQuote(std::string_view text, size_t* line = nullptr);
 
  private:
   // Appends the quoted text from the opening quote at `at_` to its closing

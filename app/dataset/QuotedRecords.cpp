@@ -26,9 +26,9 @@ bool QuotedRecords::ReadAgain(std::string& line) {
 bool QuotedRecords::RunOn(std::string& record) {
   // Only the last line read again may run on, over lines not read yet: so
   // no line is joined twice.
-  if (readAgain_ && !again_.empty()) return false;
   firstLength_ = record.size();
   firstEnd_ = lineEnd_;
+  if (readAgain_ && !again_.empty()) return false;
   record += lineEnd_;
   const size_t from = record.size();  // where the lines after the first begin
   bool open = true;
@@ -41,12 +41,11 @@ bool QuotedRecords::RunOn(std::string& record) {
     open = QuotedCells::EndsInsideQuotes(next_, true);
     if (open) record += lineEnd_;
   }
-  if (!open) return true;  // the record's own line end is none of its text
-  GiveUp(record);
-  return false;
+  return !open;  // the record's own line end is none of its text
 }
 
 void QuotedRecords::GiveUpFrom(std::string& record, size_t at) {
+  if (at > record.size()) return;  // nothing joined, at once refused
   // Only lines from the stream are joined: the lines read again come first.
   again_.assign(record, at);
   again_ += lineEnd_;

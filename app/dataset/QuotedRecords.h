@@ -10,16 +10,16 @@
 //      (QuotedCells::EndsInsideQuotes), RunOn joins the lines the cell runs
 //      on over. The caller decides which lines may run on.
 //
-// A cell that no later line closes, before the file ends or within
-// kMaxRunOnBytes after its first line, is given up, and so is a joined
-// record the caller finds does not fit (GiveUp): the record is left its
-// first line (or the lines before a given one), and Next gives the lines
-// read for it again, each as a line of its own. None of them runs on but the
-// last, whose quote may open a real cell that a line not yet read closes: a
-// stray quote given up must not cost the note further on its row. So a stray
-// quote costs at most its own line's reading, no line is read more than
-// twice, and memory stays bounded whatever the file holds (the bound plus
-// its longest line).
+// A record whose cell no later line closes, before the file ends or within
+// kMaxRunOnBytes after its first line, or that the caller finds does not
+// fit, is given up by the caller (GiveUp): the record is left its first line
+// (or the lines before a given one), and Next gives the lines read for it
+// again, each as a line of its own. None of them runs on but the last, whose
+// quote may open a real cell that a line not yet read closes: a stray quote
+// given up must not cost the note further on its row. So a stray quote costs
+// at most its own line's reading, no line is read more than twice, and
+// memory stays bounded whatever the file holds (the bound plus its longest
+// line).
 
 #include <cstddef>
 #include <cstdint>
@@ -49,11 +49,13 @@ class QuotedRecords {
   // Appends to `record`, the line Next gave last, the line breaks and lines
   // its quoted cell runs on over, up to the line that closes it, and every
   // further cell of that line that runs on in turn. False when the file ends
-  // or the bound is passed first, or at once for a line read again but the
-  // last of them: `record` is then as it was.
+  // or the bound is passed first, `record` holding what was joined for the
+  // caller to give up; or at once for a line read again but the last of
+  // them, `record` as it was.
   bool RunOn(std::string& record);
   // Gives up `record`, which RunOn joined: it is left its first line, and
-  // the lines after that come again from Next.
+  // the lines after that come again from Next. A record RunOn joined nothing
+  // to stays as it is.
   void GiveUp(std::string& record) { GiveUpFrom(record, firstLength_ + firstEnd_.size()); }
   // Gives up the lines of `record` from the one that begins at `at` (past a
   // line end of the record): they come again from Next, and the record
@@ -61,8 +63,6 @@ class QuotedRecords {
   void GiveUpFrom(std::string& record, size_t at);
   // Whether the line Next gave last is one read again.
   bool ReadAgain() const { return readAgain_; }
-  // Whether lines are left to read again after the one Next gave last.
-  bool MoreToReadAgain() const { return !again_.empty(); }
 
   // The line numbers (from 1) of the record's first and last lines.
   int64_t FirstLine() const { return first_; }

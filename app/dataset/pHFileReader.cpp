@@ -150,10 +150,6 @@ struct pHFileReader::Import {
   // The line whose record was given up and reported: its reading on its own
   // skips it, if at all, without a second message.
   int64_t givenUpLine = 0;
-  // The lines read again are those a row's note ran on over and gave up,
-  // closed otherwise than a spreadsheet closes a cell: no stray quote's
-  // record held them, so the last may open a note of its own.
-  bool notePeekedAt = false;
   // The date of the data lines and that of the line before, whole seconds.
   int64_t running = WholeSeconds(fw::Date());
   int64_t previous = running;
@@ -184,6 +180,10 @@ struct pHFileReader::Import {
   // The kind of a line read on its own; `readAgain` for a line of a record
   // given up.
   LineKind Alone(bool readAgain);
+  // Where the lines after a header record given up begin: past the line on
+  // which its first quote opens that does not close before `row` (a later
+  // row, npos for none); npos where every quote before it closes.
+  size_t HeaderEnd(size_t row) const;
   // Where the first line of the joined record after its first begins that
   // is a row on its own: for a header, one that begins with a clock time;
   // npos for none.
@@ -505,20 +505,32 @@ pHFileReader::LineKind pHFileReader::Import::Record(QuotedRecords& records) {
   }
   // The line given up is read as the build before read every line: its
   // unclosed quote quotes nothing, so the values before it keep their row.
-  // Of the lines of a record given up, only a row's own note may run on,
-  // closed as a spreadsheet closes a cell: any other is a piece of the stray
-  // quote's record, but for the lines a note peeked at.
-  const auto runsOn = [&] {
-    if (readAgain && !(notePeekedAt || StartsWithClockTime(line))) return false;
-    if (readAgain && records.MoreToReadAgain()) return false;
-    notePeekedAt = false;
-    if (!records.RunOn(line)) return false;
-    if (!readAgain || QuotedCells::ClosesAtCellEnds(line)) return true;
+  // The last line of a record given up runs on as any record (QuotedRecords
+  // runs on no other): a real note after a stray quote keeps its lines.
+  const bool closed = records.RunOn(line);
+  // A header keeps its lines up to the one where a quote opens that does not
+  // close before a line that begins as a data line does, or before a note's
+  // opening quote, or before the end:
+  // its line-broken names closed, that quote quoting nothing. Any other
+  // record that holds a line which is a row of its own is no record a
+  // spreadsheet wrote, nor one a quote closes that opens a cell.
+  const bool header = !readAgain && BeginsWithTime(line) && !StartsWithClockTime(line);
+  const size_t row = closed || header ? LaterRow(header) : std::string::npos;
+  size_t opening = std::string::npos;  // the line of a quote that opens a note
+  if (closed && row == std::string::npos && !QuotedCells::ClosesOnAnOpeningQuote(line, &opening)) {
+    lineEnded = records.LineEnded();
+    const LineKind kind = Classify();
+    if (Fits(kind)) return readAgain && kind == LineKind::Header ? LineKind::Other : kind;
+  }
+  const int64_t last = records.LastLine();
+  const size_t headerEnd = header ? HeaderEnd(row != std::string::npos ? row : opening) : std::string::npos;
+  if (headerEnd != std::string::npos) {
+    records.GiveUpFrom(line, headerEnd);
+  } else {
     records.GiveUp(line);
-    notePeekedAt = true;
-    return false;
-  };
-  if (!runsOn()) {
+  }
+  lineEnded = records.LineEnded();
+  if (!closed) {
     Skip("quoted cell that is not closed", "pHReader: a quoted cell that is not closed at line:");
     givenUpLine = lineNumber;
     // The file's last line cut inside its cell, as the logger leaves a file
@@ -526,30 +538,20 @@ pHFileReader::LineKind pHFileReader::Import::Record(QuotedRecords& records) {
     // import.
     return lineEnded ? Alone(readAgain) : LineKind::Empty;
   }
-  lineEnded = records.LineEnded();
-  // A header keeps the lines before the first that begins as a data line
-  // does: its line-broken names closed, the quote that runs on over the rows
-  // quoting nothing. Any other record that holds a line which is a row of
-  // its own is no record a spreadsheet wrote.
-  const bool header = !readAgain && BeginsWithTime(line) && !StartsWithClockTime(line);
-  const size_t row = LaterRow(header);
-  LineKind kind = LineKind::Other;
-  if (row == std::string::npos) {
-    kind = Classify();
-    if (Fits(kind)) return readAgain && kind == LineKind::Header ? LineKind::Other : kind;
-  }
-  const int64_t last = records.LastLine();
-  if (header && row != std::string::npos) {
-    records.GiveUpFrom(line, row);
-  } else {
-    records.GiveUp(line);
-  }
-  lineEnded = records.LineEnded();
   messages.Report("quoted cell that does not fit the header",
                   "pHReader: a quoted cell that runs from line:" + fw::Str(lineNumber) + " to line:" + fw::Str(last) +
                       " and does not fit the header" + fw::EndOfLine() + "Ignore");
   givenUpLine = lineNumber;
   return Alone(readAgain);
+}
+
+size_t pHFileReader::Import::HeaderEnd(size_t row) const {
+  const std::string_view record = std::string_view(reader.Data).substr(0, row);
+  const size_t quote = QuotedCells::UnclosedQuote(record);
+  if (quote == std::string_view::npos) return std::string::npos;
+  const size_t end = record.find_first_of("\r\n", quote);
+  if (end == std::string_view::npos) return record.size();
+  return end + (record.substr(end).starts_with("\r\n") ? 2 : 1);
 }
 
 pHFileReader::LineKind pHFileReader::Import::Alone(bool readAgain) {

@@ -41,6 +41,7 @@ std::vector<Record> RecordsOf(const std::string& content) {
   std::vector<Record> out;
   for (std::string record; records.Next(record);) {
     const bool joined = !QuotedCells::EndsInsideQuotes(record) || records.RunOn(record);
+    if (!joined) records.GiveUp(record);
     out.push_back({record, records.FirstLine(), records.LastLine(), records.LineEnded(), joined});
   }
   std::remove(path.c_str());

@@ -97,6 +97,20 @@ TEST_F(LineBreakImport, ARecordIsNamedByItsFirstLineAndToldByItsStart) {
   EXPECT_EQ(ds->GetProbe(0)->GetCalibration(0)->Slope, 0);
 }
 
+// A later line of a note that would be a row but for one value more, or one
+// less, than the header allows is a line of that note: the record is kept
+// whole.
+TEST_F(LineBreakImport, ALaterLineThatIsNoWholeRowStaysInItsNote) {
+  for (const std::string later : {"10:00:02,7.5,7.7,7.9", "10:00:02,7.5"}) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:01,7.5,\"rinsed\n" + later + "\nend\"\n10:00:03,7.7,7.8\n");
+    EXPECT_EQ(boxes_.Texts, Texts{"pHReader: value that is not a number in column b at line:2\nKept as text"}) << later;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << later;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"rinsed\n" + later + "\nend", "7.8"})) << later;
+    EXPECT_EQ(Dates(ds->GetRecordAdapter(1)).back(), "2011-01-01 10:00:03") << later;
+  }
+}
+
 // Above the header a line stands alone: a quote it opens and a later line
 // would close keeps neither the start date nor the header from being read,
 // also where the line begins with a part of the header's word.
@@ -146,13 +160,28 @@ TEST_F(LineBreakImport, BlanksAndLineBreaksAroundAQuotedTimeAreSetAside) {
 // The file's last record, a quoted cell over two lines without the last
 // line's end, may be cut inside its cell, as a file read while it is written
 // is: it is given up, and its first line, whole on its own, keeps its row.
+// With the closing comma after its last value it is whole, a quoted time
+// over two lines too.
 TEST_F(LineBreakImport, ALastRecordWithoutItsLineEndIsGivenUp) {
-  const fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,2\n10:00:01,3,\"rinsed\nprobe\"");
-  EXPECT_EQ(boxes_.Texts,
-            (Texts{"pHReader: a quoted cell that runs from line:3 to line:4 and does not fit the header\nIgnore",
-                   "pHReader: value that is not a number in column b at line:3\nKept as text"}));
-  ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
-  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "rinsed"}));
+  struct Case { std::string last; Texts boxes; Texts b; };
+  const Case cases[] = {
+      {"10:00:01,3,\"rinsed\nprobe\"",
+       {"pHReader: a quoted cell that runs from line:3 to line:4 and does not fit the header\nIgnore",
+        "pHReader: value that is not a number in column b at line:3\nKept as text"},
+       {"2", "rinsed"}},
+      {"\"10:00:01\n\",3,4",
+       {"pHReader: a quoted cell that runs from line:3 to line:4 and does not fit the header\nIgnore",
+        "pHReader: a quoted cell that is not closed at line:4\nIgnore"},
+       {"2"}},
+      {"\"10:00:01\n\",3,4,", {}, {"2", "4"}},
+  };
+  for (const Case& c : cases) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import("Time,a,b\n10:00:00,1,2\n" + c.last);
+    EXPECT_EQ(boxes_.Texts, c.boxes) << c.last;
+    ASSERT_EQ(ds->GetNumRecordAdapters(), 2) << c.last;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(1)), c.b) << c.last;
+  }
 }
 
 // A quote that no later line closes is reported at its line, which is read
@@ -215,6 +244,20 @@ TEST_F(LineBreakImport, AQuotedCellOfBlankLinesIsReadInOnePass) {
   EXPECT_EQ(boxes_.Texts, Texts{});
   ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
   EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"2", "4"}));
+}
+
+// A record whose first line holds 300,000 quoted cells before the one
+// that runs on is read in one pass over its lines: it is given up (its
+// first line has more values than the header), and the row after comes in.
+TEST_F(LineBreakImport, ARecordOfManyQuotedCellsIsReadInOnePass) {
+  std::string text = "Time,a,b\n10:00:00,";
+  for (int i = 0; i < 300000; ++i) text += "\"\",";
+  text += "\"x\ny\"\n10:00:01,1,2\n";
+  const fw::Ref<pHDataset> ds = Import(text);
+  EXPECT_EQ(boxes_.Texts,
+            Texts{"pHReader: a quoted cell that runs from line:2 to line:3 and does not fit the header\nIgnore"});
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 2);
+  EXPECT_EQ(Values(ds->GetRecordAdapter(1)), Texts{"2"});
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ TEST_F(StrayQuoteImport, AJoinedRecordKeepsNoFewerRowsThanItsLinesAlone) {
        "10:00:03,7.5,7.8\n",
        {"pHReader: a quoted cell that runs from line:2 to line:3 and does not fit the header\nIgnore",
         "pHReader: value that is not a number in column pH2 at line:2\nKept as text",
-        "pHReader: a quoted cell that is not closed at line:3\nIgnore",
-        "pHReader: more lines of these kinds, written to the log only:\nvalue that is not a number: 1"},
+        "pHReader: more lines of these kinds, written to the log only:\n"
+        "quoted cell that does not fit the header: 1\nvalue that is not a number: 1"},
        {"stray a", "stray b", "7.8"}},
   };
   for (const Case& c : cases) {
@@ -115,6 +115,51 @@ TEST_F(StrayQuoteImport, AJoinedRecordKeepsNoFewerRowsThanItsLinesAlone) {
     EXPECT_EQ(boxes_.Texts, c.box) << c.name;
     ASSERT_GE(ds->GetNumRecordAdapters(), 2) << c.name;
     EXPECT_EQ(Values(ds->GetRecordAdapter(ds->GetNumRecordAdapters() == 2 ? 1 : 6)), c.pH2) << c.name;
+  }
+}
+
+// The last line of a record given up runs on as any record does: a note
+// after the stray quote keeps its lines, a later one beginning with Time
+// among them, and so does a row's note closed with a blank or a character
+// after its quote, as a spreadsheet reads it; every row after it comes in.
+// In LF, CR LF and CR files alike.
+TEST_F(StrayQuoteImport, ANoteAfterARecordGivenUpKeepsItsLines) {
+  struct Case { const char* name; std::string after; Texts notes; };
+  const std::string v = ",2,3,4,5,6,7,";  // the numbers between pH1 and the note
+  const Case cases[] = {
+      {"a note line beginning with Time", "\"note\nTime\nend\"\n10:00:03,7.3" + v + "ok\n10:00:04,7.4" + v + "ok\n",
+       {"ok", "stray", "ok", "ok", "ok"}},
+      {"a note line beginning with Time to",
+       "\"note\nTime to rinse\nend\"\n10:00:03,7.3" + v + "ok\n10:00:04,7.4" + v + "ok\n",
+       {"ok", "stray", "ok", "ok", "ok"}},
+      {"a row's note closed with a blank", "10:00:03,7.3" + v + "\"rinsed\nrecalibrated\" \n10:00:04,7.4" + v + "ok\n",
+       {"ok", "stray", "ok", "rinsed\nrecalibrated ", "ok"}},
+      {"a row's note closed with a character",
+       "10:00:03,7.3" + v + "\"rinsed\nrecalibrated\"x\n10:00:04,7.4" + v + "ok\n",
+       {"ok", "stray", "ok", "rinsed\nrecalibratedx", "ok"}},
+  };
+  for (const Case& c : cases) {
+    for (const std::string lineEnd : {"\n", "\r\n", "\r"}) {
+      const auto ends = [&](std::string text) {
+        for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += lineEnd.size()) {
+          text.replace(at, 1, lineEnd);
+        }
+        return text;
+      };
+      const std::string name = c.name + (" in " + std::to_string(lineEnd.size()) + "-byte line ends");
+      boxes_.Texts.clear();
+      const fw::Ref<pHDataset> ds =
+          Import(ends("Start Date: #2010-11-01#\nTime,pH1,T2,T3,T4,T5,T6,T7,Note\n10:00:00,7.0" + v + "ok\n10:00:01,7.1" +
+                      v + "\"stray\n10:00:02,7.2" + v + "ok\n" + c.after));
+      EXPECT_EQ(boxes_.Texts,
+                Texts{"pHReader: a quoted cell that runs from line:4 to line:6 and does not fit the header\nIgnore"})
+          << name;
+      ASSERT_EQ(ds->GetNumRecordAdapters(), 8) << name;
+      Texts notes;
+      for (const std::string& note : c.notes) notes.push_back(ends(note));
+      EXPECT_EQ(Values(ds->GetRecordAdapter(7)), notes) << name;
+      EXPECT_EQ(Values(ds->GetRecordAdapter(0)), (Texts{"7.0", "7.1", "7.2", "7.3", "7.4"})) << name;
+    }
   }
 }
 
@@ -130,6 +175,62 @@ TEST_F(StrayQuoteImport, AHeaderKeepsTheNameThatClosed) {
   EXPECT_EQ(ds->GetRecordAdapter(2)->GetLongName(), "Note");
   EXPECT_EQ(Values(ds->GetRecordAdapter(1)), (Texts{"7.5", "7.6", "7.7", "7.8"}));
   EXPECT_EQ(Values(ds->GetRecordAdapter(2)), (Texts{"a", "ok", "b", "c"}));
+}
+
+// A header's quote that closes nowhere, or only below the rows, quotes
+// nothing: the header keeps its lines up to the one that quote opens on, a
+// line-broken name before it whole, and every row after comes in as a row of
+// its own (a repeated header too is read on its own terms).
+TEST_F(StrayQuoteImport, AHeaderQuoteThatDoesNotCloseQuotesNothing) {
+  struct Case { const char* name; std::string text; Texts names; Texts values; Texts boxes; };
+  const Case cases[] = {
+      {"a line-broken name, then a quote running to the end",
+       "Start Date: #2010-11-01#\nTime,\"Therm1\n(C)\",pH1,\"Therm3\n10:00:00,12.1,7.5,1\n10:00:01,12.1,7.6,2\n"
+       "10:00:02,12.1,7.7,3\n",
+       {"Therm1\n(C)", "pH1", "Therm3"}, {"7.5", "7.6", "7.7"},
+       {"pHReader: a quoted cell that is not closed at line:2\nIgnore"}},
+      {"a line-broken name, then a stray quote that a note's opening quote closes",
+       "Start Date: #2010-11-01#\nTime,\"Therm1\n(C)\",pH1,\"Therm3,\n\"Sensor replaced\nSlope: 2\",x\n"
+       "10:00:00,12.1,7.5,1\n10:00:01,12.1,7.6,2\n10:00:02,12.1,7.7,3\n",
+       {"Therm1\n(C)", "pH1", "Therm3"}, {"7.5", "7.6", "7.7"},
+       {"pHReader: a quoted cell that runs from line:2 to line:4 and does not fit the header\nIgnore"}},
+      {"a quote whose next line ends inside it, closed below the rows",
+       "Start Date: #2010-11-01#\nTime,\"pH\n1,\n\"10:00:00\",7.5\n\"10:00:01\",7.6\nTime,pH\n1,\n\"10:00:02\",7.7\n",
+       {"pH"}, {"7.5", "7.6", "7.7"},
+       {"pHReader: a quoted cell that runs from line:2 to line:4 and does not fit the header\nIgnore",
+        "pHReader: data line with a time that cannot be read at line:3\nIgnore",
+        "pHReader:duplicate header encountered at line:6\nIgnore",
+        "pHReader: more lines of these kinds, written to the log only:\n"
+        "data line with a time that cannot be read: 1"}},
+  };
+  for (const Case& c : cases) {
+    boxes_.Texts.clear();
+    const fw::Ref<pHDataset> ds = Import(c.text);
+    EXPECT_EQ(boxes_.Texts, c.boxes) << c.name;
+    EXPECT_EQ(ds->GetNumRecordAdapters(), static_cast<int32_t>(c.names.size())) << c.name;
+    if (ds->GetNumRecordAdapters() != static_cast<int32_t>(c.names.size())) continue;
+    for (size_t k = 0; k < c.names.size(); ++k) {
+      EXPECT_EQ(ds->GetRecordAdapter(static_cast<int32_t>(k))->GetLongName(), c.names[k]) << c.name;
+    }
+    const int32_t pH = c.names.size() == 1 ? 0 : 1;
+    EXPECT_EQ(Values(ds->GetRecordAdapter(pH)), c.values) << c.name;
+    EXPECT_EQ(Dates(ds->GetRecordAdapter(pH)),
+              (Texts{"2010-11-01 10:00:00", "2010-11-01 10:00:01", "2010-11-01 10:00:02"}))
+        << c.name;
+  }
+}
+
+// Lone CR line ends count as line ends wherever a header is cut: the lines
+// after it keep their numbers in messages.
+TEST_F(StrayQuoteImport, AHeaderCutInACrFileKeepsTheLineNumbers) {
+  const fw::Ref<pHDataset> ds = Import(
+      "Time,\"Therm1\r(C)\",pH1,\"Therm3\r10:00:00,12.1,7.5,1\r10:00:01,12.2,x,2\r10:00:02,12.3,7.7,\"3\"\r");
+  EXPECT_EQ(log_.Lines(),
+            (Texts{Logged("pHReader: a quoted cell that runs from line:1 to line:5 and does not fit the header Ignore"),
+                   Logged("pHReader: value that is not a number in column pH1 at line:4 Kept as text")}));
+  ASSERT_EQ(ds->GetNumRecordAdapters(), 3);
+  EXPECT_EQ(ds->GetRecordAdapter(0)->GetLongName(), "Therm1\r(C)");
+  EXPECT_EQ(Values(ds->GetRecordAdapter(2)), (Texts{"1", "2", "3"}));
 }
 
 // A line whose values are complete before its stray quote keeps its row,

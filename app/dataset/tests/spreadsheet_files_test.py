@@ -2,16 +2,22 @@
 """The logger-file reader against Python's csv module.
 
 A seeded generator writes a few hundred logger files as spreadsheets save
-them: quoted cells holding commas, doubled quotes and line breaks (LF and
-CR LF), decimal commas and other value texts that are not numbers, notes
+them, in LF, CR LF or lone CR line ends: a quote above the header that the
+start date's line would close, quoted cells holding commas,
+doubled quotes (also where a note begins) and line breaks (LF, CR LF, CR),
+blanks or a character after a note's closing quote, decimal commas and other value texts that are not numbers, notes
 between the rows (some naming a time), times written in other ways, trailing
 empty cells, rows a value short or too long, stray quotes (in the header, in
 a note, some closed by a later cell's quote, some by none), quoted times with
 line breaks around them, notes with doubled quotes on their later lines, a
 sign inside a value, notes whose later lines begin with Time, with a clock
-time or are whole rows, headers with a line-broken name before a stray
-quote, infinite and malformed numbers, times after a line break in their
-quoted cell, and a last line without its line end, cut anywhere.
+time, are whole rows or one value more or less than one, headers with a
+line-broken name before a stray quote, header quotes that run to the end of
+the file or over a line before the rows, notes over lines, one beginning
+with Time, after a row's stray quote, infinite and malformed numbers, times
+after a line break in their quoted cell, a last line without its line end,
+cut anywhere, and a last row whose note runs over lines without its line
+end and closing comma.
 marvist_logger_dump reads each file as File > Open does;
 this script reads the same bytes with the csv module and the reader's rules,
 and the two must agree on every stored value, its date and every message.
@@ -25,7 +31,7 @@ comma-separated records whose quoted cells may hold line breaks):
 - a quoted cell that the file ends inside is given up: its first line is
   reported ("a quoted cell that is not closed") and every line from it on
   is read anew, each as a line of its own, but for the file's last line
-  without its line end, which is not read;
+  without its line end, which is not read, and for a header's lines (below);
 - a record joined over several lines that does not fit the header is given
   up alike (reported as "a quoted cell that runs from line:A to line:B and
   does not fit the header"), its lines read anew each as a line of its own,
@@ -33,8 +39,16 @@ comma-separated records whose quoted cells may hold line breaks):
   data line with more values than the header has columns, or fewer than the
   series, or the file's last without its line end and closing comma, or any
   record but a header one of whose later lines is a whole data row of its
-  own; a header one of whose later lines begins as a data line does keeps
-  its lines before that line (its last quote quoting nothing);
+  own, or one whose cell closes, on a later line than it opens, on a quote
+  that stands where a cell begins (after a comma, or at a line's start with
+  more than blanks after it; doubled quotes in front of it aside) and has no
+  comma after it on its line; the last line of a record given up runs on as
+  any record does;
+- a header whose quote does not close before a later line that begins as a
+  data line does, or before a note's opening quote (as above), or before the
+  end of the file, keeps its lines up to the
+  one on which that quote opens (the quote quoting nothing), and the lines
+  after are read anew each as a line of its own;
 - a line read anew is never a header: one that begins with Time is a note;
 - a line read on its own is cut as csv cuts it up to a cell that opens a
   quote the line does not close; that quote quotes nothing, and the rest of
@@ -104,12 +118,13 @@ class FileWriter:
 
     def __init__(self, rng):
         self.rng = rng
-        self.eol = rng.choice(["\n", "\r\n"])
+        self.eol = rng.choice(["\n", "\r\n", "\r"])
         self.columns = rng.choice([7, 10, 10])
         self.quote_numbers = rng.random() < 0.15  # a decimal-comma locale quotes every number
         self.closing_comma = rng.random() < 0.4
         self.pad = rng.choice(["", "", ",", ",,,"])
         self.no_quotes = False  # after a quote that no later line closes
+        self.strayed = False  # the row written last holds a stray quote
 
     def quoted(self, text):
         return '"' + text.replace('"', '""') + '"'
@@ -119,7 +134,9 @@ class FileWriter:
         parts = [r.choice(WORDS) for _ in range(r.randint(2, 4))]
         if r.random() < 0.3:
             parts[r.randrange(1, len(parts))] = r.choice(QUOTED_PARTS)
-        breaks = [r.choice(["\n", "\r\n"]) for _ in parts[1:]]
+        if r.random() < 0.1:
+            parts[0] = r.choice(['"Sensor" replaced', '""', '"ok"'])  # doubled quotes at the note's start
+        breaks = [r.choice(["\n", "\r\n", "\r"]) for _ in parts[1:]]
         text = parts[0] + "".join(b + p for b, p in zip(breaks, parts[1:]))
         if r.random() < 0.2:
             text = "\n" + text  # right after the opening quote
@@ -131,7 +148,8 @@ class FileWriter:
             # a later line that begins with Time, with a clock time, or that
             # is a whole row of its own
             later = r.choice(["Time of rinse: 09:55", "Time", "10:00:05 rinsed", "10:00:05",
-                              "10:00:05" + ",7.5" * self.columns])
+                              "10:00:05" + ",7.5" * self.columns, "10:00:05" + ",7.5" * (self.columns + 1),
+                              "10:00:05" + ",7.5" * (self.columns - 1)])
             text += r.choice(["\n", "\r\n"]) + later
         return text
 
@@ -141,7 +159,8 @@ class FileWriter:
             return r.choice(WORDS)
         kind = r.random()
         if kind < 0.35:
-            return self.quoted(self.break_text())
+            # now and then a blank or a character after the closing quote
+            return self.quoted(self.break_text()) + r.choice(["", "", "", "", " ", "x"])
         if kind < 0.55:
             return self.quoted(r.choice(WORDS) + ", " + r.choice(WORDS))
         if kind < 0.7:
@@ -181,6 +200,8 @@ class FileWriter:
                 cells.append(self.quoted(name + r.choice(["\n", "\r\n"]) + "(C)"))
             elif k == stray:
                 cells.append('"' + name)  # a quote that this line does not close
+                if r.random() < 0.3:
+                    self.no_quotes = True  # nor any later line
             elif roll < 0.1:
                 cells.append(self.quoted(name + ", probe"))
             elif roll < 0.15:
@@ -191,7 +212,10 @@ class FileWriter:
                 cells.append(" " + name + " ")
             else:
                 cells.append(name)
-        return ",".join(cells) + ("," if r.random() < 0.3 else "")
+        line = ",".join(cells) + ("," if r.random() < 0.3 else "")
+        if stray >= 0 and r.random() < 0.3:
+            line += self.eol + r.choice(["1,", "(C)", "probe", ""])  # a line that its stray quote runs on over
+        return line
 
     def clock(self, seconds):
         r = self.rng
@@ -214,6 +238,7 @@ class FileWriter:
         elif roll < 0.07:
             count += 1  # a value too many
         cells = [self.clock(seconds)] + [self.cell(k) for k in range(1, count + 1)]
+        self.strayed = False
         if r.random() < 0.05 and not self.no_quotes:
             cells[-1] = '"unclosed ' + r.choice(WORDS)
             line = ",".join(cells)
@@ -222,6 +247,7 @@ class FileWriter:
         if r.random() < 0.04 and not self.no_quotes:
             # a stray quote that a later cell's quote may close
             cells[-1] = '"stray ' + r.choice(WORDS)
+            self.strayed = True
             return ",".join(cells)
         return ",".join(cells) + ("," if self.closing_comma else "") + self.pad
 
@@ -244,9 +270,12 @@ class FileWriter:
         lines = []
         if r.random() < 0.7:
             lines.append('"pH logger data export"')
+        if r.random() < 0.1:
+            lines.append(r.choice(['Site,"north tank, probe 1', '"Tim', 'note: "a']))  # a quote no line above closes
         lines += ["Version: 2.1", "Start Date: #2010-11-%02d#" % day, "Probe 1 Slope: 0.98"]
         if r.random() < 0.3:
             lines.append("")
+        header_at = len(lines)
         lines.append(self.header())
         seconds = r.randint(0, 86399)
         for _ in range(r.randint(5, 40)):
@@ -254,13 +283,29 @@ class FileWriter:
                 lines.append(self.other_line())
             lines.append(self.row(seconds))
             seconds = (seconds + r.choice([1, 1, 2, 60, 3600, 7200])) % 86400
+            if self.strayed and r.random() < 0.4:
+                # a row, then a note over lines, one of them beginning with Time, after the stray quote
+                b = lambda: r.choice(["\n", "\r\n", "\r"])
+                if r.random() < 0.5:
+                    lines.append(self.row(seconds))
+                    seconds = (seconds + 1) % 86400
+                later = r.choice(["Time", "Time to rinse", "Time,a,b", "end"])
+                if not self.no_quotes:
+                        lines.append(self.quoted(r.choice(WORDS) + b() + later + b() + r.choice(WORDS)) +
+                                 r.choice(["", " ", "x", ",x"]))
         if self.no_quotes:
             # No quote follows the one that no line closes: its cell runs
             # to the end of the file.
-            at = next(i for i, line in enumerate(lines) if '"unclosed ' in line)
+            at = next((i for i, line in enumerate(lines) if '"unclosed ' in line), header_at)
             assert not any('"' in line for line in lines[at + 1:])
         if r.random() < 0.3:
             lines.append(self.other_line())  # a last line that is no row
+        if r.random() < 0.06 and not self.no_quotes:
+            # a last row whose note runs over lines, without its line end and closing comma
+            cells = [self.clock(seconds)] + [self.number(k) for k in range(1, min(self.columns, 7) + 1)]
+            cells += [str(r.randint(0, 9)) for _ in range(self.columns - len(cells) + 1)]
+            cells[-1] = self.quoted(self.break_text())
+            return self.eol.join(lines + [",".join(cells)])
         text = self.eol.join(lines) + self.eol
         roll = r.random()
         if roll < 0.1:
@@ -303,21 +348,51 @@ def cut(text):
     A cell that begins with a quote runs to its closing quote ("" inside it is
     one quote) and on up to the next comma; any other quote is dropped, and
     from a quote that is never closed on no quote quotes."""
-    cells, at, quoting, opened = [], 0, True, False
+    cells, opened = cut_at(text)
+    return cells, opened is not None
+
+
+def cut_at(text):
+    """The cells as cut() cuts them, and where the quote opens that the text does not close (None for none)."""
+    cells, at, opened = [], 0, None
     while True:
         cell = ""
-        if quoting and text.startswith('"', at):
+        if opened is None and text.startswith('"', at):
             closed = QUOTED_CELL.match(text, at)
             if closed:
                 cell, at = closed.group()[1:-1].replace('""', '"'), closed.end()
             else:
-                quoting, opened = False, True
+                opened = at
         end = text.find(",", at)
         end = len(text) if end < 0 else end
         cells.append(cell + text[at:end].replace('"', ""))
         if end == len(text):
             return cells, opened
         at = end + 1
+
+
+def closes_on_an_opening_quote(text):
+    """Whether a quoted cell of the text closes, on a later line than it opens, on a quote that stands where a cell
+    begins (the doubled quotes in front of it aside), after a comma or, with more than blanks after it, at a line's
+    start, and has no comma after it on its line: that quote opens a cell, as a note's first line does. Where that
+    quote's line begins in the text, or None."""
+    at = 0
+    while True:
+        if text.startswith('"', at):
+            closed = QUOTED_CELL.match(text, at)
+            if not closed:
+                return None
+            quote = closed.end() - 1
+            before = text[at + 1:quote].rstrip('"')[-1:] or '"'
+            rest = re.split(r"[\r\n]", text[quote + 1:])[0]
+            later_line = "\r" in text[at:quote] or "\n" in text[at:quote]
+            if later_line and "," not in rest and (before == "," or before in "\r\n" and rest.strip(" \t")):
+                return max(text.rfind("\r", 0, quote), text.rfind("\n", 0, quote)) + 1
+            at = closed.end()
+        comma = text.find(",", at)
+        if comma < 0:
+            return None
+        at = comma + 1
 
 
 def without_end(line):
@@ -379,19 +454,37 @@ class Reference:
         found = self.next_record(first)
         if found is None:
             self.report("pHReader: a quoted cell that is not closed at line:%d\nIgnore" % (first + 1))
-            self.own_lines(first, len(self.lines), again)
-            return len(self.lines)
+            end = len(self.lines)
+            joined = "".join(self.lines[first:])
+            if not again and starts_with_time(joined) and not begins_with_clock(joined):
+                # a header keeps its lines up to the one its unclosed quote opens on, that quote quoting nothing
+                row = self.later_row(first, end, True)
+                kept = self.header_kept(first, end if row is None else row)
+                if kept == end and self.lines[end - 1] == without_end(self.lines[end - 1]):
+                    for i in range(first, end):
+                        self.accounted[i] = "reported"  # the file's last line, cut inside its quotes
+                    return end
+                self.record(cut(without_end("".join(self.lines[first:kept])))[0], first, kept)
+                return self.read_again(kept, end) if kept < end else end
+            self.own_lines(first, end, again)
+            return end
         cells, last = found
         if last - first > 1:
             joined = "".join(self.lines[first:last])
             header = not again and starts_with_time(joined) and not begins_with_clock(joined)
             row = self.later_row(first, last, header)
+            opening = closes_on_an_opening_quote(without_end(joined))
+            if header and row is None and opening is not None:
+                # a header keeps its lines up to the stray quote's, before the line of a note's opening quote
+                row = first + len(re.findall(r"\r\n|\r|\n", joined[:opening]))
             if row is not None and header:
-                # the header keeps its lines before the first row; the quote running on over the rows quotes nothing
+                # the header keeps its lines up to the one on which the quote running on over the rows opens: that
+                # quote quotes nothing
                 self.report_given_up(first, last)
-                self.record(cut(without_end("".join(self.lines[first:row])))[0], first, row)
-                return self.read_again(row, last)
-            if row is not None or not self.fits(cells, first, last):
+                kept = self.header_kept(first, row)
+                self.record(cut(without_end("".join(self.lines[first:kept])))[0], first, kept)
+                return self.read_again(kept, last)
+            if row is not None or opening is not None or not self.fits(cells, first, last):
                 self.report_given_up(first, last)
                 self.own_lines(first, first + 1, again)
                 return self.read_again(first + 1, last)
@@ -402,30 +495,23 @@ class Reference:
         self.report("pHReader: a quoted cell that runs from line:%d to line:%d and does not fit the header"
                     "\nIgnore" % (first + 1, last))
 
-    def read_again(self, start, end, peeked=False):
-        """The lines start to end of a record given up, each on its own; only the last may run on again. `peeked`
-        for the lines a row's note ran on over and gave up: its last may open a note of its own."""
+    def read_again(self, start, end):
+        """The lines start to end of a record given up, each on its own; only the last may run on again, as any
+        record does."""
         self.own_lines(start, end - 1, True, first_alone=False)
         if self.stopped or end - 1 < start:
             return end
-        line = without_end(self.lines[end - 1])
-        if cut(line)[1] and (peeked or begins_with_clock(line)):
-            # a row's own note, closed as a spreadsheet closes a cell, runs on
-            strict = csv.reader(itertools.islice(self.lines, end - 1, None), strict=True)
-            try:
-                next(strict)
-                return self.records_from(end - 1, again=True)
-            except csv.Error as error:
-                if "unexpected end of data" in str(error):
-                    return self.records_from(end - 1, again=True)
-            # closed otherwise: given up, its lines read again in turn
-            found = self.next_record(end - 1)
-            if found is None:
-                return self.records_from(end - 1, again=True)
-            self.own_lines(end - 1, end, True, first_alone=False)
-            return self.read_again(end, found[1], peeked=True)
+        if cut(without_end(self.lines[end - 1]))[1]:
+            return self.records_from(end - 1, again=True)
         self.own_lines(end - 1, end, True, first_alone=False)
         return end
+
+    def header_kept(self, first, end):
+        """Where the lines after a header given up begin: past the line, of lines first to end, on which the quote
+        opens that they do not close."""
+        text = "".join(self.lines[first:end])
+        opened = cut_at(text)[1]
+        return first + len(re.findall(r"\r\n|\r|\n", text[:opened])) + 1
 
     def later_row(self, first, last, header):
         """The first line after `first` of the record that is a row on its own: for a header, or before one, a
@@ -437,13 +523,19 @@ class Reference:
             if header or not self.header_columns:
                 if begins_with_clock(line):
                     return i
-            elif begins_with_clock(line):
-                cells = cut(line)[0]
-                values = self.values_of(cells)[0]
-                if (TIME_CELL.fullmatch(cells[0].replace('"', "").strip(" \t\r\n"))
-                        and len(self.series) <= values <= self.header_columns - 1):
-                    return i
+            elif self.whole_row(line):
+                return i
         return None
+
+    def whole_row(self, line):
+        """Whether the line on its own is a whole data row: its time reads, and it has a value for every series and
+        no more values than the header has columns."""
+        if not self.header_columns or not begins_with_clock(line):
+            return False
+        cells = cut(line)[0]
+        values = self.values_of(cells)[0]
+        return (TIME_CELL.fullmatch(cells[0].replace('"', "").strip(" \t\r\n")) is not None
+                and len(self.series) <= values <= self.header_columns - 1)
 
     def next_record(self, first):
         """The cells of the record that begins at line `first` and the line after it; None when the file ends
@@ -451,7 +543,13 @@ class Reference:
         quote), the record ends where csv's lenient reading ends it, and its cells are cut by the quoting rule."""
         strict = csv.reader(itertools.islice(self.lines, first, None), strict=True)
         try:
-            return next(strict), first + strict.line_num
+            cells, last = next(strict), first + strict.line_num
+            if any('"' in cell for cell in cells):
+                # csv keeps a quote inside a cell that does not open with one; the rule drops it
+                own = cut(without_end("".join(self.lines[first:last])))[0]
+                assert len(own) == len(cells), "csv and the quoting rule cut line %d apart" % (first + 1)
+                cells = [c if '"' not in c else o for c, o in zip(cells, own)]
+            return cells, last
         except csv.Error as error:
             if "unexpected end of data" in str(error):
                 return None
