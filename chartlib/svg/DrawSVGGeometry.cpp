@@ -209,25 +209,30 @@ void DrawSVGImpl::runStroke(SvgXmlWriter& w, int64_t id)
     const bool closed = run_.points.size() > 2 && run_.points[0] == run_.endX && run_.points[1] == run_.endY;
     w.startElement(closed ? "polygon" : "polyline", "b", id);
     plainEdges(w);
+    double across = 0;
     if (run_.width > 1 && !closed) {
-        // The run's ends as a thick line's (ThickLine); its joins stay the
-        // stroke's own.
+        // The run's ends as a thick line's (ThickLine); a line alone lies
+        // where its pixels do, a longer run's joins stay the stroke's own.
         // The run holds SVG coordinates, half a pixel off the pixels'.
-        const auto endOf = [](double ax, double ay, double bx, double by, bool last, double& x, double& y) {
-            ThickLine(ax - 0.5, ay - 0.5, bx - 0.5, by - 0.5).end(last, 0, x, y);
+        std::vector<double>& p = run_.points;
+        const bool alone = p.size() == 2;
+        const std::size_t last = p.size() - 2;
+        const ThickLine head(p[0] - 0.5, p[1] - 0.5, (alone ? run_.endX : p[2]) - 0.5, (alone ? run_.endY : p[3]) - 0.5);
+        const ThickLine tail(p[last] - 0.5, p[last + 1] - 0.5, run_.endX - 0.5, run_.endY - 0.5);
+        const double shift = alone ? head.shift(run_.width) + head.tie(run_.smooth[0]) : 0;
+        if (alone)
+            across = head.across(run_.width, run_.smooth[0]);
+        const auto endOf = [shift](const ThickLine& t, bool at, double& x, double& y) {
+            t.end(at, shift, x, y);
             x += 0.5;
             y += 0.5;
         };
-        std::vector<double>& p = run_.points;
-        const std::size_t last = p.size() - 2;
-        const double nx = p.size() > 2 ? p[2] : run_.endX, ny = p.size() > 2 ? p[3] : run_.endY;
-        endOf(p[0], p[1], nx, ny, false, p[0], p[1]);
-        endOf(p[last], p[last + 1], run_.endX, run_.endY, true, run_.endX, run_.endY);
+        endOf(head, false, p[0], p[1]);
+        endOf(tail, true, run_.endX, run_.endY);
         w.attribute("stroke-linecap", "butt");
     }
-    if (run_.points.size() == 2 && run_.width > 1)
-        w.plainNumberAttribute("stroke-width", ThickLine(run_.points[0], run_.points[1], run_.endX, run_.endY)
-                                                   .across(run_.width, run_.smooth[0]));
+    if (across > 0)
+        w.plainNumberAttribute("stroke-width", across);
     else if (run_.width != 1)
         w.intAttribute("stroke-width", run_.width);
     w.raw(" points='");

@@ -128,13 +128,19 @@ TEST(SvgThickLines, DashedJoinedRunEndsAtItsEndColumns)
     // major axis, y, not to the second's.
     f.svg->joinedLine(50, 0, 52, 10, dashed, 3, nullptr);
     f.svg->joinedLine(52, 10, 70, 12, dashed, 3, nullptr);
+    // A line alone lies where its pixels' runs do, an even run's larger half
+    // on its left, and is as thick as their paint: the quadrilateral of
+    // SlopedLineIsItsRunsAcrossTheMajorAxis two wide, 2 (1 + 1.163) / 2 / sqrt(1.25) across.
+    f.svg->line(0, 50, 10, 55, dashed, 2);
     EXPECT_EQ(f.body(),
               "<polyline id='b2' stroke-linecap='butt' stroke-width='3' points='0 0.5 10.5 0.5 10.5 10.5 21 15.75'/>"
               "<use xlink:href='#b2' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>"
               "<polygon id='b3' stroke-width='3' points='0.5 30.5 10.5 30.5 0.5 40.5'/>"
               "<use xlink:href='#b3' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>"
               "<polyline id='b4' stroke-linecap='butt' stroke-width='3' points='50.4 0 52.5 10.5 71 12.556'/>"
-              "<use xlink:href='#b4' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>");
+              "<use xlink:href='#b4' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>"
+              "<polyline id='b5' stroke-linecap='butt' stroke-width='1.93479' points='0 49.75 11 55.25'/>"
+              "<use xlink:href='#b5' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>");
 }
 
 // A colour that dashes in one of its parts, a zone's side or the base of a
