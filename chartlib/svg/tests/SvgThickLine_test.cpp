@@ -101,13 +101,16 @@ TEST(SvgThickLines, SlopedLineIsItsRunsAcrossTheMajorAxis)
     f.svg->line(5, 0, 3, 20, kBlack, 2);  // steep, travelling down: the larger half on x's side of larger values
     f.svg->setAntiAlias(false);
     f.svg->line(0, 0.4, 10, 5.4, kBlack, 5);
+    f.svg->line(0, 10.4, 10, 10.4, kBlack, 2);  // level: no ties, not moved
     EXPECT_EQ(f.body(),
               "<path id='b1' fill-rule='nonzero' d='M0,-2.332 L11,3.168 L11,8.332 L0,2.832 Z'/>"
               "<use xlink:href='#b1' fill='#000000'/>"
               "<path id='b2' fill-rule='nonzero' d='M7.053,0 L4.953,21 L2.947,21 L5.047,0 Z'/>"
               "<use xlink:href='#b2' fill='#000000'/>"
               "<path id='b3' fill-rule='nonzero' shape-rendering='crispEdges' d='M0,-2.234 L11,3.266 L11,8.266 L0,2.766 Z'/>"
-              "<use xlink:href='#b3' fill='#000000'/>");
+              "<use xlink:href='#b3' fill='#000000'/>"
+              "<path id='b4' fill-rule='nonzero' shape-rendering='crispEdges' d='M0,9 L11,9 L11,11 L0,11 Z'/>"
+              "<use xlink:href='#b4' fill='#000000'/>");
 }
 
 // A thick run of joined lines in a dash colour stays a stroke, dashed along
