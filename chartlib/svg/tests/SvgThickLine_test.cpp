@@ -182,9 +182,16 @@ TEST(SvgThickLines, PlainRunTakesItsPointsRounded)
         test::VectorSurface surface;
         std::string document;
     };
-    const auto draw = [](double f) {
-        test::VectorSurface s = test::vectorSurface(64, 64, test::kClear);
-        s->setAntiAlias(false, 2);
+    const auto draw = [](double f, bool early = false) {
+        resetSvgIdCounterForTesting(0);
+        test::VectorSurface s(createDrawArea());
+        // Anti-aliasing turned off before the vector output is on, or after.
+        if (early)
+            s->setAntiAlias(false, 2);
+        s->enableVectorOutput();
+        s->setSize(64, 64, test::kClear);
+        if (!early)
+            s->setAntiAlias(false, 2);
         const double points[][2] = {{40, 50}, {8, 10}, {30, 16}, {46, 40}, {20, 44}};
         s->setLineJoinState(points[0][0] + f, points[0][1] - f, points[1][0] + f, points[1][1] - f, 6);
         for (std::size_t i = 2; i < std::size(points); ++i)
@@ -203,6 +210,7 @@ TEST(SvgThickLines, PlainRunTakesItsPointsRounded)
         EXPECT_EQ(differing, 0);
         EXPECT_EQ(off.document, whole.document);
     }
+    EXPECT_EQ(draw(0.3, true).document, whole.document);
 }
 
 // How much paint a pixel holds, 0 for clear to 1 for opaque.
