@@ -135,6 +135,11 @@ TEST(SvgThickLines, DashedJoinedRunEndsAtItsEndColumns)
     // on its left, and is as thick as their paint: the quadrilateral of
     // SlopedLineIsItsRunsAcrossTheMajorAxis two wide, 2 (1 + 1.163) / 2 / sqrt(1.25) across.
     f.svg->line(0, 50, 10, 55, dashed, 2);
+    // A line of no length paints its one column, plain (it has no slope to
+    // anti-alias), as any line drawn plain, crisp.
+    f.svg->line(30, 60, 30, 60, dashed, 3);
+    f.svg->setAntiAlias(false);
+    f.svg->line(0, 70, 10, 70, dashed, 2);
     EXPECT_EQ(f.body(),
               "<polyline id='b2' stroke-linecap='butt' stroke-width='3' points='0 0.5 10.5 0.5 10.5 10.5 21 15.75'/>"
               "<use xlink:href='#b2' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>"
@@ -143,7 +148,11 @@ TEST(SvgThickLines, DashedJoinedRunEndsAtItsEndColumns)
               "<polyline id='b4' stroke-linecap='butt' stroke-width='3' points='50.4 0 52.5 10.5 71 12.556'/>"
               "<use xlink:href='#b4' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>"
               "<polyline id='b5' stroke-linecap='butt' stroke-width='1.93479' points='0 49.75 11 55.25'/>"
-              "<use xlink:href='#b5' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>");
+              "<use xlink:href='#b5' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>"
+              "<polyline id='b6' shape-rendering='crispEdges' stroke-linecap='butt' stroke-width='3' points='30 60.5 31 60.5'/>"
+              "<use xlink:href='#b6' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>"
+              "<polyline id='b7' shape-rendering='crispEdges' stroke-linecap='butt' stroke-width='2' points='0 70 11 70'/>"
+              "<use xlink:href='#b7' stroke='#000000' stroke-linecap='butt' stroke-dasharray='3,3'/>");
 }
 
 // A colour that dashes in one of its parts, a zone's side or the base of a
