@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chartlib/draw/raster/LineObj.h"
+#include "chartlib/draw/raster/LineRoutine.h"
 #include "chartlib/draw/raster/SimplifyPolyline.h"
 #include "chartlib/draw/surface/ColorCodes.h"
 #include "chartlib/engine/EngineMath.h"
@@ -32,15 +33,28 @@ bool finite4(double a, double b, double c, double d)
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
 
+// The end points the surface's line routine takes: rounded to whole pixels
+// where it draws plain. True where it anti-aliases.
+bool routineEnds(bool antiAlias, double& x1, double& y1, double& x2, double& y2)
+{
+    if (lineAntiAliased(antiAlias, x1, y1, x2, y2))
+        return true;
+    x1 = roundHalfUp(x1);
+    y1 = roundHalfUp(y1);
+    x2 = roundHalfUp(x2);
+    y2 = roundHalfUp(y2);
+    return false;
+}
+
 // A line more than a pixel wide as the pixels draw it: a run of width
 // pixels across its major axis at each whole major coordinate from the
 // rounded first end to the rounded last one, the smaller half of an even
-// run on the right-hand side of travel. Its SVG twin is a stroke with flat
-// ends at the outer edges of the end columns, as thick across the line as
-// the run is across the major axis, and moved half a pixel toward the
-// larger half of an even run. A flat end stands square to the line where
-// the end column stands square to the major axis: the two cross at the
-// line's centre, the one's corners as far past as the other's short of it.
+// run on the right-hand side of travel. Its SVG twin is the quadrilateral
+// from one end column's outer edge to the other's, moved half a pixel
+// toward the larger half of an even run. Drawn as a stroke (a dash counts
+// along one), its flat ends stand square to the line where the end columns
+// stand square to the major axis: the two cross at the line's centre, the
+// one's corners as far past as the other's short of it.
 struct ThickLine {
     bool steep;
     double u1, v1, u2, v2, slope, travel;
@@ -66,7 +80,43 @@ struct ThickLine {
     }
     // Half a pixel toward the larger half of an even run.
     double shift(int width) const { return width % 2 == 0 ? 0.5 * (steep ? travel : -travel) : 0; }
-    double across(int width) const { return width / std::sqrt(1 + slope * slope); }
+    // How far the line reaches along the minor axis on either side of its
+    // centre: half its run, plain. Anti-aliased, a column's run has one
+    // cell in place of the paint of a line a pixel wide through that
+    // column: its cell nearest the line and the one on either side, each
+    // covered 1 - d at its distance d from the line (d up to 1). Over many
+    // columns that is one pixel's worth across the line, whatever the slope;
+    // over a few (a slope of 1 keeps one distance) it is worked out.
+    double half(int width, bool smooth) const
+    {
+        if (!smooth)
+            return width / 2.0;
+        const double k = 1 / std::sqrt(1 + slope * slope);
+        const auto covered = [](double d) { return std::max(0.0, 1 - std::fabs(d)); };
+        const double from = roundHalfUp(std::min(u1, u2)), to = roundHalfUp(std::max(u1, u2));
+        // Enough columns for the distances to spread as the whole line's do.
+        constexpr double kColumns = 2048;
+        double sum = 0, count = 0;
+        for (double u = from; u <= to && count < kColumns; ++u, ++count) {
+            const double v = v1 + (u - u1) * slope, t = (v - roundHalfUp(v)) * k;
+            sum += covered(t) + covered(k + t) + covered(k - t);
+        }
+        return (width - 1 + sum / count) / 2;
+    }
+    // Plain, the walk rounds a minor coordinate halfway between two cells
+    // toward the side the line climbs to; a crisp rendering takes the cells
+    // whose centres the shape holds. Moved that way by less than half the
+    // least step between the walk's other positions and a cell's edge, the
+    // shape holds the walk's cells, those ties included.
+    double tie(bool smooth) const
+    {
+        const double du = std::fabs(u2 - u1);
+        if (smooth || du == 0 || slope == 0)
+            return 0;
+        return std::min(1.0 / 64, 0.25 / du) * (slope > 0 ? 1 : -1);
+    }
+    // The line's thickness across itself.
+    double across(int width, bool smooth) const { return 2 * half(width, smooth) / std::sqrt(1 + slope * slope); }
 };
 
 }  // namespace
@@ -75,24 +125,23 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, uint32_t colo
 {
     if (!finite4(x1, y1, x2, y2))
         return;
+    if (width > 1) {
+        // A run of its own: its ends lie along its end columns, where a
+        // stroke's would stand square to the line.
+        flushJoinedRun();
+        joinedLine(x1, y1, x2, y2, colour, width, nullptr);
+        flushJoinedRun();
+        return;
+    }
+    routineEnds(antiAlias_, x1, y1, x2, y2);
     const int64_t n = nextSvgId();
     SvgXmlWriter& w = geometryWriter_;
     w.reset();
     w.startElement("line", "b", n);
-    double across = 1;
-    if (width > 1) {
-        const ThickLine t(x1, y1, x2, y2);
-        t.end(false, t.shift(width), x1, y1);
-        t.end(true, t.shift(width), x2, y2);
-        across = t.across(width);
-        w.attribute("stroke-linecap", "butt");
-    }
     w.numberAttribute("x1", x1 + 0.5);
     w.numberAttribute("y1", y1 + 0.5);
     w.numberAttribute("x2", x2 + 0.5);
     w.numberAttribute("y2", y2 + 0.5);
-    if (width > 1)
-        w.plainNumberAttribute("stroke-width", across);
     appendPainted(w, n, colour, kTransparent);
 }
 
@@ -101,6 +150,7 @@ void DrawSVGImpl::joinedLine(double x1, double y1, double x2, double y2, uint32_
 {
     if (!finite4(x1, y1, x2, y2))
         return;
+    const bool smooth = routineEnds(antiAlias_, x1, y1, x2, y2);
     x1 += 0.5;
     y1 += 0.5;
     x2 += 0.5;
@@ -109,6 +159,7 @@ void DrawSVGImpl::joinedLine(double x1, double y1, double x2, double y2, uint32_
         flushJoinedRun();
     run_.points.push_back(x1);
     run_.points.push_back(y1);
+    run_.smooth.push_back(smooth);
     run_.endX = x2;
     run_.endY = y2;
     run_.width = width;
@@ -134,6 +185,7 @@ void DrawSVGImpl::flushJoinedRun()
         paintText(paintWriter_, n, kTransparent, run_.colour);
         if (dash_ == 0 && partsDashed_ == dashed) {
             run_.points.clear();
+            run_.smooth.clear();
             run_.corners.clear();
             appendBody(w.text());
             appendBody(paintWriter_.text());
@@ -146,31 +198,42 @@ void DrawSVGImpl::flushJoinedRun()
     }
     runStroke(w, n);
     run_.points.clear();
+    run_.smooth.clear();
     run_.corners.clear();
     appendPainted(w, n, run_.colour, kTransparent);
 }
 
 void DrawSVGImpl::runStroke(SvgXmlWriter& w, int64_t id)
 {
-    const bool closed = run_.points[0] == run_.endX && run_.points[1] == run_.endY;
+    // A run of one segment has ends, even one of no length.
+    const bool closed = run_.points.size() > 2 && run_.points[0] == run_.endX && run_.points[1] == run_.endY;
     w.startElement(closed ? "polygon" : "polyline", "b", id);
+    plainEdges(w);
+    double across = 0;
     if (run_.width > 1 && !closed) {
-        // The run's ends as a thick line's (ThickLine); its joins stay the
-        // stroke's own.
+        // The run's ends as a thick line's (ThickLine); a line alone lies
+        // where its pixels do, a longer run's joins stay the stroke's own.
         // The run holds SVG coordinates, half a pixel off the pixels'.
-        const auto endOf = [](double ax, double ay, double bx, double by, bool last, double& x, double& y) {
-            ThickLine(ax - 0.5, ay - 0.5, bx - 0.5, by - 0.5).end(last, 0, x, y);
+        std::vector<double>& p = run_.points;
+        const bool alone = p.size() == 2;
+        const std::size_t last = p.size() - 2;
+        const ThickLine head(p[0] - 0.5, p[1] - 0.5, (alone ? run_.endX : p[2]) - 0.5, (alone ? run_.endY : p[3]) - 0.5);
+        const ThickLine tail(p[last] - 0.5, p[last + 1] - 0.5, run_.endX - 0.5, run_.endY - 0.5);
+        const double shift = alone ? head.shift(run_.width) + head.tie(run_.smooth[0]) : 0;
+        if (alone)
+            across = head.across(run_.width, run_.smooth[0]);
+        const auto endOf = [shift](const ThickLine& t, bool at, double& x, double& y) {
+            t.end(at, shift, x, y);
             x += 0.5;
             y += 0.5;
         };
-        std::vector<double>& p = run_.points;
-        const std::size_t last = p.size() - 2;
-        const double nx = p.size() > 2 ? p[2] : run_.endX, ny = p.size() > 2 ? p[3] : run_.endY;
-        endOf(p[0], p[1], nx, ny, false, p[0], p[1]);
-        endOf(p[last], p[last + 1], run_.endX, run_.endY, true, run_.endX, run_.endY);
+        endOf(head, false, p[0], p[1]);
+        endOf(tail, true, run_.endX, run_.endY);
         w.attribute("stroke-linecap", "butt");
     }
-    if (run_.width != 1)
+    if (across > 0)
+        w.plainNumberAttribute("stroke-width", across);
+    else if (run_.width != 1)
         w.intAttribute("stroke-width", run_.width);
     w.raw(" points='");
     for (std::size_t i = 0; i < run_.points.size(); ++i) {
@@ -187,12 +250,21 @@ void DrawSVGImpl::runStroke(SvgXmlWriter& w, int64_t id)
     w.raw("'");
 }
 
+void DrawSVGImpl::plainEdges(SvgXmlWriter& w) const
+{
+    // A run the pixels draw plain throughout has no partly painted cells:
+    // neither has its SVG.
+    if (run_.width > 1 && std::find(run_.smooth.begin(), run_.smooth.end(), true) == run_.smooth.end())
+        w.attribute("shape-rendering", "crispEdges");
+}
+
 void DrawSVGImpl::runOutline(SvgXmlWriter& w, int64_t id) const
 {
     w.startElement("path", "b", id);
     // Every piece turns the same way round: where pieces overlap the path
     // stays filled once.
     w.attribute("fill-rule", "nonzero");
+    plainEdges(w);
     w.raw(" d='");
     bool first = true;
     // A quadrilateral in pixel coordinates, turned clockwise on the screen.
@@ -211,14 +283,14 @@ void DrawSVGImpl::runOutline(SvgXmlWriter& w, int64_t id) const
         first = false;
     };
     const std::vector<double>& p = run_.points;
-    const double half = run_.width / 2.0;
     for (std::size_t i = 0; i < p.size(); i += 2) {
-        // Each segment as its pixels' runs cover it (ThickLine): from the
-        // outer edge of one end column to the other's, width pixels across
-        // the major axis. The run holds SVG coordinates.
+        // Each segment as its pixels cover it (ThickLine): from the outer
+        // edge of one end column to the other's, across the major axis as
+        // far as its paint reaches. The run holds SVG coordinates.
         const double bx = i + 2 < p.size() ? p[i + 2] : run_.endX, by = i + 2 < p.size() ? p[i + 3] : run_.endY;
         const ThickLine t(p[i] - 0.5, p[i + 1] - 0.5, bx - 0.5, by - 0.5);
-        const double shift = t.shift(run_.width);
+        const bool smooth = run_.smooth[i / 2];
+        const double shift = t.shift(run_.width) + t.tie(smooth), half = t.half(run_.width, smooth);
         double xs[4], ys[4];
         t.end(false, shift - half, xs[0], ys[0]);
         t.end(true, shift - half, xs[1], ys[1]);

@@ -43,6 +43,7 @@ public:
     void resize(int width, int height) override;
     void roundedFrame(int r1, int r2, int r3, int r4, uint32_t outside) override;
     void dropShadow(uint32_t colour, int dx, int dy, int blur, uint32_t outside) override;
+    void setAntiAlias(bool on) override { antiAlias_ = on; }
 
     void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) override;
     void joinedLine(double x1, double y1, double x2, double y2, uint32_t colour, int width,
@@ -187,6 +188,8 @@ public:
     // than a pixel wide, as the outline of what its pixels cover.
     void runStroke(SvgXmlWriter& w, int64_t id);
     void runOutline(SvgXmlWriter& w, int64_t id) const;
+    // Writes shape-rendering crisp where the run has no anti-aliased segment.
+    void plainEdges(SvgXmlWriter& w) const;
     // The rounded rectangle's path (corners top-left, top-right,
     // bottom-right, bottom-left); id < 0 writes none.
     static void roundedRectPath(SvgXmlWriter& writer, int64_t id, double x1, double y1,
@@ -228,6 +231,8 @@ private:
 
     struct JoinedRun {
         std::vector<double> points;
+        // Whether each segment is drawn anti-aliased (lineAntiAliased).
+        std::vector<bool> smooth;
         // The wedges the pixels fill at the run's joins.
         std::vector<LineCorner> corners;
         double endX = 1.7e308, endY = 1.7e308;
@@ -278,6 +283,8 @@ private:
     uint32_t shadowColour_;
     int shadowDx_ = 0, shadowDy_ = 0, shadowBlur_ = 0;
     JoinedRun run_;
+    // The surface anti-aliases its lines.
+    bool antiAlias_ = true;
     // The triangles of the smooth surface being drawn (beginSurface), each
     // corner's position and brightness factor.
     struct SurfaceTriangle {

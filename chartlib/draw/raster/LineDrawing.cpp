@@ -12,6 +12,7 @@
 #include "chartlib/draw/surface/Blend.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/engine/EngineMath.h"
+#include "chartlib/draw/raster/LineRoutine.h"
 #include "chartlib/draw/raster/SegmentClip.h"
 
 namespace pv {
@@ -586,9 +587,7 @@ void DrawAreaImpl::drawLineCore(double x1, double y1, double x2, double y2, uint
     width = std::min(width, std::max(width_, height_));
     if (lineOffCanvas(x1, y1, x2, y2)) return;
     if (!inSafeRange(x1, y1, x2, y2) && !clipToSafeRange(x1, y1, x2, y2, width_, height_)) return;
-    const bool wholeDiagonal = std::fabs(y2 - y1) == std::fabs(x2 - x1) && x1 == std::floor(x1) &&
-                               x2 == std::floor(x2) && y1 == std::floor(y1);
-    if (antiAlias_ && !wholeDiagonal) {
+    if (lineAntiAliased(antiAlias_, x1, y1, x2, y2)) {
         drawAALine(*this, x1, y1, x2, y2, c, width);
         return;
     }

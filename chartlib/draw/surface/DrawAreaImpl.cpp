@@ -257,6 +257,7 @@ void DrawAreaImpl::setAntiAlias(bool shapes, int textMode)
 {
     antiAlias_ = shapes;
     antiAliasText_ = textMode;
+    if (svg_) svg_->setAntiAlias(shapes);
 }
 
 DrawArea* DrawAreaImpl::createSubArea(int width, int height)

@@ -27,6 +27,7 @@ void DrawAreaImpl::enableVectorOutput()
     // picture into it.
     svg_->setSize(width_, height_, kTransparent);
     svg_->setClipRect(clipLeft_, clipTop_, clipRight_, clipBottom_);
+    svg_->setAntiAlias(antiAlias_);
 }
 
 DrawSVG* DrawAreaImpl::vectorTwinOf(DrawArea* surface)

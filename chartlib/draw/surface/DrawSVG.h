@@ -61,6 +61,9 @@ public:
     virtual void resize(int width, int height) = 0;
     virtual void roundedFrame(int r1, int r2, int r3, int r4, uint32_t outside) = 0;
     virtual void dropShadow(uint32_t colour, int dx, int dy, int blur, uint32_t outside) = 0;
+    // Whether the surface anti-aliases its shapes: the writer draws each
+    // line as the surface's line routine does (lineAntiAliased).
+    virtual void setAntiAlias(bool on) = 0;
 
     // Lines and shapes.
     virtual void line(double x1, double y1, double x2, double y2, uint32_t colour, int width) = 0;

@@ -258,7 +258,7 @@ TEST(SurfaceVectorOutput, OutPicksSvgAndGzipByExtension)
     // Ids differ between the two writes (the background takes a fresh one).
     const std::string unpacked = readAll(dir.file("unpacked.svg"));
     EXPECT_EQ(unpacked.rfind("<?xml", 0), 0u);
-    EXPECT_NE(unpacked.find("stroke-width='2'"), std::string::npos);
+    EXPECT_NE(unpacked.find("d='M1,29 L51,29 L51,31 L1,31 Z'"), std::string::npos);
 }
 
 TEST(SurfaceVectorOutput, FailedWriteReportsFailure)

@@ -31,8 +31,8 @@ TEST(SvgLines, LineWithAndWithoutWidth)
     f.svg->line(10, 20, 30, 20, kBlack, 1);
     f.svg->line(0, 0, 10, 0, kBlack, 3);
     EXPECT_EQ(f.body(), "<line id='b1' x1='10.5' y1='20.5' x2='30.5' y2='20.5'/><use xlink:href='#b1' stroke='#000000'/>"
-                        "<line id='b2' stroke-linecap='butt' x1='0' y1='0.5' x2='11' y2='0.5' stroke-width='3'/>"
-                        "<use xlink:href='#b2' stroke='#000000'/>");
+                        "<path id='b2' fill-rule='nonzero' d='M0,-1 L11,-1 L11,2 L0,2 Z'/>"
+                        "<use xlink:href='#b2' fill='#000000'/>");
 }
 
 TEST(SvgLines, JoinedSegmentsBecomeOnePolylineUntilTheColourChanges)
@@ -42,7 +42,7 @@ TEST(SvgLines, JoinedSegmentsBecomeOnePolylineUntilTheColourChanges)
     f.svg->joinedLine(5, 5, 9, 0, kBlack, 1, nullptr);
     f.svg->joinedLine(9, 0, 12, 3, kRed, 2, nullptr);
     EXPECT_EQ(f.body(), "<polyline id='b1' points='0.5 0.5 5.5 5.5 9.5 0.5'/><use xlink:href='#b1' stroke='#000000'/>"
-                        "<path id='b2' fill-rule='nonzero' d='M9,-1.5 L13,2.5 L13,4.5 L9,0.5 Z'/>"
+                        "<path id='b2' fill-rule='nonzero' shape-rendering='crispEdges' d='M9,-1.484 L13,2.516 L13,4.516 L9,0.516 Z'/>"
                         "<use xlink:href='#b2' fill='#ff0000'/>");
 }
 
