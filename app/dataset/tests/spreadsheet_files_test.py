@@ -90,6 +90,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 NAMES = ["Therm1", "Therm2", "Therm3", "mV1", "mV2", "pH1", "pH2", "Col8", "Col9", "Col10"]
 NUMERIC_COLUMNS = 7  # temperatures, voltages and pH
@@ -731,11 +732,12 @@ def message_kind(text):
 
 
 def main():
-    dump, work = sys.argv[1], sys.argv[2]
+    dump, parent = sys.argv[1], sys.argv[2]
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 300
     seed = int(sys.argv[4]) if len(sys.argv) > 4 else 75310
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    # A folder of this run's own: copies of the suite may run at once.
+    os.makedirs(parent, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="run-", dir=parent)
     paths, texts = [], []
     for i in range(count):
         text = FileWriter(random.Random(seed + i)).text()
@@ -782,7 +784,11 @@ def main():
           % (count, totals["lines"], totals["rows"], totals["cells"], totals["messages"], len(differences)))
     for difference in differences[:10]:
         print(difference)
-    return 1 if differences else 0
+    if differences:
+        print("the files are kept in", work)
+        return 1
+    shutil.rmtree(work, ignore_errors=True)
+    return 0
 
 
 if __name__ == "__main__":
