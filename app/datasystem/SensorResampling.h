@@ -59,8 +59,9 @@ Plan PlanOntoGrid(const double* gridSeconds, size_t gridCount, const double* sam
 // Calls mean(double sum, int32_t count) once per grid time of the plan, in
 // grid order, with the sum and count of the numbers among the values of the
 // samples it takes (of those the plan was made for); offset is subtracted from
-// every value taken into a sum. MeanText writes the mean. `sums` and `numbers` are room for the sums
-// and counts, which a sensor's series pass on to each other.
+// every value taken into a sum. MeanText writes the mean. `sums` and
+// `numbers` are room for the sums and counts, which a sensor's series pass on
+// to each other.
 template <class Mean>
 void Means(const Plan& plan, const double* values, double offset, Array<double>& sums, Array<int32_t>& numbers,
            Mean mean);
