@@ -113,6 +113,22 @@ TEST(SvgThickLines, SlopedLineIsItsRunsAcrossTheMajorAxis)
               "<use xlink:href='#b4' fill='#000000'/>");
 }
 
+// A thick line drawn through the drawing area is a line of its own: a run
+// that the next joined line continues from its end point is not joined to it.
+TEST(SvgThickLines, ALineAloneIsNotJoinedToTheRunAfterIt)
+{
+    test::SvgFixture f(400, 300, test::kClear);
+    f.svg->line(0, 0, 10, 5, kBlack, 5);
+    f.svg->joinedLine(10, 5, 20, 0, kBlack, 5, nullptr);
+    const std::string body = f.body();
+    EXPECT_EQ(body.rfind("<path id='b1' fill-rule='nonzero' d='M0,-2.332 L11,3.168 L11,8.332 L0,2.832 Z'/>"
+                         "<use xlink:href='#b1' fill='#000000'/>",
+                         0),
+              0u)
+        << body;
+    EXPECT_EQ(test::elementCount(body, "use"), 2) << body;
+}
+
 // A thick run of joined lines in a dash colour stays a stroke, dashed along
 // its length, and ends as a thick line does, at its end columns' outer
 // edges; a closed run has no ends.
