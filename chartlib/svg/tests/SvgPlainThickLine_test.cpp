@@ -1,6 +1,5 @@
-// A thick line in a colour that dashes stays a stroke in SVG; drawn plain,
-// the stroke paints the cells its pixels do along its length, whatever ran
-// before it.
+// A thick line drawn plain paints in SVG, rendered by rsvg-convert, the
+// very cells its pixels do, whatever was drawn before it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,17 +11,16 @@ namespace pv {
 namespace {
 
 // How much paint a pixel holds, 0 for clear to 1 for opaque.
-double dashedPaint(uint32_t argb) { return (255 - (argb >> 24)) / 255.0; }
+double plainPaint(uint32_t argb) { return (255 - (argb >> 24)) / 255.0; }
 
-// Plain lines through rounded ends whose centre passes halfway between two
-// cells in every other column (or row): there the walk takes the cell on
-// the side the line climbs to, and the crisp stroke must take it too. They
-// are drawn after an anti-aliased run of two segments, each in its cell of
-// one picture rendered by rsvg-convert. The dash is longer than any line,
-// so that only the stroke's ends differ from the pixels (square to the
-// line, where the end columns stand square to the major axis): they are
-// left out.
-TEST(SvgDashedThickLines, PlainLineCoversItsCellsAfterASmoothRun)
+// A colour that dashes keeps a thick line a stroke. These lines' centres
+// pass halfway between two cells in every other column (or row), where the
+// walk takes the cell on the side the line climbs to: the crisp stroke must
+// take it too. They are drawn after an anti-aliased run of two segments,
+// each in its cell of one picture. The dash is longer than any line, so
+// that only the stroke's ends differ from the pixels (square to the line,
+// where the end columns stand square to the major axis): they are left out.
+TEST(SvgPlainThickLines, DashedLineTakesItsCellsAtTiesAfterASmoothRun)
 {
     struct Case {
         double x1, y1, x2, y2;
@@ -59,12 +57,32 @@ TEST(SvgDashedThickLines, PlainLineCoversItsCellsAfterASmoothRun)
                 // Five columns (rows) clear of either end.
                 if (steep ? y < 7 || y > 17 : x < 11 || x > 21)
                     continue;
-                const double p = dashedPaint(s->getPixel(left + x, top + y));
-                const double q = dashedPaint(rendered.at(left + x, top + y));
+                const double p = plainPaint(s->getPixel(left + x, top + y));
+                const double q = plainPaint(rendered.at(left + x, top + y));
                 differing += std::fabs(p - q) > 0.01;
             }
         EXPECT_EQ(differing, 0);
     }
+}
+
+// A translucent line drawn after a run of joined lines that ends where it
+// begins is a line of its own: the pixels paint the column the two share
+// twice, and so does its SVG.
+TEST(SvgPlainThickLines, TranslucentLineAfterARunEndingAtItsStartIsPaintedApart)
+{
+    test::VectorSurface s = test::vectorSurface(64, 40, test::kClear);
+    s->setAntiAlias(false, 2);
+    const uint32_t halfClear = 0x80000000u;
+    s->joinedLine(4, 10, 30, 24, halfClear, 5);
+    s->line(30, 24, 56, 10, halfClear, 5);
+    const test::DecodedImage rendered = test::renderedDocument(*s);
+    ASSERT_EQ(rendered.width, s->getWidth());
+    EXPECT_NEAR(plainPaint(s->getPixel(30, 24)), 0.75, 0.01);
+    int differing = 0;
+    for (int y = 0; y < s->getHeight(); ++y)
+        for (int x = 0; x < s->getWidth(); ++x)
+            differing += std::fabs(plainPaint(s->getPixel(x, y)) - plainPaint(rendered.at(x, y))) > 0.01;
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
