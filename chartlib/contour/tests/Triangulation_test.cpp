@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartlib/contour/TriangulationImpl.h"
@@ -468,6 +469,54 @@ TEST(Triangulation, SmoothSurfaceIsAsCloseAsAnIndependentC1Interpolant)
             EXPECT_LE(smoothError, kClearly * linearError);
         }
     }
+}
+
+
+TEST(Triangulation, SmoothSurfaceKeepsACrestBetweenTwoHullPoints)
+{
+    // z = u³ - 2uv² + v (u, v the position over the plot) rises along the
+    // side u = 1 from 1 to a crest of 1.125 at v = 1/4 and falls to 0. Points
+    // on a lattice 10 pixels apart and a column a pixel inside that side
+    // show the crest (up to 1.115); on the side itself lie the corners and
+    // points at v = 0.1 and 0.7, so the crest lies between two hull points
+    // whose z are 1.08 and 0.72. Along that side the smooth surface stays
+    // within 0.015 of the true one (straight pieces miss by 0.135; a slope
+    // held to the rise between the two points flattens the crest by 0.02).
+    // The same set turned four ways, and upside down for a trough.
+    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1;
+    const auto truth = [](double u, double v) { return u * u * u - 2 * u * v * v + v; };
+    for (int turn = 0; turn < 4; ++turn)
+        for (double sign : {1.0, -1.0}) {
+            SCOPED_TRACE("turn " + std::to_string(turn) + (sign > 0 ? ", crest" : ", trough"));
+            const auto place = [turn](int32_t x, int32_t y) -> std::pair<int32_t, int32_t> {
+                switch (turn) {
+                case 0: return {x, y};
+                case 1: return {kExtent - x, y};
+                case 2: return {y, x};
+                default: return {y, kExtent - x};
+                }
+            };
+            ScatteredPoints p;
+            const auto add = [&](int32_t x, int32_t y) {
+                const auto [px, py] = place(x, y);
+                p.add(px, py, sign * truth(static_cast<double>(x) / kExtent, static_cast<double>(y) / kExtent));
+            };
+            for (int32_t y = 0; y <= kExtent; y += 160) {
+                for (int32_t x = 0; x < kExtent; x += 160) add(x, y);
+                add(kExtent - kStep, y);
+            }
+            for (int32_t y : {0, 480, 3360, kExtent}) add(kExtent, y);
+            Owned t = build(p);
+            const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+            double worst = 0;
+            for (int along = 0; along < kSide; ++along) {
+                const auto [x, y] = place(kExtent, along * kStep);
+                const double got = smooth[static_cast<size_t>(y / kStep) * kSide + static_cast<size_t>(x / kStep)];
+                ASSERT_NE(got, kUntouched);
+                worst = std::max(worst, std::fabs(got - sign * truth(1, static_cast<double>(along) / (kSide - 1))));
+            }
+            EXPECT_LE(worst, 0.015);
+        }
 }
 
 }  // namespace
