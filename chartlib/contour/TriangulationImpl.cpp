@@ -560,18 +560,13 @@ void TriangulationImpl::limitSlopesAlongHull()
     // stays within the data's z, so the walk ends there at the latest. A
     // vertex that moves changes its other edge, which is looked at again.
     const size_t count = hull.size();
-    if (count < 3) return;
     struct HullSlope {
-        double fittedX = 0, fittedY = 0, boundX = 0, boundY = 0;
-        int share = kHullSlopeShares;  // of the fitted slope's departure from the bounded one
+        double fittedX, fittedY, boundX, boundY;
+        int share;  // of the fitted slope's departure from the bounded one
     };
-    std::vector<HullSlope> slopes(count);
-    for (size_t k = 0; k < count; ++k) {
-        HullSlope& s = slopes[k];
-        const Vertex& v = *hull[k];
-        s.fittedX = s.boundX = v.gx;
-        s.fittedY = s.boundY = v.gy;
-    }
+    std::vector<HullSlope> slopes;
+    slopes.reserve(count);
+    for (const Vertex* v : hull) slopes.push_back({v->gx, v->gy, v->gx, v->gy, kHullSlopeShares});
     const auto share = [&](size_t k, int to) {
         HullSlope& s = slopes[k];
         Vertex& v = *hull[k];
