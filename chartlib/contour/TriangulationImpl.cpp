@@ -226,6 +226,7 @@ bool hullEdgeStaysWithin(const Vertex& a, const Vertex& b, double zLow, double z
     // z(t) = a.z + p t + c2 t² + c3 t³ for t from 0 to 1.
     const double p = a.gx * dx + a.gy * dy, q = b.gx * dx + b.gy * dy;
     const double c2 = 3 * (b.z - a.z) - 2 * p - q, c3 = 2 * (a.z - b.z) + p + q;
+    if (!std::isfinite(c2) || !std::isfinite(c3)) return false;
     const auto within = [&](double t) {
         if (!(t > 0 && t < 1)) return true;
         const double z = a.z + t * (p + t * (c2 + t * c3));
