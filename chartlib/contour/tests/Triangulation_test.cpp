@@ -519,5 +519,54 @@ TEST(Triangulation, SmoothSurfaceKeepsACrestBetweenTwoHullPoints)
         }
 }
 
+
+TEST(Triangulation, SmoothSurfaceHeldAtTheHullsEdgeKeepsItsShapeElsewhere)
+{
+    // z = u³ - 2uv² + v over points in 40 clusters that leave the plot's
+    // sides bare but for its corners: the surface dips 0.089 below the
+    // lowest point along the side v = 1, so the slopes along that edge are
+    // held back there. A corner held back for one edge keeps what its other
+    // edge and the triangles beside it need, so the largest error against
+    // the true surface over the whole plot, in the mean over six sets, stays
+    // within 0.19: 0.179 (0.174 with no holding back at all; 0.204 with
+    // every hull point held within bounds of its own, 0.219 with a held
+    // corner's slope moved towards none).
+    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1;
+    const auto truth = [](double u, double v) { return u * u * u - 2 * u * v * v + v; };
+    double sum = 0;
+    constexpr int kSets = 6;
+    for (unsigned seed = 1; seed <= kSets; ++seed) {
+        std::mt19937_64 engine(seed);
+        const auto between = [&](double from, double to) {
+            return from + (to - from) * static_cast<double>(engine() >> 11) * 0x1.0p-53;
+        };
+        ScatteredPoints p;
+        const auto add = [&](double x, double y) {
+            p.add(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)),
+                  truth(x / kExtent, y / kExtent));
+        };
+        for (int32_t x : {0, kExtent})
+            for (int32_t y : {0, kExtent}) add(x, y);
+        for (int cluster = 0; cluster < 40; ++cluster) {
+            const double cx = between(0.05, 0.95) * kExtent, cy = between(0.05, 0.95) * kExtent;
+            const double half = between(2, 15) * kStep;
+            for (int k = 0; k < 40; ++k)
+                add(std::clamp(cx + between(-half, half), 0.0, double{kExtent}),
+                    std::clamp(cy + between(-half, half), 0.0, double{kExtent}));
+        }
+        Owned t = build(p);
+        const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+        double worst = 0;
+        for (int row = 0; row < kSide; ++row)
+            for (int column = 0; column < kSide; ++column) {
+                const double got = smooth[static_cast<size_t>(row) * kSide + column];
+                ASSERT_NE(got, kUntouched);
+                worst = std::max(worst, std::fabs(got - truth(column / (kSide - 1.0), row / (kSide - 1.0))));
+            }
+        sum += worst;
+    }
+    EXPECT_LE(sum / kSets, 0.19);
+}
+
 }  // namespace
 }  // namespace pv
