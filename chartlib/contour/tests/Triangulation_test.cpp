@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -566,6 +567,54 @@ TEST(Triangulation, SmoothSurfaceHeldAtTheHullsEdgeKeepsItsShapeElsewhere)
         sum += worst;
     }
     EXPECT_LE(sum / kSets, 0.19);
+}
+
+
+TEST(Triangulation, SmoothSurfaceAlongTheHullsSidesStaysWithinTwoPercentOfItsData)
+{
+    // A steep front, z = tanh(20 (u + v - 1)) in four turns, over points
+    // spread evenly with the plot's corners: the cubic along each hull edge
+    // is held to the data's range and 2 % of it beyond, at the turns where
+    // it swings furthest. Every sample of the outermost rows and columns
+    // stays there (0.0191 at most; 0.0213 when a turn is looked for three
+    // quarters of the way to where it is).
+    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1;
+    static double (*const fronts[])(double, double) = {
+        [](double u, double v) { return std::tanh(20 * (u + v - 1)); },
+        [](double u, double v) { return std::tanh(20 * (v - u)); },
+        [](double u, double v) { return -std::tanh(20 * (u + v - 1)); },
+        [](double u, double v) { return std::tanh(20 * (u - v)); },
+    };
+    for (int count : {400, 1600})
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            for (size_t turn = 0; turn < std::size(fronts); ++turn) {
+                SCOPED_TRACE(std::to_string(count) + " points, set " + std::to_string(seed) + ", front " +
+                             std::to_string(turn));
+                const auto front = fronts[turn];
+                std::mt19937_64 engine(seed);
+                ScatteredPoints p;
+                const auto add = [&](int32_t x, int32_t y) {
+                    p.add(x, y, front(static_cast<double>(x) / kExtent, static_cast<double>(y) / kExtent));
+                };
+                for (int32_t x : {0, kExtent})
+                    for (int32_t y : {0, kExtent}) add(x, y);
+                for (int i = 0; i < count; ++i) {
+                    const auto x = static_cast<int32_t>(engine() % (kExtent + 1));
+                    add(x, static_cast<int32_t>(engine() % (kExtent + 1)));
+                }
+                Owned t = build(p);
+                const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+                const auto [low, high] = std::minmax_element(p.z.begin(), p.z.end());
+                double worst = 0;
+                for (int row = 0; row < kSide; ++row)
+                    for (int column = 0; column < kSide; ++column) {
+                        if (row % (kSide - 1) && column % (kSide - 1)) continue;
+                        const double got = smooth[static_cast<size_t>(row) * kSide + column];
+                        ASSERT_NE(got, kUntouched);
+                        worst = std::max({worst, got - *high, *low - got});
+                    }
+                EXPECT_LE(worst / (*high - *low), 0.02);
+            }
 }
 
 }  // namespace
