@@ -43,6 +43,9 @@ constexpr size_t kBorrowedAtMost = 24;
 // hull points there keeps most of its shape.
 constexpr double kHullSwingMargin = 0.02;
 
+// A hull vertex's slope moves towards its bounds in this many steps.
+constexpr int kHullSlopeShares = 16;
+
 // Walks the ring of edges around a vertex that has one, calling back with
 // each neighbour and its offset from the vertex.
 template <typename Visit>
@@ -212,6 +215,28 @@ void limitSlope(double& gx, double& gy, const HullSlopeBound& p, const HullSlope
             for (double w : {q.low, q.high}) consider((u * q.ey - w * p.ey) / det, (w * p.ex - u * q.ex) / det);
     gx = bestX;
     gy = bestY;
+}
+
+// Whether the cubic along the hull edge from a to b, through their z with
+// their slopes along it, stays within zLow..zHigh between them. A value
+// that is not a number does not.
+bool hullEdgeStaysWithin(const Vertex& a, const Vertex& b, double zLow, double zHigh)
+{
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    // z(t) = a.z + p t + c2 t² + c3 t³ for t from 0 to 1.
+    const double p = a.gx * dx + a.gy * dy, q = b.gx * dx + b.gy * dy;
+    const double c2 = 3 * (b.z - a.z) - 2 * p - q, c3 = 2 * (a.z - b.z) + p + q;
+    if (!std::isfinite(c2) || !std::isfinite(c3)) return false;
+    const auto within = [&](double t) {
+        if (!(t > 0 && t < 1)) return true;
+        const double z = a.z + t * (p + t * (c2 + t * c3));
+        return z >= zLow && z <= zHigh;
+    };
+    // The turns, where p + 2 c2 t + 3 c3 t² is 0, in the form that loses no
+    // digits to cancellation.
+    const double root = std::sqrt(std::max(0.0, c2 * c2 - 3 * c3 * p));
+    const double s = -(c2 + std::copysign(root, c2));
+    return within(s / (3 * c3)) && within(p / s);
 }
 }  // namespace
 
@@ -501,11 +526,14 @@ void TriangulationImpl::limitSlopesAlongHull()
     // another around it with no triangle between them: the turn from one to
     // the next is not clockwise. Points all on one line make no triangles
     // and have no such single gap.
+    std::vector<Vertex*> hull;
     std::vector<const Vertex*> ring;
     Vertex* start = &vertices_.front();
     const Vertex* previous = nullptr;
     Vertex* vi = start;
-    for (size_t guard = 0; vi->ringEdge && guard < vertices_.size(); ++guard) {
+    for (size_t guard = 0;; ++guard) {
+        if (!vi->ringEdge || guard == vertices_.size()) return;
+        hull.push_back(vi);
         ring.clear();
         forEachNeighbour(*vi, edges_.size(), [&](const Vertex& vj, double, double) { ring.push_back(&vj); });
         const Vertex *before = nullptr, *after = nullptr;
@@ -520,12 +548,52 @@ void TriangulationImpl::limitSlopesAlongHull()
             }
         }
         if (gaps != 1 || before == after) return;
-        limitSlope(vi->gx, vi->gy, HullSlopeBound(*vi, *before, zLow, zHigh),
-                   HullSlopeBound(*vi, *after, zLow, zHigh));
         const Vertex* next = after == previous ? before : after;
         previous = vi;
         vi = &vertices_[static_cast<size_t>(next - vertices_.data())];
-        if (vi == start) return;
+        if (vi == start) break;
+    }
+    // Only an edge whose cubic leaves the data's z has its ends' slopes
+    // limited, and only as far as it takes: a crest or trough that the
+    // fitted slopes place between two hull points keeps its height. Each
+    // end's slope moves from the fitted one towards the one within its
+    // bounds in sixteenths; an edge whose ends are both within their bounds
+    // stays within the data's z, so the walk ends there at the latest. A
+    // vertex that moves changes its other edge, which is looked at again.
+    const size_t count = hull.size();
+    struct HullSlope {
+        double fittedX, fittedY, boundX, boundY;
+        int share;  // of the fitted slope's departure from the bounded one
+    };
+    std::vector<HullSlope> slopes;
+    slopes.reserve(count);
+    for (const Vertex* v : hull) slopes.push_back({v->gx, v->gy, v->gx, v->gy, kHullSlopeShares});
+    const auto share = [&](size_t k, int to) {
+        HullSlope& s = slopes[k];
+        Vertex& v = *hull[k];
+        if (s.share == kHullSlopeShares)
+            limitSlope(s.boundX, s.boundY, HullSlopeBound(v, *hull[(k + count - 1) % count], zLow, zHigh),
+                       HullSlopeBound(v, *hull[(k + 1) % count], zLow, zHigh));
+        s.share = to;
+        const double f = static_cast<double>(to) / kHullSlopeShares;
+        v.gx = s.boundX + f * (s.fittedX - s.boundX);
+        v.gy = s.boundY + f * (s.fittedY - s.boundY);
+    };
+    std::vector<size_t> pending(count);  // edge k joins hull[k] and the vertex after it
+    for (size_t k = 0; k < count; ++k) pending[k] = k;
+    while (!pending.empty()) {
+        const size_t k = pending.back(), m = (k + 1) % count;
+        pending.pop_back();
+        const int from = std::max(slopes[k].share, slopes[m].share);
+        if (from == 0 || hullEdgeStaysWithin(*hull[k], *hull[m], zLow, zHigh)) continue;
+        const int wasK = slopes[k].share, wasM = slopes[m].share;
+        for (int to = from - 1; to >= 0; --to) {
+            if (wasK > to) share(k, to);
+            if (wasM > to) share(m, to);
+            if (hullEdgeStaysWithin(*hull[k], *hull[m], zLow, zHigh)) break;
+        }
+        if (slopes[k].share != wasK) pending.push_back((k + count - 1) % count);
+        if (slopes[m].share != wasM) pending.push_back(m);
     }
 }
 

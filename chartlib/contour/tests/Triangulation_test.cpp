@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartlib/contour/TriangulationImpl.h"
@@ -468,6 +470,151 @@ TEST(Triangulation, SmoothSurfaceIsAsCloseAsAnIndependentC1Interpolant)
             EXPECT_LE(smoothError, kClearly * linearError);
         }
     }
+}
+
+
+TEST(Triangulation, SmoothSurfaceKeepsACrestBetweenTwoHullPoints)
+{
+    // z = u³ - 2uv² + v (u, v the position over the plot) rises along the
+    // side u = 1 from 1 to a crest of 1.125 at v = 1/4 and falls to 0. Points
+    // on a lattice 10 pixels apart and a column a pixel inside that side
+    // show the crest (up to 1.115); on the side itself lie the corners and
+    // points at v = 0.1 and 0.7, so the crest lies between two hull points
+    // whose z are 1.08 and 0.72. Along that side the smooth surface stays
+    // within 0.015 of the true one (straight pieces miss by 0.135; a slope
+    // held to the rise between the two points flattens the crest by 0.02).
+    // The same set turned four ways, and upside down for a trough.
+    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1;
+    const auto truth = [](double u, double v) { return u * u * u - 2 * u * v * v + v; };
+    for (int turn = 0; turn < 4; ++turn)
+        for (double sign : {1.0, -1.0}) {
+            SCOPED_TRACE("turn " + std::to_string(turn) + (sign > 0 ? ", crest" : ", trough"));
+            const auto place = [turn](int32_t x, int32_t y) -> std::pair<int32_t, int32_t> {
+                switch (turn) {
+                case 0: return {x, y};
+                case 1: return {kExtent - x, y};
+                case 2: return {y, x};
+                default: return {y, kExtent - x};
+                }
+            };
+            ScatteredPoints p;
+            const auto add = [&](int32_t x, int32_t y) {
+                const auto [px, py] = place(x, y);
+                p.add(px, py, sign * truth(static_cast<double>(x) / kExtent, static_cast<double>(y) / kExtent));
+            };
+            for (int32_t y = 0; y <= kExtent; y += 160) {
+                for (int32_t x = 0; x < kExtent; x += 160) add(x, y);
+                add(kExtent - kStep, y);
+            }
+            for (int32_t y : {0, 480, 3360, kExtent}) add(kExtent, y);
+            Owned t = build(p);
+            const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+            double worst = 0;
+            for (int along = 0; along < kSide; ++along) {
+                const auto [x, y] = place(kExtent, along * kStep);
+                const double got = smooth[static_cast<size_t>(y / kStep) * kSide + static_cast<size_t>(x / kStep)];
+                ASSERT_NE(got, kUntouched);
+                worst = std::max(worst, std::fabs(got - sign * truth(1, static_cast<double>(along) / (kSide - 1))));
+            }
+            EXPECT_LE(worst, 0.015);
+        }
+}
+
+
+TEST(Triangulation, SmoothSurfaceHeldAtTheHullsEdgeKeepsItsShapeElsewhere)
+{
+    // z = u³ - 2uv² + v over points in 40 clusters that leave the plot's
+    // sides bare but for its corners: the surface dips 0.089 below the
+    // lowest point along the side v = 1, so the slopes along that edge are
+    // held back there. A corner held back for one edge keeps what its other
+    // edge and the triangles beside it need, so the largest error against
+    // the true surface over the whole plot, in the mean over six sets, stays
+    // within 0.19: 0.179 (0.174 with no holding back at all; 0.204 with
+    // every hull point held within bounds of its own, 0.219 with a held
+    // corner's slope moved towards none).
+    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1;
+    const auto truth = [](double u, double v) { return u * u * u - 2 * u * v * v + v; };
+    double sum = 0;
+    constexpr int kSets = 6;
+    for (unsigned seed = 1; seed <= kSets; ++seed) {
+        std::mt19937_64 engine(seed);
+        const auto between = [&](double from, double to) {
+            return from + (to - from) * static_cast<double>(engine() >> 11) * 0x1.0p-53;
+        };
+        ScatteredPoints p;
+        const auto add = [&](double x, double y) {
+            p.add(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)),
+                  truth(x / kExtent, y / kExtent));
+        };
+        for (int32_t x : {0, kExtent})
+            for (int32_t y : {0, kExtent}) add(x, y);
+        for (int cluster = 0; cluster < 40; ++cluster) {
+            const double cx = between(0.05, 0.95) * kExtent, cy = between(0.05, 0.95) * kExtent;
+            const double half = between(2, 15) * kStep;
+            for (int k = 0; k < 40; ++k)
+                add(std::clamp(cx + between(-half, half), 0.0, double{kExtent}),
+                    std::clamp(cy + between(-half, half), 0.0, double{kExtent}));
+        }
+        Owned t = build(p);
+        const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+        double worst = 0;
+        for (int row = 0; row < kSide; ++row)
+            for (int column = 0; column < kSide; ++column) {
+                const double got = smooth[static_cast<size_t>(row) * kSide + column];
+                ASSERT_NE(got, kUntouched);
+                worst = std::max(worst, std::fabs(got - truth(column / (kSide - 1.0), row / (kSide - 1.0))));
+            }
+        sum += worst;
+    }
+    EXPECT_LE(sum / kSets, 0.19);
+}
+
+
+TEST(Triangulation, SmoothSurfaceAlongTheHullsSidesStaysWithinTwoPercentOfItsData)
+{
+    // A steep front, z = tanh(20 (u + v - 1)) in four turns, over points
+    // spread evenly with the plot's corners: the cubic along each hull edge
+    // is held to the data's range and 2 % of it beyond, at the turns where
+    // it swings furthest. Every sample of the outermost rows and columns
+    // stays there (0.0191 at most; 0.0213 when a turn is looked for three
+    // quarters of the way to where it is).
+    constexpr int kExtent = 4800, kStep = 16, kSide = kExtent / kStep + 1;
+    static double (*const fronts[])(double, double) = {
+        [](double u, double v) { return std::tanh(20 * (u + v - 1)); },
+        [](double u, double v) { return std::tanh(20 * (v - u)); },
+        [](double u, double v) { return -std::tanh(20 * (u + v - 1)); },
+        [](double u, double v) { return std::tanh(20 * (u - v)); },
+    };
+    for (int count : {400, 1600})
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            for (size_t turn = 0; turn < std::size(fronts); ++turn) {
+                SCOPED_TRACE(std::to_string(count) + " points, set " + std::to_string(seed) + ", front " +
+                             std::to_string(turn));
+                const auto front = fronts[turn];
+                std::mt19937_64 engine(seed);
+                ScatteredPoints p;
+                const auto add = [&](int32_t x, int32_t y) {
+                    p.add(x, y, front(static_cast<double>(x) / kExtent, static_cast<double>(y) / kExtent));
+                };
+                for (int32_t x : {0, kExtent})
+                    for (int32_t y : {0, kExtent}) add(x, y);
+                for (int i = 0; i < count; ++i) {
+                    const auto x = static_cast<int32_t>(engine() % (kExtent + 1));
+                    add(x, static_cast<int32_t>(engine() % (kExtent + 1)));
+                }
+                Owned t = build(p);
+                const auto smooth = interpolated(t.get(), kSide, kSide, kStep, true);
+                const auto [low, high] = std::minmax_element(p.z.begin(), p.z.end());
+                double worst = 0;
+                for (int row = 0; row < kSide; ++row)
+                    for (int column = 0; column < kSide; ++column) {
+                        if (row % (kSide - 1) && column % (kSide - 1)) continue;
+                        const double got = smooth[static_cast<size_t>(row) * kSide + column];
+                        ASSERT_NE(got, kUntouched);
+                        worst = std::max({worst, got - *high, *low - got});
+                    }
+                EXPECT_LE(worst / (*high - *low), 0.02);
+            }
 }
 
 }  // namespace
