@@ -42,7 +42,7 @@ struct Surface {
     int n;
     double range, elevation, rotation;
     double (*z)(double, double);
-    int offInTen;  // of ten outline pixels, fewer off by a quarter
+    int offPerMille;  // of a thousand outline pixels, fewer off by a quarter
 };
 
 // A chart on a canvas of colour bg with nothing but the surface in it.
@@ -114,22 +114,24 @@ Agreement agreement(const Surface& s)
 }
 
 // Painted whole wherever a face's crisp copy holds their centres, a fifth
-// to a third of the outline's pixels are off by more than a quarter. Where
-// the surface folds back behind itself, two faces anti-aliased one over the
-// other cover more of a pixel than the pixels' one blend: there a quarter
-// of the outline stays off.
+// to a third of the outline's pixels are off by more than a quarter (183,
+// 348 and 245 in a thousand here). Where the surface folds back behind
+// itself, two faces anti-aliased one over the other cover more of a pixel
+// than the pixels' one blend: there a quarter of the outline stays off.
+// The saddle's bound holds its folds to account: left crisp, 75 in a
+// thousand.
 TEST(SurfaceOutlineSvg, OutlineBlendsAsThePixelsDoAndNoSeamShows)
 {
     const Surface surfaces[] = {
-        {"tilted plane", 12, 5, 30, 20, [](double x, double y) { return x + 0.5 * y; }, 1},
+        {"tilted plane", 12, 5, 30, 20, [](double x, double y) { return x + 0.5 * y; }, 20},
         {"ripple folding over itself", 30, 6, 25, 35,
-         [](double x, double y) { return std::sin(std::hypot(x, y)) / (1 + 0.1 * (x * x + y * y)) * 10; }, 3},
-        {"saddle from below", 25, 3, -25, 60, [](double x, double y) { return x * x - y * y; }, 1},
+         [](double x, double y) { return std::sin(std::hypot(x, y)) / (1 + 0.1 * (x * x + y * y)) * 10; }, 300},
+        {"saddle from below", 25, 3, -25, 60, [](double x, double y) { return x * x - y * y; }, 65},
     };
     for (const Surface& s : surfaces) {
         const Agreement a = agreement(s);
         EXPECT_GT(a.outline, 300) << s.name;
-        EXPECT_LT(a.outlineOff * 10, a.outline * s.offInTen) << s.name << ": " << a.outlineOff << " of " << a.outline;
+        EXPECT_LT(a.outlineOff * 1000, a.outline * s.offPerMille) << s.name << ": " << a.outlineOff << " of " << a.outline;
         EXPECT_LT(a.seam, 40) << s.name;
     }
 }
