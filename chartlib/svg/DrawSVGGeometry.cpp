@@ -506,7 +506,7 @@ std::vector<Piece> crispParts(const double x[3], const double y[3], const std::v
                     next.push_back(p);
         }
         if (next.size() > kMostParts)
-            return {};  // too fine to be worth a crisp copy
+            return {{{x, x + 3}, {y, y + 3}}};  // too fine to follow: the face whole, seams closed
         parts.swap(next);
     }
     return parts;
@@ -539,12 +539,11 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
     // where no neighbour meets it; the same face crisp over it (a use of
     // the first) covers each pixel whose centre it holds whole, so a
     // neighbour's half-covered side lies over this face, not over the
-    // canvas. Near the outline the surface shows, the crisp copy keeps
-    // off the pixels the outline cuts (crispPart): those keep their blend
-    // with what lies under, as the pixels do. A colour that lets
-    // what lies under it show would take its edges twice, and one with
-    // parts left out or dashed alone its veils: such a face is drawn crisp
-    // alone.
+    // canvas. Near the outline the surface shows, the crisp copy keeps off
+    // the pixels the outline cuts (crispParts): those keep their blend with
+    // what lies under, as the pixels do. A colour that lets what lies under
+    // it show would take its edges twice, and one with parts left out or
+    // dashed alone its veils: such a face is drawn crisp alone.
     flushJoinedRun();
     const std::size_t before = body_.size(), definitions = definitionMark();
     inMesh_ = false;
