@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/charttypes/SurfaceChartImpl.h"
@@ -229,6 +231,89 @@ void SurfaceChartImpl::drawMesh(bool surfaceLines)
 
     const bool frame = shadingMode == kTriangularFrame || shadingMode == kRectangularFrame;
     DrawSVG* svg = frame ? nullptr : DrawAreaImpl::vectorTwinOf(drawArea);
+    // The grid's sides on the surface's outline on screen, for the vector
+    // output: a side one face alone holds, or one whose two faces lie on
+    // the same side of it where the surface folds back behind it and
+    // nothing of it lies beyond. Sides from (i, j) to (i, j + 1), from
+    // (i, j) to (i + 1, j), and cell (i, j)'s diagonal to (i + 1, j + 1).
+    std::vector<bool> outlineSides[3];
+    auto screen = [&](int a, int b) {
+        const Point3D* p = point(a, b);
+        return std::pair{proj.toPixelX(p->x), proj.toPixelY(p->y)};
+    };
+    if (svg) {
+        auto cell = [&](int a, int b) { return a >= 0 && b >= 0 && a < nx - 1 && b < ny - 1 && exists(a, b); };
+        // The pixels whose centres the surface covers.
+        std::vector<int32_t> covered(static_cast<size_t>(width) * height, 0);
+        for (const Cell& c : cells) {
+            const auto [x00, y00] = screen(c.i, c.j);
+            const auto [x01, y01] = screen(c.i, c.j + 1);
+            const auto [x11, y11] = screen(c.i + 1, c.j + 1);
+            const auto [x10, y10] = screen(c.i + 1, c.j);
+            rasterizeFaceId(x00, y00, x01, y01, x11, y11, covered, width, 1);
+            rasterizeFaceId(x00, y00, x11, y11, x10, y10, covered, width, 1);
+        }
+        // The side from corner (a, b) to (c, d), held by a face with third
+        // corner t where inT and by one with third corner o where inO.
+        auto outline = [&](int a, int b, int c, int d, bool inT, int ta, int tb, bool inO, int oa, int ob) {
+            if (inT != inO) return true;
+            if (!inT) return false;
+            const auto [ux, uy] = screen(a, b);
+            const auto [vx, vy] = screen(c, d);
+            const auto [tx, ty] = screen(ta, tb);
+            const auto [ox, oy] = screen(oa, ob);
+            const double ex = vx - ux, ey = vy - uy, side = ex * (ty - uy) - ey * (tx - ux);
+            if (side * (ex * (oy - uy) - ey * (ox - ux)) <= 0) return false;
+            // A pixel beyond the side's middle, away from its faces.
+            const double length = std::hypot(ex, ey);
+            if (!(length > 0)) return false;
+            const double px = (ux + vx) / 2 + (side > 0 ? ey : -ey) / length;
+            const double py = (uy + vy) / 2 + (side > 0 ? -ex : ex) / length;
+            const double col = std::floor(px + 0.5), row = std::floor(py + 0.5);
+            return !(col >= 0 && row >= 0 && col < width && row < height) ||
+                   covered[static_cast<size_t>(row) * width + static_cast<size_t>(col)] == 0;
+        };
+        for (auto& sides : outlineSides) sides.assign(static_cast<size_t>(nx) * ny, false);
+        for (int a = 0; a < nx; ++a)
+            for (int b = 0; b < ny; ++b) {
+                const size_t at = static_cast<size_t>(a) * ny + b;
+                if (b + 1 < ny)
+                    outlineSides[0][at] = outline(a, b, a, b + 1, cell(a - 1, b), a - 1, b, cell(a, b), a + 1, b + 1);
+                if (a + 1 < nx)
+                    outlineSides[1][at] = outline(a, b, a + 1, b, cell(a, b - 1), a, b - 1, cell(a, b), a + 1, b + 1);
+                if (cell(a, b))
+                    outlineSides[2][at] = outline(a, b, a + 1, b + 1, true, a, b + 1, true, a + 1, b);
+            }
+    }
+    // The outline's sides that meet a corner of a face: those within a
+    // pixel of it that the face can border.
+    std::vector<double> nearOutline;
+    auto outlineNear = [&](const int (&corners)[3][2]) {
+        nearOutline.clear();
+        struct Side {
+            int kind, a, b;
+        };
+        Side found[18];
+        int count = 0;
+        for (const auto& c : corners) {
+            const int a = c[0], b = c[1];
+            const Side sides[6] = {{0, a, b}, {0, a, b - 1}, {1, a, b}, {1, a - 1, b}, {2, a, b}, {2, a - 1, b - 1}};
+            for (const Side& s : sides) {
+                if (s.a < 0 || s.b < 0 || !outlineSides[s.kind][static_cast<size_t>(s.a) * ny + s.b]) continue;
+                if (std::none_of(found, found + count, [&](const Side& f) {
+                        return f.kind == s.kind && f.a == s.a && f.b == s.b;
+                    }))
+                    found[count++] = s;
+            }
+        }
+        for (int k = 0; k < count; ++k) {
+            const Side& s = found[k];
+            const auto [ux, uy] = screen(s.a, s.b);
+            const auto [vx, vy] = screen(s.a + (s.kind != 0), s.b + (s.kind != 1));
+            nearOutline.insert(nearOutline.end(), {ux, uy, vx, vy});
+        }
+        svg->setMeshOutline(static_cast<int>(nearOutline.size() / 4), nearOutline.data());
+    };
     if (svg) svg->beginMesh();
     for (size_t k = 0; k < cells.size(); ++k) {
         const int i = cells[k].i, j = cells[k].j;
@@ -287,11 +372,13 @@ void SurfaceChartImpl::drawMesh(bool surfaceLines)
         }
 
         auto drawA = [&] {
+            if (svg) outlineNear({{i, j}, {i, j + 1}, {i + 1, j + 1}});
             drawShadedTriangle(v00.x, v00.y, v00.z, a[0], v01.x, v01.y, v01.z, a[1], v11.x, v11.y, v11.z, a[2]);
             xBits.edge(drawArea, i + size_t(j) * nx, v00.x, v00.y, v01.x, v01.y, xGrid);
             yBits.edge(drawArea, i + size_t(j + 1) * (nx - 1), v01.x, v01.y, v11.x, v11.y, yGrid);
         };
         auto drawB = [&] {
+            if (svg) outlineNear({{i, j}, {i + 1, j + 1}, {i + 1, j}});
             drawShadedTriangle(v00.x, v00.y, v00.z, b[0], v11.x, v11.y, v11.z, b[1], v10.x, v10.y, v10.z, b[2]);
             xBits.edge(drawArea, i + 1 + size_t(j) * nx, v11.x, v11.y, v10.x, v10.y, xGrid);
             yBits.edge(drawArea, i + size_t(j) * (nx - 1), v00.x, v00.y, v10.x, v10.y, yGrid);

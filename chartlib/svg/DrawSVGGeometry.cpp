@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chartlib/draw/raster/LineObj.h"
@@ -416,9 +417,107 @@ void DrawSVGImpl::rect(double x1, double y1, double x2, double y2, int rTL, int 
     shape.rasterize(*this, kTransparent, false, false);
 }
 
+namespace {
+
+// A convex polygon's corners.
+struct Piece {
+    std::vector<double> x, y;
+};
+
+// The part of piece where nx * x + ny * y >= c.
+Piece keepAbove(const Piece& piece, double nx, double ny, double c)
+{
+    Piece kept;
+    const std::size_t n = piece.x.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const double a = nx * piece.x[i] + ny * piece.y[i] - c, b = nx * piece.x[j] + ny * piece.y[j] - c;
+        if (a >= 0) {
+            kept.x.push_back(piece.x[i]);
+            kept.y.push_back(piece.y[i]);
+        }
+        if ((a < 0) != (b < 0)) {
+            const double t = a / (a - b);
+            kept.x.push_back(piece.x[i] + t * (piece.x[j] - piece.x[i]));
+            kept.y.push_back(piece.y[i] + t * (piece.y[j] - piece.y[i]));
+        }
+    }
+    double area = 0;
+    for (std::size_t i = 0; i < kept.x.size(); ++i) {
+        const std::size_t j = (i + 1) % kept.x.size();
+        area += kept.x[i] * kept.y[j] - kept.x[j] * kept.y[i];
+    }
+    // As small as the writer draws no face, or rounded beyond reason: none.
+    if (kept.x.size() < 3 || !(std::fabs(area) >= 0.002))
+        return {};
+    return kept;
+}
+
+// The part of a face that keeps clear of the pixels the surface's outline
+// cuts: the face less, for each side of the outline (x1, y1, x2, y2 in
+// outline) that it lies wholly beside, a band along that side, as long as
+// the side and as far past its ends as across it. A pixel reaches across a
+// side as far as half its width and half its height along the side's
+// normal; the band holds three tenths of that, not the half that would
+// free every pixel the side cuts, since faces that meet within it leave a
+// seam of what lies under them: measured against the pixels, three tenths
+// balances the two. The parts left may overlap.
+std::vector<Piece> crispParts(const double x[3], const double y[3], const std::vector<double>& outline)
+{
+    constexpr double kOnTheLine = 1e-6, kBand = 0.3;
+    constexpr std::size_t kMostParts = 64;
+    std::vector<Piece> parts{{{x, x + 3}, {y, y + 3}}};
+    for (std::size_t s = 0; s + 3 < outline.size() && !parts.empty(); s += 4) {
+        const double ux = outline[s], uy = outline[s + 1], dx = outline[s + 2] - ux, dy = outline[s + 3] - uy;
+        const double length = std::hypot(dx, dy);
+        if (!(length > 0) || !std::isfinite(length))
+            continue;
+        const double tx = dx / length, ty = dy / length;
+        double nx = -ty, ny = tx;
+        double low = 0, high = 0;
+        for (int i = 0; i < 3; ++i) {
+            const double d = nx * (x[i] - ux) + ny * (y[i] - uy);
+            low = std::min(low, d);
+            high = std::max(high, d);
+        }
+        if (low < -kOnTheLine && high > kOnTheLine)
+            continue;  // across the side's line: not a face it bounds
+        if (low < -kOnTheLine) {
+            nx = -nx;
+            ny = -ny;
+        }
+        const double band = kBand * (std::fabs(nx) + std::fabs(ny)), across = nx * ux + ny * uy;
+        const double from = tx * ux + ty * uy, to = from + length;
+        std::vector<Piece> next;
+        for (const Piece& piece : parts) {
+            double nearest = HUGE_VAL, first = HUGE_VAL, last = -HUGE_VAL;
+            for (std::size_t i = 0; i < piece.x.size(); ++i) {
+                nearest = std::min(nearest, nx * piece.x[i] + ny * piece.y[i] - across);
+                first = std::min(first, tx * piece.x[i] + ty * piece.y[i]);
+                last = std::max(last, tx * piece.x[i] + ty * piece.y[i]);
+            }
+            if (nearest >= band || last <= from - band || first >= to + band) {
+                next.push_back(piece);  // clear of the band
+                continue;
+            }
+            for (const Piece& p : {keepAbove(piece, nx, ny, across + band), keepAbove(piece, -tx, -ty, band - from),
+                                   keepAbove(piece, tx, ty, to + band)})
+                if (!p.x.empty())
+                    next.push_back(p);
+        }
+        if (next.size() > kMostParts)
+            return {{{x, x + 3}, {y, y + 3}}};  // too fine to follow: the face whole, seams closed
+        parts.swap(next);
+    }
+    return parts;
+}
+
+}  // namespace
+
 void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2, double k2, double x3,
                            double y3, double k3, uint32_t colour)
 {
+    const std::vector<double> outline = std::exchange(meshOutline_, {});
     const double w = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
     if (!(std::fabs(w) >= 0.001) || !std::isfinite(w))
         return;
@@ -440,15 +539,25 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
     // where no neighbour meets it; the same face crisp over it (a use of
     // the first) covers each pixel whose centre it holds whole, so a
     // neighbour's half-covered side lies over this face, not over the
-    // canvas. A colour that lets what lies under it show would take its
-    // edges twice, and one with parts left out or dashed alone its veils:
-    // such a face is drawn crisp alone.
+    // canvas. Near the outline the surface shows, the crisp copy keeps off
+    // the pixels the outline cuts (crispParts): those keep their blend with
+    // what lies under, as the pixels do. A colour that lets what lies under
+    // it show would take its edges twice, and one with parts left out or
+    // dashed alone its veils: such a face is drawn crisp alone.
     flushJoinedRun();
     const std::size_t before = body_.size(), definitions = definitionMark();
     inMesh_ = false;
     const bool whole = faceAlone(x1, y1, k1, x2, y2, k2, x3, y3, k3, colour);
     inMesh_ = true;
-    if (whole) {
+    if (!whole) {
+        body_.resize(before);
+        dropDefinitions(definitions);
+        surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
+        paintSurface(0, 1);
+        surfaceTriangles_.clear();
+        return;
+    }
+    if (outline.empty()) {
         const int64_t face = nextSvgId();
         SvgXmlWriter w;
         w.startElement("g", "b", face);
@@ -462,11 +571,32 @@ void DrawSVGImpl::triangle(double x1, double y1, double k1, double x2, double y2
         appendBody(w.text());
         return;
     }
-    body_.resize(before);
-    dropDefinitions(definitions);
-    surfaceTriangles_.push_back({{x1, x2, x3}, {y1, y2, y3}, {k1, k2, k3}, colour});
-    paintSurface(0, 1);
-    surfaceTriangles_.clear();
+    // A clip path would cut the crisp copy anti-aliased: the copy is the
+    // parts of the face clear of the outline painted again, in the same
+    // light, each as a fan of triangles.
+    const double corners[2][3] = {{x1, x2, x3}, {y1, y2, y3}};
+    const double B = ((y3 - y1) * (k2 - k1) - (y2 - y1) * (k3 - k1)) / w;
+    const double C = ((k3 - k1) * (x2 - x1) - (k2 - k1) * (x3 - x1)) / w;
+    const std::size_t copy = body_.size();
+    inMesh_ = false;
+    for (const Piece& p : crispParts(corners[0], corners[1], outline)) {
+        const auto k = [&](std::size_t i) { return k1 + B * (p.x[i] - x1) + C * (p.y[i] - y1); };
+        for (std::size_t i = 2; i < p.x.size(); ++i) {
+            const double piece = (p.x[i - 1] - p.x[0]) * (p.y[i] - p.y[0]) - (p.y[i - 1] - p.y[0]) * (p.x[i] - p.x[0]);
+            if (std::fabs(piece) >= 0.001)  // as the faces drawn
+                faceAlone(p.x[0], p.y[0], k(0), p.x[i - 1], p.y[i - 1], k(i - 1), p.x[i], p.y[i], k(i), colour);
+        }
+    }
+    inMesh_ = true;
+    if (body_.size() == copy)
+        return;
+    SvgXmlWriter g;
+    g.startElement("g");
+    g.attribute("shape-rendering", "crispEdges");
+    g.content(std::string_view(body_).substr(copy));
+    g.endElement();
+    body_.resize(copy);
+    appendBody(g.text());
 }
 
 bool DrawSVGImpl::faceAlone(double x1, double y1, double k1, double x2, double y2, double k2, double x3, double y3,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qtz {
 class ostream;
@@ -89,6 +90,14 @@ public:
     // shows between them.
     virtual void beginMesh() = 0;
     virtual void endMesh() = 0;
+    // The sides of the outline the surface shows near the next mesh face
+    // (count segments of x1, y1, x2, y2): the pixels they cut blend the
+    // surface with what lies under it. The face drawn takes them; a face
+    // drawn without them has none.
+    void setMeshOutline(int count, const double segments[])
+    {
+        meshOutline_.assign(segments, segments + 4 * static_cast<std::size_t>(count > 0 ? count : 0));
+    }
     virtual void rect(double x1, double y1, double x2, double y2, int rTL, int rTR, int rBR,
                       int rBL, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
                       uint32_t fill) = 0;
@@ -155,6 +164,9 @@ public:
     // A shape of the surface's shape builder that hands every edge to this
     // writer as well, and fills its vector form when the raster one fills.
     virtual std::unique_ptr<EdgeShape> mirroredShape(std::unique_ptr<EdgeShape> raster) = 0;
+
+protected:
+    std::vector<double> meshOutline_;
 };
 
 // A new writer for surface (which must outlive it); release with destroy.
