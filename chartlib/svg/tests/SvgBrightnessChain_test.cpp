@@ -78,15 +78,18 @@ TEST(SvgBrightnessChains, AChainOverAGradientPaintsEachSquareOnceInThePixelsColo
     }
 }
 
+// A writer alone, over a clear canvas.
 struct Writer : test::SvgFixture {
     Writer() : SvgFixture(40, 20, kClear) {}
-    std::string square(uint32_t colour)
-    {
-        const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
-        svg->fillPolygon(4, xs, 4, ys, kClear, colour);
-        return body();
-    }
 };
+
+// A 10 x 10 square painted in colour; the writer's body.
+std::string square(Writer& w, uint32_t colour)
+{
+    const double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
+    w.svg->fillPolygon(4, xs, 4, ys, kClear, colour);
+    return w.body();
+}
 
 constexpr uint32_t kFirst = 0xFFFE0001;
 
@@ -109,7 +112,7 @@ TEST(SvgBrightnessChains, FactorsApplyInnermostFirstAndKeepTheOpacity)
         Writer w;
         w.svg->adjustBrightness(kFirst, c.base, c.inner);
         w.svg->adjustBrightness(kFirst + 1, kFirst, c.outer);
-        const std::string body = w.square(kFirst + 1);
+        const std::string body = square(w, kFirst + 1);
         EXPECT_EQ(test::elementCount(body, "use"), 1) << body;
         EXPECT_NE(body.find("<use xlink:href='#b3' " + std::string(c.paint) + "/>"), std::string::npos) << body;
     }
@@ -137,7 +140,7 @@ TEST(SvgBrightnessChains, AColourTheFoldCannotReachTakesTheBrightnessLaidOver)
         w.svg->transformedColor(kFirst + 1, kFirst, coefficients[0], coefficients[1], coefficients[2],
                                 coefficients[3], coefficients[4], coefficients[5]);
         w.svg->adjustBrightness(kFirst + 2, kFirst + 1, 0.5);
-        const std::string body = w.square(kFirst + 2);
+        const std::string body = square(w, kFirst + 2);
         EXPECT_EQ(test::elementCount(body, "use"), 1) << body;
         const std::string document = w.document();
         EXPECT_NE(document.find("<stop offset='0' stop-color='#7f0000'/><stop offset='1' stop-color='#00007f'/>"),
@@ -157,10 +160,10 @@ TEST(SvgBrightnessChains, AColourTheFoldCannotReachTakesTheBrightnessLaidOver)
             base = kFirst + 1;
         }
         w.svg->adjustBrightness(kFirst + 2, base, 0.5);
-        const std::string once = w.square(kFirst + 2);
+        const std::string once = square(w, kFirst + 2);
         EXPECT_EQ(count(once, "fill='#7f0000'"), 0u) << once;
         EXPECT_EQ(count(once, "fill='#000000' fill-opacity='0.498'"), 1u) << once;
-        const std::string twice = w.square(kFirst + 2);
+        const std::string twice = square(w, kFirst + 2);
         EXPECT_EQ(count(twice, "fill='#000000' fill-opacity='0.498'"), 2u) << twice;
         EXPECT_EQ(twice.substr(0, once.size()), once);
     }
