@@ -160,6 +160,8 @@ public:
     // How many brightness colours are folded into the paint now
     // (paintBrightened).
     std::size_t brightening() const { return brightness_.size(); }
+    // Their factors, outermost first.
+    std::vector<int> brightnessFactors() const;
     // A plain colour with the brightness folded in now, factor after
     // factor in 8-bit steps as the pixels take them.
     uint32_t brightened(uint32_t colour) const;

@@ -375,6 +375,14 @@ bool DrawSVGImpl::paintBrightened(SvgXmlWriter& out, int64_t geometry, const SVG
     return false;
 }
 
+std::vector<int> DrawSVGImpl::brightnessFactors() const
+{
+    std::vector<int> factors;
+    for (const auto& level : brightness_)
+        factors.push_back(level.first);
+    return factors;
+}
+
 uint32_t DrawSVGImpl::brightened(uint32_t colour) const
 {
     for (auto level = brightness_.rbegin(); level != brightness_.rend(); ++level)

@@ -78,7 +78,22 @@ public:
 private:
     // The definition with the writer's brightness over each stop, sharing
     // the rest of it.
-    int64_t brightenedCopy(DrawSVGImpl& writer) const
+    int64_t brightenedCopy(DrawSVGImpl& writer)
+    {
+        std::vector<int> factors = writer.brightnessFactors();
+        if (factors != copyFactors_ || copyStops_.empty()) {
+            // A shape after shape in one chain takes the same stops.
+            copyStops_ = brightenedStops(writer);
+            copyFactors_ = std::move(factors);
+        }
+        const int64_t n = nextSvgId();
+        SvgXmlWriter copy;
+        copy.startElement(element_, "b", n);
+        copy.referenceAttribute("xlink:href", "b", getId());
+        copy.content(copyStops_);
+        return writer.define(copy, n);
+    }
+    std::string brightenedStops(const DrawSVGImpl& writer) const
     {
         // The pixels brighten the gradient's colour at each pixel, rounding
         // down at each factor: under more than one factor, the colours
@@ -104,18 +119,18 @@ private:
                 stops.push_back({a.position + (b.position - a.position) * f, writer.brightened(colour)});
             }
         }
-        const int64_t n = nextSvgId();
-        SvgXmlWriter copy;
-        copy.startElement(element_, "b", n);
-        copy.referenceAttribute("xlink:href", "b", getId());
-        writeColorStops(copy, stops);
-        return writer.define(copy, n);
+        SvgXmlWriter w;
+        writeColorStops(w, stops);
+        return w.text();
     }
 
     const char* element_;
     const char* attribute_;
     std::string own_;
     std::vector<SvgStop> stops_;
+    // The stops of the last brightened copy, and its factors.
+    std::vector<int> copyFactors_;
+    std::string copyStops_;
 };
 
 // A lighting veil over a base colour.
