@@ -169,6 +169,47 @@ TEST(SvgBrightnessChains, AColourTheFoldCannotReachTakesTheBrightnessLaidOver)
     }
 }
 
+// An elliptical gradient seen through a transform (a colour turned onto a
+// 3-D face) keeps its own squeeze after that transform, brightened or not.
+TEST(SvgBrightnessChains, AnEllipticalGradientSeenThroughATransformKeepsItsSqueeze)
+{
+    for (const bool brightened : {false, true}) {
+        SCOPED_TRACE(brightened);
+        Writer w;
+        w.svg->radialGradientColor(kFirst, 50, 50, 40, 20, kRed, kBlue, false);  // b1
+        w.svg->transformedColor(kFirst + 1, kFirst, 8192, 0, 4096, 0, 4096, 0);  // x -> 2x + 1
+        uint32_t colour = kFirst + 1;
+        if (brightened) {
+            w.svg->adjustBrightness(kFirst + 2, colour, 0.5);
+            colour = kFirst + 2;
+        }
+        const std::string body = square(w, colour);
+        EXPECT_EQ(test::elementCount(body, "use"), 1) << body;
+        const std::string document = w.document();
+        const std::string seen = "gradientTransform='matrix(0.5,-0,-0,1,-0.5,0) scale(1,0.5)'/>";
+        EXPECT_EQ(count(document, seen), 1u) << document;
+        const std::string darker = "<stop offset='0' stop-color='#7f0000'/><stop offset='1' stop-color='#00007f'/>";
+        EXPECT_EQ(count(document, darker), brightened ? 1u : 0u) << document;
+    }
+}
+
+// A gradient that lets the canvas show keeps its opacity at every stop of
+// its brightened copy, those between its ends included.
+TEST(SvgBrightnessChains, ATranslucentGradientKeepsItsOpacityAtEveryStop)
+{
+    Writer w;
+    w.svg->linearGradientColor(kFirst, 0, 0, 100, 0, 0x81FF0000u, 0x810000FFu, false);
+    w.svg->adjustBrightness(kFirst + 1, kFirst, 0.9);
+    w.svg->adjustBrightness(kFirst + 2, kFirst + 1, 0.9);
+    square(w, kFirst + 2);
+    const std::string document = w.document();
+    const std::size_t copy = document.find("xlink:href='#b1'>");
+    ASSERT_NE(copy, std::string::npos) << document;
+    const std::string stops = document.substr(copy, document.find("</linearGradient>", copy) - copy);
+    EXPECT_EQ(count(stops, "<stop"), 17u) << stops;
+    EXPECT_EQ(count(stops, "stop-opacity='0.494'"), 17u) << stops;
+}
+
 // The surface of a chart coloured by a chain of brightness colours over a
 // radial gradient: each face paints its colour once, so the SVG holds as
 // many paints at a depth of two as at a depth of fifteen.
