@@ -20,6 +20,7 @@ namespace brightness_chain {
 
 using test::kClear;
 using testing::kBlue;
+using testing::kGreen;
 using testing::kRed;
 using testing::kWhite;
 
@@ -208,6 +209,25 @@ TEST(SvgBrightnessChains, ATranslucentGradientKeepsItsOpacityAtEveryStop)
     const std::string stops = document.substr(copy, document.find("</linearGradient>", copy) - copy);
     EXPECT_EQ(count(stops, "<stop"), 17u) << stops;
     EXPECT_EQ(count(stops, "stop-opacity='0.494'"), 17u) << stops;
+}
+
+// A mesh face in a chain folded through a zone (a brightness over a zone
+// with a brightness on one side) is opaque and whole: it takes its crisp
+// copy over its smooth one, as a face in a plain colour does.
+TEST(SvgBrightnessChains, AMeshFaceInAChainFoldedThroughAZoneTakesItsCrispCopy)
+{
+    Writer w;
+    test::Split split(false, true, 5);
+    w.svg->adjustBrightness(kFirst, kRed, 0.5);
+    w.svg->zoneColor(kFirst + 1, &split, kFirst, kGreen);
+    w.svg->adjustBrightness(kFirst + 2, kFirst + 1, 0.5);
+    w.svg->beginMesh();
+    w.svg->triangle(0, 0, 1, 10, 0, 1, 0, 10, 1, kFirst + 2);
+    w.svg->endMesh();
+    const std::string body = w.body();
+    EXPECT_EQ(count(body, "' shape-rendering='crispEdges'/>"), 1u) << body;
+    EXPECT_EQ(count(body, "fill='#3f0000'"), 1u) << body;
+    EXPECT_EQ(count(body, "fill='#007f00'"), 1u) << body;
 }
 
 // The surface of a chart coloured by a chain of brightness colours over a
