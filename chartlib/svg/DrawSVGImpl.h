@@ -149,6 +149,22 @@ public:
     static constexpr int kNoBrightness = -1;
     void paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t base, const char* transform,
                       const std::function<void(SvgXmlWriter&)>& layer, int brightness = kNoBrightness);
+    // A brightness colour paints its base with its factor k (x 1024) folded
+    // into the colours the base reaches, when every one of them takes it
+    // (SVGBrush::takesBrightness): a chain of brightness colours then paints
+    // once, in the colours the pixels give, not a layer per brightness.
+    // False, with nothing written, where one does not; the caller lays the
+    // brightness over instead.
+    bool paintBrightened(SvgXmlWriter& out, int64_t geometry, const SVGBrush& brush, int k, uint32_t base,
+                         const char* transform);
+    // How many brightness colours are folded into the paint now
+    // (paintBrightened).
+    std::size_t brightening() const { return brightness_.size(); }
+    // Their factors, outermost first.
+    std::vector<int> brightnessFactors() const;
+    // A plain colour with the brightness folded in now, factor after
+    // factor in 8-bit steps as the pixels take them.
+    uint32_t brightened(uint32_t colour) const;
     // A paint through a definition whose colours let what lies under them
     // show (a translucent stop or pixel).
     void noteTranslucentPaint() { ++translucentPaints_; }
@@ -261,6 +277,13 @@ private:
     uint64_t partsLeftOut_ = 0;
     uint64_t partsDashed_ = 0;
     uint64_t translucentPaints_ = 0;
+    // The brightness colours folded into the paint now (paintBrightened),
+    // outermost first, each with its factor; a colour met under them that
+    // does not take them, and the brightness colours that reached it, which
+    // lay their brightness over from then on.
+    std::vector<std::pair<int, const SVGBrush*>> brightness_;
+    bool brightnessMissed_ = false;
+    std::set<const SVGBrush*> layeredBrightness_;
     bool paintingMask_ = false;
     // Painting a pattern's cells: dashes found inside paint whole.
     bool inCells_ = false;

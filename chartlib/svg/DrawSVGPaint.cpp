@@ -77,6 +77,10 @@ uint32_t DrawSVGImpl::maskColour(uint32_t colour)
 
 void DrawSVGImpl::paintUse(SvgXmlWriter& out, int64_t geometry, uint32_t fill, uint32_t stroke, int dash)
 {
+    if (!brightness_.empty()) {
+        fill = brightened(argb(fill));
+        stroke = brightened(argb(stroke));
+    }
     out.startElement("use");
     out.referenceAttribute("xlink:href", "b", geometry);
     noteTranslucent(fill);
@@ -155,7 +159,7 @@ void DrawSVGImpl::paint(SvgXmlWriter& out, int64_t geometry, uint32_t colour, co
 
 void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* brush, const char* transform)
 {
-    if (chainTooDeep_)
+    if (chainTooDeep_ || brightnessMissed_)
         return;  // the rest of this part is taken back with it
     // A colour scale paints its own code once more through its mapping,
     // which is one brush in pixels and counts as one here.
@@ -171,6 +175,12 @@ void DrawSVGImpl::paintThrough(SvgXmlWriter& out, int64_t geometry, SVGBrush* br
     });
     if (looped || depth > kMaxBrushNesting || tooDeepAt_.count({brush, depth}) != 0) {
         chainTooDeep_ = true;
+        return;
+    }
+    if (!brightness_.empty() && !brush->takesBrightness()) {
+        for (const auto& level : brightness_)
+            layeredBrightness_.insert(level.second);
+        brightnessMissed_ = true;
         return;
     }
     struct Painting {
@@ -325,6 +335,59 @@ void DrawSVGImpl::paintLayered(SvgXmlWriter& out, int64_t geometry, uint32_t bas
     layerOnce(out, geometry, layer);
     out.endElement();
     translucentPaints_ = ownTranslucent;
+}
+
+bool DrawSVGImpl::paintBrightened(SvgXmlWriter& out, int64_t geometry, const SVGBrush& brush, int k, uint32_t base,
+                                  const char* transform)
+{
+    struct Level {
+        std::vector<std::pair<int, const SVGBrush*>>& levels;
+        ~Level() { levels.pop_back(); }
+    };
+    if (!brightness_.empty()) {
+        // Inside a fold: the outermost brightness takes the paint back if
+        // a colour under it misses.
+        brightness_.emplace_back(k, &brush);
+        const Level level{brightness_};
+        paint(out, geometry, base, transform, 0);
+        return true;
+    }
+    if (layeredBrightness_.count(&brush) != 0)
+        return false;
+    const SvgXmlWriter::Mark start = out.mark();
+    const std::size_t definitions = definitionMark();
+    const uint64_t leftOut = partsLeftOut_, dashed = partsDashed_, translucent = translucentPaints_;
+    const int dash = dash_;
+    {
+        brightness_.emplace_back(k, &brush);
+        const Level level{brightness_};
+        paint(out, geometry, base, transform, 0);
+    }
+    if (!brightnessMissed_)
+        return true;
+    brightnessMissed_ = false;
+    out.rollback(start);
+    dropDefinitions(definitions);
+    partsLeftOut_ = leftOut;
+    partsDashed_ = dashed;
+    translucentPaints_ = translucent;
+    dash_ = dash;
+    return false;
+}
+
+std::vector<int> DrawSVGImpl::brightnessFactors() const
+{
+    std::vector<int> factors;
+    for (const auto& level : brightness_)
+        factors.push_back(level.first);
+    return factors;
+}
+
+uint32_t DrawSVGImpl::brightened(uint32_t colour) const
+{
+    for (auto level = brightness_.rbegin(); level != brightness_.rend(); ++level)
+        colour = scaleBrightness(colour, level->first);
+    return colour;
 }
 
 void DrawSVGImpl::layerOnce(SvgXmlWriter& out, int64_t geometry, const std::function<void(SvgXmlWriter&)>& layer)

@@ -37,11 +37,20 @@ public:
     // Paints the geometry with this colour; transform may be null.
     virtual void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry,
                              const char* transform) = 0;
+    // Paints the brightness the writer holds over it (DrawSVGImpl::
+    // brightened) into its own colours, or hands it on to the colours it
+    // paints: a chain of brightness colours is then one paint, not a layer
+    // per brightness.
+    virtual bool takesBrightness() const { return false; }
 
 protected:
     // A use painted through this brush's definition, through a transformed
     // copy of it when a transform is given.
     void paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry,
+                        const char* transform, const char* element, const char* attribute);
+    // The same through another definition of this brush (its colours
+    // changed).
+    void paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, int64_t id,
                         const char* transform, const char* element, const char* attribute);
     // The id of a copy of definition id seen through transform (an element
     // of that name whose attribute holds it); id itself without a transform.

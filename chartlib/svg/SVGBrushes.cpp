@@ -23,6 +23,8 @@ namespace pv {
 namespace {
 
 constexpr const char* kRadial = "radialGradient";
+// The most positions (of 256) between two stops of a brightened gradient.
+constexpr double kBrightenedStep = 16;
 
 // The factor in 1/1024 as the pixels take it, at least 0.
 int brightnessSteps(double factor)
@@ -48,26 +50,94 @@ public:
     // The definition's own transform: a copy seen through a transform
     // keeps it after that transform, as the copy's attribute replaces it.
     void setOwnTransform(std::string transform) { own_ = std::move(transform); }
+    // The definition's colour stops, kept where every one is a plain colour:
+    // a brightness over the brush is then a copy with its stops brightened.
+    void keepStops(int count, const int stops[])
+    {
+        std::vector<SvgStop> list;
+        for (int i = 0; i + 1 < count; i += 2) {
+            const auto colour = static_cast<uint32_t>(stops[i + 1]);
+            if (colour > kTransparent)
+                return;  // a code: the pixels resolve it, pixel by pixel
+            list.push_back({double(stops[i]), colour});
+        }
+        stops_ = std::move(list);
+    }
+    bool takesBrightness() const override { return !stops_.empty(); }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
+        const int64_t id = writer.brightening() != 0 && !writer.paintingMask() ? brightenedCopy(writer) : getId();
         if (!transform || own_.empty()) {
-            paintReference(writer, out, geometry, transform, element_, attribute_);
+            paintReference(writer, out, geometry, id, transform, element_, attribute_);
             return;
         }
         const std::string both = std::string(transform) + " " + own_;
-        paintReference(writer, out, geometry, both.c_str(), element_, attribute_);
+        paintReference(writer, out, geometry, id, both.c_str(), element_, attribute_);
     }
 
 private:
+    // The definition with the writer's brightness over each stop, sharing
+    // the rest of it.
+    int64_t brightenedCopy(DrawSVGImpl& writer)
+    {
+        std::vector<int> factors = writer.brightnessFactors();
+        if (factors != copyFactors_ || copyStops_.empty()) {
+            // A shape after shape in one chain takes the same stops.
+            copyStops_ = brightenedStops(writer);
+            copyFactors_ = std::move(factors);
+        }
+        const int64_t n = nextSvgId();
+        SvgXmlWriter copy;
+        copy.startElement(element_, "b", n);
+        copy.referenceAttribute("xlink:href", "b", getId());
+        copy.content(copyStops_);
+        return writer.define(copy, n);
+    }
+    std::string brightenedStops(const DrawSVGImpl& writer) const
+    {
+        // The pixels brighten the gradient's colour at each pixel, rounding
+        // down at each factor: under more than one factor, the colours
+        // between two stops are brightened at steps along the way, so that
+        // the copy follows what that rounding takes away (within a level or
+        // two where the steps' straight lines cut its corners).
+        const bool between = writer.brightening() > 1;
+        std::vector<SvgStop> stops;
+        for (std::size_t i = 0; i < stops_.size(); ++i) {
+            const SvgStop& a = stops_[i];
+            stops.push_back({a.position, writer.brightened(a.colour)});
+            if (!between || i + 1 == stops_.size() || a.colour == kTransparent || stops_[i + 1].colour == kTransparent)
+                continue;
+            const SvgStop& b = stops_[i + 1];
+            const int steps = static_cast<int>(std::ceil((b.position - a.position) / kBrightenedStep));
+            for (int step = 1; step < steps; ++step) {
+                const double f = double(step) / steps;
+                uint32_t colour = 0;
+                for (const int shift : {0, 8, 16, 24}) {
+                    const double from = a.colour >> shift & 0xFF, to = b.colour >> shift & 0xFF;
+                    colour |= static_cast<uint32_t>(std::lround(from + (to - from) * f)) << shift;
+                }
+                stops.push_back({a.position + (b.position - a.position) * f, writer.brightened(colour)});
+            }
+        }
+        SvgXmlWriter w;
+        writeColorStops(w, stops);
+        return w.text();
+    }
+
     const char* element_;
     const char* attribute_;
     std::string own_;
+    std::vector<SvgStop> stops_;
+    // The stops of the last brightened copy, and its factors.
+    std::vector<int> copyFactors_;
+    std::string copyStops_;
 };
 
 // A lighting veil over a base colour.
 class VeilBrush : public DefinedBrush {
 public:
     VeilBrush(const char* element, uint32_t base) : DefinedBrush(element, kGradientTransform), base_(base) {}
+    bool takesBrightness() const override { return false; }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         writer.paintLayered(out, geometry, base_, transform,
@@ -93,8 +163,11 @@ public:
                 overlay_ = static_cast<uint32_t>(std::max(t, 0.0)) << 24;
         }
     }
+    bool takesBrightness() const override { return true; }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
+        if (writer.paintBrightened(out, geometry, *this, k_, base_, transform))
+            return;
         if (overlay_ == kTransparent) {
             writer.paint(out, geometry, base_, transform, 0);
             return;
@@ -114,6 +187,7 @@ private:
 class SVGDashLineBrush : public SVGBrush {
 public:
     SVGDashLineBrush(uint32_t colour, int dash) : colour_(colour), dash_(dash) {}
+    bool takesBrightness() const override { return true; }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         writer.paint(out, geometry, colour_, transform, dash_);
@@ -128,6 +202,7 @@ private:
 class SVGMetalTextureBrush : public SVGBrush {
 public:
     explicit SVGMetalTextureBrush(uint32_t colour) : colour_(colour) {}
+    bool takesBrightness() const override { return true; }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         writer.paint(out, geometry, colour_, transform, 0);
@@ -140,6 +215,7 @@ private:
 class SVGTransformedBrush : public SVGBrush {
 public:
     SVGTransformedBrush(uint32_t base, const double c[6]) : matrix_(invertedMatrix(c)), base_(base) {}
+    bool takesBrightness() const override { return true; }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         std::string text = matrix_;
@@ -273,6 +349,7 @@ bool parseTransform(const char* text, double m[6])
 class SVGXYZoneBrush : public LateDefinitionBrush {
 public:
     SVGXYZoneBrush(SplitLine* boundary, uint32_t a, uint32_t b) : b_(b), a_(a), boundary_(boundary) {}
+    bool takesBrightness() const override { return true; }
     bool getDefinition(DrawSVGImpl& writer, std::string& text) override
     {
         if (!known_)
@@ -408,9 +485,15 @@ bool SVGBrush::getDefinition(DrawSVGImpl&, std::string&) { return false; }
 void SVGBrush::paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform,
                               const char* element, const char* attribute)
 {
+    paintReference(writer, out, geometry, id_, transform, element, attribute);
+}
+
+void SVGBrush::paintReference(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, int64_t id,
+                              const char* transform, const char* element, const char* attribute)
+{
     if (translucent_)
         writer.noteTranslucentPaint();
-    writer.paintWithServer(out, geometry, transformedCopy(writer, id_, transform, element, attribute));
+    writer.paintWithServer(out, geometry, transformedCopy(writer, id, transform, element, attribute));
 }
 
 int64_t SVGBrush::transformedCopy(DrawSVGImpl& writer, int64_t id, const char* transform, const char* element,
@@ -475,6 +558,7 @@ std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVGImpl& writer, double x1, doub
         linearGradientElement(w, brush->getId(), x1, y1, x2, y2, periodic);
         writeColorStops(w, count, stops);
         writer.addDefinition(w);
+        brush->keepStops(count, stops);
     }
     return brush;
 }
@@ -491,6 +575,7 @@ std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVGImpl& writer, int cx, i
         radialGradientElement(w, brush->getId(), cx, cy, rx, ry, periodic);
         writeColorStops(w, count, stops);
         writer.addDefinition(w);
+        brush->keepStops(count, stops);
     }
     return brush;
 }

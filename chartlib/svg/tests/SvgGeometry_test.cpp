@@ -189,8 +189,7 @@ TEST(SvgTriangles, FlatDarkenedAndShaded)
         Geometry f;
         f.svg->triangle(0, 0, 0.5, 10, 0, 0.5, 0, 10, 0.5, kRed);
         EXPECT_EQ(f.body(), "<path id='b2' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L0.5,10.5 Z'/>"
-                            "<use xlink:href='#b2' fill='#ff0000'/><use xlink:href='#b2' fill='#000000' "
-                            "fill-opacity='0.498'/>");
+                            "<use xlink:href='#b2' fill='#7f0000'/>");
     }
     {
         Geometry f;

@@ -232,8 +232,8 @@ TEST(SvgBrightness, AShapeAfterAChainTooDeepIsPainted)
     f.svg->fillPolygon(4, xs, 4, ys, kClear, deep);
     f.svg->fillPolygon(4, xs, 4, lower, kClear, shallow);
     const std::string body = f.body();
-    EXPECT_EQ(count(body, "<use"), 4u) << body;  // the blue base and three veils
-    EXPECT_EQ(count(body, "fill='#0000ff'"), 1u) << body;
+    EXPECT_EQ(count(body, "<use"), 1u) << body;  // the blue made lighter three times
+    EXPECT_EQ(count(body, "fill='#e0e0ff'"), 1u) << body;
 }
 
 // Brushes painted one after another, each over a plain colour, are no
@@ -283,16 +283,12 @@ TEST(SvgBrightness, FactorOneTwoAndHalf)
 {
     const struct {
         double factor;
-        const char* veil;
-    } cases[] = {
-        {1, ""},
-        {2, "<use xlink:href='#b2' fill='#ffffff' fill-opacity='0.498'/>"},
-        {0.5, "<use xlink:href='#b2' fill='#000000' fill-opacity='0.498'/>"},
-    };
+        const char* fill;
+    } cases[] = {{1, "#ff0000"}, {2, "#ff8080"}, {0.5, "#7f0000"}};
     for (const auto& c : cases) {
         Servers f;
         f.svg->adjustBrightness(kCode, kRed, c.factor);
-        EXPECT_EQ(f.paintSquare(kCode), kSquare + "<use xlink:href='#b2' fill='#ff0000'/>" + c.veil) << c.factor;
+        EXPECT_EQ(f.paintSquare(kCode), kSquare + "<use xlink:href='#b2' fill='" + c.fill + "'/>") << c.factor;
     }
 }
 
@@ -395,14 +391,16 @@ TEST(SvgZones, ASideTooDeepIsLeftOutAlone)
             const std::string greenSide = deepFirst ? "<g clip-path='url(#ucp" : "<g clip-path='url(#lcp";
             EXPECT_NE(body.find(greenSide), std::string::npos) << body;
             EXPECT_EQ(count(body, "fill='#00ff00'"), 1u) << c.brightness << " " << deepFirst;
-            EXPECT_EQ(count(body, "fill='#ff0000'"), c.deepSideShown ? 1u : 0u) << c.brightness << " " << deepFirst;
+            // Red made lighter nineteen times is white.
+            EXPECT_EQ(count(body, "fill='#ffffff'"), c.deepSideShown ? 1u : 0u) << c.brightness << " " << deepFirst;
             EXPECT_EQ(count(body, "<g clip-path"), c.deepSideShown ? 2u : 1u) << body;
         }
 }
 
-// Two veils over a zone whose one side goes too deep: each veil is cut by
-// a mask to where its base is painted, the mask being that base painted
-// white (a colour, a gradient's fill or stroke alike).
+// Two brightness colours over a zone whose one side goes too deep: they
+// brighten the painted side alone, folded into its colour (a colour, a
+// gradient's fill or stroke alike), and nothing lies over the side left
+// out.
 TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
 {
     constexpr uint32_t kGradient = kDynamicColor + 99, kZone = kDynamicColor + 100;
@@ -411,11 +409,10 @@ TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
         uint32_t side;
         bool stroke;
         const char* painted;  // the use of the painted side
-        const char* white;    // its silhouette
     } cases[] = {
-        {"green fill", kGreen, false, "fill='#00ff00'", "fill='#ffffff'"},
-        {"gradient fill", kGradient, false, "fill='url(#b31)'", "fill='#ffffff'"},
-        {"gradient stroke", kGradient, true, "stroke='url(#b31)'", "stroke='#ffffff'"},
+        {"green fill", kGreen, false, "fill='#c0ffc0'"},
+        {"gradient fill", kGradient, false, "fill='url(#b36)'"},
+        {"gradient stroke", kGradient, true, "stroke='url(#b36)'"},
     };
     for (const auto& c : cases) {
         Servers f;
@@ -424,8 +421,7 @@ TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
         f.svg->linearGradientColor(kGradient, 0, 0, 100, 0, kRed, kBlue, false);  // b31
         f.svg->zoneColor(kZone, &split, deep, c.side);                          // b32
         const uint32_t veils = brightnessChain(*f.svg, kDynamicColor + 101, 2, kZone);  // b33, b34
-        // The shape b35; both veils go through one mask, b36: the same
-        // silhouette is defined once.
+        // The shape b35; the gradient made lighter twice, b36.
         std::string shape;
         if (c.stroke) {
             f.svg->line(0, 0, 10, 0, veils, 1);
@@ -434,17 +430,16 @@ TEST(SvgZones, VeilsOverAZoneWithASideTooDeepCoverThePaintedSideAlone)
             f.paintSquare(veils);
             shape = "<path id='b35' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>";
         }
-        const std::string veil = std::string("<use xlink:href='#b35' ") + (c.stroke ? "stroke" : "fill") +
-                                 "='#ffffff' " + (c.stroke ? "stroke" : "fill") + "-opacity='0.498'/>";
-        EXPECT_EQ(f.body(), shape + "<g clip-path='url(#ucp32)'><use xlink:href='#b35' " + c.painted + "/></g>" +
-                                "<g mask='url(#b36)'>" + veil + "</g><g mask='url(#b36)'>" + veil + "</g>")
+        EXPECT_EQ(f.body(), shape + "<g clip-path='url(#ucp32)'><use xlink:href='#b35' " + c.painted + "/></g>")
             << c.name;
-        const std::string silhouette = std::string("maskUnits='userSpaceOnUse' x='0' y='0' width='400' height='300'>"
-                                                   "<g clip-path='url(#ucp32)'><use xlink:href='#b35' ") +
-                                       c.white + "/></g></mask>";
         const std::string defs = f.defs();
-        EXPECT_NE(defs.find("<mask id='b36' " + silhouette), std::string::npos) << c.name << ": " << defs;
-        EXPECT_EQ(defs.find("<mask id='b37'"), std::string::npos) << c.name << ": " << defs;
+        EXPECT_EQ(defs.find("<mask"), std::string::npos) << c.name << ": " << defs;
+        if (c.side == kGradient) {
+            EXPECT_NE(defs.find("<linearGradient id='b36' xlink:href='#b31'><stop offset='0' stop-color='#ffc0c0'/>"),
+                      std::string::npos)
+                << defs;
+            EXPECT_NE(defs.find("<stop offset='1' stop-color='#c0c0ff'/></linearGradient>"), std::string::npos) << defs;
+        }
     }
 }
 
@@ -465,6 +460,12 @@ TEST(SvgZones, VeilsOverAZoneWithASideOfNoColourCoverThePaintedSideAlone)
             f.svg->adjustBrightness(kVeil, kZone, 2);  // b2
         const std::string body = f.paintSquare(kVeil);
         EXPECT_EQ(count(body, "<g clip-path"), 1u) << lighting << ": " << body;
+        if (!lighting) {
+            // A brightness is folded into the green side's colour.
+            EXPECT_EQ(body, "<path id='b3' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
+                            "<g clip-path='url(#ucp1)'><use xlink:href='#b3' fill='#80ff80'/></g>");
+            continue;
+        }
         EXPECT_NE(body.find("<g clip-path='url(#ucp1)'><use xlink:href='#b3' fill='#00ff00'/></g>"), std::string::npos)
             << body;
         EXPECT_EQ(count(body, "<g mask='url(#b"), 1u) << lighting << ": " << body;
@@ -710,9 +711,9 @@ TEST(SvgZones, ASideMadeShallowerIsPaintedTheNextTime)
     f.svg->adjustBrightness(kBase, brightnessChain(*f.svg, kDynamicColor, 30, kRed), 2);
     f.svg->adjustBrightness(kSide, kBase, 2);
     f.svg->zoneColor(kZone, &split, kSide, kGreen);
-    EXPECT_EQ(count(f.paintSquare(kZone), "fill='#ff0000'"), 0u);
-    f.svg->adjustBrightness(kBase, kRed, 2);  // the code made again over red
-    EXPECT_EQ(count(f.paintSquare(kZone), "fill='#ff0000'"), 1u);
+    EXPECT_EQ(count(f.paintSquare(kZone), "fill='#ffc0c0'"), 0u);
+    f.svg->adjustBrightness(kBase, kRed, 2);  // the code made again over red, twice lighter
+    EXPECT_EQ(count(f.paintSquare(kZone), "fill='#ffc0c0'"), 1u);
 }
 
 }  // namespace
