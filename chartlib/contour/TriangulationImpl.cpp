@@ -475,18 +475,26 @@ void limitBorrowedSlope(std::vector<Vertex>& vertices, size_t i, const SlopeSten
                         double zLow, double zHigh, std::vector<HullSlopeBound>& bounds)
 {
     Vertex& v = vertices[i];
+    bounds.clear();
+    bool holds = true;
+    forEachNeighbour(v, edgeCount, [&](const Vertex& w, double, double) {
+        const HullSlopeBound& b = bounds.emplace_back(v, w, zLow, zHigh);
+        const double s = b.along(v.gx, v.gy);
+        holds = holds && s >= b.low && s <= b.high;
+    });
+    // Most slopes hold every bound: the plane of the own neighbours is
+    // fitted only for those that do not.
+    if (holds) return;
     SlopeFit fit;
     forEachNeighbour(v, edgeCount, [&](const Vertex& w, double dx, double dy) {
         fit.add(dx, dy, w.z - v.z, stencils.weight(i, dx, dy));
     });
     double ownX = 0, ownY = 0;
     if (!fit.solve(ownX, ownY)) ownX = ownY = 0;
-    bounds.clear();
-    forEachNeighbour(v, edgeCount, [&](const Vertex& w, double, double) {
-        HullSlopeBound& b = bounds.emplace_back(v, w, zLow, zHigh);
+    for (HullSlopeBound& b : bounds) {
         b.low = std::min(b.low, b.along(ownX, ownY));
         b.high = std::max(b.high, b.along(ownX, ownY));
-    });
+    }
     for (int pass = 0; pass < kEdgeBoundPasses; ++pass) {
         bool moved = false;
         for (const HullSlopeBound& b : bounds) {
