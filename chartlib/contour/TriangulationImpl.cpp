@@ -476,12 +476,18 @@ void limitBorrowedSlope(std::vector<Vertex>& vertices, size_t i, const SlopeSten
 {
     Vertex& v = vertices[i];
     bounds.clear();
-    bool holds = true;
+    bool holds = true, inside = true;
+    const Vertex* previous = v.ringEdge->prev(&v)->other(&v);
     forEachNeighbour(v, edgeCount, [&](const Vertex& w, double, double) {
         const HullSlopeBound& b = bounds.emplace_back(v, w, zLow, zHigh);
         const double s = b.along(v.gx, v.gy);
         holds = holds && s >= b.low && s <= b.high;
+        // The ring turns the other way round past the hull's outside.
+        inside = inside && orientationTest(v.position(), previous->position(), w.position()) < 0;
+        previous = &w;
     });
+    // A hull vertex's slope is the hull walk's to bound.
+    if (!inside) return;
     // Most slopes hold every bound: the plane of the own neighbours is
     // fitted only for those that do not.
     if (holds) return;
