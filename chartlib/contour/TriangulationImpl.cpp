@@ -95,9 +95,10 @@ struct SlopeStencils {
     std::vector<size_t> first;  // vertex i's points: members[first[i]] up to members[first[i + 1]]
     std::vector<int> members;
     std::vector<double> kneeCubed;
+    std::vector<bool> borrows;  // whether vertex i's points go beyond its own neighbours
 
     SlopeStencils(const std::vector<Vertex>& vertices, size_t edgeCount)
-        : first(vertices.size() + 1, 0), kneeCubed(vertices.size(), 0)
+        : first(vertices.size() + 1, 0), kneeCubed(vertices.size(), 0), borrows(vertices.size(), false)
     {
         members.reserve(2 * edgeCount);
         std::vector<const Vertex*> ring;
@@ -114,7 +115,7 @@ struct SlopeStencils {
             const double knee = std::max(std::sqrt(longest) * kKneeFraction, kKneeAtLeast);
             kneeCubed[i] = knee * knee * knee;
             for (const Vertex* vj : ring) members.push_back(static_cast<int>(vj - vertices.data()));
-            const size_t limit = members.size() + kBorrowedAtMost;
+            const size_t own = members.size(), limit = own + kBorrowedAtMost;
             for (const Vertex* vj : ring) {
                 if (squaredDistance(vi, *vj) >= knee * knee) continue;
                 forEachNeighbour(*vj, edgeCount, [&](const Vertex& vm, double, double) {
@@ -125,6 +126,7 @@ struct SlopeStencils {
                         members.push_back(m);
                 });
             }
+            borrows[i] = members.size() > own;
         }
         first.back() = members.size();
     }
@@ -138,9 +140,15 @@ struct SlopeStencils {
         for (size_t s = first[i]; s < first[i + 1]; ++s) {
             const Vertex& vj = vertices[members[s]];
             double dx = static_cast<double>(vj.x) - vi.x, dy = static_cast<double>(vj.y) - vi.y;
-            double q = dx * dx + dy * dy;
-            visit(vj, dx, dy, 1 / (q * std::sqrt(q) + kneeCubed[i]));
+            visit(vj, dx, dy, weight(i, dx, dy));
         }
+    }
+
+    // The weight of a point at offset (dx, dy) from vertex i.
+    double weight(size_t i, double dx, double dy) const
+    {
+        const double q = dx * dx + dy * dy;
+        return 1 / (q * std::sqrt(q) + kneeCubed[i]);
     }
 
 private:
@@ -471,6 +479,76 @@ void TriangulationImpl::forEachTriangle(const TriangleVisitor& visit) const
     }
 }
 
+namespace {
+// How far past the data's range, as a fraction of it, the cubic along an
+// edge inside the hull may swing: as along the hull, a crest between two
+// points keeps its shape.
+constexpr double kEdgeSwingMargin = 0.02;
+
+// Projections onto the edges' bounds before what is left is scaled away.
+constexpr int kEdgeBoundPasses = 4;
+
+// Moves the slope of vertex i, whose points go beyond its own neighbours,
+// towards one that keeps the cubic along each of its edges within
+// zLow..zHigh, by the bounds that hold it along a hull edge, or within
+// what the plane through its own neighbours gives, where that swings
+// further: the points it borrowed never swing its edges further past the
+// data than its own neighbours would. A few passes project the slope onto
+// each bound it breaks; what they leave is scaled towards zero, which
+// every bound holds.
+void limitBorrowedSlope(std::vector<Vertex>& vertices, size_t i, const SlopeStencils& stencils, size_t edgeCount,
+                        double zLow, double zHigh, std::vector<HullSlopeBound>& bounds)
+{
+    Vertex& v = vertices[i];
+    bounds.clear();
+    bool holds = true, inside = true;
+    const Vertex* previous = v.ringEdge->prev(&v)->other(&v);
+    forEachNeighbour(v, edgeCount, [&](const Vertex& w, double, double) {
+        const HullSlopeBound& b = bounds.emplace_back(v, w, zLow, zHigh);
+        const double s = b.along(v.gx, v.gy);
+        holds = holds && s >= b.low && s <= b.high;
+        // The ring turns the other way round past the hull's outside.
+        inside = inside && orientationTest(v.position(), previous->position(), w.position()) < 0;
+        previous = &w;
+    });
+    // A hull vertex's slope is the hull walk's to bound.
+    if (!inside) return;
+    // Most slopes hold every bound: the plane of the own neighbours is
+    // fitted only for those that do not.
+    if (holds) return;
+    SlopeFit fit;
+    forEachNeighbour(v, edgeCount, [&](const Vertex& w, double dx, double dy) {
+        fit.add(dx, dy, w.z - v.z, stencils.weight(i, dx, dy));
+    });
+    double ownX = 0, ownY = 0;
+    if (!fit.solve(ownX, ownY)) ownX = ownY = 0;
+    for (HullSlopeBound& b : bounds) {
+        b.low = std::min(b.low, b.along(ownX, ownY));
+        b.high = std::max(b.high, b.along(ownX, ownY));
+    }
+    for (int pass = 0; pass < kEdgeBoundPasses; ++pass) {
+        bool moved = false;
+        for (const HullSlopeBound& b : bounds) {
+            const double s = b.along(v.gx, v.gy);
+            const double off = s < b.low ? s - b.low : (s > b.high ? s - b.high : 0);
+            if (off == 0) continue;
+            v.gx -= off * b.ex;
+            v.gy -= off * b.ey;
+            moved = true;
+        }
+        if (!moved) return;
+    }
+    double scale = 1;
+    for (const HullSlopeBound& b : bounds) {
+        const double s = b.along(v.gx, v.gy);
+        if (s < b.low) scale = std::min(scale, b.low / s);
+        if (s > b.high) scale = std::min(scale, b.high / s);
+    }
+    v.gx *= scale;
+    v.gy *= scale;
+}
+}  // namespace
+
 void TriangulationImpl::estimateGradients()
 {
     // Whatever the weights, a plane gets its own slope.
@@ -508,6 +586,18 @@ void TriangulationImpl::estimateGradients()
         }
         if (largest == 0) break;
     }
+    // A slope fitted to the points beyond a close partner takes in data its
+    // own edges do not reach: a front between transects, where the edges of
+    // a point on the front's flat side reach only flat data, and the front's
+    // slope swings them past the data by a tenth of its range and more.
+    const auto extremes = std::minmax_element(vertices_.begin(), vertices_.end(),
+                                              [](const Vertex& a, const Vertex& b) { return a.z < b.z; });
+    const double margin = (extremes.second->z - extremes.first->z) * kEdgeSwingMargin;
+    std::vector<HullSlopeBound> bounds;
+    for (size_t i = 0; i < vertices_.size(); ++i)
+        if (stencils.borrows[i])
+            limitBorrowedSlope(vertices_, i, stencils, edges_.size(), extremes.first->z - margin,
+                               extremes.second->z + margin, bounds);
     limitSlopesAlongHull();
 }
 

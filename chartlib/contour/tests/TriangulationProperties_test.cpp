@@ -709,5 +709,44 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
     }
 }
 
+
+TEST(TriangulationProperties, SmoothSurfaceStaysWithinItsDataBetweenTransects)
+{
+    // Transects across the plot, points 1.1 or 0.47 pixel apart, each half
+    // a pixel off its line at random, and fronts steeper than the gap
+    // between two transects: the diagonal one of the hull's test, and one
+    // that runs along the transects, between two of them. A point's close
+    // neighbours along its transect lead its slope to the next transect's
+    // points past the front, while its own edges reach only the transect on
+    // the front's other side: the slope swung them past the data by a tenth
+    // of the range and more. No sample of the plot passes the data's z by
+    // more than 3 % of their range.
+    static double (*const fronts[])(double, double) = {
+        [](double x, double y) { return std::tanh(20 * (x + y - kPlot) / kPlot); },
+        [](double x, double y) { return std::tanh(30 * (y / kPlot - 0.5 - 0.05 * x / kPlot)); },
+    };
+    PointSource source(1994);
+    std::vector<double> zs;
+    for (int transects : {6, 10})
+        for (size_t f = 0; f < std::size(fronts); ++f)
+            for (int set = 0; set < 3; ++set) {
+                SCOPED_TRACE(std::to_string(transects) + " transects, front " + std::to_string(f) + ", set " +
+                             std::to_string(set));
+                std::vector<FieldPoint> field;
+                const int along = (transects == 6 ? 1600 : 6400) / transects;
+                for (int r = 0; r < transects; ++r)
+                    for (int i = 0; i < along; ++i)
+                        field.push_back({kPlot * i / (along - 1),
+                                         std::clamp(kPlot * r / (transects - 1) + source.between(-8, 8), 0.0, kPlot)});
+                const std::vector<double> raster = smoothRaster(field, fronts[f], zs);
+                const auto extremes = std::minmax_element(zs.begin(), zs.end());
+                double worst = 0;
+                forEachWrittenSample(raster, [&](int, int, double v) {
+                    worst = std::max({worst, v - *extremes.second, *extremes.first - v});
+                });
+                EXPECT_LE(worst / (*extremes.second - *extremes.first), 0.03);
+            }
+}
+
 }  // namespace
 }  // namespace pv
