@@ -22,11 +22,7 @@ double plainPaint(uint32_t argb) { return (255 - (argb >> 24)) / 255.0; }
 // where the end columns stand square to the major axis): they are left out.
 TEST(SvgPlainThickLines, DashedLineTakesItsCellsAtTiesAfterASmoothRun)
 {
-    struct Case {
-        double x1, y1, x2, y2;
-        int width;
-    };
-    const Case cases[] = {
+    const test::LineCase cases[] = {
         {6, 6.4, 26, 16.4, 5}, {26, 16.4, 6, 6.4, 5}, {6, 16.4, 26, 6.4, 5}, {26, 6.4, 6, 16.4, 5},
         {6, 6.4, 26, 16.4, 4}, {26, 16.4, 6, 6.4, 4}, {6, 16.4, 26, 6.4, 4}, {26, 6.4, 6, 16.4, 4},
         {10, 2, 20, 22, 3},    {20, 22, 10, 2, 3},    {20, 2, 10, 22, 3},    {10, 22, 20, 2, 3},
@@ -39,14 +35,14 @@ TEST(SvgPlainThickLines, DashedLineTakesItsCellsAtTiesAfterASmoothRun)
     s->setAntiAlias(false, 2);
     const uint32_t dashed = s->dashLineColor(0x000000, 0xFF01);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
+        const test::LineCase& c = cases[i];
         const double left = kWidth * (i % kColumns), top = kHeight * (i / kColumns);
         s->line(left + c.x1, top + c.y1, left + c.x2, top + c.y2, dashed, c.width);
     }
     const test::DecodedImage rendered = test::renderedDocument(*s);
     ASSERT_EQ(rendered.width, s->getWidth());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
+        const test::LineCase& c = cases[i];
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2 << " width "
                                         << c.width);
         const bool steep = std::fabs(c.y2 - c.y1) > std::fabs(c.x2 - c.x1);

@@ -54,6 +54,12 @@ inline std::string checkedDocument(std::string text)
     return text;
 }
 
+// A line from (x1, y1) to (x2, y2), width pixels wide: a case of a table.
+struct LineCase {
+    double x1, y1, x2, y2;
+    int width;
+};
+
 // A transparent colour.
 inline constexpr uint32_t kClear = 0xFF000000;
 

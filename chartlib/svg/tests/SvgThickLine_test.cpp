@@ -57,18 +57,14 @@ CellArea paintedArea(const DrawAreaImpl& s)
 
 TEST(SvgThickLines, AxisAlignedOutlineCoversThePaintedCells)
 {
-    struct Case {
-        double x1, y1, x2, y2;
-        int width;
-    };
     // Both directions of travel, odd and even runs (an even run's larger
     // half lies on the left of travel), end points that round.
-    const Case cases[] = {
+    const test::LineCase cases[] = {
         {10, 20, 30, 20, 3},     {30, 20, 10, 20, 4},  {10, 20, 30, 20, 4},   {10.4, 20, 29.6, 20, 5},
         {20, 5, 20, 40, 2},      {20, 40, 20, 5, 2},   {20, 5.3, 20, 40.5, 7}, {2, 25, 58, 25, 20},
         {25, 25, 25, 25, 6},
     };
-    for (const Case& c : cases) {
+    for (const test::LineCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2 << " width "
                                         << c.width);
         test::VectorSurface s = test::vectorSurface(60, 50, kWhite);
