@@ -344,7 +344,9 @@ TEST(SvgTriangles, MeshFacesTakeACrispCopyWhereOpaque)
         const std::size_t line = body.find("#0000ff");
         ASSERT_NE(line, std::string::npos) << "mesh " << mesh << ": " << body;
         EXPECT_LT(line, body.find("#ff0000")) << "mesh " << mesh << ": " << body;
-        if (mesh) EXPECT_LT(line, body.find("<g id=")) << body;
+        if (mesh) {
+            EXPECT_LT(line, body.find("<g id=")) << body;
+        }
     }
 }
 
