@@ -757,10 +757,11 @@ TEST(TriangulationProperties, SmoothSurfaceOfATurnedSetIsTheTurnedSurface)
     // comes in the order the triangulation keeps (by x, then y). Points in
     // pairs 0.05 to 0.5 pixel apart, whose slopes take in their partners'
     // neighbours and are held along their own edges, on a smooth wave
-    // z = sin(3u) cos(2v). The sweeps that refine the slopes visit the
-    // points in another order, which moves the surface by up to 0.04 % of
-    // the data's range, within 0.2 %; bounds of one point's edges carried
-    // over to the points after it moved it by 0.7 % and more.
+    // z = sin(3u) cos(2v). Turned, the sweeps that refine the slopes take
+    // the points in another order, and ties fall the other way: the surface
+    // moves by up to 0.04 % of the data's range, within 0.2 %. Bounds of one
+    // point's edges carried over to the points after it moved it by 0.7 %
+    // and more.
     const auto turned = [](int32_t x, int32_t y, int turn) -> std::pair<int32_t, int32_t> {
         constexpr auto extent = static_cast<int32_t>(kPlot);
         switch (turn) {
