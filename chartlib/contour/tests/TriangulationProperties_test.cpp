@@ -453,6 +453,21 @@ const LargeKind kLargeKinds[] = {
          }
          return p;
      }},
+    {"transects zigzagging by a pixel",
+     [](PointSource& source, int count) {
+         std::vector<FieldPoint> p;
+         // Points closer than half a pixel along each, every one up to half
+         // a pixel to either side, as a sensor's fixes jitter.
+         const int transects = count > 2000 ? 10 : 6, along = count / transects;
+         for (int r = 0; r < transects; ++r) {
+             const double y = kPlot * r / (transects - 1), drift = source.between(-0.02, 0.02);
+             for (int i = 0; i < along; ++i) {
+                 const double x = kPlot * i / (along - 1);
+                 p.push_back({x, std::clamp(y + drift * (x - kPlot / 2) + source.between(-8, 8), 0.0, kPlot)});
+             }
+         }
+         return p;
+     }},
 };
 
 // The raster of a contour layer's plot (301 x 301 samples, a pixel apart)
@@ -692,7 +707,10 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
     // Thousands of points, where the corners' slopes, fitted to their near
     // neighbours, carry the rounding along the plot's sides. Then sets whose
     // corners took their slopes from near-duplicates around them, up to 1.1
-    // pixels off along the plot's side (kind, points, seed).
+    // pixels off along the plot's side, and sets where a point's own
+    // rounding, with its nearest points to one side of it, bent its slope:
+    // at a cluster's edge, and across zigzagging transects, 0.3 to 0.42
+    // pixel off (kind, points, seed).
     for (const LargeKind& kind : kLargeKinds)
         for (int count : {1600, 6400}) {
             SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(count) + " points");
@@ -701,8 +719,9 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
     const struct {
         int kind, count;
         unsigned seed;
-    } closeAtTheCorners[] = {{3, 1600, 33}, {3, 6400, 47}, {4, 1600, 38}, {4, 6400, 38}};
-    for (const auto& set : closeAtTheCorners) {
+    } onceOff[] = {{3, 1600, 33}, {3, 6400, 47}, {4, 1600, 38}, {4, 6400, 38},
+                   {1, 1600, 34}, {1, 6400, 46}, {6, 6400, 30}, {6, 6400, 54}};
+    for (const auto& set : onceOff) {
         SCOPED_TRACE(std::string(kLargeKinds[set.kind].name) + ", " + std::to_string(set.count) + " points, seed " +
                      std::to_string(set.seed));
         PointSource own(set.seed);
