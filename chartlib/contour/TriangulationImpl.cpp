@@ -33,6 +33,17 @@ constexpr double kKneeFraction = 0.125;
 // alone, and a hull edge carries that slope across the plot.
 constexpr double kKneeAtLeast = 16;
 
+// Each vertex's own position is rounded too, which puts one offset on
+// every difference of z from it. The plane through the vertex takes that
+// offset for slope where the nearest points lie to one side of it (across
+// a transect's zigzag, at a cluster's edge), and a long edge carries it on
+// as a quarter pixel's worth of z and more. Where the points lie on a
+// plane to within a unit of position's worth of z, the slope is that of
+// the plane with an offset of its own, held to the vertex's z as strongly
+// as this many of its nearest points would hold it; a curved surface
+// leaves that plane by more, and keeps the plane through the vertex.
+constexpr double kOffsetVertexWeight = 4;
+
 // A vertex borrows at most this many points from its close neighbours'
 // rings: a partner's ring is small, and a vertex whose close neighbour has
 // thousands (the centre of a ring of points) must not copy them all.
@@ -60,10 +71,25 @@ void forEachNeighbour(const Vertex& vi, size_t edgeCount, Visit visit)
     } while (e != vi.ringEdge && --guard > 0);
 }
 
+// The slope (sx, sy) from the moments of a least-squares plane fit; false
+// when the points all lie on one line, which leaves the slope across that
+// line unknown.
+bool solveMoments(double a11, double a12, double a22, double b1, double b2, double& sx, double& sy)
+{
+    const double det = a11 * a22 - a12 * a12;
+    if (!(det > 0)) return false;
+    sx = (b1 * a22 - a12 * b2) / det;
+    sy = (b2 * a11 - a12 * b1) / det;
+    return std::isfinite(sx) && std::isfinite(sy);
+}
+
 // The least-squares slope (sx, sy) that makes dx·sx + dy·sy closest to the
-// values added for the neighbours at offsets (dx, dy).
+// values added for the neighbours at offsets (dx, dy): the plane through
+// the vertex. Or the plane with an offset of its own, through the points
+// and the vertex, which weighs as one more point at no offset.
 struct SlopeFit {
     double a11 = 0, a12 = 0, a22 = 0, b1 = 0, b2 = 0;
+    double w = 0, wx = 0, wy = 0, wv = 0, vv = 0;
     void add(double dx, double dy, double value, double weight)
     {
         a11 += dx * dx * weight;
@@ -71,16 +97,52 @@ struct SlopeFit {
         a22 += dy * dy * weight;
         b1 += dx * value * weight;
         b2 += dy * value * weight;
+        w += weight;
+        wx += dx * weight;
+        wy += dy * weight;
+        wv += value * weight;
+        vv += value * value * weight;
     }
-    // False when the neighbours all lie on one line through the vertex,
-    // which leaves the slope across that line unknown.
-    bool solve(double& sx, double& sy) const
+    bool solve(double& sx, double& sy) const { return solveMoments(a11, a12, a22, b1, b2, sx, sy); }
+    // The plane with an offset, the vertex weighing `vertexWeight`; `spread`
+    // is the weighted mean square of what the values leave off it.
+    bool solveWithOffset(double vertexWeight, double& sx, double& sy, double& spread) const
     {
-        double det = a11 * a22 - a12 * a12;
-        if (!(det > 0)) return false;
-        sx = (b1 * a22 - a12 * b2) / det;
-        sy = (b2 * a11 - a12 * b1) / det;
-        return std::isfinite(sx) && std::isfinite(sy);
+        const double total = w + vertexWeight;
+        const double d1 = b1 - wx * wv / total, d2 = b2 - wy * wv / total;
+        if (!solveMoments(a11 - wx * wx / total, a12 - wx * wy / total, a22 - wy * wy / total, d1, d2, sx, sy))
+            return false;
+        spread = std::max(0.0, vv - wv * wv / total - d1 * sx - d2 * sy) / total;
+        return std::isfinite(spread);
+    }
+};
+
+// Where a vertex's points lie on a plane to within half a unit of
+// position's worth of z, the sweeps' corrections there are rounding and
+// neighbours' errors rather than curvature: a far corner whose neighbours
+// in a cluster took a few percent of rounding into their slopes would take
+// half of it, and carry it along a side of the plot. Its slope then stays
+// within what a unit of position makes of the plane's slope over its
+// points' distance.
+struct RoundedPlane {
+    bool holds = false;
+    double gx = 0, gy = 0, reach = 0;
+    RoundedPlane() = default;
+    RoundedPlane(const SlopeFit& fit, double vertexWeight)
+    {
+        double spread;
+        if (!fit.solveWithOffset(vertexWeight, gx, gy, spread)) return;
+        const double slope = std::hypot(gx, gy);
+        holds = 4 * spread <= slope * slope;
+        reach = slope / std::sqrt((fit.a11 + fit.a22) / fit.w);
+    }
+    // Brings slope (sx, sy) within reach of the plane's.
+    void keepNear(double& sx, double& sy) const
+    {
+        const double ex = sx - gx, ey = sy - gy, off = std::hypot(ex, ey);
+        if (!holds || off <= reach) return;
+        sx = gx + ex * reach / off;
+        sy = gy + ey * reach / off;
     }
 };
 
@@ -557,6 +619,7 @@ void TriangulationImpl::estimateGradients()
     // differences of z): exact for a plane, so the sweeps below only bend
     // it where the data bend. A vertex whose slope stays unknown keeps what
     // it has.
+    std::vector<RoundedPlane> planes(vertices_.size());
     for (size_t i = 0; i < vertices_.size(); ++i) {
         Vertex& vi = vertices_[i];
         if (!vi.ringEdge) continue;
@@ -566,8 +629,9 @@ void TriangulationImpl::estimateGradients()
         });
         double gx, gy;
         if (!fit.solve(gx, gy)) continue;
-        vi.gx = gx;
-        vi.gy = gy;
+        planes[i] = RoundedPlane(fit, kOffsetVertexWeight * stencils.weight(i, 0, 0));
+        vi.gx = planes[i].holds ? planes[i].gx : gx;
+        vi.gy = planes[i].holds ? planes[i].gy : gy;
     }
     for (int sweep = 0; sweep < kGradientSweeps; ++sweep) {
         double largest = 0;
@@ -580,8 +644,15 @@ void TriangulationImpl::estimateGradients()
             });
             double dx, dy;
             if (!fit.solve(dx, dy)) continue;
+            double ox, oy, spread;
+            if (fit.solveWithOffset(kOffsetVertexWeight * stencils.weight(i, 0, 0), ox, oy, spread) &&
+                spread <= (vi.gx + ox) * (vi.gx + ox) + (vi.gy + oy) * (vi.gy + oy)) {
+                dx = ox;
+                dy = oy;
+            }
             vi.gx += dx;
             vi.gy += dy;
+            planes[i].keepNear(vi.gx, vi.gy);
             largest = std::max({largest, std::fabs(dx), std::fabs(dy)});
         }
         if (largest == 0) break;

@@ -396,6 +396,25 @@ void addPair(std::vector<FieldPoint>& p, PointSource& source, double nearest, do
                  std::clamp(y + apart * std::sin(angle), 0.0, kPlot)});
 }
 
+// Transects along x, 6 of them (10 past 2,000 points), each drifting
+// across the plot by up to 2 % of its width and moved across by the wobble
+// that wobbleOf(source) makes for it at each x.
+template <typename WobbleOf>
+std::vector<FieldPoint> driftingTransects(PointSource& source, int count, WobbleOf wobbleOf)
+{
+    std::vector<FieldPoint> p;
+    const int transects = count > 2000 ? 10 : 6, along = count / transects;
+    for (int r = 0; r < transects; ++r) {
+        const double y = kPlot * r / (transects - 1), drift = source.between(-0.02, 0.02);
+        const auto wobble = wobbleOf(source);
+        for (int i = 0; i < along; ++i) {
+            const double x = kPlot * i / (along - 1);
+            p.push_back({x, std::clamp(y + drift * (x - kPlot / 2) + wobble(x), 0.0, kPlot)});
+        }
+    }
+    return p;
+}
+
 const LargeKind kLargeKinds[] = {
     {"uniform",
      [](PointSource& source, int count) {
@@ -417,19 +436,11 @@ const LargeKind kLargeKinds[] = {
      }},
     {"transects",
      [](PointSource& source, int count) {
-         std::vector<FieldPoint> p;
-         // Each drifts and meanders by up to half a pixel, as a boat's track.
-         const int transects = count > 2000 ? 10 : 6, along = count / transects;
-         for (int r = 0; r < transects; ++r) {
-             const double y = kPlot * r / (transects - 1), drift = source.between(-0.02, 0.02);
-             const double wave = source.between(20, 60) * 16, phase = source.between(0, 6.2832);
-             for (int i = 0; i < along; ++i) {
-                 const double x = kPlot * i / (along - 1);
-                 p.push_back({x, std::clamp(y + drift * (x - kPlot / 2) + 8 * std::sin(x / wave * 6.2832 + phase), 0.0,
-                                            kPlot)});
-             }
-         }
-         return p;
+         // Each meanders by up to half a pixel, as a boat's track.
+         return driftingTransects(source, count, [](PointSource& own) {
+             const double wave = own.between(20, 60) * 16, phase = own.between(0, 6.2832);
+             return [=](double x) { return 8 * std::sin(x / wave * 6.2832 + phase); };
+         });
      }},
     {"pairs 0.05 to 0.5 pixel apart",
      [](PointSource& source, int count) {
@@ -452,6 +463,14 @@ const LargeKind kLargeKinds[] = {
              p.push_back(onASide(source, along, in));
          }
          return p;
+     }},
+    {"transects zigzagging by a pixel",
+     [](PointSource& source, int count) {
+         // Points closer than half a pixel along each, every one up to half
+         // a pixel to either side, as a sensor's fixes jitter.
+         return driftingTransects(source, count, [](PointSource& own) {
+             return [&own](double) { return own.between(-8, 8); };
+         });
      }},
 };
 
@@ -692,7 +711,10 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
     // Thousands of points, where the corners' slopes, fitted to their near
     // neighbours, carry the rounding along the plot's sides. Then sets whose
     // corners took their slopes from near-duplicates around them, up to 1.1
-    // pixels off along the plot's side (kind, points, seed).
+    // pixels off along the plot's side, and sets where a point's own
+    // rounding, with its nearest points to one side of it, bent its slope:
+    // at a cluster's edge, and across zigzagging transects, 0.3 to 0.42
+    // pixel off (kind, points, seed).
     for (const LargeKind& kind : kLargeKinds)
         for (int count : {1600, 6400}) {
             SCOPED_TRACE(std::string(kind.name) + ", " + std::to_string(count) + " points");
@@ -701,8 +723,9 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
     const struct {
         int kind, count;
         unsigned seed;
-    } closeAtTheCorners[] = {{3, 1600, 33}, {3, 6400, 47}, {4, 1600, 38}, {4, 6400, 38}};
-    for (const auto& set : closeAtTheCorners) {
+    } onceOff[] = {{3, 1600, 33}, {3, 6400, 47}, {4, 1600, 38}, {4, 6400, 38},
+                   {1, 1600, 34}, {1, 6400, 46}, {6, 6400, 30}, {6, 6400, 54}};
+    for (const auto& set : onceOff) {
         SCOPED_TRACE(std::string(kLargeKinds[set.kind].name) + ", " + std::to_string(set.count) + " points, seed " +
                      std::to_string(set.seed));
         PointSource own(set.seed);
