@@ -112,7 +112,9 @@ struct SlopeFit {
         const double d1 = b1 - wx * wv / total, d2 = b2 - wy * wv / total;
         if (!solveMoments(a11 - wx * wx / total, a12 - wx * wy / total, a22 - wy * wy / total, d1, d2, sx, sy))
             return false;
-        spread = std::max(0.0, vv - wv * wv / total - d1 * sx - d2 * sy) / total;
+        // Rounding may leave the difference a hair below 0; a sum that
+        // overflowed stays not a number, and the fit fails.
+        spread = std::max(vv - wv * wv / total - d1 * sx - d2 * sy, 0.0) / total;
         return std::isfinite(spread);
     }
 };

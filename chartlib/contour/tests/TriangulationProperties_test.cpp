@@ -734,6 +734,32 @@ TEST(TriangulationProperties, SmoothPlaneStaysFlatWhereRoundedPointsLieClose)
 }
 
 
+TEST(TriangulationProperties, SmoothCurvedSurfaceInClustersKeepsItsCurvature)
+{
+    // Points in clusters, where a vertex's points leave a plane by more than
+    // the rounding: its slope is the plane's through the vertex, which
+    // follows the curve. A plane with an offset of its own takes the curve
+    // for an offset and tilts, to 0.047 and 0.0196 off in the plot's middle.
+    static double (*const surfaces[])(double, double) = {
+        [](double x, double y) { return std::pow(2 * x / kPlot - 1, 2) - std::pow(2 * y / kPlot - 1, 2); },
+        [](double x, double y) {
+            const double u = x / kPlot, v = y / kPlot;
+            return u * u * u - 2 * u * v * v + v;
+        },
+    };
+    const double bounds[] = {0.040, 0.0165};
+    std::vector<double> zs;
+    for (size_t f = 0; f < std::size(surfaces); ++f) {
+        PointSource source(1);
+        const std::vector<double> raster = smoothRaster(kLargeKinds[1].make(source, 1600), surfaces[f], zs);
+        double worst = 0;
+        for (size_t j = 60; j <= 240; ++j)
+            for (size_t k = 60; k <= 240; ++k)
+                worst = std::max(worst, std::fabs(raster[j * 301 + k] - surfaces[f](k * 16.0, j * 16.0)));
+        EXPECT_LE(worst, bounds[f]) << "surface " << f;
+    }
+}
+
 TEST(TriangulationProperties, SmoothSurfaceStaysWithinItsDataBetweenTransects)
 {
     // Transects across the plot, points 1.1 or 0.47 pixel apart, each half
