@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <tuple>
+#include <utility>
 
 #include "chartlib/contour/TriangleRasterizer.h"
 #include "chartlib/engine/EngineMath.h"
@@ -258,33 +260,46 @@ struct HullSlopeBound {
     }
 };
 
-// Moves slope (gx, gy) the least distance that brings it within both
-// bounds. Zero is within every bound, so a slope is always found; a slope
-// within both stays as it is, so a plane keeps its own.
-void limitSlope(double& gx, double& gy, const HullSlopeBound& p, const HullSlopeBound& q)
+// Moves slope (gx, gy) the least distance that brings it within every
+// one of the bounds. Zero is within every bound, so a slope is always
+// found; a slope within them all stays as it is, so a plane keeps its own.
+// The nearest slope is one, whatever order the bounds come in. It is
+// sought among every bound's lines and every two lines' meeting point, a
+// cube of the bounds' count.
+void limitSlope(double& gx, double& gy, const HullSlopeBound* bounds, size_t count)
 {
-    const double tolerance = 1e-9 * (std::hypot(gx, gy) + std::fabs(p.low) + std::fabs(p.high) +
-                                     std::fabs(q.low) + std::fabs(q.high));
-    if (p.holds(gx, gy, tolerance) && q.holds(gx, gy, tolerance)) return;
+    double tolerance = std::hypot(gx, gy);
+    for (size_t k = 0; k < count; ++k) tolerance += std::fabs(bounds[k].low) + std::fabs(bounds[k].high);
+    tolerance *= 1e-9;
+    const auto holds = [&](double x, double y) {
+        for (size_t k = 0; k < count; ++k)
+            if (!bounds[k].holds(x, y, tolerance)) return false;
+        return true;
+    };
+    if (holds(gx, gy)) return;
     double bestX = 0, bestY = 0, best = gx * gx + gy * gy;
     auto consider = [&](double x, double y) {
         const double d = (x - gx) * (x - gx) + (y - gy) * (y - gy);
-        if (d < best && p.holds(x, y, tolerance) && q.holds(x, y, tolerance)) {
+        if (d < best && holds(x, y)) {
             best = d;
             bestX = x;
             bestY = y;
         }
     };
-    // The nearest point lies on one bound's line or where two lines meet.
-    for (const HullSlopeBound* b : {&p, &q})
-        for (double value : {b->low, b->high}) {
-            const double off = b->along(gx, gy) - value;
-            consider(gx - off * b->ex, gy - off * b->ey);
+    for (size_t k = 0; k < count; ++k) {
+        const HullSlopeBound& b = bounds[k];
+        for (double value : {b.low, b.high}) {
+            const double off = b.along(gx, gy) - value;
+            consider(gx - off * b.ex, gy - off * b.ey);
         }
-    const double det = p.ex * q.ey - p.ey * q.ex;
-    if (std::fabs(det) > 1e-12)
-        for (double u : {p.low, p.high})
-            for (double w : {q.low, q.high}) consider((u * q.ey - w * p.ey) / det, (w * p.ex - u * q.ex) / det);
+        for (size_t m = k + 1; m < count; ++m) {
+            const HullSlopeBound& q = bounds[m];
+            const double det = b.ex * q.ey - b.ey * q.ex;
+            if (std::fabs(det) <= 1e-12) continue;
+            for (double u : {b.low, b.high})
+                for (double w : {q.low, q.high}) consider((u * q.ey - w * b.ey) / det, (w * b.ex - u * q.ex) / det);
+        }
+    }
     gx = bestX;
     gy = bestY;
 }
@@ -549,17 +564,19 @@ namespace {
 // points keeps its shape.
 constexpr double kEdgeSwingMargin = 0.02;
 
-// Projections onto the edges' bounds before what is left is scaled away.
-constexpr int kEdgeBoundPasses = 4;
+// A vertex with more edges than this has its slope scaled towards zero
+// until it holds every edge's bound, rather than moved the least distance:
+// the search for the nearest slope grows with the cube of the edges, and
+// a point at the centre of a ring of thousands has thousands.
+constexpr size_t kNearestSlopeEdgesAtMost = 24;
 
 // Moves the slope of vertex i, whose points go beyond its own neighbours,
 // towards one that keeps the cubic along each of its edges within
 // zLow..zHigh, by the bounds that hold it along a hull edge, or within
 // what the plane through its own neighbours gives, where that swings
 // further: the points it borrowed never swing its edges further past the
-// data than its own neighbours would. A few passes project the slope onto
-// each bound it breaks; what they leave is scaled towards zero, which
-// every bound holds.
+// data than its own neighbours would. The slope moves the least distance
+// that holds every bound, whichever edge the ring starts from.
 void limitBorrowedSlope(std::vector<Vertex>& vertices, size_t i, const SlopeStencils& stencils, size_t edgeCount,
                         double zLow, double zHigh, std::vector<HullSlopeBound>& bounds)
 {
@@ -590,17 +607,9 @@ void limitBorrowedSlope(std::vector<Vertex>& vertices, size_t i, const SlopeSten
         b.low = std::min(b.low, b.along(ownX, ownY));
         b.high = std::max(b.high, b.along(ownX, ownY));
     }
-    for (int pass = 0; pass < kEdgeBoundPasses; ++pass) {
-        bool moved = false;
-        for (const HullSlopeBound& b : bounds) {
-            const double s = b.along(v.gx, v.gy);
-            const double off = s < b.low ? s - b.low : (s > b.high ? s - b.high : 0);
-            if (off == 0) continue;
-            v.gx -= off * b.ex;
-            v.gy -= off * b.ey;
-            moved = true;
-        }
-        if (!moved) return;
+    if (bounds.size() <= kNearestSlopeEdgesAtMost) {
+        limitSlope(v.gx, v.gy, bounds.data(), bounds.size());
+        return;
     }
     double scale = 1;
     for (const HullSlopeBound& b : bounds) {
@@ -635,10 +644,15 @@ void TriangulationImpl::estimateGradients()
         vi.gx = planes[i].holds ? planes[i].gx : gx;
         vi.gy = planes[i].holds ? planes[i].gy : gy;
     }
+    // Each sweep works from the slopes of the one before, so that no
+    // vertex's slope depends on where its point comes in the order kept
+    // (a plot turned or mirrored keeps its surface).
+    std::vector<std::pair<double, double>> swept(vertices_.size());
     for (int sweep = 0; sweep < kGradientSweeps; ++sweep) {
         double largest = 0;
         for (size_t i = 0; i < vertices_.size(); ++i) {
-            Vertex& vi = vertices_[i];
+            const Vertex& vi = vertices_[i];
+            swept[i] = {vi.gx, vi.gy};
             if (!vi.ringEdge) continue;
             SlopeFit fit;
             stencils.forEachPoint(vertices_, i, [&](const Vertex& vj, double dx, double dy, double weight) {
@@ -652,11 +666,11 @@ void TriangulationImpl::estimateGradients()
                 dx = ox;
                 dy = oy;
             }
-            vi.gx += dx;
-            vi.gy += dy;
-            planes[i].keepNear(vi.gx, vi.gy);
+            swept[i] = {vi.gx + dx, vi.gy + dy};
+            planes[i].keepNear(swept[i].first, swept[i].second);
             largest = std::max({largest, std::fabs(dx), std::fabs(dy)});
         }
+        for (size_t i = 0; i < vertices_.size(); ++i) std::tie(vertices_[i].gx, vertices_[i].gy) = swept[i];
         if (largest == 0) break;
     }
     // A slope fitted to the points beyond a close partner takes in data its
@@ -734,29 +748,52 @@ void TriangulationImpl::limitSlopesAlongHull()
     const auto share = [&](size_t k, int to) {
         HullSlope& s = slopes[k];
         Vertex& v = *hull[k];
-        if (s.share == kHullSlopeShares)
-            limitSlope(s.boundX, s.boundY, HullSlopeBound(v, *hull[(k + count - 1) % count], zLow, zHigh),
-                       HullSlopeBound(v, *hull[(k + 1) % count], zLow, zHigh));
+        if (s.share == kHullSlopeShares) {
+            const HullSlopeBound both[] = {HullSlopeBound(v, *hull[(k + count - 1) % count], zLow, zHigh),
+                                           HullSlopeBound(v, *hull[(k + 1) % count], zLow, zHigh)};
+            limitSlope(s.boundX, s.boundY, both, 2);
+        }
         s.share = to;
         const double f = static_cast<double>(to) / kHullSlopeShares;
         v.gx = s.boundX + f * (s.fittedX - s.boundX);
         v.gy = s.boundY + f * (s.fittedY - s.boundY);
     };
+    // Rounds: each looks at the edges next to a vertex the round before
+    // moved (at first every edge), and moves both ends of each edge that
+    // leaves the data's z one share below the higher of the two; a vertex
+    // between two such edges moves once. Every edge is judged on the slopes
+    // of the round before, so the hull's start and direction make no
+    // difference.
     std::vector<size_t> pending(count);  // edge k joins hull[k] and the vertex after it
     for (size_t k = 0; k < count; ++k) pending[k] = k;
+    std::vector<int> target(count);
+    std::vector<size_t> moved;
+    std::vector<bool> looked(count, false);
     while (!pending.empty()) {
-        const size_t k = pending.back(), m = (k + 1) % count;
-        pending.pop_back();
-        const int from = std::max(slopes[k].share, slopes[m].share);
-        if (from == 0 || hullEdgeStaysWithin(*hull[k], *hull[m], zLow, zHigh)) continue;
-        const int wasK = slopes[k].share, wasM = slopes[m].share;
-        for (int to = from - 1; to >= 0; --to) {
-            if (wasK > to) share(k, to);
-            if (wasM > to) share(m, to);
-            if (hullEdgeStaysWithin(*hull[k], *hull[m], zLow, zHigh)) break;
+        for (size_t k : pending)
+            for (size_t end : {k, (k + 1) % count}) target[end] = slopes[end].share;
+        for (size_t k : pending) {
+            const size_t m = (k + 1) % count;
+            const int from = std::max(slopes[k].share, slopes[m].share);
+            if (from == 0 || hullEdgeStaysWithin(*hull[k], *hull[m], zLow, zHigh)) continue;
+            target[k] = std::min(target[k], from - 1);
+            target[m] = std::min(target[m], from - 1);
         }
-        if (slopes[k].share != wasK) pending.push_back((k + count - 1) % count);
-        if (slopes[m].share != wasM) pending.push_back(m);
+        moved.clear();
+        for (size_t k : pending)
+            for (size_t end : {k, (k + 1) % count})
+                if (target[end] != slopes[end].share) {
+                    share(end, target[end]);
+                    moved.push_back(end);
+                }
+        pending.clear();
+        for (size_t k : moved)
+            for (size_t edge : {(k + count - 1) % count, k})
+                if (!looked[edge]) {
+                    looked[edge] = true;
+                    pending.push_back(edge);
+                }
+        for (size_t edge : pending) looked[edge] = false;
     }
 }
 

@@ -803,14 +803,15 @@ TEST(TriangulationProperties, SmoothSurfaceOfATurnedSetIsTheTurnedSurface)
 {
     // A plot mirrored, turned half round or with its axes swapped shows the
     // same surface turned: no vertex's slope may depend on where its point
-    // comes in the order the triangulation keeps (by x, then y). Points in
-    // pairs 0.05 to 0.5 pixel apart, whose slopes take in their partners'
-    // neighbours and are held along their own edges, on a smooth wave
-    // z = sin(3u) cos(2v). Turned, the sweeps that refine the slopes take
-    // the points in another order, and ties fall the other way: the surface
-    // moves by up to 0.04 % of the data's range, within 0.2 %. Bounds of one
-    // point's edges carried over to the points after it moved it by 0.7 %
-    // and more.
+    // comes in the order the triangulation keeps (by x, then y), nor on
+    // which way round the hull is walked. Sets whose rounded positions put
+    // no four points on one circle (there either diagonal is Delaunay, and
+    // the turned set may take the other, giving its points other
+    // neighbours), on a smooth wave and on a steep front, whose slopes are
+    // held along their edges and the hull's. Sweeps that took the points in
+    // order, and bounds laid on one after another, moved the surface by up
+    // to 1.3 % of the data's range; now only the order of adding up moves
+    // it, and the gates a sum decides, by up to 2e-5.
     const auto turned = [](int32_t x, int32_t y, int turn) -> std::pair<int32_t, int32_t> {
         constexpr auto extent = static_cast<int32_t>(kPlot);
         switch (turn) {
@@ -820,39 +821,49 @@ TEST(TriangulationProperties, SmoothSurfaceOfATurnedSetIsTheTurnedSurface)
         default: return {x, y};
         }
     };
+    static double (*const surfaces[])(double, double) = {
+        [](double x, double y) { return std::sin(3 * x / kPlot) * std::cos(2 * y / kPlot); },
+        [](double x, double y) { return std::tanh(20 * ((x + y) / kPlot - 1)); },
+    };
     PointSource source(2026);
-    for (int set = 0; set < 3; ++set) {
-        std::vector<int32_t> xs, ys;
-        std::vector<double> zs;
-        for (FieldPoint p : kLargeKinds[3].make(source, 1600)) {
-            xs.push_back(static_cast<int32_t>(std::lround(p.x)));
-            ys.push_back(static_cast<int32_t>(std::lround(p.y)));
-            zs.push_back(std::sin(3 * p.x / kPlot) * std::cos(2 * p.y / kPlot));
+    const struct {
+        size_t kind;
+        int count;
+    } sets[] = {{0, 1600}, {0, 6400}, {3, 1600}, {5, 1600}};
+    for (const auto [kind, count] : sets)
+        for (size_t f = 0; f < std::size(surfaces); ++f) {
+            std::vector<int32_t> xs, ys;
+            std::vector<double> zs;
+            for (FieldPoint p : kLargeKinds[kind].make(source, count)) {
+                xs.push_back(static_cast<int32_t>(std::lround(p.x)));
+                ys.push_back(static_cast<int32_t>(std::lround(p.y)));
+                zs.push_back(surfaces[f](p.x, p.y));
+            }
+            const auto extremes = std::minmax_element(zs.begin(), zs.end());
+            const int n = static_cast<int>(xs.size());
+            std::vector<double> rasters[4];
+            for (int turn = 0; turn < 4; ++turn) {
+                std::vector<int32_t> tx(xs.size()), ty(ys.size());
+                for (size_t i = 0; i < xs.size(); ++i) std::tie(tx[i], ty[i]) = turned(xs[i], ys[i], turn);
+                std::unique_ptr<Triangulation, ScatteredDeleter> t(
+                    createTriangulation(n, tx.data(), n, ty.data(), n, zs.data()));
+                ASSERT_TRUE(t);
+                rasters[turn].assign(301 * 301, testing::kUntouched);
+                t->interpolateGrid(301 * 301, rasters[turn].data(), 301, 16, true);
+            }
+            for (int turn = 1; turn < 4; ++turn) {
+                SCOPED_TRACE(std::string(kLargeKinds[kind].name) + ", " + std::to_string(count) +
+                             " points, surface " + std::to_string(f) + ", turn " + std::to_string(turn));
+                double worst = 0;
+                for (int j = 0; j < 301; ++j)
+                    for (int k = 0; k < 301; ++k) {
+                        const auto [tk, tj] = turned(k * 16, j * 16, turn);
+                        const double got = rasters[turn][static_cast<size_t>(tj / 16) * 301 + tk / 16];
+                        worst = std::max(worst, std::fabs(got - rasters[0][static_cast<size_t>(j) * 301 + k]));
+                    }
+                EXPECT_LE(worst / (*extremes.second - *extremes.first), 1e-4);
+            }
         }
-        const auto extremes = std::minmax_element(zs.begin(), zs.end());
-        const int n = static_cast<int>(xs.size());
-        std::vector<double> rasters[4];
-        for (int turn = 0; turn < 4; ++turn) {
-            std::vector<int32_t> tx(xs.size()), ty(ys.size());
-            for (size_t i = 0; i < xs.size(); ++i) std::tie(tx[i], ty[i]) = turned(xs[i], ys[i], turn);
-            std::unique_ptr<Triangulation, ScatteredDeleter> t(
-                createTriangulation(n, tx.data(), n, ty.data(), n, zs.data()));
-            ASSERT_TRUE(t);
-            rasters[turn].assign(301 * 301, testing::kUntouched);
-            t->interpolateGrid(301 * 301, rasters[turn].data(), 301, 16, true);
-        }
-        for (int turn = 1; turn < 4; ++turn) {
-            SCOPED_TRACE("set " + std::to_string(set) + ", turn " + std::to_string(turn));
-            double worst = 0;
-            for (int j = 0; j < 301; ++j)
-                for (int k = 0; k < 301; ++k) {
-                    const auto [tk, tj] = turned(k * 16, j * 16, turn);
-                    const double got = rasters[turn][static_cast<size_t>(tj / 16) * 301 + tk / 16];
-                    worst = std::max(worst, std::fabs(got - rasters[0][static_cast<size_t>(j) * 301 + k]));
-                }
-            EXPECT_LE(worst / (*extremes.second - *extremes.first), 0.002);
-        }
-    }
 }
 
 }  // namespace
