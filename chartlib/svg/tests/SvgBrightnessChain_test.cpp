@@ -4,13 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartlib/chart/ColorAxis.h"
 #include "chartlib/charttypes/SurfaceChart.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
+#include "chartlib/draw/brush/LightingBrush.h"
+#include "chartlib/draw/brush/TransformableGradient.h"
+#include "chartlib/draw/surface/ColorBrush.h"
+#include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
 #include "chartlib/svg/tests/SvgTestSupport.h"
 
@@ -79,6 +86,114 @@ TEST(SvgBrightnessChains, AChainOverAGradientPaintsEachSquareOnceInThePixelsColo
     }
 }
 
+// A colour scale from red at x = 0 to blue at x = 200, continuous.
+class AcrossScale : public ColorBrush, public TransformableGradient {
+public:
+    uint32_t getColor(int x, int y) override { return colorOf(x / 10.0 + 0 * y); }
+    void levels(LevelList& out) override { out = {2, levels_}; }
+    uint32_t colorOf(double value) override
+    {
+        const double t = std::clamp(value / 20, 0.0, 1.0);
+        return static_cast<uint32_t>(std::lround(255 * (1 - t))) << 16 | static_cast<uint32_t>(std::lround(255 * t));
+    }
+    bool isContinuous() override { return true; }
+    bool mapping(double& a, double& b, double& c, double& brightness) override
+    {
+        a = 0.1, b = 0, c = 0, brightness = 1024;
+        return std::exchange(changed_, false);
+    }
+
+private:
+    double levels_[2] = {0, 20};
+    bool changed_ = true;
+};
+
+// Each kind of colour under a chain of brightness colours, each 0.97 of the
+// one below, filling a row of squares: each square is painted with as many
+// uses as the colour alone paints it with (one, or a lighting veil's two),
+// whatever the depth, and as rsvg-convert renders it, its colours are within
+// a few levels of the pixels'. A lighting veil alone is up to 11 levels off
+// them (its veil follows the light's profile in straight lines).
+TEST(SvgBrightnessChains, EveryKindOfColourUnderAChainPaintsEachSquareOnce)
+{
+    const int profile[6] = {0, 600, 128, 1600, 256, 800};
+    const uint32_t cells[4] = {0xE04020, 0x20C040, 0x3050E0, 0xE0E020};
+    const struct {
+        const char* name;
+        std::function<uint32_t(DrawAreaImpl&)> make;
+        int within;
+    } kinds[] = {
+        {"a pattern", [&](DrawAreaImpl& s) { return s.patternColor(cells, 4, 2); }, 0},
+        {"a lighting colour",
+         [&](DrawAreaImpl& s) {
+             return s.linearLightingColor(profile, 6, nullptr, 0, s.linearGradientColor(0, 0, 199, 0, kRed, kBlue), 0,
+                                          0, 199, 0);
+         },
+         12},
+        {"a surface-wide shading", [](DrawAreaImpl& s) { return s.getARGBColor(metalColor(0x3366CC, 90)); }, 4},
+        {"a surface-wide lighting colour",
+         [&](DrawAreaImpl& s) {
+             return s.lightingColor(profile, 6, nullptr, 0, s.linearGradientColor(0, 0, 199, 0, kRed, kBlue), 0, 1.0,
+                                    kUnsetStart, 0);
+         },
+         12},
+        {"a colour scale", [](DrawAreaImpl& s) { return s.transformedZColor(new AcrossScale); }, 4},
+    };
+    constexpr int kSquares = 8;
+    for (const auto& kind : kinds) {
+        std::ptrdiff_t alone = 0;
+        for (const int depth : {0, 2, 15}) {
+            SCOPED_TRACE(std::string(kind.name) + " at a depth of " + std::to_string(depth));
+            test::VectorSurface s = test::vectorSurface(200, 30, kWhite);
+            uint32_t colour = kind.make(*s);
+            for (int i = 0; i < depth; ++i)
+                colour = s->adjustBrightness(colour, 0.97);
+            for (int i = 0; i < kSquares; ++i)
+                s->rect(4 + 24 * i, 4, 23 + 24 * i, 23, kClear, colour, 0);
+            const std::string document = test::documentOf(*s);
+            // As many as the colour alone paints.
+            if (depth == 0)
+                alone = test::elementCount(document, "use");
+            EXPECT_EQ(test::elementCount(document, "use"), alone) << document.substr(0, 3000);
+            const test::DecodedImage rendered = test::renderedDocument(*s);
+            ASSERT_EQ(rendered.width, 200);
+            int worst = 0;
+            for (int y = 5; y < 23; ++y)
+                for (int x = 0; x < 200; ++x)
+                    if ((x - 4) % 24 >= 1 && (x - 4) % 24 <= 18)
+                        worst = std::max(worst, channelDifference(s->getPixel(x, y), rendered.at(x, y)));
+            EXPECT_LE(worst, kind.within);
+        }
+    }
+}
+
+// A pattern's cells under a brightness of 2, then of 0.5, each rounded as
+// the pixels round it, worked by hand: 0x10 goes to 0x44 (255 - 239 / 2,
+// cut toward zero, is 0x88, then halved and rounded down), 0xC0 to 0x70,
+// and a cell that lets the canvas show keeps its opacity.
+TEST(SvgBrightnessChains, APatternsCellsTakeTheChainAsThePixelsRoundIt)
+{
+    test::VectorSurface s = test::vectorSurface(20, 10, kClear);
+    const uint32_t cells[3] = {0x102030, 0xC0C0C0, 0x80102030};
+    uint32_t colour = s->patternColor(cells, 3, 1);
+    colour = s->adjustBrightness(colour, 2);
+    colour = s->adjustBrightness(colour, 0.5);
+    s->rect(0, 0, 8, 9, kClear, colour, 0);
+    const test::DecodedImage rendered = test::renderedDocument(*s);
+    ASSERT_EQ(rendered.width, 20);
+    // The translucent cell within a level, as rsvg-convert keeps its colours
+    // premultiplied.
+    const struct {
+        uint32_t colour;
+        int within;
+    } expected[3] = {{0x44484c, 0}, {0x707070, 0}, {0x8044484c, 1}};
+    // The square's inside, the cells from the canvas's left edge.
+    for (int x = 1; x < 8; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_LE(channelDifference(rendered.at(x, 5), expected[x % 3].colour), expected[x % 3].within);
+    }
+}
+
 // A writer alone, over a clear canvas.
 struct Writer : test::SvgFixture {
     Writer() : SvgFixture(40, 20, kClear) {}
@@ -120,9 +235,9 @@ TEST(SvgBrightnessChains, FactorsApplyInnermostFirstAndKeepTheOpacity)
 }
 
 // A fold reaches through dashes, transforms and zones to their colours; a
-// colour it cannot reach into (a pattern's cells) takes the brightness as
-// a layer over it, as before, and nothing of the attempt is left behind,
-// the first time and every time after.
+// colour it cannot reach into (a gradient whose end is another brush's
+// colour) takes the brightness as a layer over it, as before, and nothing
+// of the attempt is left behind, the first time and every time after.
 TEST(SvgBrightnessChains, AColourTheFoldCannotReachTakesTheBrightnessLaidOver)
 {
     {
@@ -149,23 +264,25 @@ TEST(SvgBrightnessChains, AColourTheFoldCannotReachTakesTheBrightnessLaidOver)
             << document;
         EXPECT_EQ(count(document, "gradientTransform='matrix(1,-0,-0,1,0,0)'"), 1u) << document;
     }
-    const uint32_t cells[2] = {kRed, kBlue};
     for (const bool zone : {false, true}) {
-        SCOPED_TRACE(zone ? "a zone of red and a pattern" : "a pattern");
+        SCOPED_TRACE(zone ? "a zone of red and a gradient from a dash colour" : "a gradient from a dash colour");
         Writer w;
         test::Split split(false, true, 5);
-        w.svg->patternColor(kFirst, 2, cells, 2, 1, 0, 0);
+        w.svg->dashLineColor(kFirst + 3, kBlue, 0x0302);
+        w.svg->linearGradientColor(kFirst, 0, 0, 10, 0, kFirst + 3, kRed, false);
         uint32_t base = kFirst;
         if (zone) {
             w.svg->zoneColor(kFirst + 1, &split, kRed, kFirst);
             base = kFirst + 1;
         }
         w.svg->adjustBrightness(kFirst + 2, base, 0.5);
+        // Its stops let the canvas show (the dash colour's place): the
+        // brightness goes over it through a filter.
         const std::string once = square(w, kFirst + 2);
         EXPECT_EQ(count(once, "fill='#7f0000'"), 0u) << once;
-        EXPECT_EQ(count(once, "fill='#000000' fill-opacity='0.498'"), 1u) << once;
+        EXPECT_EQ(count(once, "<g filter='url(#"), 1u) << once;
         const std::string twice = square(w, kFirst + 2);
-        EXPECT_EQ(count(twice, "fill='#000000' fill-opacity='0.498'"), 2u) << twice;
+        EXPECT_EQ(count(twice, "<g filter='url(#"), 2u) << twice;
         EXPECT_EQ(twice.substr(0, once.size()), once);
     }
 }
