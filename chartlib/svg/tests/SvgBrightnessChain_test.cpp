@@ -179,6 +179,10 @@ TEST(SvgBrightnessChains, APatternsCellsTakeTheChainAsThePixelsRoundIt)
     colour = s->adjustBrightness(colour, 2);
     colour = s->adjustBrightness(colour, 0.5);
     s->rect(0, 0, 8, 9, kClear, colour, 0);
+    // One use paints the square: no veil or filter per factor.
+    const std::string document = test::documentOf(*s);
+    EXPECT_EQ(test::elementCount(document, "use"), 1) << document;
+    EXPECT_EQ(test::elementCount(document, "filter"), 0) << document;
     const test::DecodedImage rendered = test::renderedDocument(*s);
     ASSERT_EQ(rendered.width, 20);
     // The translucent cell within a level, as rsvg-convert keeps its colours
@@ -348,37 +352,59 @@ TEST(SvgBrightnessChains, AMeshFaceInAChainFoldedThroughAZoneTakesItsCrispCopy)
 }
 
 // The surface of a chart coloured by a chain of brightness colours over a
-// radial gradient: each face paints its colour once, so the SVG holds as
-// many paints at a depth of two as at a depth of fifteen.
+// radial gradient, a pattern, a lighting colour, a surface-wide shading or
+// a colour scale: each face paints its colour as often as the colour alone
+// does, so the SVG holds as many paints at a depth of two as at a depth of
+// fifteen.
 TEST(SvgBrightnessChains, ASurfacesPaintsDoNotGrowWithTheDepthOfItsColour)
 {
-    const auto document = [](int depth) {
-        std::vector<double> x, y, z;
-        for (int i = 0; i < 6; ++i)
-            x.push_back(i);
-        y = x;
-        for (double v : y)
-            for (double u : x)
-                z.push_back(u * v / 5 + (u > 2 ? 1 : 0));
-        SurfaceChart* chart = createSurfaceChart(300, 240, 0xFFFFFF, 0x888888, 0);
-        chart->enableVectorOutput();
-        chart->setPlotRegion(150, 120, 150, 140, 90);
-        chart->setData({6, x.data()}, {6, y.data()}, {int(z.size()), z.data()});
-        uint32_t colour = chart->radialGradientColor(150, 120, 100, 100, 0xFF0000, 0x800000);
-        for (int i = 0; i < depth; ++i)
-            colour = chart->adjustBrightness(colour, 0.97);
-        chart->colorAxis()->setColorGradient(false, {colour, colour}, colour, colour);
-        const unsigned char* bytes = nullptr;
-        int length = 0;
-        EXPECT_TRUE(chart->makeChart2(5, bytes, length));
-        std::string text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::max(length, 0)));
-        chart->destroy();
-        return text;
+    const int profile[6] = {0, 600, 128, 1600, 256, 800};
+    const uint32_t cells[4] = {0xE04020, 0x20C040, 0x3050E0, 0xE0E020};
+    const struct {
+        const char* name;
+        std::function<uint32_t(SurfaceChart&)> make;
+    } kinds[] = {
+        {"a radial gradient",
+         [](SurfaceChart& chart) { return chart.radialGradientColor(150, 120, 100, 100, 0xFF0000, 0x800000); }},
+        {"a pattern", [&](SurfaceChart& chart) { return chart.patternColor(cells, 4, 2); }},
+        {"a lighting colour",
+         [&](SurfaceChart& chart) {
+             const uint32_t base = chart.radialGradientColor(150, 120, 100, 100, 0xFF0000, 0x800000);
+             return chart.getDrawArea()->linearLightingColor(profile, 6, nullptr, 0, base, 0, 0, 299, 239);
+         }},
+        {"a surface-wide shading", [](SurfaceChart&) { return metalColor(0x3366CC, 90); }},
+        {"a colour scale", [](SurfaceChart& chart) { return chart.getDrawArea()->transformedZColor(new AcrossScale); }},
     };
-    const std::string shallow = document(2), deep = document(15);
-    ASSERT_GT(test::elementCount(shallow, "use"), 50) << shallow;
-    EXPECT_EQ(test::elementCount(deep, "use"), test::elementCount(shallow, "use"));
-    EXPECT_LT(deep.size(), shallow.size() + shallow.size() / 20);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto document = [&](int depth) {
+            std::vector<double> x, y, z;
+            for (int i = 0; i < 6; ++i)
+                x.push_back(i);
+            y = x;
+            for (double v : y)
+                for (double u : x)
+                    z.push_back(u * v / 5 + (u > 2 ? 1 : 0));
+            SurfaceChart* chart = createSurfaceChart(300, 240, 0xFFFFFF, 0x888888, 0);
+            chart->enableVectorOutput();
+            chart->setPlotRegion(150, 120, 150, 140, 90);
+            chart->setData({6, x.data()}, {6, y.data()}, {int(z.size()), z.data()});
+            uint32_t colour = kind.make(*chart);
+            for (int i = 0; i < depth; ++i)
+                colour = chart->adjustBrightness(colour, 0.97);
+            chart->colorAxis()->setColorGradient(false, {colour, colour}, colour, colour);
+            const unsigned char* bytes = nullptr;
+            int length = 0;
+            EXPECT_TRUE(chart->makeChart2(5, bytes, length));
+            std::string text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::max(length, 0)));
+            chart->destroy();
+            return text;
+        };
+        const std::string shallow = document(2), deep = document(15);
+        ASSERT_GT(test::elementCount(shallow, "use"), 50) << shallow.substr(0, 3000);
+        EXPECT_EQ(test::elementCount(deep, "use"), test::elementCount(shallow, "use"));
+        EXPECT_LT(deep.size(), shallow.size() + shallow.size() / 20);
+    }
 }
 
 }  // namespace brightness_chain
