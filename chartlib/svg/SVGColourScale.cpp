@@ -129,8 +129,10 @@ protected:
             gradient(out);
             return;
         }
-        brightened_.keepColours(plainStops(all));
-        gradientId_ = brightened_.paintedId(writer, getId(), kLinear);
+        if (writer.brightening() != 0) {
+            brightened_.keepColours(plainStops(all));
+            gradientId_ = brightened_.paintedId(writer, getId(), kLinear);
+        }
         std::vector<uint32_t> codes;
         bool letsThrough = false;
         for (const SvgStop& stop : all) {

@@ -47,6 +47,29 @@ int channelDifference(uint32_t a, uint32_t b)
     return most;
 }
 
+// A row of squares on a surface 200 x 30, each 20 x 20, in colour.
+constexpr int kSquares = 8;
+void fillSquares(DrawAreaImpl& s, uint32_t colour)
+{
+    for (int i = 0; i < kSquares; ++i)
+        s.rect(4 + 24 * i, 4, 23 + 24 * i, 23, kClear, colour, 0);
+}
+
+// The most a channel of the squares' inside differs between the pixels and
+// the SVG as rsvg-convert renders it.
+int worstInsideSquares(DrawAreaImpl& s)
+{
+    const test::DecodedImage rendered = test::renderedDocument(s);
+    if (rendered.width != 200)
+        return 256;
+    int worst = 0;
+    for (int y = 5; y < 23; ++y)
+        for (int x = 0; x < 200; ++x)
+            if ((x - 4) % 24 >= 1 && (x - 4) % 24 <= 18)
+                worst = std::max(worst, channelDifference(s.getPixel(x, y), rendered.at(x, y)));
+    return worst;
+}
+
 // A chain of brightness colours, each 0.97 of the one below, over a
 // gradient from red to blue across a row of squares. Each square is one
 // use of one gradient whose stops are brightened by the pixels' rule
@@ -61,52 +84,34 @@ TEST(SvgBrightnessChains, AChainOverAGradientPaintsEachSquareOnceInThePixelsColo
         const char* red;
         const char* blue;
     } cases[] = {{2, "#ef0000", "#0000ef"}, {9, "#be0000", "#0000be"}, {18, "#8c0000", "#00008c"}};
-    constexpr int kSquares = 8;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.depth);
         test::VectorSurface s = test::vectorSurface(200, 30, kWhite);
         uint32_t colour = s->linearGradientColor(0, 0, 199, 0, kRed, kBlue);
         for (int i = 0; i < c.depth; ++i)
             colour = s->adjustBrightness(colour, 0.97);
-        for (int i = 0; i < kSquares; ++i)
-            s->rect(4 + 24 * i, 4, 23 + 24 * i, 23, kClear, colour, 0);
+        fillSquares(*s, colour);
         const std::string document = test::documentOf(*s);
         // The background's and one per square.
         EXPECT_EQ(test::elementCount(document, "use"), kSquares + 1) << document;
         EXPECT_EQ(count(document, "stop-color='" + std::string(c.red) + "'"), 1u) << document;
         EXPECT_EQ(count(document, "stop-color='" + std::string(c.blue) + "'"), 1u) << document;
-        const test::DecodedImage rendered = test::renderedDocument(*s);
-        ASSERT_EQ(rendered.width, 200);
-        int worst = 0;
-        for (int y = 5; y < 23; ++y)
-            for (int x = 0; x < 200; ++x)
-                if ((x - 4) % 24 >= 1 && (x - 4) % 24 <= 18)
-                    worst = std::max(worst, channelDifference(s->getPixel(x, y), rendered.at(x, y)));
-        EXPECT_LE(worst, 4);
+        EXPECT_LE(worstInsideSquares(*s), 4);
     }
 }
 
 // A colour scale from red at x = 0 to blue at x = 200, continuous.
-class AcrossScale : public ColorBrush, public TransformableGradient {
-public:
-    uint32_t getColor(int x, int y) override { return colorOf(x / 10.0 + 0 * y); }
-    void levels(LevelList& out) override { out = {2, levels_}; }
-    uint32_t colorOf(double value) override
-    {
+ColorBrush* acrossScale()
+{
+    return new test::AlongXScale(0.1, 20, [](double value) {
         const double t = std::clamp(value / 20, 0.0, 1.0);
         return static_cast<uint32_t>(std::lround(255 * (1 - t))) << 16 | static_cast<uint32_t>(std::lround(255 * t));
-    }
-    bool isContinuous() override { return true; }
-    bool mapping(double& a, double& b, double& c, double& brightness) override
-    {
-        a = 0.1, b = 0, c = 0, brightness = 1024;
-        return std::exchange(changed_, false);
-    }
+    });
+}
 
-private:
-    double levels_[2] = {0, 20};
-    bool changed_ = true;
-};
+// A light profile of shade, light and shade, and a tile of four colours.
+constexpr int kProfile[6] = {0, 600, 128, 1600, 256, 800};
+constexpr uint32_t kCells[4] = {0xE04020, 0x20C040, 0x3050E0, 0xE0E020};
 
 // Each kind of colour under a chain of brightness colours, each 0.97 of the
 // one below, filling a row of squares: each square is painted with as many
@@ -116,30 +121,27 @@ private:
 // them (its veil follows the light's profile in straight lines).
 TEST(SvgBrightnessChains, EveryKindOfColourUnderAChainPaintsEachSquareOnce)
 {
-    const int profile[6] = {0, 600, 128, 1600, 256, 800};
-    const uint32_t cells[4] = {0xE04020, 0x20C040, 0x3050E0, 0xE0E020};
     const struct {
         const char* name;
         std::function<uint32_t(DrawAreaImpl&)> make;
         int within;
     } kinds[] = {
-        {"a pattern", [&](DrawAreaImpl& s) { return s.patternColor(cells, 4, 2); }, 0},
+        {"a pattern", [&](DrawAreaImpl& s) { return s.patternColor(kCells, 4, 2); }, 0},
         {"a lighting colour",
          [&](DrawAreaImpl& s) {
-             return s.linearLightingColor(profile, 6, nullptr, 0, s.linearGradientColor(0, 0, 199, 0, kRed, kBlue), 0,
+             return s.linearLightingColor(kProfile, 6, nullptr, 0, s.linearGradientColor(0, 0, 199, 0, kRed, kBlue), 0,
                                           0, 199, 0);
          },
          12},
         {"a surface-wide shading", [](DrawAreaImpl& s) { return s.getARGBColor(metalColor(0x3366CC, 90)); }, 4},
         {"a surface-wide lighting colour",
          [&](DrawAreaImpl& s) {
-             return s.lightingColor(profile, 6, nullptr, 0, s.linearGradientColor(0, 0, 199, 0, kRed, kBlue), 0, 1.0,
+             return s.lightingColor(kProfile, 6, nullptr, 0, s.linearGradientColor(0, 0, 199, 0, kRed, kBlue), 0, 1.0,
                                     kUnsetStart, 0);
          },
          12},
-        {"a colour scale", [](DrawAreaImpl& s) { return s.transformedZColor(new AcrossScale); }, 4},
+        {"a colour scale", [](DrawAreaImpl& s) { return s.transformedZColor(acrossScale()); }, 4},
     };
-    constexpr int kSquares = 8;
     for (const auto& kind : kinds) {
         std::ptrdiff_t alone = 0;
         for (const int depth : {0, 2, 15}) {
@@ -148,21 +150,13 @@ TEST(SvgBrightnessChains, EveryKindOfColourUnderAChainPaintsEachSquareOnce)
             uint32_t colour = kind.make(*s);
             for (int i = 0; i < depth; ++i)
                 colour = s->adjustBrightness(colour, 0.97);
-            for (int i = 0; i < kSquares; ++i)
-                s->rect(4 + 24 * i, 4, 23 + 24 * i, 23, kClear, colour, 0);
+            fillSquares(*s, colour);
             const std::string document = test::documentOf(*s);
             // As many as the colour alone paints.
             if (depth == 0)
                 alone = test::elementCount(document, "use");
             EXPECT_EQ(test::elementCount(document, "use"), alone) << document.substr(0, 3000);
-            const test::DecodedImage rendered = test::renderedDocument(*s);
-            ASSERT_EQ(rendered.width, 200);
-            int worst = 0;
-            for (int y = 5; y < 23; ++y)
-                for (int x = 0; x < 200; ++x)
-                    if ((x - 4) % 24 >= 1 && (x - 4) % 24 <= 18)
-                        worst = std::max(worst, channelDifference(s->getPixel(x, y), rendered.at(x, y)));
-            EXPECT_LE(worst, kind.within);
+            EXPECT_LE(worstInsideSquares(*s), kind.within);
         }
     }
 }
@@ -358,22 +352,20 @@ TEST(SvgBrightnessChains, AMeshFaceInAChainFoldedThroughAZoneTakesItsCrispCopy)
 // fifteen.
 TEST(SvgBrightnessChains, ASurfacesPaintsDoNotGrowWithTheDepthOfItsColour)
 {
-    const int profile[6] = {0, 600, 128, 1600, 256, 800};
-    const uint32_t cells[4] = {0xE04020, 0x20C040, 0x3050E0, 0xE0E020};
     const struct {
         const char* name;
         std::function<uint32_t(SurfaceChart&)> make;
     } kinds[] = {
         {"a radial gradient",
          [](SurfaceChart& chart) { return chart.radialGradientColor(150, 120, 100, 100, 0xFF0000, 0x800000); }},
-        {"a pattern", [&](SurfaceChart& chart) { return chart.patternColor(cells, 4, 2); }},
+        {"a pattern", [&](SurfaceChart& chart) { return chart.patternColor(kCells, 4, 2); }},
         {"a lighting colour",
          [&](SurfaceChart& chart) {
              const uint32_t base = chart.radialGradientColor(150, 120, 100, 100, 0xFF0000, 0x800000);
-             return chart.getDrawArea()->linearLightingColor(profile, 6, nullptr, 0, base, 0, 0, 299, 239);
+             return chart.getDrawArea()->linearLightingColor(kProfile, 6, nullptr, 0, base, 0, 0, 299, 239);
          }},
         {"a surface-wide shading", [](SurfaceChart&) { return metalColor(0x3366CC, 90); }},
-        {"a colour scale", [](SurfaceChart& chart) { return chart.getDrawArea()->transformedZColor(new AcrossScale); }},
+        {"a colour scale", [](SurfaceChart& chart) { return chart.getDrawArea()->transformedZColor(acrossScale()); }},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
