@@ -518,9 +518,11 @@ std::string BrightenedStops::stopsText(const DrawSVGImpl& writer) const
     }
     // The pixels brighten the gradient's colour at each pixel, rounding
     // down at each factor: under more than one factor, the colours between
-    // two stops are brightened at steps along the way, so that the copy
-    // follows what that rounding takes away (within a level or two where
-    // the steps' straight lines cut its corners).
+    // two stops are brightened at steps along the part of the way the
+    // gradient shows (positions 0 to 256), so that the copy follows what
+    // that rounding takes away (within a level or two where the steps'
+    // straight lines cut its corners). Stops far beyond that part add no
+    // more steps than stops within it.
     const bool between = writer.brightening() > 1;
     std::vector<SvgStop> stops;
     for (std::size_t i = 0; i < stops_.size(); ++i) {
@@ -529,15 +531,21 @@ std::string BrightenedStops::stopsText(const DrawSVGImpl& writer) const
         if (!between || i + 1 == stops_.size() || a.colour == kTransparent || stops_[i + 1].colour == kTransparent)
             continue;
         const SvgStop& b = stops_[i + 1];
-        const int steps = static_cast<int>(std::ceil((b.position - a.position) / kBrightenedStep));
-        for (int step = 1; step < steps; ++step) {
-            const double f = double(step) / steps;
+        const double from = std::max(a.position, 0.0), to = std::min(b.position, 256.0);
+        if (!(to > from))
+            continue;
+        const int steps = static_cast<int>(std::ceil((to - from) / kBrightenedStep));
+        for (int step = 0; step <= steps; ++step) {
+            const double at = from + (to - from) * step / steps;
+            if (!(at > a.position && at < b.position))
+                continue;  // a stop of its own
+            const double f = (at - a.position) / (b.position - a.position);
             uint32_t colour = 0;
             for (const int shift : {0, 8, 16, 24}) {
-                const double from = a.colour >> shift & 0xFF, to = b.colour >> shift & 0xFF;
-                colour |= static_cast<uint32_t>(std::lround(from + (to - from) * f)) << shift;
+                const double c0 = a.colour >> shift & 0xFF, c1 = b.colour >> shift & 0xFF;
+                colour |= static_cast<uint32_t>(std::lround(c0 + (c1 - c0) * f)) << shift;
             }
-            stops.push_back({a.position + (b.position - a.position) * f, writer.brightened(colour)});
+            stops.push_back({at, writer.brightened(colour)});
         }
     }
     writeColorStops(w, stops);

@@ -100,6 +100,24 @@ TEST(SvgBrightnessChains, AChainOverAGradientPaintsEachSquareOnceInThePixelsColo
     }
 }
 
+// A gradient whose last stop lies a million positions on (the pixels show
+// the first 256 of them, from red a little towards blue), under two
+// factors: its brightened copy takes steps over the part that shows, not
+// over the million, and gives the pixels' colours.
+TEST(SvgBrightnessChains, AStopFarBeyondTheGradientAddsNoStepsBeyondIt)
+{
+    test::VectorSurface s = test::vectorSurface(200, 30, kWhite);
+    const int stops[4] = {0, static_cast<int>(kRed), 1000000, static_cast<int>(kBlue)};
+    uint32_t colour = s->linearGradientColor2(0, 0, 199, 0, stops, 4);
+    colour = s->adjustBrightness(s->adjustBrightness(colour, 0.97), 0.97);
+    fillSquares(*s, colour);
+    const std::string document = test::documentOf(*s);
+    // The gradient's two and its copy's: its two ends, fifteen steps and
+    // the end of the part that shows.
+    EXPECT_EQ(count(document, "<stop"), 20u) << document.substr(0, 4000);
+    EXPECT_LE(worstInsideSquares(*s), 4);
+}
+
 // A colour scale from red at x = 0 to blue at x = 200, continuous.
 ColorBrush* acrossScale()
 {
