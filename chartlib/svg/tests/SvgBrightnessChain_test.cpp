@@ -100,22 +100,84 @@ TEST(SvgBrightnessChains, AChainOverAGradientPaintsEachSquareOnceInThePixelsColo
     }
 }
 
-// A gradient whose last stop lies a million positions on (the pixels show
-// the first 256 of them, from red a little towards blue), under two
-// factors: its brightened copy takes steps over the part that shows, not
-// over the million, and gives the pixels' colours.
-TEST(SvgBrightnessChains, AStopFarBeyondTheGradientAddsNoStepsBeyondIt)
+// Gradients whose stops lie a million positions away (the pixels show the
+// 256 positions from 0, a little of the way between red and blue), under
+// two factors: the brightened copy takes its steps over the part that
+// shows, from its start to its end, not over the million, and gives the
+// pixels' colours.
+TEST(SvgBrightnessChains, StopsFarBeyondTheGradientAddNoStepsBeyondIt)
 {
-    test::VectorSurface s = test::vectorSurface(200, 30, kWhite);
-    const int stops[4] = {0, static_cast<int>(kRed), 1000000, static_cast<int>(kBlue)};
-    uint32_t colour = s->linearGradientColor2(0, 0, 199, 0, stops, 4);
-    colour = s->adjustBrightness(s->adjustBrightness(colour, 0.97), 0.97);
-    fillSquares(*s, colour);
-    const std::string document = test::documentOf(*s);
-    // The gradient's two and its copy's: its two ends, fifteen steps and
-    // the end of the part that shows.
-    EXPECT_EQ(count(document, "<stop"), 20u) << document.substr(0, 4000);
-    EXPECT_LE(worstInsideSquares(*s), 4);
+    const struct {
+        int first, last;
+        std::size_t stops;
+    } cases[] = {
+        // The gradient's two and its copy's: its two ends, fifteen steps
+        // and the end of the part that shows (and its start).
+        {0, 1000000, 20},
+        {-1000000, 1000000, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        test::VectorSurface s = test::vectorSurface(200, 30, kWhite);
+        const int stops[4] = {c.first, static_cast<int>(kRed), c.last, static_cast<int>(kBlue)};
+        uint32_t colour = s->linearGradientColor2(0, 0, 199, 0, stops, 4);
+        colour = s->adjustBrightness(s->adjustBrightness(colour, 0.97), 0.97);
+        fillSquares(*s, colour);
+        const std::string document = test::documentOf(*s);
+        EXPECT_EQ(count(document, "<stop"), c.stops) << document.substr(0, 4000);
+        EXPECT_LE(worstInsideSquares(*s), 4);
+    }
+}
+
+// Colours under chains of their own, side by side: one gradient under two
+// factors of 0.5 on the left and under two of 2 on the right; a gradient
+// between colours that let the canvas show (odd opacities) under two of
+// 0.9; and a gradient and a lighting veil whose lists hold an odd number
+// of ints, the last one no pair's. Each renders in the pixels' colours.
+TEST(SvgBrightnessChains, ChainsSideBySideAndOddListsGiveThePixelsColours)
+{
+    const int oddStops[5] = {0, static_cast<int>(kRed), 256, static_cast<int>(kBlue), 128};
+    const int oddProfile[5] = {0, 600, 256, 1600, 128};
+    const struct {
+        const char* name;
+        std::function<void(DrawAreaImpl&)> paint;
+        int within;
+    } cases[] = {
+        {"two chains over one gradient",
+         [](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor(0, 0, 199, 0, kRed, kBlue);
+             const uint32_t darker = s.adjustBrightness(s.adjustBrightness(gradient, 0.5), 0.5);
+             const uint32_t lighter = s.adjustBrightness(s.adjustBrightness(gradient, 2), 2);
+             for (int i = 0; i < kSquares; ++i)
+                 s.rect(4 + 24 * i, 4, 23 + 24 * i, 23, kClear, i < kSquares / 2 ? darker : lighter, 0);
+         },
+         4},
+        {"a translucent gradient",
+         [](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor(0, 0, 199, 0, 0x81FF0000u, 0x810000FFu);
+             fillSquares(s, s.adjustBrightness(s.adjustBrightness(gradient, 0.9), 0.9));
+         },
+         4},
+        {"an odd list of stops",
+         [&](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor2(0, 0, 199, 0, oddStops, 5);
+             fillSquares(s, s.adjustBrightness(s.adjustBrightness(gradient, 0.9), 0.9));
+         },
+         4},
+        {"an odd profile",
+         [&](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor(0, 0, 199, 0, kRed, kBlue);
+             const uint32_t lit = s.linearLightingColor(oddProfile, 5, nullptr, 0, gradient, 0, 0, 199, 0);
+             fillSquares(s, s.adjustBrightness(lit, 0.5));
+         },
+         12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::VectorSurface s = test::vectorSurface(200, 30, kWhite);
+        c.paint(*s);
+        EXPECT_LE(worstInsideSquares(*s), c.within);
+    }
 }
 
 // A colour scale from red at x = 0 to blue at x = 200, continuous.
@@ -162,7 +224,7 @@ TEST(SvgBrightnessChains, EveryKindOfColourUnderAChainPaintsEachSquareOnce)
     };
     for (const auto& kind : kinds) {
         std::ptrdiff_t alone = 0;
-        for (const int depth : {0, 2, 15}) {
+        for (const int depth : {0, 1, 2, 15}) {
             SCOPED_TRACE(std::string(kind.name) + " at a depth of " + std::to_string(depth));
             test::VectorSurface s = test::vectorSurface(200, 30, kWhite);
             uint32_t colour = kind.make(*s);
