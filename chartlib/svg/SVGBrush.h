@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "chartlib/svg/SvgStops.h"
 
 namespace pv {
 
@@ -60,6 +63,34 @@ protected:
 private:
     int64_t id_;
     bool translucent_ = false;
+};
+
+// The stops of a gradient definition, kept so that a brightness over it
+// (DrawSVGImpl::brightened) paints through a copy with its stops
+// brightened: the copy takes the definition's layout by reference, and its
+// stops are made once per chain, the copy shared by every paint in it.
+class BrightenedStops {
+public:
+    // Colour stops (position 0-256, colour), kept where each is a plain
+    // colour: a code's colour the pixels resolve pixel by pixel.
+    void keepColours(int count, const int stops[]);
+    void keepColours(std::vector<SvgStop> stops);
+    // A veil's brightness profile (position, brightness x 1024): under a
+    // brightness its black and white are brightened, its opacity kept, as
+    // the pixels brighten the lit colour under it.
+    void keepProfile(int count, const int profile[]);
+    bool kept() const { return !stops_.empty(); }
+    // The definition id (an element of that name) to paint with now.
+    int64_t paintedId(DrawSVGImpl& writer, int64_t id, const char* element);
+
+private:
+    std::string stopsText(const DrawSVGImpl& writer) const;
+
+    std::vector<SvgStop> stops_;
+    bool veil_ = false;
+    // The factors of the last copy's stops, and their text.
+    std::vector<int> factors_;
+    std::string text_;
 };
 
 // Makers of the brush classes; each writes its fixed definition (if any)

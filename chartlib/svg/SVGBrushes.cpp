@@ -50,23 +50,11 @@ public:
     // The definition's own transform: a copy seen through a transform
     // keeps it after that transform, as the copy's attribute replaces it.
     void setOwnTransform(std::string transform) { own_ = std::move(transform); }
-    // The definition's colour stops, kept where every one is a plain colour:
-    // a brightness over the brush is then a copy with its stops brightened.
-    void keepStops(int count, const int stops[])
-    {
-        std::vector<SvgStop> list;
-        for (int i = 0; i + 1 < count; i += 2) {
-            const auto colour = static_cast<uint32_t>(stops[i + 1]);
-            if (colour > kTransparent)
-                return;  // a code: the pixels resolve it, pixel by pixel
-            list.push_back({double(stops[i]), colour});
-        }
-        stops_ = std::move(list);
-    }
-    bool takesBrightness() const override { return !stops_.empty(); }
+    BrightenedStops& stops() { return stops_; }
+    bool takesBrightness() const override { return stops_.kept(); }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
-        const int64_t id = writer.brightening() != 0 && !writer.paintingMask() ? brightenedCopy(writer) : getId();
+        const int64_t id = stops_.paintedId(writer, getId(), element_);
         if (!transform || own_.empty()) {
             paintReference(writer, out, geometry, id, transform, element_, attribute_);
             return;
@@ -76,68 +64,18 @@ public:
     }
 
 private:
-    // The definition with the writer's brightness over each stop, sharing
-    // the rest of it.
-    int64_t brightenedCopy(DrawSVGImpl& writer)
-    {
-        std::vector<int> factors = writer.brightnessFactors();
-        if (factors != copyFactors_ || copyStops_.empty()) {
-            // A shape after shape in one chain takes the same stops.
-            copyStops_ = brightenedStops(writer);
-            copyFactors_ = std::move(factors);
-        }
-        const int64_t n = nextSvgId();
-        SvgXmlWriter copy;
-        copy.startElement(element_, "b", n);
-        copy.referenceAttribute("xlink:href", "b", getId());
-        copy.content(copyStops_);
-        return writer.define(copy, n);
-    }
-    std::string brightenedStops(const DrawSVGImpl& writer) const
-    {
-        // The pixels brighten the gradient's colour at each pixel, rounding
-        // down at each factor: under more than one factor, the colours
-        // between two stops are brightened at steps along the way, so that
-        // the copy follows what that rounding takes away (within a level or
-        // two where the steps' straight lines cut its corners).
-        const bool between = writer.brightening() > 1;
-        std::vector<SvgStop> stops;
-        for (std::size_t i = 0; i < stops_.size(); ++i) {
-            const SvgStop& a = stops_[i];
-            stops.push_back({a.position, writer.brightened(a.colour)});
-            if (!between || i + 1 == stops_.size() || a.colour == kTransparent || stops_[i + 1].colour == kTransparent)
-                continue;
-            const SvgStop& b = stops_[i + 1];
-            const int steps = static_cast<int>(std::ceil((b.position - a.position) / kBrightenedStep));
-            for (int step = 1; step < steps; ++step) {
-                const double f = double(step) / steps;
-                uint32_t colour = 0;
-                for (const int shift : {0, 8, 16, 24}) {
-                    const double from = a.colour >> shift & 0xFF, to = b.colour >> shift & 0xFF;
-                    colour |= static_cast<uint32_t>(std::lround(from + (to - from) * f)) << shift;
-                }
-                stops.push_back({a.position + (b.position - a.position) * f, writer.brightened(colour)});
-            }
-        }
-        SvgXmlWriter w;
-        writeColorStops(w, stops);
-        return w.text();
-    }
-
     const char* element_;
     const char* attribute_;
     std::string own_;
-    std::vector<SvgStop> stops_;
-    // The stops of the last brightened copy, and its factors.
-    std::vector<int> copyFactors_;
-    std::string copyStops_;
+    BrightenedStops stops_;
 };
 
 // A lighting veil over a base colour.
+// Under a brightness its base takes the brightness (or misses it) and the
+// veil's colours are brightened.
 class VeilBrush : public DefinedBrush {
 public:
     VeilBrush(const char* element, uint32_t base) : DefinedBrush(element, kGradientTransform), base_(base) {}
-    bool takesBrightness() const override { return false; }
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         writer.paintLayered(out, geometry, base_, transform,
@@ -272,7 +210,12 @@ public:
     {
         if (!lighting && letsThrough(static_cast<int>(values_.size()), values_.data()))
             setTranslucent();
+        if (lighting)
+            stops_.keepProfile(count, values);
+        else
+            stops_.keepColours(count, values);
     }
+    bool takesBrightness() const override { return stops_.kept(); }
     bool getDefinition(DrawSVGImpl&, std::string& text) override
     {
         if (lighting_ && values_.empty())
@@ -296,7 +239,10 @@ public:
             height_ = maker_->getHeight();
             maker_ = nullptr;
         }
-        auto shading = [&](SvgXmlWriter& to) { paintReference(writer, to, geometry, transform, kLinear, kGradientTransform); };
+        const int64_t id = stops_.paintedId(writer, getId(), kLinear);
+        auto shading = [&](SvgXmlWriter& to) {
+            paintReference(writer, to, geometry, id, transform, kLinear, kGradientTransform);
+        };
         if (lighting_)
             writer.paintLayered(out, geometry, base_, transform, shading);
         else
@@ -310,6 +256,7 @@ private:
     double angle_, scale_, offset_;
     const DrawSVGImpl* maker_;
     int width_, height_;
+    BrightenedStops stops_;
 };
 
 // The transform a brush is seen through, as the writer's transforms write
@@ -509,6 +456,102 @@ int64_t SVGBrush::transformedCopy(DrawSVGImpl& writer, int64_t id, const char* t
     return writer.define(copy, n);
 }
 
+void BrightenedStops::keepColours(int count, const int stops[])
+{
+    std::vector<SvgStop> list;
+    for (int i = 0; stops && i + 1 < count; i += 2)
+        list.push_back({double(stops[i]), static_cast<uint32_t>(stops[i + 1])});
+    keepColours(std::move(list));
+}
+
+void BrightenedStops::keepColours(std::vector<SvgStop> stops)
+{
+    const auto same = [](const SvgStop& a, const SvgStop& b) { return a.position == b.position && a.colour == b.colour; };
+    if (!veil_ && std::equal(stops.begin(), stops.end(), stops_.begin(), stops_.end(), same))
+        return;
+    veil_ = false;
+    factors_.clear();
+    stops_.clear();
+    if (std::any_of(stops.begin(), stops.end(), [](const SvgStop& s) { return s.colour > kTransparent; }))
+        return;  // a code: the pixels resolve it, pixel by pixel
+    stops_ = std::move(stops);
+}
+
+void BrightenedStops::keepProfile(int count, const int profile[])
+{
+    keepColours(0, nullptr);
+    for (int i = 0; profile && i + 1 < count; i += 2)
+        stops_.push_back({double(profile[i]), static_cast<uint32_t>(profile[i + 1])});
+    veil_ = true;
+}
+
+int64_t BrightenedStops::paintedId(DrawSVGImpl& writer, int64_t id, const char* element)
+{
+    if (writer.brightening() == 0 || writer.paintingMask() || stops_.empty())
+        return id;
+    std::vector<int> factors = writer.brightnessFactors();
+    if (factors != factors_ || text_.empty()) {
+        // A shape after shape in one chain takes the same stops.
+        text_ = stopsText(writer);
+        factors_ = std::move(factors);
+    }
+    const int64_t n = nextSvgId();
+    SvgXmlWriter copy;
+    copy.startElement(element, "b", n);
+    copy.referenceAttribute("xlink:href", "b", id);
+    copy.content(text_);
+    return writer.define(copy, n);
+}
+
+std::string BrightenedStops::stopsText(const DrawSVGImpl& writer) const
+{
+    SvgXmlWriter w;
+    if (veil_) {
+        std::vector<int> profile;
+        for (const SvgStop& stop : stops_) {
+            profile.push_back(static_cast<int>(stop.position));
+            profile.push_back(static_cast<int>(stop.colour));
+        }
+        writeLightingStops(w, static_cast<int>(profile.size()), profile.data(), writer.brightened(0),
+                           writer.brightened(0xFFFFFF));
+        return w.text();
+    }
+    // The pixels brighten the gradient's colour at each pixel, rounding
+    // down at each factor: under more than one factor, the colours between
+    // two stops are brightened at steps along the part of the way the
+    // gradient shows (positions 0 to 256), so that the copy follows what
+    // that rounding takes away (within a level or two where the steps'
+    // straight lines cut its corners). Stops far beyond that part add no
+    // more steps than stops within it.
+    const bool between = writer.brightening() > 1;
+    std::vector<SvgStop> stops;
+    for (std::size_t i = 0; i < stops_.size(); ++i) {
+        const SvgStop& a = stops_[i];
+        stops.push_back({a.position, writer.brightened(a.colour)});
+        if (!between || i + 1 == stops_.size() || a.colour == kTransparent || stops_[i + 1].colour == kTransparent)
+            continue;
+        const SvgStop& b = stops_[i + 1];
+        const double from = std::max(a.position, 0.0), to = std::min(b.position, 256.0);
+        if (!(to > from))
+            continue;
+        const int steps = static_cast<int>(std::ceil((to - from) / kBrightenedStep));
+        for (int step = 0; step <= steps; ++step) {
+            const double at = from + (to - from) * step / steps;
+            if (!(at > a.position && at < b.position))
+                continue;  // a stop of its own
+            const double f = (at - a.position) / (b.position - a.position);
+            uint32_t colour = 0;
+            for (const int shift : {0, 8, 16, 24}) {
+                const double c0 = a.colour >> shift & 0xFF, c1 = b.colour >> shift & 0xFF;
+                colour |= static_cast<uint32_t>(std::lround(c0 + (c1 - c0) * f)) << shift;
+            }
+            stops.push_back({at, writer.brightened(colour)});
+        }
+    }
+    writeColorStops(w, stops);
+    return w.text();
+}
+
 std::string invertedMatrix(const double c[6])
 {
     const double a = c[0] / 4096, b = c[1] / 4096, cc = c[2] / 4096;
@@ -558,7 +601,7 @@ std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVGImpl& writer, double x1, doub
         linearGradientElement(w, brush->getId(), x1, y1, x2, y2, periodic);
         writeColorStops(w, count, stops);
         writer.addDefinition(w);
-        brush->keepStops(count, stops);
+        brush->stops().keepColours(count, stops);
     }
     return brush;
 }
@@ -575,7 +618,7 @@ std::unique_ptr<SVGBrush> makeRadialGradientBrush(DrawSVGImpl& writer, int cx, i
         radialGradientElement(w, brush->getId(), cx, cy, rx, ry, periodic);
         writeColorStops(w, count, stops);
         writer.addDefinition(w);
-        brush->keepStops(count, stops);
+        brush->stops().keepColours(count, stops);
     }
     return brush;
 }
@@ -596,6 +639,7 @@ std::unique_ptr<SVGBrush> makeLightingBrush(DrawSVGImpl& writer, int count, cons
         linearGradientElement(w, brush->getId(), x1, y1, x2, y2, periodic);
         writeLightingStops(w, count, profile);
         writer.addDefinition(w);
+        brush->stops().keepProfile(count, profile);
     }
     return brush;
 }
@@ -610,6 +654,7 @@ std::unique_ptr<SVGBrush> makeRadialLightingBrush(DrawSVGImpl& writer, int count
         radialGradientElement(w, brush->getId(), cx, cy, rx, ry, false);
         writeLightingStops(w, count, profile);
         writer.addDefinition(w);
+        brush->stops().keepProfile(count, profile);
     }
     return brush;
 }

@@ -89,6 +89,9 @@ void addCodeStep(std::vector<SvgStop>& stops, double from, double to, const std:
 // A colour scale's gradient and the bands of the brushes among its colours.
 class ColourScaleBrush : public SVGBrush {
 public:
+    // Its gradient's stops are brightened; a brush in a band takes the
+    // brightness on or misses it.
+    bool takesBrightness() const override { return true; }
     bool getDefinition(DrawSVGImpl& writer, std::string& text) override
     {
         std::vector<SvgStop> all;
@@ -96,11 +99,7 @@ public:
             return false;
         own_.reset();
         gradientElement(own_, getId());
-        std::vector<SvgStop> plain = all;
-        for (SvgStop& stop : plain)
-            if (isDynamicCode(stop.colour))
-                stop.colour = kTransparent;
-        writeColorStops(own_, plain);
+        writeColorStops(own_, plainStops(all));
         for (const auto& [code, id] : bands_) {
             own_.closeAll();
             gradientElement(own_, id);
@@ -117,16 +116,22 @@ protected:
     // Starts the gradient element of the scale's layout with that id.
     virtual void gradientElement(SvgXmlWriter& w, int64_t id) = 0;
 
-    // Paints the gradient (through transform) and then each brush of the
-    // scale in its band: the band's mask seen through bandTransform, the
-    // brush through transform, as the pixels resolve it where they lie.
+    // Paints the gradient (through transform, the definition gradientId())
+    // and then each brush of the scale in its band: the band's mask seen
+    // through bandTransform, the brush through transform, as the pixels
+    // resolve it where they lie.
     void paintScale(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform,
                     const char* bandTransform, const std::function<void(SvgXmlWriter&)>& gradient)
     {
         std::vector<SvgStop> all;
+        gradientId_ = getId();
         if (!scaleStops(writer, all)) {
             gradient(out);
             return;
+        }
+        if (writer.brightening() != 0) {
+            brightened_.keepColours(plainStops(all));
+            gradientId_ = brightened_.paintedId(writer, getId(), kLinear);
         }
         std::vector<uint32_t> codes;
         bool letsThrough = false;
@@ -157,7 +162,19 @@ protected:
         }
     }
 
+    // The definition the gradient paints with now: the scale's own, or its
+    // copy under the writer's brightness.
+    int64_t gradientId() const { return gradientId_; }
+
 private:
+    // The gradient's own stops: a brush's band clear.
+    static std::vector<SvgStop> plainStops(std::vector<SvgStop> stops)
+    {
+        for (SvgStop& stop : stops)
+            if (isDynamicCode(stop.colour))
+                stop.colour = kTransparent;
+        return stops;
+    }
     bool scaleStops(DrawSVGImpl& writer, std::vector<SvgStop>& out)
     {
         if (!stops(out))
@@ -189,6 +206,8 @@ private:
     SvgXmlWriter own_;
     // The gradient of each brush's band, by the brush's code.
     std::map<uint32_t, int64_t> bands_;
+    BrightenedStops brightened_;
+    int64_t gradientId_ = -1;
 };
 
 class SVGZColor : public ColourScaleBrush {
@@ -197,7 +216,7 @@ public:
     void paintServer(DrawSVGImpl& writer, SvgXmlWriter& out, int64_t geometry, const char* transform) override
     {
         paintScale(writer, out, geometry, transform, transform, [&](SvgXmlWriter& to) {
-            paintReference(writer, to, geometry, transform, kLinear, kGradientTransform);
+            paintReference(writer, to, geometry, gradientId(), transform, kLinear, kGradientTransform);
         });
     }
 
@@ -258,7 +277,7 @@ public:
     {
         if (throughMapping_) {
             // The mapping paints this code: the gradient seen through it.
-            paintReference(writer, out, geometry, transform, kLinear, kGradientTransform);
+            paintReference(writer, out, geometry, gradientId(), transform, kLinear, kGradientTransform);
             return;
         }
         double a, b, c, brightness, first, last;
@@ -276,7 +295,7 @@ public:
         }
         if (!mapping_) {
             paintScale(writer, out, geometry, transform, transform, [&](SvgXmlWriter& to) {
-                paintReference(writer, to, geometry, transform, kLinear, kGradientTransform);
+                paintReference(writer, to, geometry, gradientId(), transform, kLinear, kGradientTransform);
             });
             return;
         }

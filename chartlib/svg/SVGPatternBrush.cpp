@@ -41,8 +41,31 @@ void patternElement(SvgXmlWriter& w, int64_t id, int x, int y, int width, int he
     w.imageElement(0, 0, width, height, mime, base64);
 }
 
+// The tile's cells as a PNG in base64, empty when it cannot be made.
+std::string tileImage(const std::vector<uint32_t>& cells, int width)
+{
+    DrawAreaImpl tile;
+    tile.setPixels(static_cast<int>(cells.size()), cells.data(), width);
+    tile.setTransparentColor(0xFFFFFFFFu);
+    tile.setPaletteMode(kNoPalette);
+    const MemBlock png = tile.outPNGMem();
+    return png.data ? base64Text(png.data, png.length) : std::string();
+}
+
 class SVGPatternBrush : public SVGBrush {
 public:
+    // The tile's cells and place, kept so that a brightness over the
+    // pattern paints a tile of the cells brightened.
+    void keepTile(std::vector<uint32_t> cells, int width, int height, int x, int y)
+    {
+        cells_ = std::move(cells);
+        width_ = width;
+        height_ = height;
+        x_ = x;
+        y_ = y;
+    }
+    bool takesBrightness() const override { return !cells_.empty(); }
+
     // The cells of a tile that a brush paints: one white path of them per
     // code, laid out as the tile is, and one of the plain cells.
     void defineBrushCells(DrawSVGImpl& writer, const uint32_t cells[], int width, int height, int rows, int x, int y)
@@ -79,7 +102,8 @@ public:
             out.startElement("g");
             out.urlAttribute("mask", "b", cellMask(writer, plainCells_, transform));
         }
-        paintReference(writer, out, geometry, transform, kPattern, kPatternTransform);
+        const int64_t picture = writer.brightening() != 0 && !writer.paintingMask() ? brightenedTile(writer) : getId();
+        paintReference(writer, out, geometry, picture, transform, kPattern, kPatternTransform);
         if (cut)
             out.endElement();
         for (const BrushCells& cells : brushCells_) {
@@ -97,6 +121,28 @@ private:
         uint32_t code;
         int64_t pattern;
     };
+
+    // The picture with the writer's brightness over each plain cell, as the
+    // pixels brighten the colour a cell gives: made once per chain, shared
+    // by every paint in it.
+    int64_t brightenedTile(DrawSVGImpl& writer)
+    {
+        std::vector<int> factors = writer.brightnessFactors();
+        if (factors != factors_ || image_.empty()) {
+            std::vector<uint32_t> cells = cells_;
+            for (uint32_t& cell : cells) {
+                const uint32_t colour = writer.argb(cell);
+                if (!isDynamicCode(colour))
+                    cell = writer.brightened(colour);
+            }
+            image_ = tileImage(cells, width_);
+            factors_ = std::move(factors);
+        }
+        const int64_t n = nextSvgId();
+        SvgXmlWriter w;
+        patternElement(w, n, x_, y_, width_, height_, "image/png", image_);
+        return writer.define(w, n);
+    }
 
     static int64_t definePath(DrawSVGImpl& writer, const std::string& path, int x, int y, int width, int height)
     {
@@ -120,6 +166,11 @@ private:
 
     std::vector<BrushCells> brushCells_;
     int64_t plainCells_ = -1;
+    std::vector<uint32_t> cells_;
+    int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
+    // The factors of the last brightened picture, and the picture.
+    std::vector<int> factors_;
+    std::string image_;
 };
 
 }  // namespace
@@ -131,22 +182,21 @@ std::unique_ptr<SVGBrush> makePatternBrush(DrawSVGImpl& writer, int count, const
     if (width < 1 || width > kMaxPatternSize || height < 1 || height > kMaxPatternSize || !pixels ||
         count < width)
         return brush;
-    DrawAreaImpl tile;
-    tile.setPixels(count, pixels, width);
-    tile.setTransparentColor(0xFFFFFFFFu);
-    tile.setPaletteMode(kNoPalette);
-    const MemBlock png = tile.outPNGMem();
-    if (!png.data)
+    std::vector<uint32_t> cells(pixels, pixels + count);
+    const std::string image = tileImage(cells, width);
+    if (image.empty())
         return brush;
     SvgXmlWriter w;
-    patternElement(w, brush->getId(), x, y, width, height, "image/png", base64Text(png.data, png.length));
+    patternElement(w, brush->getId(), x, y, width, height, "image/png", image);
     writer.addDefinition(w);
     // Cells that hold a brush are painted apart; of the picture, the plain
     // cells count.
-    const std::size_t cells = static_cast<std::size_t>(width) * std::min(height, count / width);
-    if (std::any_of(pixels, pixels + cells, [](uint32_t c) { return !isDynamicCode(c) && c >> 24 != 0; }))
+    const int rows = std::min(height, count / width);
+    const std::size_t used = static_cast<std::size_t>(width) * rows;
+    if (std::any_of(pixels, pixels + used, [](uint32_t c) { return !isDynamicCode(c) && c >> 24 != 0; }))
         brush->setTranslucent();
-    brush->defineBrushCells(writer, pixels, width, height, std::min(height, count / width), x, y);
+    brush->defineBrushCells(writer, pixels, width, height, rows, x, y);
+    brush->keepTile(std::move(cells), width, height, x, y);
     return brush;
 }
 

@@ -9,8 +9,6 @@ namespace pv {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0;
 // Offset of the second stop of a fade, in percent.
 constexpr double kFadeStep = 0.001;
 
@@ -53,21 +51,21 @@ void writeColorStops(SvgXmlWriter& w, int count, const int stops[])
     writeColorStops(w, list);
 }
 
-void writeLightingStops(SvgXmlWriter& w, int count, const int profile[])
+void writeLightingStops(SvgXmlWriter& w, int count, const int profile[], uint32_t black, uint32_t white)
 {
     const int pairs = count / 2;
-    auto veil = [&w](double percent, int brightness) {
+    auto veil = [&](double percent, int brightness) {
         if (brightness > 1024)
-            writeStop(w, percent, kWhite, 1 - 1 / 1.001);
+            writeStop(w, percent, white, 1 - 1 / 1.001);
         else if (brightness < 1024)
-            writeStop(w, percent, kBlack, 0.001);
+            writeStop(w, percent, black, 0.001);
     };
     for (int i = 0; i < pairs; ++i) {
         const double percent = profile[2 * i] / 2.56;
         const int v = profile[2 * i + 1];
         const double f = v / 1024.0;
         if (v != 1024) {
-            writeStop(w, percent, f > 1 ? kWhite : kBlack, f >= 1 ? 1 - 1 / f : 1 - f);
+            writeStop(w, percent, f > 1 ? white : black, f >= 1 ? 1 - 1 / f : 1 - f);
             continue;
         }
         if (i > 0)

@@ -22,8 +22,10 @@ void writeColorStops(SvgXmlWriter& w, const std::vector<SvgStop>& stops);
 // (position, colour) int pairs; count is the number of ints.
 void writeColorStops(SvgXmlWriter& w, int count, const int stops[]);
 // A black or white veil whose opacity follows a brightness profile
-// (position, brightness x 1024).
-void writeLightingStops(SvgXmlWriter& w, int count, const int profile[]);
+// (position, brightness x 1024); black and white may be other colours (a
+// veil under a brightness takes them brightened).
+void writeLightingStops(SvgXmlWriter& w, int count, const int profile[], uint32_t black = 0,
+                        uint32_t white = 0xFFFFFF);
 
 void linearGradientElement(SvgXmlWriter& w, int64_t id, double x1, double y1, double x2, double y2,
                            bool periodic);

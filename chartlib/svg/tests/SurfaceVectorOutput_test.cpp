@@ -107,22 +107,7 @@ TEST(SurfaceVectorOutput, DeclaredMetalColourPaintsTheShadingBeneathItsTexture)
 
 // The colour scale of a surface chart: red everywhere in pixels; in vector
 // output a gradient seen through its mapping.
-class SurfaceColours : public ColorBrush, public TransformableGradient {
-public:
-    uint32_t getColor(int, int) override { return kRed; }
-    void levels(LevelList& out) override { out = {2, values_}; }
-    uint32_t colorOf(double) override { return kRed; }
-    bool isContinuous() override { return true; }
-    bool mapping(double& a, double& b, double& c, double& brightness) override
-    {
-        a = 1, b = 0, c = 0, brightness = 1024;
-        return std::exchange(changed_, false);
-    }
-
-private:
-    double values_[2] = {0, 10};
-    bool changed_ = true;
-};
+ColorBrush* surfaceColours() { return new test::AlongXScale(1, 10, [](double) { return kRed; }); }
 
 // Brightness brushes, each over the one before, down to a brush of their
 // own colours: the pixels follow such a chain through twenty brushes and
@@ -134,7 +119,7 @@ TEST(SurfaceVectorOutput, ChainsOfBrushesAreDrawnInBothOutputsOrInNeither)
     for (const bool scale : {false, true})
         for (const int brushes : {19, 20, 21}) {
             VectorSurface s = vectorSurface(60, 40, kClear);
-            uint32_t code = scale ? s->transformedZColor(new SurfaceColours) : s->patternColor(stripes, 2, 1);
+            uint32_t code = scale ? s->transformedZColor(surfaceColours()) : s->patternColor(stripes, 2, 1);
             for (int i = 1; i < brushes; ++i) code = s->adjustBrightness(code, 0.9);
             s->rect(10, 10, 50, 30, kClear, code, 0);
             const bool drawn = s->getPixel(30, 20) >> 24 != 0xFF && s->getPixel(31, 20) >> 24 != 0xFF;

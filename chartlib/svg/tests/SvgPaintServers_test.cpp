@@ -625,8 +625,8 @@ TEST(SvgPatterns, CellsHoldingABrushArePaintedWithItThroughAMask)
         EXPECT_NE(defs.find(part), std::string::npos) << part << " in " << defs;
 }
 
-// A veil over a pattern whose brush cells go too deep covers the plain
-// cells and the cells of brushes that are painted: its mask is the pattern
+// A veil of light over a pattern whose brush cells go too deep covers the
+// plain cells and the cells of brushes that are painted: its mask is the pattern
 // painted white, the picture cut to the plain cells.
 TEST(SvgPatterns, VeilOverCellsTooDeepCoversTheOtherCellsAlone)
 {
@@ -637,14 +637,15 @@ TEST(SvgPatterns, VeilOverCellsTooDeepCoversTheOtherCellsAlone)
     const uint32_t cells[3] = {deep, kBlue, kGradient};
     // b32, its plain cells b33, the gradient's b34, the deep chain's b35.
     f.svg->patternColor(kCode, 3, cells, 3, 1, 0, 0);
-    f.svg->adjustBrightness(kCode + 1, kCode, 2);  // b36
+    const int profile[4] = {0, 2048, 256, 2048};
+    f.svg->linearLightingColor(kCode + 1, 4, profile, kCode, 0, 0, 100, 0, false);  // b36
     // The square b37; the gradient's mask b38 and the deep chain's b39 (its
     // part left out, and its mask with it); the veil's mask b40, in it the
     // masks of the plain cells, b41, and of the gradient's, b38 again.
     EXPECT_EQ(f.paintSquare(kCode + 1),
               "<path id='b37' stroke-linecap='butt' d='M0.5,10.5 L0.5,0.5 L10.5,0.5 L10.5,10.5 L0.5,10.5 Z'/>"
               "<use xlink:href='#b37' fill='url(#b32)'/><g mask='url(#b38)'><use xlink:href='#b37' fill='url(#b31)'/></g>"
-              "<g mask='url(#b40)'><use xlink:href='#b37' fill='#ffffff' fill-opacity='0.498'/></g>");
+              "<g mask='url(#b40)'><use xlink:href='#b37' fill='url(#b36)'/></g>");
     const std::string defs = f.defs();
     for (const char* part : {"<pattern id='b33' patternUnits='userSpaceOnUse' x='0' y='0' width='3' height='1'>"
                              "<path fill='#ffffff' d='M1,0h1v1h-1z'/></pattern>",

@@ -6,13 +6,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "chartlib/draw/brush/TransformableGradient.h"
 #include "chartlib/draw/raster/SplitLine.h"
+#include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/surface/DrawAreaImpl.h"
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/engine/OStrStream.h"
@@ -92,6 +96,32 @@ public:
 
 private:
     bool vertical_, keep_;
+};
+
+// A continuous colour scale of the value a x over the canvas, levels 0 and
+// top, its colours those colourOf gives (a surface chart's scale, its
+// plane fixed).
+class AlongXScale : public ColorBrush, public TransformableGradient {
+public:
+    AlongXScale(double a, double top, std::function<uint32_t(double)> colourOf)
+        : a_(a), levels_{0, top}, colourOf_(std::move(colourOf))
+    {
+    }
+    uint32_t getColor(int x, int) override { return colourOf_(a_ * x); }
+    void levels(LevelList& out) override { out = {2, levels_}; }
+    uint32_t colorOf(double value) override { return colourOf_(value); }
+    bool isContinuous() override { return true; }
+    bool mapping(double& a, double& b, double& c, double& brightness) override
+    {
+        a = a_, b = 0, c = 0, brightness = 1024;
+        return std::exchange(changed_, false);
+    }
+
+private:
+    double a_;
+    double levels_[2];
+    std::function<uint32_t(double)> colourOf_;
+    bool changed_ = true;
 };
 
 struct SvgFixture {
