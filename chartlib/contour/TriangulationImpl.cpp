@@ -766,12 +766,10 @@ void TriangulationImpl::limitSlopesAlongHull()
     // difference.
     std::vector<size_t> pending(count);  // edge k joins hull[k] and the vertex after it
     for (size_t k = 0; k < count; ++k) pending[k] = k;
-    std::vector<int> target(count);
+    std::vector<int> target(count, kHullSlopeShares);  // each vertex's share, or the lower one this round asks
     std::vector<size_t> moved;
     std::vector<bool> looked(count, false);
     while (!pending.empty()) {
-        for (size_t k : pending)
-            for (size_t end : {k, (k + 1) % count}) target[end] = slopes[end].share;
         for (size_t k : pending) {
             const size_t m = (k + 1) % count;
             const int from = std::max(slopes[k].share, slopes[m].share);
