@@ -45,9 +45,10 @@ uint32_t DrawSVGImpl::patternColor(uint32_t code, int count, const uint32_t pixe
     return code;
 }
 
-uint32_t DrawSVGImpl::patternColor2(uint32_t code, const char* fileName, int x, int y)
+uint32_t DrawSVGImpl::patternColor2(uint32_t code, const char* fileName, const uint32_t tile[], int width, int height,
+                                    int x, int y)
 {
-    registerBrush(code, makePatternFileBrush(*this, fileName, x, y));
+    registerBrush(code, makePatternFileBrush(*this, fileName, tile, width, height, x, y));
     return code;
 }
 

@@ -71,8 +71,8 @@ private:
 // stops are made once per chain, the copy shared by every paint in it.
 class BrightenedStops {
 public:
-    // Colour stops (position 0-256, colour), kept where each is a plain
-    // colour: a code's colour the pixels resolve pixel by pixel.
+    // Colour stops (position 0-256, colour); a stop may be another brush's
+    // code, which the gradient writes clear (its blends take its numbers).
     void keepColours(int count, const int stops[]);
     void keepColours(std::vector<SvgStop> stops);
     // A veil's brightness profile (position, brightness x 1024): under a
@@ -102,7 +102,10 @@ std::unique_ptr<SVGBrush> makeMetalTextureBrush(uint32_t colour);
 std::unique_ptr<SVGBrush> makeTransformedBrush(uint32_t base, const double c[6]);
 std::unique_ptr<SVGBrush> makePatternBrush(DrawSVGImpl& writer, int count, const uint32_t pixels[],
                                            int width, int height, int x, int y);
-std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* fileName, int x,
+// The file's own bytes make the picture; the tile the pixels decoded from
+// it (width x height colours) makes it under a brightness.
+std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* fileName,
+                                               const uint32_t tile[], int width, int height, int x,
                                                int y);
 std::unique_ptr<SVGBrush> makeGradientBrush(DrawSVGImpl& writer, double x1, double y1, double x2,
                                             double y2, int count, const int stops[],

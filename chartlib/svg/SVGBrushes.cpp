@@ -471,9 +471,6 @@ void BrightenedStops::keepColours(std::vector<SvgStop> stops)
         return;
     veil_ = false;
     factors_.clear();
-    stops_.clear();
-    if (std::any_of(stops.begin(), stops.end(), [](const SvgStop& s) { return s.colour > kTransparent; }))
-        return;  // a code: the pixels resolve it, pixel by pixel
     stops_ = std::move(stops);
 }
 
@@ -523,11 +520,21 @@ std::string BrightenedStops::stopsText(const DrawSVGImpl& writer) const
     // that rounding takes away (within a level or two where the steps'
     // straight lines cut its corners). Stops far beyond that part add no
     // more steps than stops within it.
+    //
+    // A stop that is another brush's code (or a step near it that keeps its
+    // full transparency) is written clear in the code's own hue, as its
+    // neighbours blend from its numbers: brightened, that hue is brightened
+    // as a plain colour's, as the pixels brighten the blends.
+    const auto lit = [&writer](uint32_t colour) {
+        if (colour <= kTransparent)
+            return writer.brightened(colour);
+        return kTransparent | (writer.brightened(colour & 0xFFFFFF) & 0xFFFFFF);
+    };
     const bool between = writer.brightening() > 1;
     std::vector<SvgStop> stops;
     for (std::size_t i = 0; i < stops_.size(); ++i) {
         const SvgStop& a = stops_[i];
-        stops.push_back({a.position, writer.brightened(a.colour)});
+        stops.push_back({a.position, lit(a.colour)});
         if (!between || i + 1 == stops_.size() || a.colour == kTransparent || stops_[i + 1].colour == kTransparent)
             continue;
         const SvgStop& b = stops_[i + 1];
@@ -545,7 +552,7 @@ std::string BrightenedStops::stopsText(const DrawSVGImpl& writer) const
                 const double c0 = a.colour >> shift & 0xFF, c1 = b.colour >> shift & 0xFF;
                 colour |= static_cast<uint32_t>(std::lround(c0 + (c1 - c0) * f)) << shift;
             }
-            stops.push_back({at, writer.brightened(colour)});
+            stops.push_back({at, lit(colour)});
         }
     }
     writeColorStops(w, stops);

@@ -200,7 +200,8 @@ std::unique_ptr<SVGBrush> makePatternBrush(DrawSVGImpl& writer, int count, const
     return brush;
 }
 
-std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* fileName, int x, int y)
+std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* fileName, const uint32_t tile[],
+                                               int width, int height, int x, int y)
 {
     auto brush = std::make_unique<SVGPatternBrush>();
     std::FILE* file = fileName ? writer.openFile(fileName, "rb") : nullptr;
@@ -212,16 +213,28 @@ std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* 
     while ((got = std::fread(block, 1, kFileBlock, file)) > 0)
         bytes.insert(bytes.end(), block, block + got);
     std::fclose(file);
+    std::vector<uint32_t> cells;
+    if (tile && width >= 1 && width <= kMaxPatternSize && height >= 1 && height <= kMaxPatternSize)
+        cells.assign(tile, tile + static_cast<std::size_t>(width) * height);
     const int n = static_cast<int>(bytes.size());
     const SvgImageSize size = imageSize(n, bytes.data());
-    if (size.width == 0 || size.height == 0)
-        return brush;
     SvgXmlWriter w;
-    patternElement(w, brush->getId(), x, y, size.width, size.height, imageMimeType(n, bytes.data()),
-                   base64Text(bytes.data(), n));
+    if (size.width != 0 && size.height != 0) {
+        patternElement(w, brush->getId(), x, y, size.width, size.height, imageMimeType(n, bytes.data()),
+                       base64Text(bytes.data(), n));
+    } else {
+        // A kind of picture a document cannot show (a WBMP): the tile the
+        // pixels decoded from it, as a PNG.
+        const std::string image = cells.empty() ? std::string() : tileImage(cells, width);
+        if (image.empty())
+            return brush;
+        patternElement(w, brush->getId(), x, y, width, height, "image/png", image);
+    }
     writer.addDefinition(w);
     // What the file holds is not read here: it may let the canvas show.
     brush->setTranslucent();
+    if (!cells.empty())
+        brush->keepTile(std::move(cells), width, height, x, y);
     return brush;
 }
 

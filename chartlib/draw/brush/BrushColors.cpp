@@ -50,7 +50,9 @@ uint32_t DrawAreaImpl::patternColor2(const char* path, int startX, int startY)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) colors.push_back(image->getPixel(x, y));
     return withVectorTwin(addDynamicColor(new PatternBrush(colors.data(), width, height, startX, startY)),
-                          [&](DrawSVG& svg, uint32_t code) { svg.patternColor2(code, path, startX, startY); });
+                          [&](DrawSVG& svg, uint32_t code) {
+                              svg.patternColor2(code, path, colors.data(), width, height, startX, startY);
+                          });
 }
 
 uint32_t DrawAreaImpl::patternColorGrid(const uint32_t colors[], int width, int height, int startX,

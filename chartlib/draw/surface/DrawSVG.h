@@ -122,7 +122,10 @@ public:
     virtual uint32_t dashLineColor(uint32_t code, uint32_t colour, int dash) = 0;
     virtual uint32_t patternColor(uint32_t code, int count, const uint32_t pixels[], int width,
                                   int height, int x, int y) = 0;
-    virtual uint32_t patternColor2(uint32_t code, const char* fileName, int x, int y) = 0;
+    // A pattern read from a file, with the tile the pixels decoded from it
+    // (width x height colours, row after row).
+    virtual uint32_t patternColor2(uint32_t code, const char* fileName, const uint32_t tile[],
+                                   int width, int height, int x, int y) = 0;
     virtual uint32_t gradientColor(uint32_t code, double x1, double y1, double x2, double y2,
                                    uint32_t c1, uint32_t c2) = 0;
     virtual uint32_t gradientColor2(uint32_t code, int count, const int stops[], double angle,

@@ -196,17 +196,32 @@ constexpr uint32_t kCells[4] = {0xE04020, 0x20C040, 0x3050E0, 0xE0E020};
 // Each kind of colour under a chain of brightness colours, each 0.97 of the
 // one below, filling a row of squares: each square is painted with as many
 // uses as the colour alone paints it with (one, or a lighting veil's two),
-// whatever the depth, and as rsvg-convert renders it, its colours are within
+// and no filter, whatever the depth, and as rsvg-convert renders it, its colours are within
 // a few levels of the pixels'. A lighting veil alone is up to 11 levels off
 // them (its veil follows the light's profile in straight lines).
 TEST(SvgBrightnessChains, EveryKindOfColourUnderAChainPaintsEachSquareOnce)
 {
+    test::ScratchDir dir;
+    const std::string tilePng = dir.file("tile.png"), tileWbmp = dir.file("tile.wbmp");
+    {
+        test::SurfacePtr tile = test::newSurface(2, 2, kClear);
+        for (int i = 0; i < 4; ++i)
+            tile->pixel(i % 2, i / 2, kCells[i]);
+        ASSERT_TRUE(tile->outPNG(tilePng.c_str()));
+        ASSERT_TRUE(tile->outWMP(tileWbmp.c_str()));
+    }
     const struct {
         const char* name;
         std::function<uint32_t(DrawAreaImpl&)> make;
         int within;
     } kinds[] = {
         {"a pattern", [&](DrawAreaImpl& s) { return s.patternColor(kCells, 4, 2); }, 0},
+        {"a pattern read from a file", [&](DrawAreaImpl& s) { return s.patternColor2(tilePng.c_str()); }, 0},
+        // A document cannot show a WBMP: its tile is written as a PNG.
+        {"a pattern read from a WBMP file", [&](DrawAreaImpl& s) { return s.patternColor2(tileWbmp.c_str()); }, 0},
+        {"a gradient from a dash colour",
+         [](DrawAreaImpl& s) { return s.linearGradientColor(0, 0, 199, 0, s.dashLineColor(kBlue, 0x0302), kRed); },
+         2},
         {"a lighting colour",
          [&](DrawAreaImpl& s) {
              return s.linearLightingColor(kProfile, 6, nullptr, 0, s.linearGradientColor(0, 0, 199, 0, kRed, kBlue), 0,
@@ -232,10 +247,12 @@ TEST(SvgBrightnessChains, EveryKindOfColourUnderAChainPaintsEachSquareOnce)
                 colour = s->adjustBrightness(colour, 0.97);
             fillSquares(*s, colour);
             const std::string document = test::documentOf(*s);
-            // As many as the colour alone paints.
+            // As many as the colour alone paints, and no brightness laid
+            // over them as a filter.
             if (depth == 0)
                 alone = test::elementCount(document, "use");
             EXPECT_EQ(test::elementCount(document, "use"), alone) << document.substr(0, 3000);
+            EXPECT_EQ(test::elementCount(document, "filter"), 0) << document.substr(0, 3000);
             EXPECT_LE(worstInsideSquares(*s), kind.within);
         }
     }
@@ -312,11 +329,11 @@ TEST(SvgBrightnessChains, FactorsApplyInnermostFirstAndKeepTheOpacity)
     }
 }
 
-// A fold reaches through dashes, transforms and zones to their colours; a
-// colour it cannot reach into (a gradient whose end is another brush's
-// colour) takes the brightness as a layer over it, as before, and nothing
-// of the attempt is left behind, the first time and every time after.
-TEST(SvgBrightnessChains, AColourTheFoldCannotReachTakesTheBrightnessLaidOver)
+// A fold reaches through dashes, transforms and zones to their colours,
+// and into a gradient whose end is another brush's colour: that stop is
+// written clear in the code's own hue, brightened as a plain colour's, as
+// the pixels brighten the blends from its numbers.
+TEST(SvgBrightnessChains, AFoldReachesThroughDashesTransformsZonesAndGradientsFromABrush)
 {
     {
         Writer w;
@@ -354,8 +371,43 @@ TEST(SvgBrightnessChains, AColourTheFoldCannotReachTakesTheBrightnessLaidOver)
             base = kFirst + 1;
         }
         w.svg->adjustBrightness(kFirst + 2, base, 0.5);
-        // Its stops let the canvas show (the dash colour's place): the
-        // brightness goes over it through a filter.
+        // The dash colour's code, 0xFFFE0004, halved: 0x7F0002, clear.
+        const std::string once = square(w, kFirst + 2);
+        EXPECT_EQ(count(once, "<g filter"), 0u) << once;
+        EXPECT_EQ(test::elementCount(once, "use"), zone ? 2 : 1) << once;
+        const std::string document = w.document();
+        EXPECT_EQ(count(document, "<stop offset='0' stop-color='#7f0002' stop-opacity='0'/>"
+                                  "<stop offset='1' stop-color='#7f0000'/>"),
+                  1u)
+            << document;
+    }
+}
+
+// A colour the fold cannot reach into (a pattern read from a file whose
+// pixels the writer was not given) takes the brightness as a layer over
+// it, and nothing of the attempt is left behind, the first time and every
+// time after.
+TEST(SvgBrightnessChains, AColourTheFoldCannotReachTakesTheBrightnessLaidOver)
+{
+    test::ScratchDir dir;
+    const std::string png = dir.file("tile.png");
+    {
+        test::SurfacePtr tile = test::newSurface(1, 1, kRed);
+        ASSERT_TRUE(tile->outPNG(png.c_str()));
+    }
+    for (const bool zone : {false, true}) {
+        SCOPED_TRACE(zone ? "a zone of red and the pattern" : "the pattern");
+        Writer w;
+        test::Split split(false, true, 5);
+        w.svg->patternColor2(kFirst, png.c_str(), nullptr, 0, 0, 0, 0);
+        uint32_t base = kFirst;
+        if (zone) {
+            w.svg->zoneColor(kFirst + 1, &split, kRed, kFirst);
+            base = kFirst + 1;
+        }
+        w.svg->adjustBrightness(kFirst + 2, base, 0.5);
+        // The picture may let the canvas show: the brightness goes over it
+        // through a filter, the zone's red side with it.
         const std::string once = square(w, kFirst + 2);
         EXPECT_EQ(count(once, "fill='#7f0000'"), 0u) << once;
         EXPECT_EQ(count(once, "<g filter='url(#"), 1u) << once;
@@ -426,12 +478,21 @@ TEST(SvgBrightnessChains, AMeshFaceInAChainFoldedThroughAZoneTakesItsCrispCopy)
 }
 
 // The surface of a chart coloured by a chain of brightness colours over a
-// radial gradient, a pattern, a lighting colour, a surface-wide shading or
-// a colour scale: each face paints its colour as often as the colour alone
+// radial gradient, a pattern (of pixels or read from a file), a gradient
+// from a pattern, a lighting colour, a surface-wide shading or a colour
+// scale: each face paints its colour as often as the colour alone
 // does, so the SVG holds as many paints at a depth of two as at a depth of
 // fifteen.
 TEST(SvgBrightnessChains, ASurfacesPaintsDoNotGrowWithTheDepthOfItsColour)
 {
+    test::ScratchDir dir;
+    const std::string tilePng = dir.file("tile.png");
+    {
+        test::SurfacePtr tile = test::newSurface(2, 2, kClear);
+        for (int i = 0; i < 4; ++i)
+            tile->pixel(i % 2, i / 2, kCells[i]);
+        ASSERT_TRUE(tile->outPNG(tilePng.c_str()));
+    }
     const struct {
         const char* name;
         std::function<uint32_t(SurfaceChart&)> make;
@@ -439,6 +500,11 @@ TEST(SvgBrightnessChains, ASurfacesPaintsDoNotGrowWithTheDepthOfItsColour)
         {"a radial gradient",
          [](SurfaceChart& chart) { return chart.radialGradientColor(150, 120, 100, 100, 0xFF0000, 0x800000); }},
         {"a pattern", [&](SurfaceChart& chart) { return chart.patternColor(kCells, 4, 2); }},
+        {"a pattern read from a file", [&](SurfaceChart& chart) { return chart.patternColor2(tilePng.c_str()); }},
+        {"a gradient from a pattern",
+         [&](SurfaceChart& chart) {
+             return chart.linearGradientColor(0, 0, 299, 239, chart.patternColor(kCells, 4, 2), 0x800000);
+         }},
         {"a lighting colour",
          [&](SurfaceChart& chart) {
              const uint32_t base = chart.radialGradientColor(150, 120, 100, 100, 0xFF0000, 0x800000);

@@ -276,7 +276,7 @@ TEST(SvgTriangles, MeshFaceInAPictureTileIsDrawnOnce)
     constexpr uint32_t kTile = 0xFFFE0005;
     const auto meshFace = [&](uint32_t colour) {
         Geometry f;
-        f.svg->patternColor2(kTile, tile.c_str(), 0, 0);
+        f.svg->patternColor2(kTile, tile.c_str(), nullptr, 0, 0, 0, 0);
         f.svg->beginMesh();
         f.svg->triangle(0, 0, 1, 10, 0, 1, 0, 10, 1, colour);
         f.svg->endMesh();

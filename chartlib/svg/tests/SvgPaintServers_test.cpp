@@ -96,7 +96,7 @@ TEST(SvgGradients, UnusableInputsDefineNothing)
     Servers f;
     f.svg->radialGradientColor(kCode, 50, 50, 0, 20, kRed, kBlue, false);
     f.svg->linearGradientColor2(kCode + 1, 0, 0, 1, 1, 0, nullptr, false);
-    f.svg->patternColor2(kCode + 2, "/no/such/picture.png", 0, 0);
+    f.svg->patternColor2(kCode + 2, "/no/such/picture.png", nullptr, 0, 0, 0, 0);
     EXPECT_EQ(f.defs(), "");
 }
 
@@ -695,8 +695,8 @@ TEST(SvgPatterns, PictureFileIsEmbeddedWholeAsTheTile)
     noWidth[16] = noWidth[17] = noWidth[18] = noWidth[19] = 0;
     test::writeFile(flat, noWidth);
     Servers f;
-    f.svg->patternColor2(kCode, png.c_str(), 5, 6);
-    f.svg->patternColor2(kCode + 1, flat.c_str(), 0, 0);
+    f.svg->patternColor2(kCode, png.c_str(), nullptr, 0, 0, 5, 6);
+    f.svg->patternColor2(kCode + 1, flat.c_str(), nullptr, 0, 0, 0, 0);
     EXPECT_EQ(f.defs(), "<pattern id='b1' patternUnits='userSpaceOnUse' x='5' y='6' width='1' height='1'>"
                         "<image x='0' y='0' width='1' height='1' xlink:href='data:image/png;base64," +
                             base64Text(bytes.data(), static_cast<int>(bytes.size())) + "'/></pattern>");
