@@ -193,6 +193,15 @@ ColorBrush* acrossScale()
 constexpr int kProfile[6] = {0, 600, 128, 1600, 256, 800};
 constexpr uint32_t kCells[4] = {0xE04020, 0x20C040, 0x3050E0, 0xE0E020};
 
+// The tile of four colours as a picture file, of the kind its name ends in.
+bool cellsFile(const std::string& path)
+{
+    test::SurfacePtr tile = test::newSurface(2, 2, kClear);
+    for (int i = 0; i < 4; ++i)
+        tile->pixel(i % 2, i / 2, kCells[i]);
+    return tile->out(path.c_str());
+}
+
 // Each kind of colour under a chain of brightness colours, each 0.97 of the
 // one below, filling a row of squares: each square is painted with as many
 // uses as the colour alone paints it with (one, or a lighting veil's two),
@@ -203,13 +212,8 @@ TEST(SvgBrightnessChains, EveryKindOfColourUnderAChainPaintsEachSquareOnce)
 {
     test::ScratchDir dir;
     const std::string tilePng = dir.file("tile.png"), tileWbmp = dir.file("tile.wbmp");
-    {
-        test::SurfacePtr tile = test::newSurface(2, 2, kClear);
-        for (int i = 0; i < 4; ++i)
-            tile->pixel(i % 2, i / 2, kCells[i]);
-        ASSERT_TRUE(tile->outPNG(tilePng.c_str()));
-        ASSERT_TRUE(tile->outWMP(tileWbmp.c_str()));
-    }
+    ASSERT_TRUE(cellsFile(tilePng));
+    ASSERT_TRUE(cellsFile(tileWbmp));
     const struct {
         const char* name;
         std::function<uint32_t(DrawAreaImpl&)> make;
@@ -487,12 +491,7 @@ TEST(SvgBrightnessChains, ASurfacesPaintsDoNotGrowWithTheDepthOfItsColour)
 {
     test::ScratchDir dir;
     const std::string tilePng = dir.file("tile.png");
-    {
-        test::SurfacePtr tile = test::newSurface(2, 2, kClear);
-        for (int i = 0; i < 4; ++i)
-            tile->pixel(i % 2, i / 2, kCells[i]);
-        ASSERT_TRUE(tile->outPNG(tilePng.c_str()));
-    }
+    ASSERT_TRUE(cellsFile(tilePng));
     const struct {
         const char* name;
         std::function<uint32_t(SurfaceChart&)> make;
