@@ -16,6 +16,7 @@
 #include "chartlib/draw/testsupport/ImageTestSupport.h"
 #include "chartlib/draw/brush/LightingBrush.h"
 #include "chartlib/draw/brush/TransformableGradient.h"
+#include "chartlib/draw/image/OutputPalette.h"
 #include "chartlib/draw/surface/ColorBrush.h"
 #include "chartlib/draw/surface/EffectCodes.h"
 #include "chartlib/draw/testsupport/RasterTestSupport.h"
@@ -131,6 +132,7 @@ TEST(SvgBrightnessChains, StopsFarBeyondTheGradientAddNoStepsBeyondIt)
 
 // Colours under chains of their own, side by side: one gradient under two
 // factors of 0.5 on the left and under two of 2 on the right; a gradient
+// fading to clear (in its own hue) under two of 1.5; a gradient
 // between colours that let the canvas show (odd opacities) under two of
 // 0.9; and a gradient and a lighting veil whose lists hold an odd number
 // of ints, the last one no pair's. Each renders in the pixels' colours.
@@ -150,6 +152,12 @@ TEST(SvgBrightnessChains, ChainsSideBySideAndOddListsGiveThePixelsColours)
              const uint32_t lighter = s.adjustBrightness(s.adjustBrightness(gradient, 2), 2);
              for (int i = 0; i < kSquares; ++i)
                  s.rect(4 + 24 * i, 4, 23 + 24 * i, 23, kClear, i < kSquares / 2 ? darker : lighter, 0);
+         },
+         4},
+        {"a gradient fading to clear, lighter",
+         [](DrawAreaImpl& s) {
+             const uint32_t gradient = s.linearGradientColor(0, 0, 199, 0, kRed, test::kClear);
+             fillSquares(s, s.adjustBrightness(s.adjustBrightness(gradient, 1.5), 1.5));
          },
          4},
         {"a translucent gradient",
@@ -265,32 +273,47 @@ TEST(SvgBrightnessChains, EveryKindOfColourUnderAChainPaintsEachSquareOnce)
 // A pattern's cells under a brightness of 2, then of 0.5, each rounded as
 // the pixels round it, worked by hand: 0x10 goes to 0x44 (255 - 239 / 2,
 // cut toward zero, is 0x88, then halved and rounded down), 0xC0 to 0x70,
-// and a cell that lets the canvas show keeps its opacity.
+// and a cell that lets the canvas show keeps its opacity. The same for a
+// tile one cell tall and one cell wide, given as pixels and read from a
+// PNG file.
 TEST(SvgBrightnessChains, APatternsCellsTakeTheChainAsThePixelsRoundIt)
 {
-    test::VectorSurface s = test::vectorSurface(20, 10, kClear);
     const uint32_t cells[3] = {0x102030, 0xC0C0C0, 0x80102030};
-    uint32_t colour = s->patternColor(cells, 3, 1);
-    colour = s->adjustBrightness(colour, 2);
-    colour = s->adjustBrightness(colour, 0.5);
-    s->rect(0, 0, 8, 9, kClear, colour, 0);
-    // One use paints the square: no veil or filter per factor.
-    const std::string document = test::documentOf(*s);
-    EXPECT_EQ(test::elementCount(document, "use"), 1) << document;
-    EXPECT_EQ(test::elementCount(document, "filter"), 0) << document;
-    const test::DecodedImage rendered = test::renderedDocument(*s);
-    ASSERT_EQ(rendered.width, 20);
-    // The translucent cell within a level, as rsvg-convert keeps its colours
-    // premultiplied.
-    const struct {
-        uint32_t colour;
-        int within;
-    } expected[3] = {{0x44484c, 0}, {0x707070, 0}, {0x8044484c, 1}};
-    // The square's inside, the cells from the canvas's left edge.
-    for (int x = 1; x < 8; ++x) {
-        SCOPED_TRACE(x);
-        EXPECT_LE(channelDifference(rendered.at(x, 5), expected[x % 3].colour), expected[x % 3].within);
+    test::ScratchDir dir;
+    const std::string row = dir.file("row.png"), column = dir.file("column.png");
+    for (const bool tall : {false, true}) {
+        test::SurfacePtr tile = test::newSurface(1, 1, kClear);
+        tile->setPixels(3, cells, tall ? 1 : 3);
+        tile->setTransparentColor(kAlphaTransparentColor);  // the PNG keeps each cell's opacity
+        ASSERT_TRUE(tile->outPNG((tall ? column : row).c_str()));
     }
+    for (const bool file : {false, true})
+        for (const bool tall : {false, true}) {
+            SCOPED_TRACE(std::string(file ? "read from a file, " : "of pixels, ") + (tall ? "a column" : "a row"));
+            test::VectorSurface s = test::vectorSurface(20, 10, kClear);
+            uint32_t colour = file ? s->patternColor2((tall ? column : row).c_str()) : s->patternColor(cells, 3, tall ? 3 : 1);
+            colour = s->adjustBrightness(colour, 2);
+            colour = s->adjustBrightness(colour, 0.5);
+            s->rect(0, 0, 8, 8, kClear, colour, 0);
+            // One use paints the square: no veil or filter per factor.
+            const std::string document = test::documentOf(*s);
+            EXPECT_EQ(test::elementCount(document, "use"), 1) << document;
+            EXPECT_EQ(test::elementCount(document, "filter"), 0) << document;
+            const test::DecodedImage rendered = test::renderedDocument(*s);
+            ASSERT_EQ(rendered.width, 20);
+            // The translucent cell within a level, as rsvg-convert keeps its
+            // colours premultiplied.
+            const struct {
+                uint32_t colour;
+                int within;
+            } expected[3] = {{0x44484c, 0}, {0x707070, 0}, {0x8044484c, 1}};
+            // The square's inside, the cells from the canvas's edge.
+            for (int at = 1; at < 8; ++at) {
+                SCOPED_TRACE(at);
+                const uint32_t got = tall ? rendered.at(4, at) : rendered.at(at, 4);
+                EXPECT_LE(channelDifference(got, expected[at % 3].colour), expected[at % 3].within);
+            }
+        }
 }
 
 // A writer alone, over a clear canvas.
