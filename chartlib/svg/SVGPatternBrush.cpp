@@ -231,7 +231,7 @@ std::unique_ptr<SVGBrush> makePatternFileBrush(DrawSVGImpl& writer, const char* 
         patternElement(w, brush->getId(), x, y, width, height, "image/png", image);
     }
     writer.addDefinition(w);
-    // What the file holds is not read here: it may let the canvas show.
+    // Whether the picture lets the canvas show is not worked out: it may.
     brush->setTranslucent();
     if (!cells.empty())
         brush->keepTile(std::move(cells), width, height, x, y);
