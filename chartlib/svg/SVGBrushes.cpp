@@ -458,10 +458,7 @@ int64_t SVGBrush::transformedCopy(DrawSVGImpl& writer, int64_t id, const char* t
 
 void BrightenedStops::keepColours(int count, const int stops[])
 {
-    std::vector<SvgStop> list;
-    for (int i = 0; stops && i + 1 < count; i += 2)
-        list.push_back({double(stops[i]), static_cast<uint32_t>(stops[i + 1])});
-    keepColours(std::move(list));
+    keepColours(stopList(count, stops));
 }
 
 void BrightenedStops::keepColours(std::vector<SvgStop> stops)
@@ -476,10 +473,9 @@ void BrightenedStops::keepColours(std::vector<SvgStop> stops)
 
 void BrightenedStops::keepProfile(int count, const int profile[])
 {
-    keepColours(0, nullptr);
-    for (int i = 0; profile && i + 1 < count; i += 2)
-        stops_.push_back({double(profile[i]), static_cast<uint32_t>(profile[i + 1])});
+    stops_ = stopList(count, profile);
     veil_ = true;
+    factors_.clear();
 }
 
 int64_t BrightenedStops::paintedId(DrawSVGImpl& writer, int64_t id, const char* element)

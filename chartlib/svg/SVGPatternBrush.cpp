@@ -46,7 +46,7 @@ std::string tileImage(const std::vector<uint32_t>& cells, int width)
 {
     DrawAreaImpl tile;
     tile.setPixels(static_cast<int>(cells.size()), cells.data(), width);
-    tile.setTransparentColor(0xFFFFFFFFu);
+    tile.setTransparentColor(kAlphaTransparentColor);
     tile.setPaletteMode(kNoPalette);
     const MemBlock png = tile.outPNGMem();
     return png.data ? base64Text(png.data, png.length) : std::string();

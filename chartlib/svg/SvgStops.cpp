@@ -43,12 +43,17 @@ void writeColorStops(SvgXmlWriter& w, const std::vector<SvgStop>& stops)
     }
 }
 
-void writeColorStops(SvgXmlWriter& w, int count, const int stops[])
+std::vector<SvgStop> stopList(int count, const int values[])
 {
     std::vector<SvgStop> list;
-    for (int i = 0; i + 1 < count; i += 2)
-        list.push_back({double(stops[i]), static_cast<uint32_t>(stops[i + 1])});
-    writeColorStops(w, list);
+    for (int i = 0; values && i + 1 < count; i += 2)
+        list.push_back({double(values[i]), static_cast<uint32_t>(values[i + 1])});
+    return list;
+}
+
+void writeColorStops(SvgXmlWriter& w, int count, const int stops[])
+{
+    writeColorStops(w, stopList(count, stops));
 }
 
 void writeLightingStops(SvgXmlWriter& w, int count, const int profile[], uint32_t black, uint32_t white)

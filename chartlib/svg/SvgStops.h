@@ -16,6 +16,10 @@ struct SvgStop {
     uint32_t colour;
 };
 
+// (position, value) int pairs as stops; count is the number of ints, an
+// odd last one no pair's.
+std::vector<SvgStop> stopList(int count, const int values[]);
+
 void writeStop(SvgXmlWriter& w, double percent, uint32_t colour, double opacity);
 // A transparent stop fades each neighbour out in its own hue.
 void writeColorStops(SvgXmlWriter& w, const std::vector<SvgStop>& stops);
